@@ -1,0 +1,17 @@
+# Fuzz builds compile everything with coverage and sanitizers; only the fuzz
+# targets link the libFuzzer driver.
+if(SONOCRAFT_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SONOCRAFT_BUILD_FUZZERS needs clang (configure with CXX=clang++ CC=clang)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(sonocraft_add_fuzzer target)
+  cmake_parse_arguments(FZ "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${FZ_SOURCES})
+  sonocraft_set_warnings(${target})
+  target_link_libraries(${target} PRIVATE ${FZ_LIBS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+endfunction()

@@ -1,0 +1,27 @@
+# The JUCE modules, compiled once into one static library every target links.
+find_package(JUCE CONFIG REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
+  libcurl libpng libjpeg zlib freetype2 fontconfig alsa)
+
+add_library(sonocraft_juce STATIC)
+target_link_libraries(sonocraft_juce
+  PRIVATE
+    juce::juce_core juce::juce_events juce::juce_data_structures
+    juce::juce_graphics juce::juce_gui_basics
+    juce::juce_audio_basics juce::juce_audio_devices juce::juce_audio_formats
+    juce::juce_cryptography
+  PUBLIC
+    PkgConfig::SONOCRAFT_JUCE_SYSTEM)
+target_compile_definitions(sonocraft_juce PUBLIC
+  JUCE_STANDALONE_APPLICATION=1
+  JUCE_USE_CURL=1
+  JUCE_WEB_BROWSER=0
+  JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+  JUCE_DISPLAY_SPLASH_SCREEN=0
+  JUCE_MODAL_LOOPS_PERMITTED=1)
+foreach(module juce_core juce_events juce_data_structures juce_graphics juce_gui_basics
+               juce_audio_basics juce_audio_devices juce_audio_formats juce_cryptography)
+  target_include_directories(sonocraft_juce SYSTEM PUBLIC
+    $<TARGET_PROPERTY:juce::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+endforeach()

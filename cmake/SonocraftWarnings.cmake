@@ -1,0 +1,22 @@
+# Warnings every target of ours is built with. Third-party code (JUCE, SQLite)
+# is compiled without them.
+function(sonocraft_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# Declares one of our libraries: warnings on and the src/ tree as include root,
+# so headers are included as "framework/serializer/SerializerBinary.h".
+function(sonocraft_add_library target)
+  add_library(${target} STATIC ${ARGN})
+  sonocraft_set_warnings(${target})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+endfunction()
+
+# Adds each listed folder that has been started (holds a CMakeLists.txt).
+function(sonocraft_add_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -14,4 +14,18 @@ function(sonocraft_add_fuzzer target)
   sonocraft_set_warnings(${target})
   target_link_libraries(${target} PRIVATE ${FZ_LIBS})
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY SONOCRAFT_FUZZERS ${target})
+endfunction()
+
+# The `fuzzers` target builds every fuzz target and only what they need;
+# fuzz_targets.txt lists their paths for scripts/fuzz-smoke.sh.
+function(sonocraft_write_fuzzer_list)
+  get_property(fuzzers GLOBAL PROPERTY SONOCRAFT_FUZZERS)
+  add_custom_target(fuzzers)
+  set(paths "")
+  foreach(target ${fuzzers})
+    add_dependencies(fuzzers ${target})
+    string(APPEND paths "$<TARGET_FILE:${target}>\n")
+  endforeach()
+  file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/fuzz_targets.txt" CONTENT "${paths}")
 endfunction()

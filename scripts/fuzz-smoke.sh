@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one briefly, so a crash
+# on easy inputs shows up in every test run. Longer runs: FUZZ_SECONDS=60.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build-fuzz}"
+seconds="${FUZZ_SECONDS:-5}"
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+  -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" --target fuzzers
+
+mapfile -t targets < <(grep -v '^$' "$build/fuzz_targets.txt" || true)
+for target in "${targets[@]}"; do
+  echo "fuzz: $(basename "$target") for ${seconds}s"
+  corpus="$(mktemp -d)"
+  log="$corpus.log"
+  if ! "$target" -max_total_time="$seconds" "$corpus" >"$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $(basename "$target") found a failing input" >&2
+    exit 1
+  fi
+  rm -rf "$corpus" "$log"
+done
+echo "fuzz: ${#targets[@]} targets ran clean"

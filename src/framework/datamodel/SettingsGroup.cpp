@@ -1,0 +1,39 @@
+#include "framework/datamodel/SettingsGroup.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace framework::datamodel
+{
+
+SettingsGroup::SettingsGroup(std::string name_) : name(std::move(name_)) {}
+
+SettingsGroup::SettingsGroup(std::string name_, std::vector<Setting> settings_)
+    : name(std::move(name_)), settings(std::move(settings_))
+{
+}
+
+std::string SettingsGroup::getSettingValue(std::string key) const
+{
+    const Setting* setting = findSetting(key);
+    return setting == nullptr ? std::string() : setting->value;
+}
+
+int32_t SettingsGroup::getSettingIntValue(std::string key) const
+{
+    const std::string value = getSettingValue(std::move(key));
+    return value.empty() ? -1 : Setting::parseLeadingInt(value);
+}
+
+bool SettingsGroup::hasSetting(std::string key) const
+{
+    return findSetting(key) != nullptr;
+}
+
+const Setting* SettingsGroup::findSetting(const std::string& key) const
+{
+    const auto it = std::find_if(settings.begin(), settings.end(), [&key](const Setting& s) { return s.key == key; });
+    return it == settings.end() ? nullptr : &*it;
+}
+
+} // namespace framework::datamodel

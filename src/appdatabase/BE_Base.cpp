@@ -1,0 +1,32 @@
+#include "appdatabase/BE_Base.h"
+
+#include "appdatabase/ContentRecordText.h"
+#include "appdatabase/Stamp.h"
+
+#include <cstdlib>
+
+namespace appdatabase {
+
+BE_Base::BE_Base(const juce::XmlElement& record)
+    : name(textField(record, "Name")),
+      description(textField(record, "Description")),
+      created(stampField(record, "Created")),
+      updated(stampField(record, "Updated")) {}
+
+juce::String BE_Base::textField(const juce::XmlElement& record, const char* field) {
+    return getChildElementText(record, juce::String("a:") + field);
+}
+
+int BE_Base::intField(const juce::XmlElement& record, const char* field) {
+    return static_cast<int>(std::atol(textField(record, field).toRawUTF8()));
+}
+
+bool BE_Base::flagField(const juce::XmlElement& record, const char* field) {
+    return textField(record, field) == "true";
+}
+
+juce::Time BE_Base::stampField(const juce::XmlElement& record, const char* field) {
+    return Stamp::parse(textField(record, field));
+}
+
+}  // namespace appdatabase

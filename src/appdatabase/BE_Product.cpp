@@ -1,0 +1,27 @@
+#include "appdatabase/BE_Product.h"
+
+#include "appdatabase/ContentRecordText.h"
+#include "appdatabase/ProductEffectIdsMap.h"
+
+#include <cstdlib>
+
+namespace appdatabase {
+
+BE_Product::BE_Product(const juce::XmlElement& record)
+    : BE_Base(record),
+      cmsId(intField(record, "Id")),
+      productTypeId(intField(record, "ProductType")),
+      selectTypeId(intField(record, "SonocraftSelectType")),
+      urlWebsite(textField(record, "WebsiteUrl")),
+      urlImageProductListUpdate(textField(record, "ImageProductListUpdate")),
+      urlImageProductPancakeListUpdate(textField(record, "ImageProductPancakeListUpdate")),
+      canBeEdited(flagField(record, "CanBeEdited")),
+      isMultiEffectVersionProduct(flagField(record, "IsMultieffectVersionProduct")) {
+    std::vector<int> effectIds;
+    if (const auto* effects = getChildElement(record, "a:Effects"))
+        for (const auto* child : effects->getChildIterator())
+            effectIds.push_back(static_cast<int>(std::atol(child->getAllSubText().trim().toRawUTF8())));
+    ProductEffectIdsMap::global().set(cmsId, std::move(effectIds));
+}
+
+}  // namespace appdatabase

@@ -1,0 +1,73 @@
+#include "appdatabase/BE_Sonocraft.h"
+
+#include "appdatabase/Base64Decode.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace appdatabase {
+
+namespace {
+
+// Frame head: start byte, three-byte manufacturer id, two-byte device id, command byte.
+constexpr size_t kFrameHeadSize = 7;
+constexpr size_t kShortestFrame = kFrameHeadSize + 1;
+
+// The payload of a SysEx preset frame, 7-bit unpacked: each group is a header
+// byte whose bits 6..0 are the top bits of the following up to seven bytes.
+juce::MemoryBlock presetDataFromFrame(const juce::MemoryBlock& frame) {
+    if (frame.getSize() < kShortestFrame)
+        return {};
+    std::vector<std::uint8_t> unpacked;
+    const auto* bytes = static_cast<const std::uint8_t*>(frame.getData());
+    const size_t end = frame.getSize() - 1;
+    size_t position = kFrameHeadSize;
+    while (position < end) {
+        const std::uint8_t header = bytes[position++];
+        for (int j = 0; j < 7 && position < end; ++j) {
+            std::uint8_t value = bytes[position++];
+            if ((header & (0x40 >> j)) != 0)
+                value |= 0x80;
+            unpacked.push_back(value);
+        }
+    }
+    return juce::MemoryBlock(unpacked.data(), unpacked.size());
+}
+
+}  // namespace
+
+BE_Sonocraft::BE_Sonocraft(const juce::XmlElement& record, int modelId_)
+    : BE_Base(record),
+      id(textField(record, "Id")),
+      creatorId(textField(record, "ArtistId")),
+      productId(intField(record, "ProductId")),
+      effectId(intField(record, "EffectId")),
+      sonocraftEffectName(textField(record, "SonocraftEffectName")),
+      modelId(modelId_),
+      segment(textField(record, "Segment")),
+      videoHeadline(textField(record, "VideoHeadline")),
+      youtubeId(textField(record, "VideoYoutubeId")),
+      videoDescription(textField(record, "VideoDescription")),
+      soundcloudId(textField(record, "SoundCloudId")),
+      soundcloudType(textField(record, "SoundCloudType")),
+      data(presetDataFromFrame(base64Decode(textField(record, "SysexData")))),
+      readPermission(true),
+      isFeatured(flagField(record, "Featured")) {
+    segments = segmentMaskFor(segment);
+}
+
+bool BE_Sonocraft::isListed() const {
+    return artist != nullptr && artist->canBeEdited && effect != nullptr && effect->canBeEdited
+           && product != nullptr && product->canBeEdited && readPermission;
+}
+
+int BE_Sonocraft::segmentMaskFor(const juce::String& segmentText) {
+    const juce::String lower = segmentText.toLowerCase();
+    if (lower.contains("guitar"))
+        return kSegmentGuitar;
+    if (lower.contains("bass"))
+        return kSegmentBass;
+    return kSegmentNone;
+}
+
+}  // namespace appdatabase

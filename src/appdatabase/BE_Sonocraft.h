@@ -1,0 +1,50 @@
+#pragma once
+
+#include "appdatabase/BE_Artist.h"
+#include "appdatabase/BE_Effect.h"
+#include "appdatabase/BE_Product.h"
+
+namespace appdatabase {
+
+// One preset of the library, with links to its artist, product and effect
+// (attached from the content cache by the preset readers).
+class BE_Sonocraft : public BE_Base {
+public:
+    using Ptr = juce::ReferenceCountedObjectPtr<BE_Sonocraft>;
+
+    BE_Sonocraft() = default;
+    // From a content-service record; modelId is the pedal product id that the
+    // catalogue gives for the record's content product id.
+    BE_Sonocraft(const juce::XmlElement& record, int modelId);
+
+    void setArtist(BE_Artist::Ptr newArtist) { artist = std::move(newArtist); }
+    // Artist, effect and product may serve as templates and the preset may be listed.
+    bool isListed() const;
+
+    // 1 when the lower-cased text contains "guitar", else 2 for "bass", else 0.
+    static int segmentMaskFor(const juce::String& segmentText);
+
+    juce::String id;
+    juce::String cloudId;
+    juce::String creatorId;
+    int productId = 0;
+    int effectId = 0;
+    juce::String sonocraftEffectName;
+    int modelId = 0;
+    BE_Artist::Ptr artist;
+    BE_Product::Ptr product;
+    BE_Effect::Ptr effect;
+    juce::String segment;
+    juce::String videoHeadline;
+    juce::String youtubeId;
+    juce::String videoDescription;
+    juce::String soundcloudId;
+    juce::String soundcloudType;
+    juce::MemoryBlock data;
+    bool readPermission = false;
+    bool isUser = false;
+    bool isFavorite = false;
+    bool isFeatured = false;
+};
+
+}  // namespace appdatabase

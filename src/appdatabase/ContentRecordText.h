@@ -1,0 +1,15 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace appdatabase {
+
+// Reads one field of a content-service record: the text of the first child
+// element whose tag equals name ignoring case, trimmed at both ends; the empty
+// text when there is none.
+juce::String getChildElementText(const juce::XmlElement& record, const juce::String& name);
+
+// The first child element whose tag equals name ignoring case, or null.
+const juce::XmlElement* getChildElement(const juce::XmlElement& record, const juce::String& name);
+
+}  // namespace appdatabase

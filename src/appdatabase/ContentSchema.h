@@ -1,0 +1,15 @@
+#pragma once
+
+struct sqlite3;
+
+namespace appdatabase {
+
+// The tables of the content database. Shipped files already hold them; this
+// creates them in a new file (the build of a shipped database, tests).
+class ContentSchema {
+public:
+    // Creates every table that is missing and the databaseInfo row; true when all succeeded.
+    static bool create(sqlite3* database);
+};
+
+}  // namespace appdatabase

@@ -1,0 +1,170 @@
+#include "appdatabase/DBalSqlite3.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+namespace appdatabase {
+
+namespace {
+
+constexpr const char* kVersionProbe = "SELECT version FROM databaseInfo";
+constexpr int kBusyTimeoutMilliseconds = 20;
+constexpr const char* kRewriteSuffix = "-rewrite";
+
+const juce::MemoryBlock& noKey() {
+    static const juce::MemoryBlock empty;
+    return empty;
+}
+
+// An empty key means a plain file: the cipher layer is left without a key.
+int applyKey(sqlite3* db, const juce::MemoryBlock& withKey) {
+    if (withKey.isEmpty())
+        return SQLITE_OK;
+    return sqlite3_key_v2(db, nullptr, withKey.getData(), static_cast<int>(withKey.getSize()));
+}
+
+int applyRekey(sqlite3* db, const juce::MemoryBlock& newKey) {
+    return sqlite3_rekey_v2(db, nullptr, newKey.getSize() > 0 ? newKey.getData() : nullptr,
+                            static_cast<int>(newKey.getSize()));
+}
+
+sqlite3* openFile(const std::string& filePath) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+bool probe(sqlite3* db) {
+    return db != nullptr && sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText, BusyRetry busyRetry_)
+    : path(path_.toStdString()),
+      key(keyText.toRawUTF8(), keyText.getNumBytesAsUTF8()),
+      busyRetry(std::move(busyRetry_)) {
+    if (!openWithKey(key))
+        openWithKey(noKey());
+}
+
+DBalSqlite3::~DBalSqlite3() {
+    closeConnection();
+    key.fillWith(0);
+}
+
+bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {
+    closeConnection();
+    database = openFile(path);
+    opened = database != nullptr && applyKey(database, withKey) == SQLITE_OK && probe(database);
+    if (opened)
+        configureConnection();
+    return opened;
+}
+
+void DBalSqlite3::closeConnection() {
+    if (database != nullptr)
+        sqlite3_close(database);
+    database = nullptr;
+    opened = false;
+}
+
+void DBalSqlite3::configureConnection() {
+    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+    sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
+    sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    // Pages are decrypted on every read from the file; a page cache that holds
+    // a large library keeps browse queries from paying that again and again.
+    sqlite3_exec(database, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+}
+
+sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {
+    releaseStatements();
+    const bool readable = openWithKey(withKey);
+    renewStatements();
+    return readable ? database : nullptr;
+}
+
+sqlite3* DBalSqlite3::openEncrypted() { return reopen(key); }
+
+sqlite3* DBalSqlite3::openUnencrypted() { return reopen(noKey()); }
+
+void DBalSqlite3::reopenBestEffort() {
+    if (!openWithKey(key))
+        openWithKey(noKey());
+}
+
+bool DBalSqlite3::ensureEncrypted() {
+    if (openEncrypted() != nullptr)
+        return true;
+    releaseStatements();
+    const bool rewritten = rewriteThroughCopy(noKey(), key);
+    reopenBestEffort();
+    renewStatements();
+    return rewritten && opened;
+}
+
+bool DBalSqlite3::ensureDecrypted() {
+    if (openUnencrypted() != nullptr)
+        return true;
+    releaseStatements();
+    const bool rewritten = rewriteThroughCopy(key, noKey());
+    reopenBestEffort();
+    renewStatements();
+    return rewritten && opened;
+}
+
+// Copies the readable file with the backup API into a sibling, re-keys the
+// copy on its own connection (no statement of ours lives there) and swaps it
+// in. The original stays untouched until the copy is complete.
+bool DBalSqlite3::rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey) {
+    if (!openWithKey(fromKey))
+        return false;
+
+    const juce::File original(juce::String::fromUTF8(path.c_str()));
+    const juce::File copy(original.getFullPathName() + kRewriteSuffix);
+    copy.deleteFile();
+
+    bool done = false;
+    if (sqlite3* target = openFile(copy.getFullPathName().toStdString())) {
+        if (applyKey(target, fromKey) == SQLITE_OK) {
+            if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", database, "main")) {
+                const int stepResult = sqlite3_backup_step(backup, -1);
+                done = sqlite3_backup_finish(backup) == SQLITE_OK && stepResult == SQLITE_DONE;
+            }
+        }
+        done = done && applyRekey(target, toKey) == SQLITE_OK;
+        done = sqlite3_close(target) == SQLITE_OK && done;
+    }
+
+    closeConnection();
+    if (done)
+        done = copy.moveFileTo(original);
+    if (!done)
+        copy.deleteFile();
+    return done;
+}
+
+bool DBalSqlite3::exec(const char* sql) {
+    if (sql == nullptr || *sql == '\0')
+        return true;
+    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int DBalSqlite3::beginTransaction() { return busyRetry.exec(database, "BEGIN TRANSACTION;"); }
+
+int DBalSqlite3::commitTransaction() {
+    const int result = busyRetry.exec(database, "COMMIT TRANSACTION;");
+    if (result != SQLITE_OK && sqlite3_get_autocommit(database) == 0)
+        rollbackTransaction();
+    return result;
+}
+
+int DBalSqlite3::rollbackTransaction() { return busyRetry.exec(database, "ROLLBACK TRANSACTION;"); }
+
+}  // namespace appdatabase

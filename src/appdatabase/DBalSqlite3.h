@@ -1,0 +1,76 @@
+#pragma once
+
+#include "appdatabase/BusyRetry.h"
+
+#include <juce_core/juce_core.h>
+
+#include <string>
+
+struct sqlite3;
+
+namespace appdatabase {
+
+// The one connection to the content database file: keyed open with a fallback
+// for plain files, encrypt/decrypt, plain execution and transactions. The
+// request layer (DBalQueries) derives from it so one object holds the
+// connection and every prepared statement.
+class DBalSqlite3 {
+public:
+    static constexpr const char* kDatabaseBaseName = "database";
+    static constexpr const char* kDatabaseVersionSuffix = "V1";
+    static constexpr const char* kDatabaseExtension = "sqlite3";
+    static constexpr const char* kSegmentPrefix = "dbsegmenta";
+    static constexpr const char* kBackupName = "backup";
+
+    // key: the page-encryption key text (see ContentDatabaseKey); its UTF-8 bytes key the file.
+    DBalSqlite3(const juce::String& path, const juce::String& key, BusyRetry busyRetry = {});
+    virtual ~DBalSqlite3();
+
+    DBalSqlite3(const DBalSqlite3&) = delete;
+    DBalSqlite3& operator=(const DBalSqlite3&) = delete;
+
+    sqlite3* getDatabase() const { return database; }
+    bool isOpened() const { return opened; }
+    const std::string& getPath() const { return path; }
+    const BusyRetry& getBusyRetry() const { return busyRetry; }
+
+    // Reopen the file with the key (or with no key); the handle when it reads, else null.
+    sqlite3* openEncrypted();
+    sqlite3* openUnencrypted();
+
+    // Make the file encrypted (or plain). The file is rewritten through a copy
+    // and swapped in; the connection and every prepared statement are renewed.
+    bool ensureEncrypted();
+    bool ensureDecrypted();
+
+    // True at once for null or empty text; otherwise whether the one-shot execute answered OK.
+    bool exec(const char* sql);
+
+    // BEGIN / COMMIT with the bounded busy retry. A commit that fails rolls the
+    // transaction back, so no transaction stays open after a failure.
+    int beginTransaction();
+    int commitTransaction();
+    int rollbackTransaction();
+
+protected:
+    // The request layer finalises its statements before the connection closes
+    // and prepares them again on the new connection.
+    virtual void releaseStatements() {}
+    virtual void renewStatements() {}
+
+private:
+    bool openWithKey(const juce::MemoryBlock& withKey);
+    void closeConnection();
+    void configureConnection();
+    bool rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey);
+    sqlite3* reopen(const juce::MemoryBlock& withKey);
+    void reopenBestEffort();
+
+    sqlite3* database = nullptr;
+    bool opened = false;
+    std::string path;
+    juce::MemoryBlock key;
+    BusyRetry busyRetry;
+};
+
+}  // namespace appdatabase

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "appdatabase/BE_Sonocraft.h"
+
+#include <map>
+
+namespace appdatabase {
+
+using SonocraftList = juce::ReferenceCountedArray<BE_Sonocraft>;
+
+// Presets grouped by a name (product, artist or effect), names in code-point order.
+using SonocraftGroups = std::map<juce::String, SonocraftList>;
+
+}  // namespace appdatabase

@@ -1,0 +1,25 @@
+#include "appdatabase/request/CreateOrUpdateProductType.h"
+
+#include "appdatabase/Stamp.h"
+
+namespace appdatabase::request {
+
+CreateOrUpdateProductType::CreateOrUpdateProductType(sqlite3* database) : QueryBase(database, kSql) {}
+
+bool CreateOrUpdateProductType::execute(BE_ProductType::Ptr entity) {
+    if (entity == nullptr || !prepared)
+        return false;
+    bindInt(entity->cmsId, 1);
+    bindString(entity->name, 2);
+    bindString(entity->description, 3);
+    bindString(entity->beamButtonOverlay, 4);
+    bindString(entity->sendButtonOverlay, 5);
+    bindString(Stamp::fromTime(entity->created), 6);
+    bindString(Stamp::fromTime(entity->updated), 7);
+    bindString(Stamp::zero(), 8);
+    const int result = stepStatement();
+    resetStatement();
+    return result == SQLITE_OK || result == SQLITE_DONE;
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,38 @@
+#include "appdatabase/request/CreateTableIndices.h"
+
+namespace appdatabase::request {
+
+CreateTableIndices::CreateTableIndices(sqlite3* database) : QueryBase(database, kSql) {}
+
+namespace {
+
+constexpr const char* kIndexStatements[] = {
+    "CREATE INDEX IF NOT EXISTS IDXcoverArtistMap ON sonocraft(creatorId, effectId, productId, segment); ",
+    "CREATE INDEX IF NOT EXISTS IDXScCreatorId ON sonocraft(creatorId);",
+    "CREATE INDEX IF NOT EXISTS IDXScEffectId ON sonocraft(effectId);",
+    "CREATE INDEX IF NOT EXISTS IDXScProductId ON sonocraft(productId);",
+    "CREATE INDEX IF NOT EXISTS IDXScModelId ON sonocraft(modelId);",
+    "CREATE INDEX IF NOT EXISTS IDXJoinPEEffectId ON joinProductEffect(effectId);",
+    "CREATE INDEX IF NOT EXISTS IDXJoinPEProductId ON joinProductEffect(productId);",
+    // Indices of earlier database versions.
+    "DROP INDEX IF EXISTS IDXcreatorId;",
+    "DROP INDEX IF EXISTS IDXEffectId;",
+    "DROP INDEX IF EXISTS IDXProductId;",
+    "DROP INDEX IF EXISTS IDXProductTypeId;",
+    "DROP INDEX IF EXISTS IDXSelectTypeId;",
+    "DROP INDEX IF EXISTS IDXGrUpdArtist;",
+    "DROP INDEX IF EXISTS IDXGrUpdProduct;",
+    "DROP INDEX IF EXISTS IDXGrUpdEffect;",
+    "DROP INDEX IF EXISTS IDXGrUpdPT;",
+    "DROP INDEX IF EXISTS IDXGrUpdST;",
+};
+
+}  // namespace
+
+bool CreateTableIndices::execute() {
+    for (const char* sql : kIndexStatements)
+        sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    return true;
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "appdatabase/request/QueryBase.h"
+
+namespace appdatabase::request {
+
+// The artists of the current browse selection.
+class GetSelectedArtists : public QueryBase {
+public:
+    static constexpr const char* kSql =
+        "SELECT a.creatorId FROM artist AS a JOIN sonocraft AS t ON t.creatorId = a.creatorId "
+        "JOIN product AS p ON p.cmsId = t.productId JOIN effect AS e ON e.cmsId = t.effectId "
+        "WHERE a.creatorId != 'local' AND (t.productId=?3 OR ?4=true) AND (t.effectId=?5 OR "
+        "?6=true) AND (t.segment=?7 OR ?8=true) AND (t.isFavorite=true OR ?9=false) AND "
+        "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND "
+        "p.canBeEdited=true AND e.canBeEdited=true)) GROUP BY a.name ORDER BY a.name ";
+
+    explicit GetSelectedArtists(sqlite3* database);
+
+    // Artists (not the local user) with a preset of the selection, one per name, in name order.
+    bool execute(juce::StringArray& result, int productId, int effectId, const SonocraftFilter& filter);
+};
+
+}  // namespace appdatabase::request

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "appdatabase/request/QueryBase.h"
+
+namespace appdatabase::request {
+
+// The products of the current browse selection.
+class GetSelectedProducts : public QueryBase {
+public:
+    static constexpr const char* kSql =
+        "SELECT p.cmsId FROM product AS p JOIN sonocraft AS t ON p.cmsId = t.productId JOIN "
+        "artist AS a ON a.creatorId = t.creatorId JOIN effect AS e ON e.cmsId = t.effectId WHERE "
+        "(t.creatorId=?1 OR ?2=true) AND (t.effectId=?5 OR ?6=true) AND (t.segment=?7 OR "
+        "?8=true) AND (t.isFavorite=true OR ?9=false) AND (t.isFeatured=true OR ?10=false) AND "
+        "(?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true)) GROUP "
+        "BY p.name ORDER BY p.name ";
+
+    explicit GetSelectedProducts(sqlite3* database);
+
+    // Product ids of the selection, in product-name order; an empty creator id does not restrict.
+    bool execute(juce::Array<int>& result, const juce::String& creatorId, int effectId, const SonocraftFilter& filter);
+};
+
+}  // namespace appdatabase::request

@@ -1,0 +1,19 @@
+#include "appdatabase/request/GetSelectedSonocrafts.h"
+
+namespace appdatabase::request {
+
+GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+
+bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
+                                    const SonocraftFilter& filter) {
+    bindString(artistId, 1);
+    bindBool(artistId.isEmpty(), 2);
+    bindInt(productId, 3);
+    bindBool(productId == kNoSelection, 4);
+    bindInt(effectId, 5);
+    bindBool(effectId == kNoSelection, 6);
+    bindFilter(filter);
+    return readList(result, filter);
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "appdatabase/request/SonocraftQueryBase.h"
+
+namespace appdatabase::request {
+
+// The presets of the current browse selection, by product, artist and preset name.
+class GetSelectedSonocrafts : public SonocraftQueryBase {
+public:
+    static constexpr const char* kSuffix =
+        "JOIN product ON sonocraft.productId=product.cmsId JOIN artist ON "
+        "sonocraft.creatorId=artist.creatorId WHERE (artistId=?1 OR (?2=true AND isUser=false)) "
+        "AND (productId=?3 OR ?4=true) AND (effectId=?5 OR ?6=true) AND (segment=?7 OR ?8=true) "
+        "AND (isFavorite=true OR ?9=false) AND (isFeatured=true OR ?10=false) ORDER BY "
+        "product.name, artist.name, sonocraft.name";
+
+    explicit GetSelectedSonocrafts(sqlite3* database);
+
+    // An empty artist id lists the content presets of every artist; kNoSelection
+    // for product or effect does not restrict it.
+    bool execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
+                 const SonocraftFilter& filter);
+};
+
+}  // namespace appdatabase::request

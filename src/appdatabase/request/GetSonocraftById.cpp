@@ -1,0 +1,18 @@
+#include "appdatabase/request/GetSonocraftById.h"
+
+namespace appdatabase::request {
+
+GetSonocraftById::GetSonocraftById(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+
+BE_Sonocraft::Ptr GetSonocraftById::execute(const juce::String& id) {
+    if (!prepared)
+        return nullptr;
+    bindString(id, 1);
+    BE_Sonocraft::Ptr sonocraft;
+    if (stepStatement() == SQLITE_ROW)
+        sonocraft = readSonocraft();
+    resetStatement();
+    return sonocraft;
+}
+
+}  // namespace appdatabase::request

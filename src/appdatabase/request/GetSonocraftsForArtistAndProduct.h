@@ -1,0 +1,22 @@
+#pragma once
+
+#include "appdatabase/request/SonocraftQueryBase.h"
+
+namespace appdatabase::request {
+
+// One artist's presets of a product and effect (either id of an alternate pair).
+class GetSonocraftsForArtistAndProduct : public SonocraftQueryBase {
+public:
+    static constexpr const char* kSuffix =
+        "JOIN product ON sonocraft.productId=product.cmsId WHERE (artistId=?1 AND productId=?2 "
+        "AND (effectId=?3 OR effectId=?4) )AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
+        "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=?12 ORDER BY product.name, "
+        "sonocraft.name";
+
+    explicit GetSonocraftsForArtistAndProduct(sqlite3* database);
+
+    bool execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
+                 const SonocraftFilter& filter);
+};
+
+}  // namespace appdatabase::request

@@ -1,0 +1,17 @@
+#include "appdatabase/request/GetSonocraftsForEffectAndProduct.h"
+
+namespace appdatabase::request {
+
+GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+
+bool GetSonocraftsForEffectAndProduct::execute(SonocraftList& result, int effectId, int productId,
+                                               const SonocraftFilter& filter) {
+    bindInt(effectId, 1);
+    bindInt(productId, 2);
+    bindString(filter.segment, 3);
+    bindBool(filter.ignoresSegment(), 4);
+    bindBool(filter.favoritesOnly, 5);
+    return readList(result, filter);
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "appdatabase/request/SonocraftQueryBase.h"
+
+namespace appdatabase::request {
+
+// The content presets of one effect on a product (either id of an alternate pair), grouped by artist
+// name.
+class GetSonocraftsForEffectGroupedByArtist : public SonocraftQueryBase {
+public:
+    static constexpr const char* kSuffix =
+        "JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON "
+        "sonocraft.creatorId=artist.creatorId WHERE (effectId=?1 OR effectId=?2) AND "
+        "productId=?3 AND (segment=?7 OR ?8=true) AND (isFavorite=true OR ?9=false) AND "
+        "(isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, effect.name";
+
+    explicit GetSonocraftsForEffectGroupedByArtist(sqlite3* database);
+
+    bool execute(SonocraftGroups& result, int effectId, int productId, const SonocraftFilter& filter);
+};
+
+}  // namespace appdatabase::request

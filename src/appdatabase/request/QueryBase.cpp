@@ -1,0 +1,88 @@
+#include "appdatabase/request/QueryBase.h"
+
+#include <utility>
+
+namespace appdatabase::request {
+
+QueryBase::QueryBase(sqlite3* database_, std::string sql_) : database(database_), sql(std::move(sql_)) {
+    prepare(database);
+}
+
+QueryBase::~QueryBase() { finalize(); }
+
+void QueryBase::finalize() {
+    sqlite3_finalize(statement);
+    statement = nullptr;
+    prepared = false;
+}
+
+void QueryBase::prepare(sqlite3* newDatabase) {
+    finalize();
+    database = newDatabase;
+    prepareError = {};
+    if (database == nullptr)
+        return;
+    prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr)
+               == SQLITE_OK;
+    if (!prepared)
+        prepareError = juce::String::fromUTF8(sqlite3_errmsg(database));
+}
+
+bool QueryBase::bindBool(bool value, int parameter) { return bindInt(value ? 1 : 0, parameter); }
+
+bool QueryBase::bindInt(int value, int parameter) {
+    return sqlite3_bind_int(statement, parameter, value) == SQLITE_OK;
+}
+
+bool QueryBase::bindString(const juce::String& text, int parameter) {
+    return sqlite3_bind_text(statement, parameter, text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()),
+                             SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+bool QueryBase::bindBlob(const juce::MemoryBlock& block, int parameter) {
+    // An empty block is bound as an empty blob, not as NULL.
+    if (block.isEmpty())
+        return sqlite3_bind_zeroblob(statement, parameter, 0) == SQLITE_OK;
+    return sqlite3_bind_blob(statement, parameter, block.getData(), static_cast<int>(block.getSize()),
+                             SQLITE_TRANSIENT)
+           == SQLITE_OK;
+}
+
+int QueryBase::getInt(int column) const { return sqlite3_column_int(statement, column); }
+
+juce::String QueryBase::getString(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr)
+        return {};
+    return juce::String::fromUTF8(text, sqlite3_column_bytes(statement, column));
+}
+
+juce::MemoryBlock QueryBase::getBlob(int column) const {
+    const void* bytes = sqlite3_column_blob(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    if (bytes == nullptr || size <= 0)
+        return {};
+    return juce::MemoryBlock(bytes, static_cast<size_t>(size));
+}
+
+void QueryBase::bindFilter(const SonocraftFilter& filter) {
+    bindString(filter.segment, 7);
+    bindBool(filter.ignoresSegment(), 8);
+    bindBool(filter.favoritesOnly, 9);
+    bindBool(filter.featuredOnly, 10);
+}
+
+bool QueryBase::runOnce() {
+    if (!prepared)
+        return false;
+    const int result = stepStatement();
+    resetStatement();
+    return result == SQLITE_DONE;
+}
+
+int QueryBase::stepStatement() { return sqlite3_step(statement); }
+
+void QueryBase::resetStatement() { sqlite3_reset(statement); }
+
+}  // namespace appdatabase::request

@@ -1,0 +1,113 @@
+#include "appdatabase/request/SonocraftQueryBase.h"
+
+#include "appdatabase/ContentLookupIf.h"
+#include "appdatabase/Stamp.h"
+
+#include <array>
+
+namespace appdatabase::request {
+
+namespace {
+
+// On the multi-effect product, presets of two effects are stored under either
+// of two effect ids each; they are listed together.
+constexpr int kAlternateEffectProductId = 45368;
+
+struct AlternateEffectPair {
+    int effectId;
+    int alternateId;
+};
+
+constexpr std::array<AlternateEffectPair, 4> kAlternateEffects{{
+    {41402, 2447},
+    {2447, 41402},
+    {41241, 2446},
+    {2446, 41241},
+}};
+
+}  // namespace
+
+SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix)
+    : QueryBase(database, std::string(kSelectPrefix) + suffix) {}
+
+BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
+    BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
+    sonocraft->id = getString(0);
+    sonocraft->creatorId = getString(1);
+    sonocraft->effectId = getInt(2);
+    sonocraft->productId = getInt(3);
+    sonocraft->modelId = getInt(4);
+    sonocraft->name = getString(5);
+    sonocraft->description = getString(6);
+    sonocraft->youtubeId = getString(7);
+    sonocraft->videoHeadline = getString(8);
+    sonocraft->videoDescription = getString(9);
+    sonocraft->soundcloudId = getString(10);
+    sonocraft->soundcloudType = getString(11);
+    sonocraft->segment = getString(12);
+    sonocraft->segments = BE_Sonocraft::segmentMaskFor(sonocraft->segment);
+    sonocraft->isFavorite = getInt(13) > 0;
+    sonocraft->data = getBlob(14);
+    sonocraft->created = Stamp::parse(getString(15));
+    sonocraft->updated = Stamp::parse(getString(16));
+    sonocraft->readPermission = getInt(17) > 0;
+    sonocraft->isUser = getInt(18) > 0;
+    sonocraft->cloudId = getString(19);
+    sonocraft->sonocraftEffectName = getString(20);
+    sonocraft->isFeatured = getInt(21) > 0;
+
+    if (const ContentLookupIf* cache = getContentUpdater()) {
+        sonocraft->setArtist(cache->getArtist(sonocraft->creatorId));
+        sonocraft->product = cache->getProduct(sonocraft->productId);
+        sonocraft->effect = cache->getEffect(sonocraft->effectId);
+    }
+    return sonocraft;
+}
+
+bool SonocraftQueryBase::passesFilter(const BE_Sonocraft& sonocraft, const SonocraftFilter& filter) {
+    if (!filter.templatesOnly)
+        return true;
+    return sonocraft.creatorId == kTemplateCreatorId && sonocraft.isListed();
+}
+
+void SonocraftQueryBase::addToGroup(SonocraftGroups& groups, const juce::String& groupName,
+                                    BE_Sonocraft::Ptr sonocraft) {
+    groups[groupName].add(std::move(sonocraft));
+}
+
+int SonocraftQueryBase::alternateEffectId(int productId, int effectId) {
+    if (productId != kAlternateEffectProductId)
+        return 0;
+    for (const auto& pair : kAlternateEffects)
+        if (pair.effectId == effectId)
+            return pair.alternateId;
+    return 0;
+}
+
+bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& filter) {
+    result.clear();
+    return forEachRow([&] {
+        BE_Sonocraft::Ptr sonocraft = readSonocraft();
+        if (passesFilter(*sonocraft, filter))
+            result.add(std::move(sonocraft));
+    });
+}
+
+bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy) {
+    result.clear();
+    return forEachRow([&] {
+        BE_Sonocraft::Ptr sonocraft = readSonocraft();
+        if (!passesFilter(*sonocraft, filter))
+            return;
+        const BE_Base* groupEntity = nullptr;
+        switch (groupBy) {
+            case GroupBy::product: groupEntity = sonocraft->product.get(); break;
+            case GroupBy::artist: groupEntity = sonocraft->artist.get(); break;
+            case GroupBy::effect: groupEntity = sonocraft->effect.get(); break;
+        }
+        if (groupEntity != nullptr)
+            addToGroup(result, groupEntity->name, std::move(sonocraft));
+    });
+}
+
+}  // namespace appdatabase::request

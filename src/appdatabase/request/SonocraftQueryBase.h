@@ -1,0 +1,43 @@
+#pragma once
+
+#include "appdatabase/SonocraftGroups.h"
+#include "appdatabase/request/QueryBase.h"
+
+namespace appdatabase::request {
+
+// Base of the preset queries: the common column list followed by the
+// subclass's own suffix, one row reader, the template post-filter and grouping.
+class SonocraftQueryBase : public QueryBase {
+public:
+    // The common head of every preset query (columns 0 to 21), with its two closing blanks.
+    static constexpr const char* kSelectPrefix =
+        "SELECT id, sonocraft.creatorId AS artistId, effectId, productId, modelId, sonocraft.name, "
+        "sonocraft.description, youtubeId, videoHeadline, videoDescription, soundcloudId, soundcloudType, "
+        "segment, isFavorite, data, sonocraft.created, sonocraft.updated, readPermission, isUser, cloudId, "
+        "sonocraftEffectName, isFeatured FROM sonocraft  ";
+
+    // The creator whose presets the templates tab lists.
+    static constexpr const char* kTemplateCreatorId = "1210";
+
+    SonocraftQueryBase(sqlite3* database, const char* suffix);
+
+    // Builds the record from the current row and attaches its artist, product
+    // and effect from the content cache (null where the cache has none).
+    BE_Sonocraft::Ptr readSonocraft() const;
+
+    static bool passesFilter(const BE_Sonocraft& sonocraft, const SonocraftFilter& filter);
+    static void addToGroup(SonocraftGroups& groups, const juce::String& groupName, BE_Sonocraft::Ptr sonocraft);
+    // The second effect id under which one product's presets of an effect are stored; 0 when none.
+    static int alternateEffectId(int productId, int effectId);
+
+protected:
+    enum class GroupBy { product, artist, effect };
+
+    // Empties result, reads every row through the post-filter; true when the statement completed.
+    bool readList(SonocraftList& result, const SonocraftFilter& filter);
+    // The same into groups named after the record's product, artist or effect;
+    // a record without that entity in the content cache is left out.
+    bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy);
+};
+
+}  // namespace appdatabase::request

@@ -1,0 +1,13 @@
+#include "appdatabase/request/UpdateArtistImage.h"
+
+namespace appdatabase::request {
+
+UpdateArtistImage::UpdateArtistImage(sqlite3* database) : QueryBase(database, kSql) {}
+
+bool UpdateArtistImage::execute(const juce::String& creatorId, const juce::String& imagePath) {
+    bindString(creatorId, 1);
+    bindString(imagePath, 2);
+    return runOnce();
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,13 @@
+#include "appdatabase/request/UpdateSonocraftDescription.h"
+
+namespace appdatabase::request {
+
+UpdateSonocraftDescription::UpdateSonocraftDescription(sqlite3* database) : QueryBase(database, kSql) {}
+
+bool UpdateSonocraftDescription::execute(const juce::String& id, const juce::String& description) {
+    bindString(id, 1);
+    bindString(description, 2);
+    return runOnce();
+}
+
+}  // namespace appdatabase::request

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "appdatabase/request/QueryBase.h"
+
+namespace appdatabase::request {
+
+// Sets the isFavorite column of one preset.
+class UpdateSonocraftFavorite : public QueryBase {
+public:
+    static constexpr const char* kSql =
+        "UPDATE sonocraft SET isFavorite=?2 WHERE id=?1";
+
+    explicit UpdateSonocraftFavorite(sqlite3* database);
+
+    bool execute(const juce::String& id, bool isFavorite);
+};
+
+}  // namespace appdatabase::request

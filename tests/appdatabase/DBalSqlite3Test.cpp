@@ -1,0 +1,198 @@
+// Keyed open with plain fallback, encrypt/decrypt through a copy, plain
+// execution and transactions with the bounded busy retry.
+#include "appdatabase/DBal.h"
+#include "appdatabase/DBalSqlite3.h"
+#include "contentdb/ContentDbFiles.h"
+
+#include "JucePrinters.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using appdatabase::BusyRetry;
+using appdatabase::DBal;
+using appdatabase::DBalSqlite3;
+using contentdb::ContentDbFiles;
+
+const juce::String kKey = "test-key-0123456789abcdef";
+const juce::String kPlainHeader = "SQLite format 3";
+
+int countArtists(sqlite3* db) {
+    int count = -1;
+    sqlite3_exec(
+        db, "SELECT COUNT(*) FROM artist",
+        [](void* out, int, char** row, char**) {
+            *static_cast<int*>(out) = std::atoi(row[0]);
+            return 0;
+        },
+        &count, nullptr);
+    return count;
+}
+
+TEST(DBalSqlite3, PlainFileOpensThroughTheFallback) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_TRUE(db.isOpened());
+    EXPECT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+    EXPECT_TRUE(files.header().startsWith(kPlainHeader));
+}
+
+TEST(DBalSqlite3, EncryptedFileOpensWithItsKeyAndIsNotPlainOnDisk) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema(kKey));
+    EXPECT_FALSE(files.header().startsWith(kPlainHeader));
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_TRUE(db.isOpened());
+    EXPECT_EQ(0, countArtists(db.getDatabase()));
+}
+
+TEST(DBalSqlite3, WrongKeyDoesNotOpen) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema(kKey));
+    DBalSqlite3 db(files.path(), "another key");
+    EXPECT_FALSE(db.isOpened());
+    EXPECT_NE(nullptr, db.getDatabase());  // the connection stays, unusable
+}
+
+TEST(DBalSqlite3, MissingFileIsCreatedButNotOpened) {
+    ContentDbFiles files;
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_FALSE(db.isOpened());
+    EXPECT_TRUE(files.getFile().existsAsFile());
+}
+
+TEST(DBalSqlite3, EmptyExecAnswersTrue) {
+    ContentDbFiles files;
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_TRUE(db.exec(nullptr));
+    EXPECT_TRUE(db.exec(""));
+    EXPECT_FALSE(db.exec("SELECT * FROM noSuchTable"));
+}
+
+TEST(DBalSqlite3, EnsureEncryptedRewritesAPlainFile) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBalSqlite3 db(files.path(), kKey);
+    ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
+
+    EXPECT_TRUE(db.ensureEncrypted());
+    EXPECT_FALSE(files.header().startsWith(kPlainHeader));
+    EXPECT_TRUE(db.isOpened());
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+    EXPECT_EQ(nullptr, db.openUnencrypted());
+    EXPECT_NE(nullptr, db.openEncrypted());
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+    EXPECT_FALSE(files.getFile().getSiblingFile(files.getFile().getFileName() + "-rewrite").exists());
+}
+
+TEST(DBalSqlite3, EnsureEncryptedLeavesAnEncryptedFileAlone) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema(kKey));
+    juce::MemoryBlock before;
+    ASSERT_TRUE(files.getFile().loadFileAsData(before));
+    {
+        DBalSqlite3 db(files.path(), kKey);
+        EXPECT_TRUE(db.ensureEncrypted());
+    }
+    juce::MemoryBlock after;
+    ASSERT_TRUE(files.getFile().loadFileAsData(after));
+    EXPECT_EQ(before, after);
+}
+
+TEST(DBalSqlite3, EnsureDecryptedOnPlainFileAnswersAtOnce) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_TRUE(db.ensureDecrypted());
+    EXPECT_TRUE(files.header().startsWith(kPlainHeader));
+}
+
+TEST(DBalSqlite3, EnsureDecryptedRewritesAnEncryptedFile) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema(kKey));
+    DBalSqlite3 db(files.path(), kKey);
+    ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
+    EXPECT_TRUE(db.ensureDecrypted());
+    EXPECT_TRUE(files.header().startsWith(kPlainHeader));
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+    DBalSqlite3 reopened(files.path(), "");
+    EXPECT_TRUE(reopened.isOpened());
+}
+
+TEST(DBalSqlite3, EnsureEncryptedFailsOnAFileThatIsNoDatabase) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.getFile().replaceWithText(juce::String::repeatedString("not a database ", 400)));
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_FALSE(db.isOpened());
+    EXPECT_FALSE(db.ensureEncrypted());
+    EXPECT_FALSE(db.ensureDecrypted());
+}
+
+TEST(DBalSqlite3, RequestsKeepWorkingAfterTheFileIsReKeyed) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBal db(files.path(), kKey);
+    ASSERT_TRUE(db.updateArtistImage.isPrepared());
+    ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
+
+    ASSERT_TRUE(db.ensureEncrypted());
+    EXPECT_TRUE(db.getUnpreparedRequests().isEmpty());
+    EXPECT_TRUE(db.updateArtistImage.execute("a", "a.png"));
+    juce::StringArray artists;
+    EXPECT_TRUE(db.getArtistsWhoOnlyCreatedSonocraftsForProductsWithID.execute(artists, 1));
+
+    ASSERT_TRUE(db.ensureDecrypted());
+    EXPECT_TRUE(db.getUnpreparedRequests().isEmpty());
+    EXPECT_TRUE(db.updateArtistImage.execute("a", "b.png"));
+}
+
+// Another connection reads inside a transaction, so our commit finds the file
+// busy; the retry's pause is where the test lets the reader finish, so no
+// test waits on a clock.
+struct Reader {
+    sqlite3* connection = nullptr;
+    explicit Reader(const juce::String& path) {
+        sqlite3_open_v2(path.toRawUTF8(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(connection, "BEGIN; SELECT COUNT(*) FROM artist;", nullptr, nullptr, nullptr);
+    }
+    void finish() { sqlite3_exec(connection, "COMMIT;", nullptr, nullptr, nullptr); }
+    ~Reader() { sqlite3_close(connection); }
+};
+
+TEST(DBalSqlite3, CommitRetriesWhileTheFileIsBusyAndSucceedsOnceReleased) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    Reader reader(files.path());
+    int pauses = 0;
+    DBalSqlite3 db(files.path(), kKey, BusyRetry(10, [&] {
+                       if (++pauses == 3)
+                           reader.finish();
+                   }));
+    ASSERT_EQ(SQLITE_OK, db.beginTransaction());
+    ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('mine')"));
+    EXPECT_EQ(SQLITE_OK, db.commitTransaction());
+    EXPECT_EQ(3, pauses);
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+}
+
+TEST(DBalSqlite3, BusyRetryGivesUpAfterItsLimitAndRollsBack) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    int pauses = 0;
+    DBalSqlite3 db(files.path(), kKey, BusyRetry(4, [&] { ++pauses; }));
+    ASSERT_EQ(SQLITE_OK, db.beginTransaction());
+    ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('mine')"));
+    Reader reader(files.path());
+
+    EXPECT_EQ(SQLITE_BUSY, db.commitTransaction());
+    EXPECT_EQ(3, pauses);  // four attempts, a pause between each
+    EXPECT_NE(0, sqlite3_get_autocommit(db.getDatabase()));  // no transaction left open
+    reader.finish();
+    EXPECT_EQ(0, countArtists(db.getDatabase()));
+}
+
+}  // namespace

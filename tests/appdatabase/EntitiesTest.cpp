@@ -1,0 +1,222 @@
+// Stamps, base64, and the backend entities built from content-service records.
+#include "appdatabase/BE_Artist.h"
+#include "appdatabase/BE_Effect.h"
+#include "appdatabase/BE_Product.h"
+#include "appdatabase/BE_ProductType.h"
+#include "appdatabase/BE_SelectType.h"
+#include "appdatabase/BE_Sonocraft.h"
+#include "appdatabase/Base64Decode.h"
+#include "appdatabase/ProductEffectIdsMap.h"
+#include "appdatabase/Stamp.h"
+
+#include "JucePrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace appdatabase;
+
+std::vector<int> bytesOf(const juce::MemoryBlock& block) {
+    std::vector<int> bytes;
+    for (size_t i = 0; i < block.getSize(); ++i)
+        bytes.push_back(static_cast<unsigned char>(block[i]));
+    return bytes;
+}
+
+std::unique_ptr<juce::XmlElement> record(const juce::String& xml) { return juce::parseXML(xml); }
+
+TEST(Stamp, WritesUtcWithMillisecondsAndZ) {
+    EXPECT_EQ(juce::String("1970-01-01T00:00:00.000Z"), Stamp::zero());
+    EXPECT_EQ(juce::String("2021-03-04T05:06:07.089Z"), Stamp::fromTime(juce::Time(1614834367089LL)));
+    EXPECT_EQ(juce::String("1969-12-31T23:59:59.999Z"), Stamp::fromTime(juce::Time(-1)));
+}
+
+TEST(Stamp, ParsesBackToTheSameMillisecond) {
+    const juce::Time time(1614834367089LL);
+    EXPECT_EQ(time, Stamp::parse(Stamp::fromTime(time)));
+    EXPECT_EQ(time, Stamp::parse("2021-03-04T06:06:07.089+01:00"));
+}
+
+TEST(Stamp, TextThatIsNotIso8601IsZeroTime) {
+    EXPECT_EQ(juce::Time(), Stamp::parse(""));
+    EXPECT_EQ(juce::Time(), Stamp::parse("yesterday"));
+    EXPECT_EQ(juce::String("1970-01-01T00:00:00.000Z"), Stamp::fromTime(Stamp::parse("yesterday")));
+}
+
+TEST(Stamp, TextOrderIsTimeOrder) {
+    const juce::String earlier = Stamp::fromTime(juce::Time(1000000000000LL));
+    const juce::String later = Stamp::fromTime(juce::Time(1000000000001LL));
+    EXPECT_LT(earlier.compare(later), 0);
+    EXPECT_LT(Stamp::zero().compare(earlier), 0);
+}
+
+struct Base64Case {
+    const char* text;
+    std::vector<int> bytes;
+};
+
+TEST(Base64Decode, DecodesTheStandardAlphabet) {
+    const Base64Case cases[] = {
+        {"TWFu", {0x4D, 0x61, 0x6E}},
+        {"TWE=", {0x4D, 0x61}},
+        {"TQ==", {0x4D}},
+        {"", {}},
+        {"+/8A", {0xFB, 0xFF, 0x00}},
+        {"TWFu\r\nTWE=", {0x4D, 0x61, 0x6E, 0x4D, 0x61}},  // line breaks are skipped
+        {" TW Fu\t", {0x4D, 0x61, 0x6E}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bytes, bytesOf(base64Decode(c.text))) << c.text;
+}
+
+TEST(Base64Decode, RejectsMalformedText) {
+    for (const char* text : {"TWF", "TWFuT", "TW-u", "TW\xC3\xA9u", "T=Fu", "TQ==TWFu", "T===", "TWFu!"})
+        EXPECT_TRUE(base64Decode(juce::String::fromUTF8(text)).isEmpty()) << text;
+}
+
+TEST(BE_Sonocraft, ContentRecordFillsFieldsAndUnpacksThePresetFrame) {
+    // Frame F0 00 01 02 | 12 34 | 02 | packed payload | F7; the payload packs
+    // the raw bytes 81 02 FF 04 05 06 07 88 with group headers 0x50 and 0x40.
+    const juce::MemoryBlock frame(
+        std::vector<char>{'\xF0', 0x00, 0x01, 0x02, 0x12, 0x34, 0x02, 0x50, 0x01, 0x02, 0x7F, 0x04, 0x05,
+                          0x06, 0x07, 0x40, 0x08, '\xF7'}
+            .data(),
+        18);
+    auto xml = record("<a:CmsSonocraftFull><a:Id> sc1 </a:Id><a:Name>Warm</a:Name>"
+                      "<a:Description>d</a:Description><a:Created>2020-01-02T03:04:05.006Z</a:Created>"
+                      "<a:Updated>nonsense</a:Updated><a:ArtistId>art</a:ArtistId><a:ProductId> 45368x</a:ProductId>"
+                      "<a:EffectId>-7</a:EffectId><a:SonocraftEffectName>Delay</a:SonocraftEffectName>"
+                      "<a:Segment>Bass and Guitar</a:Segment><a:VideoHeadline>vh</a:VideoHeadline>"
+                      "<a:VideoYoutubeId>yt</a:VideoYoutubeId><a:VideoDescription>vd</a:VideoDescription>"
+                      "<a:SoundCloudId>sc</a:SoundCloudId><a:SoundCloudType>st</a:SoundCloudType>"
+                      "<a:SysexData>"
+                      + juce::Base64::toBase64(frame.getData(), frame.getSize()) + "</a:SysexData><a:Featured>true</a:Featured></a:CmsSonocraftFull>");
+    ASSERT_NE(nullptr, xml);
+    BE_Sonocraft sonocraft(*xml, 0x2B0C);
+    EXPECT_EQ(juce::String("sc1"), sonocraft.id);
+    EXPECT_EQ(juce::String("Warm"), sonocraft.name);
+    EXPECT_EQ(juce::String("art"), sonocraft.creatorId);
+    EXPECT_EQ(45368, sonocraft.productId);
+    EXPECT_EQ(-7, sonocraft.effectId);
+    EXPECT_EQ(0x2B0C, sonocraft.modelId);
+    EXPECT_EQ(Stamp::parse("2020-01-02T03:04:05.006Z"), sonocraft.created);
+    EXPECT_EQ(juce::Time(), sonocraft.updated);
+    EXPECT_EQ(juce::Time(), sonocraft.graphicsUpdated);
+    EXPECT_EQ(BE_Base::kSegmentGuitar, sonocraft.segments);
+    EXPECT_EQ(juce::String("yt"), sonocraft.youtubeId);
+    EXPECT_EQ(juce::String("st"), sonocraft.soundcloudType);
+    EXPECT_TRUE(sonocraft.isFeatured);
+    EXPECT_TRUE(sonocraft.readPermission);
+    EXPECT_FALSE(sonocraft.isUser);
+    EXPECT_FALSE(sonocraft.isFavorite);
+    EXPECT_EQ((std::vector<int>{0x81, 0x02, 0xFF, 0x04, 0x05, 0x06, 0x07, 0x88}), bytesOf(sonocraft.data));
+}
+
+TEST(BE_Sonocraft, ShortOrUndecodableFramesGiveNoData) {
+    for (const char* sysex : {"", "8AABAhI0Avc=" /* 8 bytes, empty payload */, "8AABAhI0", "not*base64"}) {
+        auto xml = record(juce::String("<r><a:SysexData>") + sysex + "</a:SysexData></r>");
+        EXPECT_TRUE(BE_Sonocraft(*xml, 0).data.isEmpty()) << sysex;
+    }
+}
+
+TEST(BE_Sonocraft, SegmentMask) {
+    const std::pair<const char*, int> cases[] = {
+        {"Guitar", 1}, {"BASS", 2}, {"bass guitar", 1}, {"Keys", 0}, {"", 0}};
+    for (const auto& [text, mask] : cases)
+        EXPECT_EQ(mask, BE_Sonocraft::segmentMaskFor(text)) << text;
+}
+
+TEST(BE_Sonocraft, IsListedNeedsEveryEntityAndFlag) {
+    auto make = [](bool artistFlag, bool effectFlag, bool productFlag, bool permission) {
+        BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
+        sonocraft->setArtist(new BE_Artist());
+        sonocraft->artist->canBeEdited = artistFlag;
+        sonocraft->effect = new BE_Effect();
+        sonocraft->effect->canBeEdited = effectFlag;
+        sonocraft->product = new BE_Product();
+        sonocraft->product->canBeEdited = productFlag;
+        sonocraft->readPermission = permission;
+        return sonocraft;
+    };
+    EXPECT_TRUE(make(true, true, true, true)->isListed());
+    EXPECT_FALSE(make(false, true, true, true)->isListed());
+    EXPECT_FALSE(make(true, false, true, true)->isListed());
+    EXPECT_FALSE(make(true, true, false, true)->isListed());
+    EXPECT_FALSE(make(true, true, true, false)->isListed());
+    auto missing = make(true, true, true, true);
+    missing->product = nullptr;
+    EXPECT_FALSE(missing->isListed());
+}
+
+TEST(BE_Entities, FlagsAreSetOnlyByTheExactTextTrue) {
+    for (const char* text : {"true", "True", "TRUE", "1", " true "}) {
+        auto xml = record(juce::String("<r><a:CanBeEdited>") + text + "</a:CanBeEdited></r>");
+        const bool expected = juce::String(text).trim() == "true";  // fields are trimmed first
+        EXPECT_EQ(expected, BE_Effect(*xml).canBeEdited) << text;
+        EXPECT_EQ(expected, BE_Artist(*xml).canBeEdited) << text;
+    }
+}
+
+TEST(BE_Entities, ContentRecordsOfTheCatalogueTables) {
+    auto artistXml = record("<a:CmsArtistFull><a:Id>1210</a:Id><a:Name>Ann</a:Name><a:WebsiteUrl>w</a:WebsiteUrl>"
+                            "<a:ImageMain>i</a:ImageMain><a:Bands><a:string>One</a:string><a:string>Two</a:string>"
+                            "</a:Bands></a:CmsArtistFull>");
+    BE_Artist artist(*artistXml);
+    EXPECT_EQ(juce::String("1210"), artist.creatorId);
+    EXPECT_EQ(juce::String("Ann"), artist.name);
+    EXPECT_EQ(juce::String("w"), artist.urlWebsite);
+    EXPECT_EQ(juce::String("i"), artist.urlImageMain);
+    EXPECT_EQ(juce::StringArray({"One", "Two"}), artist.bands);
+
+    auto selectXml = record("<r><a:Id>3</a:Id><a:Name>ignored</a:Name><a:Text>Pick</a:Text><a:Image>u</a:Image></r>");
+    BE_SelectType selectType(*selectXml);
+    EXPECT_EQ(3, selectType.cmsId);
+    EXPECT_EQ(juce::String(""), selectType.name);
+    EXPECT_EQ(juce::String("Pick"), selectType.description);
+    EXPECT_EQ(juce::String("u"), selectType.urlImage);
+
+    auto typeXml = record("<r><a:Id>4</a:Id><a:Name>Pedal</a:Name><a:Description>x</a:Description>"
+                          "<a:ImageBeamButtonOverlay>b</a:ImageBeamButtonOverlay>"
+                          "<a:ImageSendButtonOverlay>s</a:ImageSendButtonOverlay></r>");
+    BE_ProductType productType(*typeXml);
+    EXPECT_EQ(4, productType.cmsId);
+    EXPECT_EQ(juce::String(""), productType.description);
+    EXPECT_EQ(juce::String("b"), productType.beamButtonOverlay);
+    EXPECT_EQ(juce::String("s"), productType.sendButtonOverlay);
+
+    auto effectXml = record("<r><a:Id>41402</a:Id><a:ImageCircle>c</a:ImageCircle><a:ImageIcon>i</a:ImageIcon>"
+                            "<a:ImageBeamButton>b</a:ImageBeamButton><a:ImageEffectIconUpdate>e</a:ImageEffectIconUpdate>"
+                            "<a:ImagePancakeEffectIconUpdate>p</a:ImagePancakeEffectIconUpdate></r>");
+    BE_Effect effect(*effectXml);
+    EXPECT_EQ(41402, effect.cmsId);
+    EXPECT_EQ(juce::String("c"), effect.urlImageCircle);
+    EXPECT_EQ(juce::String("i"), effect.urlImageIcon);
+    EXPECT_EQ(juce::String("b"), effect.urlImageBeamButton);
+    EXPECT_EQ(juce::String("e"), effect.urlImageEffectIconUpdate);
+    EXPECT_EQ(juce::String("p"), effect.urlImagePancakeEffectIconUpdate);
+    EXPECT_TRUE(effect.locationImageCircle.isEmpty());
+}
+
+TEST(BE_Product, ContentRecordReplacesItsEffectList) {
+    auto xml = record("<a:CmsProductFull><a:Id>77</a:Id><a:ProductType>2</a:ProductType>"
+                      "<a:SonocraftSelectType>5</a:SonocraftSelectType><a:IsMultieffectVersionProduct>true"
+                      "</a:IsMultieffectVersionProduct><a:Effects><a:int>12</a:int><b>13</b><a:int>7</a:int>"
+                      "</a:Effects></a:CmsProductFull>");
+    BE_Product product(*xml);
+    EXPECT_EQ(77, product.cmsId);
+    EXPECT_EQ(2, product.productTypeId);
+    EXPECT_EQ(5, product.selectTypeId);
+    EXPECT_TRUE(product.isMultiEffectVersionProduct);
+    EXPECT_EQ(nullptr, product.productType);
+    EXPECT_EQ((std::vector<int>{12, 13, 7}), ProductEffectIdsMap::global().get(77));
+
+    auto without = record("<a:CmsProductFull><a:Id>77</a:Id><a:Effects/></a:CmsProductFull>");
+    BE_Product emptied(*without);
+    EXPECT_TRUE(ProductEffectIdsMap::global().contains(77));
+    EXPECT_TRUE(ProductEffectIdsMap::global().get(77).empty());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The preset queries on a small fixture library: alternate effect ids, the
+// template creator, favourites, featured, segments and grouping.
+#include "ContentDbFixture.h"
+
+#include "appdatabase/Stamp.h"
+#include "appdatabase/request/SonocraftQueryBase.h"
+
+namespace {
+
+using namespace appdatabase;
+using request::SonocraftQueryBase;
+
+juce::StringArray idsOf(const SonocraftList& list) {
+    juce::StringArray ids;
+    for (const auto* sonocraft : list)
+        ids.add(sonocraft->id);
+    return ids;
+}
+
+std::map<juce::String, juce::StringArray> idsOf(const SonocraftGroups& groups) {
+    std::map<juce::String, juce::StringArray> ids;
+    for (const auto& [name, list] : groups)
+        ids[name] = idsOf(list);
+    return ids;
+}
+
+SonocraftFilter filterWith(const juce::String& segment, bool favorites, bool featured, bool templates, bool any) {
+    SonocraftFilter filter;
+    filter.segment = segment;
+    filter.favoritesOnly = favorites;
+    filter.featuredOnly = featured;
+    filter.templatesOnly = templates;
+    filter.anySegment = any;
+    return filter;
+}
+
+// Product 45368 "Multi" stores presets of two effects under either of two ids.
+// Artists a and b share the name "Ann"; d is in the database but not in the
+// content cache; "ghost" has no artist row and product 999 no product row.
+class SonocraftQueries : public ContentDbFixture {
+protected:
+    void SetUp() override {
+        ContentDbFixture::SetUp();
+        run("INSERT INTO artist (creatorId, name, canBeEdited) VALUES ('1210', 'Tone Lab', 1), ('a', 'Ann', 1), "
+            "('b', 'Ann', 1), ('c', 'Cara', 0), ('d', 'Dora', 1), ('local', 'Me', 1)");
+        run("INSERT INTO product (cmsId, name, canBeEdited) VALUES (45368, 'Multi', 1), (100, 'Solo', 1), "
+            "(200, 'Other', 0)");
+        run("INSERT INTO effect (cmsId, name, canBeEdited) VALUES (41402, 'Delay2', 1), (2447, 'Delay2 alt', 1), "
+            "(41241, 'Hall', 1), (2446, 'Hall alt', 1), (5, 'Drive', 1)");
+        run("INSERT INTO joinProductEffect (effectId, productId) VALUES (41402, 45368), (2447, 45368), "
+            "(41241, 45368), (2446, 45368), (5, 100)");
+        run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, isFavorite, isFeatured, isUser, "
+            "readPermission, name, sonocraftEffectName) VALUES "
+            "('p1', '1210', 45368, 41402, 'Guitar', 0, 1, 0, 1, 'Alpha', 'Delay'), "
+            "('p2', '1210', 45368, 2447, 'Bass', 1, 0, 0, 1, 'Bravo', 'Delay'), "
+            "('p3', 'a', 45368, 41241, 'Guitar', 0, 0, 0, 1, 'Charlie', 'Hall'), "
+            "('p4', 'b', 45368, 2446, 'guitar', 1, 1, 0, 1, 'Delta', 'Hall'), "
+            "('p5', 'c', 100, 5, 'Bass', 0, 0, 0, 1, 'Echo', 'Drive'), "
+            "('p6', 'local', 100, 5, '', 0, 0, 1, 1, 'Foxtrot', 'Drive'), "
+            "('p7', '1210', 100, 5, 'Guitar', 0, 0, 0, 0, 'Golf', 'Drive'), "
+            "('p8', '1210', 200, 5, 'Guitar', 0, 0, 0, 1, 'Hotel', 'Drive'), "
+            "('p9', 'ghost', 100, 5, 'Guitar', 0, 0, 0, 1, 'India', 'Drive'), "
+            "('p10', 'a', 999, 5, 'Guitar', 0, 0, 0, 1, 'Juliet', 'Drive'), "
+            "('p11', 'd', 100, 5, 'Bass', 0, 0, 0, 1, 'Kilo', 'Drive')");
+
+        cache.addArtist("1210", "Tone Lab");
+        cache.addArtist("a", "Ann");
+        cache.addArtist("b", "Ann");
+        cache.addArtist("c", "Cara", false);
+        cache.addArtist("local", "Me");
+        cache.addProduct(45368, "Multi");
+        cache.addProduct(100, "Solo");
+        cache.addProduct(200, "Other", false);
+        cache.addEffect(41402, "Delay2");
+        cache.addEffect(2447, "Delay2 alt");
+        cache.addEffect(41241, "Hall");
+        cache.addEffect(2446, "Hall alt");
+        cache.addEffect(5, "Drive");
+    }
+
+    juce::StringArray selected(const juce::String& artist, int product, int effect, const SonocraftFilter& filter) {
+        SonocraftList list;
+        EXPECT_TRUE(db->getSelectedSonocrafts.execute(list, artist, product, effect, filter));
+        return idsOf(list);
+    }
+
+    juce::StringArray forArtistAndProduct(const juce::String& artist, int product, int effect,
+                                          const SonocraftFilter& filter = {}) {
+        SonocraftList list;
+        EXPECT_TRUE(db->getSonocraftsForArtistAndProduct.execute(list, artist, product, effect, filter));
+        return idsOf(list);
+    }
+};
+
+TEST_F(SonocraftQueries, SelectedSonocraftsFollowTheBrowseFilter) {
+    struct Case {
+        const char* label;
+        juce::String artist;
+        int product;
+        int effect;
+        SonocraftFilter filter;
+        juce::StringArray expected;
+    };
+    const Case cases[] = {
+        {"every factory preset", "", kNoSelection, kNoSelection, {},
+         {"p3", "p4", "p1", "p2", "p8", "p5", "p11", "p7"}},
+        {"one artist", "a", kNoSelection, kNoSelection, {}, {"p3"}},
+        {"the local user's presets", "local", kNoSelection, kNoSelection, {}, {"p6"}},
+        {"one product", "", 100, kNoSelection, {}, {"p5", "p11", "p7"}},
+        {"one effect", "", kNoSelection, 2447, {}, {"p2"}},
+        {"favourites", "", kNoSelection, kNoSelection, filterWith("", true, false, false, false), {"p4", "p2"}},
+        {"featured", "", kNoSelection, kNoSelection, filterWith("", false, true, false, false), {"p4", "p1"}},
+        {"guitar", "", kNoSelection, kNoSelection, filterWith("Guitar", false, false, false, false),
+         {"p3", "p4", "p1", "p8", "p7"}},
+        {"bass", "", 45368, kNoSelection, filterWith("Bass", false, false, false, false), {"p2"}},
+        {"any segment", "", kNoSelection, kNoSelection, filterWith("Guitar", false, false, false, true),
+         {"p3", "p4", "p1", "p2", "p8", "p5", "p11", "p7"}},
+        {"templates", "", kNoSelection, kNoSelection, filterWith("", false, false, true, false), {"p1", "p2"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, selected(c.artist, c.product, c.effect, c.filter)) << c.label;
+}
+
+TEST_F(SonocraftQueries, AlternateEffectIdsListBothEffectsOfAPairOnTheMultiEffectProduct) {
+    EXPECT_EQ(2447, SonocraftQueryBase::alternateEffectId(45368, 41402));
+    EXPECT_EQ(41402, SonocraftQueryBase::alternateEffectId(45368, 2447));
+    EXPECT_EQ(2446, SonocraftQueryBase::alternateEffectId(45368, 41241));
+    EXPECT_EQ(41241, SonocraftQueryBase::alternateEffectId(45368, 2446));
+    EXPECT_EQ(0, SonocraftQueryBase::alternateEffectId(45368, 5));
+    EXPECT_EQ(0, SonocraftQueryBase::alternateEffectId(100, 41402));
+
+    EXPECT_EQ(juce::StringArray({"p1", "p2"}), forArtistAndProduct("1210", 45368, 41402));
+    EXPECT_EQ(juce::StringArray({"p1", "p2"}), forArtistAndProduct("1210", 45368, 2447));
+    EXPECT_EQ(juce::StringArray({"p3"}), forArtistAndProduct("a", 45368, 2446));
+
+    SonocraftGroups groups;
+    ASSERT_TRUE(db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {}));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Ann", {"p3", "p4"}}}), idsOf(groups));
+}
+
+TEST_F(SonocraftQueries, ArtistAndProductSeparatesUserFromFactoryPresets) {
+    EXPECT_EQ(juce::StringArray({"p6"}), forArtistAndProduct("local", 100, 5));
+    EXPECT_EQ(juce::StringArray({"p7"}), forArtistAndProduct("1210", 100, 5));
+    EXPECT_EQ(juce::StringArray(), forArtistAndProduct("1210", 100, 5, filterWith("", false, false, true, false)));
+    EXPECT_EQ(juce::StringArray({"p2"}), forArtistAndProduct("1210", 45368, 41402, filterWith("", true, false, false, false)));
+}
+
+TEST_F(SonocraftQueries, EffectAndProductQueriesIgnoreFeatured) {
+    SonocraftList list;
+    ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("", false, true, false, false)));
+    EXPECT_EQ(juce::StringArray({"p5", "p7", "p9", "p11"}), idsOf(list));
+    ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("Bass", false, false, false, false)));
+    EXPECT_EQ(juce::StringArray({"p5", "p11"}), idsOf(list));
+    ASSERT_TRUE(db->getSonocraftsForEffectAndProductAndArtist.execute(list, 2446, 45368, "b",
+                                                                      filterWith("", true, true, false, false)));
+    EXPECT_EQ(juce::StringArray({"p4"}), idsOf(list));
+    ASSERT_TRUE(db->getSonocraftsForEffectAndProductAndArtist.execute(list, 5, 100, "c",
+                                                                      filterWith("", true, false, false, false)));
+    EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(SonocraftQueries, GroupedQueries) {
+    SonocraftGroups groups;
+    ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {}));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Ann", {"p3", "p4"}}, {"Tone Lab", {"p1", "p2"}}}),
+              idsOf(groups));
+
+    // d's artist is not in the content cache: its preset has no group.
+    ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, 100, {}));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Cara", {"p5"}}, {"Tone Lab", {"p7"}}}), idsOf(groups));
+
+    ASSERT_TRUE(db->getSonocraftsForArtistGroupedByProduct.execute(groups, "1210", {}));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Multi", {"p1", "p2"}}, {"Other", {"p8"}}, {"Solo", {"p7"}}}),
+              idsOf(groups));
+    ASSERT_TRUE(db->getSonocraftsForArtistGroupedByProduct.execute(groups, "1210",
+                                                                    filterWith("", false, false, true, false)));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Multi", {"p1", "p2"}}}), idsOf(groups));
+
+    ASSERT_TRUE(db->getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, "1210", 45368, {}));
+    EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Delay2", {"p1"}}, {"Delay2 alt", {"p2"}}}), idsOf(groups));
+}
+
+TEST_F(SonocraftQueries, RowReaderFillsEveryFieldAndAttachesCachedEntities) {
+    run("UPDATE sonocraft SET modelId=11020, description='desc', youtubeId='yt', videoHeadline='vh', "
+        "videoDescription='vd', soundcloudId='sc', soundcloudType='st', data=x'00FF10', cloudId='cloud', "
+        "created='2020-01-02T03:04:05.006Z', updated='2021-01-02T03:04:05.006Z' WHERE id='p1'");
+    BE_Sonocraft::Ptr p1 = db->getSonocraftById.execute("p1");
+    ASSERT_NE(nullptr, p1);
+    EXPECT_EQ(juce::String("1210"), p1->creatorId);
+    EXPECT_EQ(41402, p1->effectId);
+    EXPECT_EQ(45368, p1->productId);
+    EXPECT_EQ(11020, p1->modelId);
+    EXPECT_EQ(juce::String("Alpha"), p1->name);
+    EXPECT_EQ(juce::String("desc"), p1->description);
+    EXPECT_EQ(juce::String("yt"), p1->youtubeId);
+    EXPECT_EQ(juce::String("vh"), p1->videoHeadline);
+    EXPECT_EQ(juce::String("vd"), p1->videoDescription);
+    EXPECT_EQ(juce::String("sc"), p1->soundcloudId);
+    EXPECT_EQ(juce::String("st"), p1->soundcloudType);
+    EXPECT_EQ(juce::String("Guitar"), p1->segment);
+    EXPECT_EQ(BE_Base::kSegmentGuitar, p1->segments);
+    EXPECT_EQ(juce::MemoryBlock("\x00\xFF\x10", 3), p1->data);
+    EXPECT_EQ(Stamp::parse("2020-01-02T03:04:05.006Z"), p1->created);
+    EXPECT_EQ(Stamp::parse("2021-01-02T03:04:05.006Z"), p1->updated);
+    EXPECT_EQ(juce::Time(), p1->graphicsUpdated);
+    EXPECT_TRUE(p1->readPermission);
+    EXPECT_TRUE(p1->isFeatured);
+    EXPECT_FALSE(p1->isFavorite);
+    EXPECT_FALSE(p1->isUser);
+    EXPECT_EQ(juce::String("cloud"), p1->cloudId);
+    EXPECT_EQ(juce::String("Delay"), p1->sonocraftEffectName);
+    ASSERT_NE(nullptr, p1->artist);
+    EXPECT_EQ(juce::String("Tone Lab"), p1->artist->name);
+    ASSERT_NE(nullptr, p1->product);
+    EXPECT_EQ(juce::String("Multi"), p1->product->name);
+    ASSERT_NE(nullptr, p1->effect);
+    EXPECT_EQ(juce::String("Delay2"), p1->effect->name);
+
+    BE_Sonocraft::Ptr ghost = db->getSonocraftById.execute("p9");
+    ASSERT_NE(nullptr, ghost);
+    EXPECT_EQ(nullptr, ghost->artist);
+    EXPECT_NE(nullptr, ghost->product);
+
+    EXPECT_EQ(nullptr, db->getSonocraftById.execute("nope"));
+}
+
+TEST_F(SonocraftQueries, WholeLibraryAndUserPresetReads) {
+    SonocraftList list;
+    ASSERT_TRUE(db->getSonocrafts.execute(list, {}, {}));
+    // By artist, product and preset name; presets without an artist or product row are left out.
+    EXPECT_EQ(juce::StringArray({"p3", "p4", "p5", "p11", "p6", "p1", "p2", "p8", "p7"}), idsOf(list));
+    ASSERT_TRUE(db->getSonocrafts.execute(list, "a", {}));
+    EXPECT_EQ(juce::StringArray({"p3"}), idsOf(list));
+    ASSERT_TRUE(db->getSonocrafts.execute(list, {}, "p8"));
+    EXPECT_EQ(juce::StringArray({"p8"}), idsOf(list));
+
+    ASSERT_TRUE(db->getUserSonocraftsForProductAndSonocraftEffect.execute(list, 100, "Drive"));
+    EXPECT_EQ(juce::StringArray({"p6"}), idsOf(list));
+}
+
+TEST_F(SonocraftQueries, ListsAreEmptiedBeforeEachRun) {
+    SonocraftList list;
+    ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, "a", kNoSelection, kNoSelection, {}));
+    ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, "a", kNoSelection, kNoSelection, {}));
+    EXPECT_EQ(1, list.size());
+}
+
+}  // namespace

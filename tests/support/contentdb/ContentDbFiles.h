@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace contentdb {
+
+// A fresh content database file in a temporary folder, removed with the object.
+class ContentDbFiles {
+public:
+    explicit ContentDbFiles(const juce::String& fileName = "databaseV1.sqlite3");
+    ~ContentDbFiles();
+
+    juce::String path() const { return file.getFullPathName(); }
+    const juce::File& getFile() const { return file; }
+
+    // Creates the schema in the file, keyed with key (no encryption for an empty key).
+    bool createSchema(const juce::String& key) const;
+    // The first 16 bytes of the file.
+    juce::String header() const;
+
+private:
+    juce::File folder;
+    juce::File file;
+};
+
+}  // namespace contentdb

@@ -1,7 +1,5 @@
 #include "catalogue/effects/EffectTypeDefinition.h"
-#if SONOCRAFT_WITH_EFFECT_CATALOGUE
 #include "catalogue/effects/EffectTypeTable.h"
-#endif
 #include "catalogue/products/ProductModelTable.h"
 
 #include <gtest/gtest.h>
@@ -85,13 +83,9 @@ TEST (SectionMasks, CheckerFindsEveryKindOfMismatch)
 
 TEST (SectionMasks, EveryMaskMatchesItsEffectSection)
 {
-#if SONOCRAFT_WITH_EFFECT_CATALOGUE
     const auto problems = maskMismatches (productModelTable(), &catalogue::effects::findEffectType);
     for (const auto& problem : problems)
         ADD_FAILURE() << problem;
-#else
-    GTEST_SKIP() << "the effect-type catalogue (target sonocraft_effects) is not in this build yet";
-#endif
 }
 
 } // namespace

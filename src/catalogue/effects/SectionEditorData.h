@@ -1,0 +1,84 @@
+#pragma once
+
+// Editor data that several effect-type rows share: the switch-off rules,
+// control types and groups of sections built on the same parameter layout,
+// and the builder of a section from its static parameter arrays.
+
+#include "catalogue/effects/EffectTypeDefinition.h"
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace catalogue::effects::editor
+{
+
+// A section with preset parameters only.
+template <size_t N>
+EffectSectionDefinition section (const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N])
+{
+    EffectSectionDefinition result;
+    result.name = name;
+    result.index = index;
+    result.parameterCount = static_cast<int32_t> (N);
+    result.parameters = parameters;
+    return result;
+}
+
+// A section with preset and status parameters.
+template <size_t N, size_t M>
+EffectSectionDefinition section (const char* name,
+                                 int32_t index,
+                                 const EffectParameterDefinition (&parameters)[N],
+                                 const EffectParameterDefinition (&statusParameters)[M])
+{
+    auto result = section (name, index, parameters);
+    result.statusParameterCount = static_cast<int32_t> (M);
+    result.statusParameters = statusParameters;
+    return result;
+}
+
+// The indices first .. last.
+std::vector<int32_t> indexRange (int32_t first, int32_t last);
+
+// Layout of the delay sections with 27 parameters.
+std::vector<ParameterDependencyDefinition> delayRules();
+std::vector<ParameterControlType> delayControlTypes();
+std::vector<ParameterControlType> tapeDelayControlTypes();
+
+// Layout of the modulation sections (all modulation, chorus, vibrato and flanger sections).
+std::vector<ParameterDependencyDefinition> modulationRules();
+std::vector<ParameterControlType> modulationControlTypes();
+
+// Layout of the octaver sections with 11 parameters.
+std::vector<ParameterDependencyDefinition> octaverRules();
+std::vector<ParameterControlType> octaverControlTypes();
+
+// Layout of the octaver sections with 64 parameters (filter bank and eight equaliser blocks).
+std::vector<ParameterDependencyDefinition> octaverBankRules();
+std::vector<ParameterControlType> octaverBankControlTypes();
+std::vector<ParameterSubsectionDefinition> octaverBankGroups();
+
+// Layout of the reverb sections: shimmer and lo-fi controls only for their types.
+std::vector<ParameterDependencyDefinition> reverbRules();
+std::vector<ParameterControlType> reverbControlTypes();
+
+// Layout of the dynamics sections (one array for compressor and noise gate).
+std::vector<ParameterSubsectionDefinition> compressorGroups();
+std::vector<ParameterSubsectionDefinition> noiseGateGroups();
+
+// Layout of the tremolo, pitch shifter and sustainer sections.
+std::vector<ParameterDependencyDefinition> tremoloRules();
+std::vector<ParameterControlType> tremoloControlTypes();
+std::vector<ParameterSubsectionDefinition> tremoloGroups();
+std::vector<ParameterDependencyDefinition> pitchShifterRules();
+std::vector<ParameterControlType> pitchShifterControlTypes (bool withEnableSwitch);
+std::vector<ParameterSubsectionDefinition> pitchShifterGroups();
+std::vector<ParameterDependencyDefinition> sustainerRules();
+std::vector<ParameterControlType> sustainerControlTypes();
+
+// Slider pop-ups.
+void setTremoloSliderPopup (EffectSectionDefinition& section);
+void setDynamicsSliderPopup (EffectSectionDefinition& section);
+
+} // namespace catalogue::effects::editor

@@ -1,0 +1,11 @@
+#include "device/status/HardwareStatusPackageParserVeskMiniCompGate.h"
+
+namespace device
+{
+
+HardwareStatusPackageParserVeskMiniCompGate::HardwareStatusPackageParserVeskMiniCompGate()
+    : HardwareStatusPackageParserVeskMini ("HardwareStatusPackageParserVeskMiniCompGate", {})
+{
+}
+
+} // namespace device

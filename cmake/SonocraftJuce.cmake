@@ -19,7 +19,10 @@ target_compile_definitions(sonocraft_juce PUBLIC
   JUCE_WEB_BROWSER=0
   JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
   JUCE_DISPLAY_SPLASH_SCREEN=0
-  JUCE_MODAL_LOOPS_PERMITTED=1)
+  JUCE_MODAL_LOOPS_PERMITTED=1
+  # WAV is all we read and write; Debian's JUCE would want system FLAC and Vorbis otherwise.
+  JUCE_USE_FLAC=0
+  JUCE_USE_OGGVORBIS=0)
 foreach(module juce_core juce_events juce_data_structures juce_graphics juce_gui_basics
                juce_audio_basics juce_audio_devices juce_audio_formats juce_cryptography)
   target_include_directories(sonocraft_juce SYSTEM PUBLIC

@@ -1,0 +1,149 @@
+#include "appdatabase/storage/DatabaseInstaller.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace appdatabase {
+
+namespace {
+
+constexpr int kInstallBufferSize = 8192;
+constexpr int kSegmentBufferSize = 16384;
+constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
+
+struct Piece {
+    const void* data = nullptr;
+    size_t size = 0;
+};
+
+Piece lookUp(const ResourceProviderIf& resources, const juce::String& name) {
+    Piece piece;
+    piece.data = resources.findResource(name, piece.size);
+    if (piece.data == nullptr)
+        piece.size = 0;
+    return piece;
+}
+
+// The pieces to join in order, or nothing when the embedded data is incomplete:
+// a gap in the letters, or a piece before the last one of another size.
+std::vector<Piece> collectPieces(const ResourceProviderIf& resources) {
+    const Piece whole = lookUp(resources, DatabaseInstaller::kSingleResourceName);
+    if (whole.size > 0)
+        return {whole};
+
+    std::vector<Piece> pieces;
+    int index = 0;
+    for (; index < DatabaseInstaller::kMaxSegments; ++index) {
+        const Piece piece = lookUp(resources, DatabaseInstaller::getSegmentName(index));
+        if (piece.size == 0)
+            break;
+        pieces.push_back(piece);
+    }
+    for (int later = index + 1; later < DatabaseInstaller::kMaxSegments; ++later)
+        if (lookUp(resources, DatabaseInstaller::getSegmentName(later)).size > 0)
+            return {};
+    for (size_t i = 0; i + 1 < pieces.size(); ++i)
+        if (static_cast<juce::int64>(pieces[i].size) != DatabaseInstaller::kSegmentSize)
+            return {};
+    return pieces;
+}
+
+bool writePieces(const juce::File& file, const std::vector<Piece>& pieces) {
+    juce::FileOutputStream output(file, kInstallBufferSize);
+    if (!output.openedOk())
+        return false;
+    output.setPosition(0);
+    output.truncate();
+    for (const Piece& piece : pieces)
+        if (!output.write(piece.data, piece.size))
+            return false;
+    output.flush();
+    return output.getStatus().wasOk();
+}
+
+juce::int64 totalSize(const std::vector<Piece>& pieces) {
+    juce::int64 total = 0;
+    for (const Piece& piece : pieces)
+        total += static_cast<juce::int64>(piece.size);
+    return total;
+}
+
+// Opens (with the key, or plain) and every page checks out: a file cut short
+// or pieced together wrongly is refused even when its first pages read.
+bool opensAsContentDatabase(const juce::File& file, const juce::String& key) {
+    const DBalSqlite3 probe(file.getFullPathName(), key);
+    if (!probe.isOpened())
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    bool sound = sqlite3_prepare_v2(probe.getDatabase(), kQuickCheck, -1, &statement, nullptr) == SQLITE_OK
+                 && sqlite3_step(statement) == SQLITE_ROW
+                 && juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    return sound;
+}
+
+void removeEntry(const juce::File& file) {
+    if (file.isDirectory())
+        file.deleteRecursively();
+    else
+        file.deleteFile();
+}
+
+}  // namespace
+
+juce::String DatabaseInstaller::getSegmentName(int index) {
+    if (index < 0 || index >= kMaxSegments)
+        return {};
+    return juce::String(kSegmentPrefix) + juce::String::charToString(kSegmentLetters[index]);
+}
+
+bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const ResourceProviderIf& resources,
+                                            const juce::String& key) {
+    if (target == juce::File() || target.isDirectory())
+        return false;
+
+    const std::vector<Piece> pieces = collectPieces(resources);
+    if (pieces.empty())
+        return false;
+
+    const juce::File partial = target.getSiblingFile(target.getFileName() + kPartialSuffix);
+    removeEntry(partial);
+
+    const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces)
+                          && opensAsContentDatabase(partial, key) && partial.replaceFileIn(target);
+    if (!complete)
+        removeEntry(partial);
+    return complete;
+}
+
+bool DatabaseInstaller::writeDatabaseSegments(const juce::File& source) {
+    if (!source.existsAsFile())
+        return false;
+
+    const juce::int64 length = source.getSize();
+    if (length > kSegmentSize * kMaxSegments)
+        return false;
+
+    juce::FileInputStream input(source);
+    if (!input.openedOk())
+        return false;
+
+    for (int index = 0; index < kMaxSegments; ++index)
+        removeEntry(source.getSiblingFile(getSegmentName(index)));
+
+    for (int index = 0; input.getPosition() < length; ++index) {
+        juce::FileOutputStream output(source.getSiblingFile(getSegmentName(index)), kSegmentBufferSize);
+        if (!output.openedOk())
+            return false;
+        const juce::int64 wanted = juce::jmin(kSegmentSize, length - input.getPosition());
+        if (output.writeFromInputStream(input, wanted) != wanted)
+            return false;
+        output.flush();
+        if (!output.getStatus().wasOk())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace appdatabase

@@ -1,0 +1,352 @@
+#include "appdatabase/storage/SonocraftStorage.h"
+
+#include "appdatabase/storage/ContentFiles.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/DatabaseMaintenance.h"
+#include "appdatabase/storage/DatabaseMigration.h"
+#include "appdatabase/storage/PresetIds.h"
+#include "appdatabase/storage/ProductModelLookup.h"
+
+namespace appdatabase {
+
+namespace {
+
+// Stands in for a database file that could not be installed: opening it
+// creates no file, so the next start installs again, and every request fails.
+constexpr const char* kNoDatabase = ":memory:";
+
+}  // namespace
+
+juce::String SonocraftStorage::getDatabaseFileName() {
+    return juce::String(DBalSqlite3::kDatabaseBaseName) + DBalSqlite3::kDatabaseVersionSuffix + "."
+           + DBalSqlite3::kDatabaseExtension;
+}
+
+juce::String SonocraftStorage::getOlderDatabaseFileName() {
+    return juce::String(DBalSqlite3::kDatabaseBaseName) + "." + DBalSqlite3::kDatabaseExtension;
+}
+
+SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services services_)
+    : services(std::move(services_)),
+      databaseFile(storageFolder.getChildFile(getDatabaseFileName())),
+      folder(storageFolder) {
+    prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
+
+    const juce::String path = databaseFile.existsAsFile() ? databaseFile.getFullPathName() : juce::String(kNoDatabase);
+    database = std::make_unique<DBal>(path, services.databaseKey);
+
+    setContentUpdater(services.contentUpdater);
+}
+
+SonocraftStorage::~SonocraftStorage() {
+    database.reset();
+    if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
+        setContentUpdater(nullptr);
+}
+
+void SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
+                                           const Services& services) {
+    if (!databaseFile.existsAsFile()) {
+        if (services.resources == nullptr
+            || !DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey))
+            return;
+    }
+    if (olderFile.existsAsFile())
+        DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
+}
+
+// ---- maintenance ----
+
+bool SonocraftStorage::deleteAllContent() { return DatabaseMaintenance::deleteAllContent(*database); }
+
+juce::File SonocraftStorage::getBackupFile(const juce::String& suffix) const {
+    return databaseFile.getSiblingFile(databaseFile.getFileName() + "." + suffix);
+}
+
+bool SonocraftStorage::backupDatabase(const juce::String& suffix) {
+    return databaseFile.copyFileTo(getBackupFile(suffix));
+}
+
+bool SonocraftStorage::exportDatabaseTo(const juce::File& targetFolder) {
+    if (!targetFolder.isDirectory())
+        return false;
+    const juce::File target = targetFolder.getChildFile(databaseFile.getFileName());
+    if (target == databaseFile || !database->ensureEncrypted())
+        return false;
+    return databaseFile.copyFileTo(target);
+}
+
+bool SonocraftStorage::exportReleaseDatabaseTo(const juce::File& targetFolder) {
+    if (!exportDatabaseTo(targetFolder))
+        return false;
+    const juce::File copy = targetFolder.getChildFile(databaseFile.getFileName());
+    // The copy usually has the local artist already; that answers false and changes nothing.
+    DatabaseMaintenance::insertLocalArtist(copy, services.databaseKey);
+    return DatabaseMaintenance::prepareDatabaseForRelease(copy, services.databaseKey)
+           && DatabaseInstaller::writeDatabaseSegments(copy);
+}
+
+// ---- selection ----
+
+void SonocraftStorage::setCurrentSonocraft(const juce::String& id) {
+    currentSonocraft = id.isEmpty() ? nullptr : database->getSonocraftById.execute(id);
+}
+
+void SonocraftStorage::clearCurrentSonocraft() { setCurrentSonocraft({}); }
+
+void SonocraftStorage::reloadCurrentSonocraft() {
+    if (currentSonocraft != nullptr)
+        setCurrentSonocraft(currentSonocraft->id);
+}
+
+juce::String SonocraftStorage::getCurrentSonocraftId() const {
+    return currentSonocraft != nullptr ? currentSonocraft->id : juce::String();
+}
+
+bool SonocraftStorage::isCurrentFactorySonocraft() const {
+    return currentSonocraft != nullptr && currentSonocraft->id.isNotEmpty()
+           && currentSonocraft->id.length() < PresetIds::kIdLength;
+}
+
+bool SonocraftStorage::isCurrentSonocraftUser() const { return currentSonocraft != nullptr && currentSonocraft->isUser; }
+
+void SonocraftStorage::setCurrentArtist(const juce::String& creatorId) {
+    currentArtist = creatorId.isEmpty() ? nullptr : getArtist(creatorId);
+}
+
+void SonocraftStorage::clearCurrentArtist() { currentArtist = nullptr; }
+
+juce::String SonocraftStorage::getCurrentArtistId() const {
+    return currentArtist != nullptr ? currentArtist->creatorId : juce::String();
+}
+
+void SonocraftStorage::setCurrentProduct(int cmsId) {
+    currentProduct = cmsId == kNoSelection ? nullptr : getProduct(cmsId);
+}
+
+void SonocraftStorage::clearCurrentProduct() { currentProduct = nullptr; }
+
+int SonocraftStorage::getCurrentProductId() const {
+    return currentProduct != nullptr ? currentProduct->cmsId : kNoSelection;
+}
+
+void SonocraftStorage::setCurrentEffect(int cmsId) { currentEffect = cmsId == kNoSelection ? nullptr : getEffect(cmsId); }
+
+void SonocraftStorage::clearCurrentEffect() { currentEffect = nullptr; }
+
+int SonocraftStorage::getCurrentEffectId() const {
+    return currentEffect != nullptr ? currentEffect->cmsId : kNoSelection;
+}
+
+// ---- browse filter ----
+
+juce::String SonocraftStorage::getSegmentFilterText() const {
+    if (browseMode == browseBass)
+        return "Bass";
+    if (browseMode == browseGuitar)
+        return "Guitar";
+    return {};
+}
+
+SonocraftFilter SonocraftStorage::getBrowseFilter() const {
+    SonocraftFilter filter;
+    filter.segment = getSegmentFilterText();
+    filter.favoritesOnly = isFavoritesOnly();
+    filter.featuredOnly = isFeaturedOnly();
+    filter.templatesOnly = templatesOnly;
+    filter.anySegment = anySegment;
+    return filter;
+}
+
+// ---- lists ----
+
+bool SonocraftStorage::getAllSonocrafts(SonocraftList& result) {
+    result.clear();
+    return database->getSonocrafts.execute(result, {}, {});
+}
+
+bool SonocraftStorage::getSelectedSonocrafts(SonocraftList& result) {
+    result.clear();
+    return database->getSelectedSonocrafts.execute(result, getCurrentArtistId(), getCurrentProductId(),
+                                                   getCurrentEffectId(), getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForArtistAndProduct(SonocraftList& result, const juce::String& creatorId,
+                                                        int productId, int effectId) {
+    return database->getSonocraftsForArtistAndProduct.execute(result, creatorId, productId, effectId,
+                                                              getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId) {
+    return database->getSonocraftsForEffectAndProduct.execute(result, effectId, productId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForEffectAndProductAndArtist(SonocraftList& result, int effectId, int productId,
+                                                                 const juce::String& creatorId) {
+    return database->getSonocraftsForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId,
+                                                                       getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId) {
+    return database->getSonocraftsForArtistGroupedByProduct.execute(result, creatorId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId) {
+    return database->getSonocraftsForProductGroupedByArtist.execute(result, productId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId) {
+    return database->getSonocraftsForEffectGroupedByArtist.execute(result, effectId, productId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(SonocraftGroups& result,
+                                                                                    const juce::String& creatorId,
+                                                                                    int productId) {
+    return database->getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(result, creatorId, productId,
+                                                                                          getBrowseFilter());
+}
+
+bool SonocraftStorage::getEffectsForProduct(EffectList& result, int productId) {
+    return database->getEffectsForProduct.execute(result, productId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getEffectsForProductAndArtist(EffectList& result, int productId, const juce::String& creatorId) {
+    return database->getEffectsForProductAndArtist.execute(result, productId, creatorId, getBrowseFilter());
+}
+
+bool SonocraftStorage::getSelectedProducts(ProductList& result) {
+    result.clear();
+    juce::Array<int> ids;
+    const bool done = database->getSelectedProducts.execute(ids, getCurrentArtistId(), getCurrentEffectId(),
+                                                            getBrowseFilter());
+    for (const int id : ids)
+        result.add(getProduct(id));
+    return done;
+}
+
+bool SonocraftStorage::getSelectedArtists(ArtistList& result) {
+    result.clear();
+    juce::StringArray ids;
+    const bool done = database->getSelectedArtists.execute(ids, getCurrentProductId(), getCurrentEffectId(),
+                                                           getBrowseFilter());
+    for (const auto& id : ids)
+        result.add(getArtist(id));
+    return done;
+}
+
+bool SonocraftStorage::getInitializedProducts(const juce::Array<int>& productIds, ProductList& result) {
+    result.clear();
+    juce::Array<int> ids;
+    const bool done = database->getInitializedProductCmsIDsForCmsIDs.execute(productIds, ids);
+    for (const int id : ids)
+        result.add(getProduct(id));
+    return done;
+}
+
+bool SonocraftStorage::getArtistsForProductAndSonocraftEffect(ArtistList& result, int productId,
+                                                              const juce::String& effectName) {
+    result.clear();
+    juce::StringArray ids;
+    const bool done = database->getArtistsForProductAndSonocraftEffect.execute(ids, productId, effectName);
+    for (const auto& id : ids)
+        result.add(getArtist(id));
+    return done;
+}
+
+juce::StringArray SonocraftStorage::getArtistsOnlyForProducts(const juce::Array<int>& productIds) {
+    juce::StringArray creatorIds;
+    for (const int productId : productIds) {
+        juce::StringArray forProduct;
+        database->getArtistsWhoOnlyCreatedSonocraftsForProductsWithID.execute(forProduct, productId);
+        creatorIds.addArray(forProduct);
+    }
+    return creatorIds;
+}
+
+bool SonocraftStorage::getArtists(ArtistList& result) { return database->getArtists.execute(result); }
+
+// ---- single presets ----
+
+BE_Sonocraft::Ptr SonocraftStorage::getSonocraftById(const juce::String& id) {
+    return database->getSonocraftById.execute(id);
+}
+
+bool SonocraftStorage::createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                                           int pedalProductId, int effectId, const juce::String& effectName,
+                                           const juce::String& description) {
+    if (id.isEmpty())
+        id = PresetIds::makeNewPresetId();
+
+    const auto* model = ProductModelLookup::findLastProductModel(pedalProductId);
+    if (model == nullptr)
+        return false;
+
+    return database->createUserSonocraft.execute(id, getCreatorId(), effectId, model->cmsProductId, pedalProductId,
+                                                 effectName, name, description, data);
+}
+
+bool SonocraftStorage::copyUserSonocraft(const juce::String& sourceId, const juce::String& newName,
+                                         juce::String& newId) {
+    const BE_Sonocraft::Ptr source = database->getSonocraftById.execute(sourceId);
+    if (source == nullptr)
+        return false;
+    return createUserSonocraft(newName, newId, source->data, source->modelId, source->effectId,
+                               source->sonocraftEffectName, source->description);
+}
+
+bool SonocraftStorage::updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                                       const juce::String& description) {
+    const bool done = database->updateSonocraft.execute(id, name, description, data);
+    if (done && id.isNotEmpty() && getCurrentSonocraftId() == id)
+        setCurrentSonocraft(id);
+    return done;
+}
+
+bool SonocraftStorage::renameSonocraft(const juce::String& id, const juce::String& name) {
+    return database->updateSonocraftName.execute(id, name);
+}
+
+bool SonocraftStorage::updateSonocraftDescription(const juce::String& id, const juce::String& description) {
+    return database->updateSonocraftDescription.execute(id, description);
+}
+
+bool SonocraftStorage::setFavorite(const juce::String& id, bool isFavorite) {
+    return database->updateSonocraftFavorite.execute(id, isFavorite);
+}
+
+bool SonocraftStorage::deleteSonocraft(const juce::String& id) { return database->deleteSonocraft.execute(id); }
+
+bool SonocraftStorage::updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation) {
+    return database->updateArtistImage.execute(creatorId, imageLocation);
+}
+
+bool SonocraftStorage::isSonocraftNameUnique(const juce::String& name, int pedalProductId) {
+    const juce::String creatorId = getCreatorId();
+    if (!database->sonocraftNameForMidiIDIsUnique.execute(creatorId, name, pedalProductId))
+        return false;
+    return creatorId == UserAccountIf::kLocalUserId
+           || database->sonocraftNameForMidiIDIsUnique.execute(UserAccountIf::kLocalUserId, name, pedalProductId);
+}
+
+// ---- accessors ----
+
+juce::String SonocraftStorage::getCreatorId() const {
+    const juce::String userId = services.userAccount != nullptr ? services.userAccount->getUserId() : juce::String();
+    return userId.isNotEmpty() ? userId : juce::String(UserAccountIf::kLocalUserId);
+}
+
+juce::File SonocraftStorage::getContentDataFolder() const { return getContentFolder(); }
+
+BE_Artist::Ptr SonocraftStorage::getArtist(const juce::String& creatorId) const {
+    return services.contentUpdater != nullptr ? services.contentUpdater->getArtist(creatorId) : nullptr;
+}
+
+BE_Product::Ptr SonocraftStorage::getProduct(int cmsId) const {
+    return services.contentUpdater != nullptr ? services.contentUpdater->getProduct(cmsId) : nullptr;
+}
+
+BE_Effect::Ptr SonocraftStorage::getEffect(int cmsId) const {
+    return services.contentUpdater != nullptr ? services.contentUpdater->getEffect(cmsId) : nullptr;
+}
+
+}  // namespace appdatabase

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "appdatabase/ContentLookupIf.h"
+#include "appdatabase/DBal.h"
+#include "appdatabase/EntityCollections.h"
+#include "appdatabase/SonocraftFilter.h"
+#include "appdatabase/SonocraftGroups.h"
+#include "appdatabase/storage/ResourceProviderIf.h"
+#include "appdatabase/storage/UserAccountIf.h"
+
+#include <memory>
+
+namespace appdatabase {
+
+// Owner of the content database file and of the one open connection with
+// every prepared request. Built once per process: installs the shipped
+// database when it is missing, brings over the presets of an older database,
+// opens the file, and then serves the browse selection, the lists and the
+// single-preset writes. Runs on the message thread; takes no lock itself.
+class SonocraftStorage {
+public:
+    static constexpr int kNoSelection = appdatabase::kNoSelection;
+
+    enum BrowseMode { browseAll = 0, browseFavorites = 1, browseFeatured = 2, browseGuitar = 3, browseBass = 4 };
+
+    // What the storage works with from the rest of the application.
+    struct Services {
+        const ResourceProviderIf* resources = nullptr;  // the embedded database
+        ContentLookupIf* contentUpdater = nullptr;       // published process-wide while the storage lives
+        const UserAccountIf* userAccount = nullptr;      // creator of new presets ("local" when absent)
+        juce::String databaseKey;                        // from the settings
+    };
+
+    // The file names inside the storage folder.
+    static juce::String getDatabaseFileName();       // "databaseV1.sqlite3"
+    static juce::String getOlderDatabaseFileName();  // "database.sqlite3"
+
+    SonocraftStorage(const juce::File& storageFolder, Services services);
+    virtual ~SonocraftStorage();
+
+    SonocraftStorage(const SonocraftStorage&) = delete;
+    SonocraftStorage& operator=(const SonocraftStorage&) = delete;
+
+    // Installs the database when it is missing, then migrates the older file
+    // while it still carries its name.
+    static void prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
+                                    const Services& services);
+
+    // Maintenance and identifiers.
+    bool deleteAllContent();
+    juce::File getBackupFile(const juce::String& suffix) const;
+    bool backupDatabase(const juce::String& suffix);
+    // Copies the database, encrypted, into the folder; never onto the live file.
+    bool exportDatabaseTo(const juce::File& folder);
+    // The developer's release export, all on a copy in the folder: export,
+    // local artist, release preparation, pieces for embedding.
+    bool exportReleaseDatabaseTo(const juce::File& folder);
+
+    // Selection.
+    void setCurrentSonocraft(const juce::String& id);
+    void clearCurrentSonocraft();
+    void reloadCurrentSonocraft();
+    BE_Sonocraft::Ptr getCurrentSonocraft() const { return currentSonocraft; }
+    bool hasCurrentSonocraft() const { return currentSonocraft != nullptr; }
+    juce::String getCurrentSonocraftId() const;
+    bool isCurrentFactorySonocraft() const;
+    bool isCurrentSonocraftUser() const;
+
+    void setCurrentArtist(const juce::String& creatorId);
+    void clearCurrentArtist();
+    BE_Artist::Ptr getCurrentArtist() const { return currentArtist; }
+    juce::String getCurrentArtistId() const;
+
+    void setCurrentProduct(int cmsId);
+    void clearCurrentProduct();
+    BE_Product::Ptr getCurrentProduct() const { return currentProduct; }
+    int getCurrentProductId() const;
+
+    void setCurrentEffect(int cmsId);
+    void clearCurrentEffect();
+    BE_Effect::Ptr getCurrentEffect() const { return currentEffect; }
+    bool hasCurrentEffect() const { return currentEffect != nullptr; }
+    int getCurrentEffectId() const;
+
+    static bool isValidProductId(int id) { return id != kNoSelection; }
+    static bool isValidEffectId(int id) { return id != kNoSelection; }
+    static bool isValidArtistId(const juce::String& id) { return id.isNotEmpty(); }
+    static bool isValidSonocraftId(const juce::String& id) { return id.isNotEmpty(); }
+
+    // Browse filter.
+    void setBrowseMode(int mode) { browseMode = mode; }
+    void setTemplatesOnly(bool flag) { templatesOnly = flag; }
+    void setAnySegment(bool flag) { anySegment = flag; }
+    bool isFavoritesOnly() const { return browseMode == browseFavorites; }
+    bool isFeaturedOnly() const { return browseMode == browseFeatured; }
+    bool getTemplatesOnly() const { return templatesOnly; }
+    bool getAnySegment() const { return anySegment; }
+    juce::String getSegmentFilterText() const;
+    SonocraftFilter getBrowseFilter() const;
+
+    // Lists. Each answers whether its request ran to the end; the rows read
+    // until a failure stay in the result.
+    bool getAllSonocrafts(SonocraftList& result);
+    bool getSelectedSonocrafts(SonocraftList& result);
+    bool getSonocraftsForArtistAndProduct(SonocraftList& result, const juce::String& creatorId, int productId,
+                                          int effectId);
+    bool getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId);
+    bool getSonocraftsForEffectAndProductAndArtist(SonocraftList& result, int effectId, int productId,
+                                                   const juce::String& creatorId);
+    bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
+    bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
+    bool getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId);
+    bool getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(SonocraftGroups& result,
+                                                                      const juce::String& creatorId, int productId);
+    bool getEffectsForProduct(EffectList& result, int productId);
+    bool getEffectsForProductAndArtist(EffectList& result, int productId, const juce::String& creatorId);
+    // Entries the content cache does not hold are null.
+    bool getSelectedProducts(ProductList& result);
+    bool getSelectedArtists(ArtistList& result);
+    bool getInitializedProducts(const juce::Array<int>& productIds, ProductList& result);
+    bool getArtistsForProductAndSonocraftEffect(ArtistList& result, int productId, const juce::String& effectName);
+    // Creator ids of every product in turn, repeats kept.
+    juce::StringArray getArtistsOnlyForProducts(const juce::Array<int>& productIds);
+    bool getArtists(ArtistList& result);
+
+    // Single presets and artists.
+    BE_Sonocraft::Ptr getSonocraftById(const juce::String& id);
+    // Stores a preset made here. An empty id is replaced by a new one, handed
+    // back through id. Refused for a pedal product the catalogue does not know.
+    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                             int pedalProductId, int effectId, const juce::String& effectName,
+                             const juce::String& description);
+    bool copyUserSonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
+    // Also re-reads the selected preset when it is the one changed.
+    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                         const juce::String& description);
+    bool renameSonocraft(const juce::String& id, const juce::String& name);
+    bool updateSonocraftDescription(const juce::String& id, const juce::String& description);
+    bool setFavorite(const juce::String& id, bool isFavorite);
+    bool deleteSonocraft(const juce::String& id);
+    bool updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation);
+    // False when the user already has a preset of that name for the pedal
+    // product, counting presets made while signed out ("local") as the user's.
+    bool isSonocraftNameUnique(const juce::String& name, int pedalProductId);
+
+    // Accessors.
+    DBal& getDBal() { return *database; }
+    const juce::File& getDatabaseFile() const { return databaseFile; }
+    const juce::File& getStorageFolder() const { return folder; }
+    juce::String getCreatorId() const;
+    juce::File getContentDataFolder() const;
+    BE_Artist::Ptr getArtist(const juce::String& creatorId) const;
+    BE_Product::Ptr getProduct(int cmsId) const;
+    BE_Effect::Ptr getEffect(int cmsId) const;
+
+private:
+    Services services;
+    juce::File databaseFile;
+    juce::File folder;
+    BE_Sonocraft::Ptr currentSonocraft;
+    BE_Artist::Ptr currentArtist;
+    BE_Product::Ptr currentProduct;
+    BE_Effect::Ptr currentEffect;
+    int browseMode = browseAll;
+    bool templatesOnly = false;
+    bool anySegment = false;
+    std::unique_ptr<DBal> database;
+};
+
+}  // namespace appdatabase

@@ -1,6 +1,7 @@
 #include "framework/datamodel/SettingsGroup.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace framework::datamodel
@@ -28,6 +29,26 @@ int32_t SettingsGroup::getSettingIntValue(std::string key) const
 bool SettingsGroup::hasSetting(std::string key) const
 {
     return findSetting(key) != nullptr;
+}
+
+void SettingsGroup::setSetting(const Setting& setting)
+{
+    const auto it = std::find_if(settings.begin(), settings.end(),
+                                 [&setting](const Setting& s) { return s.key == setting.key; });
+    if (it == settings.end())
+        settings.push_back(setting);
+    else
+        *it = setting;
+}
+
+void SettingsGroup::setSettingValue(const std::string& key, const std::string& value)
+{
+    setSetting(Setting(key, value));
+}
+
+void SettingsGroup::setSettingValue(const std::string& key, int32_t value)
+{
+    setSettingValue(key, std::to_string(value));
 }
 
 const Setting* SettingsGroup::findSetting(const std::string& key) const

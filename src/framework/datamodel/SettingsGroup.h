@@ -30,6 +30,14 @@ struct SettingsGroup
     // Whether some setting has exactly this key, also with an empty value.
     bool hasSetting(std::string key) const;
 
+    // Replaces the whole setting with the same key (texts and allowed values),
+    // or appends it when no setting has that key.
+    void setSetting(const Setting& setting);
+    // setSetting with a setting of only this key and value.
+    void setSettingValue(const std::string& key, const std::string& value);
+    // The value written as decimal text.
+    void setSettingValue(const std::string& key, int32_t value);
+
     template <typename Visitor, typename Self>
     static void fields(Visitor& v, Self& self)
     {

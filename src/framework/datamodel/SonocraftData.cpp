@@ -18,4 +18,19 @@ std::vector<int32_t> decodeBigEndianInt32s(const uint8_t* bytes, size_t length)
     return words;
 }
 
+std::vector<uint8_t> encodeBigEndianInt32s(const std::vector<int32_t>& words)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(words.size() * 4);
+    for (const int32_t word : words)
+    {
+        const auto value = static_cast<uint32_t>(word);
+        bytes.push_back(static_cast<uint8_t>(value >> 24));
+        bytes.push_back(static_cast<uint8_t>(value >> 16));
+        bytes.push_back(static_cast<uint8_t>(value >> 8));
+        bytes.push_back(static_cast<uint8_t>(value));
+    }
+    return bytes;
+}
+
 } // namespace framework::datamodel

@@ -31,6 +31,9 @@ struct SonocraftData
 // The flat words of bytes stored outside the command protocol: length / 4
 // words, most significant byte first; trailing bytes are ignored.
 std::vector<int32_t> decodeBigEndianInt32s(const uint8_t* bytes, size_t length);
+// The reverse: 4 bytes per word, most significant first ({1, -1} gives
+// 00 00 00 01 FF FF FF FF).
+std::vector<uint8_t> encodeBigEndianInt32s(const std::vector<int32_t>& words);
 
 } // namespace framework::datamodel
 

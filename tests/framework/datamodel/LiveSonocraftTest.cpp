@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace framework::datamodel
@@ -202,6 +203,14 @@ const ContainerCase kContainerCases[] = {
           EXPECT_THAT(decodeBigEndianInt32s(bytes, sizeof bytes), ElementsAre(258, -2));
           EXPECT_TRUE(decodeBigEndianInt32s(bytes, 3).empty());
           EXPECT_TRUE(decodeBigEndianInt32s(nullptr, 8).empty());
+      } },
+    { "encodeBigEndianInt32s writes 4 bytes a word, most significant first, and round-trips",
+      [] {
+          EXPECT_THAT(encodeBigEndianInt32s({ 1, -1 }), ElementsAre(0x00, 0x00, 0x00, 0x01, 0xFF, 0xFF, 0xFF, 0xFF));
+          EXPECT_TRUE(encodeBigEndianInt32s({}).empty());
+          const std::vector<int32_t> words = { 0, 258, -2, INT32_MIN, INT32_MAX };
+          const auto bytes = encodeBigEndianInt32s(words);
+          EXPECT_EQ(decodeBigEndianInt32s(bytes.data(), bytes.size()), words);
       } },
     { "keep-only leaves the one id, or nothing when it is missing",
       [] {

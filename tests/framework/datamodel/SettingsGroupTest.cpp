@@ -58,6 +58,33 @@ TEST(SettingsGroupTest, LookupsMatchWholeKeysAndStopAtTheFirst)
     EXPECT_EQ(group.getSettingValue("killDry"), "1");
 }
 
+TEST(SettingsGroupTest, SetSettingReplacesTheWholeSettingWithTheKeyOrAppends)
+{
+    Setting detailed("tempo", "1", "enum", "", "0", "2", "Tap tempo", "Where the tap tempo is kept");
+    detailed.addAllowedValue({ "1", "Per board", 1 });
+    SettingsGroup group("General", { Setting("brightness", "80"), detailed });
+
+    group.setSettingValue("tempo", "2");
+    ASSERT_EQ(group.settings.size(), 2u);
+    EXPECT_EQ(group.settings[1].key, "tempo");
+    EXPECT_EQ(group.settings[1].value, "2");
+    EXPECT_EQ(group.settings[1].type, "");
+    EXPECT_TRUE(group.settings[1].allowedValues.empty());
+
+    group.setSettingValue("bootCount", -12);
+    ASSERT_EQ(group.settings.size(), 3u);
+    EXPECT_EQ(group.settings[2].value, "-12");
+
+    group.setSetting(detailed);
+    ASSERT_EQ(group.settings.size(), 3u);
+    EXPECT_EQ(group.settings[1].descriptionLong, "Where the tap tempo is kept");
+    EXPECT_EQ(group.settings[1].allowedValues.size(), 1u);
+    EXPECT_EQ(group.getSettingValue("brightness"), "80");
+
+    group.setSettingValue("Tempo", "7"); // keys match whole and by case
+    EXPECT_EQ(group.settings.size(), 4u);
+}
+
 TEST(SettingsGroupTest, ConstructorsGiveTheirDefaults)
 {
     const SettingsGroup group("g");

@@ -58,33 +58,6 @@ std::int32_t listReadStatus(int lastStep, bool anyRow)
     return anyRow ? boardStatus::kDone : boardStatus::kNothingFound;
 }
 
-// Replaces the setting with the same key whole, or appends it.
-void setSetting(SettingsGroup& group, const Setting& setting)
-{
-    const auto it = std::find_if(group.settings.begin(), group.settings.end(),
-                                 [&setting](const Setting& s) { return s.key == setting.key; });
-    if (it == group.settings.end())
-        group.settings.push_back(setting);
-    else
-        *it = setting;
-}
-
-// Preset data as stored outside the command protocol: 4 bytes a word, most
-// significant first (the reverse of datamodel::decodeBigEndianInt32s).
-std::vector<std::uint8_t> toBigEndianBytes(const std::vector<std::int32_t>& words)
-{
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(words.size() * 4);
-    for (const std::int32_t word : words) {
-        const auto value = static_cast<std::uint32_t>(word);
-        bytes.push_back(static_cast<std::uint8_t>(value >> 24));
-        bytes.push_back(static_cast<std::uint8_t>(value >> 16));
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(value));
-    }
-    return bytes;
-}
-
 constexpr std::int32_t kAbsent = -1;
 constexpr const char* kCurrentSlotKey = "currentSlot";
 constexpr const char* kStoredPresetDate = "2020-01-01";
@@ -116,7 +89,7 @@ std::int32_t DBalBoards::getSettingsGroups(std::vector<SettingsGroup>& groups, c
 
         if (withSettings && startsSetting) {
             if (haveSetting && haveGroup)
-                setSetting(group, setting);
+                group.setSetting(setting);
             setting = Setting(rowKey, s.columnText(1), s.columnText(9), s.columnText(10), s.columnText(3),
                               s.columnText(4), s.columnText(5), s.columnText(6));
             haveSetting = true;
@@ -135,7 +108,7 @@ std::int32_t DBalBoards::getSettingsGroups(std::vector<SettingsGroup>& groups, c
 
     if (haveGroup) {
         if (haveSetting)
-            setSetting(group, setting);
+            group.setSetting(setting);
         groups.push_back(group);
     }
     return lastStep == SQLITE_DONE ? boardStatus::kDone : boardStatus::kStatementFailed;
@@ -286,7 +259,7 @@ std::int32_t DBalBoards::createSonocraft(datamodel::Sonocraft& sonocraft)
     s.bindInt(2, static_cast<std::int32_t>(sonocraft.effectId));
     s.bindText(3, sonocraft.artistId);
     s.bindText(4, sonocraft.name);
-    s.bindBlob(5, toBigEndianBytes(sonocraft.scData.get().data));
+    s.bindBlob(5, datamodel::encodeBigEndianInt32s(sonocraft.scData.get().data));
     s.bindInt(6, 1);
     s.bindInt(7, 0);
     s.bindText(8, kStoredPresetDate);
@@ -336,7 +309,7 @@ std::int32_t DBalBoards::updateSonocraft(const datamodel::Sonocraft& sonocraft, 
     }
     if (writesData) {
         PreparedStatement& s = updateSonocraftQuery.statement(1);
-        s.bindBlob(1, toBigEndianBytes(sonocraft.scData.get().data));
+        s.bindBlob(1, datamodel::encodeBigEndianInt32s(sonocraft.scData.get().data));
         s.bindText(2, sonocraft.scId);
         failed |= !updateSonocraftQuery.runCountingChanges(changes, 1);
     }
@@ -391,7 +364,7 @@ std::int32_t DBalBoards::getSystemState(SettingsGroup& group)
     PreparedStatement& s = systemStateQuery.statement();
     const bool found = s.readOneRow([&] {
         for (int column = 0; column < 6; ++column)
-            setSetting(group, Setting(kKeys[column], std::to_string(s.columnInt(column))));
+            group.setSettingValue(kKeys[column], s.columnInt(column));
     });
     return found ? boardStatus::kDone : boardStatus::kNothingFound;
 }
@@ -422,7 +395,7 @@ std::int32_t DBalBoards::getSystemInfo(SettingsGroup& group)
     PreparedStatement& s = systemInfoQuery.statement();
     bool anyRow = false;
     const int lastStep = s.forEachRow([&] {
-        setSetting(group, Setting(s.columnText(0), s.columnText(1)));
+        group.setSettingValue(s.columnText(0), s.columnText(1));
         anyRow = true;
     });
     return listReadStatus(lastStep, anyRow);

@@ -161,6 +161,22 @@ bool Database::runScriptInTransaction(const std::string& script)
     return true;
 }
 
+bool Database::runInTransaction(const std::function<bool()>& work)
+{
+    if (beginTransaction() != SQLITE_OK)
+        return false;
+    if (!work() || endTransaction() != SQLITE_OK) {
+        rollbackTransaction();
+        return false;
+    }
+    return true;
+}
+
+std::int64_t Database::lastInsertRowId() const
+{
+    return connection != nullptr ? sqlite3_last_insert_rowid(connection) : 0;
+}
+
 std::int64_t Database::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t capacity)
 {
     if (connection == nullptr || buffer == nullptr)

@@ -4,6 +4,7 @@
 #include "framework/database/DatabaseIf.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -46,6 +47,13 @@ public:
     // rolls the whole transaction back. The script is not run when the
     // transaction cannot be opened. Prints nothing.
     bool runScriptInTransaction(const std::string& script);
+    // Runs work between beginTransaction and endTransaction: committed when
+    // work reports success, rolled back when it reports failure or the commit
+    // fails. work is not called when the transaction cannot be opened.
+    bool runInTransaction(const std::function<bool()>& work);
+
+    // Row id of the most recent successful INSERT on this connection.
+    std::int64_t lastInsertRowId() const;
 
     // Flushes the connection and copies up to capacity bytes from the start of
     // the main database file; 0 when there is no file to read.

@@ -47,6 +47,11 @@ void PreparedStatement::bindInt(int index, std::int32_t value)
     sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value));
 }
 
+void PreparedStatement::bindInt64(int index, std::int64_t value)
+{
+    sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(value));
+}
+
 void PreparedStatement::bindText(int index, const std::string& text)
 {
     sqlite3_bind_text64(statement, index, text.data(), static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,

@@ -26,6 +26,7 @@ public:
 
     // Parameters are numbered from 1. An int32 is widened, so -1 stays -1.
     void bindInt(int index, std::int32_t value);
+    void bindInt64(int index, std::int64_t value);
     void bindText(int index, const std::string& text);
     // Empty bytes bind an empty blob, not NULL.
     void bindBlob(int index, const std::vector<std::uint8_t>& bytes);

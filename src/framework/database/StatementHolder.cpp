@@ -27,6 +27,11 @@ PreparedStatement& StatementHolder::statement(std::size_t index)
     return statements[index];
 }
 
+std::size_t StatementHolder::statementCount() const
+{
+    return statements.size();
+}
+
 sqlite3* StatementHolder::getConnection() const
 {
     return connection;

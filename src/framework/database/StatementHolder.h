@@ -29,6 +29,7 @@ public:
     bool isPrepared() const;
     // The statements in the order they were given; index must be below that count.
     PreparedStatement& statement(std::size_t index = 0);
+    std::size_t statementCount() const;
 
     sqlite3* getConnection() const;
     std::int32_t changeCount() const;

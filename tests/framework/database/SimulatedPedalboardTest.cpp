@@ -1,0 +1,149 @@
+#include "catalogue/products/CatalogueLookups.h"
+#include "framework/commandProtocol/CommandHeader.h"
+#include "framework/commandProtocol/handler/ResultCode.h"
+#include "framework/commands/RequestBuilders.h"
+#include "framework/commands/RequestFactories.h"
+#include "framework/database/BoardStatus.h"
+#include "support/commands/CommandBytes.h"
+#include "support/pedalboard/SimulatedPedalboard.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace framework::database {
+namespace {
+
+using commandProtocol::CommandProtocolBase;
+using commandProtocol::ResultCode;
+using support::commands::receivedBuffer;
+using support::commands::writtenBytes;
+
+constexpr int kPedalboardProduct = 258;
+
+// The application's side of a byte loop-back to a simulated pedalboard.
+class SimulatedPedalboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(pedalboard.isReady()); }
+
+    std::optional<support::pedalboard::SimulatedPedalboard::Bytes> send(const CommandProtocolBase& request)
+    {
+        return pedalboard.receive(writtenBytes(*request.serializeToBuffer()));
+    }
+
+    // Sends the request and reads the answer as its response type.
+    template <typename Response>
+    std::shared_ptr<Response> exchange(const typename Response::RequestType& request)
+    {
+        const auto answer = send(request);
+        if (!answer)
+            return nullptr;
+        auto bytes = receivedBuffer(*answer);
+        auto response = std::make_shared<Response>(context, *bytes);
+        EXPECT_FALSE(bytes->hasFailed());
+        EXPECT_EQ(response->sessionId, request.sessionId);
+        return response;
+    }
+
+    std::string createPreset(const std::string& name)
+    {
+        datamodel::Sonocraft preset;
+        preset.name = name;
+        preset.artistId = "factory";
+        preset.effectId = 2;
+        preset.scData.set(datamodel::SonocraftData{{-1, -1, -1, -1, -1, -1, 300, 20, 45}});
+        const auto created = exchange<commands::SonocraftCreateResponse>(commands::SonocraftCreateRequest(context, preset));
+        if (created == nullptr || created->resultCode != ResultCode::kSuccess || !created->result.hasValue())
+            return {};
+        return created->result.get();
+    }
+
+    const commandProtocol::ContextPtr context = commandProtocol::getProtocolContext();
+    support::pedalboard::SimulatedPedalboard pedalboard;
+};
+
+TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFromItsDatabase)
+{
+    const auto requests = catalogue::products::getInitialRequestsForProduct(kPedalboardProduct);
+    ASSERT_FALSE(requests.empty());
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request->commandId);
+        const auto answer = send(*request);
+        ASSERT_TRUE(answer.has_value());
+        const commandProtocol::command::CommandHeader header(context, *receivedBuffer(*answer));
+        EXPECT_TRUE(request->isAnsweredBy(header));
+        EXPECT_EQ(header.resultCode, ResultCode::kSuccess);
+    }
+
+    const auto assigned = exchange<commands::AssignedSonocraftReadResponse>(*commands::newAssignedSonocraftReadRequest());
+    ASSERT_NE(assigned, nullptr);
+    EXPECT_EQ(assigned->result.size(), 18u); // three boards of six slots
+
+    const auto settings = exchange<commands::SettingsReadResponse>(*commands::makeSettingsReadAllRequest(""));
+    ASSERT_NE(settings, nullptr);
+    bool systemStateNamesBoard1 = false;
+    for (const auto& group : settings->result)
+        if (group.name == "SystemState")
+            systemStateNamesBoard1 = group.getSettingIntValue("currentBoard") == 1;
+    EXPECT_TRUE(systemStateNamesBoard1);
+}
+
+TEST_F(SimulatedPedalboardTest, ACreatedPresetReadsBack)
+{
+    const std::string id = createPreset("Round Trip");
+    ASSERT_EQ(id.size(), 32u);
+
+    const auto read = exchange<commands::SonocraftReadResponse>(*commands::makeSonocraftReadRequest(id, false));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->resultCode, ResultCode::kSuccess);
+    ASSERT_EQ(read->result.size(), 1u);
+    EXPECT_EQ(read->result[0].scId, id);
+    EXPECT_EQ(read->result[0].name, "Round Trip");
+    EXPECT_EQ(read->result[0].effectId, 2u);
+    ASSERT_TRUE(read->result[0].scData.hasValue());
+    EXPECT_EQ(read->result[0].scData.get().data, (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1, 300, 20, 45}));
+
+    const auto missing = exchange<commands::SonocraftReadResponse>(*commands::makeSonocraftReadRequest("nope", false));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->resultCode, ResultCode::kNotFound);
+}
+
+TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads)
+{
+    const std::string id = createPreset("Moved In");
+    ASSERT_FALSE(id.empty());
+
+    const auto assigned = exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(2, 3, id));
+    ASSERT_NE(assigned, nullptr);
+    EXPECT_EQ(assigned->resultCode, ResultCode::kSuccess);
+
+    commands::BoardReadRequest boardRead(context);
+    boardRead.entity.addChild(datamodel::Slot::kEntityKey);
+    const auto boards = exchange<commands::BoardReadResponse>(boardRead);
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->resultCode, ResultCode::kSuccess);
+    ASSERT_EQ(boards->result.size(), 3u);
+    ASSERT_EQ(boards->result[1].slots.size(), 6u);
+    EXPECT_EQ(boards->result[1].slots[3].scId, id);
+    EXPECT_EQ(boards->result[0].slots[3].scId, "40");
+
+    const auto slots = exchange<commands::AssignedSonocraftReadResponse>(*commands::newAssignedSonocraftReadRequest());
+    ASSERT_NE(slots, nullptr);
+    int holding = 0;
+    for (const auto& slot : slots->result)
+        holding += slot.sonocraftId == id ? 1 : 0;
+    EXPECT_EQ(holding, 1);
+
+    // A preset a slot holds cannot be deleted; the database keeps it.
+    const auto deleted = exchange<commands::SonocraftDeleteResponse>(*commands::makeSonocraftDeleteRequest(id));
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(deleted->resultCode, boardStatus::kPresetInUse);
+
+    // A board that does not exist is refused and changes nothing.
+    const auto refused = exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(9, 0, id));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_NE(refused->resultCode, ResultCode::kSuccess);
+}
+
+} // namespace
+} // namespace framework::database

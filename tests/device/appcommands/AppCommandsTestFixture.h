@@ -3,6 +3,7 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "support/appcommands/AppCommandsLoopback.h"
+#include "support/loopback/LoopbackPedalboard.h"
 #include "support/commands/CommandBytes.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
         if (loop.framesToDevice.empty())
             return nullptr;
         auto bytes = support::commands::receivedBuffer (loop.framesToDevice.back());
-        auto command = std::make_unique<R> (loop.pedalboard.context, *bytes);
+        auto command = std::make_unique<R> (pedalboard.context, *bytes);
         if (bytes->hasFailed() || command->commandId != R::kCommandId)
             return nullptr;
         return command;
@@ -54,7 +55,8 @@ protected:
         return framework::datamodel::Sonocraft (id, "Made on the pedal", words, artistId, static_cast<uint32_t> (effectId));
     }
 
-    support::appcommands::AppCommandsLoopback loop { kProductId };
+    support::loopback::LoopbackPedalboard pedalboard;
+    support::appcommands::AppCommandsLoopback loop { pedalboard, kProductId };
     int32_t effectId = 0;
     std::vector<int32_t> words;
 };

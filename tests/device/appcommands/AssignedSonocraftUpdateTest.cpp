@@ -31,7 +31,7 @@ TEST_P (AssignedSonocraftUpdate, ResultCodeAndEvents)
     loop.store.addPreset ("known", "artist", false, kProductId, kEffectTypeName, effectId, words);
     loop.store.addPreset ("other", "local", true, kProductId, kEffectTypeName, effectId, words);
 
-    AssignedSonocraftUpdateRequest request (loop.pedalboard.context, c.entries);
+    AssignedSonocraftUpdateRequest request (pedalboard.context, c.entries);
     request.resultCode = c.requestResultCode;
     loop.sendFromDevice (request);
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P (Cases, AssignedSonocraftUpdate, ::testing::Values (
 TEST_F (AppCommandsTest, AssignmentEventCarriesBoardSlotAndId)
 {
     loop.store.addPreset ("known", "artist", false, kProductId, kEffectTypeName, effectId, words);
-    loop.sendFromDevice (AssignedSonocraftUpdateRequest (loop.pedalboard.context, { { 2, 4, "known" } }));
+    loop.sendFromDevice (AssignedSonocraftUpdateRequest (pedalboard.context, { { 2, 4, "known" } }));
 
     ASSERT_EQ (loop.assigned.size(), 1u);
     EXPECT_EQ (loop.assigned[0].board, 2);

@@ -1,6 +1,7 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "framework/commands/RequestBuilders.h"
 #include "support/appcommands/AppCommandsLoopback.h"
+#include "support/loopback/LoopbackPedalboard.h"
 #include "support/commands/CommandBytes.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ protected:
         const auto effectId = static_cast<uint32_t> (catalogue::effects::findEffectType (kEffectTypeName)->effectTypeId);
         const auto words = support::appcommands::validPresetWords (kProductId, kEffectTypeName);
         for (const std::string id : { "p1", "p2", "p3" })
-            loop.pedalboard.database.presets.emplace_back (id, "Preset " + id, words, "artist", effectId);
+            pedalboard.database.presets.emplace_back (id, "Preset " + id, words, "artist", effectId);
         loop.store.addPreset ("known", "maker", false, kProductId, kEffectTypeName, static_cast<int> (effectId), words);
         loop.initialRequests.requestsByProduct[kProductId] = { framework::commands::newAssignedSonocraftReadRequest() };
     }
@@ -45,19 +46,20 @@ protected:
         for (const auto& payload : loop.framesToDevice)
         {
             auto bytes = support::commands::receivedBuffer (payload);
-            framework::commands::SonocraftReadRequest read (loop.pedalboard.context, *bytes);
+            framework::commands::SonocraftReadRequest read (pedalboard.context, *bytes);
             if (! bytes->hasFailed() && read.commandId == framework::commands::SonocraftReadRequest::kCommandId)
                 ids.push_back (read.entity.getAttributeText ("scId"));
         }
         return ids;
     }
 
-    support::appcommands::AppCommandsLoopback loop { kProductId };
+    support::loopback::LoopbackPedalboard pedalboard;
+    support::appcommands::AppCommandsLoopback loop { pedalboard, kProductId };
 };
 
 TEST_F (BoardTable, MissingPresetsAreReadOnceEachAndStored)
 {
-    auto& table = loop.pedalboard.database.assignments;
+    auto& table = pedalboard.database.assignments;
     addBoard (table, 1, { "p1", "p2", "p1", "known", "", "p1" });
     addBoard (table, 2, { "p2", "p2", "known", "", "", "" });
     addBoard (table, 3, { "p1", "known", "known", "known", "known", "known" });
@@ -77,13 +79,13 @@ TEST_F (BoardTable, MissingPresetsAreReadOnceEachAndStored)
     EXPECT_EQ (loop.model.assignments[0].presetIds, juce::StringArray ({ "p1", "p2", "p1", "known", "", "p1" }));
     EXPECT_EQ (loop.model.assignments[2].boardIndex, 2);
 
-    EXPECT_EQ (loop.protocolEvents.count (CommandProtocolEventType::boardsContentReady), 1u);
-    EXPECT_EQ (loop.protocolEvents.count (CommandProtocolEventType::initialRequestsHandled), 1u);
+    EXPECT_EQ (loop.events.count (CommandProtocolEventType::boardsContentReady), 1u);
+    EXPECT_EQ (loop.events.count (CommandProtocolEventType::initialRequestsHandled), 1u);
 }
 
 TEST_F (BoardTable, WrongEntryCountQueuesNoReads)
 {
-    auto& table = loop.pedalboard.database.assignments;
+    auto& table = pedalboard.database.assignments;
     addBoard (table, 1, { "p1", "p2", "p3", "p1", "p2", "p3" });
     addBoard (table, 2, { "p1", "p2", "p3", "p1", "p2", "p3" });
     addBoard (table, 3, { "p1", "p2", "p3", "p1", "p2" }); // 17 of 18
@@ -93,12 +95,12 @@ TEST_F (BoardTable, WrongEntryCountQueuesNoReads)
     EXPECT_TRUE (presetReadsSent().empty());
     EXPECT_TRUE (loop.model.assignments.empty());
     EXPECT_TRUE (loop.store.presets.size() == 1u);
-    EXPECT_EQ (loop.protocolEvents.count (CommandProtocolEventType::initialRequestsHandled), 1u);
+    EXPECT_EQ (loop.events.count (CommandProtocolEventType::initialRequestsHandled), 1u);
 }
 
 TEST_F (BoardTable, AnEarlierBoardEndsTheWalk)
 {
-    auto& table = loop.pedalboard.database.assignments;
+    auto& table = pedalboard.database.assignments;
     addBoard (table, 1, { "known", "known", "known", "known", "known", "p1" });
     addBoard (table, 3, { "known", "known", "known", "known", "known", "p2" });
     addBoard (table, 2, { "p3", "p3", "p3", "p3", "p3", "p3" });
@@ -115,7 +117,7 @@ TEST_F (BoardTable, AnEarlierBoardEndsTheWalk)
 
 TEST_F (BoardTable, SlotBeyondTheBoardIsSkippedButTheWalkGoesOn)
 {
-    auto& table = loop.pedalboard.database.assignments;
+    auto& table = pedalboard.database.assignments;
     addBoard (table, 1, { "known", "known", "known", "known", "known" });
     table.emplace_back (1, 9, "p3"); // no slot 9
     addBoard (table, 2, { "known", "known", "known", "known", "known", "p1" });

@@ -25,12 +25,13 @@ SettingsGroup group (const std::string& name, const std::vector<std::pair<std::s
     return g;
 }
 
-int32_t sendSettings (support::appcommands::AppCommandsLoopback& loop, std::vector<SettingsGroup> groups)
+int32_t sendSettings (support::appcommands::AppCommandsLoopback& loop, const framework::commandProtocol::ContextPtr& pedalContext,
+                      std::vector<SettingsGroup> groups)
 {
-    SettingsUpdateRequest request (loop.pedalboard.context, std::move (groups));
+    SettingsUpdateRequest request (pedalContext, std::move (groups));
     loop.sendFromDevice (request);
     auto bytes = support::commands::receivedBuffer (loop.framesToDevice.back());
-    SettingsUpdateResponse answer (loop.pedalboard.context, *bytes);
+    SettingsUpdateResponse answer (pedalContext, *bytes);
     EXPECT_EQ (answer.commandId, SettingsUpdateResponse::kCommandId);
     EXPECT_EQ (answer.sessionId, request.sessionId);
     return answer.resultCode;
@@ -38,8 +39,8 @@ int32_t sendSettings (support::appcommands::AppCommandsLoopback& loop, std::vect
 
 TEST_F (AppCommandsTest, SettingsUpdateIsAnsweredMinusOneEvenWithoutAKnownGroup)
 {
-    EXPECT_EQ (sendSettings (loop, {}), -1);
-    EXPECT_EQ (sendSettings (loop, { group ("Tempo", { { "bpm", "120" } }) }), -1);
+    EXPECT_EQ (sendSettings (loop, pedalboard.context, {}), -1);
+    EXPECT_EQ (sendSettings (loop, pedalboard.context, { group ("Tempo", { { "bpm", "120" } }) }), -1);
     ASSERT_EQ (loop.model.settingsGroups.size(), 1u);
     EXPECT_EQ (loop.model.settingsGroups[0].name, "Tempo");
 }
@@ -48,16 +49,16 @@ TEST_F (AppCommandsTest, ProductInfoReachesTheModelAndANewSerialRefreshesTheDevi
 {
     const auto info = group ("ProductInfo", { { "softwareVersion", "1.3.6" }, { "semanticVersion", "1.3.6+build.42" },
                                               { "serialNumber", "SN-0001" } });
-    sendSettings (loop, { info });
+    sendSettings (loop, pedalboard.context, { info });
     EXPECT_EQ (loop.model.firmwareVersion, "1.3.6");
     EXPECT_EQ (loop.model.firmwareBuild, "1.3.6+build.42");
     EXPECT_EQ (loop.model.serialNumber, "SN-0001");
     EXPECT_EQ (loop.mainWindow.deviceInfoUpdates, 1);
 
-    sendSettings (loop, { info }); // same serial: nothing to refresh
+    sendSettings (loop, pedalboard.context, { info }); // same serial: nothing to refresh
     EXPECT_EQ (loop.mainWindow.deviceInfoUpdates, 1);
 
-    sendSettings (loop, { group ("ProductInfo", {}) }); // missing keys give empty texts
+    sendSettings (loop, pedalboard.context, { group ("ProductInfo", {}) }); // missing keys give empty texts
     EXPECT_EQ (loop.model.firmwareVersion, "");
     EXPECT_EQ (loop.model.serialNumber, "");
     EXPECT_EQ (loop.mainWindow.deviceInfoUpdates, 2);
@@ -88,7 +89,7 @@ TEST_F (AppCommandsTest, SystemStatePostsTheCurrentBoardAndSlotOnlyInRange)
     for (const auto& c : cases)
     {
         loop.boardAndSlot.clear();
-        sendSettings (loop, { group ("SystemState", c.values) });
+        sendSettings (loop, pedalboard.context, { group ("SystemState", c.values) });
         ASSERT_EQ (loop.boardAndSlot.size(), c.posted ? 1u : 0u) << c.what;
         if (c.posted)
         {
@@ -101,7 +102,7 @@ TEST_F (AppCommandsTest, SystemStatePostsTheCurrentBoardAndSlotOnlyInRange)
 TEST_F (AppCommandsTest, HardwareStatusGroupIsPassedOnWhileHandled)
 {
     const auto status = group ("HardwareStatus", { { "temperature", "41" } });
-    sendSettings (loop, { group ("ProductInfo", {}), status });
+    sendSettings (loop, pedalboard.context, { group ("ProductInfo", {}), status });
     ASSERT_EQ (loop.hardwareStatus.size(), 1u);
     EXPECT_EQ (loop.hardwareStatus[0].getSettingValue ("temperature"), "41");
     EXPECT_EQ (loop.appEvents.count (onHardwareStatusReceived::kType), 1);
@@ -118,12 +119,13 @@ LiveSonocraft liveEdit (const std::string& scId)
     return live;
 }
 
-int32_t sendLiveEdit (support::appcommands::AppCommandsLoopback& loop, const LiveSonocraft& live)
+int32_t sendLiveEdit (support::appcommands::AppCommandsLoopback& loop, const framework::commandProtocol::ContextPtr& pedalContext,
+                      const LiveSonocraft& live)
 {
-    LiveSonocraftUpdateRequest request (loop.pedalboard.context, { 2, live });
+    LiveSonocraftUpdateRequest request (pedalContext, { 2, live });
     loop.sendFromDevice (request);
     auto bytes = support::commands::receivedBuffer (loop.framesToDevice.back());
-    LiveSonocraftUpdateResponse answer (loop.pedalboard.context, *bytes);
+    LiveSonocraftUpdateResponse answer (pedalContext, *bytes);
     EXPECT_EQ (answer.commandId, LiveSonocraftUpdateResponse::kCommandId);
     EXPECT_EQ (answer.sessionId, request.sessionId);
     EXPECT_FALSE (answer.result.hasValue());
@@ -136,7 +138,7 @@ TEST_F (AppCommandsTest, LiveEditOfTheSelectedPresetPostsModifierThenEffectLayer
     for (const std::string scId : { "selected", "" })
     {
         loop.layers.clear();
-        EXPECT_EQ (sendLiveEdit (loop, liveEdit (scId)), -1);
+        EXPECT_EQ (sendLiveEdit (loop, pedalboard.context, liveEdit (scId)), -1);
         ASSERT_EQ (loop.layers.size(), 2u) << scId;
         EXPECT_EQ (loop.layers[0].type, handleLiveSonocraftUpdateModifierLayerReceivedMessage::kType);
         EXPECT_EQ (loop.layers[0].slot, 2);
@@ -149,12 +151,12 @@ TEST_F (AppCommandsTest, LiveEditOfTheSelectedPresetPostsModifierThenEffectLayer
 TEST_F (AppCommandsTest, LiveEditOfAnotherPresetPostsNothingButIsAnswered)
 {
     loop.store.currentId = "selected";
-    EXPECT_EQ (sendLiveEdit (loop, liveEdit ("other")), -1);
+    EXPECT_EQ (sendLiveEdit (loop, pedalboard.context, liveEdit ("other")), -1);
     loop.store.currentId = "";
-    EXPECT_EQ (sendLiveEdit (loop, liveEdit ("other")), -1);
+    EXPECT_EQ (sendLiveEdit (loop, pedalboard.context, liveEdit ("other")), -1);
     EXPECT_TRUE (loop.layers.empty());
 
-    EXPECT_EQ (sendLiveEdit (loop, LiveSonocraft ("", "no layers")), -1);
+    EXPECT_EQ (sendLiveEdit (loop, pedalboard.context, LiveSonocraft ("", "no layers")), -1);
     EXPECT_TRUE (loop.layers.empty());
 }
 

@@ -16,7 +16,7 @@ class SonocraftUpdateFromDevice : public AppCommandsTest
 protected:
     int32_t send34 (const Sonocraft& preset, int32_t requestResultCode = 0)
     {
-        SonocraftUpdateRequest request (loop.pedalboard.context, preset);
+        SonocraftUpdateRequest request (pedalboard.context, preset);
         request.resultCode = requestResultCode;
         loop.sendFromDevice (request);
         const auto answer = lastSent<SonocraftUpdateResponse>();

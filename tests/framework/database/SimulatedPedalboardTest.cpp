@@ -1,15 +1,20 @@
 #include "catalogue/products/CatalogueLookups.h"
 #include "framework/commandProtocol/CommandHeader.h"
+#include "framework/commandProtocol/VersionResponse.h"
 #include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
 #include "framework/database/BoardStatus.h"
 #include "support/commands/CommandBytes.h"
+#include "support/loopback/LoopbackConversation.h"
 #include "support/pedalboard/SimulatedPedalboard.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace framework::database {
 namespace {
@@ -143,6 +148,121 @@ TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads)
     const auto refused = exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(9, 0, id));
     ASSERT_NE(refused, nullptr);
     EXPECT_NE(refused->resultCode, ResultCode::kSuccess);
+}
+
+
+// The application's protocol handler and the simulated pedalboard joined by
+// the byte loop-back: a pedalboard product connects, then works on the
+// pedal's database through the handler's queue.
+class SimulatedPedalboardLoopbackTest : public ::testing::Test {
+protected:
+    using Slots = std::map<std::pair<std::uint32_t, std::uint32_t>, std::string>;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pedalboard.isReady());
+        initialRequests = catalogue::products::getInitialRequestsForProduct(kPedalboardProduct);
+        ASSERT_FALSE(initialRequests.empty());
+        conversation.initialRequests.requestsByProduct[kPedalboardProduct] = initialRequests;
+        conversation.handler.afterHook = [this](const CommandProtocolBase& command) {
+            if (const auto* created = dynamic_cast<const commands::SonocraftCreateResponse*>(&command))
+                lastCreated = *created;
+            else if (const auto* read = dynamic_cast<const commands::SonocraftReadResponse*>(&command))
+                lastRead = *read;
+            else if (const auto* slots = dynamic_cast<const commands::AssignedSonocraftReadResponse*>(&command))
+                lastSlots = *slots;
+            else if (const auto* assigned = dynamic_cast<const commands::AssignedSonocraftUpdateResponse*>(&command))
+                lastAssigned = *assigned;
+        };
+        conversation.connect();
+    }
+
+    // The slots as the pedal reports them now.
+    Slots readSlots()
+    {
+        conversation.send(*commands::newAssignedSonocraftReadRequest());
+        Slots slots;
+        for (const auto& entry : lastSlots->result)
+            slots[{entry.boardNumber, entry.slotNumber}] = entry.sonocraftId;
+        return slots;
+    }
+
+    support::pedalboard::SimulatedPedalboard pedalboard;
+    support::loopback::LoopbackConversation conversation{pedalboard, commandProtocol::getProtocolContext(),
+                                                         kPedalboardProduct};
+    std::vector<CommandProtocolBase::Ptr> initialRequests;
+    std::optional<commands::SonocraftCreateResponse> lastCreated;
+    std::optional<commands::SonocraftReadResponse> lastRead;
+    std::optional<commands::AssignedSonocraftReadResponse> lastSlots;
+    std::optional<commands::AssignedSonocraftUpdateResponse> lastAssigned;
+};
+
+TEST_F(SimulatedPedalboardLoopbackTest, InitialRequestsOfAPedalboardProductAreAllAnswered)
+{
+    using EventType = commandProtocol::CommandProtocolEventType;
+    EXPECT_EQ(conversation.handler.getState(), commandProtocol::CommandProtocolHandler::kReady);
+    EXPECT_EQ(conversation.events.count(EventType::syncError), 0u);
+    EXPECT_EQ(conversation.events.count(EventType::initialRequestsHandled), 1u);
+
+    // Each initial request went out once and its answer reached its hook.
+    std::vector<std::int32_t> expectedHooks{commandProtocol::command::VersionResponse::kCommandId};
+    for (auto it = initialRequests.rbegin(); it != initialRequests.rend(); ++it)
+        expectedHooks.push_back((*it)->commandId + 1);
+    EXPECT_EQ(conversation.handler.hookCalls, expectedHooks);
+    ASSERT_EQ(conversation.framesToApplication.size(), 1 + initialRequests.size());
+    for (size_t i = 1; i < conversation.framesToApplication.size(); ++i) {
+        const commandProtocol::command::CommandHeader answer(pedalboard.context, *receivedBuffer(conversation.framesToApplication[i]));
+        const commandProtocol::command::CommandHeader request(pedalboard.context, *receivedBuffer(conversation.framesToDevice[i]));
+        SCOPED_TRACE(request.commandId);
+        EXPECT_EQ(answer.commandId, request.commandId + 1);
+        EXPECT_EQ(answer.sessionId, request.sessionId);
+    }
+    ASSERT_TRUE(lastSlots.has_value());
+    EXPECT_EQ(lastSlots->result.size(), 18u); // three boards of six slots
+}
+
+TEST_F(SimulatedPedalboardLoopbackTest, CreatedPresetReadsBackThroughTheLoopback)
+{
+    datamodel::Sonocraft preset;
+    preset.name = "Over The Wire";
+    preset.artistId = "factory";
+    preset.effectId = 2;
+    preset.scData.set(datamodel::SonocraftData{{-1, -1, -1, -1, -1, -1, 12, 34}});
+    conversation.send(commands::SonocraftCreateRequest(conversation.appContext, preset));
+    ASSERT_TRUE(lastCreated.has_value());
+    ASSERT_EQ(lastCreated->resultCode, ResultCode::kSuccess);
+    ASSERT_TRUE(lastCreated->result.hasValue());
+    const std::string id = lastCreated->result.get();
+
+    conversation.send(*commands::makeSonocraftReadRequest(id, false));
+    ASSERT_TRUE(lastRead.has_value());
+    EXPECT_EQ(lastRead->resultCode, ResultCode::kSuccess);
+    ASSERT_EQ(lastRead->result.size(), 1u);
+    EXPECT_EQ(lastRead->result[0].name, "Over The Wire");
+    ASSERT_TRUE(lastRead->result[0].scData.hasValue());
+    EXPECT_EQ(lastRead->result[0].scData.get().data, (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1, 12, 34}));
+}
+
+TEST_F(SimulatedPedalboardLoopbackTest, BoardMoveIsSeenByALaterRead)
+{
+    const Slots before = readSlots();
+    ASSERT_EQ(before.size(), 18u);
+
+    // Board 3 moves to the front: as the application does, it sends the new
+    // assignment of every board whose position changed.
+    const std::map<std::uint32_t, std::uint32_t> newNumberOf{{3, 1}, {1, 2}, {2, 3}};
+    std::vector<datamodel::views::AssignedSonocraft> moved;
+    for (const auto& [boardAndSlot, id] : before)
+        moved.emplace_back(newNumberOf.at(boardAndSlot.first), boardAndSlot.second, id);
+    conversation.send(*commands::makeAssignedSonocraftUpdateRequest(moved));
+    ASSERT_TRUE(lastAssigned.has_value());
+    EXPECT_EQ(lastAssigned->resultCode, ResultCode::kSuccess);
+
+    const Slots after = readSlots();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [boardAndSlot, id] : before)
+        EXPECT_EQ(after.at({newNumberOf.at(boardAndSlot.first), boardAndSlot.second}), id)
+            << "board " << boardAndSlot.first << " slot " << boardAndSlot.second;
 }
 
 } // namespace

@@ -8,45 +8,19 @@
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
-#include "support/commands/CommandBytes.h"
 
 namespace support::appcommands
 {
 
-namespace
-{
-using framework::commandProtocol::CommandProtocolEvent;
-using framework::commandProtocol::CommandProtocolEventType;
-
-// Stops a ping-pong that never ends.
-constexpr int kMaxFramesPerPump = 10000;
-constexpr uint32_t kDatamodelId = 1;
-constexpr uint32_t kAnyHandlerVersion = 0;
-constexpr uint32_t kDeviceSenderId = 10;
-} // namespace
-
-AppCommandsLoopback::AppCommandsLoopback (int product, framework::commandProtocol::ContextPtr context)
-    : productId (product),
-      appContext (std::move (context)),
-      versionRequest (std::make_shared<framework::commandProtocol::command::VersionRequest> (
-          appContext, kDatamodelId, appContext->protocolVersion, kAnyHandlerVersion, kDeviceSenderId)),
-      protocolEvents ([this] { return timers.now(); }),
+AppCommandsLoopback::AppCommandsLoopback (support::loopback::PedalboardIf& pedalboard, int product,
+                                          framework::commandProtocol::ContextPtr context)
+    : LoopbackLink (std::move (context), pedalboard, product),
       handler (appContext, timers, initialRequests, connection, { model, store, mainWindow, appEvents })
 {
     model.productId = productId;
     appEvents.onEvent = [this] (const device::DeviceLinkMessage& event) { recordPayload (event); };
-    protocolEvents.reaction = [this] (const CommandProtocolEvent& event)
-    {
-        if (event.type == CommandProtocolEventType::sendSerializedCommand && event.command != nullptr)
-            wire.sendToDevice (frame (support::commands::writtenBytes (*event.command)));
-
-        if (event.type == CommandProtocolEventType::midiDeviceConnected)
-        {
-            connection.connected = true;
-            handler.loadInitialRequests (productId);
-        }
-    };
-    handler.setListener (&protocolEvents);
+    parser.setListener (&appEvents);
+    attach (handler);
 }
 
 void AppCommandsLoopback::recordPayload (const device::DeviceLinkMessage& event)
@@ -63,63 +37,37 @@ void AppCommandsLoopback::recordPayload (const device::DeviceLinkMessage& event)
         layers.push_back ({ layer->getType(), layer->slotNumber, layer->layer });
 }
 
-AppCommandsLoopback::Bytes AppCommandsLoopback::frame (const Bytes& payload) const
+AppCommandsLoopback::Bytes AppCommandsLoopback::sysexFrame (uint8_t command, const Bytes& payload) const
 {
-    return device::makeSysexFrame (productId, device::sysexCommand::kCommandProtocol, payload);
+    return device::makeSysexFrame (productId, command, payload);
 }
 
-AppCommandsLoopback::Bytes AppCommandsLoopback::payloadOf (const Bytes& sysexFrame)
+AppCommandsLoopback::Bytes AppCommandsLoopback::frame (const Bytes& command) const
+{
+    return sysexFrame (device::sysexCommand::kCommandProtocol, command);
+}
+
+AppCommandsLoopback::Bytes AppCommandsLoopback::commandOf (const Bytes& sysex) const
 {
     Bytes payload;
-    if (! device::isCommandProtocolSysex (sysexFrame.data(), sysexFrame.size())
-        || device::unpackFramePayload (payload, sysexFrame) < 0)
+    if (! device::isCommandProtocolSysex (sysex.data(), sysex.size()) || device::unpackFramePayload (payload, sysex) < 0)
         return {};
     return payload;
 }
 
-void AppCommandsLoopback::connect()
+void AppCommandsLoopback::deliverToApplication (const Bytes& received)
 {
-    const auto probe = versionRequest->serializeToBuffer();
-    handler.sendCommand (probe);
-    wire.sendToDevice (frame (support::commands::writtenBytes (*probe)));
-    pump();
-}
-
-void AppCommandsLoopback::pump()
-{
-    for (int frames = 0; frames < kMaxFramesPerPump && ! wire.isQuiet(); ++frames)
+    if (device::isCommandProtocolSysex (received.data(), received.size()))
     {
-        if (auto toDevice = wire.takeForDevice())
-        {
-            const auto payload = payloadOf (*toDevice);
-            framesToDevice.push_back (payload);
-            if (auto answer = pedalboard.receive (payload))
-                wire.sendToApplication (frame (*answer));
-        }
-        else if (auto toApplication = wire.takeForApplication())
-        {
-            handler.handleReceived (support::commands::receivedBuffer (payloadOf (*toApplication)));
-        }
+        LoopbackLink::deliverToApplication (received);
+        return;
     }
-}
 
-void AppCommandsLoopback::advanceBy (int64_t milliseconds)
-{
-    timers.advanceBy (milliseconds);
-    pump();
-}
-
-bool AppCommandsLoopback::send (const framework::commandProtocol::CommandProtocolBase& request)
-{
-    const bool sentAtOnce = handler.sendCommand (request.serializeToBuffer());
-    pump();
-    return sentAtOnce;
-}
-
-void AppCommandsLoopback::sendFromDevice (const framework::commandProtocol::CommandProtocolBase& command)
-{
-    wire.sendToApplication (frame (pedalboard.serialize (command)));
-    pump();
+    Bytes payload;
+    if (! device::isOwnSysexFrame (received.data(), received.size()) || device::unpackFramePayload (payload, received) < 0)
+        return;
+    parser.dispatchSysexCommand (received[device::kCommandOffset], payload);
+    parser.processQueuedFrames();
 }
 
 } // namespace support::appcommands

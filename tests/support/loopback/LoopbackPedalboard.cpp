@@ -26,9 +26,4 @@ std::optional<LoopbackPedalboard::Bytes> LoopbackPedalboard::receive (const Byte
     return support::commands::writtenBytes (*answer);
 }
 
-LoopbackPedalboard::Bytes LoopbackPedalboard::serialize (const framework::commandProtocol::CommandProtocolBase& command) const
-{
-    return support::commands::writtenBytes (*command.serializeToBuffer());
-}
-
 } // namespace support::loopback

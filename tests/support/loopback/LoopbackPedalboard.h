@@ -4,6 +4,7 @@
 #include "framework/commandProtocol/handler/DeviceRequestHandler.h"
 #include "support/loopback/FakeBoardDatabase.h"
 #include "support/loopback/FakeDeviceController.h"
+#include "support/loopback/PedalboardIf.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,20 +16,15 @@ namespace support::loopback
 // A simulated pedalboard at the byte level: the device-side request handlers
 // over an in-memory board database and device controller, in a protocol
 // context of their own.
-class LoopbackPedalboard
+class LoopbackPedalboard : public PedalboardIf
 {
 public:
-    using Bytes = std::vector<uint8_t>;
-
     // The record layout the device speaks at most.
     explicit LoopbackPedalboard (uint32_t protocolVersion = 8);
 
     // The answer to a received frame; nothing when it gives none. Responses
     // (answers to the device's own requests) are kept in receivedResponses.
-    std::optional<Bytes> receive (const Bytes& frame);
-
-    // A command the device itself sends, written in its context.
-    Bytes serialize (const framework::commandProtocol::CommandProtocolBase& command) const;
+    std::optional<Bytes> receive (const Bytes& frame) override;
 
     const framework::commandProtocol::ContextPtr context;
     FakeBoardDatabase database;

@@ -2,6 +2,8 @@
 
 #include "support/commands/CommandBytes.h"
 
+#include <sqlite3.h>
+
 namespace support::pedalboard
 {
 
@@ -31,6 +33,22 @@ SimulatedPedalboard::SimulatedPedalboard (std::vector<int32_t> liveSlots, uint32
 bool SimulatedPedalboard::isReady() const
 {
     return file.isReady() && boards.isReady() && boardList.isReady();
+}
+
+bool SimulatedPedalboard::addEffectType (int32_t effectTypeId, const std::string& name)
+{
+    static constexpr const char* kInsert =
+        "INSERT INTO scFx (pk_scFxId, scFxName, shortName, typeName, fk_defaultSc, singleton, fk_switchBehaviourId,"
+        " showEditParameters, showScList, showInScFxList, hasTapTempo)"
+        " VALUES (?1, ?2, ?2, ?2, '2', 'FALSE', 2, 1, 1, 1, 0);";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2 (file.connection(), kInsert, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int (statement, 1, effectTypeId);
+    sqlite3_bind_text (statement, 2, name.c_str(), static_cast<int> (name.size()), SQLITE_TRANSIENT);
+    const bool stored = sqlite3_step (statement) == SQLITE_DONE;
+    sqlite3_finalize (statement);
+    return stored;
 }
 
 std::optional<SimulatedPedalboard::Bytes> SimulatedPedalboard::receive (const Bytes& frame)

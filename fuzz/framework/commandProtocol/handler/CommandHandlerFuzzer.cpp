@@ -5,7 +5,7 @@
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
 #include "support/commands/CommandBytes.h"
-#include "support/loopback/LoopbackConversation.h"
+#include "support/loopback/FakePedalboardConversation.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,13 +14,14 @@
 
 namespace
 {
+using support::loopback::FakePedalboardConversation;
 using support::loopback::LoopbackConversation;
 using Bytes = std::vector<uint8_t>;
 
 // Brings the handler to a phase chosen by the input: before the version
 // exchange, waiting for it, in the initial phase, or in normal operation
 // with a request outstanding.
-void prepare (LoopbackConversation& conversation, uint8_t phase)
+void prepare (FakePedalboardConversation& conversation, uint8_t phase)
 {
     using namespace framework::commands;
     auto& requests = conversation.initialRequests.requestsByProduct[LoopbackConversation::kProductId];
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
 
-    LoopbackConversation conversation (std::make_shared<framework::commandProtocol::ContextObj>());
+    FakePedalboardConversation conversation (std::make_shared<framework::commandProtocol::ContextObj>());
     prepare (conversation, data[0]);
 
     // The rest: frames, each a length byte and that many bytes.

@@ -1,7 +1,7 @@
 #include "framework/commandProtocol/EventRequest.h"
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
-#include "support/loopback/LoopbackConversation.h"
+#include "support/loopback/FakePedalboardConversation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,16 @@ using framework::commandProtocol::CommandProtocolBase;
 using framework::commandProtocol::CommandProtocolHandler;
 using framework::datamodel::views::AssignedLiveSonocraft;
 using EventType = framework::commandProtocol::CommandProtocolEventType;
+using support::loopback::FakePedalboardConversation;
 using support::loopback::LoopbackConversation;
 using Events = std::vector<EventType>;
 using Ids = std::vector<int32_t>;
 
 // A conversation in normal operation: version agreed, no initial requests.
-struct ReadyConversation : LoopbackConversation
+struct ReadyConversation : FakePedalboardConversation
 {
     explicit ReadyConversation (uint32_t deviceVersion = 8)
-        : LoopbackConversation (framework::commandProtocol::getProtocolContext(), deviceVersion)
+        : FakePedalboardConversation (framework::commandProtocol::getProtocolContext(), deviceVersion)
     {
         initialRequests.requestsByProduct[kProductId] = {};
         connect();
@@ -35,7 +36,7 @@ struct ReadyConversation : LoopbackConversation
 
 TEST (LoopbackConversationTest, InitialRequestsGoOutLastFirstWithAppendedReadsNext)
 {
-    LoopbackConversation conversation;
+    FakePedalboardConversation conversation;
     const auto a = makeEffectReadRequest();
     const auto b = newAssignedSonocraftReadRequest();
     const auto c = newMidiCCMappingReadRequest();
@@ -66,7 +67,7 @@ TEST (LoopbackConversationTest, InitialRequestsGoOutLastFirstWithAppendedReadsNe
 
 TEST (LoopbackConversationTest, SilentDeviceIsAskedAgainAndTheSyncErrorComesOnce)
 {
-    LoopbackConversation conversation;
+    FakePedalboardConversation conversation;
     conversation.initialRequests.requestsByProduct[LoopbackConversation::kProductId] = { makeEffectReadRequest() };
     conversation.answersLeft = 1; // the version request only
     conversation.connect();

@@ -6,7 +6,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-5}"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
+# Line tables are enough for the sanitizers' stack traces and much cheaper than full debug information.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" \
   -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target fuzzers
 

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,21 @@ int effectIdOf(int productIndex, int effectIndex) {
     return kFirstEffectId + productIndex * kEffectsPerMultiEffectProduct + effectIndex;
 }
 
+// A fixed scramble of the preset index into [0, range), independent of the
+// product, so that an artist's presets spread over many products.
+int scatter(int index, int range) {
+    std::uint64_t x = static_cast<std::uint64_t>(index) + 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<int>((x ^ (x >> 31)) % static_cast<std::uint64_t>(range));
+}
+
 BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
-    // Popular products hold more presets: product index grows slower than the preset index.
+    // Presets spread evenly over the products.
     const int productIndex = (index * 7919) % kProducts;
     sonocraft->id = idPrefix + juce::String(index);
-    sonocraft->creatorId = artistId((index * 104729) % kArtists);
+    sonocraft->creatorId = artistId(scatter(index, kArtists));
     sonocraft->productId = kFirstProductId + productIndex;
     sonocraft->effectId = effectIdOf(productIndex, index % effectCountOf(productIndex));
     sonocraft->modelId = 0x2B00 + productIndex;
@@ -230,6 +240,34 @@ void BM_GetSonocrafts_Artist(benchmark::State& state) {
     state.counters["rows"] = list.size();
 }
 BROWSE_BENCHMARK(BM_GetSonocrafts_Artist);
+
+// The artist and product lists beside the preset list of a browse page.
+void BM_GetSelectedArtists_Product(benchmark::State& state) {
+    DBal& db = *library().db;
+    juce::StringArray artists;
+    for (auto _ : state)
+        db.getSelectedArtists.execute(artists, kProduct, kNoSelection, guitarFilter());
+    state.counters["rows"] = artists.size();
+}
+BROWSE_BENCHMARK(BM_GetSelectedArtists_Product);
+
+void BM_GetSelectedArtists_Effect(benchmark::State& state) {
+    DBal& db = *library().db;
+    juce::StringArray artists;
+    for (auto _ : state)
+        db.getSelectedArtists.execute(artists, library().multiProduct, library().multiEffect, {});
+    state.counters["rows"] = artists.size();
+}
+BROWSE_BENCHMARK(BM_GetSelectedArtists_Effect);
+
+void BM_GetSelectedProducts_Artist(benchmark::State& state) {
+    DBal& db = *library().db;
+    juce::Array<int> products;
+    for (auto _ : state)
+        db.getSelectedProducts.execute(products, library().artist, kNoSelection, {});
+    state.counters["rows"] = products.size();
+}
+BROWSE_BENCHMARK(BM_GetSelectedProducts_Artist);
 
 // Reading the whole library (validator, export) is not a browse query; shown for scale.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {

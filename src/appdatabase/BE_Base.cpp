@@ -17,8 +17,12 @@ juce::String BE_Base::textField(const juce::XmlElement& record, const char* fiel
     return getChildElementText(record, juce::String("a:") + field);
 }
 
+int BE_Base::intFromText(const juce::String& text) {
+    return static_cast<int>(std::atol(text.toRawUTF8()));
+}
+
 int BE_Base::intField(const juce::XmlElement& record, const char* field) {
-    return static_cast<int>(std::atol(textField(record, field).toRawUTF8()));
+    return intFromText(textField(record, field));
 }
 
 bool BE_Base::flagField(const juce::XmlElement& record, const char* field) {

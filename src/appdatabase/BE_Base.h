@@ -33,6 +33,8 @@ protected:
     // Fields of a content record are child elements named "a:" + field.
     static juce::String textField(const juce::XmlElement& record, const char* field);
     // Leading blanks and sign, then the leading digits; 0 when there are none.
+    static int intFromText(const juce::String& text);
+    // intFromText of the field's text.
     static int intField(const juce::XmlElement& record, const char* field);
     // Set only for the exact text "true".
     static bool flagField(const juce::XmlElement& record, const char* field);

@@ -34,6 +34,23 @@ juce::MemoryBlock presetDataFromFrame(const juce::MemoryBlock& frame) {
     return juce::MemoryBlock(unpacked.data(), unpacked.size());
 }
 
+// Whether the text, each character lower-cased, contains the lower-case ASCII
+// needle: the test of toLowerCase().contains(needle) without building the copy
+// (every preset read from the database runs it).
+bool containsWhenLowerCased(const juce::String& text, const char* needle) {
+    for (auto start = text.getCharPointer(); !start.isEmpty(); ++start) {
+        auto character = start;
+        const char* wanted = needle;
+        while (*wanted != 0
+               && juce::CharacterFunctions::toLowerCase(character.getAndAdvance())
+                      == static_cast<juce::juce_wchar>(*wanted))
+            ++wanted;
+        if (*wanted == 0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BE_Sonocraft::BE_Sonocraft(const juce::XmlElement& record, int modelId_)
@@ -56,16 +73,32 @@ BE_Sonocraft::BE_Sonocraft(const juce::XmlElement& record, int modelId_)
     segments = segmentMaskFor(segment);
 }
 
+BE_Sonocraft::BE_Sonocraft(const juce::String& id_, const juce::String& name_, juce::Time created_,
+                           const juce::String& creatorId_, int productId_, int modelId_,
+                           const juce::String& effectIdText, const juce::String& sonocraftEffectName_,
+                           const juce::String& dataText)
+    : id(id_),
+      creatorId(creatorId_),
+      productId(productId_),
+      effectId(intFromText(effectIdText)),
+      sonocraftEffectName(sonocraftEffectName_),
+      modelId(modelId_),
+      data(base64Decode(dataText)),
+      readPermission(true),
+      isUser(true) {
+    name = name_;
+    created = created_;
+}
+
 bool BE_Sonocraft::isListed() const {
     return artist != nullptr && artist->canBeEdited && effect != nullptr && effect->canBeEdited
            && product != nullptr && product->canBeEdited && readPermission;
 }
 
 int BE_Sonocraft::segmentMaskFor(const juce::String& segmentText) {
-    const juce::String lower = segmentText.toLowerCase();
-    if (lower.contains("guitar"))
+    if (containsWhenLowerCased(segmentText, "guitar"))
         return kSegmentGuitar;
-    if (lower.contains("bass"))
+    if (containsWhenLowerCased(segmentText, "bass"))
         return kSegmentBass;
     return kSegmentNone;
 }

@@ -16,6 +16,13 @@ public:
     // From a content-service record; modelId is the pedal product id that the
     // catalogue gives for the record's content product id.
     BE_Sonocraft(const juce::XmlElement& record, int modelId);
+    // A user preset brought over from the older application's preset file:
+    // productId is the content product id, modelId the pedal product id, the
+    // effect id is read from effectIdText as a decimal number, and dataText is
+    // only base64-decoded (it holds the preset data itself, not a SysEx frame).
+    BE_Sonocraft(const juce::String& id, const juce::String& name, juce::Time created, const juce::String& creatorId,
+                 int productId, int modelId, const juce::String& effectIdText,
+                 const juce::String& sonocraftEffectName, const juce::String& dataText);
 
     void setArtist(BE_Artist::Ptr newArtist) { artist = std::move(newArtist); }
     // Artist, effect and product may serve as templates and the preset may be listed.

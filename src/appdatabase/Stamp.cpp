@@ -30,10 +30,12 @@ juce::String Stamp::now() { return fromTime(juce::Time::getCurrentTime()); }
 
 juce::String Stamp::zero() { return fromTime(juce::Time()); }
 
-juce::Time Stamp::parse(const juce::String& text) {
-    if (text.isEmpty())
+juce::Time Stamp::parse(const juce::String& text) { return parse(text.toRawUTF8()); }
+
+juce::Time Stamp::parse(const char* utf8) {
+    if (utf8 == nullptr || *utf8 == 0)
         return {};
-    return juce::Time::fromISO8601(text);
+    return juce::Time::fromISO8601(juce::StringRef(juce::CharPointer_UTF8(utf8)));
 }
 
 }  // namespace appdatabase

@@ -16,6 +16,9 @@ public:
     static juce::String zero();
     // Zero time for an empty text or one that is not ISO 8601.
     static juce::Time parse(const juce::String& text);
+    // The same for zero-terminated UTF-8 (a null pointer reads as empty), as
+    // the preset readers get it from a row without building a String first.
+    static juce::Time parse(const char* utf8);
 };
 
 }  // namespace appdatabase

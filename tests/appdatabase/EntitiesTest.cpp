@@ -122,11 +122,56 @@ TEST(BE_Sonocraft, ShortOrUndecodableFramesGiveNoData) {
     }
 }
 
+TEST(BE_Sonocraft, LegacyPresetIsTheUsersOwnWithItsDataOnlyDecoded) {
+    // Bytes that would pass for a SysEx frame stay as they are: no head is dropped, nothing unpacked.
+    const std::vector<int> raw{0xF0, 0x00, 0x01, 0x02, 0x12, 0x34, 0x02, 0x50, 0x01, 0xF7};
+    std::vector<char> chars(raw.begin(), raw.end());
+    const juce::String dataText = juce::Base64::toBase64(chars.data(), chars.size());
+
+    const BE_Sonocraft sonocraft("0123456789abcdef0123456789abcdef", "Crunch", juce::Time(1234567LL), "local",
+                                 45368, 0x73, "", "Overdrive", dataText);
+    EXPECT_EQ(juce::String("0123456789abcdef0123456789abcdef"), sonocraft.id);
+    EXPECT_EQ(juce::String("Crunch"), sonocraft.name);
+    EXPECT_EQ(juce::Time(1234567LL), sonocraft.created);
+    EXPECT_EQ(juce::Time(), sonocraft.updated);
+    EXPECT_EQ(juce::Time(), sonocraft.graphicsUpdated);
+    EXPECT_EQ(juce::String("local"), sonocraft.creatorId);
+    EXPECT_EQ(45368, sonocraft.productId);
+    EXPECT_EQ(0x73, sonocraft.modelId);
+    EXPECT_EQ(0, sonocraft.effectId);
+    EXPECT_EQ(juce::String("Overdrive"), sonocraft.sonocraftEffectName);
+    EXPECT_EQ(raw, bytesOf(sonocraft.data));
+    EXPECT_TRUE(sonocraft.isUser);
+    EXPECT_TRUE(sonocraft.readPermission);
+    EXPECT_FALSE(sonocraft.isFavorite);
+    EXPECT_FALSE(sonocraft.isFeatured);
+    EXPECT_EQ(BE_Base::kSegmentNone, sonocraft.segments);
+    EXPECT_TRUE(sonocraft.segment.isEmpty());
+    EXPECT_TRUE(sonocraft.description.isEmpty());
+    EXPECT_TRUE(sonocraft.cloudId.isEmpty());
+    EXPECT_EQ(nullptr, sonocraft.artist);
+    EXPECT_EQ(nullptr, sonocraft.product);
+    EXPECT_EQ(nullptr, sonocraft.effect);
+}
+
+TEST(BE_Sonocraft, LegacyPresetReadsItsEffectIdAsDecimalText) {
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"41402", 41402}, {"  -12abc", -12}, {"+7", 7}, {"x12", 0}};
+    for (const auto& [text, effectId] : cases)
+        EXPECT_EQ(effectId, BE_Sonocraft("id", "n", {}, "local", 1, 2, text, "e", "").effectId) << text;
+}
+
+TEST(BE_Sonocraft, LegacyPresetWithUndecodableDataHasNone) {
+    for (const char* dataText : {"", "TWF", "TW-u"})
+        EXPECT_TRUE(BE_Sonocraft("id", "n", {}, "local", 1, 2, "", "e", dataText).data.isEmpty()) << dataText;
+}
+
 TEST(BE_Sonocraft, SegmentMask) {
     const std::pair<const char*, int> cases[] = {
-        {"Guitar", 1}, {"BASS", 2}, {"bass guitar", 1}, {"Keys", 0}, {"", 0}};
+        {"Guitar", 1}, {"BASS", 2}, {"bass guitar", 1}, {"Keys", 0}, {"", 0},
+        {"ggUITAR", 1}, {"guita", 0}, {"ba ss", 0}, {"\xC3\x89lectric BaSs", 2}, {"Gui\xC3\xA4tar", 0}};
     for (const auto& [text, mask] : cases)
-        EXPECT_EQ(mask, BE_Sonocraft::segmentMaskFor(text)) << text;
+        EXPECT_EQ(mask, BE_Sonocraft::segmentMaskFor(juce::String::fromUTF8(text))) << text;
 }
 
 TEST(BE_Sonocraft, IsListedNeedsEveryEntityAndFlag) {

@@ -238,6 +238,146 @@ TEST_F(SonocraftQueries, WholeLibraryAndUserPresetReads) {
     EXPECT_EQ(juce::StringArray({"p6"}), idsOf(list));
 }
 
+// The browse requests run a variant of their statement narrowed to the
+// selected artist, product or effect, so that SQLite can use an index. Each
+// must read what the single statement text reads, in the same order.
+class NarrowedVariants : public SonocraftQueries {
+protected:
+    void SetUp() override {
+        SonocraftQueries::SetUp();
+        ASSERT_TRUE(db->createTableIndices.execute());
+        // More rows in the "Ann" group of product 45368, whose names are not in row order.
+        run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
+            "('p12', 'b', 45368, 41402, 'Guitar', 'Aardvark'), ('p13', 'a', 45368, 2447, 'Bass', 'Able')");
+    }
+
+    // The statement prepared and bound as the request binds it; the caller finalises it.
+    sqlite3_stmt* boundStatement(const std::string& sql, const std::vector<std::pair<int, juce::var>>& binds) {
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db->getDatabase(), sql.c_str(), -1, &statement, nullptr)) << sql;
+        for (const auto& [parameter, value] : binds) {
+            if (value.isString())
+                sqlite3_bind_text(statement, parameter, value.toString().toRawUTF8(), -1, SQLITE_TRANSIENT);
+            else
+                sqlite3_bind_int(statement, parameter, static_cast<int>(value));
+        }
+        return statement;
+    }
+
+    static juce::String columnText(sqlite3_stmt* statement, int column) {
+        return juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+    }
+
+    // Column 0 of every row of the statement, bound as the request binds it.
+    juce::StringArray singleTextRows(const std::string& sql, const std::vector<std::pair<int, juce::var>>& binds) {
+        juce::StringArray rows;
+        sqlite3_stmt* statement = boundStatement(sql, binds);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows.add(columnText(statement, 0));
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    static std::vector<std::pair<int, juce::var>> filterBinds(const SonocraftFilter& filter) {
+        return {{7, filter.segment}, {8, filter.ignoresSegment() ? 1 : 0}, {9, filter.favoritesOnly ? 1 : 0},
+                {10, filter.featuredOnly ? 1 : 0}, {11, filter.templatesOnly ? 1 : 0}};
+    }
+
+    static std::vector<std::pair<int, juce::var>> with(std::vector<std::pair<int, juce::var>> binds,
+                                                       const SonocraftFilter& filter) {
+        for (const auto& bind : filterBinds(filter))
+            binds.push_back(bind);
+        return binds;
+    }
+
+    const juce::String artists[6] = {"", "a", "1210", "local", "ghost", "nobody"};
+    const int products[4] = {kNoSelection, 45368, 100, 999};
+    const int effects[4] = {kNoSelection, 2447, 41241, 5};
+    const SonocraftFilter filters[4] = {{}, filterWith("Guitar", false, false, false, false),
+                                        filterWith("", true, false, false, false),
+                                        filterWith("Bass", false, true, false, false)};
+};
+
+TEST_F(NarrowedVariants, SelectedSonocraftsReadTheRowsOfTheSingleText) {
+    const std::string sql =
+        std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSelectedSonocrafts::kSuffix;
+    for (const auto& artist : artists)
+        for (int product : products)
+            for (int effect : effects)
+                for (const auto& filter : filters) {
+                    const auto binds = with({{1, artist}, {2, artist.isEmpty() ? 1 : 0}, {3, product},
+                                             {4, product == kNoSelection ? 1 : 0}, {5, effect},
+                                             {6, effect == kNoSelection ? 1 : 0}},
+                                            filter);
+                    EXPECT_EQ(singleTextRows(sql, binds), selected(artist, product, effect, filter))
+                        << artist << " " << product << " " << effect << " " << filter.segment;
+                }
+}
+
+TEST_F(NarrowedVariants, SonocraftsReadTheRowsOfTheSingleText) {
+    const std::string sql = std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSonocrafts::kSuffix;
+    for (const auto& creator : artists)
+        for (const juce::String id : {"", "p1", "p6", "p9", "p10", "nope"}) {
+            const auto binds = std::vector<std::pair<int, juce::var>>{
+                {1, creator}, {2, creator.isEmpty() ? 1 : 0}, {3, 0}, {4, 1}, {5, id}, {6, id.isEmpty() ? 1 : 0}};
+            SonocraftList list;
+            ASSERT_TRUE(db->getSonocrafts.execute(list, creator, id));
+            EXPECT_EQ(singleTextRows(sql, binds), idsOf(list)) << creator << " " << id;
+        }
+}
+
+TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
+    const SonocraftFilter templates = filterWith("", false, false, true, false);
+    for (int product : products)
+        for (int effect : effects)
+            for (const auto& filter : {filters[0], filters[1], filters[2], filters[3], templates}) {
+                const auto binds = with({{3, product}, {4, product == kNoSelection ? 1 : 0}, {5, effect},
+                                         {6, effect == kNoSelection ? 1 : 0}},
+                                        filter);
+                juce::StringArray artistIds;
+                ASSERT_TRUE(db->getSelectedArtists.execute(artistIds, product, effect, filter));
+                EXPECT_EQ(singleTextRows(request::GetSelectedArtists::kSql, binds), artistIds)
+                    << product << " " << effect << " " << filter.segment;
+            }
+    for (const auto& creator : artists)
+        for (int effect : effects)
+            for (const auto& filter : {filters[0], filters[1], filters[2], filters[3], templates}) {
+                const auto binds = with({{1, creator}, {2, creator.isEmpty() ? 1 : 0}, {5, effect},
+                                         {6, effect == kNoSelection ? 1 : 0}},
+                                        filter);
+                juce::Array<int> productIds;
+                ASSERT_TRUE(db->getSelectedProducts.execute(productIds, creator, effect, filter));
+                juce::StringArray productTexts;
+                for (int id : productIds)
+                    productTexts.add(juce::String(id));
+                EXPECT_EQ(singleTextRows(request::GetSelectedProducts::kSql, binds), productTexts)
+                    << creator << " " << effect << " " << filter.segment;
+            }
+}
+
+TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
+    // The statement as it was with its sort, grouped the way the request groups.
+    const std::string sorted = std::string(SonocraftQueryBase::kSelectPrefix)
+                               + request::GetSonocraftsForProductGroupedByArtist::kSuffix
+                               + " ORDER BY artist.name, product.name";
+    for (int product : products)
+        for (const auto& filter : filters) {
+            std::map<juce::String, juce::StringArray> expected;
+            sqlite3_stmt* statement = boundStatement(sorted, with({{1, product}}, filter));
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                if (const auto artist = cache.getArtist(columnText(statement, 1)))
+                    expected[artist->name].add(columnText(statement, 0));
+            sqlite3_finalize(statement);
+
+            SonocraftGroups groups;
+            ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, product, filter));
+            EXPECT_EQ(expected, idsOf(groups)) << product << " " << filter.segment;
+        }
+    SonocraftGroups groups;
+    ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {}));
+    EXPECT_EQ((juce::StringArray{"p3", "p4", "p12", "p13"}), idsOf(groups)["Ann"]);
+}
+
 TEST_F(SonocraftQueries, ListsAreEmptiedBeforeEachRun) {
     SonocraftList list;
     ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, "a", kNoSelection, kNoSelection, {}));

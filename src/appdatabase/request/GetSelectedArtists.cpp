@@ -2,10 +2,23 @@
 
 namespace appdatabase::request {
 
-GetSelectedArtists::GetSelectedArtists(sqlite3* database) : QueryBase(database, kSql) {}
+namespace {
+
+enum Variant : size_t { kNothingSelected, kEffectSelected, kProductSelected };
+
+}  // namespace
+
+GetSelectedArtists::GetSelectedArtists(sqlite3* database)
+    : QueryBase(database, narrowedVariants(kSql, {kEffectCondition, kProductCondition})) {}
 
 bool GetSelectedArtists::execute(juce::StringArray& result, int productId, int effectId,
                                  const SonocraftFilter& filter) {
+    if (effectId != kNoSelection)
+        useVariant(kEffectSelected);
+    else if (productId != kNoSelection)
+        useVariant(kProductSelected);
+    else
+        useVariant(kNothingSelected);
     result.clear();
     bindInt(productId, 3);
     bindBool(productId == kNoSelection, 4);

@@ -15,6 +15,10 @@ public:
         "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND "
         "p.canBeEdited=true AND e.canBeEdited=true)) GROUP BY a.name ORDER BY a.name ";
 
+    // Variants for a selected effect (the narrower), then a selected product.
+    static constexpr const char* kEffectCondition = "t.effectId=?5";
+    static constexpr const char* kProductCondition = "t.productId=?3";
+
     explicit GetSelectedArtists(sqlite3* database);
 
     // Artists (not the local user) with a preset of the selection, one per name, in name order.

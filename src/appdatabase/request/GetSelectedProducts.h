@@ -15,6 +15,10 @@ public:
         "(?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true)) GROUP "
         "BY p.name ORDER BY p.name ";
 
+    // Variants for a selected creator (the narrower), then a selected effect.
+    static constexpr const char* kCreatorCondition = "t.creatorId=?1";
+    static constexpr const char* kEffectCondition = "t.effectId=?5";
+
     explicit GetSelectedProducts(sqlite3* database);
 
     // Product ids of the selection, in product-name order; an empty creator id does not restrict.

@@ -2,10 +2,25 @@
 
 namespace appdatabase::request {
 
-GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+namespace {
+
+enum Variant : size_t { kNothingSelected, kArtistSelected, kEffectSelected, kProductSelected };
+
+}  // namespace
+
+GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix, {kArtistCondition, kEffectCondition, kProductCondition}) {}
 
 bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                     const SonocraftFilter& filter) {
+    if (artistId.isNotEmpty())
+        useVariant(kArtistSelected);
+    else if (effectId != kNoSelection)
+        useVariant(kEffectSelected);
+    else if (productId != kNoSelection)
+        useVariant(kProductSelected);
+    else
+        useVariant(kNothingSelected);
     bindString(artistId, 1);
     bindBool(artistId.isEmpty(), 2);
     bindInt(productId, 3);

@@ -14,6 +14,12 @@ public:
         "AND (isFavorite=true OR ?9=false) AND (isFeatured=true OR ?10=false) ORDER BY "
         "product.name, artist.name, sonocraft.name";
 
+    // Variants by the most selective part of the selection: the artist's
+    // presets, then the effect's, then the product's; none for no selection.
+    static constexpr const char* kArtistCondition = "sonocraft.creatorId=?1";
+    static constexpr const char* kEffectCondition = "sonocraft.effectId=?5";
+    static constexpr const char* kProductCondition = "sonocraft.productId=?3";
+
     explicit GetSelectedSonocrafts(sqlite3* database);
 
     // An empty artist id lists the content presets of every artist; kNoSelection

@@ -2,9 +2,22 @@
 
 namespace appdatabase::request {
 
-GetSonocrafts::GetSonocrafts(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+namespace {
+
+enum Variant : size_t { kAllPresets, kOnePreset, kOneCreator };
+
+}  // namespace
+
+GetSonocrafts::GetSonocrafts(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix, {kIdCondition, kCreatorCondition}) {}
 
 bool GetSonocrafts::execute(SonocraftList& result, const juce::String& creatorId, const juce::String& sonocraftId) {
+    if (sonocraftId.isNotEmpty())
+        useVariant(kOnePreset);
+    else if (creatorId.isNotEmpty())
+        useVariant(kOneCreator);
+    else
+        useVariant(kAllPresets);
     bindString(creatorId, 1);
     bindBool(creatorId.isEmpty(), 2);
     bindInt(0, 3);

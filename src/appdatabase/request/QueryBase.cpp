@@ -4,14 +4,21 @@
 
 namespace appdatabase::request {
 
-QueryBase::QueryBase(sqlite3* database_, std::string sql_) : database(database_), sql(std::move(sql_)) {
+QueryBase::QueryBase(sqlite3* database_, std::string sql)
+    : QueryBase(database_, std::vector<std::string>{std::move(sql)}) {}
+
+QueryBase::QueryBase(sqlite3* database_, std::vector<std::string> sqlVariants_)
+    : database(database_), sqlVariants(std::move(sqlVariants_)), statements(sqlVariants.size(), nullptr) {
     prepare(database);
 }
 
 QueryBase::~QueryBase() { finalize(); }
 
 void QueryBase::finalize() {
-    sqlite3_finalize(statement);
+    for (auto& each : statements) {
+        sqlite3_finalize(each);
+        each = nullptr;
+    }
     statement = nullptr;
     prepared = false;
 }
@@ -22,10 +29,43 @@ void QueryBase::prepare(sqlite3* newDatabase) {
     prepareError = {};
     if (database == nullptr)
         return;
-    prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr)
-               == SQLITE_OK;
-    if (!prepared)
-        prepareError = juce::String::fromUTF8(sqlite3_errmsg(database));
+    // Usable only when every text prepares: a missing shape would fail at run time.
+    prepared = !sqlVariants.empty();
+    for (size_t i = 0; i < sqlVariants.size() && prepared; ++i) {
+        const std::string& sql = sqlVariants[i];
+        prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr)
+                   == SQLITE_OK;
+        if (!prepared)
+            prepareError = juce::String::fromUTF8(sqlite3_errmsg(database));
+    }
+    if (!statements.empty())
+        statement = statements.front();
+}
+
+std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
+                                                    std::initializer_list<const char*> narrowingConditions) {
+    // The conditions join the WHERE clause: in front of the first GROUP BY or
+    // ORDER BY after it, or at the end.
+    const size_t where = sql.rfind(" WHERE ");
+    size_t insertAt = std::string::npos;
+    if (where != std::string::npos) {
+        insertAt = sql.find(" GROUP BY ", where);
+        if (insertAt == std::string::npos)
+            insertAt = sql.find(" ORDER BY ", where);
+    }
+    if (insertAt == std::string::npos)
+        insertAt = sql.size();
+
+    std::vector<std::string> variants{sql};
+    for (const char* condition : narrowingConditions)
+        variants.push_back(sql.substr(0, insertAt) + " AND " + condition + sql.substr(insertAt));
+    return variants;
+}
+
+void QueryBase::useVariant(size_t index) {
+    jassert(index < statements.size());
+    if (index < statements.size())
+        statement = statements[index];
 }
 
 bool QueryBase::bindBool(bool value, int parameter) { return bindInt(value ? 1 : 0, parameter); }
@@ -56,6 +96,11 @@ juce::String QueryBase::getString(int column) const {
     if (text == nullptr)
         return {};
     return juce::String::fromUTF8(text, sqlite3_column_bytes(statement, column));
+}
+
+const char* QueryBase::getText(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? "" : text;
 }
 
 juce::MemoryBlock QueryBase::getBlob(int column) const {

@@ -5,7 +5,9 @@
 #include <juce_core/juce_core.h>
 #include <sqlite3.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace appdatabase::request {
 
@@ -14,6 +16,11 @@ namespace appdatabase::request {
 class QueryBase {
 public:
     QueryBase(sqlite3* database, std::string sql);
+    // A request with one text per shape of its arguments, so that SQLite can
+    // plan each shape on its own (an index for a selected id, none for "all").
+    // The texts share their parameter numbers; all are prepared together and
+    // the first is in use until useVariant picks another.
+    QueryBase(sqlite3* database, std::vector<std::string> sqlVariants);
     virtual ~QueryBase();
 
     QueryBase(const QueryBase&) = delete;
@@ -30,6 +37,18 @@ public:
     const juce::String& getPrepareError() const { return prepareError; }
 
 protected:
+    // The statement as variant 0, and for each narrowing condition a variant
+    // (1, 2, ...) whose WHERE clause also holds that condition (added before
+    // GROUP BY or ORDER BY). A condition restates, in a form SQLite can serve
+    // from an index, a restriction that the statement makes through an
+    // "x=?n OR ?m=true" switch for one shape of the arguments; the request
+    // uses that variant only for that shape, so it reads the same rows.
+    static std::vector<std::string> narrowedVariants(const std::string& sql,
+                                                     std::initializer_list<const char*> narrowingConditions);
+
+    // The text (by its index in the constructor's list) that the next binds and steps use.
+    void useVariant(size_t index);
+
     bool bindBool(bool value, int parameter);
     bool bindInt(int value, int parameter);
     bool bindString(const juce::String& text, int parameter);
@@ -37,6 +56,9 @@ protected:
 
     int getInt(int column) const;
     juce::String getString(int column) const;
+    // The column's zero-terminated UTF-8 text, valid until the next step or
+    // reset; "" for NULL.
+    const char* getText(int column) const;
     juce::MemoryBlock getBlob(int column) const;
 
     // Binds the browse filter the way every selection query does:
@@ -58,7 +80,8 @@ protected:
     bool prepared = false;
 
 private:
-    std::string sql;
+    std::vector<std::string> sqlVariants;
+    std::vector<sqlite3_stmt*> statements;
     juce::String prepareError;
 };
 

@@ -4,6 +4,7 @@
 #include "appdatabase/Stamp.h"
 
 #include <array>
+#include <iterator>
 
 namespace appdatabase::request {
 
@@ -30,6 +31,10 @@ constexpr std::array<AlternateEffectPair, 4> kAlternateEffects{{
 SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix)
     : QueryBase(database, std::string(kSelectPrefix) + suffix) {}
 
+SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix,
+                                       std::initializer_list<const char*> narrowingConditions)
+    : QueryBase(database, narrowedVariants(std::string(kSelectPrefix) + suffix, narrowingConditions)) {}
+
 BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
     sonocraft->id = getString(0);
@@ -48,8 +53,8 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     sonocraft->segments = BE_Sonocraft::segmentMaskFor(sonocraft->segment);
     sonocraft->isFavorite = getInt(13) > 0;
     sonocraft->data = getBlob(14);
-    sonocraft->created = Stamp::parse(getString(15));
-    sonocraft->updated = Stamp::parse(getString(16));
+    sonocraft->created = Stamp::parse(getText(15));
+    sonocraft->updated = Stamp::parse(getText(16));
     sonocraft->readPermission = getInt(17) > 0;
     sonocraft->isUser = getInt(18) > 0;
     sonocraft->cloudId = getString(19);
@@ -72,7 +77,16 @@ bool SonocraftQueryBase::passesFilter(const BE_Sonocraft& sonocraft, const Sonoc
 
 void SonocraftQueryBase::addToGroup(SonocraftGroups& groups, const juce::String& groupName,
                                     BE_Sonocraft::Ptr sonocraft) {
-    groups[groupName].add(std::move(sonocraft));
+    // Rows mostly arrive in group order: try the last group, then the end as
+    // the place for a new one, before searching the map.
+    if (!groups.empty()) {
+        auto last = std::prev(groups.end());
+        if (last->first == groupName) {
+            last->second.add(std::move(sonocraft));
+            return;
+        }
+    }
+    groups.try_emplace(groups.end(), groupName)->second.add(std::move(sonocraft));
 }
 
 int SonocraftQueryBase::alternateEffectId(int productId, int effectId) {

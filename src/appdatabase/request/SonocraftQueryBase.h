@@ -20,6 +20,8 @@ public:
     static constexpr const char* kTemplateCreatorId = "1210";
 
     SonocraftQueryBase(sqlite3* database, const char* suffix);
+    // The prefix and suffix with narrowed variants (see QueryBase::narrowedVariants).
+    SonocraftQueryBase(sqlite3* database, const char* suffix, std::initializer_list<const char*> narrowingConditions);
 
     // Builds the record from the current row and attaches its artist, product
     // and effect from the content cache (null where the cache has none).

@@ -80,16 +80,8 @@ void LegacyPresetImport::validate(const LegacyUserSonocraft& record, int cmsProd
     if (validator == nullptr)
         return;
 
-    BE_Sonocraft transient;
-    transient.id = record.id;
-    transient.name = record.name;
-    transient.created = juce::Time(record.created);
-    transient.creatorId = storage.getCreatorId();
-    transient.productId = cmsProductId;
-    transient.modelId = record.productId;
-    transient.effectId = record.effectIdText.getIntValue();
-    transient.sonocraftEffectName = effectName;
-    transient.data = record.data;
+    BE_Sonocraft transient(record.id, record.name, juce::Time(record.created), storage.getCreatorId(), cmsProductId,
+                           record.productId, record.effectIdText, effectName, record.dataText);
 
     ArtistMap artists;
     storage.getDBal().getArtistMapSimple.execute(artists);

@@ -1,7 +1,7 @@
 #include "appdatabase/storage/LegacyPresetImport.h"
 
 #include "appdatabase/storage/LegacyEntries.h"
-#include "appdatabase/storage/ProductModelLookup.h"
+#include "catalogue/products/ProductModelTable.h"
 
 #include <memory>
 
@@ -60,7 +60,7 @@ bool LegacyPresetImport::normaliseLegacyFile(LegacyUserSonocraftsFile& file) con
 }
 
 bool LegacyPresetImport::storeImportedPreset(const LegacyUserSonocraft& record) {
-    const auto* model = ProductModelLookup::findLastProductModel(record.productId);
+    const auto* model = catalogue::products::findProductModel(record.productId);
     if (model == nullptr || model->effectTypeNames.size() != 1 || model->cmsEffectIds.empty()
         || record.data.isEmpty())
         return false;

@@ -5,7 +5,7 @@
 #include "appdatabase/storage/DatabaseMaintenance.h"
 #include "appdatabase/storage/DatabaseMigration.h"
 #include "appdatabase/storage/PresetIds.h"
-#include "appdatabase/storage/ProductModelLookup.h"
+#include "catalogue/products/ProductModelTable.h"
 
 namespace appdatabase {
 
@@ -277,7 +277,7 @@ bool SonocraftStorage::createUserSonocraft(const juce::String& name, juce::Strin
     if (id.isEmpty())
         id = PresetIds::makeNewPresetId();
 
-    const auto* model = ProductModelLookup::findLastProductModel(pedalProductId);
+    const auto* model = catalogue::products::findProductModel(pedalProductId);
     if (model == nullptr)
         return false;
 

@@ -1,6 +1,7 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/storage/ProductModelLookup.h"
+#include "catalogue/products/ProductModelTable.h"
 #include "catalogue/products/CatalogueLookups.h"
 
 #include <algorithm>
@@ -305,7 +306,7 @@ TEST(SupportedContentEffectIds, EachIdOnceInOrderOfFirstAppearance) {
     ASSERT_FALSE(ids.isEmpty());
     juce::Array<int> expected;
     for (const auto productId : catalogue::products::getSupportedProductIds())
-        if (const auto* model = appdatabase::ProductModelLookup::findLastProductModel(productId))
+        if (const auto* model = catalogue::products::findProductModel(productId))
             for (const auto effectId : model->cmsEffectIds)
                 if (!expected.contains(effectId))
                     expected.add(effectId);

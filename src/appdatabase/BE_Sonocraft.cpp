@@ -1,6 +1,7 @@
 #include "appdatabase/BE_Sonocraft.h"
 
 #include "appdatabase/Base64Decode.h"
+#include "device/sysex/SysexFrame.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,28 +10,12 @@ namespace appdatabase {
 
 namespace {
 
-// Frame head: start byte, three-byte manufacturer id, two-byte device id, command byte.
-constexpr size_t kFrameHeadSize = 7;
-constexpr size_t kShortestFrame = kFrameHeadSize + 1;
-
-// The payload of a SysEx preset frame, 7-bit unpacked: each group is a header
-// byte whose bits 6..0 are the top bits of the following up to seven bytes.
+// The preset data inside a content record's SysEx preset frame; empty when
+// the record holds no frame.
 juce::MemoryBlock presetDataFromFrame(const juce::MemoryBlock& frame) {
-    if (frame.getSize() < kShortestFrame)
+    device::ByteArray unpacked;
+    if (device::unpackFramePayload(unpacked, static_cast<const std::uint8_t*>(frame.getData()), frame.getSize()) <= 0)
         return {};
-    std::vector<std::uint8_t> unpacked;
-    const auto* bytes = static_cast<const std::uint8_t*>(frame.getData());
-    const size_t end = frame.getSize() - 1;
-    size_t position = kFrameHeadSize;
-    while (position < end) {
-        const std::uint8_t header = bytes[position++];
-        for (int j = 0; j < 7 && position < end; ++j) {
-            std::uint8_t value = bytes[position++];
-            if ((header & (0x40 >> j)) != 0)
-                value |= 0x80;
-            unpacked.push_back(value);
-        }
-    }
     return juce::MemoryBlock(unpacked.data(), unpacked.size());
 }
 

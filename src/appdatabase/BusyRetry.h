@@ -23,8 +23,6 @@ public:
     // Runs sql with the one-shot execute call; answers the last SQLite result code.
     int exec(sqlite3* database, const char* sql) const;
 
-    int getMaxAttempts() const { return maxAttempts; }
-
 private:
     int maxAttempts;
     Pause pause;

@@ -31,7 +31,6 @@ public:
 
     sqlite3* getDatabase() const { return database; }
     bool isOpened() const { return opened; }
-    const std::string& getPath() const { return path; }
     const BusyRetry& getBusyRetry() const { return busyRetry; }
 
     // Reopen the file with the key (or with no key); the handle when it reads, else null.

@@ -65,10 +65,7 @@ bool CreateOrUpdateProduct::execute(BE_Product::Ptr product) {
     bindString(Stamp::fromTime(product->created), 11);
     bindString(Stamp::fromTime(product->updated), 12);
     bindString(Stamp::zero(), 13);
-    const int result = stepStatement();
-    resetStatement();
-
-    bool ok = result == SQLITE_DONE;
+    bool ok = runOnce();
     if (ok && sqlite3_changes(database) > 0)
         ok = rewriteEffects(product->cmsId);
     if (ok)

@@ -17,9 +17,7 @@ bool CreateOrUpdateProductType::execute(BE_ProductType::Ptr entity) {
     bindString(Stamp::fromTime(entity->created), 6);
     bindString(Stamp::fromTime(entity->updated), 7);
     bindString(Stamp::zero(), 8);
-    const int result = stepStatement();
-    resetStatement();
-    return result == SQLITE_OK || result == SQLITE_DONE;
+    return runOnce();
 }
 
 }  // namespace appdatabase::request

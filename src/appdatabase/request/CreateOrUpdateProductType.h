@@ -20,7 +20,7 @@ public:
 
     explicit CreateOrUpdateProductType(sqlite3* database);
 
-    // True when the step answered OK or DONE (also when a newer stored row was kept).
+    // True when the statement ran to the end (also when a newer stored row was kept).
     bool execute(BE_ProductType::Ptr entity);
 };
 

@@ -16,9 +16,7 @@ bool CreateOrUpdateSelectType::execute(BE_SelectType::Ptr entity) {
     bindString(Stamp::fromTime(entity->created), 5);
     bindString(Stamp::fromTime(entity->updated), 6);
     bindString(Stamp::zero(), 7);
-    const int result = stepStatement();
-    resetStatement();
-    return result == SQLITE_OK || result == SQLITE_DONE;
+    return runOnce();
 }
 
 }  // namespace appdatabase::request

@@ -17,7 +17,7 @@ public:
 
     explicit CreateOrUpdateSelectType(sqlite3* database);
 
-    // True when the step answered OK or DONE (also when a newer stored row was kept).
+    // True when the statement ran to the end (also when a newer stored row was kept).
     bool execute(BE_SelectType::Ptr entity);
 };
 

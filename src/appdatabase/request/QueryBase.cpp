@@ -26,7 +26,6 @@ void QueryBase::finalize() {
 void QueryBase::prepare(sqlite3* newDatabase) {
     finalize();
     database = newDatabase;
-    prepareError = {};
     if (database == nullptr)
         return;
     // Usable only when every text prepares: a missing shape would fail at run time.
@@ -35,8 +34,6 @@ void QueryBase::prepare(sqlite3* newDatabase) {
         const std::string& sql = sqlVariants[i];
         prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr)
                    == SQLITE_OK;
-        if (!prepared)
-            prepareError = juce::String::fromUTF8(sqlite3_errmsg(database));
     }
     if (!statements.empty())
         statement = statements.front();

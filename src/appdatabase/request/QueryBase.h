@@ -33,9 +33,6 @@ public:
     virtual void finalize();
     virtual void prepare(sqlite3* newDatabase);
 
-    // SQLite's error text of a failed prepare (empty after success).
-    const juce::String& getPrepareError() const { return prepareError; }
-
 protected:
     // The statement as variant 0, and for each narrowing condition a variant
     // (1, 2, ...) whose WHERE clause also holds that condition (added before
@@ -82,7 +79,6 @@ protected:
 private:
     std::vector<std::string> sqlVariants;
     std::vector<sqlite3_stmt*> statements;
-    juce::String prepareError;
 };
 
 template <typename OnRow>

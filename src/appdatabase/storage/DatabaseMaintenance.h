@@ -9,8 +9,6 @@ namespace appdatabase {
 // an existing database file rather than create one.
 class DatabaseMaintenance {
 public:
-    static constexpr const char* kLocalArtistId = "local";
-
     // Empties the content tables (presets, artists but the local one, products,
     // effects, product and select types, and the product-effect links) in one
     // transaction, then compacts the file. Nothing is deleted when a statement fails.

@@ -145,7 +145,6 @@ public:
 
     // Accessors.
     DBal& getDBal() { return *database; }
-    const juce::File& getDatabaseFile() const { return databaseFile; }
     const juce::File& getStorageFolder() const { return folder; }
     juce::String getCreatorId() const;
     juce::File getContentDataFolder() const;

@@ -42,37 +42,13 @@ EffectSectionDefinition modulation (int32_t index)
     return s;
 }
 
-// Delay, tape delay, modulation and octaver follow the enable switches of the delay sections.
 std::vector<EffectSectionDefinition> boardDelaySections()
 {
-    auto delay = section ("Delay", 1, kBoardDelay, kBoardDelayStatus);
-    delay.dependencies = delayRules();
-    delay.controlTypes = delayControlTypes();
-    delay.visibilitySectionIndex = 1;
-    delay.visibilityParameterIndex = 1;
-
-    auto tape = section ("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus);
-    tape.controlTypes = tapeDelayControlTypes();
-    tape.visibilitySectionIndex = 2;
-    tape.visibilityParameterIndex = 0;
-
-    auto mod = modulation (3);
-    mod.visibilitySectionIndex = 1;
-    mod.visibilityParameterIndex = 1;
-
-    auto octaver = section ("Octaver", 4, kBoardOctaver, kBoardOctaverStatus);
-    octaver.dependencies = octaverRules();
-    octaver.controlTypes = octaverControlTypes();
-    octaver.visibilitySectionIndex = 1;
-    octaver.visibilityParameterIndex = 1;
-
-    return { router14(), delay, tape, mod, octaver };
-}
-
-EffectTypeDefinition withSections (EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections)
-{
-    row.sections = std::move (sections);
-    return row;
+    return delaySectionSet (router14(),
+                            section ("Delay", 1, kBoardDelay, kBoardDelayStatus),
+                            section ("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus),
+                            modulation (3),
+                            section ("Octaver", 4, kBoardOctaver, kBoardOctaverStatus));
 }
 
 EffectSectionDefinition sustainer()

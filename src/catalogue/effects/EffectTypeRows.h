@@ -22,4 +22,7 @@ EffectTypeDefinition makeRow (int rowNumber,
                               uint32_t colour,
                               uint32_t secondColour);
 
+// The row with its sections set.
+EffectTypeDefinition withSections (EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections);
+
 } // namespace catalogue::effects::rows

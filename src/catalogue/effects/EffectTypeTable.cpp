@@ -3,6 +3,8 @@
 #include "catalogue/effects/EffectTypeRows.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
+#include <utility>
+
 namespace catalogue::effects
 {
 
@@ -27,6 +29,12 @@ EffectTypeDefinition makeRow (int rowNumber,
     row.effectTypeId = effectTypeId;
     row.colour = colour;
     row.secondColour = secondColour;
+    return row;
+}
+
+EffectTypeDefinition withSections (EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections)
+{
+    row.sections = std::move (sections);
     return row;
 }
 

@@ -15,12 +15,6 @@ using namespace editor;
 namespace
 {
 
-EffectTypeDefinition withSections (EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections)
-{
-    row.sections = std::move (sections);
-    return row;
-}
-
 // First-generation router; its "Kill Dry" switch is drawn as a toggle.
 EffectSectionDefinition router9 (const char* name = "Router")
 {
@@ -80,7 +74,7 @@ EffectSectionDefinition router14 (const EffectParameterDefinition (&statusParame
     return s;
 }
 
-// Second-generation delay: every section follows the enable switches of the delay sections.
+// Second-generation delay pedals: the delay set built on their own parameter arrays.
 template <size_t D, size_t DS, size_t T, size_t TS, size_t O, size_t OS>
 std::vector<EffectSectionDefinition> delaySections (const EffectSectionDefinition& router,
                                                     const EffectParameterDefinition (&delayParameters)[D],
@@ -90,28 +84,11 @@ std::vector<EffectSectionDefinition> delaySections (const EffectSectionDefinitio
                                                     const EffectParameterDefinition (&octaverParameters)[O],
                                                     const EffectParameterDefinition (&octaverStatus)[OS])
 {
-    auto delay = section ("Delay", 1, delayParameters, delayStatus);
-    delay.dependencies = delayRules();
-    delay.controlTypes = delayControlTypes();
-    delay.visibilitySectionIndex = 1;
-    delay.visibilityParameterIndex = 1;
-
-    auto tape = section ("Tape Delay", 2, tapeParameters, tapeStatus);
-    tape.controlTypes = tapeDelayControlTypes();
-    tape.visibilitySectionIndex = 2;
-    tape.visibilityParameterIndex = 0;
-
-    auto mod = pedalModulation (3);
-    mod.visibilitySectionIndex = 1;
-    mod.visibilityParameterIndex = 1;
-
-    auto octaver = section ("Octaver", 4, octaverParameters, octaverStatus);
-    octaver.dependencies = octaverRules();
-    octaver.controlTypes = octaverControlTypes();
-    octaver.visibilitySectionIndex = 1;
-    octaver.visibilityParameterIndex = 1;
-
-    return { router, delay, tape, mod, octaver };
+    return delaySectionSet (router,
+                            section ("Delay", 1, delayParameters, delayStatus),
+                            section ("Tape Delay", 2, tapeParameters, tapeStatus),
+                            pedalModulation (3),
+                            section ("Octaver", 4, octaverParameters, octaverStatus));
 }
 
 EffectSectionDefinition compressor()

@@ -1,6 +1,7 @@
 #include "catalogue/effects/SectionEditorData.h"
 
 #include <array>
+#include <utility>
 
 namespace catalogue::effects::editor
 {
@@ -35,6 +36,32 @@ std::vector<ParameterControlType> tapeDelayControlTypes()
 {
     // (10, 2) is listed twice in the stored data; the first pair decides.
     return { { 9, 2 }, { 10, 2 }, { 16, 2 }, { 17, 2 }, { 18, 2 }, { 19, 2 }, { 10, 2 } };
+}
+
+std::vector<EffectSectionDefinition> delaySectionSet (EffectSectionDefinition router,
+                                                      EffectSectionDefinition delay,
+                                                      EffectSectionDefinition tape,
+                                                      EffectSectionDefinition modulation,
+                                                      EffectSectionDefinition octaver)
+{
+    delay.dependencies = delayRules();
+    delay.controlTypes = delayControlTypes();
+    delay.visibilitySectionIndex = 1;
+    delay.visibilityParameterIndex = 1;
+
+    tape.controlTypes = tapeDelayControlTypes();
+    tape.visibilitySectionIndex = 2;
+    tape.visibilityParameterIndex = 0;
+
+    modulation.visibilitySectionIndex = 1;
+    modulation.visibilityParameterIndex = 1;
+
+    octaver.dependencies = octaverRules();
+    octaver.controlTypes = octaverControlTypes();
+    octaver.visibilitySectionIndex = 1;
+    octaver.visibilityParameterIndex = 1;
+
+    return { std::move (router), std::move (delay), std::move (tape), std::move (modulation), std::move (octaver) };
 }
 
 std::vector<ParameterDependencyDefinition> modulationRules()

@@ -7,7 +7,6 @@
 #include "catalogue/effects/EffectTypeDefinition.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <vector>
 
 namespace catalogue::effects::editor
@@ -45,6 +44,14 @@ std::vector<int32_t> indexRange (int32_t first, int32_t last);
 std::vector<ParameterDependencyDefinition> delayRules();
 std::vector<ParameterControlType> delayControlTypes();
 std::vector<ParameterControlType> tapeDelayControlTypes();
+
+// Second-generation delay effects: router, delay, tape delay, modulation and
+// octaver, every section following the enable switches of the delay sections.
+std::vector<EffectSectionDefinition> delaySectionSet (EffectSectionDefinition router,
+                                                      EffectSectionDefinition delay,
+                                                      EffectSectionDefinition tape,
+                                                      EffectSectionDefinition modulation,
+                                                      EffectSectionDefinition octaver);
 
 // Layout of the modulation sections (all modulation, chorus, vibrato and flanger sections).
 std::vector<ParameterDependencyDefinition> modulationRules();

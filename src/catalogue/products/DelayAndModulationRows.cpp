@@ -11,7 +11,7 @@ void appendDelayAndModulationRows (std::vector<ProductModelDefinition>& table)
     const StatusParser veskMini3 { "HardwareStatusPackageParserVeskMini", 3, false };
     const auto own = EffectTypes::sameAsModelName;
 
-    // Table A: identity, status parser, preset slots, probe interval and flags.
+    // Identity, status parser, preset slots, probe interval and flags.
     const ProductRowData tableA[] = {
         //        modelName               productName             code    id   cms    primary cmsEffectIds status     preset slots          probe flags
         /*  0 */ { "Marlin V4 Delay",     "Marlin V4",            "MLV4", 115, 3762,  -1,  { 2447 },  own, v4,        { 4, { 7, 8, 9, 10 } }, 10, kLegacyProtocol | kHasEditor | kHasDipSwitches },
@@ -37,7 +37,7 @@ void appendDelayAndModulationRows (std::vector<ProductModelDefinition>& table)
     table[2].slotCount = 3;
     table[2].toggleSwitchRole = 1;
 
-    // Table B: "MAPPING" modifiers and knob layout.
+    // "MAPPING" modifiers and knob layout.
     table[0].modifierGroups = { mappingGroup ({ potentiometer ("Delay", "PM33", 2), potentiometer ("Feedback", "PM34", 3), potentiometer ("Delay level", "PM35", 1) }) };
     table[0].knobLayout = { knob ("Delay", 10, 104, 0), knob ("Feedback", 76, 104, 0), knob ("Delay level", 10, 168, 0), knob ("Looper level", 76, 168, 1) };
 
@@ -83,7 +83,7 @@ void appendDelayAndModulationRows (std::vector<ProductModelDefinition>& table)
     table[14].modifierGroups = { mappingGroup ({ potentiometer ("Speed", "PM9", 3), potentiometer ("Depth", "PM10", 2), toggleSwitch ("Tone", "PM11", 0) }) };
     table[14].knobLayout = { knob ("Speed", 10, 104, 0), knob ("Depth", 76, 104, 0), knob ("Tone", 57, 126, 2), knob ("FX Level", 10, 168, 1), knob ("Type", 76, 168, 1) };
 
-    // Table C: section masks, per block.
+    // Section masks, per block.
     const std::vector<ProductSectionMask> c1 { section ("Router", 9, { 6, 8 }), section ("Delay", 20, { to (0, 8), 12, to (15, 18) }), section ("Modulation", 19, { to (0, 13), 16, 17 }), section ("Looper", 1, {}), section ("Audio tapping", 1, {}) };
     const std::vector<ProductSectionMask> c2 { section ("Router 1", 9, { 6, 8 }), section ("Delay 1", 20, { 2, 4, to (6, 8), 12, to (15, 18) }), section ("Modulation 1", 19, { to (0, 13), 16, 17 }) };
     const std::vector<ProductSectionMask> c3 { section ("Router", 9, { 6 }), section ("Delay", 20, { 2, 4, to (6, 8), 12, to (15, 18) }), section ("Modulation", 19, { to (0, 13), 16, 17 }), section ("Looper", 1, {}), section ("Audio tapping", 1, {}) };

@@ -18,7 +18,7 @@ void appendReverbDynamicsAndBassRows (std::vector<ProductModelDefinition>& table
     const auto own = EffectTypes::sameAsModelName;
     const auto noEffect = EffectTypes::none;
 
-    // Table A: identity, status parser, preset slots, probe interval and flags.
+    // Identity, status parser, preset slots, probe interval and flags.
     const ProductRowData tableA[] = {
         //        modelName                       productName               code    id   cms    primary cmsEffectIds effect    status        preset slots  probe flags
         /* 15 */ { "Cobalt Hall Reverb",          "Cobalt Hall Reverb App", "CBH1", 107, 1072,  -1,  { 2446 },  own,      vesk,         { 1, { 10 } }, 10, kLegacyProtocol | kHasEditor | kAppliesKnobPositions | kHasDipSwitches },
@@ -49,7 +49,7 @@ void appendReverbDynamicsAndBassRows (std::vector<ProductModelDefinition>& table
     for (const size_t row : { 31, 32, 33 })
         table[row].editorTabs = { { 3, "" } };
 
-    // Table B: "MAPPING" modifiers and knob layout; the bass rows have no controls.
+    // "MAPPING" modifiers and knob layout; the bass rows have no controls.
     table[15].modifierGroups = { mappingGroup ({ potentiometer ("Decay", "PM51", 3), potentiometer ("Tone", "PM52", 2) }) };
     table[15].knobLayout = { knob ("Decay", 10, 104, 0), knob ("Tone", 76, 104, 0), knob ("FX Level", 10, 168, 1), knob ("Type", 76, 168, 1) };
 
@@ -86,7 +86,7 @@ void appendReverbDynamicsAndBassRows (std::vector<ProductModelDefinition>& table
     table[34].modifierGroups = { mappingGroup ({ potentiometer ("Dry", "PM99", 3), potentiometer ("Up", "PM100", 2), potentiometer ("Sub", "PM101", 1), potentiometer ("Sub 2", "PM102", 0) }) };
     table[34].knobLayout = { knob ("Dry", 10, 104, 0), knob ("Up", 76, 104, 0), knob ("Sub", 10, 168, 0), knob ("Sub 2", 76, 168, 0) };
 
-    // Table C: section masks, per block.
+    // Section masks, per block.
     const std::vector<ProductSectionMask> c1 { section ("Router", 9, { 6 }), section ("Reverb", 21, { to (0, 6), to (8, 12), to (15, 19) }), section ("Modulation", 19, { to (0, 13), to (16, 17) }) };
     const std::vector<ProductSectionMask> c2 { section ("Router", 9, { 6, 8 }), section ("Reverb", 21, { to (0, 6), to (8, 12), to (15, 19) }), section ("Modulation", 19, { to (0, 13), to (16, 17) }) };
     const std::vector<ProductSectionMask> c3 { section ("Router", 9, { 6, 8 }), section ("Delay", 20, { 2, 4, to (6, 8), 12, to (15, 18) }), section ("Modulation", 19, { to (0, 13), to (16, 17) }), section ("Audio tapping", 1, {}) };

@@ -16,7 +16,7 @@ void appendSecondGenerationRows (std::vector<ProductModelDefinition>& table)
     const auto own = EffectTypes::sameAsModelName;
     const uint32_t base = kLegacyProtocol | kHasEditor;
 
-    // Table A: identity, status decoder, preset slots, probe interval and flags.
+    // Identity, status decoder, preset slots, probe interval and flags.
     const ProductRowData tableA[] = {
         //        modelName                     productName                  code    id  cms    primary cmsEffectIds status        preset slots                        probe flags
         /* 35 */ { "Cobalt Hall 2 Reverb",      "CBH 2",                     "CBH2", 33, 40884, -1, { 41241 }, own, squeeze,      { 3, { 8, 9, 10 } },                10, base | kAppliesKnobPositions | kHasDipSwitches },
@@ -34,7 +34,7 @@ void appendSecondGenerationRows (std::vector<ProductModelDefinition>& table)
     for (const auto& data : tableA)
         table.push_back (data.toDefinition());
 
-    // Table B: modifier groups, in modifierGroups order.
+    // Modifier groups, in modifierGroups order.
     table[35].modifierGroups = { mappingGroup ({ potentiometer ("Decay", "PM40", 3), potentiometer ("Tone", "PM41", 2), potentiometer ("Level", "PM42", 1) }),
                                  squeezeGroup ({ squeezeSwitch ("Squeeze", "PM43", 4) }) };
     table[36].modifierGroups = { mappingGroup ({ potentiometer ("Dry", "PM96", 0), potentiometer ("Sub", "PM97", 1), potentiometer ("Up", "PM98", 2) }) };
@@ -63,7 +63,7 @@ void appendSecondGenerationRows (std::vector<ProductModelDefinition>& table)
     // Row 42's knobs follow the panel: Decay, Pre delay, Tone, Level.
     table[42].modifierOrder = { { dm::kMappingView, { "PM44", "PM47", "PM45", "PM46" } } };
 
-    // Table C: knob layout.
+    // Knob layout.
     table[35].knobLayout = { knob ("Decay", 10, 104, 0), knob ("Tone", 76, 104, 0), knob ("Level", 10, 168, 0), knob ("Type", 76, 168, 1) };
     table[36].knobLayout = { knob ("Dry", 41, 104, 0), knob ("Sub", 10, 168, 0), knob ("Up", 76, 168, 0) };
     table[37].knobLayout = { knob ("Sustain", 41, 104, 0), knob ("Attack", 10, 168, 0), knob ("Level", 76, 168, 0) };
@@ -76,7 +76,7 @@ void appendSecondGenerationRows (std::vector<ProductModelDefinition>& table)
     table[44].knobLayout = { knob ("Delay", 41, 104, 0), knob ("Feedback", 10, 168, 0), knob ("Level", 76, 168, 0) };
     table[45].knobLayout = { knob ("Decay", 41, 104, 0), knob ("Tone", 10, 168, 0), knob ("Level", 76, 168, 0) };
 
-    // Table D: status parameters and editor tabs.
+    // Status parameters and editor tabs.
     for (const size_t row : { 35, 42 })
         table[row].statusParameters = { onOffSwitch (dm::kSqueezeFunction, 23) };
     table[37].editorTabs = { { 3, "" } };
@@ -88,7 +88,7 @@ void appendSecondGenerationRows (std::vector<ProductModelDefinition>& table)
     table[44].statusParameters = { virtualDipSwitch (dm::kBypassFunction, 20), virtualDipSwitch (dm::kKillDryFunction, 27), onOffSwitch (dm::kSqueezeFunction, 23) };
     table[45].statusParameters = { virtualDipSwitch (dm::kBypassFunction, 20), virtualDipSwitch (dm::kKillDryFunction, 26), onOffSwitch (dm::kSqueezeFunction, 23) };
 
-    // Table E: section masks, per block. The Modulation mask is the same in every block.
+    // Section masks, per block. The Modulation mask is the same in every block.
     const auto modulation = section ("Modulation", 19, { to (0, 13), 16, 17 });
     const auto router = section ("Router", 14, { 3, 6, 7, 13 });
     const std::vector<ProductSectionMask> e1 { router, section ("Reverb", 20, { to (0, 11), to (14, 18) }), modulation, section ("Octaver", 10, { to (0, 6), 8, 9 }) };

@@ -5,24 +5,14 @@
 
 namespace framework::database {
 
-const char* BoardSchema::schemaSql()
-{
-    return kBoardSchemaText;
-}
-
-const char* BoardSchema::seedSql()
-{
-    return kBoardSeedText;
-}
-
 bool BoardSchema::create(Database& database)
 {
-    return database.runScriptInTransaction(schemaSql());
+    return database.runScriptInTransaction(kBoardSchemaText);
 }
 
 bool BoardSchema::seed(Database& database)
 {
-    return database.runScriptInTransaction(seedSql());
+    return database.runScriptInTransaction(kBoardSeedText);
 }
 
 } // namespace framework::database

@@ -8,9 +8,6 @@ class Database;
 // pedalboard. The SQL lives in BoardSchema.sql and BoardSeed.sql.
 class BoardSchema {
 public:
-    static const char* schemaSql();
-    static const char* seedSql();
-
     // Creates the tables and views on an empty database, in one transaction.
     static bool create(Database& database);
     // Fills the tables with the contents of a new pedalboard, in one transaction.

@@ -60,7 +60,7 @@ TEST (ParameterArrays, TheRowsShare121ArraysOf1732Parameters)
     EXPECT_EQ (parameters, 1732);
 }
 
-TEST (ParameterArrays, SharedArraysAreTheDocumentedOnes)
+TEST (ParameterArrays, EffectsShareTheirCommonArrays)
 {
     const auto sectionArray = [] (const char* effectType, const char* section) {
         return findEffectType (effectType)->findSection (section)->parameters;
@@ -269,7 +269,7 @@ TEST (ParameterArrays, EditorDataPerRow)
 }
 
 // Rules, control types and groups name parameters the section has (the one
-// documented exception is the audio-tapping control type of row 32).
+// exception is the audio-tapping control type of row 32).
 TEST (ParameterArrays, EditorDataNamesExistingParameters)
 {
     forEachSection ([] (int row, const EffectTypeDefinition& effectType, const EffectSectionDefinition& section) {

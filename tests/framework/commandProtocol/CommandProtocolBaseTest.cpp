@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace
 {
 using framework::commandProtocol::CommandProtocolBase;

@@ -6,8 +6,6 @@
 #include "framework/commandProtocol/VersionResponse.h"
 #include "framework/commands/CRUDCommands.h"
 
-#include <utility>
-
 namespace support::commands
 {
 

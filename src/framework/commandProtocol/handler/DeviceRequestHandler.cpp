@@ -5,7 +5,6 @@
 #include "framework/commandProtocol/handler/ResultCode.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace framework::commandProtocol

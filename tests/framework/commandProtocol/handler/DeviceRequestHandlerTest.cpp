@@ -2,6 +2,7 @@
 #include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
+#include "support/commands/AllCommandTypes.h"
 #include "support/loopback/FakeBoardDatabase.h"
 #include "support/loopback/FakeDeviceController.h"
 
@@ -23,12 +24,7 @@ using framework::commandProtocol::command::VersionRequest;
 using framework::datamodel::views::AssignedLiveSonocraft;
 using framework::datamodel::views::AssignedSonocraft;
 using Strings = std::vector<std::string>;
-
-template <typename T>
-struct TypeTag
-{
-    using type = T;
-};
+using support::commands::TypeTag;
 
 class DeviceRequestHandlerTest : public ::testing::Test
 {

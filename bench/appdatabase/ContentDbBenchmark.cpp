@@ -135,85 +135,77 @@ constexpr int kProduct = kFirstProductId + 10;  // a single-effect product
 #define BROWSE_BENCHMARK(name) \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 
-void BM_GetSelectedSonocrafts_Product(benchmark::State& state) {
+// Runs one browse query per iteration; the counter reports the size of its last result.
+template <typename Result, typename Query>
+void measureBrowse(benchmark::State& state, const char* counter, Query query) {
     DBal& db = *library().db;
-    SonocraftList list;
+    Result result;
     for (auto _ : state)
+        query(db, result);
+    state.counters[counter] = static_cast<double>(result.size());
+}
+
+void BM_GetSelectedSonocrafts_Product(benchmark::State& state) {
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSelectedSonocrafts.execute(list, {}, kProduct, kNoSelection, guitarFilter());
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSelectedSonocrafts_Product);
 
 void BM_GetSelectedSonocrafts_Artist(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSelectedSonocrafts.execute(list, library().artist, kNoSelection, kNoSelection, {});
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSelectedSonocrafts_Artist);
 
 void BM_GetSonocraftsForArtistAndProduct(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSonocraftsForArtistAndProduct.execute(list, library().artist, library().multiProduct, library().multiEffect, {});
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndProduct);
 
 void BM_GetSonocraftsForEffectAndProduct(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSonocraftsForEffectAndProduct.execute(list, effectIdOf(10, 0), kProduct, guitarFilter());
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForEffectAndProduct);
 
 void BM_GetSonocraftsForEffectAndProductAndArtist(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSonocraftsForEffectAndProductAndArtist.execute(list, library().multiEffect, library().multiProduct,
                                                              library().artist, {});
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForEffectAndProductAndArtist);
 
 void BM_GetSonocraftsForArtistGroupedByProduct(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftGroups groups;
-    for (auto _ : state)
+    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
         db.getSonocraftsForArtistGroupedByProduct.execute(groups, library().artist, {});
-    state.counters["groups"] = static_cast<double>(groups.size());
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForArtistGroupedByProduct);
 
 void BM_GetSonocraftsForProductGroupedByArtist(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftGroups groups;
-    for (auto _ : state)
+    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
         db.getSonocraftsForProductGroupedByArtist.execute(groups, kProduct, guitarFilter());
-    state.counters["groups"] = static_cast<double>(groups.size());
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForProductGroupedByArtist);
 
 void BM_GetSonocraftsForEffectGroupedByArtist(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftGroups groups;
-    for (auto _ : state)
+    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
         db.getSonocraftsForEffectGroupedByArtist.execute(groups, library().multiEffect, library().multiProduct, {});
-    state.counters["groups"] = static_cast<double>(groups.size());
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForEffectGroupedByArtist);
 
 void BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftGroups groups;
-    for (auto _ : state)
+    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
         db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, library().artist, library().multiProduct, {});
-    state.counters["groups"] = static_cast<double>(groups.size());
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect);
 
@@ -233,30 +225,24 @@ void BM_GetSonocraftById(benchmark::State& state) {
 BROWSE_BENCHMARK(BM_GetSonocraftById);
 
 void BM_GetSonocrafts_Artist(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSonocrafts.execute(list, library().artist, {});
-    state.counters["rows"] = list.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSonocrafts_Artist);
 
 // The artist and product lists beside the preset list of a browse page.
 void BM_GetSelectedArtists_Product(benchmark::State& state) {
-    DBal& db = *library().db;
-    juce::StringArray artists;
-    for (auto _ : state)
+    measureBrowse<juce::StringArray>(state, "rows", [](DBal& db, juce::StringArray& artists) {
         db.getSelectedArtists.execute(artists, kProduct, kNoSelection, guitarFilter());
-    state.counters["rows"] = artists.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSelectedArtists_Product);
 
 void BM_GetSelectedArtists_Effect(benchmark::State& state) {
-    DBal& db = *library().db;
-    juce::StringArray artists;
-    for (auto _ : state)
+    measureBrowse<juce::StringArray>(state, "rows", [](DBal& db, juce::StringArray& artists) {
         db.getSelectedArtists.execute(artists, library().multiProduct, library().multiEffect, {});
-    state.counters["rows"] = artists.size();
+    });
 }
 BROWSE_BENCHMARK(BM_GetSelectedArtists_Effect);
 
@@ -271,11 +257,9 @@ BROWSE_BENCHMARK(BM_GetSelectedProducts_Artist);
 
 // Reading the whole library (validator, export) is not a browse query; shown for scale.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
+    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
         db.getSonocrafts.execute(list, {}, {});
-    state.counters["rows"] = list.size();
+    });
 }
 BENCHMARK(BM_GetSonocrafts_WholeLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,6 +7,7 @@ build="${1:-$root/build-test}"
 jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh"
+"$root/scripts/check-format.sh"
 
 # Tests build at -O1 without debug information: a clean build on two cores stays
 # short. Benchmarks worth comparing come from the default build (scripts/run.sh).

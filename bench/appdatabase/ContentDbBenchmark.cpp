@@ -31,7 +31,9 @@ constexpr int kBulkRecords = 10000;
 constexpr int kFirstProductId = 1000;
 constexpr int kFirstEffectId = 5000;
 
-juce::String artistId(int index) { return "artist" + juce::String(index); }
+juce::String artistId(int index) {
+    return "artist" + juce::String(index);
+}
 
 int effectCountOf(int productIndex) {
     return productIndex < kMultiEffectProducts ? kEffectsPerMultiEffectProduct : 1;
@@ -161,7 +163,8 @@ BROWSE_BENCHMARK(BM_GetSelectedSonocrafts_Artist);
 
 void BM_GetSonocraftsForArtistAndProduct(benchmark::State& state) {
     measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocraftsForArtistAndProduct.execute(list, library().artist, library().multiProduct, library().multiEffect, {});
+        db.getSonocraftsForArtistAndProduct.execute(list, library().artist, library().multiProduct,
+                                                    library().multiEffect, {});
     });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndProduct);
@@ -204,7 +207,8 @@ BROWSE_BENCHMARK(BM_GetSonocraftsForEffectGroupedByArtist);
 
 void BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(benchmark::State& state) {
     measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
-        db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, library().artist, library().multiProduct, {});
+        db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, library().artist,
+                                                                                library().multiProduct, {});
     });
 }
 BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect);
@@ -225,9 +229,8 @@ void BM_GetSonocraftById(benchmark::State& state) {
 BROWSE_BENCHMARK(BM_GetSonocraftById);
 
 void BM_GetSonocrafts_Artist(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocrafts.execute(list, library().artist, {});
-    });
+    measureBrowse<SonocraftList>(
+        state, "rows", [](DBal& db, SonocraftList& list) { db.getSonocrafts.execute(list, library().artist, {}); });
 }
 BROWSE_BENCHMARK(BM_GetSonocrafts_Artist);
 
@@ -257,9 +260,8 @@ BROWSE_BENCHMARK(BM_GetSelectedProducts_Artist);
 
 // Reading the whole library (validator, export) is not a browse query; shown for scale.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocrafts.execute(list, {}, {});
-    });
+    measureBrowse<SonocraftList>(state, "rows",
+                                 [](DBal& db, SonocraftList& list) { db.getSonocrafts.execute(list, {}, {}); });
 }
 BENCHMARK(BM_GetSonocrafts_WholeLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -342,8 +344,8 @@ void BM_BulkUpsertBesideBareInsert(benchmark::State& state) {
         const auto* bytes = static_cast<const char*>(r->data.getData());
         rows.push_back({r->id.toStdString(), r->creatorId.toStdString(), r->sonocraftEffectName.toStdString(),
                         r->name.toStdString(), r->description.toStdString(), r->youtubeId.toStdString(),
-                        r->segment.toStdString(), "2020-09-13T12:26:40.000Z", "2020-09-13T12:26:40.000Z",
-                        r->effectId, r->modelId, r->productId, r->isFeatured ? 1 : 0,
+                        r->segment.toStdString(), "2020-09-13T12:26:40.000Z", "2020-09-13T12:26:40.000Z", r->effectId,
+                        r->modelId, r->productId, r->isFeatured ? 1 : 0,
                         std::vector<char>(bytes, bytes + r->data.getSize())});
     }
     double upsertTotal = 0;

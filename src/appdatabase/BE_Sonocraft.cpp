@@ -26,9 +26,8 @@ bool containsWhenLowerCased(const juce::String& text, const char* needle) {
     for (auto start = text.getCharPointer(); !start.isEmpty(); ++start) {
         auto character = start;
         const char* wanted = needle;
-        while (*wanted != 0
-               && juce::CharacterFunctions::toLowerCase(character.getAndAdvance())
-                      == static_cast<juce::juce_wchar>(*wanted))
+        while (*wanted != 0 && juce::CharacterFunctions::toLowerCase(character.getAndAdvance()) ==
+                                   static_cast<juce::juce_wchar>(*wanted))
             ++wanted;
         if (*wanted == 0)
             return true;
@@ -76,8 +75,8 @@ BE_Sonocraft::BE_Sonocraft(const juce::String& id_, const juce::String& name_, j
 }
 
 bool BE_Sonocraft::isListed() const {
-    return artist != nullptr && artist->canBeEdited && effect != nullptr && effect->canBeEdited
-           && product != nullptr && product->canBeEdited && readPermission;
+    return artist != nullptr && artist->canBeEdited && effect != nullptr && effect->canBeEdited && product != nullptr &&
+           product->canBeEdited && readPermission;
 }
 
 int BE_Sonocraft::segmentMaskFor(const juce::String& segmentText) {

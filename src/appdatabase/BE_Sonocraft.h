@@ -21,8 +21,8 @@ public:
     // effect id is read from effectIdText as a decimal number, and dataText is
     // only base64-decoded (it holds the preset data itself, not a SysEx frame).
     BE_Sonocraft(const juce::String& id, const juce::String& name, juce::Time created, const juce::String& creatorId,
-                 int productId, int modelId, const juce::String& effectIdText,
-                 const juce::String& sonocraftEffectName, const juce::String& dataText);
+                 int productId, int modelId, const juce::String& effectIdText, const juce::String& sonocraftEffectName,
+                 const juce::String& dataText);
 
     void setArtist(BE_Artist::Ptr newArtist) { artist = std::move(newArtist); }
     // Artist, effect and product may serve as templates and the preset may be listed.

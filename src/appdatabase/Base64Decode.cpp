@@ -51,8 +51,8 @@ juce::MemoryBlock base64Decode(const juce::String& text) {
     auto* out = static_cast<std::uint8_t*>(result.getData());
     std::size_t written = 0;
     for (std::size_t i = 0; i < total; i += 4) {
-        const std::uint32_t group = (std::uint32_t(sextets[i]) << 18) | (std::uint32_t(sextets[i + 1]) << 12)
-                                    | (std::uint32_t(sextets[i + 2]) << 6) | std::uint32_t(sextets[i + 3]);
+        const std::uint32_t group = (std::uint32_t(sextets[i]) << 18) | (std::uint32_t(sextets[i + 1]) << 12) |
+                                    (std::uint32_t(sextets[i + 2]) << 6) | std::uint32_t(sextets[i + 3]);
         for (int shift = 16; shift >= 0 && written < outputSize; shift -= 8)
             out[written++] = static_cast<std::uint8_t>((group >> shift) & 0xFF);
     }

@@ -6,8 +6,7 @@
 
 namespace appdatabase {
 
-BusyRetry::BusyRetry()
-    : BusyRetry(kDefaultMaxAttempts, [] { sqlite3_sleep(kPauseMilliseconds); }) {}
+BusyRetry::BusyRetry() : BusyRetry(kDefaultMaxAttempts, [] { sqlite3_sleep(kPauseMilliseconds); }) {}
 
 BusyRetry::BusyRetry(int maxAttempts_, Pause pause_)
     : maxAttempts(maxAttempts_ < 1 ? 1 : maxAttempts_), pause(std::move(pause_)) {}

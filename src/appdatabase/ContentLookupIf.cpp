@@ -8,8 +8,12 @@ namespace {
 std::atomic<ContentLookupIf*> currentUpdater{nullptr};
 }
 
-ContentLookupIf* getContentUpdater() { return currentUpdater.load(); }
+ContentLookupIf* getContentUpdater() {
+    return currentUpdater.load();
+}
 
-void setContentUpdater(ContentLookupIf* updater) { currentUpdater.store(updater); }
+void setContentUpdater(ContentLookupIf* updater) {
+    currentUpdater.store(updater);
+}
 
 }  // namespace appdatabase

@@ -116,7 +116,8 @@ public:
     request::SelectTypesNeedingGraphics selectTypesNeedingGraphics;
     request::SelectTypesGraphicsUpdated selectTypesGraphicsUpdated;
     request::GetSonocraftsForArtistGroupedByProduct getSonocraftsForArtistGroupedByProduct;
-    request::GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect;
+    request::GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect
+        getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect;
     request::GetSonocraftsForArtistAndProduct getSonocraftsForArtistAndProduct;
     request::GetSonocraftsForEffectAndProduct getSonocraftsForEffectAndProduct;
     request::GetSonocraftsForEffectAndProductAndArtist getSonocraftsForEffectAndProductAndArtist;

@@ -31,8 +31,7 @@ int applyRekey(sqlite3* db, const juce::MemoryBlock& newKey) {
 
 sqlite3* openFile(const std::string& filePath) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }
@@ -90,9 +89,13 @@ sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {
     return readable ? database : nullptr;
 }
 
-sqlite3* DBalSqlite3::openEncrypted() { return reopen(key); }
+sqlite3* DBalSqlite3::openEncrypted() {
+    return reopen(key);
+}
 
-sqlite3* DBalSqlite3::openUnencrypted() { return reopen(noKey()); }
+sqlite3* DBalSqlite3::openUnencrypted() {
+    return reopen(noKey());
+}
 
 void DBalSqlite3::reopenBestEffort() {
     if (!openWithKey(key))
@@ -156,7 +159,9 @@ bool DBalSqlite3::exec(const char* sql) {
     return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-int DBalSqlite3::beginTransaction() { return busyRetry.exec(database, "BEGIN TRANSACTION;"); }
+int DBalSqlite3::beginTransaction() {
+    return busyRetry.exec(database, "BEGIN TRANSACTION;");
+}
 
 int DBalSqlite3::commitTransaction() {
     const int result = busyRetry.exec(database, "COMMIT TRANSACTION;");
@@ -165,6 +170,8 @@ int DBalSqlite3::commitTransaction() {
     return result;
 }
 
-int DBalSqlite3::rollbackTransaction() { return busyRetry.exec(database, "ROLLBACK TRANSACTION;"); }
+int DBalSqlite3::rollbackTransaction() {
+    return busyRetry.exec(database, "ROLLBACK TRANSACTION;");
+}
 
 }  // namespace appdatabase

@@ -26,11 +26,17 @@ juce::String Stamp::fromTime(juce::Time time) {
     return juce::String(text);
 }
 
-juce::String Stamp::now() { return fromTime(juce::Time::getCurrentTime()); }
+juce::String Stamp::now() {
+    return fromTime(juce::Time::getCurrentTime());
+}
 
-juce::String Stamp::zero() { return fromTime(juce::Time()); }
+juce::String Stamp::zero() {
+    return fromTime(juce::Time());
+}
 
-juce::Time Stamp::parse(const juce::String& text) { return parse(text.toRawUTF8()); }
+juce::Time Stamp::parse(const juce::String& text) {
+    return parse(text.toRawUTF8());
+}
 
 juce::Time Stamp::parse(const char* utf8) {
     if (utf8 == nullptr || *utf8 == 0)

@@ -24,8 +24,10 @@ BE_Product::Ptr product(int cmsId, const juce::String& name, juce::Time updated)
 class CatalogueRequests : public ContentDbFixture {
 protected:
     juce::String joinRows(int productId) {
-        juce::String sql = "SELECT group_concat(effectId, ',') FROM (SELECT effectId FROM joinProductEffect WHERE "
-                           "productId=" + juce::String(productId) + " ORDER BY rowid)";
+        juce::String sql =
+            "SELECT group_concat(effectId, ',') FROM (SELECT effectId FROM joinProductEffect WHERE "
+            "productId=" +
+            juce::String(productId) + " ORDER BY rowid)";
         return queryText(sql.toRawUTF8());
     }
 };
@@ -76,7 +78,8 @@ TEST_F(CatalogueRequests, ProductUpsertWithANewerStampReplacesRowAndEffectList) 
     EXPECT_TRUE(db->createOrUpdateProduct.execute(newer));
     EXPECT_EQ(juce::String("Renamed"), queryText("SELECT name FROM product WHERE cmsId=10"));
     EXPECT_EQ(Stamp::fromTime(kDay1), queryText("SELECT created FROM product WHERE cmsId=10"));
-    EXPECT_EQ(juce::String("2099-01-01T00:00:00.000Z"), queryText("SELECT graphicsUpdated FROM product WHERE cmsId=10"));
+    EXPECT_EQ(juce::String("2099-01-01T00:00:00.000Z"),
+              queryText("SELECT graphicsUpdated FROM product WHERE cmsId=10"));
     EXPECT_EQ(juce::String("4,5"), joinRows(10));
 
     ProductEffectIdsMap::global().set(10, {});
@@ -301,14 +304,18 @@ TEST_F(Maintenance, ArtistGraphicsLifecycle) {
 
 TEST_F(Maintenance, GraphicsLifecycleOfTheOtherTables) {
     const juce::String today = Stamp::fromTime(kDay1);
-    run(("INSERT INTO product (cmsId, updated, graphicsUpdated, urlImageProductListUpdate) VALUES (1, '" + today
-         + "', '1970-01-01T00:00:00.000Z', 'list')").toRawUTF8());
-    run(("INSERT INTO effect (cmsId, updated, graphicsUpdated, urlImageIcon) VALUES (2, '" + today
-         + "', '1970-01-01T00:00:00.000Z', 'icon')").toRawUTF8());
-    run(("INSERT INTO productType (cmsId, updated, graphicsUpdated, urlImageSendButtonOverlay) VALUES (3, '" + today
-         + "', '1970-01-01T00:00:00.000Z', 'send')").toRawUTF8());
-    run(("INSERT INTO selectType (cmsId, updated, graphicsUpdated, urlImage) VALUES (4, '" + today
-         + "', '1970-01-01T00:00:00.000Z', 'pick')").toRawUTF8());
+    run(("INSERT INTO product (cmsId, updated, graphicsUpdated, urlImageProductListUpdate) VALUES (1, '" + today +
+         "', '1970-01-01T00:00:00.000Z', 'list')")
+            .toRawUTF8());
+    run(("INSERT INTO effect (cmsId, updated, graphicsUpdated, urlImageIcon) VALUES (2, '" + today +
+         "', '1970-01-01T00:00:00.000Z', 'icon')")
+            .toRawUTF8());
+    run(("INSERT INTO productType (cmsId, updated, graphicsUpdated, urlImageSendButtonOverlay) VALUES (3, '" + today +
+         "', '1970-01-01T00:00:00.000Z', 'send')")
+            .toRawUTF8());
+    run(("INSERT INTO selectType (cmsId, updated, graphicsUpdated, urlImage) VALUES (4, '" + today +
+         "', '1970-01-01T00:00:00.000Z', 'pick')")
+            .toRawUTF8());
 
     ProductList products;
     EffectList effects;

@@ -189,7 +189,7 @@ TEST(DBalSqlite3, BusyRetryGivesUpAfterItsLimitAndRollsBack) {
     Reader reader(files.path());
 
     EXPECT_EQ(SQLITE_BUSY, db.commitTransaction());
-    EXPECT_EQ(3, pauses);  // four attempts, a pause between each
+    EXPECT_EQ(3, pauses);                                    // four attempts, a pause between each
     EXPECT_NE(0, sqlite3_get_autocommit(db.getDatabase()));  // no transaction left open
     reader.finish();
     EXPECT_EQ(0, countArtists(db.getDatabase()));

@@ -26,7 +26,9 @@ std::vector<int> bytesOf(const juce::MemoryBlock& block) {
     return bytes;
 }
 
-std::unique_ptr<juce::XmlElement> record(const juce::String& xml) { return juce::parseXML(xml); }
+std::unique_ptr<juce::XmlElement> record(const juce::String& xml) {
+    return juce::parseXML(xml);
+}
 
 TEST(Stamp, WritesUtcWithMillisecondsAndZ) {
     EXPECT_EQ(juce::String("1970-01-01T00:00:00.000Z"), Stamp::zero());
@@ -80,20 +82,21 @@ TEST(Base64Decode, RejectsMalformedText) {
 TEST(BE_Sonocraft, ContentRecordFillsFieldsAndUnpacksThePresetFrame) {
     // Frame F0 00 01 02 | 12 34 | 02 | packed payload | F7; the payload packs
     // the raw bytes 81 02 FF 04 05 06 07 88 with group headers 0x50 and 0x40.
-    const juce::MemoryBlock frame(
-        std::vector<char>{'\xF0', 0x00, 0x01, 0x02, 0x12, 0x34, 0x02, 0x50, 0x01, 0x02, 0x7F, 0x04, 0x05,
-                          0x06, 0x07, 0x40, 0x08, '\xF7'}
-            .data(),
-        18);
-    auto xml = record("<a:CmsSonocraftFull><a:Id> sc1 </a:Id><a:Name>Warm</a:Name>"
-                      "<a:Description>d</a:Description><a:Created>2020-01-02T03:04:05.006Z</a:Created>"
-                      "<a:Updated>nonsense</a:Updated><a:ArtistId>art</a:ArtistId><a:ProductId> 45368x</a:ProductId>"
-                      "<a:EffectId>-7</a:EffectId><a:SonocraftEffectName>Delay</a:SonocraftEffectName>"
-                      "<a:Segment>Bass and Guitar</a:Segment><a:VideoHeadline>vh</a:VideoHeadline>"
-                      "<a:VideoYoutubeId>yt</a:VideoYoutubeId><a:VideoDescription>vd</a:VideoDescription>"
-                      "<a:SoundCloudId>sc</a:SoundCloudId><a:SoundCloudType>st</a:SoundCloudType>"
-                      "<a:SysexData>"
-                      + juce::Base64::toBase64(frame.getData(), frame.getSize()) + "</a:SysexData><a:Featured>true</a:Featured></a:CmsSonocraftFull>");
+    const juce::MemoryBlock frame(std::vector<char>{'\xF0', 0x00, 0x01, 0x02, 0x12, 0x34, 0x02, 0x50, 0x01, 0x02, 0x7F,
+                                                    0x04, 0x05, 0x06, 0x07, 0x40, 0x08, '\xF7'}
+                                      .data(),
+                                  18);
+    auto xml = record(
+        "<a:CmsSonocraftFull><a:Id> sc1 </a:Id><a:Name>Warm</a:Name>"
+        "<a:Description>d</a:Description><a:Created>2020-01-02T03:04:05.006Z</a:Created>"
+        "<a:Updated>nonsense</a:Updated><a:ArtistId>art</a:ArtistId><a:ProductId> 45368x</a:ProductId>"
+        "<a:EffectId>-7</a:EffectId><a:SonocraftEffectName>Delay</a:SonocraftEffectName>"
+        "<a:Segment>Bass and Guitar</a:Segment><a:VideoHeadline>vh</a:VideoHeadline>"
+        "<a:VideoYoutubeId>yt</a:VideoYoutubeId><a:VideoDescription>vd</a:VideoDescription>"
+        "<a:SoundCloudId>sc</a:SoundCloudId><a:SoundCloudType>st</a:SoundCloudType>"
+        "<a:SysexData>" +
+        juce::Base64::toBase64(frame.getData(), frame.getSize()) +
+        "</a:SysexData><a:Featured>true</a:Featured></a:CmsSonocraftFull>");
     ASSERT_NE(nullptr, xml);
     BE_Sonocraft sonocraft(*xml, 0x2B0C);
     EXPECT_EQ(juce::String("sc1"), sonocraft.id);
@@ -128,8 +131,8 @@ TEST(BE_Sonocraft, LegacyPresetIsTheUsersOwnWithItsDataOnlyDecoded) {
     std::vector<char> chars(raw.begin(), raw.end());
     const juce::String dataText = juce::Base64::toBase64(chars.data(), chars.size());
 
-    const BE_Sonocraft sonocraft("0123456789abcdef0123456789abcdef", "Crunch", juce::Time(1234567LL), "local",
-                                 45368, 0x73, "", "Overdrive", dataText);
+    const BE_Sonocraft sonocraft("0123456789abcdef0123456789abcdef", "Crunch", juce::Time(1234567LL), "local", 45368,
+                                 0x73, "", "Overdrive", dataText);
     EXPECT_EQ(juce::String("0123456789abcdef0123456789abcdef"), sonocraft.id);
     EXPECT_EQ(juce::String("Crunch"), sonocraft.name);
     EXPECT_EQ(juce::Time(1234567LL), sonocraft.created);
@@ -155,8 +158,7 @@ TEST(BE_Sonocraft, LegacyPresetIsTheUsersOwnWithItsDataOnlyDecoded) {
 }
 
 TEST(BE_Sonocraft, LegacyPresetReadsItsEffectIdAsDecimalText) {
-    const std::pair<const char*, int> cases[] = {
-        {"", 0}, {"41402", 41402}, {"  -12abc", -12}, {"+7", 7}, {"x12", 0}};
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"41402", 41402}, {"  -12abc", -12}, {"+7", 7}, {"x12", 0}};
     for (const auto& [text, effectId] : cases)
         EXPECT_EQ(effectId, BE_Sonocraft("id", "n", {}, "local", 1, 2, text, "e", "").effectId) << text;
 }
@@ -168,8 +170,8 @@ TEST(BE_Sonocraft, LegacyPresetWithUndecodableDataHasNone) {
 
 TEST(BE_Sonocraft, SegmentMask) {
     const std::pair<const char*, int> cases[] = {
-        {"Guitar", 1}, {"BASS", 2}, {"bass guitar", 1}, {"Keys", 0}, {"", 0},
-        {"ggUITAR", 1}, {"guita", 0}, {"ba ss", 0}, {"\xC3\x89lectric BaSs", 2}, {"Gui\xC3\xA4tar", 0}};
+        {"Guitar", 1}, {"BASS", 2},  {"bass guitar", 1},          {"Keys", 0},          {"", 0}, {"ggUITAR", 1},
+        {"guita", 0},  {"ba ss", 0}, {"\xC3\x89lectric BaSs", 2}, {"Gui\xC3\xA4tar", 0}};
     for (const auto& [text, mask] : cases)
         EXPECT_EQ(mask, BE_Sonocraft::segmentMaskFor(juce::String::fromUTF8(text))) << text;
 }
@@ -206,9 +208,10 @@ TEST(BE_Entities, FlagsAreSetOnlyByTheExactTextTrue) {
 }
 
 TEST(BE_Entities, ContentRecordsOfTheCatalogueTables) {
-    auto artistXml = record("<a:CmsArtistFull><a:Id>1210</a:Id><a:Name>Ann</a:Name><a:WebsiteUrl>w</a:WebsiteUrl>"
-                            "<a:ImageMain>i</a:ImageMain><a:Bands><a:string>One</a:string><a:string>Two</a:string>"
-                            "</a:Bands></a:CmsArtistFull>");
+    auto artistXml = record(
+        "<a:CmsArtistFull><a:Id>1210</a:Id><a:Name>Ann</a:Name><a:WebsiteUrl>w</a:WebsiteUrl>"
+        "<a:ImageMain>i</a:ImageMain><a:Bands><a:string>One</a:string><a:string>Two</a:string>"
+        "</a:Bands></a:CmsArtistFull>");
     BE_Artist artist(*artistXml);
     EXPECT_EQ(juce::String("1210"), artist.creatorId);
     EXPECT_EQ(juce::String("Ann"), artist.name);
@@ -223,18 +226,20 @@ TEST(BE_Entities, ContentRecordsOfTheCatalogueTables) {
     EXPECT_EQ(juce::String("Pick"), selectType.description);
     EXPECT_EQ(juce::String("u"), selectType.urlImage);
 
-    auto typeXml = record("<r><a:Id>4</a:Id><a:Name>Pedal</a:Name><a:Description>x</a:Description>"
-                          "<a:ImageBeamButtonOverlay>b</a:ImageBeamButtonOverlay>"
-                          "<a:ImageSendButtonOverlay>s</a:ImageSendButtonOverlay></r>");
+    auto typeXml = record(
+        "<r><a:Id>4</a:Id><a:Name>Pedal</a:Name><a:Description>x</a:Description>"
+        "<a:ImageBeamButtonOverlay>b</a:ImageBeamButtonOverlay>"
+        "<a:ImageSendButtonOverlay>s</a:ImageSendButtonOverlay></r>");
     BE_ProductType productType(*typeXml);
     EXPECT_EQ(4, productType.cmsId);
     EXPECT_EQ(juce::String(""), productType.description);
     EXPECT_EQ(juce::String("b"), productType.beamButtonOverlay);
     EXPECT_EQ(juce::String("s"), productType.sendButtonOverlay);
 
-    auto effectXml = record("<r><a:Id>41402</a:Id><a:ImageCircle>c</a:ImageCircle><a:ImageIcon>i</a:ImageIcon>"
-                            "<a:ImageBeamButton>b</a:ImageBeamButton><a:ImageEffectIconUpdate>e</a:ImageEffectIconUpdate>"
-                            "<a:ImagePancakeEffectIconUpdate>p</a:ImagePancakeEffectIconUpdate></r>");
+    auto effectXml = record(
+        "<r><a:Id>41402</a:Id><a:ImageCircle>c</a:ImageCircle><a:ImageIcon>i</a:ImageIcon>"
+        "<a:ImageBeamButton>b</a:ImageBeamButton><a:ImageEffectIconUpdate>e</a:ImageEffectIconUpdate>"
+        "<a:ImagePancakeEffectIconUpdate>p</a:ImagePancakeEffectIconUpdate></r>");
     BE_Effect effect(*effectXml);
     EXPECT_EQ(41402, effect.cmsId);
     EXPECT_EQ(juce::String("c"), effect.urlImageCircle);
@@ -246,10 +251,11 @@ TEST(BE_Entities, ContentRecordsOfTheCatalogueTables) {
 }
 
 TEST(BE_Product, ContentRecordReplacesItsEffectList) {
-    auto xml = record("<a:CmsProductFull><a:Id>77</a:Id><a:ProductType>2</a:ProductType>"
-                      "<a:SonocraftSelectType>5</a:SonocraftSelectType><a:IsMultieffectVersionProduct>true"
-                      "</a:IsMultieffectVersionProduct><a:Effects><a:int>12</a:int><b>13</b><a:int>7</a:int>"
-                      "</a:Effects></a:CmsProductFull>");
+    auto xml = record(
+        "<a:CmsProductFull><a:Id>77</a:Id><a:ProductType>2</a:ProductType>"
+        "<a:SonocraftSelectType>5</a:SonocraftSelectType><a:IsMultieffectVersionProduct>true"
+        "</a:IsMultieffectVersionProduct><a:Effects><a:int>12</a:int><b>13</b><a:int>7</a:int>"
+        "</a:Effects></a:CmsProductFull>");
     BE_Product product(*xml);
     EXPECT_EQ(77, product.cmsId);
     EXPECT_EQ(2, product.productTypeId);

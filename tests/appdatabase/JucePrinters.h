@@ -6,9 +6,13 @@
 
 // Readable failure messages for JUCE values in assertions.
 namespace juce {
-inline void PrintTo(const String& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const String& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const StringArray& texts, std::ostream* os) {
     *os << '{' << texts.joinIntoString(", ").toStdString() << '}';
 }
-inline void PrintTo(const Time& time, std::ostream* os) { *os << time.toMilliseconds() << " ms"; }
+inline void PrintTo(const Time& time, std::ostream* os) {
+    *os << time.toMilliseconds() << " ms";
+}
 }  // namespace juce

@@ -102,18 +102,25 @@ TEST_F(SonocraftQueries, SelectedSonocraftsFollowTheBrowseFilter) {
         juce::StringArray expected;
     };
     const Case cases[] = {
-        {"every factory preset", "", kNoSelection, kNoSelection, {},
-         {"p3", "p4", "p1", "p2", "p8", "p5", "p11", "p7"}},
+        {"every factory preset", "", kNoSelection, kNoSelection, {}, {"p3", "p4", "p1", "p2", "p8", "p5", "p11", "p7"}},
         {"one artist", "a", kNoSelection, kNoSelection, {}, {"p3"}},
         {"the local user's presets", "local", kNoSelection, kNoSelection, {}, {"p6"}},
         {"one product", "", 100, kNoSelection, {}, {"p5", "p11", "p7"}},
         {"one effect", "", kNoSelection, 2447, {}, {"p2"}},
         {"favourites", "", kNoSelection, kNoSelection, filterWith("", true, false, false, false), {"p4", "p2"}},
         {"featured", "", kNoSelection, kNoSelection, filterWith("", false, true, false, false), {"p4", "p1"}},
-        {"guitar", "", kNoSelection, kNoSelection, filterWith("Guitar", false, false, false, false),
+        {"guitar",
+         "",
+         kNoSelection,
+         kNoSelection,
+         filterWith("Guitar", false, false, false, false),
          {"p3", "p4", "p1", "p8", "p7"}},
         {"bass", "", 45368, kNoSelection, filterWith("Bass", false, false, false, false), {"p2"}},
-        {"any segment", "", kNoSelection, kNoSelection, filterWith("Guitar", false, false, false, true),
+        {"any segment",
+         "",
+         kNoSelection,
+         kNoSelection,
+         filterWith("Guitar", false, false, false, true),
          {"p3", "p4", "p1", "p2", "p8", "p5", "p11", "p7"}},
         {"templates", "", kNoSelection, kNoSelection, filterWith("", false, false, true, false), {"p1", "p2"}},
     };
@@ -142,14 +149,16 @@ TEST_F(SonocraftQueries, ArtistAndProductSeparatesUserFromFactoryPresets) {
     EXPECT_EQ(juce::StringArray({"p6"}), forArtistAndProduct("local", 100, 5));
     EXPECT_EQ(juce::StringArray({"p7"}), forArtistAndProduct("1210", 100, 5));
     EXPECT_EQ(juce::StringArray(), forArtistAndProduct("1210", 100, 5, filterWith("", false, false, true, false)));
-    EXPECT_EQ(juce::StringArray({"p2"}), forArtistAndProduct("1210", 45368, 41402, filterWith("", true, false, false, false)));
+    EXPECT_EQ(juce::StringArray({"p2"}),
+              forArtistAndProduct("1210", 45368, 41402, filterWith("", true, false, false, false)));
 }
 
 TEST_F(SonocraftQueries, EffectAndProductQueriesIgnoreFeatured) {
     SonocraftList list;
     ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("", false, true, false, false)));
     EXPECT_EQ(juce::StringArray({"p5", "p7", "p9", "p11"}), idsOf(list));
-    ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("Bass", false, false, false, false)));
+    ASSERT_TRUE(
+        db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("Bass", false, false, false, false)));
     EXPECT_EQ(juce::StringArray({"p5", "p11"}), idsOf(list));
     ASSERT_TRUE(db->getSonocraftsForEffectAndProductAndArtist.execute(list, 2446, 45368, "b",
                                                                       filterWith("", true, true, false, false)));
@@ -172,8 +181,8 @@ TEST_F(SonocraftQueries, GroupedQueries) {
     ASSERT_TRUE(db->getSonocraftsForArtistGroupedByProduct.execute(groups, "1210", {}));
     EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Multi", {"p1", "p2"}}, {"Other", {"p8"}}, {"Solo", {"p7"}}}),
               idsOf(groups));
-    ASSERT_TRUE(db->getSonocraftsForArtistGroupedByProduct.execute(groups, "1210",
-                                                                    filterWith("", false, false, true, false)));
+    ASSERT_TRUE(
+        db->getSonocraftsForArtistGroupedByProduct.execute(groups, "1210", filterWith("", false, false, true, false)));
     EXPECT_EQ((std::map<juce::String, juce::StringArray>{{"Multi", {"p1", "p2"}}}), idsOf(groups));
 
     ASSERT_TRUE(db->getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, "1210", 45368, {}));
@@ -279,8 +288,11 @@ protected:
     }
 
     static std::vector<std::pair<int, juce::var>> filterBinds(const SonocraftFilter& filter) {
-        return {{7, filter.segment}, {8, filter.ignoresSegment() ? 1 : 0}, {9, filter.favoritesOnly ? 1 : 0},
-                {10, filter.featuredOnly ? 1 : 0}, {11, filter.templatesOnly ? 1 : 0}};
+        return {{7, filter.segment},
+                {8, filter.ignoresSegment() ? 1 : 0},
+                {9, filter.favoritesOnly ? 1 : 0},
+                {10, filter.featuredOnly ? 1 : 0},
+                {11, filter.templatesOnly ? 1 : 0}};
     }
 
     static std::vector<std::pair<int, juce::var>> with(std::vector<std::pair<int, juce::var>> binds,
@@ -293,20 +305,23 @@ protected:
     const juce::String artists[6] = {"", "a", "1210", "local", "ghost", "nobody"};
     const int products[4] = {kNoSelection, 45368, 100, 999};
     const int effects[4] = {kNoSelection, 2447, 41241, 5};
-    const SonocraftFilter filters[4] = {{}, filterWith("Guitar", false, false, false, false),
+    const SonocraftFilter filters[4] = {{},
+                                        filterWith("Guitar", false, false, false, false),
                                         filterWith("", true, false, false, false),
                                         filterWith("Bass", false, true, false, false)};
 };
 
 TEST_F(NarrowedVariants, SelectedSonocraftsReadTheRowsOfTheSingleText) {
-    const std::string sql =
-        std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSelectedSonocrafts::kSuffix;
+    const std::string sql = std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSelectedSonocrafts::kSuffix;
     for (const auto& artist : artists)
         for (int product : products)
             for (int effect : effects)
                 for (const auto& filter : filters) {
-                    const auto binds = with({{1, artist}, {2, artist.isEmpty() ? 1 : 0}, {3, product},
-                                             {4, product == kNoSelection ? 1 : 0}, {5, effect},
+                    const auto binds = with({{1, artist},
+                                             {2, artist.isEmpty() ? 1 : 0},
+                                             {3, product},
+                                             {4, product == kNoSelection ? 1 : 0},
+                                             {5, effect},
                                              {6, effect == kNoSelection ? 1 : 0}},
                                             filter);
                     EXPECT_EQ(singleTextRows(sql, binds), selected(artist, product, effect, filter))
@@ -331,7 +346,9 @@ TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
     for (int product : products)
         for (int effect : effects)
             for (const auto& filter : {filters[0], filters[1], filters[2], filters[3], templates}) {
-                const auto binds = with({{3, product}, {4, product == kNoSelection ? 1 : 0}, {5, effect},
+                const auto binds = with({{3, product},
+                                         {4, product == kNoSelection ? 1 : 0},
+                                         {5, effect},
                                          {6, effect == kNoSelection ? 1 : 0}},
                                         filter);
                 juce::StringArray artistIds;
@@ -342,9 +359,9 @@ TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
     for (const auto& creator : artists)
         for (int effect : effects)
             for (const auto& filter : {filters[0], filters[1], filters[2], filters[3], templates}) {
-                const auto binds = with({{1, creator}, {2, creator.isEmpty() ? 1 : 0}, {5, effect},
-                                         {6, effect == kNoSelection ? 1 : 0}},
-                                        filter);
+                const auto binds = with(
+                    {{1, creator}, {2, creator.isEmpty() ? 1 : 0}, {5, effect}, {6, effect == kNoSelection ? 1 : 0}},
+                    filter);
                 juce::Array<int> productIds;
                 ASSERT_TRUE(db->getSelectedProducts.execute(productIds, creator, effect, filter));
                 juce::StringArray productTexts;
@@ -357,9 +374,9 @@ TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
 
 TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
     // The statement as it was with its sort, grouped the way the request groups.
-    const std::string sorted = std::string(SonocraftQueryBase::kSelectPrefix)
-                               + request::GetSonocraftsForProductGroupedByArtist::kSuffix
-                               + " ORDER BY artist.name, product.name";
+    const std::string sorted = std::string(SonocraftQueryBase::kSelectPrefix) +
+                               request::GetSonocraftsForProductGroupedByArtist::kSuffix +
+                               " ORDER BY artist.name, product.name";
     for (int product : products)
         for (const auto& filter : filters) {
             std::map<juce::String, juce::StringArray> expected;

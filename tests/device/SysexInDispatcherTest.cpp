@@ -5,64 +5,59 @@
 
 #include <gtest/gtest.h>
 
-namespace device
-{
-namespace
-{
+namespace device {
+namespace {
 
-juce::MidiMessage sysex (uint8_t marker)
-{
-    const uint8_t data[] = { 0x7D, 0x00, 0x00, 0x00, 0x01, marker };
-    return juce::MidiMessage::createSysExMessage (data, sizeof (data));
+juce::MidiMessage sysex(uint8_t marker) {
+    const uint8_t data[] = {0x7D, 0x00, 0x00, 0x00, 0x01, marker};
+    return juce::MidiMessage::createSysExMessage(data, sizeof(data));
 }
 
-TEST (SysexInDispatcher, PostsFramesInArrivalOrderFromItsThread)
-{
+TEST(SysexInDispatcher, PostsFramesInArrivalOrderFromItsThread) {
     support::pedal::RecordingEventSink sink;
     SysexInDispatcher dispatcher;
-    dispatcher.setListener (&sink);
-    EXPECT_TRUE (dispatcher.isIdle());
+    dispatcher.setListener(&sink);
+    EXPECT_TRUE(dispatcher.isIdle());
     dispatcher.startThread();
 
     std::vector<uint8_t> markers;
     for (uint8_t marker = 1; marker <= 50; ++marker)
-        dispatcher.addFrame (sysex (marker));
+        dispatcher.addFrame(sysex(marker));
 
     // Batches may split anywhere; together they hold every frame once, in order.
-    for (int batch = 1; markers.size() < 50; ++batch)
-    {
-        ASSERT_TRUE (sink.waitFor (RawMidiMessages::kType, batch, 5000));
+    for (int batch = 1; markers.size() < 50; ++batch) {
+        ASSERT_TRUE(sink.waitFor(RawMidiMessages::kType, batch, 5000));
         const auto entries = sink.getEntries();
-        const auto* messages = dynamic_cast<const RawMidiMessages*> (entries.at (static_cast<size_t> (batch - 1)).event.get());
-        ASSERT_NE (messages, nullptr);
-        ASSERT_FALSE (messages->messages.empty());
+        const auto* messages =
+            dynamic_cast<const RawMidiMessages*>(entries.at(static_cast<size_t>(batch - 1)).event.get());
+        ASSERT_NE(messages, nullptr);
+        ASSERT_FALSE(messages->messages.empty());
         for (const auto& message : messages->messages)
-            markers.push_back (message.getSysExData()[5]);
+            markers.push_back(message.getSysExData()[5]);
     }
 
     std::vector<uint8_t> expected;
     for (uint8_t marker = 1; marker <= 50; ++marker)
-        expected.push_back (marker);
-    EXPECT_EQ (markers, expected);
-    EXPECT_TRUE (dispatcher.isIdle());
-    EXPECT_EQ (dispatcher.getThreadName(), juce::String ("MidiInDispatcher"));
+        expected.push_back(marker);
+    EXPECT_EQ(markers, expected);
+    EXPECT_TRUE(dispatcher.isIdle());
+    EXPECT_EQ(dispatcher.getThreadName(), juce::String("MidiInDispatcher"));
 }
 
-TEST (SysexInDispatcher, StopsPromptlyAndCanRestart)
-{
+TEST(SysexInDispatcher, StopsPromptlyAndCanRestart) {
     support::pedal::RecordingEventSink sink;
     SysexInDispatcher dispatcher;
-    dispatcher.setListener (&sink);
+    dispatcher.setListener(&sink);
     dispatcher.startThread();
-    dispatcher.stopDispatching (1000);
-    EXPECT_FALSE (dispatcher.isThreadRunning());
+    dispatcher.stopDispatching(1000);
+    EXPECT_FALSE(dispatcher.isThreadRunning());
 
-    dispatcher.addFrame (sysex (7));
-    EXPECT_FALSE (dispatcher.isIdle());
+    dispatcher.addFrame(sysex(7));
+    EXPECT_FALSE(dispatcher.isIdle());
     dispatcher.startThread();
-    ASSERT_TRUE (sink.waitFor (RawMidiMessages::kType, 1, 5000));
-    EXPECT_EQ (sink.count (RawMidiMessages::kType), 1);
+    ASSERT_TRUE(sink.waitFor(RawMidiMessages::kType, 1, 5000));
+    EXPECT_EQ(sink.count(RawMidiMessages::kType), 1);
 }
 
-} // namespace
-} // namespace device
+}  // namespace
+}  // namespace device

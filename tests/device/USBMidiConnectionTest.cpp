@@ -23,10 +23,8 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace device
-{
-namespace
-{
+namespace device {
+namespace {
 
 using namespace support::pedal;
 
@@ -38,45 +36,40 @@ constexpr uint16_t kCommandProtocolDelay = 54;  // ports named "5517P Delay"
 constexpr uint32_t kIdentity = 0x12345678;
 
 // A device on the loopback that records what the host sends it and may answer.
-class RecordingDevice
-{
+class RecordingDevice {
 public:
-    std::function<void (const ByteArray&)> answer;
+    std::function<void(const ByteArray&)> answer;
 
-    void receive (const juce::MidiMessage& message)
-    {
-        const ByteArray frame (message.getRawData(), message.getRawData() + message.getRawDataSize());
+    void receive(const juce::MidiMessage& message) {
+        const ByteArray frame(message.getRawData(), message.getRawData() + message.getRawDataSize());
         {
-            const std::lock_guard<std::mutex> scope (mutex);
-            frames.push_back (frame);
+            const std::lock_guard<std::mutex> scope(mutex);
+            frames.push_back(frame);
         }
         arrived.notify_all();
         if (answer)
-            answer (frame);
+            answer(frame);
     }
 
-    int count (uint8_t command) const
-    {
-        const std::lock_guard<std::mutex> scope (mutex);
-        return countLocked (command);
+    int count(uint8_t command) const {
+        const std::lock_guard<std::mutex> scope(mutex);
+        return countLocked(command);
     }
 
-    bool waitFor (uint8_t command, int wanted)
-    {
-        std::unique_lock<std::mutex> scope (mutex);
-        return arrived.wait_for (scope, std::chrono::milliseconds (kWaitMs), [&] { return countLocked (command) >= wanted; });
+    bool waitFor(uint8_t command, int wanted) {
+        std::unique_lock<std::mutex> scope(mutex);
+        return arrived.wait_for(scope, std::chrono::milliseconds(kWaitMs),
+                                [&] { return countLocked(command) >= wanted; });
     }
 
-    bool empty() const
-    {
-        const std::lock_guard<std::mutex> scope (mutex);
+    bool empty() const {
+        const std::lock_guard<std::mutex> scope(mutex);
         return frames.empty();
     }
 
 private:
-    int countLocked (uint8_t command) const
-    {
-        return static_cast<int> (std::count_if (frames.begin(), frames.end(), [command] (const auto& f) {
+    int countLocked(uint8_t command) const {
+        return static_cast<int>(std::count_if(frames.begin(), frames.end(), [command](const auto& f) {
             return f.size() > kCommandOffset && f[kCommandOffset] == command;
         }));
     }
@@ -86,284 +79,270 @@ private:
     std::vector<ByteArray> frames;
 };
 
-ByteArray legacyProbe (uint16_t productId)
-{
-    return makeSysexFrame (productId, 0x03, {});
+ByteArray legacyProbe(uint16_t productId) {
+    return makeSysexFrame(productId, 0x03, {});
 }
 
 // Plays the application's part: routes received batches to the parser,
 // marks the connection connected and reports the serial number, all on the
 // manual message thread.
-class USBMidiConnectionTest : public ::testing::Test
-{
+class USBMidiConnectionTest : public ::testing::Test {
 protected:
-    USBMidiConnectionTest()
-    {
-        sink.onEvent = [this] (const DeviceLinkMessage& event) {
+    USBMidiConnectionTest() {
+        sink.onEvent = [this](const DeviceLinkMessage& event) {
             if (event.getType() == MidiDeviceConnectedMessage::kType)
                 connection->markConnected();
             if (event.getType() == SerialNumberMessage::kType)
                 connection->setSerialNumberKnown();
-            if (const auto* batch = dynamic_cast<const RawMidiMessages*> (&event))
-            {
-                for (const auto& message : batch->messages)
-                {
+            if (const auto* batch = dynamic_cast<const RawMidiMessages*>(&event)) {
+                for (const auto& message : batch->messages) {
                     ByteArray payload;
                     const auto* frame = message.getRawData();
-                    unpackFramePayload (payload, frame, static_cast<size_t> (message.getRawDataSize()));
-                    parser.dispatchSysexCommand (frame[kCommandOffset], payload);
+                    unpackFramePayload(payload, frame, static_cast<size_t>(message.getRawDataSize()));
+                    parser.dispatchSysexCommand(frame[kCommandOffset], payload);
                 }
                 parser.processQueuedFrames();
             }
         };
-        parser.setListener (&sink);
+        parser.setListener(&sink);
     }
 
     ~USBMidiConnectionTest() override { connection.reset(); }
 
-    void makeConnection (std::initializer_list<uint16_t> legacyProducts)
-    {
-        connection = std::make_unique<USBMidiConnection> (ports, messageThread);
+    void makeConnection(std::initializer_list<uint16_t> legacyProducts) {
+        connection = std::make_unique<USBMidiConnection>(ports, messageThread);
         for (const auto productId : legacyProducts)
-            connection->registerProbe (productId, legacyProbe (productId));
-        connection->setListener (&sink);
+            connection->registerProbe(productId, legacyProbe(productId));
+        connection->setListener(&sink);
     }
 
     // Runs what the MIDI threads posted until `count` events of `type` were handled.
-    void runUntil (int type, int count)
-    {
-        while (sink.count (type) < count)
-        {
-            ASSERT_TRUE (messageThread.waitForPosted (kWaitMs)) << "waiting for event type " << type;
+    void runUntil(int type, int count) {
+        while (sink.count(type) < count) {
+            ASSERT_TRUE(messageThread.waitForPosted(kWaitMs)) << "waiting for event type " << type;
             messageThread.runPending();
         }
     }
 
-    void connectPedal()
-    {
+    void connectPedal() {
         pedal.plugIn();
         connection->restartDiscovery();
-        ASSERT_TRUE (pedal.waitForReceived (0x03, 1, kWaitMs));
-        runUntil (MidiDeviceConnectedMessage::kType, 1);
+        ASSERT_TRUE(pedal.waitForReceived(0x03, 1, kWaitMs));
+        runUntil(MidiDeviceConnectedMessage::kType, 1);
     }
 
     // Moves the clock on and lets "MidiTx" act on the new time: after its
     // second look at the clock, whatever it queued on the first has gone out.
-    void advanceAndSettle (int ms)
-    {
-        messageThread.advance (ms);
-        ASSERT_TRUE (messageThread.waitForClockReads (2, kWaitMs));
+    void advanceAndSettle(int ms) {
+        messageThread.advance(ms);
+        ASSERT_TRUE(messageThread.waitForClockReads(2, kWaitMs));
     }
 
     ManualMessageThread messageThread;
-    RecordingEventSink sink { &messageThread };
-    sysexCommandParser parser { messageThread };
+    RecordingEventSink sink{&messageThread};
+    sysexCommandParser parser{messageThread};
     LoopbackMidiPorts ports;
-    SimulatedLegacyPedal pedal { ports, "Halcyon Mini", kHalcyonMini, kIdentity };
+    SimulatedLegacyPedal pedal{ports, "Halcyon Mini", kHalcyonMini, kIdentity};
     std::unique_ptr<USBMidiConnection> connection;
 };
 
-TEST_F (USBMidiConnectionTest, NamedPedalGetsItsProbeAndConnectsWithItsIdentity)
-{
-    makeConnection ({ kMarlinV4, kHalcyonMini, kHalcyonChorus });
+TEST_F(USBMidiConnectionTest, NamedPedalGetsItsProbeAndConnectsWithItsIdentity) {
+    makeConnection({kMarlinV4, kHalcyonMini, kHalcyonChorus});
     connectPedal();
 
     const auto frames = pedal.getReceivedFrames();
-    ASSERT_FALSE (frames.empty());
-    EXPECT_EQ (frames.front(), legacyProbe (kHalcyonMini));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front(), legacyProbe(kHalcyonMini));
 
     const auto connected = sink.lastPosted<MidiDeviceConnectedMessage>();
-    ASSERT_NE (connected, nullptr);
-    EXPECT_EQ (connected->productId, kHalcyonMini);
-    EXPECT_EQ (connected->identityValue, static_cast<int> (kIdentity));
-    EXPECT_EQ (sink.count (MidiDeviceConnectedMessage::kType), 1);
+    ASSERT_NE(connected, nullptr);
+    EXPECT_EQ(connected->productId, kHalcyonMini);
+    EXPECT_EQ(connected->identityValue, static_cast<int>(kIdentity));
+    EXPECT_EQ(sink.count(MidiDeviceConnectedMessage::kType), 1);
 }
 
-TEST_F (USBMidiConnectionTest, KeepAliveBeforeAndAfterTheSerialNumber)
-{
-    makeConnection ({ kHalcyonMini });
+TEST_F(USBMidiConnectionTest, KeepAliveBeforeAndAfterTheSerialNumber) {
+    makeConnection({kHalcyonMini});
     connectPedal();
 
     // Without the serial number only the second half goes out, once a second.
     for (int tick = 0; tick < 4; ++tick)
-        advanceAndSettle (501);
-    EXPECT_EQ (pedal.getKeepAlives(), (std::vector<uint8_t> { 0x05, 0x05 }));
+        advanceAndSettle(501);
+    EXPECT_EQ(pedal.getKeepAlives(), (std::vector<uint8_t>{0x05, 0x05}));
 
-    ASSERT_TRUE (pedal.sendSerialNumber (4242));
-    runUntil (SerialNumberMessage::kType, 1);
+    ASSERT_TRUE(pedal.sendSerialNumber(4242));
+    runUntil(SerialNumberMessage::kType, 1);
 
     // Then both halves alternate, one every 500 ms.
-    advanceAndSettle (501);
-    advanceAndSettle (501);
-    advanceAndSettle (400);
-    advanceAndSettle (101);
-    EXPECT_EQ (pedal.getKeepAlives(), (std::vector<uint8_t> { 0x05, 0x05, 0x09, 0x05, 0x09 }));
+    advanceAndSettle(501);
+    advanceAndSettle(501);
+    advanceAndSettle(400);
+    advanceAndSettle(101);
+    EXPECT_EQ(pedal.getKeepAlives(), (std::vector<uint8_t>{0x05, 0x05, 0x09, 0x05, 0x09}));
 
     const auto frames = pedal.getReceivedFrames();
-    const auto firstHalf = std::find_if (frames.begin(), frames.end(), [] (const auto& f) { return f[kCommandOffset] == 0x09; });
-    ASSERT_NE (firstHalf, frames.end());
-    EXPECT_EQ (*firstHalf, makeSysexFrame (kHalcyonMini, 0x09, { 0x01, 0x7F, 0xFF, 0xFF }));
+    const auto firstHalf =
+        std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f[kCommandOffset] == 0x09; });
+    ASSERT_NE(firstHalf, frames.end());
+    EXPECT_EQ(*firstHalf, makeSysexFrame(kHalcyonMini, 0x09, {0x01, 0x7F, 0xFF, 0xFF}));
 }
 
-TEST_F (USBMidiConnectionTest, PedalReportsReachTheApplicationAsEvents)
-{
+TEST_F(USBMidiConnectionTest, PedalReportsReachTheApplicationAsEvents) {
     HardwareStatusPackageParserVeskMini decoder;
-    parser.setStatusParser (&decoder);
-    makeConnection ({ kHalcyonMini });
+    parser.setStatusParser(&decoder);
+    makeConnection({kHalcyonMini});
     connectPedal();
 
-    ASSERT_TRUE (pedal.sendHardwareStatus (StatusPackage (6).field16 (0, 512).field16 (2, 3).field16 (4, 1023).bytes()));
-    runUntil (PotentiometerValuesMessage::kType, 1);
+    ASSERT_TRUE(pedal.sendHardwareStatus(StatusPackage(6).field16(0, 512).field16(2, 3).field16(4, 1023).bytes()));
+    runUntil(PotentiometerValuesMessage::kType, 1);
     const auto potentiometers = sink.getEntries().back().text;
-    EXPECT_TRUE (potentiometers.endsWith ("\nv1 = 512\nv2 = 3\nv3 = 1023\nv4 = -1\nsqueeze1 = -1\nexpr1 = -1")) << potentiometers;
+    EXPECT_TRUE(potentiometers.endsWith("\nv1 = 512\nv2 = 3\nv3 = 1023\nv4 = -1\nsqueeze1 = -1\nexpr1 = -1"))
+        << potentiometers;
 
-    ASSERT_TRUE (pedal.sendPresetNumber (12));
-    ASSERT_TRUE (pedal.sendEffectParameters (4, 9, { 100, -100 }));  // dropped: a preset change is pending
-    ASSERT_TRUE (pedal.sendFrame (0x61, {}));  // frames are handled in order: this one comes last
-    runUntil (66, 1);
-    messageThread.advance (2000);
-    EXPECT_EQ (sink.count (PresetChangedMessage::kType), 1);
-    EXPECT_EQ (sink.count (EffectReceivedMessage::kType), 0);
+    ASSERT_TRUE(pedal.sendPresetNumber(12));
+    ASSERT_TRUE(pedal.sendEffectParameters(4, 9, {100, -100}));  // dropped: a preset change is pending
+    ASSERT_TRUE(pedal.sendFrame(0x61, {}));                      // frames are handled in order: this one comes last
+    runUntil(66, 1);
+    messageThread.advance(2000);
+    EXPECT_EQ(sink.count(PresetChangedMessage::kType), 1);
+    EXPECT_EQ(sink.count(EffectReceivedMessage::kType), 0);
 
-    ASSERT_TRUE (pedal.sendEffectParameters (4, 9, { 100, -100 }));
-    runUntil (EffectReceivedMessage::kType, 1);
-    EXPECT_TRUE (sink.getEntries().back().text.endsWith ("\ngroupID = 4\nalgoID = 9\nsonocraftId = "));
+    ASSERT_TRUE(pedal.sendEffectParameters(4, 9, {100, -100}));
+    runUntil(EffectReceivedMessage::kType, 1);
+    EXPECT_TRUE(sink.getEntries().back().text.endsWith("\ngroupID = 4\nalgoID = 9\nsonocraftId = "));
 }
 
-TEST_F (USBMidiConnectionTest, UnpluggingPostsADisconnectAndDiscoveryStartsAgain)
-{
-    makeConnection ({ kHalcyonMini });
+TEST_F(USBMidiConnectionTest, UnpluggingPostsADisconnectAndDiscoveryStartsAgain) {
+    makeConnection({kHalcyonMini});
     connectPedal();
 
     pedal.unplug();
-    messageThread.advance (10);
-    EXPECT_EQ (sink.count (MidiDeviceDisconnectMessage::kType), 1);
+    messageThread.advance(10);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
 
     // With no ports left discovery rests; the watchdog keeps looking.
-    messageThread.advance (2500);
+    messageThread.advance(2500);
     pedal.plugIn();
-    messageThread.advance (10);
-    ASSERT_TRUE (pedal.waitForReceived (0x03, 2, kWaitMs));
-    runUntil (MidiDeviceConnectedMessage::kType, 2);
-    EXPECT_EQ (sink.count (MidiDeviceDisconnectMessage::kType), 1);
+    messageThread.advance(10);
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
+    runUntil(MidiDeviceConnectedMessage::kType, 2);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
 }
 
-TEST_F (USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledAtTheNextCheck)
-{
-    makeConnection ({ kHalcyonMini });
+TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledAtTheNextCheck) {
+    makeConnection({kHalcyonMini});
     connectPedal();
 
     connection->setDeviceSaysDisconnected();
-    messageThread.advance (10);
-    EXPECT_EQ (sink.count (MidiDeviceDisconnectMessage::kType), 1);
-    ASSERT_TRUE (pedal.waitForReceived (0x03, 2, kWaitMs));
+    messageThread.advance(10);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
 }
 
-TEST_F (USBMidiConnectionTest, CommandsGoOutOnlyWhileConnected)
-{
-    makeConnection ({ kHalcyonMini });
-    EXPECT_FALSE (connection->sendCommand (0x18, {}));
-    EXPECT_FALSE (connection->queuePrebuiltFrame (makeSysexFrame (0xFFFF, 0x02, { 1 })));
+TEST_F(USBMidiConnectionTest, CommandsGoOutOnlyWhileConnected) {
+    makeConnection({kHalcyonMini});
+    EXPECT_FALSE(connection->sendCommand(0x18, {}));
+    EXPECT_FALSE(connection->queuePrebuiltFrame(makeSysexFrame(0xFFFF, 0x02, {1})));
 
     connectPedal();
-    EXPECT_TRUE (connection->sendCommand (0x40, { 0x02 }));
-    EXPECT_TRUE (connection->queuePrebuiltFrame (makeSysexFrame (0xFFFF, 0x02, { 0x81 })));
-    EXPECT_FALSE (connection->queuePrebuiltFrame ({ 0xF0, 0x7D }));
-    ASSERT_TRUE (pedal.waitForReceived (0x02, 1, kWaitMs));
+    EXPECT_TRUE(connection->sendCommand(0x40, {0x02}));
+    EXPECT_TRUE(connection->queuePrebuiltFrame(makeSysexFrame(0xFFFF, 0x02, {0x81})));
+    EXPECT_FALSE(connection->queuePrebuiltFrame({0xF0, 0x7D}));
+    ASSERT_TRUE(pedal.waitForReceived(0x02, 1, kWaitMs));
 
     const auto frames = pedal.getReceivedFrames();
-    const auto sent = [&frames] (uint8_t command) {
-        return *std::find_if (frames.begin(), frames.end(), [command] (const auto& f) { return f[kCommandOffset] == command; });
+    const auto sent = [&frames](uint8_t command) {
+        return *std::find_if(frames.begin(), frames.end(),
+                             [command](const auto& f) { return f[kCommandOffset] == command; });
     };
-    EXPECT_EQ (sent (0x40), makeSysexFrame (kHalcyonMini, 0x40, { 0x02 }));
-    EXPECT_EQ (sent (0x02), makeSysexFrame (kHalcyonMini, 0x02, { 0x81 }));
+    EXPECT_EQ(sent(0x40), makeSysexFrame(kHalcyonMini, 0x40, {0x02}));
+    EXPECT_EQ(sent(0x02), makeSysexFrame(kHalcyonMini, 0x02, {0x81}));
 }
 
-TEST_F (USBMidiConnectionTest, OnlyOwnFramesOfTheConnectedDeviceReachTheApplication)
-{
-    makeConnection ({ kHalcyonMini });
+TEST_F(USBMidiConnectionTest, OnlyOwnFramesOfTheConnectedDeviceReachTheApplication) {
+    makeConnection({kHalcyonMini});
     connectPedal();
 
-    auto foreignId = makeSysexFrame (kHalcyonMini, 0x61, {});
+    auto foreignId = makeSysexFrame(kHalcyonMini, 0x61, {});
     foreignId[3] = 0x01;
-    auto unterminated = makeSysexFrame (kHalcyonMini, 0x61, {});
+    auto unterminated = makeSysexFrame(kHalcyonMini, 0x61, {});
     unterminated.back() = 0x00;
-    for (const auto& bytes : { foreignId, makeSysexFrame (kMarlinV4, 0x61, {}), unterminated, ByteArray { 0x90, 0x40, 0x7F } })
-        ASSERT_TRUE (pedal.sendBytes (bytes));
-    ASSERT_TRUE (pedal.sendFrame (0x70, {}));
+    for (const auto& bytes :
+         {foreignId, makeSysexFrame(kMarlinV4, 0x61, {}), unterminated, ByteArray{0x90, 0x40, 0x7F}})
+        ASSERT_TRUE(pedal.sendBytes(bytes));
+    ASSERT_TRUE(pedal.sendFrame(0x70, {}));
 
     // Frames are handled in arrival order: once the last has arrived, the
     // dropped ones would have too.
-    runUntil (82, 1);
-    EXPECT_EQ (sink.count (66), 0);
+    runUntil(82, 1);
+    EXPECT_EQ(sink.count(66), 0);
 }
 
-TEST_F (USBMidiConnectionTest, WalksThePortPairsWhenNoPortIsNamedAfterAProduct)
-{
+TEST_F(USBMidiConnectionTest, WalksThePortPairsWhenNoPortIsNamedAfterAProduct) {
     RecordingDevice mismatchedPair;
-    ports.plugIn ("Interface In", "Interface Out", [&] (const juce::MidiMessage& message) { mismatchedPair.receive (message); });
-    SimulatedLegacyPedal unnamed (ports, "USB MIDI", kHalcyonMini, kIdentity);
+    ports.plugIn("Interface In", "Interface Out",
+                 [&](const juce::MidiMessage& message) { mismatchedPair.receive(message); });
+    SimulatedLegacyPedal unnamed(ports, "USB MIDI", kHalcyonMini, kIdentity);
     unnamed.plugIn();
 
-    makeConnection ({ kHalcyonMini });
+    makeConnection({kHalcyonMini});
     connection->restartDiscovery();
     // Pairs tried: (Out, In), (Out, USB MIDI), (USB MIDI, In), (USB MIDI, USB MIDI).
-    messageThread.advance (30);
+    messageThread.advance(30);
 
-    ASSERT_TRUE (unnamed.waitForReceived (0x03, 1, kWaitMs));
-    runUntil (MidiDeviceConnectedMessage::kType, 1);
-    EXPECT_TRUE (mismatchedPair.empty());
+    ASSERT_TRUE(unnamed.waitForReceived(0x03, 1, kWaitMs));
+    runUntil(MidiDeviceConnectedMessage::kType, 1);
+    EXPECT_TRUE(mismatchedPair.empty());
     connection.reset();  // before the devices it may still be sending to
 }
 
-TEST_F (USBMidiConnectionTest, WithoutPortsOnlyTheWatchdogRuns)
-{
-    makeConnection ({ kHalcyonMini });
+TEST_F(USBMidiConnectionTest, WithoutPortsOnlyTheWatchdogRuns) {
+    makeConnection({kHalcyonMini});
     connection->restartDiscovery();
-    EXPECT_FALSE (connection->isThreadRunning());
+    EXPECT_FALSE(connection->isThreadRunning());
 
     pedal.plugIn();
-    messageThread.advance (1999);
-    EXPECT_FALSE (connection->isThreadRunning());
-    EXPECT_EQ (pedal.countReceived (0x03), 0);
+    messageThread.advance(1999);
+    EXPECT_FALSE(connection->isThreadRunning());
+    EXPECT_EQ(pedal.countReceived(0x03), 0);
 
-    messageThread.advance (1);
-    ASSERT_TRUE (pedal.waitForReceived (0x03, 1, kWaitMs));
+    messageThread.advance(1);
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 1, kWaitMs));
 }
 
-TEST_F (USBMidiConnectionTest, CommandProtocolProductGetsNoKeepAlive)
-{
+TEST_F(USBMidiConnectionTest, CommandProtocolProductGetsNoKeepAlive) {
     RecordingDevice board;
-    const int boardId = ports.plugIn ("5517P Delay", "5517P Delay", [&] (const juce::MidiMessage& message) { board.receive (message); });
-    board.answer = [&] (const ByteArray& frame) {
+    const int boardId =
+        ports.plugIn("5517P Delay", "5517P Delay", [&](const juce::MidiMessage& message) { board.receive(message); });
+    board.answer = [&](const ByteArray& frame) {
         if (frame[kCommandOffset] != 0x68)
             return;
-        const auto reply = makeSysexFrame (kCommandProtocolDelay, 0x68, { 1, 2, 3 });
-        ports.sendToHost (boardId, juce::MidiMessage (reply.data(), static_cast<int> (reply.size())));
+        const auto reply = makeSysexFrame(kCommandProtocolDelay, 0x68, {1, 2, 3});
+        ports.sendToHost(boardId, juce::MidiMessage(reply.data(), static_cast<int>(reply.size())));
     };
 
-    connection = std::make_unique<USBMidiConnection> (ports, messageThread);
-    connection->registerProbe (kCommandProtocolDelay, makeSysexFrame (kCommandProtocolDelay, 0x68, { 9 }));
-    connection->setListener (&sink);
+    connection = std::make_unique<USBMidiConnection>(ports, messageThread);
+    connection->registerProbe(kCommandProtocolDelay, makeSysexFrame(kCommandProtocolDelay, 0x68, {9}));
+    connection->setListener(&sink);
     connection->restartDiscovery();
 
     // The first frames go to the application, whose handshake marks the connection.
-    runUntil (RawMidiMessages::kType, 1);
-    EXPECT_EQ (sink.count (MidiDeviceConnectedMessage::kType), 0);
+    runUntil(RawMidiMessages::kType, 1);
+    EXPECT_EQ(sink.count(MidiDeviceConnectedMessage::kType), 0);
     connection->markConnected();
 
     // A keep-alive due after either advance would go out before the next command.
-    messageThread.advance (2000);
-    ASSERT_TRUE (connection->sendCommand (0x18, {}));
-    ASSERT_TRUE (board.waitFor (0x18, 1));
-    messageThread.advance (2000);
-    ASSERT_TRUE (connection->sendCommand (0x1C, {}));
-    ASSERT_TRUE (board.waitFor (0x1C, 1));
+    messageThread.advance(2000);
+    ASSERT_TRUE(connection->sendCommand(0x18, {}));
+    ASSERT_TRUE(board.waitFor(0x18, 1));
+    messageThread.advance(2000);
+    ASSERT_TRUE(connection->sendCommand(0x1C, {}));
+    ASSERT_TRUE(board.waitFor(0x1C, 1));
 
-    EXPECT_EQ (board.count (0x05), 0);
-    EXPECT_EQ (board.count (0x09), 0);
+    EXPECT_EQ(board.count(0x05), 0);
+    EXPECT_EQ(board.count(0x09), 0);
     connection.reset();  // before the device it may still be sending to
 }
 
-} // namespace
-} // namespace device
+}  // namespace
+}  // namespace device

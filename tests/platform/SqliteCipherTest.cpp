@@ -27,7 +27,8 @@ TEST(SqliteCipher, KeyedDatabaseNeedsItsKey) {
     TempFile file;
     {
         sqlite3* db = openWithKey(file.path, "secret");
-        ASSERT_EQ(SQLITE_OK, sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES (42);", nullptr, nullptr, nullptr));
+        ASSERT_EQ(SQLITE_OK,
+                  sqlite3_exec(db, "CREATE TABLE t(x); INSERT INTO t VALUES (42);", nullptr, nullptr, nullptr));
         sqlite3_close(db);
     }
 

@@ -24,25 +24,22 @@
 #include <memory>
 #include <vector>
 
-namespace
-{
+namespace {
 using namespace framework::datamodel;
 using framework::serializer::SerializerBuffer;
 using framework::serializer::SerializerGeneric;
 using framework::serializer::SerializerText;
 using Bytes = std::vector<uint8_t>;
 
-const uint32_t kVersions[] = { 0, 5, 6, 7, 8, SerializerBuffer::kUnsetProtocolVersion };
+const uint32_t kVersions[] = {0, 5, 6, 7, 8, SerializerBuffer::kUnsetProtocolVersion};
 
-void check(bool condition)
-{
+void check(bool condition) {
     if (!condition)
         std::abort();
 }
 
 template <typename T>
-Bytes writeBytes(const T& value, uint32_t version)
-{
+Bytes writeBytes(const T& value, uint32_t version) {
     SerializerGeneric s(16);
     s.setProtocolVersion(version);
     write(s, value);
@@ -52,8 +49,7 @@ Bytes writeBytes(const T& value, uint32_t version)
 
 // Reads `length` bytes at `data` into a fresh T; false when the reader reports a failure.
 template <typename T>
-bool readBytes(const uint8_t* data, size_t length, uint32_t version, T& value)
-{
+bool readBytes(const uint8_t* data, size_t length, uint32_t version, T& value) {
     SerializerGeneric s(const_cast<uint8_t*>(data), static_cast<uint32_t>(length), SerializerBuffer::kBorrow);
     s.setProtocolVersion(version);
     read(s, value);
@@ -62,22 +58,21 @@ bool readBytes(const uint8_t* data, size_t length, uint32_t version, T& value)
 }
 
 template <typename T>
-void fuzzRecord(const uint8_t* data, size_t length, uint32_t version)
-{
-    T value {};
-    if (readBytes(data, length, version, value))
-    {
+void fuzzRecord(const uint8_t* data, size_t length, uint32_t version) {
+    T value{};
+    if (readBytes(data, length, version, value)) {
         const Bytes written = writeBytes(value, version);
-        T again {};
+        T again{};
         check(readBytes(written.data(), written.size(), version, again));
         check(writeBytes(again, version) == written);
     }
 
     Bytes copy(data, data + length);
-    auto text = std::make_shared<SerializerText>(copy.data(), static_cast<uint32_t>(copy.size()), SerializerBuffer::kBorrow);
+    auto text =
+        std::make_shared<SerializerText>(copy.data(), static_cast<uint32_t>(copy.size()), SerializerBuffer::kBorrow);
     SerializerGeneric s(text);
     s.setProtocolVersion(version);
-    T fromText {};
+    T fromText{};
     read(s, fromText);
     check(s.getReadPos() <= s.getReadableLength());
 }
@@ -118,10 +113,9 @@ const Reader kReaders[] = {
     fuzzRecord<std::vector<MidiCCMapping>>,
 };
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const Reader reader = kReaders[data[0] % (sizeof kReaders / sizeof kReaders[0])];

@@ -24,19 +24,17 @@ namespace {
 const ValueKind* const kKinds[] = {&kKindEnumeration, &kKindLinear, &kKindLog80, nullptr};
 
 const Unit* const kUnits[] = {
-    &kUnitHz, &kUnitBpm, &kUnitDbPerSec, &kUnitSec, &kUnitMSec, &kUnitSecPerDb, &kUnitNull,
-    &kUnitGain, &kUnitDbGain, &kUnitPct, &kUnitNullInv, &kUnitAttn, &kUnitDbAttn, &kUnitEnum, nullptr,
+    &kUnitHz,     &kUnitBpm, &kUnitDbPerSec, &kUnitSec,  &kUnitMSec,   &kUnitSecPerDb, &kUnitNull, &kUnitGain,
+    &kUnitDbGain, &kUnitPct, &kUnitNullInv,  &kUnitAttn, &kUnitDbAttn, &kUnitEnum,     nullptr,
 };
 
 template <typename T, std::size_t N>
-T pick(FuzzedDataProvider& input, T const (&choices)[N])
-{
+T pick(FuzzedDataProvider& input, T const (&choices)[N]) {
     return choices[input.ConsumeIntegralInRange<std::size_t>(0, N - 1)];
 }
 
 // Any bit pattern, NaN and infinities included.
-double consumeDouble(FuzzedDataProvider& input)
-{
+double consumeDouble(FuzzedDataProvider& input) {
     double value = 0.0;
     const std::vector<uint8_t> bytes = input.ConsumeBytes<uint8_t>(sizeof value);
     if (!bytes.empty())
@@ -44,14 +42,12 @@ double consumeDouble(FuzzedDataProvider& input)
     return value;
 }
 
-void check(bool condition)
-{
+void check(bool condition) {
     if (!condition)
         std::abort();
 }
 
-void formatRawValue(const ValueDescriptor& descriptor, int32_t raw)
-{
+void formatRawValue(const ValueDescriptor& descriptor, int32_t raw) {
     std::string text = "stale";
     const int32_t status = formatParameterValueText(descriptor, raw, text);
     check(status <= 0);
@@ -61,8 +57,7 @@ void formatRawValue(const ValueDescriptor& descriptor, int32_t raw)
 
 // A text or number cell of exactly the size it claims, so that ASan sees any
 // write beyond it.
-void convertIntoRandomCell(FuzzedDataProvider& input, const ValueDescriptor& descriptor, int32_t raw)
-{
+void convertIntoRandomCell(FuzzedDataProvider& input, const ValueDescriptor& descriptor, int32_t raw) {
     if (descriptor.kind == nullptr)
         return;
 
@@ -74,13 +69,10 @@ void convertIntoRandomCell(FuzzedDataProvider& input, const ValueDescriptor& des
     out.flags = input.ConsumeIntegral<int32_t>();
     std::vector<char> text(input.ConsumeIntegralInRange<std::size_t>(1, 40));
     std::vector<double> number(2);
-    if (out.form == kFormText)
-    {
+    if (out.form == kFormText) {
         out.data = text.data();
         out.capacity = text.size();
-    }
-    else
-    {
+    } else {
         out.data = number.data();
     }
 
@@ -98,18 +90,16 @@ void convertIntoRandomCell(FuzzedDataProvider& input, const ValueDescriptor& des
         check(std::strlen(text.data()) < text.size());
 }
 
-void formatRandomNumber(FuzzedDataProvider& input)
-{
+void formatRandomNumber(FuzzedDataProvider& input) {
     std::vector<char> out(input.ConsumeIntegralInRange<std::size_t>(1, 24));
     const double value = consumeDouble(input);
     const std::size_t length = formatEngineering(out.data(), out.size(), value, input.ConsumeIntegral<int32_t>());
     check(length < out.size() && std::strlen(out.data()) == length);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
 
     const std::string labels = input.ConsumeRandomLengthString(64);

@@ -8,8 +8,7 @@ namespace appdatabase::request {
 // Finds artists whose images must be downloaded.
 class ArtistsNeedingGraphics : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT creatorId, urlImageMain FROM artist WHERE updated>graphicsUpdated ";
+    static constexpr const char* kSql = "SELECT creatorId, urlImageMain FROM artist WHERE updated>graphicsUpdated ";
 
     explicit ArtistsNeedingGraphics(sqlite3* database);
 

@@ -8,8 +8,7 @@ namespace appdatabase::request {
 // earlier database versions. Its own statement is a placeholder that is never stepped.
 class CreateTableIndices : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT 1";
+    static constexpr const char* kSql = "SELECT 1";
 
     explicit CreateTableIndices(sqlite3* database);
 

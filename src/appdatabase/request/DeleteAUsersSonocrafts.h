@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Deletes every preset of one creator.
 class DeleteAUsersSonocrafts : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "DELETE FROM sonocraft WHERE creatorId=?1";
+    static constexpr const char* kSql = "DELETE FROM sonocraft WHERE creatorId=?1";
 
     explicit DeleteAUsersSonocrafts(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Deletes one preset; true also when no preset has the id.
 class DeleteSonocraft : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "DELETE FROM sonocraft WHERE id=?1";
+    static constexpr const char* kSql = "DELETE FROM sonocraft WHERE id=?1";
 
     explicit DeleteSonocraft(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Placeholder of a lookup by id; artists are looked up in the content cache.
 class GetArtistById : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT 1";
+    static constexpr const char* kSql = "SELECT 1";
 
     explicit GetArtistById(sqlite3* database);
 };

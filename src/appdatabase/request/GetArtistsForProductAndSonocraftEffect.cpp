@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetArtistsForProductAndSonocraftEffect::GetArtistsForProductAndSonocraftEffect(sqlite3* database) : QueryBase(database, kSql) {}
+GetArtistsForProductAndSonocraftEffect::GetArtistsForProductAndSonocraftEffect(sqlite3* database)
+    : QueryBase(database, kSql) {}
 
 bool GetArtistsForProductAndSonocraftEffect::execute(juce::StringArray& result, int productId,
                                                      const juce::String& effectName) {

@@ -2,7 +2,9 @@
 
 namespace appdatabase::request {
 
-GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID(sqlite3* database) : QueryBase(database, kSql) {}
+GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID(
+    sqlite3* database)
+    : QueryBase(database, kSql) {}
 
 bool GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID::execute(juce::StringArray& result, int productId) {
     result.clear();

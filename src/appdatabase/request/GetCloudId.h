@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Reads the cloud id of one preset.
 class GetCloudId : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT cloudId FROM sonocraft WHERE id=?1 ";
+    static constexpr const char* kSql = "SELECT cloudId FROM sonocraft WHERE id=?1 ";
 
     explicit GetCloudId(sqlite3* database);
 

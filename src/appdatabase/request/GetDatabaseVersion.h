@@ -8,8 +8,7 @@ namespace appdatabase::request {
 // itself.
 class GetDatabaseVersion : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT version FROM databaseInfo";
+    static constexpr const char* kSql = "SELECT version FROM databaseInfo";
 
     explicit GetDatabaseVersion(sqlite3* database);
 };

@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetInitializedProductCmsIDsForCmsIDs::GetInitializedProductCmsIDsForCmsIDs(sqlite3* database) : QueryBase(database, kSql) {}
+GetInitializedProductCmsIDsForCmsIDs::GetInitializedProductCmsIDsForCmsIDs(sqlite3* database)
+    : QueryBase(database, kSql) {}
 
 bool GetInitializedProductCmsIDsForCmsIDs::execute(const juce::Array<int>& productIds, juce::Array<int>& result) {
     result.clear();

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Placeholder of a lookup by id; products are looked up in the content cache.
 class GetProductByCmsID : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT 1";
+    static constexpr const char* kSql = "SELECT 1";
 
     explicit GetProductByCmsID(sqlite3* database);
 };

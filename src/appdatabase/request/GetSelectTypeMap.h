@@ -8,8 +8,7 @@ namespace appdatabase::request {
 // Loads every select type by cms id, for the content cache.
 class GetSelectTypeMap : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT cmsId, description, locationImage FROM selectType";
+    static constexpr const char* kSql = "SELECT cmsId, description, locationImage FROM selectType";
 
     explicit GetSelectTypeMap(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Looks one preset up by id.
 class GetSonocraftById : public SonocraftQueryBase {
 public:
-    static constexpr const char* kSuffix =
-        "WHERE id=?1";
+    static constexpr const char* kSuffix = "WHERE id=?1";
 
     explicit GetSonocraftById(sqlite3* database);
 

@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
                                                int effectId, const SonocraftFilter& filter) {

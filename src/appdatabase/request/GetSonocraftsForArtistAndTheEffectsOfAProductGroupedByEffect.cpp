@@ -2,11 +2,12 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect::GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect::
+    GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect::execute(SonocraftGroups& result,
-                                                                           const juce::String& artistId,
-                                                                           int productId,
+                                                                           const juce::String& artistId, int productId,
                                                                            const SonocraftFilter& filter) {
     bindString(artistId, 1);
     bindInt(productId, 2);

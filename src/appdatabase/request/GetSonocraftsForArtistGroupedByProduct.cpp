@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForArtistGroupedByProduct::GetSonocraftsForArtistGroupedByProduct(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForArtistGroupedByProduct::GetSonocraftsForArtistGroupedByProduct(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForArtistGroupedByProduct::execute(SonocraftGroups& result, const juce::String& artistId,
                                                      const SonocraftFilter& filter) {

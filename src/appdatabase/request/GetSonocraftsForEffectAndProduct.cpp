@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForEffectAndProduct::execute(SonocraftList& result, int effectId, int productId,
                                                const SonocraftFilter& filter) {

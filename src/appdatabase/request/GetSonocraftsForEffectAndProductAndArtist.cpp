@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForEffectAndProductAndArtist::execute(SonocraftList& result, int effectId, int productId,
                                                         const juce::String& artistId, const SonocraftFilter& filter) {

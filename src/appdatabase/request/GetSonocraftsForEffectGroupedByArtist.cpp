@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForEffectGroupedByArtist::execute(SonocraftGroups& result, int effectId, int productId,
                                                     const SonocraftFilter& filter) {

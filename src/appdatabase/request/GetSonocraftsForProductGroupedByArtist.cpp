@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetSonocraftsForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
                                                      const SonocraftFilter& filter) {

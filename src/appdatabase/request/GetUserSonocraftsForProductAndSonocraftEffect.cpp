@@ -2,7 +2,8 @@
 
 namespace appdatabase::request {
 
-GetUserSonocraftsForProductAndSonocraftEffect::GetUserSonocraftsForProductAndSonocraftEffect(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
+GetUserSonocraftsForProductAndSonocraftEffect::GetUserSonocraftsForProductAndSonocraftEffect(sqlite3* database)
+    : SonocraftQueryBase(database, kSuffix) {}
 
 bool GetUserSonocraftsForProductAndSonocraftEffect::execute(SonocraftList& result, int productId,
                                                             const juce::String& effectName) {

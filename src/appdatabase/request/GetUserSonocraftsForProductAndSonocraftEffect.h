@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // The user's own presets of one product and effect type.
 class GetUserSonocraftsForProductAndSonocraftEffect : public SonocraftQueryBase {
 public:
-    static constexpr const char* kSuffix =
-        "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
+    static constexpr const char* kSuffix = "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
 
     explicit GetUserSonocraftsForProductAndSonocraftEffect(sqlite3* database);
 

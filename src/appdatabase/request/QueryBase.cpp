@@ -12,7 +12,9 @@ QueryBase::QueryBase(sqlite3* database_, std::vector<std::string> sqlVariants_)
     prepare(database);
 }
 
-QueryBase::~QueryBase() { finalize(); }
+QueryBase::~QueryBase() {
+    finalize();
+}
 
 void QueryBase::finalize() {
     for (auto& each : statements) {
@@ -32,15 +34,15 @@ void QueryBase::prepare(sqlite3* newDatabase) {
     prepared = !sqlVariants.empty();
     for (size_t i = 0; i < sqlVariants.size() && prepared; ++i) {
         const std::string& sql = sqlVariants[i];
-        prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr)
-                   == SQLITE_OK;
+        prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr) ==
+                   SQLITE_OK;
     }
     if (!statements.empty())
         statement = statements.front();
 }
 
 std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
-                                                    std::initializer_list<const char*> narrowingConditions) {
+                                                     std::initializer_list<const char*> narrowingConditions) {
     // The conditions join the WHERE clause: in front of the first GROUP BY or
     // ORDER BY after it, or at the end.
     const size_t where = sql.rfind(" WHERE ");
@@ -65,7 +67,9 @@ void QueryBase::useVariant(size_t index) {
         statement = statements[index];
 }
 
-bool QueryBase::bindBool(bool value, int parameter) { return bindInt(value ? 1 : 0, parameter); }
+bool QueryBase::bindBool(bool value, int parameter) {
+    return bindInt(value ? 1 : 0, parameter);
+}
 
 bool QueryBase::bindInt(int value, int parameter) {
     return sqlite3_bind_int(statement, parameter, value) == SQLITE_OK;
@@ -73,8 +77,7 @@ bool QueryBase::bindInt(int value, int parameter) {
 
 bool QueryBase::bindString(const juce::String& text, int parameter) {
     return sqlite3_bind_text(statement, parameter, text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()),
-                             SQLITE_TRANSIENT)
-           == SQLITE_OK;
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool QueryBase::bindBlob(const juce::MemoryBlock& block, int parameter) {
@@ -82,11 +85,12 @@ bool QueryBase::bindBlob(const juce::MemoryBlock& block, int parameter) {
     if (block.isEmpty())
         return sqlite3_bind_zeroblob(statement, parameter, 0) == SQLITE_OK;
     return sqlite3_bind_blob(statement, parameter, block.getData(), static_cast<int>(block.getSize()),
-                             SQLITE_TRANSIENT)
-           == SQLITE_OK;
+                             SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
-int QueryBase::getInt(int column) const { return sqlite3_column_int(statement, column); }
+int QueryBase::getInt(int column) const {
+    return sqlite3_column_int(statement, column);
+}
 
 juce::String QueryBase::getString(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -123,8 +127,12 @@ bool QueryBase::runOnce() {
     return result == SQLITE_DONE;
 }
 
-int QueryBase::stepStatement() { return sqlite3_step(statement); }
+int QueryBase::stepStatement() {
+    return sqlite3_step(statement);
+}
 
-void QueryBase::resetStatement() { sqlite3_reset(statement); }
+void QueryBase::resetStatement() {
+    sqlite3_reset(statement);
+}
 
 }  // namespace appdatabase::request

@@ -8,8 +8,7 @@ namespace appdatabase::request {
 // Finds select types whose picture must be downloaded.
 class SelectTypesNeedingGraphics : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT cmsId, urlImage FROM selectType WHERE updated>graphicsUpdated ";
+    static constexpr const char* kSql = "SELECT cmsId, urlImage FROM selectType WHERE updated>graphicsUpdated ";
 
     explicit SelectTypesNeedingGraphics(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Checks that a preset name is still free for one creator and pedal model.
 class SonocraftNameForMidiIDIsUnique : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "SELECT 1 FROM sonocraft WHERE creatorId=?1 AND name=?2 AND modelId=?3";
+    static constexpr const char* kSql = "SELECT 1 FROM sonocraft WHERE creatorId=?1 AND name=?2 AND modelId=?3";
 
     explicit SonocraftNameForMidiIDIsUnique(sqlite3* database);
 

@@ -115,9 +115,15 @@ bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilt
             return;
         const BE_Base* groupEntity = nullptr;
         switch (groupBy) {
-            case GroupBy::product: groupEntity = sonocraft->product.get(); break;
-            case GroupBy::artist: groupEntity = sonocraft->artist.get(); break;
-            case GroupBy::effect: groupEntity = sonocraft->effect.get(); break;
+            case GroupBy::product:
+                groupEntity = sonocraft->product.get();
+                break;
+            case GroupBy::artist:
+                groupEntity = sonocraft->artist.get();
+                break;
+            case GroupBy::effect:
+                groupEntity = sonocraft->effect.get();
+                break;
         }
         if (groupEntity != nullptr)
             addToGroup(result, groupEntity->name, std::move(sonocraft));

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Sets the cloudId column of one preset.
 class UpdateCloudId : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "UPDATE sonocraft SET cloudId=?2 WHERE id=?1";
+    static constexpr const char* kSql = "UPDATE sonocraft SET cloudId=?2 WHERE id=?1";
 
     explicit UpdateCloudId(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Sets the data column of one preset.
 class UpdateSonocraftData : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "UPDATE sonocraft SET data=?2 WHERE id=?1";
+    static constexpr const char* kSql = "UPDATE sonocraft SET data=?2 WHERE id=?1";
 
     explicit UpdateSonocraftData(sqlite3* database);
 

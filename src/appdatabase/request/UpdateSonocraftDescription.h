@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Sets the description column of one preset.
 class UpdateSonocraftDescription : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "UPDATE sonocraft SET description=?2 WHERE id=?1";
+    static constexpr const char* kSql = "UPDATE sonocraft SET description=?2 WHERE id=?1";
 
     explicit UpdateSonocraftDescription(sqlite3* database);
 

@@ -7,8 +7,7 @@ namespace appdatabase::request {
 // Sets the isFavorite column of one preset.
 class UpdateSonocraftFavorite : public QueryBase {
 public:
-    static constexpr const char* kSql =
-        "UPDATE sonocraft SET isFavorite=?2 WHERE id=?1";
+    static constexpr const char* kSql = "UPDATE sonocraft SET isFavorite=?2 WHERE id=?1";
 
     explicit UpdateSonocraftFavorite(sqlite3* database);
 

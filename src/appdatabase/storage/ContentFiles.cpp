@@ -67,13 +67,21 @@ juce::File getContentFolder() {
     return folder;
 }
 
-juce::File getStorageFolder() { return getContentFolder(); }
+juce::File getStorageFolder() {
+    return getContentFolder();
+}
 
-juce::String getContentXmlFileName(int kind) { return nameAt(kContentXmlFileNames, kind); }
+juce::String getContentXmlFileName(int kind) {
+    return nameAt(kContentXmlFileNames, kind);
+}
 
-juce::String getTempContentXmlFileName(int kind) { return getContentXmlFileName(kind) + kTempSuffix; }
+juce::String getTempContentXmlFileName(int kind) {
+    return getContentXmlFileName(kind) + kTempSuffix;
+}
 
-juce::String getContentFlagFileName(int flag) { return nameAt(kContentFlagFileNames, flag); }
+juce::String getContentFlagFileName(int flag) {
+    return nameAt(kContentFlagFileNames, flag);
+}
 
 bool writeStreamToFile(const juce::File& file, juce::InputStream& input) {
     juce::FileOutputStream output(file, kStreamBufferSize);

@@ -41,11 +41,15 @@ juce::String getTempContentXmlFileName(int kind);
 // "force_online.flag", "force_init_from_xml.flag"; "NA" for any other number.
 juce::String getContentFlagFileName(int flag);
 
-inline juce::String getContentXmlFileName(ContentKind kind) { return getContentXmlFileName(static_cast<int>(kind)); }
+inline juce::String getContentXmlFileName(ContentKind kind) {
+    return getContentXmlFileName(static_cast<int>(kind));
+}
 inline juce::String getTempContentXmlFileName(ContentKind kind) {
     return getTempContentXmlFileName(static_cast<int>(kind));
 }
-inline juce::String getContentFlagFileName(ContentFlag flag) { return getContentFlagFileName(static_cast<int>(flag)); }
+inline juce::String getContentFlagFileName(ContentFlag flag) {
+    return getContentFlagFileName(static_cast<int>(flag));
+}
 
 // Replaces the file's content with the whole stream (read from its start).
 // True when the file opened and every write succeeded.

@@ -6,7 +6,9 @@ namespace appdatabase {
 
 namespace {
 
-bool ensureDirectory(const juce::File& folder) { return folder.isDirectory() || folder.createDirectory().wasOk(); }
+bool ensureDirectory(const juce::File& folder) {
+    return folder.isDirectory() || folder.createDirectory().wasOk();
+}
 
 // Leaves the file existing and empty; false when it cannot be opened.
 bool makeEmpty(const juce::File& file) {
@@ -40,7 +42,9 @@ ContentFolders::ContentFolders() {
     ready = true;
 }
 
-juce::File ContentFolders::xmlFile(int kind) const { return xmlFolder.getChildFile(getContentXmlFileName(kind)); }
+juce::File ContentFolders::xmlFile(int kind) const {
+    return xmlFolder.getChildFile(getContentXmlFileName(kind));
+}
 
 juce::File ContentFolders::tempXmlFile(int kind) const {
     return xmlFolder.getChildFile(getTempContentXmlFileName(kind));
@@ -93,7 +97,9 @@ bool ContentFolders::commitContentXmlFile(int kind, bool& changed) const {
     return temp.existsAsFile() && temp.replaceFileIn(target);
 }
 
-void ContentFolders::deleteTempContentXmlFile(int kind) const { tempXmlFile(kind).deleteFile(); }
+void ContentFolders::deleteTempContentXmlFile(int kind) const {
+    tempXmlFile(kind).deleteFile();
+}
 
 juce::File ContentFolders::getImageFile(const juce::String& url) const {
     return imageFolder.getChildFile(getImageFileName(url));

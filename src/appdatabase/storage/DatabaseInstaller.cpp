@@ -76,9 +76,9 @@ bool opensAsContentDatabase(const juce::File& file, const juce::String& key) {
     if (!probe.isOpened())
         return false;
     sqlite3_stmt* statement = nullptr;
-    bool sound = sqlite3_prepare_v2(probe.getDatabase(), kQuickCheck, -1, &statement, nullptr) == SQLITE_OK
-                 && sqlite3_step(statement) == SQLITE_ROW
-                 && juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    bool sound = sqlite3_prepare_v2(probe.getDatabase(), kQuickCheck, -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_ROW &&
+                 juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
     sqlite3_finalize(statement);
     return sound;
 }
@@ -110,8 +110,8 @@ bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const Reso
     const juce::File partial = target.getSiblingFile(target.getFileName() + kPartialSuffix);
     removeEntry(partial);
 
-    const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces)
-                          && opensAsContentDatabase(partial, key) && partial.replaceFileIn(target);
+    const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
+                          opensAsContentDatabase(partial, key) && partial.replaceFileIn(target);
     if (!complete)
         removeEntry(partial);
     return complete;

@@ -8,12 +8,8 @@ namespace {
 
 // Links first: they name products and effects.
 constexpr const char* kDeleteContent[] = {
-    "DELETE FROM joinProductEffect;",
-    "DELETE FROM sonocraft;",
-    "DELETE FROM artist WHERE creatorId != 'local';",
-    "DELETE FROM product;",
-    "DELETE FROM effect;",
-    "DELETE FROM productType;",
+    "DELETE FROM joinProductEffect;", "DELETE FROM sonocraft;", "DELETE FROM artist WHERE creatorId != 'local';",
+    "DELETE FROM product;",           "DELETE FROM effect;",    "DELETE FROM productType;",
     "DELETE FROM selectType;",
 };
 

@@ -50,8 +50,8 @@ bool attach(sqlite3* db, const juce::File& olderFile) {
 int countMissing(sqlite3* db) {
     sqlite3_stmt* statement = nullptr;
     int count = -1;
-    if (sqlite3_prepare_v2(db, kCountMissing, -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, kCountMissing, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
         count = sqlite3_column_int(statement, 0);
     sqlite3_finalize(statement);
     return count;
@@ -60,8 +60,8 @@ int countMissing(sqlite3* db) {
 bool copyPresets(DBalSqlite3& database, const juce::File& olderFile) {
     if (!attach(database.getDatabase(), olderFile))
         return false;
-    const bool copied = database.exec(kCreateMapping) && database.exec(kFillMapping) && database.exec(kCopyPresets)
-                        && countMissing(database.getDatabase()) == 0;
+    const bool copied = database.exec(kCreateMapping) && database.exec(kFillMapping) && database.exec(kCopyPresets) &&
+                        countMissing(database.getDatabase()) == 0;
     database.exec(kDetach);
     return copied;
 }

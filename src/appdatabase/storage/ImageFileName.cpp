@@ -28,14 +28,14 @@ juce::String deriveName(const juce::String& url) {
     if (!head.contains("."))
         return head;
 
-    const juce::String joined = head.upToFirstOccurrenceOf(".", false, false) + "_" + tail
-                                + head.fromFirstOccurrenceOf(".", true, false);
+    const juce::String joined =
+        head.upToFirstOccurrenceOf(".", false, false) + "_" + tail + head.fromFirstOccurrenceOf(".", true, false);
     return joined.removeCharacters("=&");
 }
 
 bool isSafeCharacter(juce::juce_wchar c) {
-    return juce::CharacterFunctions::isLetterOrDigit(c) || c == '.' || c == '_' || c == '-' || c == '+'
-           || c == '~' || c == '(' || c == ')' || c == '%' || c == ',';
+    return juce::CharacterFunctions::isLetterOrDigit(c) || c == '.' || c == '_' || c == '-' || c == '+' || c == '~' ||
+           c == '(' || c == ')' || c == '%' || c == ',';
 }
 
 bool isReservedName(const juce::String& name) {
@@ -47,8 +47,8 @@ bool isReservedName(const juce::String& name) {
 }
 
 bool isSafeName(const juce::String& name) {
-    if (name.isEmpty() || name.length() > kMaxNameLength || name.containsOnly(".") || name.endsWithChar('.')
-        || isReservedName(name))
+    if (name.isEmpty() || name.length() > kMaxNameLength || name.containsOnly(".") || name.endsWithChar('.') ||
+        isReservedName(name))
         return false;
     for (auto p = name.getCharPointer(); !p.isEmpty(); ++p)
         if (!isSafeCharacter(*p))

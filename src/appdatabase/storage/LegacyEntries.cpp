@@ -24,7 +24,9 @@ juce::String LegacyEntries::getLegacyDataText(const juce::String& value) {
     return value.fromLastOccurrenceOf(kSeparator, false, false);
 }
 
-juce::String LegacyEntries::removeLegacySeparators(const juce::String& text) { return text.replace(kSeparator, ""); }
+juce::String LegacyEntries::removeLegacySeparators(const juce::String& text) {
+    return text.replace(kSeparator, "");
+}
 
 juce::String LegacyEntries::makeLegacyValue(const juce::String& name, const juce::MemoryBlock& data) {
     const juce::String shownName = name.isNotEmpty() ? name : PresetIds::makeDefaultPresetName();

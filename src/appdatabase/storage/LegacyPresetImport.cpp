@@ -61,8 +61,7 @@ bool LegacyPresetImport::normaliseLegacyFile(LegacyUserSonocraftsFile& file) con
 
 bool LegacyPresetImport::storeImportedPreset(const LegacyUserSonocraft& record) {
     const auto* model = catalogue::products::findProductModel(record.productId);
-    if (model == nullptr || model->effectTypeNames.size() != 1 || model->cmsEffectIds.empty()
-        || record.data.isEmpty())
+    if (model == nullptr || model->effectTypeNames.size() != 1 || model->cmsEffectIds.empty() || record.data.isEmpty())
         return false;
 
     if (record.id.isNotEmpty() && storage.getSonocraftById(record.id) != nullptr)

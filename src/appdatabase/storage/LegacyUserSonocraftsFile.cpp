@@ -27,7 +27,9 @@ LegacyUserSonocraftsFile::LegacyUserSonocraftsFile(const juce::File& file) : pro
         setValue(kVersionKey, "1");
 }
 
-int LegacyUserSonocraftsFile::getVersion() const { return properties.getIntValue(kVersionKey); }
+int LegacyUserSonocraftsFile::getVersion() const {
+    return properties.getIntValue(kVersionKey);
+}
 
 void LegacyUserSonocraftsFile::setValue(const juce::String& key, const juce::String& value) {
     properties.setValue(key, value);
@@ -38,6 +40,8 @@ void LegacyUserSonocraftsFile::removeValue(const juce::String& key) {
         properties.removeValue(key);
 }
 
-juce::StringPairArray LegacyUserSonocraftsFile::getAllValues() { return properties.getAllProperties(); }
+juce::StringPairArray LegacyUserSonocraftsFile::getAllValues() {
+    return properties.getAllProperties();
+}
 
 }  // namespace appdatabase

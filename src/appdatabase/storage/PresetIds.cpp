@@ -40,6 +40,8 @@ juce::String PresetIds::makeDefaultPresetName() {
     return juce::String(kDefaultNamePrefix) + " " + makeShortRandomId();
 }
 
-juce::String PresetIds::limitNameLength(const juce::String& name) { return name.substring(0, kMaxNameLength); }
+juce::String PresetIds::limitNameLength(const juce::String& name) {
+    return name.substring(0, kMaxNameLength);
+}
 
 }  // namespace appdatabase

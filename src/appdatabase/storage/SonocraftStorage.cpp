@@ -18,8 +18,8 @@ constexpr const char* kNoDatabase = ":memory:";
 }  // namespace
 
 juce::String SonocraftStorage::getDatabaseFileName() {
-    return juce::String(DBalSqlite3::kDatabaseBaseName) + DBalSqlite3::kDatabaseVersionSuffix + "."
-           + DBalSqlite3::kDatabaseExtension;
+    return juce::String(DBalSqlite3::kDatabaseBaseName) + DBalSqlite3::kDatabaseVersionSuffix + "." +
+           DBalSqlite3::kDatabaseExtension;
 }
 
 juce::String SonocraftStorage::getOlderDatabaseFileName() {
@@ -47,8 +47,8 @@ SonocraftStorage::~SonocraftStorage() {
 void SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
                                            const Services& services) {
     if (!databaseFile.existsAsFile()) {
-        if (services.resources == nullptr
-            || !DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey))
+        if (services.resources == nullptr ||
+            !DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey))
             return;
     }
     if (olderFile.existsAsFile())
@@ -57,7 +57,9 @@ void SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const
 
 // ---- maintenance ----
 
-bool SonocraftStorage::deleteAllContent() { return DatabaseMaintenance::deleteAllContent(*database); }
+bool SonocraftStorage::deleteAllContent() {
+    return DatabaseMaintenance::deleteAllContent(*database);
+}
 
 juce::File SonocraftStorage::getBackupFile(const juce::String& suffix) const {
     return databaseFile.getSiblingFile(databaseFile.getFileName() + "." + suffix);
@@ -82,8 +84,8 @@ bool SonocraftStorage::exportReleaseDatabaseTo(const juce::File& targetFolder) {
     const juce::File copy = targetFolder.getChildFile(databaseFile.getFileName());
     // The copy usually has the local artist already; that answers false and changes nothing.
     DatabaseMaintenance::insertLocalArtist(copy, services.databaseKey);
-    return DatabaseMaintenance::prepareDatabaseForRelease(copy, services.databaseKey)
-           && DatabaseInstaller::writeDatabaseSegments(copy);
+    return DatabaseMaintenance::prepareDatabaseForRelease(copy, services.databaseKey) &&
+           DatabaseInstaller::writeDatabaseSegments(copy);
 }
 
 // ---- selection ----
@@ -92,7 +94,9 @@ void SonocraftStorage::setCurrentSonocraft(const juce::String& id) {
     currentSonocraft = id.isEmpty() ? nullptr : database->getSonocraftById.execute(id);
 }
 
-void SonocraftStorage::clearCurrentSonocraft() { setCurrentSonocraft({}); }
+void SonocraftStorage::clearCurrentSonocraft() {
+    setCurrentSonocraft({});
+}
 
 void SonocraftStorage::reloadCurrentSonocraft() {
     if (currentSonocraft != nullptr)
@@ -104,17 +108,21 @@ juce::String SonocraftStorage::getCurrentSonocraftId() const {
 }
 
 bool SonocraftStorage::isCurrentFactorySonocraft() const {
-    return currentSonocraft != nullptr && currentSonocraft->id.isNotEmpty()
-           && currentSonocraft->id.length() < PresetIds::kIdLength;
+    return currentSonocraft != nullptr && currentSonocraft->id.isNotEmpty() &&
+           currentSonocraft->id.length() < PresetIds::kIdLength;
 }
 
-bool SonocraftStorage::isCurrentSonocraftUser() const { return currentSonocraft != nullptr && currentSonocraft->isUser; }
+bool SonocraftStorage::isCurrentSonocraftUser() const {
+    return currentSonocraft != nullptr && currentSonocraft->isUser;
+}
 
 void SonocraftStorage::setCurrentArtist(const juce::String& creatorId) {
     currentArtist = creatorId.isEmpty() ? nullptr : getArtist(creatorId);
 }
 
-void SonocraftStorage::clearCurrentArtist() { currentArtist = nullptr; }
+void SonocraftStorage::clearCurrentArtist() {
+    currentArtist = nullptr;
+}
 
 juce::String SonocraftStorage::getCurrentArtistId() const {
     return currentArtist != nullptr ? currentArtist->creatorId : juce::String();
@@ -124,15 +132,21 @@ void SonocraftStorage::setCurrentProduct(int cmsId) {
     currentProduct = cmsId == kNoSelection ? nullptr : getProduct(cmsId);
 }
 
-void SonocraftStorage::clearCurrentProduct() { currentProduct = nullptr; }
+void SonocraftStorage::clearCurrentProduct() {
+    currentProduct = nullptr;
+}
 
 int SonocraftStorage::getCurrentProductId() const {
     return currentProduct != nullptr ? currentProduct->cmsId : kNoSelection;
 }
 
-void SonocraftStorage::setCurrentEffect(int cmsId) { currentEffect = cmsId == kNoSelection ? nullptr : getEffect(cmsId); }
+void SonocraftStorage::setCurrentEffect(int cmsId) {
+    currentEffect = cmsId == kNoSelection ? nullptr : getEffect(cmsId);
+}
 
-void SonocraftStorage::clearCurrentEffect() { currentEffect = nullptr; }
+void SonocraftStorage::clearCurrentEffect() {
+    currentEffect = nullptr;
+}
 
 int SonocraftStorage::getCurrentEffectId() const {
     return currentEffect != nullptr ? currentEffect->cmsId : kNoSelection;
@@ -217,8 +231,8 @@ bool SonocraftStorage::getEffectsForProductAndArtist(EffectList& result, int pro
 bool SonocraftStorage::getSelectedProducts(ProductList& result) {
     result.clear();
     juce::Array<int> ids;
-    const bool done = database->getSelectedProducts.execute(ids, getCurrentArtistId(), getCurrentEffectId(),
-                                                            getBrowseFilter());
+    const bool done =
+        database->getSelectedProducts.execute(ids, getCurrentArtistId(), getCurrentEffectId(), getBrowseFilter());
     for (const int id : ids)
         result.add(getProduct(id));
     return done;
@@ -227,8 +241,8 @@ bool SonocraftStorage::getSelectedProducts(ProductList& result) {
 bool SonocraftStorage::getSelectedArtists(ArtistList& result) {
     result.clear();
     juce::StringArray ids;
-    const bool done = database->getSelectedArtists.execute(ids, getCurrentProductId(), getCurrentEffectId(),
-                                                           getBrowseFilter());
+    const bool done =
+        database->getSelectedArtists.execute(ids, getCurrentProductId(), getCurrentEffectId(), getBrowseFilter());
     for (const auto& id : ids)
         result.add(getArtist(id));
     return done;
@@ -263,7 +277,9 @@ juce::StringArray SonocraftStorage::getArtistsOnlyForProducts(const juce::Array<
     return creatorIds;
 }
 
-bool SonocraftStorage::getArtists(ArtistList& result) { return database->getArtists.execute(result); }
+bool SonocraftStorage::getArtists(ArtistList& result) {
+    return database->getArtists.execute(result);
+}
 
 // ---- single presets ----
 
@@ -314,7 +330,9 @@ bool SonocraftStorage::setFavorite(const juce::String& id, bool isFavorite) {
     return database->updateSonocraftFavorite.execute(id, isFavorite);
 }
 
-bool SonocraftStorage::deleteSonocraft(const juce::String& id) { return database->deleteSonocraft.execute(id); }
+bool SonocraftStorage::deleteSonocraft(const juce::String& id) {
+    return database->deleteSonocraft.execute(id);
+}
 
 bool SonocraftStorage::updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation) {
     return database->updateArtistImage.execute(creatorId, imageLocation);
@@ -324,8 +342,8 @@ bool SonocraftStorage::isSonocraftNameUnique(const juce::String& name, int pedal
     const juce::String creatorId = getCreatorId();
     if (!database->sonocraftNameForMidiIDIsUnique.execute(creatorId, name, pedalProductId))
         return false;
-    return creatorId == UserAccountIf::kLocalUserId
-           || database->sonocraftNameForMidiIDIsUnique.execute(UserAccountIf::kLocalUserId, name, pedalProductId);
+    return creatorId == UserAccountIf::kLocalUserId ||
+           database->sonocraftNameForMidiIDIsUnique.execute(UserAccountIf::kLocalUserId, name, pedalProductId);
 }
 
 // ---- accessors ----
@@ -335,7 +353,9 @@ juce::String SonocraftStorage::getCreatorId() const {
     return userId.isNotEmpty() ? userId : juce::String(UserAccountIf::kLocalUserId);
 }
 
-juce::File SonocraftStorage::getContentDataFolder() const { return getContentFolder(); }
+juce::File SonocraftStorage::getContentDataFolder() const {
+    return getContentFolder();
+}
 
 BE_Artist::Ptr SonocraftStorage::getArtist(const juce::String& creatorId) const {
     return services.contentUpdater != nullptr ? services.contentUpdater->getArtist(creatorId) : nullptr;

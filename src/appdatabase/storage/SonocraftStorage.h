@@ -26,9 +26,9 @@ public:
     // What the storage works with from the rest of the application.
     struct Services {
         const ResourceProviderIf* resources = nullptr;  // the embedded database
-        ContentLookupIf* contentUpdater = nullptr;       // published process-wide while the storage lives
-        const UserAccountIf* userAccount = nullptr;      // creator of new presets ("local" when absent)
-        juce::String databaseKey;                        // from the settings
+        ContentLookupIf* contentUpdater = nullptr;      // published process-wide while the storage lives
+        const UserAccountIf* userAccount = nullptr;     // creator of new presets ("local" when absent)
+        juce::String databaseKey;                       // from the settings
     };
 
     // The file names inside the storage folder.

@@ -5,186 +5,184 @@
 #include "catalogue/effects/EffectTypeRows.h"
 #include "catalogue/effects/SectionEditorData.h"
 
-namespace catalogue::effects::rows
-{
+namespace catalogue::effects::rows {
 
 using namespace tables;
 using namespace editor;
 
-namespace
-{
+namespace {
 
-EffectSectionDefinition router14()
-{
-    auto s = section ("Router", 0, kBoardRouter14, kBoardRouter14Status);
-    s.controlTypes = { { 13, 1 } };
+EffectSectionDefinition router14() {
+    auto s = section("Router", 0, kBoardRouter14, kBoardRouter14Status);
+    s.controlTypes = {{13, 1}};
     return s;
 }
 
-EffectSectionDefinition router9()
-{
-    auto s = section ("Router", 0, kBoardRouter9, kBoardRouter9Status);
-    s.controlTypes = { { 7, 2 }, { 8, 1 }, { 9, 2 } };
+EffectSectionDefinition router9() {
+    auto s = section("Router", 0, kBoardRouter9, kBoardRouter9Status);
+    s.controlTypes = {{7, 2}, {8, 1}, {9, 2}};
     return s;
 }
 
-EffectSectionDefinition router7()
-{
-    return section ("Router", 0, kRouter7, kBoardRouter7Status);
+EffectSectionDefinition router7() {
+    return section("Router", 0, kRouter7, kBoardRouter7Status);
 }
 
 // The modulation section every board modulation effect shares.
-EffectSectionDefinition modulation (int32_t index)
-{
-    auto s = section ("Modulation", index, kBoardModulation, kBoardModulationStatus);
+EffectSectionDefinition modulation(int32_t index) {
+    auto s = section("Modulation", index, kBoardModulation, kBoardModulationStatus);
     s.dependencies = modulationRules();
     s.controlTypes = modulationControlTypes();
     return s;
 }
 
-std::vector<EffectSectionDefinition> boardDelaySections()
-{
-    return delaySectionSet (router14(),
-                            section ("Delay", 1, kBoardDelay, kBoardDelayStatus),
-                            section ("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus),
-                            modulation (3),
-                            section ("Octaver", 4, kBoardOctaver, kBoardOctaverStatus));
+std::vector<EffectSectionDefinition> boardDelaySections() {
+    return delaySectionSet(router14(), section("Delay", 1, kBoardDelay, kBoardDelayStatus),
+                           section("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus), modulation(3),
+                           section("Octaver", 4, kBoardOctaver, kBoardOctaverStatus));
 }
 
-EffectSectionDefinition sustainer()
-{
-    auto s = section ("Perennial", 1, kPerennialBoardSustainer, kPerennialBoardSustainerStatus);
+EffectSectionDefinition sustainer() {
+    auto s = section("Perennial", 1, kPerennialBoardSustainer, kPerennialBoardSustainerStatus);
     s.dependencies = sustainerRules();
     s.controlTypes = sustainerControlTypes();
     return s;
 }
 
-EffectSectionDefinition sustainerModulation()
-{
-    auto s = modulation (2);
-    s.controlTypes.push_back ({ 14, 1 });
-    s.controlTypes.push_back ({ 15, 1 });
+EffectSectionDefinition sustainerModulation() {
+    auto s = modulation(2);
+    s.controlTypes.push_back({14, 1});
+    s.controlTypes.push_back({15, 1});
     return s;
 }
 
-} // namespace
+}  // namespace
 
-void appendBoardRows (std::vector<EffectTypeDefinition>& table)
-{
+void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
     // 1, 2
-    table.push_back (withSections (makeRow (1, "Marlin 2", "Delay", 41402, 0xFF0000CC, 0xFF0000CC), boardDelaySections()));
-    table.push_back (withSections (makeRow (2, "Tamarind", "Vintage Echo", 48099, 0xFFADEBF7, 0xFFADEBF7), boardDelaySections()));
+    table.push_back(withSections(makeRow(1, "Marlin 2", "Delay", 41402, 0xFF0000CC, 0xFF0000CC), boardDelaySections()));
+    table.push_back(
+        withSections(makeRow(2, "Tamarind", "Vintage Echo", 48099, 0xFFADEBF7, 0xFFADEBF7), boardDelaySections()));
 
     // 3
     {
-        auto pitch = section ("Pitch Shifter", 1, kParsecBoardPitchShifter, kParsecBoardPitchShifterStatus);
+        auto pitch = section("Pitch Shifter", 1, kParsecBoardPitchShifter, kParsecBoardPitchShifterStatus);
         pitch.dependencies = pitchShifterRules();
-        pitch.controlTypes = pitchShifterControlTypes (true);
+        pitch.controlTypes = pitchShifterControlTypes(true);
         pitch.subsections = pitchShifterGroups();
-        table.push_back (withSections (makeRow (3, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC), { router7(), pitch }));
+        table.push_back(
+            withSections(makeRow(3, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC), {router7(), pitch}));
     }
 
     // 4
-    table.push_back (withSections (makeRow (4, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900), { router9(), modulation (1) }));
+    table.push_back(
+        withSections(makeRow(4, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900), {router9(), modulation(1)}));
 
     // 5
     {
-        auto phaser = section ("Phaser", 1, kQuasarBoardPhaser, kQuasarBoardPhaserStatus);
-        phaser.controlTypes = { { 0, 1 }, { 1, 2 }, { 2, 2 }, { 7, 2 }, { 11, 1 }, { 14, 1 }, { 16, 1 } };
-        table.push_back (withSections (makeRow (5, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), { router7(), phaser }));
+        auto phaser = section("Phaser", 1, kQuasarBoardPhaser, kQuasarBoardPhaserStatus);
+        phaser.controlTypes = {{0, 1}, {1, 2}, {2, 2}, {7, 2}, {11, 1}, {14, 1}, {16, 1}};
+        table.push_back(
+            withSections(makeRow(5, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), {router7(), phaser}));
     }
 
     // 6
     {
-        auto vibe = section ("Vibe", 1, kCopperBoardVibe, kCopperBoardVibeStatus);
-        vibe.controlTypes = { { 0, 1 }, { 4, 2 }, { 5, 5 }, { 18, 1 } };
-        table.push_back (withSections (makeRow (6, "Copper", "Vibe", 33003, 0xFF336666, 0xFF336666), { router7(), vibe, modulation (2) }));
+        auto vibe = section("Vibe", 1, kCopperBoardVibe, kCopperBoardVibeStatus);
+        vibe.controlTypes = {{0, 1}, {4, 2}, {5, 5}, {18, 1}};
+        table.push_back(withSections(makeRow(6, "Copper", "Vibe", 33003, 0xFF336666, 0xFF336666),
+                                     {router7(), vibe, modulation(2)}));
     }
 
     // 7
     {
-        auto reverb = section ("Reverb", 1, kCbh2BoardReverb, kCbh2BoardReverbStatus);
+        auto reverb = section("Reverb", 1, kCbh2BoardReverb, kCbh2BoardReverbStatus);
         reverb.dependencies = reverbRules();
         reverb.controlTypes = reverbControlTypes();
-        auto octaver = section ("Octaver", 3, kCbh2BoardOctaver, kCbh2BoardOctaverStatus);
+        auto octaver = section("Octaver", 3, kCbh2BoardOctaver, kCbh2BoardOctaverStatus);
         octaver.dependencies = octaverRules();
         octaver.controlTypes = octaverControlTypes();
-        table.push_back (withSections (makeRow (7, "Cobalt Hall 2", "Reverb", 41241, 0xFFCC0000, 0xFFCC0000),
-                                       { router14(), reverb, modulation (2), octaver }));
+        table.push_back(withSections(makeRow(7, "Cobalt Hall 2", "Reverb", 41241, 0xFFCC0000, 0xFFCC0000),
+                                     {router14(), reverb, modulation(2), octaver}));
     }
 
     // 8
     {
-        auto compressor = section ("Compressor", 1, kBoardDynamics, kBoardDynamicsStatus);
-        compressor.controlTypes = { { 2, 5 } };
+        auto compressor = section("Compressor", 1, kBoardDynamics, kBoardDynamicsStatus);
+        compressor.controlTypes = {{2, 5}};
         compressor.subsections = compressorGroups();
-        table.push_back (withSections (makeRow (8, "Monolith", "Compressor", 35726, 0xFF339966, 0xFF339966),
-                                       { router7(), compressor, section ("limiter", 2, kMonolithBoardLimiter, kMonolithBoardLimiterStatus) }));
+        table.push_back(withSections(
+            makeRow(8, "Monolith", "Compressor", 35726, 0xFF339966, 0xFF339966),
+            {router7(), compressor, section("limiter", 2, kMonolithBoardLimiter, kMonolithBoardLimiterStatus)}));
     }
 
     // 9
     {
-        auto tremolo = section ("Tremolo", 1, kTrellisBoardTremolo, kTrellisBoardTremoloStatus);
+        auto tremolo = section("Tremolo", 1, kTrellisBoardTremolo, kTrellisBoardTremoloStatus);
         tremolo.dependencies = tremoloRules();
         tremolo.controlTypes = tremoloControlTypes();
         tremolo.subsections = tremoloGroups();
-        setTremoloSliderPopup (tremolo);
-        table.push_back (withSections (makeRow (9, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99), { router7(), tremolo }));
+        setTremoloSliderPopup(tremolo);
+        table.push_back(
+            withSections(makeRow(9, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99), {router7(), tremolo}));
     }
 
     // 10
     {
-        auto harmony = section ("Harmony", 1, kZenithBoardHarmony, kZenithBoardHarmonyStatus);
-        harmony.controlTypes = { { 0, 1 }, { 2, 2 }, { 3, 2 }, { 4, 2 }, { 5, 5 }, { 6, 2 },
-                                 { 7, 2 }, { 8, 2 }, { 9, 2 }, { 15, 1 }, { 28, 1 }, { 29, 1 } };
-        table.push_back (withSections (makeRow (10, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), { router7(), harmony }));
+        auto harmony = section("Harmony", 1, kZenithBoardHarmony, kZenithBoardHarmonyStatus);
+        harmony.controlTypes = {{0, 1}, {2, 2}, {3, 2}, {4, 2},  {5, 5},  {6, 2},
+                                {7, 2}, {8, 2}, {9, 2}, {15, 1}, {28, 1}, {29, 1}};
+        table.push_back(
+            withSections(makeRow(10, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {router7(), harmony}));
     }
 
     // 11
     {
-        auto gate = section ("Noise Gate", 1, kBoardDynamics, kBoardDynamicsStatus);
+        auto gate = section("Noise Gate", 1, kBoardDynamics, kBoardDynamicsStatus);
         gate.subsections = noiseGateGroups();
-        table.push_back (withSections (makeRow (11, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
-                                       { router7(), gate, section ("limiter", 2, kGarnetBoardLimiter, kGarnetBoardLimiterStatus) }));
+        table.push_back(
+            withSections(makeRow(11, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
+                         {router7(), gate, section("limiter", 2, kGarnetBoardLimiter, kGarnetBoardLimiterStatus)}));
     }
 
     // 12
-    table.push_back (withSections (makeRow (12, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933), { router9(), modulation (1) }));
+    table.push_back(
+        withSections(makeRow(12, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933), {router9(), modulation(1)}));
 
     // 13
     {
-        auto octaver = section ("Octaver", 1, kKismetBoardOctaver, kKismetBoardOctaverStatus);
+        auto octaver = section("Octaver", 1, kKismetBoardOctaver, kKismetBoardOctaverStatus);
         octaver.dependencies = octaverBankRules();
         octaver.controlTypes = octaverBankControlTypes();
         octaver.subsections = octaverBankGroups();
-        table.push_back (withSections (makeRow (13, "Kismet", "Octaver", 37433, 0xFF333366, 0xFF990000),
-                                       { router7(), octaver, modulation (2) }));
+        table.push_back(withSections(makeRow(13, "Kismet", "Octaver", 37433, 0xFF333366, 0xFF990000),
+                                     {router7(), octaver, modulation(2)}));
     }
 
     // 14 to 17
-    table.push_back (withSections (makeRow (14, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099), { router9(), modulation (1) }));
-    table.push_back (makeRow (15, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99));
-    table.push_back (makeRow (16, "Insert", "FX Loop", 3, 0xFF000000, 0xFF000000));
-    table.push_back (makeRow (17, "Tape Deck", "Looper", 7, 0xFF000000, 0xFF000000));
+    table.push_back(
+        withSections(makeRow(14, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099), {router9(), modulation(1)}));
+    table.push_back(makeRow(15, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99));
+    table.push_back(makeRow(16, "Insert", "FX Loop", 3, 0xFF000000, 0xFF000000));
+    table.push_back(makeRow(17, "Tape Deck", "Looper", 7, 0xFF000000, 0xFF000000));
 
     // 18, 19
-    table.push_back (withSections (makeRow (18, "Perennial", "SustainerReverb", 48000, 0xFF0000CC, 0xFF0000CC),
-                                   { router7(), sustainer(), sustainerModulation() }));
+    table.push_back(withSections(makeRow(18, "Perennial", "SustainerReverb", 48000, 0xFF0000CC, 0xFF0000CC),
+                                 {router7(), sustainer(), sustainerModulation()}));
     {
-        auto reverb = section ("Reverb", 3, kPerennialReverb, kPerennialReverbStatus);
+        auto reverb = section("Reverb", 3, kPerennialReverb, kPerennialReverbStatus);
         reverb.dependencies = reverbRules();
         reverb.controlTypes = reverbControlTypes();
-        reverb.controlTypes.push_back ({ 12, 2 });
-        table.push_back (withSections (makeRow (19, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
-                                       { router7(), sustainer(), sustainerModulation(), reverb }));
+        reverb.controlTypes.push_back({12, 2});
+        table.push_back(withSections(makeRow(19, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
+                                     {router7(), sustainer(), sustainerModulation(), reverb}));
     }
 }
 
-void appendLateBoardRows (std::vector<EffectTypeDefinition>& table)
-{
-    table.push_back (withSections (makeRow (52, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99),
-                                   { router7(), section ("Overdub", 1, kTandemOverdub, kTandemOverdubStatus) }));
-    table.push_back (makeRow (53, "", "Tap/Tuner", 48373, 0xFF000000, 0xFF000000));
+void appendLateBoardRows(std::vector<EffectTypeDefinition>& table) {
+    table.push_back(withSections(makeRow(52, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99),
+                                 {router7(), section("Overdub", 1, kTandemOverdub, kTandemOverdubStatus)}));
+    table.push_back(makeRow(53, "", "Tap/Tuner", 48373, 0xFF000000, 0xFF000000));
 }
 
-} // namespace catalogue::effects::rows
+}  // namespace catalogue::effects::rows

@@ -4,10 +4,10 @@
 #include "catalogue/effects/EffectParameterTables.h"
 #include "catalogue/effects/ParameterTableFormats.h"
 
-namespace catalogue::effects::tables
-{
+namespace catalogue::effects::tables {
 
 // Router of the board delays and of the board reverb
+// clang-format off
 const EffectParameterDefinition kBoardRouter14[14] = {
     number  ("Input Level Bypassed",    0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
@@ -24,8 +24,10 @@ const EffectParameterDefinition kBoardRouter14[14] = {
     number  ("Effect Out",             12,  -100,     0, kDbLevel),
     options ("Kill Dry",               13,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router of the board delays and of the board reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardRouter14Status[11] = {
     options ("Mono Stereo Routing",      14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Kill Dry Left Bypassed",   15,     0,     1, "Off\nOn"),
@@ -39,8 +41,10 @@ const EffectParameterDefinition kBoardRouter14Status[11] = {
     options ("Bypass Mode",              23,     0,     1, "Normal\nNo Trails"),
     number  ("Delay Length",             24,     0,    48, kCount),
 };
+// clang-format on
 
 // Router of the board chorus, vibrato and flanger
+// clang-format off
 const EffectParameterDefinition kBoardRouter9[9] = {
     number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
@@ -52,8 +56,10 @@ const EffectParameterDefinition kBoardRouter9[9] = {
     options ("Stereo Mode",             7,     0,     2, "Mono\nStereo\nWide"),
     options ("Kill Dry",                8,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router of the board chorus, vibrato and flanger, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardRouter9Status[6] = {
     options ("Mono Stereo Routing",   9,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Kill Dry Left",        10,     0,     1, "Off\nOn"),
@@ -62,8 +68,10 @@ const EffectParameterDefinition kBoardRouter9Status[6] = {
     number  ("Input Trim",           13,  -240,   240, kTrimDb),
     number  ("Output Trim",          14,  -240,   240, kTrimDb),
 };
+// clang-format on
 
 // Router of the one-effect board effects and of the second-generation pedals
+// clang-format off
 const EffectParameterDefinition kRouter7[7] = {
     number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
@@ -73,8 +81,10 @@ const EffectParameterDefinition kRouter7[7] = {
     number  ("FX Chain Mix",            5,     0,   100, kMixPercent),
     number  ("FX Level",                6,  -100,     0, kDbLevel),
 };
+// clang-format on
 
 // Router status of the one-effect board effects, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardRouter7Status[10] = {
     options ("Mono Stereo Routing",       7,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Kill Dry Left Bypassed",    8,     0,     1, "Off\nOn"),
@@ -87,8 +97,10 @@ const EffectParameterDefinition kBoardRouter7Status[10] = {
     options ("Output Link Mode",         15,     0,     1, "Mix\nCopy L To R"),
     number  ("Delay Length",             16,     0,    48, kCount),
 };
+// clang-format on
 
 // Delay section of the board delays
+// clang-format off
 const EffectParameterDefinition kBoardDelay[27] = {
     options ("Sub Type",                0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Enable",                  1,     0,     1, "Off\nOn"),
@@ -118,15 +130,19 @@ const EffectParameterDefinition kBoardDelay[27] = {
     options ("Subdiv Mid",             25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",            26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Delay section of the board delays, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardDelayStatus[3] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     2, "Up\nMid\nDown"),
     options ("Limit Feedback",   29,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Tape Delay section of the board delays
+// clang-format off
 const EffectParameterDefinition kBoardTapeDelay[20] = {
     options ("Enable",           0,     0,     1, "Off\nOn"),
     number  ("Delay",            1,    60,   800, kMs),
@@ -149,15 +165,19 @@ const EffectParameterDefinition kBoardTapeDelay[20] = {
     options ("Subdiv Mid",      18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",     19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Tape Delay section of the board delays, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardTapeDelayStatus[3] = {
     options ("Mono Stereo out",  20,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    21,     0,     2, "Up\nMid\nDown"),
     options ("Limit Feedback",   22,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Modulation section shared by the board effects
+// clang-format off
 const EffectParameterDefinition kBoardModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -179,8 +199,10 @@ const EffectParameterDefinition kBoardModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Modulation section shared by the board effects, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardModulationStatus[5] = {
     options ("Subdiv",          19,     0,     2, "4\n8.\n4+8."),
     options ("DoRamp",          20,     0,     1, "Yes\nNo"),
@@ -188,8 +210,10 @@ const EffectParameterDefinition kBoardModulationStatus[5] = {
     options ("Delayed Enable",  22,     0,     1, "No\nYes"),
     options ("Disable Ramp",    23,     0,     1, "No\nYes"),
 };
+// clang-format on
 
 // Octaver section of the board delays
+// clang-format off
 const EffectParameterDefinition kBoardOctaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -203,13 +227,15 @@ const EffectParameterDefinition kBoardOctaver[11] = {
     number  ("Drive",                  9,     0,    40, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver section of the board delays, status parameters
 const EffectParameterDefinition kBoardOctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Octaver section of the board reverb
+// clang-format off
 const EffectParameterDefinition kCbh2BoardOctaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -223,13 +249,15 @@ const EffectParameterDefinition kCbh2BoardOctaver[11] = {
     number  ("Drive",                  9,     0,    30, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver section of the board reverb, status parameters
 const EffectParameterDefinition kCbh2BoardOctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Reverb section of the board reverb
+// clang-format off
 const EffectParameterDefinition kCbh2BoardReverb[20] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   200, kSecondsTenths),
@@ -252,14 +280,18 @@ const EffectParameterDefinition kCbh2BoardReverb[20] = {
     frequency ("Lo-Fi Rate",        18,     0,    60, 4, 104),
     options ("Freeze",            19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Reverb section of the board reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2BoardReverbStatus[2] = {
     options ("Freeze Active",  20,     0,     1, "Off\nOn"),
     options ("Reverb Tail",    21,     0,     1, "Trails\nCut"),
 };
+// clang-format on
 
 // Reverb section of the sustainer reverbs (board and pedal)
+// clang-format off
 const EffectParameterDefinition kPerennialReverb[20] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   300, kSecondsTenths),
@@ -282,14 +314,18 @@ const EffectParameterDefinition kPerennialReverb[20] = {
     frequency ("Lo-Fi Rate",        18,     0,    60, 4, 104),
     options ("Freeze",            19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Reverb section of the sustainer reverbs (board and pedal), status parameters
+// clang-format off
 const EffectParameterDefinition kPerennialReverbStatus[2] = {
     options ("Freeze Active",  20,     0,     1, "Off\nOn"),
     options ("Reverb Tail",    21,     0,     1, "Trails\nFade"),
 };
+// clang-format on
 
 // Board pitch shifter
+// clang-format off
 const EffectParameterDefinition kParsecBoardPitchShifter[46] = {
     options ("Enable",                 0,     0,     1, "Off\nOn"),
     options ("FX Type",                1,     0,     5, "Pitch Shift\nDetune\nOctaves\nWhammy\nDrop Tune\nChord"),
@@ -338,8 +374,10 @@ const EffectParameterDefinition kParsecBoardPitchShifter[46] = {
     number  ("Softclipper Level",     44,  -100,     0, kDbGain),
     number  ("Softclipper Mix",       45,     0,   100, kPercent),
 };
+// clang-format on
 
 // Board pitch shifter, status parameters
+// clang-format off
 const EffectParameterDefinition kParsecBoardPitchShifterStatus[10] = {
     options ("Detected Note",        46,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
     number  ("Tuner Cents",          47,   -50,    50, kNumber),
@@ -352,8 +390,10 @@ const EffectParameterDefinition kParsecBoardPitchShifterStatus[10] = {
     options ("Footswitch Hold",      54,     0,     1, "Off\nOn"),
     options ("Clip Indicator",       55,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board phaser
+// clang-format off
 const EffectParameterDefinition kQuasarBoardPhaser[15] = {
     options ("Enable",                  0,     0,     1, "Off\nOn"),
     options ("Phaser Type",             1,     0,     4, "Vintage\nModern\nBarber Pole\nStep\nEnvelope"),
@@ -371,14 +411,18 @@ const EffectParameterDefinition kQuasarBoardPhaser[15] = {
     number  ("Output Level",           13,  -100,     0, kDbGain),
     options ("Tempo Sync",             14,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board phaser, status parameters
+// clang-format off
 const EffectParameterDefinition kQuasarBoardPhaserStatus[2] = {
     number  ("Tap Tempo",        15,   100,  2000, kMs),
     options ("LFO Phase Reset",  16,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board vibe
+// clang-format off
 const EffectParameterDefinition kCopperBoardVibe[19] = {
     options ("Enable",          0,     0,     1, "Off\nOn"),
     speed   ("Speed",           1,     7,   208),
@@ -400,14 +444,18 @@ const EffectParameterDefinition kCopperBoardVibe[19] = {
     number  ("Noise",          17,     0,   100, kPercent),
     options ("Tempo Sync",     18,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board vibe, status parameters
+// clang-format off
 const EffectParameterDefinition kCopperBoardVibeStatus[2] = {
     options ("Rotary Speed",  19,     0,     1, "Slow\nFast"),
     number  ("Tap Tempo",     20,   100,  2000, kMs),
 };
+// clang-format on
 
 // Compressor and Noise Gate sections of the board dynamics
+// clang-format off
 const EffectParameterDefinition kBoardDynamics[69] = {
     frequency ("Crossover Freq",          0,     0,    60, 4, 104),
     options ("Crossover Slope",         1,     0,     1, "12 dB/oct\n24 dB/oct"),
@@ -479,43 +527,55 @@ const EffectParameterDefinition kBoardDynamics[69] = {
     options ("Band 3 Enable",          67,     0,     1, "Off\nOn"),
     options ("Band 3 Solo",            68,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Compressor and Noise Gate sections of the board dynamics, status parameters
+// clang-format off
 const EffectParameterDefinition kBoardDynamicsStatus[3] = {
     number  ("Input Meter",     69,   -60,     0, kDbGain),
     number  ("Gain Reduction",  70,   -60,     0, kDbGain),
     options ("Gate State",      71,     0,     1, "Closed\nOpen"),
 };
+// clang-format on
 
 // limiter section of the board compressor
+// clang-format off
 const EffectParameterDefinition kMonolithBoardLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
     number  ("Limiter Release",     2,    10,  1000, kMs),
     number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
+// clang-format on
 
 // limiter section of the board compressor, status parameters
+// clang-format off
 const EffectParameterDefinition kMonolithBoardLimiterStatus[2] = {
     number  ("Limiter Reduction",   4,   -30,     0, kDbGain),
     options ("Clip Indicator",      5,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // limiter section of the board noise gate
+// clang-format off
 const EffectParameterDefinition kGarnetBoardLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
     number  ("Limiter Release",     2,    10,   500, kMs),
     number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
+// clang-format on
 
 // limiter section of the board noise gate, status parameters
+// clang-format off
 const EffectParameterDefinition kGarnetBoardLimiterStatus[2] = {
     number  ("Limiter Reduction",     4,   -30,     0, kDbGain),
     options ("Gate Clip Indicator",   5,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board tremolo
+// clang-format off
 const EffectParameterDefinition kTrellisBoardTremolo[21] = {
     options ("Enable",               0,     0,     1, "Off\nOn"),
     options ("Subtype",              1,     0,     3, "Classic\nHarmonic\nStereo\nDual"),
@@ -539,8 +599,10 @@ const EffectParameterDefinition kTrellisBoardTremolo[21] = {
     number  ("Swing",               19,     0,   100, kPercent),
     number  ("Smoothing",           20,     0,   100, kPercent),
 };
+// clang-format on
 
 // Board tremolo, status parameters
+// clang-format off
 const EffectParameterDefinition kTrellisBoardTremoloStatus[5] = {
     number  ("Tap Tempo",         21,   100,  2000, kMs),
     options ("LFO Phase Reset",   22,     0,     1, "Off\nOn"),
@@ -548,8 +610,10 @@ const EffectParameterDefinition kTrellisBoardTremoloStatus[5] = {
     options ("Expression Speed",  24,     0,     1, "Off\nOn"),
     options ("Tempo Locked",      25,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board harmonizer
+// clang-format off
 const EffectParameterDefinition kZenithBoardHarmony[20] = {
     options ("Enable",          0,     0,     1, "Off\nOn"),
     number  ("Mix",             1,     0,   100, kPercent),
@@ -572,8 +636,10 @@ const EffectParameterDefinition kZenithBoardHarmony[20] = {
     number  ("2. Detune",      18,   -50,    50, kNumber),
     number  ("Harmony Delay",  19,     0,   100, kMs),
 };
+// clang-format on
 
 // Board harmonizer, status parameters
+// clang-format off
 const EffectParameterDefinition kZenithBoardHarmonyStatus[11] = {
     options ("Detected Key",         20,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
     options ("Detected Scale",       21,     0,     1, "Major\nMinor"),
@@ -587,8 +653,10 @@ const EffectParameterDefinition kZenithBoardHarmonyStatus[11] = {
     options ("Key Lock",             29,     0,     1, "Off\nOn"),
     options ("Footswitch Hold",      30,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board octaver: filter bank, levels, eight equaliser blocks, drives
+// clang-format off
 const EffectParameterDefinition kKismetBoardOctaver[64] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -655,13 +723,15 @@ const EffectParameterDefinition kKismetBoardOctaver[64] = {
     number  ("Drive Sub",             62,     0,    40, kDbGain),
     number  ("Drive Sub2",            63,     0,    40, kDbGain),
 };
+// clang-format on
 
 // Board octaver: filter bank, levels, eight equaliser blocks, drives, status parameters
 const EffectParameterDefinition kKismetBoardOctaverStatus[1] = {
-    options ("Unused",  64,     0,     1, "Off\nOn"),
+    options("Unused", 64, 0, 1, "Off\nOn"),
 };
 
 // Board sample sustainer
+// clang-format off
 const EffectParameterDefinition kPerennialBoardSustainer[19] = {
     options ("Enable",             0,     0,     1, "Off\nOn"),
     options ("Sustain Mode",       1,     0,     2, "Latch\nMomentary\nAuto"),
@@ -683,16 +753,20 @@ const EffectParameterDefinition kPerennialBoardSustainer[19] = {
     number  ("Dry Level",         17,  -100,     0, kDbGain),
     number  ("Duck",              18,     0,   100, kPercent),
 };
+// clang-format on
 
 // Board sample sustainer, status parameters
+// clang-format off
 const EffectParameterDefinition kPerennialBoardSustainerStatus[4] = {
     options ("Sustain Active",   19,     0,     1, "Off\nOn"),
     options ("Layer Held",       20,     0,     3, "None\nA\nA+B\nA+B+C"),
     number  ("Capture Level",    21,   -60,     0, kDbGain),
     options ("Footswitch Mode",  22,     0,     1, "Latching\nMomentary"),
 };
+// clang-format on
 
 // Board doubler, four voices
+// clang-format off
 const EffectParameterDefinition kTandemOverdub[39] = {
     options ("Enable",                 0,     0,     1, "Off\nOn"),
     options ("Doubler Mode",           1,     0,     3, "Single\nDouble\nQuad\nOctave"),
@@ -734,11 +808,14 @@ const EffectParameterDefinition kTandemOverdub[39] = {
     number  ("Output Level",          37,  -100,     0, kDbGain),
     options ("Tempo Sync",            38,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Board doubler, four voices, status parameters
+// clang-format off
 const EffectParameterDefinition kTandemOverdubStatus[2] = {
     options ("Voices Active",   39,     0,     3, "1\n2\n3\n4"),
     options ("Clip Indicator",  40,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
-} // namespace catalogue::effects::tables
+}  // namespace catalogue::effects::tables

@@ -6,8 +6,7 @@
 
 #include "catalogue/effects/EffectTypeDefinition.h"
 
-namespace catalogue::effects::tables
-{
+namespace catalogue::effects::tables {
 
 extern const EffectParameterDefinition kBoardRouter14[14];
 extern const EffectParameterDefinition kBoardRouter14Status[11];
@@ -131,4 +130,4 @@ extern const EffectParameterDefinition kPerennialSustainerStatus[4];
 extern const EffectParameterDefinition kDelay5517[44];
 extern const EffectParameterDefinition kDelay5517Status[4];
 
-} // namespace catalogue::effects::tables
+}  // namespace catalogue::effects::tables

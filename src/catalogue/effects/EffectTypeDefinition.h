@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace catalogue::effects
-{
+namespace catalogue::effects {
 
 // One parameter of an effect section: the constant value description that the
 // value formatter reads (raw range, step and offset, format, units, labels).
@@ -17,8 +16,7 @@ using EffectParameterDefinition = framework::values::ValueDescriptor;
 
 // One switch-off rule: the dependents are off while the controlling parameter
 // holds one of the switch-off values.
-struct ParameterDependencyDefinition
-{
+struct ParameterDependencyDefinition {
     int32_t controllingParameter = -1;
     std::vector<int32_t> dependentParameters;
     std::vector<int32_t> switchOffValues;
@@ -26,8 +24,7 @@ struct ParameterDependencyDefinition
 
 // One editor group of a section's parameters, in display order. The group's
 // own parameter table is used only when all three table fields are set.
-struct ParameterSubsectionDefinition
-{
+struct ParameterSubsectionDefinition {
     std::string name;
     int32_t tableFirstIndex = -1;
     int32_t tableParameterCount = 0;
@@ -42,8 +39,7 @@ using ParameterControlType = std::pair<int32_t, int32_t>;
 // parameters) plus the device-state values exchanged beside them (the status
 // parameters). Preset parameter i has index i, status parameter j has index
 // parameterCount + j; rules, control types and groups use that numbering.
-struct EffectSectionDefinition
-{
+struct EffectSectionDefinition {
     std::string name;
     int32_t index = 0;
     int32_t parameterCount = 0;
@@ -59,24 +55,23 @@ struct EffectSectionDefinition
     int32_t sliderPopupArgument = -1;
 
     // The preset or status parameter with that index; null outside both tables.
-    const EffectParameterDefinition* parameterAt (int32_t parameterIndex) const;
+    const EffectParameterDefinition* parameterAt(int32_t parameterIndex) const;
 
     // Control type of a parameter: the first pair naming it, else 0.
-    int32_t controlTypeOf (int32_t parameterIndex) const;
+    int32_t controlTypeOf(int32_t parameterIndex) const;
 
     // True when some rule lists the parameter and the rule's controlling
     // parameter currently holds one of its switch-off values. `values` holds
     // the preset values then the status values of the section; a controlling
     // index outside it switches nothing off.
-    bool isSwitchedOff (int32_t parameterIndex, const std::vector<int32_t>& values) const;
+    bool isSwitchedOff(int32_t parameterIndex, const std::vector<int32_t>& values) const;
 
     bool hasVisibilityController() const;
     bool hasSliderPopup() const;
 };
 
 // One row of the effect-type catalogue.
-struct EffectTypeDefinition
-{
+struct EffectTypeDefinition {
     std::string fullName;
     std::string shortName;
     std::string typeName;
@@ -86,9 +81,9 @@ struct EffectTypeDefinition
     uint32_t secondColour = 0;
 
     // The first section with that exact name; null when none.
-    const EffectSectionDefinition* findSection (const std::string& sectionName) const;
+    const EffectSectionDefinition* findSection(const std::string& sectionName) const;
     // Sum of the preset parameter counts of all sections.
     int32_t totalParameterCount() const;
 };
 
-} // namespace catalogue::effects
+}  // namespace catalogue::effects

@@ -5,25 +5,18 @@
 
 #include <utility>
 
-namespace catalogue::effects
-{
+namespace catalogue::effects {
 
-namespace rows
-{
+namespace rows {
 
-EffectTypeDefinition makeRow (int rowNumber,
-                              const char* shortName,
-                              const char* typeName,
-                              int32_t effectTypeId,
-                              uint32_t colour,
-                              uint32_t secondColour)
-{
+EffectTypeDefinition makeRow(int rowNumber, const char* shortName, const char* typeName, int32_t effectTypeId,
+                             uint32_t colour, uint32_t secondColour) {
     // Rows 1 to 19 carry the board effect names, rows 20 to 53 the pedal model names, in order.
-    const auto boardCount = static_cast<int> (framework::datamodel::kBoardEffectModelNames.size());
+    const auto boardCount = static_cast<int>(framework::datamodel::kBoardEffectModelNames.size());
     EffectTypeDefinition row;
     row.fullName = rowNumber <= boardCount
-                       ? framework::datamodel::kBoardEffectModelNames.at (static_cast<size_t> (rowNumber - 1))
-                       : framework::datamodel::kPedalModelNames.at (static_cast<size_t> (rowNumber - boardCount - 1));
+                       ? framework::datamodel::kBoardEffectModelNames.at(static_cast<size_t>(rowNumber - 1))
+                       : framework::datamodel::kPedalModelNames.at(static_cast<size_t>(rowNumber - boardCount - 1));
     row.shortName = shortName;
     row.typeName = typeName;
     row.effectTypeId = effectTypeId;
@@ -32,46 +25,40 @@ EffectTypeDefinition makeRow (int rowNumber,
     return row;
 }
 
-EffectTypeDefinition withSections (EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections)
-{
-    row.sections = std::move (sections);
+EffectTypeDefinition withSections(EffectTypeDefinition row, std::vector<EffectSectionDefinition> sections) {
+    row.sections = std::move(sections);
     return row;
 }
 
-} // namespace rows
+}  // namespace rows
 
-namespace
-{
+namespace {
 constexpr size_t kRowCount = 53;
 
-std::vector<EffectTypeDefinition> buildEffectTypeTable()
-{
+std::vector<EffectTypeDefinition> buildEffectTypeTable() {
     std::vector<EffectTypeDefinition> table;
-    table.reserve (kRowCount);
-    rows::appendBoardRows (table);
-    rows::appendPedalRows (table);
-    rows::appendLateBoardRows (table);
+    table.reserve(kRowCount);
+    rows::appendBoardRows(table);
+    rows::appendPedalRows(table);
+    rows::appendLateBoardRows(table);
     return table;
 }
-} // namespace
+}  // namespace
 
-const std::vector<EffectTypeDefinition>& effectTypeTable()
-{
+const std::vector<EffectTypeDefinition>& effectTypeTable() {
     static const std::vector<EffectTypeDefinition> table = buildEffectTypeTable();
     return table;
 }
 
-const EffectTypeDefinition* findEffectType (const std::string& fullName)
-{
+const EffectTypeDefinition* findEffectType(const std::string& fullName) {
     for (const auto& row : effectTypeTable())
         if (row.fullName == fullName)
             return &row;
     return nullptr;
 }
 
-int32_t getSectionParameterCount (const std::string& effectTypeName, const std::string& sectionName)
-{
-    const auto* effectType = findEffectType (effectTypeName);
+int32_t getSectionParameterCount(const std::string& effectTypeName, const std::string& sectionName) {
+    const auto* effectType = findEffectType(effectTypeName);
     if (effectType == nullptr)
         return -1;
 
@@ -82,10 +69,9 @@ int32_t getSectionParameterCount (const std::string& effectTypeName, const std::
     return count;
 }
 
-int32_t getEffectTypeParameterCount (const std::string& effectTypeName)
-{
-    const auto* effectType = findEffectType (effectTypeName);
+int32_t getEffectTypeParameterCount(const std::string& effectTypeName) {
+    const auto* effectType = findEffectType(effectTypeName);
     return effectType != nullptr ? effectType->totalParameterCount() : 0;
 }
 
-} // namespace catalogue::effects
+}  // namespace catalogue::effects

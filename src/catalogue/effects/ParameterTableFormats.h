@@ -8,12 +8,10 @@
 #include "framework/values/Unit.h"
 #include "framework/values/ValueKind.h"
 
-namespace catalogue::effects::tables
-{
+namespace catalogue::effects::tables {
 
 // How a linear number is shown: units, scale, addend, knee and format flags.
-struct NumberFormat
-{
+struct NumberFormat {
     const framework::values::Unit* unit;
     const framework::values::Unit* secondUnit;
     double scale;
@@ -32,58 +30,83 @@ using framework::values::kUnitPct;
 using framework::values::kUnitSec;
 
 // Levels and gains.
-constexpr NumberFormat kDbLevel { &kUnitDbGain, &kUnitDbGain, 1.0, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kDbGain { &kUnitDbGain, &kUnitGain, 1.0, 0.0, 0.0, 0.0, 0x8010 };
-constexpr NumberFormat kTrimDb { &kUnitDbGain, &kUnitDbGain, 0.1, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kRefLevel { &kUnitDbGain, &kUnitDbGain, 1.0, -50.0, 0.0, 0.0, 0x8010 }; // raw 0..50 is -50..0 dB
-constexpr NumberFormat kGainFactor { &kUnitGain, &kUnitGain, 1.0, 0.0, 0.0, 0.0, 0x8010 };
+constexpr NumberFormat kDbLevel{&kUnitDbGain, &kUnitDbGain, 1.0, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kDbGain{&kUnitDbGain, &kUnitGain, 1.0, 0.0, 0.0, 0.0, 0x8010};
+constexpr NumberFormat kTrimDb{&kUnitDbGain, &kUnitDbGain, 0.1, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kRefLevel{&kUnitDbGain, &kUnitDbGain, 1.0, -50.0, 0.0, 0.0, 0x8010};  // raw 0..50 is -50..0 dB
+constexpr NumberFormat kGainFactor{&kUnitGain, &kUnitGain, 1.0, 0.0, 0.0, 0.0, 0x8010};
 // Percentages.
-constexpr NumberFormat kMixPercent { &kUnitPct, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0 };
-constexpr NumberFormat kPercent { &kUnitPct, &kUnitPct, 1.0, 0.0, 0.0, 0.0, 0x8010 };
-constexpr NumberFormat kPercentTenths { &kUnitPct, &kUnitPct, 0.1, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kPercentHundredths { &kUnitPct, &kUnitPct, 0.01, 0.0, 0.0, 0.0, 0x8012 };
-constexpr NumberFormat kDepthPercent { &kUnitPct, &kUnitPct, 0.01, 0.0, 0.0, 0.0, 0x8011 };
+constexpr NumberFormat kMixPercent{&kUnitPct, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0};
+constexpr NumberFormat kPercent{&kUnitPct, &kUnitPct, 1.0, 0.0, 0.0, 0.0, 0x8010};
+constexpr NumberFormat kPercentTenths{&kUnitPct, &kUnitPct, 0.1, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kPercentHundredths{&kUnitPct, &kUnitPct, 0.01, 0.0, 0.0, 0.0, 0x8012};
+constexpr NumberFormat kDepthPercent{&kUnitPct, &kUnitPct, 0.01, 0.0, 0.0, 0.0, 0x8011};
 // Times.
-constexpr NumberFormat kMs { &kUnitMSec, &kUnitMSec, 1.0, 0.0, 0.0, 0.0, 0x8010 };
-constexpr NumberFormat kMsThousandths { &kUnitMSec, &kUnitMSec, 0.001, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kSecondsTenths { &kUnitSec, &kUnitSec, 0.1, 0.0, 0.0, 0.0, 0x8011 };
+constexpr NumberFormat kMs{&kUnitMSec, &kUnitMSec, 1.0, 0.0, 0.0, 0.0, 0x8010};
+constexpr NumberFormat kMsThousandths{&kUnitMSec, &kUnitMSec, 0.001, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kSecondsTenths{&kUnitSec, &kUnitSec, 0.1, 0.0, 0.0, 0.0, 0x8011};
 // The delay unit stores these two scales in single precision.
-constexpr NumberFormat kDelayTimeTenths { &kUnitMSec, &kUnitMSec, static_cast<double> (0.1f), 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kModSpeedHundredths { &kUnitHz, &kUnitHz, static_cast<double> (0.01f), 0.0, 0.0, 0.0, 0x8012 };
-constexpr NumberFormat kHertz { &kUnitHz, &kUnitHz, 1.0, 0.0, 0.0, 0.0, 0x8010 };
+constexpr NumberFormat kDelayTimeTenths{&kUnitMSec, &kUnitMSec, static_cast<double>(0.1f), 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kModSpeedHundredths{&kUnitHz, &kUnitHz, static_cast<double>(0.01f), 0.0, 0.0, 0.0, 0x8012};
+constexpr NumberFormat kHertz{&kUnitHz, &kUnitHz, 1.0, 0.0, 0.0, 0.0, 0x8010};
 // Plain numbers.
-constexpr NumberFormat kNumber { &kUnitNull, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0x8010 };
-constexpr NumberFormat kCount { &kUnitNull, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kNumberTenths { &kUnitNull, &kUnitNull, 0.1, 0.0, 0.0, 0.0, 0x8011 };
-constexpr NumberFormat kNumberHundredths { &kUnitNull, &kUnitNull, 0.01, 0.0, 0.0, 0.0, 0x8012 };
-constexpr NumberFormat kRatioHalves { &kUnitNull, &kUnitNull, 0.5, 0.0, 0.0, 0.0, 0x8011 };
+constexpr NumberFormat kNumber{&kUnitNull, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0x8010};
+constexpr NumberFormat kCount{&kUnitNull, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kNumberTenths{&kUnitNull, &kUnitNull, 0.1, 0.0, 0.0, 0.0, 0x8011};
+constexpr NumberFormat kNumberHundredths{&kUnitNull, &kUnitNull, 0.01, 0.0, 0.0, 0.0, 0x8012};
+constexpr NumberFormat kRatioHalves{&kUnitNull, &kUnitNull, 0.5, 0.0, 0.0, 0.0, 0x8011};
 
 // A linear number.
-constexpr EffectParameterDefinition number (const char* name, int32_t index, int32_t min, int32_t max, const NumberFormat& format)
-{
-    return { name, index, min, max, 1, 0, &framework::values::kKindLinear, format.unit, format.secondUnit, nullptr,
-             format.scale, format.addend, format.breakpoint, format.upperSlope, format.flags };
+constexpr EffectParameterDefinition number(const char* name, int32_t index, int32_t min, int32_t max,
+                                           const NumberFormat& format) {
+    return {name,
+            index,
+            min,
+            max,
+            1,
+            0,
+            &framework::values::kKindLinear,
+            format.unit,
+            format.secondUnit,
+            nullptr,
+            format.scale,
+            format.addend,
+            format.breakpoint,
+            format.upperSlope,
+            format.flags};
 }
 
 // An option list: the labels, one line each, select by raw x step + offset from 0.
-constexpr EffectParameterDefinition options (const char* name, int32_t index, int32_t min, int32_t max, const char* labels)
-{
-    return { name, index, min, max, 1, 0, &framework::values::kKindEnumeration, &framework::values::kUnitEnum,
-             &framework::values::kUnitEnum, labels, 1.0, 0.0, 0.0, 0.0, 0 };
+constexpr EffectParameterDefinition options(const char* name, int32_t index, int32_t min, int32_t max,
+                                            const char* labels) {
+    return {name,
+            index,
+            min,
+            max,
+            1,
+            0,
+            &framework::values::kKindEnumeration,
+            &framework::values::kUnitEnum,
+            &framework::values::kUnitEnum,
+            labels,
+            1.0,
+            0.0,
+            0.0,
+            0.0,
+            0};
 }
 
 // A frequency on the 80-steps-per-decade scale: 10^((raw x step + offset) / 80) Hz.
-constexpr EffectParameterDefinition frequency (const char* name, int32_t index, int32_t min, int32_t max, int32_t step, int32_t offset)
-{
-    return { name, index, min, max, step, offset, &framework::values::kKindLog80, &kUnitHz, &kUnitHz, nullptr,
-             1.0, 0.0, 0.0, 0.0, 0 };
+constexpr EffectParameterDefinition frequency(const char* name, int32_t index, int32_t min, int32_t max, int32_t step,
+                                              int32_t offset) {
+    return {name,    index, min, max, step, offset, &framework::values::kKindLog80, &kUnitHz, &kUnitHz,
+            nullptr, 1.0,   0.0, 0.0, 0.0,  0};
 }
 
 // A modulation rate on the same scale, one decade lower (raw 104 is 1 Hz), also shown in beats per minute.
-constexpr EffectParameterDefinition speed (const char* name, int32_t index, int32_t min, int32_t max)
-{
-    return { name, index, min, max, 1, -104, &framework::values::kKindLog80, &kUnitHz, &framework::values::kUnitBpm,
-             nullptr, 1.0, 0.0, 0.0, 0.0, 0 };
+constexpr EffectParameterDefinition speed(const char* name, int32_t index, int32_t min, int32_t max) {
+    return {name,    index, min, max, 1,   -104, &framework::values::kKindLog80, &kUnitHz, &framework::values::kUnitBpm,
+            nullptr, 1.0,   0.0, 0.0, 0.0, 0};
 }
 
-} // namespace catalogue::effects::tables
+}  // namespace catalogue::effects::tables

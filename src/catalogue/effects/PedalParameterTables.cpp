@@ -4,11 +4,9 @@
 #include "catalogue/effects/EffectParameterTables.h"
 #include "catalogue/effects/ParameterTableFormats.h"
 
-namespace catalogue::effects::tables
-{
+namespace catalogue::effects::tables {
 
-namespace
-{
+namespace {
 // Level steps of the 5517 delay: Off, then -96 dB in 3 dB steps, then 0.5 dB steps up to 0.0 dB.
 constexpr const char* kStepLevelLabels =
     "Off\n-96 dB\n-93 dB\n-90 dB\n-87 dB\n-84 dB\n-81 dB\n-78 dB\n-75 dB\n-72 dB\n"
@@ -21,9 +19,10 @@ constexpr const char* kStepLevelLabels =
     "-14.5 dB\n-14 dB\n-13.5 dB\n-13 dB\n-12.5 dB\n-12 dB\n-11.5 dB\n-11 dB\n-10.5 dB\n-10 dB\n"
     "-9.5 dB\n-9 dB\n-8.5 dB\n-8 dB\n-7.5 dB\n-7 dB\n-6.5 dB\n-6 dB\n-5.5 dB\n-5 dB\n"
     "-4.5 dB\n-4 dB\n-3.5 dB\n-3 dB\n-2.5 dB\n-2 dB\n-1.5 dB\n-1 dB\n-0.5 dB\n0.0 dB\n";
-} // namespace
+}  // namespace
 
 // Router of the first-generation pedals
+// clang-format off
 const EffectParameterDefinition kPedalRouter9[9] = {
     number  ("Input Gain",    0,  -100,     0, kDbLevel),
     number  ("Output Gain",   1,  -100,     0, kDbLevel),
@@ -35,8 +34,10 @@ const EffectParameterDefinition kPedalRouter9[9] = {
     options ("Spillover",     7,     0,     1, "Off\nOn"),
     options ("Kill Dry",      8,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Marlin Delay
+// clang-format off
 const EffectParameterDefinition kMarlinDelay[20] = {
     options ("Sub Type",             0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Delay Enable",         1,     0,     1, "Off\nOn"),
@@ -59,8 +60,10 @@ const EffectParameterDefinition kMarlinDelay[20] = {
     number  ("Width",               18,     0,   100, kPercent),
     options ("Spillover",           19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Marlin V4 Delay
+// clang-format off
 const EffectParameterDefinition kMarlinV4Delay[20] = {
     options ("Sub Type",             0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Delay Enable",         1,     0,     1, "Off\nOn"),
@@ -83,8 +86,10 @@ const EffectParameterDefinition kMarlinV4Delay[20] = {
     number  ("Width",               18,     0,   100, kPercent),
     options ("Spillover",           19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Marlin Triple Delay
+// clang-format off
 const EffectParameterDefinition kMarlinTripleDelay[20] = {
     options ("Sub Type",             0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Delay Enable",         1,     0,     1, "Off\nOn"),
@@ -107,8 +112,10 @@ const EffectParameterDefinition kMarlinTripleDelay[20] = {
     number  ("Width",               18,     0,   100, kPercent),
     options ("Spillover",           19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Marlin Mini Delay
+// clang-format off
 const EffectParameterDefinition kMarlinMiniDelay[20] = {
     options ("Sub Type",             0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Delay Enable",         1,     0,     1, "Off\nOn"),
@@ -131,8 +138,10 @@ const EffectParameterDefinition kMarlinMiniDelay[20] = {
     number  ("Width",               18,     0,   100, kPercent),
     options ("Spillover",           19,     0,     1, "Trails\nCut"),
 };
+// clang-format on
 
 // Modulation of Marlin Delay and Marlin V4 Delay
+// clang-format off
 const EffectParameterDefinition kMarlinModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -154,8 +163,10 @@ const EffectParameterDefinition kMarlinModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Modulation of Marlin Triple Delay
+// clang-format off
 const EffectParameterDefinition kMarlinTripleModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -177,8 +188,10 @@ const EffectParameterDefinition kMarlinTripleModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  3000, kMs),
 };
+// clang-format on
 
 // Modulation of Marlin Mini Delay
+// clang-format off
 const EffectParameterDefinition kMarlinMiniModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -200,33 +213,35 @@ const EffectParameterDefinition kMarlinMiniModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Looper of Marlin Delay
 const EffectParameterDefinition kMarlinLooper[1] = {
-    number  ("Looper Level",   0,  -100,     0, kDbGain),
+    number("Looper Level", 0, -100, 0, kDbGain),
 };
 
 // Looper of Marlin V4 Delay
 const EffectParameterDefinition kMarlinV4Looper[1] = {
-    number  ("Looper Level",   0,  -100,     6, kDbGain),
+    number("Looper Level", 0, -100, 6, kDbGain),
 };
 
 // Audio tapping of Marlin Delay
 const EffectParameterDefinition kMarlinAudioTapping[1] = {
-    options ("Audio Tap",   0,     0,     1, "Off\nOn"),
+    options("Audio Tap", 0, 0, 1, "Off\nOn"),
 };
 
 // Audio tapping of Marlin V4 Delay
 const EffectParameterDefinition kMarlinV4AudioTapping[1] = {
-    number  ("Audio Tap Sensitivity",   0,     0,   100, kPercent),
+    number("Audio Tap Sensitivity", 0, 0, 100, kPercent),
 };
 
 // Audio tapping of Marlin Mini Delay
 const EffectParameterDefinition kMarlinMiniAudioTapping[1] = {
-    options ("Audio Tap",   0,     0,     2, "Off\nFootswitch\nAlways"),
+    options("Audio Tap", 0, 0, 2, "Off\nFootswitch\nAlways"),
 };
 
 // Halcyon Chorus
+// clang-format off
 const EffectParameterDefinition kHalcyonChorus[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -248,8 +263,10 @@ const EffectParameterDefinition kHalcyonChorus[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Halcyon Mini Chorus
+// clang-format off
 const EffectParameterDefinition kHalcyonMiniChorus[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -271,8 +288,10 @@ const EffectParameterDefinition kHalcyonMiniChorus[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Willow Vibrato
+// clang-format off
 const EffectParameterDefinition kWillowModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -294,8 +313,10 @@ const EffectParameterDefinition kWillowModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Willow Mini Vibrato
+// clang-format off
 const EffectParameterDefinition kWillowMiniModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -317,8 +338,10 @@ const EffectParameterDefinition kWillowMiniModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  3000, kMs),
 };
+// clang-format on
 
 // Juniper Flanger
+// clang-format off
 const EffectParameterDefinition kJuniperModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -340,8 +363,10 @@ const EffectParameterDefinition kJuniperModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Juniper Mini Flanger
+// clang-format off
 const EffectParameterDefinition kJuniperMiniModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -363,8 +388,10 @@ const EffectParameterDefinition kJuniperMiniModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // The Saffron
+// clang-format off
 const EffectParameterDefinition kSaffronChorus[19] = {
     options ("Mod Type",             0,     0,     8, "Saffron Cho\nSaffron Vib\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nWarble"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -386,8 +413,10 @@ const EffectParameterDefinition kSaffronChorus[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Cobalt Hall Reverb
+// clang-format off
 const EffectParameterDefinition kCobaltReverb[21] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   200, kSecondsTenths),
@@ -411,8 +440,10 @@ const EffectParameterDefinition kCobaltReverb[21] = {
     options ("Spillover",         19,     0,     1, "Off\nOn"),
     number  ("Width",             20,     0,   100, kPercent),
 };
+// clang-format on
 
 // Cobalt Hall Mini Reverb
+// clang-format off
 const EffectParameterDefinition kCobaltMiniReverb[21] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   150, kSecondsTenths),
@@ -436,8 +467,10 @@ const EffectParameterDefinition kCobaltMiniReverb[21] = {
     options ("Spillover",         19,     0,     1, "Off\nOn"),
     number  ("Width",             20,     0,   100, kPercent),
 };
+// clang-format on
 
 // Modulation of Cobalt Hall Reverb
+// clang-format off
 const EffectParameterDefinition kCobaltModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -459,8 +492,10 @@ const EffectParameterDefinition kCobaltModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Modulation of Cobalt Hall Mini Reverb
+// clang-format off
 const EffectParameterDefinition kCobaltMiniModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -482,8 +517,10 @@ const EffectParameterDefinition kCobaltMiniModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Quasar Phaser
+// clang-format off
 const EffectParameterDefinition kQuasarPhaser[14] = {
     options ("Phaser Type",             0,     0,     4, "Vintage\nModern\nBarber Pole\nStep\nEnvelope"),
     options ("Stages",                  1,     0,     5, "2\n4\n6\n8\n10\n12"),
@@ -500,8 +537,10 @@ const EffectParameterDefinition kQuasarPhaser[14] = {
     options ("Tempo Sync",             12,     0,     1, "Off\nOn"),
     options ("Footswitch Mode",        13,     0,     1, "Latching\nMomentary"),
 };
+// clang-format on
 
 // Copper Vibe section of Copper Vibe
+// clang-format off
 const EffectParameterDefinition kCopperVibe[16] = {
     speed   ("Speed",             0,     7,   208),
     number  ("Intensity",         1,     0,   100, kPercent),
@@ -520,8 +559,10 @@ const EffectParameterDefinition kCopperVibe[16] = {
     options ("Tempo Sync",       14,     0,     1, "Off\nOn"),
     options ("Footswitch Mode",  15,     0,     1, "Latching\nMomentary"),
 };
+// clang-format on
 
 // Chorus section of Copper Vibe
+// clang-format off
 const EffectParameterDefinition kCopperChorus[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -543,8 +584,10 @@ const EffectParameterDefinition kCopperChorus[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0,  5000, kMs),
 };
+// clang-format on
 
 // Compressor and Noise Gate sections of the dynamics pedals
+// clang-format off
 const EffectParameterDefinition kPedalDynamics[69] = {
     frequency ("Crossover Freq",          0,     0,    60, 4, 104),
     options ("Crossover Slope",         1,     0,     1, "12 dB/oct\n24 dB/oct"),
@@ -616,40 +659,50 @@ const EffectParameterDefinition kPedalDynamics[69] = {
     options ("Band 3 Enable",          67,     0,     1, "Off\nOn"),
     options ("Band 3 Solo",            68,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Limiter of Monolith Compressor
+// clang-format off
 const EffectParameterDefinition kMonolithLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
     number  ("Limiter Release",     2,    10,  1000, kMs),
     number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
+// clang-format on
 
 // Limiter of Garnet Noise Gate
+// clang-format off
 const EffectParameterDefinition kGarnetLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
     number  ("Limiter Release",     2,    10,   500, kMs),
     number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
+// clang-format on
 
 // Limiter of LatticeComp Bass Compressor
+// clang-format off
 const EffectParameterDefinition kLatticeLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -40,     0, kDbGain),
     number  ("Limiter Release",     2,    10,  1000, kMs),
     number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
+// clang-format on
 
 // Limiter of Monolith Mini Compressor
+// clang-format off
 const EffectParameterDefinition kMonolithMiniLimiter[4] = {
     options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
     number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
     number  ("Limiter Release",     2,    10,   500, kMs),
     number  ("Limiter Ceiling",     3,    -6,     0, kDbGain),
 };
+// clang-format on
 
 // Kismet Octaver
+// clang-format off
 const EffectParameterDefinition kKismetOctaver[64] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -716,8 +769,10 @@ const EffectParameterDefinition kKismetOctaver[64] = {
     number  ("Drive Sub",             62,     0,    40, kDbGain),
     number  ("Drive Sub2",            63,     0,    40, kDbGain),
 };
+// clang-format on
 
 // Kismet Mini Octaver
+// clang-format off
 const EffectParameterDefinition kKismetMiniOctaver[64] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -784,8 +839,10 @@ const EffectParameterDefinition kKismetMiniOctaver[64] = {
     number  ("Drive Sub",             62,     0,    30, kDbGain),
     number  ("Drive Sub2",            63,     0,    30, kDbGain),
 };
+// clang-format on
 
 // Modulation section of the second-generation pedals
+// clang-format off
 const EffectParameterDefinition kPedalModulation[19] = {
     options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Mod Active",           1,     0,     1, "Off\nOn"),
@@ -807,14 +864,18 @@ const EffectParameterDefinition kPedalModulation[19] = {
     frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
     number  ("Ramp Time",           18,     0, 10000, kMs),
 };
+// clang-format on
 
 // Modulation section of the second-generation pedals, status parameters
+// clang-format off
 const EffectParameterDefinition kPedalModulationStatus[2] = {
     options ("DoRamp",         19,     0,     1, "Yes\nNo"),
     options ("Disabled Mode",  20,     0,     1, "Muted\nBypassed"),
 };
+// clang-format on
 
 // Trellis Tap Tremolo
+// clang-format off
 const EffectParameterDefinition kTrellisTremolo[21] = {
     options ("Enable",               0,     0,     1, "Off\nOn"),
     options ("Subtype",              1,     0,     3, "Classic\nHarmonic\nStereo\nDual"),
@@ -838,8 +899,10 @@ const EffectParameterDefinition kTrellisTremolo[21] = {
     number  ("Swing",               19,     0,   100, kPercent),
     number  ("Smoothing",           20,     0,   100, kPercent),
 };
+// clang-format on
 
 // Router status of Zenith Harmony, status parameters
+// clang-format off
 const EffectParameterDefinition kZenithRouterStatus[11] = {
     options ("Mono Stereo Routing",              7,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Kill Dry Left Bypassed",           8,     0,     1, "Off\nOn"),
@@ -853,8 +916,10 @@ const EffectParameterDefinition kZenithRouterStatus[11] = {
     number  ("Delay Length",                    16,     0,    48, kCount),
     options ("SQUEEZE Function on Footswitch",  17,     0,     2, "Off\nMomentary\nLatching"),
 };
+// clang-format on
 
 // Zenith Harmony
+// clang-format off
 const EffectParameterDefinition kZenithHarmony[20] = {
     options ("Enable",          0,     0,     1, "Off\nOn"),
     number  ("Mix",             1,     0,   100, kPercent),
@@ -877,8 +942,10 @@ const EffectParameterDefinition kZenithHarmony[20] = {
     number  ("2. Detune",      18,   -50,    50, kNumber),
     number  ("Harmony Delay",  19,     0,    50, kMs),
 };
+// clang-format on
 
 // Zenith Harmony, status parameters
+// clang-format off
 const EffectParameterDefinition kZenithHarmonyStatus[11] = {
     options ("Detected Key",         20,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
     options ("Detected Scale",       21,     0,     1, "Major\nMinor"),
@@ -892,8 +959,10 @@ const EffectParameterDefinition kZenithHarmonyStatus[11] = {
     options ("Key Lock",             29,     0,     1, "Off\nOn"),
     options ("Footswitch Mode",      30,     0,     1, "Latching\nMomentary"),
 };
+// clang-format on
 
 // Parsec Pitch Shifter
+// clang-format off
 const EffectParameterDefinition kParsecPitchShifter[46] = {
     options ("Enable",                 0,     0,     1, "Off\nOn"),
     options ("FX Type",                1,     0,     5, "Pitch Shift\nDetune\nOctaves\nWhammy\nDrop Tune\nChord"),
@@ -942,8 +1011,10 @@ const EffectParameterDefinition kParsecPitchShifter[46] = {
     number  ("Softclipper Level",     44,  -100,     0, kDbGain),
     number  ("Softclipper Mix",       45,     0,   100, kPercent),
 };
+// clang-format on
 
 // Router of the second-generation reverbs and delays
+// clang-format off
 const EffectParameterDefinition kPedalRouter14[14] = {
     number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
@@ -960,8 +1031,10 @@ const EffectParameterDefinition kPedalRouter14[14] = {
     number  ("Effect Out",             12,  -100,     0, kDbLevel),
     options ("Kill Dry Always",        13,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router status of Cobalt Hall 2 Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2RouterStatus[11] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
@@ -975,8 +1048,10 @@ const EffectParameterDefinition kCbh2RouterStatus[11] = {
     options ("SQUEEZE Function on Footswitch",        23,     0,     2, "Off\nMomentary\nLatching"),
     options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router status of Cobalt Hall 2 V4 Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2V4RouterStatus[12] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
@@ -991,8 +1066,10 @@ const EffectParameterDefinition kCbh2V4RouterStatus[12] = {
     options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
     options ("Routing Setup",                         25,     0,     2, "Mono\nStereo\nDual Mono"),
 };
+// clang-format on
 
 // Router status of Cobalt Hall 2 Mini Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2MiniRouterStatus[13] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
@@ -1008,8 +1085,10 @@ const EffectParameterDefinition kCbh2MiniRouterStatus[13] = {
     options ("Routing Setup",                         25,     0,     2, "Mono\nStereo\nDual Mono"),
     options ("Kill Dry",                              26,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router status of Marlin 2 Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2RouterStatus[13] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
@@ -1025,8 +1104,10 @@ const EffectParameterDefinition kMarlin2RouterStatus[13] = {
     number  ("Tap Tempo",                             25,   100,  3000, kMs),
     options ("Tap Subdivision",                       26,     0,     4, "4\n8.\n8\n8-3\n16"),
 };
+// clang-format on
 
 // Router status of Marlin 2 V4 Delay and Marlin 2 Mini Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2V4RouterStatus[14] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
@@ -1043,8 +1124,10 @@ const EffectParameterDefinition kMarlin2V4RouterStatus[14] = {
     number  ("Tap Tempo",                             26,   100,  3000, kMs),
     options ("Kill Dry",                              27,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Cobalt Hall 2 Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2Reverb[20] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   200, kSecondsTenths),
@@ -1067,14 +1150,18 @@ const EffectParameterDefinition kCbh2Reverb[20] = {
     frequency ("Lo-Fi Rate",        18,     0,    60, 4, 104),
     options ("Freeze",            19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Cobalt Hall 2 Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2ReverbStatus[2] = {
     options ("Freeze Active",  20,     0,     1, "Off\nOn"),
     options ("Reverb Tail",    21,     0,     1, "Spillover\nCut"),
 };
+// clang-format on
 
 // Cobalt Hall 2 V4 Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2V4Reverb[20] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   200, kSecondsTenths),
@@ -1097,14 +1184,18 @@ const EffectParameterDefinition kCbh2V4Reverb[20] = {
     frequency ("Lo-Fi Rate",        18,     0,    60, 4, 104),
     options ("Freeze",            19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Cobalt Hall 2 V4 Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2V4ReverbStatus[2] = {
     options ("Freeze Active",        20,     0,     1, "Off\nOn"),
     number  ("Expression Position",  21,     0,   100, kPercent),
 };
+// clang-format on
 
 // Cobalt Hall 2 Mini Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2MiniReverb[20] = {
     options ("Reverb Type",        0,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
     number  ("Decay",              1,     1,   150, kSecondsTenths),
@@ -1127,14 +1218,18 @@ const EffectParameterDefinition kCbh2MiniReverb[20] = {
     frequency ("Lo-Fi Rate",        18,     0,    60, 4, 104),
     options ("Freeze",            19,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Cobalt Hall 2 Mini Reverb, status parameters
+// clang-format off
 const EffectParameterDefinition kCbh2MiniReverbStatus[2] = {
     options ("Freeze Active",  20,     0,     1, "Off\nOn"),
     options ("Squeeze Held",   21,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver of Cobalt Hall 2 Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2Octaver[10] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -1147,13 +1242,15 @@ const EffectParameterDefinition kCbh2Octaver[10] = {
     frequency ("Output HiCut Freq",      8,     0,    60, 4, 104),
     number  ("Drive",                  9,     0,    30, kDbGain),
 };
+// clang-format on
 
 // Octaver of Cobalt Hall 2 Reverb, status parameters
 const EffectParameterDefinition kCbh2OctaverStatus[1] = {
-    options ("Unused",  10,     0,     1, "Off\nOn"),
+    options("Unused", 10, 0, 1, "Off\nOn"),
 };
 
 // Octaver of Cobalt Hall 2 V4 Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2V4Octaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -1167,13 +1264,15 @@ const EffectParameterDefinition kCbh2V4Octaver[11] = {
     number  ("Drive",                  9,     0,    30, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver of Cobalt Hall 2 V4 Reverb, status parameters
 const EffectParameterDefinition kCbh2V4OctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Octaver of Cobalt Hall 2 Mini Reverb
+// clang-format off
 const EffectParameterDefinition kCbh2MiniOctaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -1187,13 +1286,15 @@ const EffectParameterDefinition kCbh2MiniOctaver[11] = {
     number  ("Drive",                  9,     0,    24, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver of Cobalt Hall 2 Mini Reverb, status parameters
 const EffectParameterDefinition kCbh2MiniOctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Delay of Marlin 2 Delay and Marlin 2 V4 Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2Delay[27] = {
     options ("Sub Type",                0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Enable",                  1,     0,     1, "Off\nOn"),
@@ -1223,14 +1324,18 @@ const EffectParameterDefinition kMarlin2Delay[27] = {
     options ("Subdiv Mid",             25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",            26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Delay of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2DelayStatus[2] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     2, "Up\nMid\nDown"),
 };
+// clang-format on
 
 // Tape Delay of Marlin 2 Delay and Marlin 2 V4 Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2TapeDelay[20] = {
     options ("Enable",           0,     0,     1, "Off\nOn"),
     number  ("Delay",            1,    60,  1000, kMs),
@@ -1253,14 +1358,18 @@ const EffectParameterDefinition kMarlin2TapeDelay[20] = {
     options ("Subdiv Mid",      18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",     19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Tape Delay of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2TapeDelayStatus[2] = {
     options ("Mono Stereo out",  20,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    21,     0,     2, "Up\nMid\nDown"),
 };
+// clang-format on
 
 // Octaver of Marlin 2 Delay and Marlin 2 V4 Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2Octaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -1274,26 +1383,30 @@ const EffectParameterDefinition kMarlin2Octaver[11] = {
     number  ("Drive",                  9,     0,    40, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters
 const EffectParameterDefinition kMarlin2OctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Looper of Marlin 2 Delay and Marlin 2 V4 Delay
 const EffectParameterDefinition kMarlin2Looper[1] = {
-    number  ("Looper Level",   0,  -100,     0, kDbLevel),
+    number("Looper Level", 0, -100, 0, kDbLevel),
 };
 
 // Looper of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2LooperStatus[4] = {
     options ("Looper State",     1,     0,     4, "Empty\nRecording\nPlaying\nOverdubbing\nStopped"),
     number  ("Loop Length",      2,     0, 60000, kMs),
     number  ("Loop Position",    3,     0,   100, kPercent),
     options ("Undo Available",   4,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Delay of Marlin 2 Mini Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2MiniDelay[27] = {
     options ("Sub Type",                0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Enable",                  1,     0,     1, "Off\nOn"),
@@ -1323,14 +1436,18 @@ const EffectParameterDefinition kMarlin2MiniDelay[27] = {
     options ("Subdiv Mid",             25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",            26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Delay of Marlin 2 Mini Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2MiniDelayStatus[2] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     1, "Up\nDown"),
 };
+// clang-format on
 
 // Tape Delay of Marlin 2 Mini Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2MiniTapeDelay[20] = {
     options ("Enable",           0,     0,     1, "Off\nOn"),
     number  ("Delay",            1,    60,   600, kMs),
@@ -1353,14 +1470,18 @@ const EffectParameterDefinition kMarlin2MiniTapeDelay[20] = {
     options ("Subdiv Mid",      18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
     options ("Subdiv Down",     19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
+// clang-format on
 
 // Tape Delay of Marlin 2 Mini Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kMarlin2MiniTapeDelayStatus[2] = {
     options ("Mono Stereo out",  20,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    21,     0,     1, "Up\nDown"),
 };
+// clang-format on
 
 // Octaver of Marlin 2 Mini Delay
+// clang-format off
 const EffectParameterDefinition kMarlin2MiniOctaver[11] = {
     frequency ("Input Filter First",     0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
@@ -1374,13 +1495,15 @@ const EffectParameterDefinition kMarlin2MiniOctaver[11] = {
     number  ("Drive",                  9,     0,    24, kDbGain),
     options ("Enable",                10,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Octaver of Marlin 2 Mini Delay, status parameters
 const EffectParameterDefinition kMarlin2MiniOctaverStatus[1] = {
-    options ("Unused",  11,     0,     1, "Off\nOn"),
+    options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
 // Router of Perennial Sample Sustainer: send, return and reverb routing
+// clang-format off
 const EffectParameterDefinition kPerennialRouter[17] = {
     number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
@@ -1400,8 +1523,10 @@ const EffectParameterDefinition kPerennialRouter[17] = {
     options ("Dry Through",            15,     0,     1, "Off\nOn"),
     options ("Kill Dry",               16,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Router of Perennial Sample Sustainer: send, return and reverb routing, status parameters
+// clang-format off
 const EffectParameterDefinition kPerennialRouterStatus[13] = {
     options ("Mono Stereo Routing",                   17,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                18,     0,     1, "Analog Dry\nDigital Dry"),
@@ -1417,8 +1542,10 @@ const EffectParameterDefinition kPerennialRouterStatus[13] = {
     options ("Routing Setup",                         28,     0,     2, "Mono\nStereo\nDual Mono"),
     options ("Kill Dry",                              29,     0,     1, "Off\nOn"),
 };
+// clang-format on
 
 // Perennial Sample Sustainer
+// clang-format off
 const EffectParameterDefinition kPerennialSustainer[19] = {
     options ("Enable",             0,     0,     1, "Off\nOn"),
     options ("Sustain Mode",       1,     0,     2, "Latch\nMomentary\nAuto"),
@@ -1440,16 +1567,20 @@ const EffectParameterDefinition kPerennialSustainer[19] = {
     number  ("Dry Level",         17,  -100,     0, kDbGain),
     number  ("Duck",              18,     0,   100, kPercent),
 };
+// clang-format on
 
 // Perennial Sample Sustainer, status parameters
+// clang-format off
 const EffectParameterDefinition kPerennialSustainerStatus[4] = {
     options ("Sustain Active",   19,     0,     1, "Off\nOn"),
     options ("Layer Held",       20,     0,     3, "None\nLayer 1\nLayer 2\nLayer 3"),
     number  ("Capture Level",    21,   -60,     0, kDbGain),
     options ("Footswitch Mode",  22,     0,     1, "Latching\nMomentary"),
 };
+// clang-format on
 
 // 5517 Delay
+// clang-format off
 const EffectParameterDefinition kDelay5517[44] = {
     options ("Input Level",                 0,     0,    99, kStepLevelLabels),
     number  ("Delay Time",                  1,     0, 99999, kDelayTimeTenths),
@@ -1496,13 +1627,16 @@ const EffectParameterDefinition kDelay5517[44] = {
     options ("Dyn Mod Sub division mode",  42,     0,     2, "Straight\nDotted\nTriplet"),
     options ("Dyn Mod Sub division",       43,     1,     6, "64\n32\n16\n8\n4\n2\n1"),
 };
+// clang-format on
 
 // 5517 Delay, status parameters
+// clang-format off
 const EffectParameterDefinition kDelay5517Status[4] = {
     options ("Delay Enable",         44,     0,     1, "Off\nOn"),
     options ("Mono Stereo Routing",  45,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Loop Enable",          46,     0,     1, "Off\nOn"),
     options ("Filter Position",      47,     0,     1, "Feedback\nModern"),
 };
+// clang-format on
 
-} // namespace catalogue::effects::tables
+}  // namespace catalogue::effects::tables

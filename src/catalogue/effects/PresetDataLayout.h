@@ -10,27 +10,25 @@
 // parameter of every section of the effect type (the section area), then one
 // block per modifier of the product that applies to the effect type (the
 // modifier area), each block (curve points + 2) words per driven parameter.
-namespace catalogue::effects
-{
+namespace catalogue::effects {
 
 constexpr int32_t kPresetHeaderWordCount = 6;
 
 // (curvePointCount + 2) x the modifier's parameter count for the effect type;
 // -1 when no modifier is given.
-int32_t getModifierDataSize (const catalogue::products::ModifierDefinition* modifier,
-                             const std::string& effectTypeName);
-int32_t getModifierDataSizeByName (const std::string& modifierName, const std::string& effectTypeName);
-int32_t getModifierDataSizeByIndex (int32_t productId, int32_t n, const std::string& effectTypeName);
+int32_t getModifierDataSize(const catalogue::products::ModifierDefinition* modifier, const std::string& effectTypeName);
+int32_t getModifierDataSizeByName(const std::string& modifierName, const std::string& effectTypeName);
+int32_t getModifierDataSizeByIndex(int32_t productId, int32_t n, const std::string& effectTypeName);
 
 // Words of the whole modifier area; 0 when no modifier applies.
-int32_t getModifierDataSizeForEffect (int32_t productId, const std::string& effectTypeName);
+int32_t getModifierDataSizeForEffect(int32_t productId, const std::string& effectTypeName);
 
 // 6 + parameter count + modifier area; -1 when the effect type or the product
 // is not in the catalogue.
-int32_t getPresetDataWordCount (int32_t productId, const std::string& effectTypeName);
+int32_t getPresetDataWordCount(int32_t productId, const std::string& effectTypeName);
 
 // True when the words are well formed for the product and effect type: exact
 // length, every section value in range, every modifier entry acceptable.
-bool validatePresetData (int32_t productId, const std::string& effectTypeName, const std::vector<int32_t>& data);
+bool validatePresetData(int32_t productId, const std::string& effectTypeName, const std::vector<int32_t>& data);
 
-} // namespace catalogue::effects
+}  // namespace catalogue::effects

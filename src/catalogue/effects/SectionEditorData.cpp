@@ -3,47 +3,34 @@
 #include <array>
 #include <utility>
 
-namespace catalogue::effects::editor
-{
+namespace catalogue::effects::editor {
 
-std::vector<int32_t> indexRange (int32_t first, int32_t last)
-{
+std::vector<int32_t> indexRange(int32_t first, int32_t last) {
     std::vector<int32_t> result;
     for (auto i = first; i <= last; ++i)
-        result.push_back (i);
+        result.push_back(i);
     return result;
 }
 
-std::vector<ParameterDependencyDefinition> delayRules()
-{
+std::vector<ParameterDependencyDefinition> delayRules() {
     return {
-        { 9, { 10 }, { 0 } },
-        { 9, { 11 }, { 0, 1, 2 } },
-        { 9, { 12 }, { 0, 1, 2, 3, 4 } },
-        { 9, { 13 }, { 0, 1, 2, 5 } },
-        { 9, { 14 }, { 0, 3, 4, 5 } },
-        { 0, { 3, 5, 15, 16 }, { 0, 2, 3 } },
-        { 0, { 18 }, { 0, 1, 3 } },
+        {9, {10}, {0}},          {9, {11}, {0, 1, 2}},           {9, {12}, {0, 1, 2, 3, 4}}, {9, {13}, {0, 1, 2, 5}},
+        {9, {14}, {0, 3, 4, 5}}, {0, {3, 5, 15, 16}, {0, 2, 3}}, {0, {18}, {0, 1, 3}},
     };
 }
 
-std::vector<ParameterControlType> delayControlTypes()
-{
-    return { { 9, 2 }, { 14, 2 }, { 13, 2 }, { 24, 2 }, { 25, 2 }, { 26, 2 } };
+std::vector<ParameterControlType> delayControlTypes() {
+    return {{9, 2}, {14, 2}, {13, 2}, {24, 2}, {25, 2}, {26, 2}};
 }
 
-std::vector<ParameterControlType> tapeDelayControlTypes()
-{
+std::vector<ParameterControlType> tapeDelayControlTypes() {
     // (10, 2) is listed twice in the stored data; the first pair decides.
-    return { { 9, 2 }, { 10, 2 }, { 16, 2 }, { 17, 2 }, { 18, 2 }, { 19, 2 }, { 10, 2 } };
+    return {{9, 2}, {10, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 2}, {10, 2}};
 }
 
-std::vector<EffectSectionDefinition> delaySectionSet (EffectSectionDefinition router,
-                                                      EffectSectionDefinition delay,
-                                                      EffectSectionDefinition tape,
-                                                      EffectSectionDefinition modulation,
-                                                      EffectSectionDefinition octaver)
-{
+std::vector<EffectSectionDefinition> delaySectionSet(EffectSectionDefinition router, EffectSectionDefinition delay,
+                                                     EffectSectionDefinition tape, EffectSectionDefinition modulation,
+                                                     EffectSectionDefinition octaver) {
     delay.dependencies = delayRules();
     delay.controlTypes = delayControlTypes();
     delay.visibilitySectionIndex = 1;
@@ -61,205 +48,182 @@ std::vector<EffectSectionDefinition> delaySectionSet (EffectSectionDefinition ro
     octaver.visibilitySectionIndex = 1;
     octaver.visibilityParameterIndex = 1;
 
-    return { std::move (router), std::move (delay), std::move (tape), std::move (modulation), std::move (octaver) };
+    return {std::move(router), std::move(delay), std::move(tape), std::move(modulation), std::move(octaver)};
 }
 
-std::vector<ParameterDependencyDefinition> modulationRules()
-{
+std::vector<ParameterDependencyDefinition> modulationRules() {
     return {
-        { 1, { 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18 }, { 0 } },
-        { 0, { 6, 12 }, { 0, 1, 2, 3, 4, 5 } },
-        { 0, { 7, 13 }, { 0, 1, 2, 3, 4, 5, 8 } },
-        { 0, { 18 }, { 0, 1, 2, 3, 6, 7, 8 } },
-        { 0, { 2 }, { 0, 1, 2, 3, 4, 5, 6, 7 } },
-        { 0, { 16, 17 }, { 0, 1, 6, 7 } },
+        {1, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {0}},
+        {0, {6, 12}, {0, 1, 2, 3, 4, 5}},
+        {0, {7, 13}, {0, 1, 2, 3, 4, 5, 8}},
+        {0, {18}, {0, 1, 2, 3, 6, 7, 8}},
+        {0, {2}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {0, {16, 17}, {0, 1, 6, 7}},
     };
 }
 
-std::vector<ParameterControlType> modulationControlTypes()
-{
-    return { { 0, 2 }, { 1, 1 }, { 3, 2 } };
+std::vector<ParameterControlType> modulationControlTypes() {
+    return {{0, 2}, {1, 1}, {3, 2}};
 }
 
-std::vector<ParameterDependencyDefinition> octaverRules()
-{
-    return { { 10, { 0, 1, 2, 3, 4, 5, 6, 8, 9 }, { 0 } } };
+std::vector<ParameterDependencyDefinition> octaverRules() {
+    return {{10, {0, 1, 2, 3, 4, 5, 6, 8, 9}, {0}}};
 }
 
-std::vector<ParameterControlType> octaverControlTypes()
-{
-    return { { 10, 1 } };
+std::vector<ParameterControlType> octaverControlTypes() {
+    return {{10, 1}};
 }
 
-namespace
-{
+namespace {
 // First parameters of the eight equaliser blocks of the 64-parameter octaver.
-constexpr std::array<int32_t, 8> kEqualiserBlocks { 13, 19, 25, 31, 37, 43, 49, 55 };
+constexpr std::array<int32_t, 8> kEqualiserBlocks{13, 19, 25, 31, 37, 43, 49, 55};
 constexpr int32_t kLinkParameter = 8;
 
-void appendEqualiserBlockRules (std::vector<ParameterDependencyDefinition>& rules, int32_t b)
-{
-    rules.push_back ({ b, { b + 3 }, { 0, 1, 2, 3, 4 } });
-    rules.push_back ({ b, { b + 4 }, { 0, 1, 2, 5 } });
-    rules.push_back ({ b, { b + 5 }, { 3, 4, 5 } });
-    rules.push_back ({ b, { b + 2 }, { 1, 2 } });
-    rules.push_back ({ b, { b + 1, b + 2, b + 3, b + 4, b + 5 }, { 0 } });
+void appendEqualiserBlockRules(std::vector<ParameterDependencyDefinition>& rules, int32_t b) {
+    rules.push_back({b, {b + 3}, {0, 1, 2, 3, 4}});
+    rules.push_back({b, {b + 4}, {0, 1, 2, 5}});
+    rules.push_back({b, {b + 5}, {3, 4, 5}});
+    rules.push_back({b, {b + 2}, {1, 2}});
+    rules.push_back({b, {b + 1, b + 2, b + 3, b + 4, b + 5}, {0}});
 }
-} // namespace
+}  // namespace
 
-std::vector<ParameterDependencyDefinition> octaverBankRules()
-{
+std::vector<ParameterDependencyDefinition> octaverBankRules() {
     std::vector<ParameterDependencyDefinition> rules;
-    appendEqualiserBlockRules (rules, kEqualiserBlocks[0]);
-    appendEqualiserBlockRules (rules, kEqualiserBlocks[1]);
+    appendEqualiserBlockRules(rules, kEqualiserBlocks[0]);
+    appendEqualiserBlockRules(rules, kEqualiserBlocks[1]);
     // While "Link" is on, the Sub and Up blocks follow the Sub 2 blocks.
-    rules.push_back ({ kLinkParameter, indexRange (37, 60), { 1 } });
+    rules.push_back({kLinkParameter, indexRange(37, 60), {1}});
     for (size_t i = 2; i < kEqualiserBlocks.size(); ++i)
-        appendEqualiserBlockRules (rules, kEqualiserBlocks[i]);
+        appendEqualiserBlockRules(rules, kEqualiserBlocks[i]);
     return rules;
 }
 
-std::vector<ParameterControlType> octaverBankControlTypes()
-{
-    return { { 13, 2 }, { 18, 2 }, { 19, 2 }, { 24, 2 }, { 8, 1 },  { 25, 2 }, { 30, 2 }, { 31, 2 }, { 36, 2 },
-             { 37, 2 }, { 42, 2 }, { 43, 2 }, { 48, 2 }, { 49, 2 }, { 54, 2 }, { 55, 2 }, { 60, 2 } };
+std::vector<ParameterControlType> octaverBankControlTypes() {
+    return {{13, 2}, {18, 2}, {19, 2}, {24, 2}, {8, 1},  {25, 2}, {30, 2}, {31, 2}, {36, 2},
+            {37, 2}, {42, 2}, {43, 2}, {48, 2}, {49, 2}, {54, 2}, {55, 2}, {60, 2}};
 }
 
-std::vector<ParameterSubsectionDefinition> octaverBankGroups()
-{
+std::vector<ParameterSubsectionDefinition> octaverBankGroups() {
     return {
-        { "Octaver", -1, 0, nullptr, { 9, 10, 11, 12, 61, 62, 63 } },
-        { "Input EQ", -1, 0, nullptr, { 13, 18, 14, 15, 16, 17, 19, 24, 20, 21, 22, 23 } },
-        { "Sub 2 Output EQ", -1, 0, nullptr, { 8, 25, 30, 26, 27, 28, 29, 31, 36, 32, 33, 34, 35 } },
-        { "Sub Output EQ", -1, 0, nullptr, { 37, 42, 38, 39, 40, 41, 43, 48, 44, 45, 46, 47 } },
-        { "Up Output EQ", -1, 0, nullptr, { 49, 54, 50, 51, 52, 53, 55, 60, 56, 57, 58, 59 } },
+        {"Octaver", -1, 0, nullptr, {9, 10, 11, 12, 61, 62, 63}},
+        {"Input EQ", -1, 0, nullptr, {13, 18, 14, 15, 16, 17, 19, 24, 20, 21, 22, 23}},
+        {"Sub 2 Output EQ", -1, 0, nullptr, {8, 25, 30, 26, 27, 28, 29, 31, 36, 32, 33, 34, 35}},
+        {"Sub Output EQ", -1, 0, nullptr, {37, 42, 38, 39, 40, 41, 43, 48, 44, 45, 46, 47}},
+        {"Up Output EQ", -1, 0, nullptr, {49, 54, 50, 51, 52, 53, 55, 60, 56, 57, 58, 59}},
     };
 }
 
-std::vector<ParameterDependencyDefinition> reverbRules()
-{
+std::vector<ParameterDependencyDefinition> reverbRules() {
     // Shimmer controls only for "Shimmer" (8), lo-fi controls only for "Lo-Fi" (6).
     return {
-        { 0, { 15, 16 }, { 0, 1, 2, 3, 4, 5, 6, 7 } },
-        { 0, { 17, 18 }, { 0, 1, 2, 3, 4, 5, 7, 8 } },
+        {0, {15, 16}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {0, {17, 18}, {0, 1, 2, 3, 4, 5, 7, 8}},
     };
 }
 
-std::vector<ParameterControlType> reverbControlTypes()
-{
-    return { { 0, 2 }, { 16, 2 } };
+std::vector<ParameterControlType> reverbControlTypes() {
+    return {{0, 2}, {16, 2}};
 }
 
-std::vector<ParameterSubsectionDefinition> compressorGroups()
-{
+std::vector<ParameterSubsectionDefinition> compressorGroups() {
     return {
-        { "Cross Over", -1, 0, nullptr, { 0, 1 } },
-        { "Gain", -1, 0, nullptr, indexRange (2, 10) },
-        { "Compressor", -1, 0, nullptr, indexRange (45, 68) },
+        {"Cross Over", -1, 0, nullptr, {0, 1}},
+        {"Gain", -1, 0, nullptr, indexRange(2, 10)},
+        {"Compressor", -1, 0, nullptr, indexRange(45, 68)},
     };
 }
 
-std::vector<ParameterSubsectionDefinition> noiseGateGroups()
-{
+std::vector<ParameterSubsectionDefinition> noiseGateGroups() {
     return {
-        { "Cross Over", -1, 0, nullptr, { 0, 1 } },
-        { "Noise Gate", -1, 0, nullptr, indexRange (17, 44) },
+        {"Cross Over", -1, 0, nullptr, {0, 1}},
+        {"Noise Gate", -1, 0, nullptr, indexRange(17, 44)},
     };
 }
 
-std::vector<ParameterDependencyDefinition> tremoloRules()
-{
+std::vector<ParameterDependencyDefinition> tremoloRules() {
     return {
-        { 9, { 10, 11, 12, 13 }, { 0 } },   // second LFO off
-        { 17, { 16, 18, 19 }, { 0 } },      // no tempo sync
-        { 1, { 14 }, { 0, 2, 3 } },         // crossover only for "Harmonic"
+        {9, {10, 11, 12, 13}, {0}},  // second LFO off
+        {17, {16, 18, 19}, {0}},     // no tempo sync
+        {1, {14}, {0, 2, 3}},        // crossover only for "Harmonic"
     };
 }
 
-std::vector<ParameterControlType> tremoloControlTypes()
-{
-    return { { 0, 1 }, { 1, 5 }, { 5, 2 }, { 6, 3 }, { 9, 1 }, { 10, 2 }, { 16, 2 } };
+std::vector<ParameterControlType> tremoloControlTypes() {
+    return {{0, 1}, {1, 5}, {5, 2}, {6, 3}, {9, 1}, {10, 2}, {16, 2}};
 }
 
-std::vector<ParameterSubsectionDefinition> tremoloGroups()
-{
+std::vector<ParameterSubsectionDefinition> tremoloGroups() {
     return {
-        { "TREMOLO", -1, 0, nullptr, { 1, 2, 3, 4, 14, 15, 20 } },
-        { "LFO 1", -1, 0, nullptr, { 5, 6, 7, 8 } },
-        { "LFO 2", -1, 0, nullptr, { 9, 10, 11, 12, 13 } },
-        { "TEMPO", -1, 0, nullptr, { 17, 16, 18, 19 } },
+        {"TREMOLO", -1, 0, nullptr, {1, 2, 3, 4, 14, 15, 20}},
+        {"LFO 1", -1, 0, nullptr, {5, 6, 7, 8}},
+        {"LFO 2", -1, 0, nullptr, {9, 10, 11, 12, 13}},
+        {"TEMPO", -1, 0, nullptr, {17, 16, 18, 19}},
     };
 }
 
-std::vector<ParameterDependencyDefinition> pitchShifterRules()
-{
+std::vector<ParameterDependencyDefinition> pitchShifterRules() {
     // "FX Type": 0 Pitch Shift, 1 Detune, 2 Octaves, 3 Whammy, 4 Drop Tune, 5 Chord.
     return {
-        { 3, indexRange (15, 24), { 0 } },
-        { 1, { 26, 27, 28 }, { 0, 1, 2, 4, 5 } },
-        { 1, { 29, 30 }, { 0, 2, 3, 4, 5 } },
-        { 1, { 31 }, { 0, 1, 2, 3, 4 } },
-        { 1, { 32 }, { 0, 1, 2, 3, 5 } },
-        { 39, indexRange (40, 45), { 0 } },
-        { 1, { 5, 6, 15, 16 }, { 3, 4 } },
-        { 1, indexRange (15, 24), { 2 } },
-        { 9, { 10 }, { 0 } },
-        { 19, { 20 }, { 0 } },
+        {3, indexRange(15, 24), {0}},
+        {1, {26, 27, 28}, {0, 1, 2, 4, 5}},
+        {1, {29, 30}, {0, 2, 3, 4, 5}},
+        {1, {31}, {0, 1, 2, 3, 4}},
+        {1, {32}, {0, 1, 2, 3, 5}},
+        {39, indexRange(40, 45), {0}},
+        {1, {5, 6, 15, 16}, {3, 4}},
+        {1, indexRange(15, 24), {2}},
+        {9, {10}, {0}},
+        {19, {20}, {0}},
     };
 }
 
-std::vector<ParameterControlType> pitchShifterControlTypes (bool withEnableSwitch)
-{
-    std::vector<ParameterControlType> types { { 1, 2 },  { 3, 2 },  { 4, 2 },  { 13, 1 }, { 23, 1 },
-                                              { 27, 2 }, { 31, 2 }, { 35, 2 }, { 39, 1 }, { 41, 2 } };
+std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch) {
+    std::vector<ParameterControlType> types{{1, 2},  {3, 2},  {4, 2},  {13, 1}, {23, 1},
+                                            {27, 2}, {31, 2}, {35, 2}, {39, 1}, {41, 2}};
     if (withEnableSwitch)
-        types.insert (types.begin(), { 0, 1 });
+        types.insert(types.begin(), {0, 1});
     return types;
 }
 
-std::vector<ParameterSubsectionDefinition> pitchShifterGroups()
-{
+std::vector<ParameterSubsectionDefinition> pitchShifterGroups() {
     return {
-        { "COMMON", -1, 0, nullptr, { 1, 2, 3, 25, 33, 34, 4, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32 } },
-        { "VOICE 1", -1, 0, nullptr, indexRange (5, 14) },
-        { "VOICE 2", -1, 0, nullptr, indexRange (15, 24) },
-        { "SOFTCLIPPER", -1, 0, nullptr, indexRange (39, 45) },
+        {"COMMON", -1, 0, nullptr, {1, 2, 3, 25, 33, 34, 4, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32}},
+        {"VOICE 1", -1, 0, nullptr, indexRange(5, 14)},
+        {"VOICE 2", -1, 0, nullptr, indexRange(15, 24)},
+        {"SOFTCLIPPER", -1, 0, nullptr, indexRange(39, 45)},
     };
 }
 
-std::vector<ParameterDependencyDefinition> sustainerRules()
-{
+std::vector<ParameterDependencyDefinition> sustainerRules() {
     // "Sustain Mode": 0 Latch, 1 Momentary, 2 Auto; "Type": 0 Pad, 1 Swell, 2 Drone, 3 Shimmer, 4 Glitch.
     return {
-        { 0, indexRange (1, 18), { 0 } },
-        { 10, { 4, 11 }, { 0 } },
-        { 10, { 5, 12 }, { 0, 1 } },
-        { 9, { 13 }, { 0, 1 } },
-        { 9, { 15 }, { 0, 2 } },
-        { 1, { 16 }, { 0, 1 } },
-        { 9, { 14 }, { 4 } },
-        { 9, { 11, 12 }, { 4 } },
-        { 1, { 6 }, { 1 } },
-        { 2, { 17 }, { 1 } },
-        { 1, { 7 }, { 1 } },
+        {0, indexRange(1, 18), {0}},
+        {10, {4, 11}, {0}},
+        {10, {5, 12}, {0, 1}},
+        {9, {13}, {0, 1}},
+        {9, {15}, {0, 2}},
+        {1, {16}, {0, 1}},
+        {9, {14}, {4}},
+        {9, {11, 12}, {4}},
+        {1, {6}, {1}},
+        {2, {17}, {1}},
+        {1, {7}, {1}},
     };
 }
 
-std::vector<ParameterControlType> sustainerControlTypes()
-{
-    return { { 0, 1 }, { 1, 2 }, { 2, 2 }, { 9, 2 }, { 10, 2 }, { 22, 1 } };
+std::vector<ParameterControlType> sustainerControlTypes() {
+    return {{0, 1}, {1, 2}, {2, 2}, {9, 2}, {10, 2}, {22, 1}};
 }
 
-void setTremoloSliderPopup (EffectSectionDefinition& section)
-{
+void setTremoloSliderPopup(EffectSectionDefinition& section) {
     section.sliderPopupType = 1;
     section.sliderPopupArgument = 3;
 }
 
-void setDynamicsSliderPopup (EffectSectionDefinition& section)
-{
+void setDynamicsSliderPopup(EffectSectionDefinition& section) {
     section.sliderPopupType = 2;
     section.sliderPopupArgument = 4;
 }
 
-} // namespace catalogue::effects::editor
+}  // namespace catalogue::effects::editor

@@ -9,36 +9,31 @@
 #include <cstddef>
 #include <vector>
 
-namespace catalogue::effects::editor
-{
+namespace catalogue::effects::editor {
 
 // A section with preset parameters only.
 template <size_t N>
-EffectSectionDefinition section (const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N])
-{
+EffectSectionDefinition section(const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N]) {
     EffectSectionDefinition result;
     result.name = name;
     result.index = index;
-    result.parameterCount = static_cast<int32_t> (N);
+    result.parameterCount = static_cast<int32_t>(N);
     result.parameters = parameters;
     return result;
 }
 
 // A section with preset and status parameters.
 template <size_t N, size_t M>
-EffectSectionDefinition section (const char* name,
-                                 int32_t index,
-                                 const EffectParameterDefinition (&parameters)[N],
-                                 const EffectParameterDefinition (&statusParameters)[M])
-{
-    auto result = section (name, index, parameters);
-    result.statusParameterCount = static_cast<int32_t> (M);
+EffectSectionDefinition section(const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N],
+                                const EffectParameterDefinition (&statusParameters)[M]) {
+    auto result = section(name, index, parameters);
+    result.statusParameterCount = static_cast<int32_t>(M);
     result.statusParameters = statusParameters;
     return result;
 }
 
 // The indices first .. last.
-std::vector<int32_t> indexRange (int32_t first, int32_t last);
+std::vector<int32_t> indexRange(int32_t first, int32_t last);
 
 // Layout of the delay sections with 27 parameters.
 std::vector<ParameterDependencyDefinition> delayRules();
@@ -47,11 +42,9 @@ std::vector<ParameterControlType> tapeDelayControlTypes();
 
 // Second-generation delay effects: router, delay, tape delay, modulation and
 // octaver, every section following the enable switches of the delay sections.
-std::vector<EffectSectionDefinition> delaySectionSet (EffectSectionDefinition router,
-                                                      EffectSectionDefinition delay,
-                                                      EffectSectionDefinition tape,
-                                                      EffectSectionDefinition modulation,
-                                                      EffectSectionDefinition octaver);
+std::vector<EffectSectionDefinition> delaySectionSet(EffectSectionDefinition router, EffectSectionDefinition delay,
+                                                     EffectSectionDefinition tape, EffectSectionDefinition modulation,
+                                                     EffectSectionDefinition octaver);
 
 // Layout of the modulation sections (all modulation, chorus, vibrato and flanger sections).
 std::vector<ParameterDependencyDefinition> modulationRules();
@@ -79,13 +72,13 @@ std::vector<ParameterDependencyDefinition> tremoloRules();
 std::vector<ParameterControlType> tremoloControlTypes();
 std::vector<ParameterSubsectionDefinition> tremoloGroups();
 std::vector<ParameterDependencyDefinition> pitchShifterRules();
-std::vector<ParameterControlType> pitchShifterControlTypes (bool withEnableSwitch);
+std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch);
 std::vector<ParameterSubsectionDefinition> pitchShifterGroups();
 std::vector<ParameterDependencyDefinition> sustainerRules();
 std::vector<ParameterControlType> sustainerControlTypes();
 
 // Slider pop-ups.
-void setTremoloSliderPopup (EffectSectionDefinition& section);
-void setDynamicsSliderPopup (EffectSectionDefinition& section);
+void setTremoloSliderPopup(EffectSectionDefinition& section);
+void setDynamicsSliderPopup(EffectSectionDefinition& section);
 
-} // namespace catalogue::effects::editor
+}  // namespace catalogue::effects::editor

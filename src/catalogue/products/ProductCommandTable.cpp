@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace catalogue::products
-{
+namespace catalogue::products {
 
-namespace
-{
+namespace {
 namespace commands = framework::commands;
 using Flags = std::array<uint8_t, 8>;
 using RequestList = ProductCommandTableEntry::RequestList;
@@ -24,79 +22,75 @@ constexpr int32_t kToggleSwitchChangedMessage = 5;
 constexpr int32_t kExpressionPedalSenseMessage = 17;
 constexpr int32_t kSetSonocraftFromIdMessage = 8;
 
-struct FlagPattern
-{
+struct FlagPattern {
     Flags flags;
     std::initializer_list<uint16_t> productIds;
 };
 
-Flags flagsOf (uint16_t productId, std::initializer_list<FlagPattern> patterns)
-{
+Flags flagsOf(uint16_t productId, std::initializer_list<FlagPattern> patterns) {
     for (const auto& pattern : patterns)
-        if (std::find (pattern.productIds.begin(), pattern.productIds.end(), productId) != pattern.productIds.end())
+        if (std::find(pattern.productIds.begin(), pattern.productIds.end(), productId) != pattern.productIds.end())
             return pattern.flags;
     return {};
 }
 
-std::vector<ProductCommandTableEntry> buildProductCommandTable()
-{
+std::vector<ProductCommandTableEntry> buildProductCommandTable() {
     // The rows exist first, and the shared protocol context the requests draw their session ids from.
     productModelTable();
     framework::commandProtocol::getProtocolContext();
 
     // The eleven prebuilt requests, in this order, so their session ids are consecutive.
-    const RequestList delay5517Requests {
-        commands::newMidiCCMappingReadRequest(),
-        commands::makeLiveSonocraftReadRequest(),
-        commands::makeEffectReadRequest(),
-        commands::makeMidiPCMappingReadRequest (0),
-        commands::makeMidiPCMappingReadRequest (1),
-        commands::makeSettingsReadValuesRequest (""),
+    const RequestList delay5517Requests{
+        commands::newMidiCCMappingReadRequest(),     commands::makeLiveSonocraftReadRequest(),
+        commands::makeEffectReadRequest(),           commands::makeMidiPCMappingReadRequest(0),
+        commands::makeMidiPCMappingReadRequest(1),   commands::makeSettingsReadValuesRequest(""),
         commands::newAssignedSonocraftReadRequest(),
     };
-    const RequestList onePedalboardRequests {
+    const RequestList onePedalboardRequests{
         framework::commandProtocol::command::makeEventRequest(),
         commands::makeLiveSonocraftReadRequest(),
-        commands::makeSettingsReadAllRequest (""),
+        commands::makeSettingsReadAllRequest(""),
         commands::newAssignedSonocraftReadRequest(),
     };
 
     // Flag bytes 1 to 8 by product id.
-    const std::initializer_list<FlagPattern> flagPatterns {
-        { { 0, 1, 1, 1, 0, 0, 0, 0 }, { 8, 111, 9, 112, 114, 113, 7, 110, 104, 109, 35, 103, 16, 115, 33, 107, 20, 106, 24, 13, 28, 21, 105 } },
-        { { 0, 0, 0, 0, 0, 0, 0, 0 }, { 125, 124, 1, 126, 116, 15, 54, 14, 40, 41, 29 } },
-        { { 0, 1, 1, 1, 1, 0, 1, 0 }, { 42 } },
-        { { 0, 1, 1, 1, 1, 1, 1, 0 }, { 10, 43, 44, 23, 37, 63, 62, 39, 257, 52, 26, 25 } },
-        { { 0, 1, 1, 1, 1, 0, 0, 0 }, { 3, 121, 12, 11 } },
-        { { 0, 1, 1, 0, 0, 0, 0, 0 }, { 258 } },
+    const std::initializer_list<FlagPattern> flagPatterns{
+        {{0, 1, 1, 1, 0, 0, 0, 0},
+         {8, 111, 9, 112, 114, 113, 7, 110, 104, 109, 35, 103, 16, 115, 33, 107, 20, 106, 24, 13, 28, 21, 105}},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, {125, 124, 1, 126, 116, 15, 54, 14, 40, 41, 29}},
+        {{0, 1, 1, 1, 1, 0, 1, 0}, {42}},
+        {{0, 1, 1, 1, 1, 1, 1, 0}, {10, 43, 44, 23, 37, 63, 62, 39, 257, 52, 26, 25}},
+        {{0, 1, 1, 1, 1, 0, 0, 0}, {3, 121, 12, 11}},
+        {{0, 1, 1, 0, 0, 0, 0, 0}, {258}},
     };
 
     // Probe order.
-    const uint16_t productIds[] = { 8, 111, 9, 112, 125, 124, 1, 126, 116, 15, 114, 113, 7, 110, 54, 14, 42, 104, 10, 109, 35, 43, 40, 103, 3, 16,
-                                    115, 44, 33, 41, 121, 107, 20, 23, 37, 63, 62, 39, 257, 52, 26, 25, 12, 106, 24, 29, 13, 28, 21, 105, 11, 258 };
+    const uint16_t productIds[] = {8,  111, 9,   112, 125, 124, 1,  126, 116, 15, 114, 113, 7,   110, 54, 14, 42, 104,
+                                   10, 109, 35,  43,  40,  103, 3,  16,  115, 44, 33,  41,  121, 107, 20, 23, 37, 63,
+                                   62, 39,  257, 52,  26,  25,  12, 106, 24,  29, 13,  28,  21,  105, 11, 258};
 
     std::vector<ProductCommandTableEntry> table;
-    table.reserve (std::size (productIds));
-    for (const auto productId : productIds)
-    {
+    table.reserve(std::size(productIds));
+    for (const auto productId : productIds) {
         ProductCommandTableEntry entry;
         entry.applicationKey = kSonocraftApplicationKey;
         entry.productId = productId;
-        entry.flags = flagsOf (productId, flagPatterns);
+        entry.flags = flagsOf(productId, flagPatterns);
 
-        switch (productId)
-        {
-            case 54: // served by the delay's own application
+        switch (productId) {
+            case 54:  // served by the delay's own application
                 entry.applicationKey = "5517";
                 entry.initialRequests = delay5517Requests;
-                entry.namedIdentifiers = { { "5517 Delay", "3f9c2a7e5b8d41c6a0e7f2b9d4c85a" } };
+                entry.namedIdentifiers = {{"5517 Delay", "3f9c2a7e5b8d41c6a0e7f2b9d4c85a"}};
                 break;
             case 257:
-                entry.expectedResponseTypes = { kToggleSwitchChangedMessage, kExpressionPedalSenseMessage, kSetSonocraftFromIdMessage };
+                entry.expectedResponseTypes = {kToggleSwitchChangedMessage, kExpressionPedalSenseMessage,
+                                               kSetSonocraftFromIdMessage};
                 break;
             case 52:
-                entry.expectedResponseTypes = { kToggleSwitchChangedMessage, kExpressionPedalSenseMessage, kSetSonocraftFromIdMessage };
-                entry.minimumFirmwareVersion = { 1, 3, 6 };
+                entry.expectedResponseTypes = {kToggleSwitchChangedMessage, kExpressionPedalSenseMessage,
+                                               kSetSonocraftFromIdMessage};
+                entry.minimumFirmwareVersion = {1, 3, 6};
                 break;
             case 258:
                 entry.initialRequests = onePedalboardRequests;
@@ -104,16 +98,15 @@ std::vector<ProductCommandTableEntry> buildProductCommandTable()
             default:
                 break;
         }
-        table.push_back (std::move (entry));
+        table.push_back(std::move(entry));
     }
     return table;
 }
-} // namespace
+}  // namespace
 
-const std::vector<ProductCommandTableEntry>& productCommandTable()
-{
+const std::vector<ProductCommandTableEntry>& productCommandTable() {
     static const std::vector<ProductCommandTableEntry> table = buildProductCommandTable();
     return table;
 }
 
-} // namespace catalogue::products
+}  // namespace catalogue::products

@@ -9,13 +9,11 @@
 #include <utility>
 #include <vector>
 
-namespace catalogue::products
-{
+namespace catalogue::products {
 
 // Which application serves a product, what it waits for after the product
 // connects, and the command-protocol requests it sends first.
-struct ProductCommandTableEntry
-{
+struct ProductCommandTableEntry {
     using RequestList = std::vector<std::shared_ptr<framework::commandProtocol::CommandProtocolBase>>;
 
     std::string applicationKey;
@@ -25,7 +23,7 @@ struct ProductCommandTableEntry
     // Built once; the same objects (and session ids) at every connection.
     RequestList initialRequests;
     // Byte 1 (index 0) is listedInLibrary; bytes 2 to 7 go into the product state; byte 8 is unused.
-    std::array<uint8_t, 8> flags {};
+    std::array<uint8_t, 8> flags{};
     // Major, minor, patch; empty when the product has no minimum.
     std::vector<int32_t> minimumFirmwareVersion;
     std::vector<std::pair<std::string, std::string>> namedIdentifiers;
@@ -40,4 +38,4 @@ inline constexpr const char* kSonocraftApplicationKey = "SonoCraft";
 // context and the model table exist; read-only afterwards.
 const std::vector<ProductCommandTableEntry>& productCommandTable();
 
-} // namespace catalogue::products
+}  // namespace catalogue::products

@@ -4,8 +4,7 @@
 
 #include <map>
 
-namespace catalogue::products
-{
+namespace catalogue::products {
 
 // The content services' record of which effects belong to which content
 // product: the effect objects and their content ids, per content product id.
@@ -13,23 +12,20 @@ namespace catalogue::products
 // cmsId); it stays a parameter so the catalogue does not depend on the
 // content database. Used from the message thread only.
 template <typename Effect>
-class ProductEffectMaps
-{
+class ProductEffectMaps {
 public:
     using EffectPtr = juce::ReferenceCountedObjectPtr<Effect>;
 
     // Appends the effect and its content id to the product's entries (created
     // when missing); duplicates are kept. A null effect is ignored.
-    void addEffectToProduct (int cmsProductId, EffectPtr effect)
-    {
+    void addEffectToProduct(int cmsProductId, EffectPtr effect) {
         if (effect == nullptr)
             return;
-        effects[cmsProductId].add (effect);
-        effectIds[cmsProductId].add (effect->cmsId);
+        effects[cmsProductId].add(effect);
+        effectIds[cmsProductId].add(effect->cmsId);
     }
 
-    void clear()
-    {
+    void clear() {
         effects.clear();
         effectIds.clear();
     }
@@ -44,22 +40,19 @@ private:
 
 // The process-wide maps for one effect entity type.
 template <typename Effect>
-ProductEffectMaps<Effect>& productEffectMaps()
-{
+ProductEffectMaps<Effect>& productEffectMaps() {
     static ProductEffectMaps<Effect> maps;
     return maps;
 }
 
 template <typename Effect>
-void addEffectToProduct (int cmsProductId, juce::ReferenceCountedObjectPtr<Effect> effect)
-{
-    productEffectMaps<Effect>().addEffectToProduct (cmsProductId, std::move (effect));
+void addEffectToProduct(int cmsProductId, juce::ReferenceCountedObjectPtr<Effect> effect) {
+    productEffectMaps<Effect>().addEffectToProduct(cmsProductId, std::move(effect));
 }
 
 template <typename Effect>
-void clearProductEffectMaps()
-{
+void clearProductEffectMaps() {
     productEffectMaps<Effect>().clear();
 }
 
-} // namespace catalogue::products
+}  // namespace catalogue::products

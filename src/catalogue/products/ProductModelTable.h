@@ -4,8 +4,7 @@
 
 #include <vector>
 
-namespace catalogue::products
-{
+namespace catalogue::products {
 
 // The 52 model records, row 0 first, built in row order on first use and
 // read-only afterwards (safe to read from any thread). The rows copy the
@@ -17,10 +16,10 @@ const std::vector<ProductModelDefinition>& productModelTable();
 std::vector<ProductModelDefinition> buildProductModelTable();
 
 // The row of a 16-bit product id; null when no row has it.
-const ProductModelDefinition* findProductModel (int productId);
+const ProductModelDefinition* findProductModel(int productId);
 
 // The product id a content product id stands for: the first row with that
 // content id, or its main row's id when that row is a variant; -1 when none.
-int resolveContentProductId (int cmsProductId);
+int resolveContentProductId(int cmsProductId);
 
-} // namespace catalogue::products
+}  // namespace catalogue::products

@@ -8,55 +8,52 @@
 
 #include <vector>
 
-namespace device
-{
+namespace device {
 
 // The application's side of the pedalboard's command protocol: turns what
 // the pedal reports or asks into changes of the content database, the
 // application model and the views, into application events, and into the
 // answers the pedal expects. Every hook runs on the message thread and
 // delivers its events synchronously.
-class ApplicationSpecificCommandProtocolHandler : public framework::commandProtocol::CommandProtocolHandler
-{
+class ApplicationSpecificCommandProtocolHandler : public framework::commandProtocol::CommandProtocolHandler {
 public:
     // What the handler works on; each must outlive it.
-    struct Services
-    {
+    struct Services {
         AppModelIf& model;
         SonocraftStoreIf& store;
         MainWindowIf& mainWindow;
         EventSinkIf& events;
     };
 
-    ApplicationSpecificCommandProtocolHandler (framework::commandProtocol::ContextPtr context,
-                                               framework::commandProtocol::TimerServiceIf& timers,
-                                               const framework::commandProtocol::InitialRequestSourceIf& initialRequests,
-                                               const framework::commandProtocol::ConnectionStateIf& connectionState,
-                                               Services services);
+    ApplicationSpecificCommandProtocolHandler(framework::commandProtocol::ContextPtr context,
+                                              framework::commandProtocol::TimerServiceIf& timers,
+                                              const framework::commandProtocol::InitialRequestSourceIf& initialRequests,
+                                              const framework::commandProtocol::ConnectionStateIf& connectionState,
+                                              Services services);
 
     // Store a preset the pedal sends (command 34); true when it was stored.
-    bool createSonocraftFromDevice (const framework::datamodel::Sonocraft& preset);
-    bool updateSonocraftFromDevice (const framework::datamodel::Sonocraft& preset);
+    bool createSonocraftFromDevice(const framework::datamodel::Sonocraft& preset);
+    bool updateSonocraftFromDevice(const framework::datamodel::Sonocraft& preset);
     // Shared by commands 93 and 94; always true.
-    bool applySettingsGroups (const std::vector<framework::datamodel::SettingsGroup>& groups);
+    bool applySettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups);
 
 protected:
-    void onAssignedSonocraftReadResponse (const framework::commands::AssignedSonocraftReadResponse& response) override;
-    void onAssignedSonocraftUpdateRequest (const framework::commands::AssignedSonocraftUpdateRequest& request) override;
-    void onSonocraftReadResponse (const framework::commands::SonocraftReadResponse& response) override;
-    void onSonocraftUpdateRequest (const framework::commands::SonocraftUpdateRequest& request) override;
-    void onSettingsReadResponse (const framework::commands::SettingsReadResponse& response) override;
-    void onSettingsUpdateRequest (const framework::commands::SettingsUpdateRequest& request) override;
-    void onLiveSonocraftReadResponse (const framework::commands::LiveSonocraftReadResponse& response) override;
-    void onLiveSonocraftUpdateRequest (const framework::commands::LiveSonocraftUpdateRequest& request) override;
+    void onAssignedSonocraftReadResponse(const framework::commands::AssignedSonocraftReadResponse& response) override;
+    void onAssignedSonocraftUpdateRequest(const framework::commands::AssignedSonocraftUpdateRequest& request) override;
+    void onSonocraftReadResponse(const framework::commands::SonocraftReadResponse& response) override;
+    void onSonocraftUpdateRequest(const framework::commands::SonocraftUpdateRequest& request) override;
+    void onSettingsReadResponse(const framework::commands::SettingsReadResponse& response) override;
+    void onSettingsUpdateRequest(const framework::commands::SettingsUpdateRequest& request) override;
+    void onLiveSonocraftReadResponse(const framework::commands::LiveSonocraftReadResponse& response) override;
+    void onLiveSonocraftUpdateRequest(const framework::commands::LiveSonocraftUpdateRequest& request) override;
 
 private:
     // The effect-type name of a preset the pedal made here, when it passes the
     // checks of a device store (creator "local", data, effect, valid layout);
     // empty otherwise.
-    juce::String checkedEffectTypeName (const framework::datamodel::Sonocraft& preset) const;
-    void applyProductInfo (const framework::datamodel::SettingsGroup& group);
-    void applySystemState (const framework::datamodel::SettingsGroup& group);
+    juce::String checkedEffectTypeName(const framework::datamodel::Sonocraft& preset) const;
+    void applyProductInfo(const framework::datamodel::SettingsGroup& group);
+    void applySystemState(const framework::datamodel::SettingsGroup& group);
 
     AppModelIf& model;
     SonocraftStoreIf& store;
@@ -64,4 +61,4 @@ private:
     EventSinkIf& events;
 };
 
-} // namespace device
+}  // namespace device

@@ -5,12 +5,10 @@
 
 #include <cstdint>
 
-namespace device
-{
+namespace device {
 
 // A live edit made on the pedalboard: one layer of the live preset of a slot.
-class LiveSonocraftLayerMessage : public DeviceLinkMessage
-{
+class LiveSonocraftLayerMessage : public DeviceLinkMessage {
 public:
     juce::String toString() const override;
 
@@ -18,11 +16,11 @@ public:
     const framework::datamodel::LiveSonocraftLayer layer;
 
 protected:
-    LiveSonocraftLayerMessage (int type, const char* className, int32_t slot,
-                               framework::datamodel::LiveSonocraftLayer liveLayer);
+    LiveSonocraftLayerMessage(int type, const char* className, int32_t slot,
+                              framework::datamodel::LiveSonocraftLayer liveLayer);
 
 private:
     const char* const name;
 };
 
-} // namespace device
+}  // namespace device

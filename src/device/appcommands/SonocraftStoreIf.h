@@ -4,13 +4,11 @@
 
 #include <juce_core/juce_core.h>
 
-namespace device
-{
+namespace device {
 
 // The preset operations of the content storage that the command handler
 // uses, and the preset selected in the library.
-class SonocraftStoreIf
-{
+class SonocraftStoreIf {
 public:
     // Creator of presets made on this installation while no one is signed in.
     static constexpr const char* kLocalCreatorId = "local";
@@ -18,14 +16,14 @@ public:
     virtual ~SonocraftStoreIf() = default;
 
     // Null when the content database holds no preset with that id.
-    virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById (const juce::String& id) = 0;
-    virtual bool createUserSonocraft (const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                                      int pedalProductId, int effectId, const juce::String& effectName,
-                                      const juce::String& description) = 0;
-    virtual bool updateSonocraft (const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                                  const juce::String& description) = 0;
+    virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) = 0;
+    virtual bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                                     int pedalProductId, int effectId, const juce::String& effectName,
+                                     const juce::String& description) = 0;
+    virtual bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                                 const juce::String& description) = 0;
     // Empty when no preset is selected.
     virtual juce::String getCurrentSonocraftId() const = 0;
 };
 
-} // namespace device
+}  // namespace device

@@ -6,13 +6,11 @@
 
 #include <cstdint>
 
-namespace device
-{
+namespace device {
 
 // One registered product: the frame that asks it to answer, and how to find
 // and speak to it.
-struct DiscoveryProbe
-{
+struct DiscoveryProbe {
     uint16_t productId = 0;
     ByteArray frame;
     // The name of the pedal's MIDI ports.
@@ -21,4 +19,4 @@ struct DiscoveryProbe
     bool speaksCommandProtocol = false;
 };
 
-} // namespace device
+}  // namespace device

@@ -2,62 +2,52 @@
 
 #include "device/events/RawMidiMessages.h"
 
-namespace device
-{
+namespace device {
 
-SysexInDispatcher::SysexInDispatcher()
-    : juce::Thread ("MidiInDispatcher")
-{
+SysexInDispatcher::SysexInDispatcher() : juce::Thread("MidiInDispatcher") {}
+
+SysexInDispatcher::~SysexInDispatcher() {
+    stopDispatching(kWaitMs + 100);
 }
 
-SysexInDispatcher::~SysexInDispatcher()
-{
-    stopDispatching (kWaitMs + 100);
-}
-
-void SysexInDispatcher::stopDispatching (int timeoutMs)
-{
+void SysexInDispatcher::stopDispatching(int timeoutMs) {
     signalThreadShouldExit();
     wake.signal();
-    stopThread (timeoutMs);
+    stopThread(timeoutMs);
 }
 
-void SysexInDispatcher::addFrame (const juce::MidiMessage& frame)
-{
+void SysexInDispatcher::addFrame(const juce::MidiMessage& frame) {
     {
-        const juce::ScopedLock scope (lock);
-        current->push_back (frame);
+        const juce::ScopedLock scope(lock);
+        current->push_back(frame);
     }
     wake.signal();
 }
 
-bool SysexInDispatcher::isIdle() const
-{
-    const juce::ScopedLock scope (lock);
+bool SysexInDispatcher::isIdle() const {
+    const juce::ScopedLock scope(lock);
     return bufferA.empty() && bufferB.empty();
 }
 
-void SysexInDispatcher::run()
-{
-    while (! threadShouldExit())
-    {
-        if (! wake.wait (kWaitMs) || threadShouldExit())
+void SysexInDispatcher::run() {
+    while (!threadShouldExit()) {
+        if (!wake.wait(kWaitMs) || threadShouldExit())
             continue;
 
         std::vector<juce::MidiMessage> batch;
         {
-            const juce::ScopedLock scope (lock);
+            const juce::ScopedLock scope(lock);
             auto* collected = current;
             current = (current == &bufferA) ? &bufferB : &bufferA;
-            batch.swap (*collected);
+            batch.swap(*collected);
         }
 
         // Batches are only ever made of frames that arrived; a wake-up
         // without any (a stale signal) posts nothing.
         auto* sink = listener.load();
-        if (sink != nullptr && ! batch.empty())
-            sink->postEvent (new RawMidiMessages (std::move (batch)));
+        if (sink != nullptr && !batch.empty())
+            sink->postEvent(new RawMidiMessages(std::move(batch)));
     }
 }
 
-} // namespace device
+}  // namespace device

@@ -8,28 +8,26 @@
 #include <atomic>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
 // The "MidiInDispatcher" thread: collects the frames of the connected device
 // in one buffer while the other is handed on, and posts each batch to the
 // listener as one RawMidiMessages event.
-class SysexInDispatcher : public juce::Thread
-{
+class SysexInDispatcher : public juce::Thread {
 public:
     SysexInDispatcher();
     ~SysexInDispatcher() override;
 
-    void setListener (EventSinkIf* sink) { listener = sink; }
+    void setListener(EventSinkIf* sink) { listener = sink; }
 
     // From any thread: queues a copy of the frame and wakes the thread.
-    void addFrame (const juce::MidiMessage& frame);
+    void addFrame(const juce::MidiMessage& frame);
 
     // True when no frame waits in either buffer.
     bool isIdle() const;
 
     // Asks the thread to end and waits for it at most `timeoutMs`.
-    void stopDispatching (int timeoutMs);
+    void stopDispatching(int timeoutMs);
 
     void run() override;
 
@@ -41,7 +39,7 @@ private:
     std::vector<juce::MidiMessage> bufferB;
     std::vector<juce::MidiMessage>* current = &bufferA;
     juce::CriticalSection lock;
-    std::atomic<EventSinkIf*> listener { nullptr };
+    std::atomic<EventSinkIf*> listener{nullptr};
 };
 
-} // namespace device
+}  // namespace device

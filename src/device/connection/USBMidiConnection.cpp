@@ -7,11 +7,9 @@
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
 
-namespace device
-{
+namespace device {
 
-namespace
-{
+namespace {
 constexpr int kDispatcherStopMs = 300;
 constexpr int kSwitchStopMs = 300;
 constexpr int kCloseStopMs = 200;
@@ -19,50 +17,46 @@ constexpr int kDestructionStopMs = 2000;
 // The identity reply carries one packed group: four raw bytes.
 constexpr size_t kIdentityPackedLength = 5;
 
-int indexOfPortNamed (const std::vector<MidiPortInfo>& portList, const juce::String& name)
-{
+int indexOfPortNamed(const std::vector<MidiPortInfo>& portList, const juce::String& name) {
     for (size_t index = 0; index < portList.size(); ++index)
         if (portList[index].name == name)
-            return static_cast<int> (index);
+            return static_cast<int>(index);
     return -1;
 }
 
 // The 32-bit identity value, least significant byte first; bytes missing
 // from a short reply count as 0.
-int readIdentityValue (const uint8_t* frame, size_t length)
-{
+int readIdentityValue(const uint8_t* frame, size_t length) {
     const size_t payloadEnd = length - 1;
-    const size_t packedLength = std::min (kIdentityPackedLength, payloadEnd - kPayloadOffset);
+    const size_t packedLength = std::min(kIdentityPackedLength, payloadEnd - kPayloadOffset);
 
     ByteArray raw;
-    unpack7Bit (raw, frame + kPayloadOffset, packedLength);
-    raw.resize (4, 0);
-    const uint32_t value = raw[0] | (raw[1] << 8) | (raw[2] << 16) | (static_cast<uint32_t> (raw[3]) << 24);
-    return static_cast<int> (value);
+    unpack7Bit(raw, frame + kPayloadOffset, packedLength);
+    raw.resize(4, 0);
+    const uint32_t value = raw[0] | (raw[1] << 8) | (raw[2] << 16) | (static_cast<uint32_t>(raw[3]) << 24);
+    return static_cast<int>(value);
 }
 
-} // namespace
+}  // namespace
 
-USBMidiConnection::USBMidiConnection (MidiPortsIf& portsToUse, MessageThreadIf& thread)
-    : juce::Thread ("MidiTx"),
-      ports (portsToUse),
-      messageThread (thread),
-      dispatcher (std::make_unique<SysexInDispatcher>()),
-      midiId (kNoMidiId)
-{
+USBMidiConnection::USBMidiConnection(MidiPortsIf& portsToUse, MessageThreadIf& thread)
+    : juce::Thread("MidiTx"),
+      ports(portsToUse),
+      messageThread(thread),
+      dispatcher(std::make_unique<SysexInDispatcher>()),
+      midiId(kNoMidiId) {
     refreshDeviceCounts();
     previousInputCount = inputCount;
     previousOutputCount = outputCount;
 
-    probeTimer = messageThread.createTimer ([this] { probeTimerCallback(); });
-    watchdogTimer = messageThread.createTimer ([this] { watchdogTimerCallback(); });
-    devicePollTimer = messageThread.createTimer ([this] { checkDeviceList(); });
+    probeTimer = messageThread.createTimer([this] { probeTimerCallback(); });
+    watchdogTimer = messageThread.createTimer([this] { watchdogTimerCallback(); });
+    devicePollTimer = messageThread.createTimer([this] { checkDeviceList(); });
 
     dispatcher->startThread();
 }
 
-USBMidiConnection::~USBMidiConnection()
-{
+USBMidiConnection::~USBMidiConnection() {
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
     devicePollTimer->stopTimer();
@@ -70,48 +64,43 @@ USBMidiConnection::~USBMidiConnection()
     // No input callback may run (and post) once the lifetime token is gone.
     deleteInput();
     lifetime.reset();
-    dispatcher->stopDispatching (kDispatcherStopMs);
+    dispatcher->stopDispatching(kDispatcherStopMs);
     deleteOutput();
     clearSendQueue();
-    stopSendThread (kDestructionStopMs);
+    stopSendThread(kDestructionStopMs);
 }
 
-void USBMidiConnection::registerProbe (uint16_t productId, ByteArray frame)
-{
+void USBMidiConnection::registerProbe(uint16_t productId, ByteArray frame) {
     if (frame.empty())
         return;
 
     DiscoveryProbe probe;
     probe.productId = productId;
-    probe.frame = std::move (frame);
-    if (const auto* model = catalogue::products::findProductModel (productId))
-    {
-        probe.deviceName = juce::String::fromUTF8 (model->productName.c_str());
+    probe.frame = std::move(frame);
+    if (const auto* model = catalogue::products::findProductModel(productId)) {
+        probe.deviceName = juce::String::fromUTF8(model->productName.c_str());
         probe.speaksLegacy = model->speaksLegacyProtocol;
         probe.speaksCommandProtocol = model->speaksCommandProtocol;
     }
-    probes.push_back (std::move (probe));
+    probes.push_back(std::move(probe));
 }
 
-void USBMidiConnection::setListener (EventSinkIf* sink)
-{
+void USBMidiConnection::setListener(EventSinkIf* sink) {
     listener = sink;
-    dispatcher->setListener (sink);
+    dispatcher->setListener(sink);
 }
 
 //==============================================================================
 // Discovery
 
-void USBMidiConnection::refreshDeviceCounts()
-{
+void USBMidiConnection::refreshDeviceCounts() {
     previousInputCount = inputCount;
     previousOutputCount = outputCount;
-    inputCount = static_cast<int> (ports.getInputs().size());
-    outputCount = static_cast<int> (ports.getOutputs().size());
+    inputCount = static_cast<int>(ports.getInputs().size());
+    outputCount = static_cast<int>(ports.getOutputs().size());
 }
 
-void USBMidiConnection::restartDiscovery()
-{
+void USBMidiConnection::restartDiscovery() {
     refreshDeviceCounts();
 
     // A pedal shows up as an input and an output named after the product;
@@ -120,132 +109,110 @@ void USBMidiConnection::restartDiscovery()
     const auto outputs = ports.getOutputs();
     int namedInput = -1;
     int namedOutput = -1;
-    for (const auto& probe : probes)
-    {
-        if (const int index = indexOfPortNamed (inputs, probe.deviceName); index >= 0)
+    for (const auto& probe : probes) {
+        if (const int index = indexOfPortNamed(inputs, probe.deviceName); index >= 0)
             namedInput = index;
-        if (const int index = indexOfPortNamed (outputs, probe.deviceName); index >= 0)
+        if (const int index = indexOfPortNamed(outputs, probe.deviceName); index >= 0)
             namedOutput = index;
     }
     if (namedInput >= 0)
-        openInput (namedInput);
+        openInput(namedInput);
     if (namedOutput >= 0)
-        openOutput (namedOutput);
+        openOutput(namedOutput);
 
     bool pairOpen = input != nullptr && output != nullptr;
-    if (pairOpen)
-    {
+    if (pairOpen) {
         probeCursor = 0;
-        for (size_t index = 0; index < probes.size(); ++index)
-        {
-            if (probes[index].deviceName == inputName)
-            {
+        for (size_t index = 0; index < probes.size(); ++index) {
+            if (probes[index].deviceName == inputName) {
                 probeCursor = index;
                 break;
             }
         }
-    }
-    else
-    {
+    } else {
         pairOpen = openFirstUsablePair();
     }
 
-    if (pairOpen)
-    {
+    if (pairOpen) {
         sendNextProbe();
         startSendThread();
         discovering = true;
     }
 
-    watchdogTimer->startTimer (kWatchdogIntervalMs);
+    watchdogTimer->startTimer(kWatchdogIntervalMs);
 }
 
-bool USBMidiConnection::openFirstUsablePair()
-{
+bool USBMidiConnection::openFirstUsablePair() {
     outputCursor = inputCursor = 0;
     if (inputCount == 0 || outputCount == 0)
         return false;
 
-    while (output == nullptr)
-    {
+    while (output == nullptr) {
         if (outputCursor == outputCount)
             return false;
-        openOutput (outputCursor++);
+        openOutput(outputCursor++);
     }
-    while (input == nullptr)
-    {
+    while (input == nullptr) {
         if (inputCursor == inputCount)
             return false;
-        openInput (inputCursor++);
+        openInput(inputCursor++);
     }
     return true;
 }
 
-void USBMidiConnection::sendNextProbe()
-{
+void USBMidiConnection::sendNextProbe() {
     if (probes.empty())
         return;
     if (probeCursor >= probes.size())
         probeCursor = 0;
 
     const DiscoveryProbe& probe = probes[probeCursor++];
-    const auto* model = catalogue::products::findProductModel (probe.productId);
+    const auto* model = catalogue::products::findProductModel(probe.productId);
     probeIntervalMs = model != nullptr ? model->probeIntervalMs : kDefaultProbeIntervalMs;
-    probeTimer->startTimer (probeIntervalMs);
+    probeTimer->startTimer(probeIntervalMs);
 
     // Only a pair whose input and output carry the same name can be a pedal.
-    if (outputName != inputName)
-    {
+    if (outputName != inputName) {
         probeCursor = 0;
         cycleDone = true;
-    }
-    else
-    {
-        queueFrame (probe.frame);
+    } else {
+        queueFrame(probe.frame);
     }
 
-    if (probeCursor == probes.size())
-    {
+    if (probeCursor == probes.size()) {
         probeCursor = 0;
         cycleDone = true;
     }
     txWake.signal();
 }
 
-void USBMidiConnection::probeTimerCallback()
-{
+void USBMidiConnection::probeTimerCallback() {
     checkDeviceList();
 
-    if (! discovering || ! dispatcher->isIdle())
+    if (!discovering || !dispatcher->isIdle())
         return;
 
-    if (! cycleDone)
+    if (!cycleDone)
         sendNextProbe();
     else
         moveToNextPortPair();
 }
 
-void USBMidiConnection::moveToNextPortPair()
-{
+void USBMidiConnection::moveToNextPortPair() {
     discovering = cycleDone = false;
     serialNumberKnown = false;
 
-    if (inputCursor < inputCount)
-    {
+    if (inputCursor < inputCount) {
         switchToNextInput();
-    }
-    else if (outputCursor < outputCount)
-    {
-        dispatcher->stopDispatching (kDispatcherStopMs);
+    } else if (outputCursor < outputCount) {
+        dispatcher->stopDispatching(kDispatcherStopMs);
         deleteOutput();
         while (output == nullptr && outputCursor < outputCount)
-            openOutput (outputCursor++);
+            openOutput(outputCursor++);
         dispatcher->startThread();
         inputCursor = 0;
         switchToNextInput();
-    }
-    else
-    {
+    } else {
         // Every pair was tried: rest until the watchdog.
         return;
     }
@@ -254,29 +221,26 @@ void USBMidiConnection::moveToNextPortPair()
     discovering = true;
 }
 
-void USBMidiConnection::switchToNextInput()
-{
+void USBMidiConnection::switchToNextInput() {
     clearSendQueue();
-    stopSendThread (kSwitchStopMs);
+    stopSendThread(kSwitchStopMs);
     deleteInput();
     while (input == nullptr && inputCursor < inputCount)
-        openInput (inputCursor++);
+        openInput(inputCursor++);
     txWake.reset();
     startSendThread();
 }
 
-void USBMidiConnection::watchdogTimerCallback()
-{
+void USBMidiConnection::watchdogTimerCallback() {
     if (connected || discovering)
         return;
     closeConnection();
     resumeDiscovery();
 }
 
-void USBMidiConnection::checkDeviceList()
-{
+void USBMidiConnection::checkDeviceList() {
     refreshDeviceCounts();
-    if (inputCount == previousInputCount && outputCount == previousOutputCount && ! deviceSaysDisconnected)
+    if (inputCount == previousInputCount && outputCount == previousOutputCount && !deviceSaysDisconnected)
         return;
 
     devicePollTimer->stopTimer();
@@ -288,14 +252,14 @@ void USBMidiConnection::checkDeviceList()
     connected = false;
     discovering = false;
     probeIntervalMs = kDefaultProbeIntervalMs;
-    watchdogTimer->startTimer (kWatchdogIntervalMs);
+    watchdogTimer->startTimer(kWatchdogIntervalMs);
 
     deleteInput();
     deleteOutput();
     serialNumberKnown = false;
 
     if (listener != nullptr && wasConnected)
-        listener->postEvent (new MidiDeviceDisconnectMessage());
+        listener->postEvent(new MidiDeviceDisconnectMessage());
 
     txWake.reset();
     clearSendQueue();
@@ -305,9 +269,8 @@ void USBMidiConnection::checkDeviceList()
         restartDiscovery();
 }
 
-void USBMidiConnection::closeConnection()
-{
-    stopSendThread (kCloseStopMs);
+void USBMidiConnection::closeConnection() {
+    stopSendThread(kCloseStopMs);
     deleteInput();
     deleteOutput();
     outputCursor = inputCursor = 0;
@@ -316,252 +279,218 @@ void USBMidiConnection::closeConnection()
     midiId = kNoMidiId;
 }
 
-void USBMidiConnection::markConnected()
-{
+void USBMidiConnection::markConnected() {
     connected = true;
     discovering = false;
-    copyProtocolFlags (findProbe (midiId));
+    copyProtocolFlags(findProbe(midiId));
 }
 
-void USBMidiConnection::setSerialNumberKnown()
-{
+void USBMidiConnection::setSerialNumberKnown() {
     serialNumberKnown = true;
 }
 
-void USBMidiConnection::setDeviceSaysDisconnected()
-{
+void USBMidiConnection::setDeviceSaysDisconnected() {
     deviceSaysDisconnected = true;
 }
 
-void USBMidiConnection::suspendDiscovery()
-{
+void USBMidiConnection::suspendDiscovery() {
     discovering = false;
     closeConnection();
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
-    devicePollTimer->startTimer (kDevicePollIntervalMs);
+    devicePollTimer->startTimer(kDevicePollIntervalMs);
 }
 
-void USBMidiConnection::resumeDiscovery()
-{
+void USBMidiConnection::resumeDiscovery() {
     devicePollTimer->stopTimer();
-    if (! probes.empty() && ! discovering)
+    if (!probes.empty() && !discovering)
         restartDiscovery();
 }
 
-const DiscoveryProbe* USBMidiConnection::findProbe (int productId) const
-{
+const DiscoveryProbe* USBMidiConnection::findProbe(int productId) const {
     for (const auto& probe : probes)
         if (probe.productId == productId)
             return &probe;
     return nullptr;
 }
 
-void USBMidiConnection::copyProtocolFlags (const DiscoveryProbe* probe)
-{
+void USBMidiConnection::copyProtocolFlags(const DiscoveryProbe* probe) {
     connectedSpeaksCommandProtocol = probe != nullptr && probe->speaksCommandProtocol;
 }
 
 //==============================================================================
 // Ports
 
-void USBMidiConnection::openInput (int index)
-{
+void USBMidiConnection::openInput(int index) {
     deleteInput();
 
     const auto inputs = ports.getInputs();
-    if (index < 0 || index >= static_cast<int> (inputs.size()))
+    if (index < 0 || index >= static_cast<int>(inputs.size()))
         return;
 
-    inputName = inputs[static_cast<size_t> (index)].name;
-    input = ports.openInput (inputs[static_cast<size_t> (index)].identifier, *this);
+    inputName = inputs[static_cast<size_t>(index)].name;
+    input = ports.openInput(inputs[static_cast<size_t>(index)].identifier, *this);
     if (input != nullptr)
         input->start();
 }
 
-void USBMidiConnection::openOutput (int index)
-{
+void USBMidiConnection::openOutput(int index) {
     const auto outputs = ports.getOutputs();
-    if (index < 0 || index >= static_cast<int> (outputs.size()))
-    {
+    if (index < 0 || index >= static_cast<int>(outputs.size())) {
         deleteOutput();
         return;
     }
 
-    outputName = outputs[static_cast<size_t> (index)].name;
+    outputName = outputs[static_cast<size_t>(index)].name;
     deleteOutput();
-    auto opened = ports.openOutput (outputs[static_cast<size_t> (index)].identifier);
-    const juce::ScopedLock scope (sendLock);
-    output = std::move (opened);
+    auto opened = ports.openOutput(outputs[static_cast<size_t>(index)].identifier);
+    const juce::ScopedLock scope(sendLock);
+    output = std::move(opened);
 }
 
-void USBMidiConnection::deleteInput()
-{
+void USBMidiConnection::deleteInput() {
     if (input != nullptr)
         input->stop();
     input.reset();
 }
 
-void USBMidiConnection::deleteOutput()
-{
-    const juce::ScopedLock scope (sendLock);
+void USBMidiConnection::deleteOutput() {
+    const juce::ScopedLock scope(sendLock);
     output.reset();
 }
 
 //==============================================================================
 // Receiving
 
-void USBMidiConnection::handleIncomingMidiMessage (const juce::MidiMessage& message)
-{
+void USBMidiConnection::handleIncomingMidiMessage(const juce::MidiMessage& message) {
     const auto* frame = message.getRawData();
-    const auto length = static_cast<size_t> (message.getRawDataSize());
-    if (! isOwnSysexFrame (frame, length))
+    const auto length = static_cast<size_t>(message.getRawDataSize());
+    if (!isOwnSysexFrame(frame, length))
         return;
 
-    if (connected)
-    {
-        if (getMidiId (frame, length) == midiId)
-            dispatcher->addFrame (message);
+    if (connected) {
+        if (getMidiId(frame, length) == midiId)
+            dispatcher->addFrame(message);
         return;
     }
 
-    messageThread.post ([this, alive = std::weak_ptr<int> (lifetime), message] {
+    messageThread.post([this, alive = std::weak_ptr<int>(lifetime), message] {
         if (alive.lock() != nullptr)
-            handleFrameBeforeConnection (message);
+            handleFrameBeforeConnection(message);
     });
 }
 
-void USBMidiConnection::handleFrameBeforeConnection (const juce::MidiMessage& message)
-{
+void USBMidiConnection::handleFrameBeforeConnection(const juce::MidiMessage& message) {
     const auto* frame = message.getRawData();
-    const auto length = static_cast<size_t> (message.getRawDataSize());
-    if (! isOwnSysexFrame (frame, length))
+    const auto length = static_cast<size_t>(message.getRawDataSize());
+    if (!isOwnSysexFrame(frame, length))
         return;
 
-    copyProtocolFlags (nullptr);
-    const int frameMidiId = getMidiId (frame, length);
-    const DiscoveryProbe* probe = findProbe (frameMidiId);
+    copyProtocolFlags(nullptr);
+    const int frameMidiId = getMidiId(frame, length);
+    const DiscoveryProbe* probe = findProbe(frameMidiId);
     if (probe == nullptr)
         return;
 
     midiId = frameMidiId;
-    copyProtocolFlags (probe);
+    copyProtocolFlags(probe);
 
-    if (probe->speaksLegacy)
-    {
-        if (frame[kCommandOffset] == sysexCommand::kIdentityReply)
-        {
-            const int identity = readIdentityValue (frame, length);
-            if (listener != nullptr && ! connected)
-                listener->postEvent (new MidiDeviceConnectedMessage (frameMidiId, identity));
+    if (probe->speaksLegacy) {
+        if (frame[kCommandOffset] == sysexCommand::kIdentityReply) {
+            const int identity = readIdentityValue(frame, length);
+            if (listener != nullptr && !connected)
+                listener->postEvent(new MidiDeviceConnectedMessage(frameMidiId, identity));
             connected = true;
             discovering = false;
+        } else if (connected) {
+            dispatcher->addFrame(message);
         }
-        else if (connected)
-        {
-            dispatcher->addFrame (message);
-        }
-    }
-    else if (probe->speaksCommandProtocol)
-    {
-        dispatcher->addFrame (message);
+    } else if (probe->speaksCommandProtocol) {
+        dispatcher->addFrame(message);
     }
 }
 
 //==============================================================================
 // Sending
 
-bool USBMidiConnection::sendCommand (uint8_t command, const ByteArray& payload)
-{
-    if (! connected)
+bool USBMidiConnection::sendCommand(uint8_t command, const ByteArray& payload) {
+    if (!connected)
         return false;
-    queueFrame (makeSysexFrame (midiId, command, payload));
+    queueFrame(makeSysexFrame(midiId, command, payload));
     txWake.signal();
     return true;
 }
 
-bool USBMidiConnection::queuePrebuiltFrame (ByteArray frame)
-{
-    if (! connected || frame.size() < kMinimumFrameLength)
+bool USBMidiConnection::queuePrebuiltFrame(ByteArray frame) {
+    if (!connected || frame.size() < kMinimumFrameLength)
         return false;
     const int id = midiId;
-    setMidiId (frame, getSystemId (id), getModelId (id));
-    queueFrame (frame);
+    setMidiId(frame, getSystemId(id), getModelId(id));
+    queueFrame(frame);
     txWake.signal();
     return true;
 }
 
-void USBMidiConnection::queueFrame (const ByteArray& frame)
-{
-    const auto message = juce::MidiMessage (frame.data(), static_cast<int> (frame.size()), 0.0);
-    const juce::ScopedLock scope (sendLock);
-    sendQueue.push_back (message);
+void USBMidiConnection::queueFrame(const ByteArray& frame) {
+    const auto message = juce::MidiMessage(frame.data(), static_cast<int>(frame.size()), 0.0);
+    const juce::ScopedLock scope(sendLock);
+    sendQueue.push_back(message);
 }
 
-void USBMidiConnection::clearSendQueue()
-{
-    const juce::ScopedLock scope (sendLock);
+void USBMidiConnection::clearSendQueue() {
+    const juce::ScopedLock scope(sendLock);
     sendQueue.clear();
 }
 
-void USBMidiConnection::drainSendQueue()
-{
-    const juce::ScopedLock scope (sendLock);
+void USBMidiConnection::drainSendQueue() {
+    const juce::ScopedLock scope(sendLock);
     if (sendQueue.empty() || output == nullptr)
         return;
     for (const auto& message : sendQueue)
-        output->sendMessageNow (message);
+        output->sendMessageNow(message);
     sendQueue.clear();
 }
 
-void USBMidiConnection::startSendThread()
-{
+void USBMidiConnection::startSendThread() {
     startThread();
 }
 
-void USBMidiConnection::stopSendThread (int timeoutMs)
-{
+void USBMidiConnection::stopSendThread(int timeoutMs) {
     signalThreadShouldExit();
     txWake.signal();
-    stopThread (timeoutMs);
+    stopThread(timeoutMs);
 }
 
-void USBMidiConnection::run()
-{
-    while (! threadShouldExit())
-    {
-        const bool woken = txWake.wait (kSendWaitMs);
+void USBMidiConnection::run() {
+    while (!threadShouldExit()) {
+        const bool woken = txWake.wait(kSendWaitMs);
         if (threadShouldExit())
             break;
         if (woken)
             drainSendQueue();
-        if (connected && ! connectedSpeaksCommandProtocol)
+        if (connected && !connectedSpeaksCommandProtocol)
             sendKeepAliveWhenDue();
     }
 }
 
 // The keep-alive alternates 0x09 (only once the serial number is known) and
 // 0x05, one half every 500 ms.
-void USBMidiConnection::sendKeepAliveWhenDue()
-{
+void USBMidiConnection::sendKeepAliveWhenDue() {
     const uint32_t now = messageThread.getMillisecondCounter();
-    if (now - lastKeepAliveMs <= static_cast<uint32_t> (kKeepAliveIntervalMs))
+    if (now - lastKeepAliveMs <= static_cast<uint32_t>(kKeepAliveIntervalMs))
         return;
 
     lastKeepAliveMs = now;
-    if (keepAliveFirstHalfNext)
-    {
+    if (keepAliveFirstHalfNext) {
         if (serialNumberKnown)
-            sendCommand (sysexCommand::kKeepAliveFirstHalf,
-                         ByteArray (std::begin (sysexCommand::kKeepAliveFirstHalfPayload),
-                                    std::end (sysexCommand::kKeepAliveFirstHalfPayload)));
+            sendCommand(sysexCommand::kKeepAliveFirstHalf,
+                        ByteArray(std::begin(sysexCommand::kKeepAliveFirstHalfPayload),
+                                  std::end(sysexCommand::kKeepAliveFirstHalfPayload)));
         keepAliveFirstHalfNext = false;
-    }
-    else
-    {
-        sendCommand (sysexCommand::kKeepAliveSecondHalf, {});
+    } else {
+        sendCommand(sysexCommand::kKeepAliveSecondHalf, {});
         keepAliveFirstHalfNext = true;
     }
 }
 
-} // namespace device
+}  // namespace device

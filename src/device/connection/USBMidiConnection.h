@@ -12,8 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
 // Finds a supported pedal among the MIDI port pairs by sending each
 // registered product's probe, keeps the connection (device check, keep-alive)
@@ -22,28 +21,27 @@ namespace device
 //
 // Public operations and timers run on the message thread; the input callback
 // runs on the MIDI input's thread.
-class USBMidiConnection : public juce::Thread, private MidiInputReceiverIf
-{
+class USBMidiConnection : public juce::Thread, private MidiInputReceiverIf {
 public:
-    USBMidiConnection (MidiPortsIf& ports, MessageThreadIf& messageThread);
+    USBMidiConnection(MidiPortsIf& ports, MessageThreadIf& messageThread);
     ~USBMidiConnection() override;
 
     // Adds the probe of one product; the port name and protocol flags come
     // from the product's catalogue record. An empty frame registers nothing.
-    void registerProbe (uint16_t productId, ByteArray frame);
+    void registerProbe(uint16_t productId, ByteArray frame);
 
     // Receives the connection events and the dispatcher's batches.
-    void setListener (EventSinkIf* sink);
+    void setListener(EventSinkIf* sink);
 
     void restartDiscovery();
 
     // Frames `payload` for the connected device and queues it; false while
     // not connected.
-    bool sendCommand (uint8_t command, const ByteArray& payload);
+    bool sendCommand(uint8_t command, const ByteArray& payload);
 
     // Queues a finished frame with the connected device's MidiID written
     // into it; false while not connected or when it is no frame.
-    bool queuePrebuiltFrame (ByteArray frame);
+    bool queuePrebuiltFrame(ByteArray frame);
 
     void closeConnection();
     void markConnected();
@@ -62,8 +60,8 @@ private:
     static constexpr int kKeepAliveIntervalMs = 500;
     static constexpr int kSendWaitMs = 100;
 
-    void handleIncomingMidiMessage (const juce::MidiMessage& message) override;
-    void handleFrameBeforeConnection (const juce::MidiMessage& message);
+    void handleIncomingMidiMessage(const juce::MidiMessage& message) override;
+    void handleFrameBeforeConnection(const juce::MidiMessage& message);
 
     void probeTimerCallback();
     void watchdogTimerCallback();
@@ -75,22 +73,22 @@ private:
     void sendNextProbe();
     void switchToNextInput();
 
-    void openInput (int index);
-    void openOutput (int index);
+    void openInput(int index);
+    void openOutput(int index);
     void deleteInput();
     void deleteOutput();
 
-    void queueFrame (const ByteArray& frame);
+    void queueFrame(const ByteArray& frame);
     void clearSendQueue();
     void drainSendQueue();
     void sendKeepAliveWhenDue();
     void startSendThread();
-    void stopSendThread (int timeoutMs);
+    void stopSendThread(int timeoutMs);
 
-    const DiscoveryProbe* findProbe (int productId) const;
+    const DiscoveryProbe* findProbe(int productId) const;
     // Remembers whether the device being spoken to speaks the command
     // protocol (and so gets no keep-alive).
-    void copyProtocolFlags (const DiscoveryProbe* probe);
+    void copyProtocolFlags(const DiscoveryProbe* probe);
 
     MidiPortsIf& ports;
     MessageThreadIf& messageThread;
@@ -101,7 +99,7 @@ private:
     std::vector<DiscoveryProbe> probes;
 
     std::atomic<int> midiId;
-    std::atomic<bool> connectedSpeaksCommandProtocol { false };
+    std::atomic<bool> connectedSpeaksCommandProtocol{false};
 
     int inputCount = 0;
     int outputCount = 0;
@@ -113,7 +111,7 @@ private:
     std::unique_ptr<MidiOutputPortIf> output;
     std::unique_ptr<MidiInputPortIf> input;
 
-    std::atomic<bool> connected { false };
+    std::atomic<bool> connected{false};
     bool discovering = false;
     bool cycleDone = false;
     bool deviceSaysDisconnected = false;
@@ -127,7 +125,7 @@ private:
     int inputCursor = 0;
     size_t probeCursor = 0;
 
-    std::atomic<bool> serialNumberKnown { false };
+    std::atomic<bool> serialNumberKnown{false};
 
     std::vector<juce::MidiMessage> sendQueue;
     juce::CriticalSection sendLock;
@@ -141,7 +139,7 @@ private:
     juce::String inputName;
 
     // Calls posted to the message thread run only while this object lives.
-    std::shared_ptr<int> lifetime = std::make_shared<int> (0);
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
-} // namespace device
+}  // namespace device

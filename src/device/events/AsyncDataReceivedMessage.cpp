@@ -1,16 +1,12 @@
 #include "device/events/AsyncDataReceivedMessage.h"
 
-namespace device
-{
+namespace device {
 
-AsyncDataReceivedMessage::AsyncDataReceivedMessage (juce::String text)
-    : DeviceLinkMessage (kType, "AsyncDataReceivedMessage"), json (std::move (text))
-{
+AsyncDataReceivedMessage::AsyncDataReceivedMessage(juce::String text)
+    : DeviceLinkMessage(kType, "AsyncDataReceivedMessage"), json(std::move(text)) {}
+
+juce::String AsyncDataReceivedMessage::toString() const {
+    return dataFormHeader(" AsyncDataReceivedMessage:") + "\njson = " + json;
 }
 
-juce::String AsyncDataReceivedMessage::toString() const
-{
-    return dataFormHeader (" AsyncDataReceivedMessage:") + "\njson = " + json;
-}
-
-} // namespace device
+}  // namespace device

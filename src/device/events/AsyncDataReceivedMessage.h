@@ -2,19 +2,17 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class AsyncDataReceivedMessage : public DeviceLinkMessage
-{
+class AsyncDataReceivedMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 12;
 
-    explicit AsyncDataReceivedMessage (juce::String text);
+    explicit AsyncDataReceivedMessage(juce::String text);
 
     juce::String toString() const override;
 
     const juce::String json;
 };
 
-} // namespace device
+}  // namespace device

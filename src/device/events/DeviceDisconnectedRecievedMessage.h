@@ -2,18 +2,13 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class DeviceDisconnectedRecievedMessage : public DeviceLinkMessage
-{
+class DeviceDisconnectedRecievedMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 82;
 
-    DeviceDisconnectedRecievedMessage()
-        : DeviceLinkMessage (kType, "DeviceDisconnectedRecievedMessage")
-    {
-    }
+    DeviceDisconnectedRecievedMessage() : DeviceLinkMessage(kType, "DeviceDisconnectedRecievedMessage") {}
 };
 
-} // namespace device
+}  // namespace device

@@ -2,13 +2,11 @@
 
 #include <juce_events/juce_events.h>
 
-namespace device
-{
+namespace device {
 
 // Base of every event the device link reports to the application: a JUCE
 // message with an integer type id that can describe itself for the logs.
-class DeviceLinkMessage : public juce::Message
-{
+class DeviceLinkMessage : public juce::Message {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<DeviceLinkMessage>;
 
@@ -19,15 +17,15 @@ public:
     virtual juce::String toString() const;
 
 protected:
-    DeviceLinkMessage (int type, const char* className);
+    DeviceLinkMessage(int type, const char* className);
 
     // The millisecond counter, ":" and the class text; the caller appends
     // one "\n<label> = <value>" line per field.
-    static juce::String dataFormHeader (const char* classText);
+    static juce::String dataFormHeader(const char* classText);
 
 private:
     const int type;
     const char* const className;
 };
 
-} // namespace device
+}  // namespace device

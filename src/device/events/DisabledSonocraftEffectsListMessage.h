@@ -2,19 +2,17 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class DisabledSonocraftEffectsListMessage : public DeviceLinkMessage
-{
+class DisabledSonocraftEffectsListMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 10;
 
-    explicit DisabledSonocraftEffectsListMessage (juce::String list);
+    explicit DisabledSonocraftEffectsListMessage(juce::String list);
 
     juce::String toString() const override;
 
     const juce::String listOfDisabledSonocraftEffects;
 };
 
-} // namespace device
+}  // namespace device

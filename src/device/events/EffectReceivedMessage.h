@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
-class EffectReceivedMessage : public DeviceLinkMessage
-{
+class EffectReceivedMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 6;
 
-    EffectReceivedMessage (uint8_t group, uint8_t algo, juce::String id, const std::vector<int32_t>& parameterValues);
+    EffectReceivedMessage(uint8_t group, uint8_t algo, juce::String id, const std::vector<int32_t>& parameterValues);
 
     juce::String toString() const override;
 
@@ -24,4 +22,4 @@ public:
     const std::vector<int32_t>& values;
 };
 
-} // namespace device
+}  // namespace device

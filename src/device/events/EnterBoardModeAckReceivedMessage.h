@@ -2,18 +2,13 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class EnterBoardModeAckReceivedMessage : public DeviceLinkMessage
-{
+class EnterBoardModeAckReceivedMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 66;
 
-    EnterBoardModeAckReceivedMessage()
-        : DeviceLinkMessage (kType, "EnterBoardModeAckReceivedMessage")
-    {
-    }
+    EnterBoardModeAckReceivedMessage() : DeviceLinkMessage(kType, "EnterBoardModeAckReceivedMessage") {}
 };
 
-} // namespace device
+}  // namespace device

@@ -2,18 +2,13 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class MidiDeviceDisconnectMessage : public DeviceLinkMessage
-{
+class MidiDeviceDisconnectMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 2;
 
-    MidiDeviceDisconnectMessage()
-        : DeviceLinkMessage (kType, "MidiDeviceDisconnectMessage")
-    {
-    }
+    MidiDeviceDisconnectMessage() : DeviceLinkMessage(kType, "MidiDeviceDisconnectMessage") {}
 };
 
-} // namespace device
+}  // namespace device

@@ -4,18 +4,16 @@
 
 #include <cstdint>
 
-namespace device
-{
+namespace device {
 
-class PotentiometerValuesMessage : public DeviceLinkMessage
-{
+class PotentiometerValuesMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 15;
     // The platform has no such control.
     static constexpr int16_t kAbsent = -1;
 
-    PotentiometerValuesMessage (int16_t knob1, int16_t knob2, int16_t knob3, int16_t knob4, int16_t squeeze,
-                                int16_t expression);
+    PotentiometerValuesMessage(int16_t knob1, int16_t knob2, int16_t knob3, int16_t knob4, int16_t squeeze,
+                               int16_t expression);
 
     juce::String toString() const override;
 
@@ -27,4 +25,4 @@ public:
     const int16_t expr1;
 };
 
-} // namespace device
+}  // namespace device

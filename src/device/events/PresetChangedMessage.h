@@ -2,20 +2,16 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class PresetChangedMessage : public DeviceLinkMessage
-{
+class PresetChangedMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 4;
 
-    explicit PresetChangedMessage (int number)
-        : DeviceLinkMessage (kType, "PresetChangedMessage"), presetNumber (number)
-    {
-    }
+    explicit PresetChangedMessage(int number)
+        : DeviceLinkMessage(kType, "PresetChangedMessage"), presetNumber(number) {}
 
     const int presetNumber;
 };
 
-} // namespace device
+}  // namespace device

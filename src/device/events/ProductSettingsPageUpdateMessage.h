@@ -2,20 +2,16 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class ProductSettingsPageUpdateMessage : public DeviceLinkMessage
-{
+class ProductSettingsPageUpdateMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 9;
 
-    explicit ProductSettingsPageUpdateMessage (juce::String pageText)
-        : DeviceLinkMessage (kType, "ProductSettingsPageUpdateMessage"), text (std::move (pageText))
-    {
-    }
+    explicit ProductSettingsPageUpdateMessage(juce::String pageText)
+        : DeviceLinkMessage(kType, "ProductSettingsPageUpdateMessage"), text(std::move(pageText)) {}
 
     const juce::String text;
 };
 
-} // namespace device
+}  // namespace device

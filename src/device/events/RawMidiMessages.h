@@ -6,20 +6,16 @@
 
 #include <vector>
 
-namespace device
-{
+namespace device {
 
-class RawMidiMessages : public DeviceLinkMessage
-{
+class RawMidiMessages : public DeviceLinkMessage {
 public:
     static constexpr int kType = 24;
 
-    explicit RawMidiMessages (std::vector<juce::MidiMessage> received)
-        : DeviceLinkMessage (kType, "RawMidiMessages"), messages (std::move (received))
-    {
-    }
+    explicit RawMidiMessages(std::vector<juce::MidiMessage> received)
+        : DeviceLinkMessage(kType, "RawMidiMessages"), messages(std::move(received)) {}
 
     const std::vector<juce::MidiMessage> messages;
 };
 
-} // namespace device
+}  // namespace device

@@ -2,20 +2,16 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace device
-{
+namespace device {
 
-class SerialNumberMessage : public DeviceLinkMessage
-{
+class SerialNumberMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 0;
 
-    explicit SerialNumberMessage (juce::String serialNumberText)
-        : DeviceLinkMessage (kType, "SerialNumberMessage"), serialNumber (std::move (serialNumberText))
-    {
-    }
+    explicit SerialNumberMessage(juce::String serialNumberText)
+        : DeviceLinkMessage(kType, "SerialNumberMessage"), serialNumber(std::move(serialNumberText)) {}
 
     const juce::String serialNumber;
 };
 
-} // namespace device
+}  // namespace device

@@ -5,17 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
-class SetSonocraftFromIdMessage : public DeviceLinkMessage
-{
+class SetSonocraftFromIdMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 8;
     static constexpr uint8_t kNoSlot = 255;
 
     // Takes over the given potentiometer values; `values` is left empty.
-    SetSonocraftFromIdMessage (juce::String id, std::vector<int16_t>& values, uint8_t slot, juce::String board);
+    SetSonocraftFromIdMessage(juce::String id, std::vector<int16_t>& values, uint8_t slot, juce::String board);
 
     juce::String toString() const override;
 
@@ -25,4 +23,4 @@ public:
     const juce::String boardId;
 };
 
-} // namespace device
+}  // namespace device

@@ -4,15 +4,13 @@
 
 #include <cstdint>
 
-namespace device
-{
+namespace device {
 
-class SonocraftChangedAckMessage : public DeviceLinkMessage
-{
+class SonocraftChangedAckMessage : public DeviceLinkMessage {
 public:
     static constexpr int kType = 11;
 
-    SonocraftChangedAckMessage (uint8_t type, juce::String text);
+    SonocraftChangedAckMessage(uint8_t type, juce::String text);
 
     juce::String toString() const override;
 
@@ -20,4 +18,4 @@ public:
     const juce::String json;
 };
 
-} // namespace device
+}  // namespace device

@@ -1,12 +1,10 @@
 #pragma once
 
-namespace device
-{
+namespace device {
 
 // An open MIDI input. Messages reach its receiver only between `start` and
 // `stop`; once `stop` (or the destructor) returns, no callback runs.
-class MidiInputPortIf
-{
+class MidiInputPortIf {
 public:
     virtual ~MidiInputPortIf() = default;
 
@@ -14,4 +12,4 @@ public:
     virtual void stop() = 0;
 };
 
-} // namespace device
+}  // namespace device

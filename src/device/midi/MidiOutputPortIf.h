@@ -2,16 +2,14 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-namespace device
-{
+namespace device {
 
 // An open MIDI output.
-class MidiOutputPortIf
-{
+class MidiOutputPortIf {
 public:
     virtual ~MidiOutputPortIf() = default;
 
-    virtual void sendMessageNow (const juce::MidiMessage& message) = 0;
+    virtual void sendMessageNow(const juce::MidiMessage& message) = 0;
 };
 
-} // namespace device
+}  // namespace device

@@ -7,19 +7,16 @@
 #include <memory>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
-struct MidiPortInfo
-{
+struct MidiPortInfo {
     juce::String name;
     juce::String identifier;
 };
 
 // The computer's MIDI ports: listed afresh on every call, opened by
 // identifier. Opening a port that is gone gives null.
-class MidiPortsIf
-{
+class MidiPortsIf {
 public:
     virtual ~MidiPortsIf() = default;
 
@@ -27,8 +24,9 @@ public:
     virtual std::vector<MidiPortInfo> getOutputs() = 0;
 
     // The input is opened stopped; `receiver` must outlive it.
-    virtual std::unique_ptr<MidiInputPortIf> openInput (const juce::String& identifier, MidiInputReceiverIf& receiver) = 0;
-    virtual std::unique_ptr<MidiOutputPortIf> openOutput (const juce::String& identifier) = 0;
+    virtual std::unique_ptr<MidiInputPortIf> openInput(const juce::String& identifier,
+                                                       MidiInputReceiverIf& receiver) = 0;
+    virtual std::unique_ptr<MidiOutputPortIf> openOutput(const juce::String& identifier) = 0;
 };
 
-} // namespace device
+}  // namespace device

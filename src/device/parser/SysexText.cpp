@@ -2,64 +2,56 @@
 
 #include <algorithm>
 
-namespace device
-{
+namespace device {
 
-namespace
-{
-std::optional<juce::String> decodeUtf8 (const uint8_t* text, size_t length)
-{
+namespace {
+std::optional<juce::String> decodeUtf8(const uint8_t* text, size_t length) {
     if (length == 0)
         return juce::String();
-    const auto* chars = reinterpret_cast<const char*> (text);
-    if (! juce::CharPointer_UTF8::isValidString (chars, static_cast<int> (length)))
+    const auto* chars = reinterpret_cast<const char*>(text);
+    if (!juce::CharPointer_UTF8::isValidString(chars, static_cast<int>(length)))
         return std::nullopt;
-    return juce::String::fromUTF8 (chars, static_cast<int> (length));
+    return juce::String::fromUTF8(chars, static_cast<int>(length));
 }
 
-size_t endOfText (const ByteArray& payload, size_t offset)
-{
-    return findTextEnd (payload, offset).value_or (payload.size());
+size_t endOfText(const ByteArray& payload, size_t offset) {
+    return findTextEnd(payload, offset).value_or(payload.size());
 }
-} // namespace
+}  // namespace
 
-std::optional<size_t> findTextEnd (const ByteArray& payload, size_t offset)
-{
+std::optional<size_t> findTextEnd(const ByteArray& payload, size_t offset) {
     if (offset > payload.size())
         return std::nullopt;
-    const auto zero = std::find (payload.begin() + static_cast<std::ptrdiff_t> (offset), payload.end(), 0);
+    const auto zero = std::find(payload.begin() + static_cast<std::ptrdiff_t>(offset), payload.end(), 0);
     if (zero == payload.end())
         return std::nullopt;
-    return static_cast<size_t> (zero - payload.begin());
+    return static_cast<size_t>(zero - payload.begin());
 }
 
-std::optional<juce::String> readTextPayload (const ByteArray& payload, size_t offset)
-{
+std::optional<juce::String> readTextPayload(const ByteArray& payload, size_t offset) {
     if (offset > payload.size())
         return std::nullopt;
-    const size_t end = endOfText (payload, offset);
-    const auto first = payload.begin() + static_cast<std::ptrdiff_t> (offset);
-    const auto last = payload.begin() + static_cast<std::ptrdiff_t> (end);
-    if (std::any_of (first, last, [] (uint8_t byte) { return byte >= 0x80; }))
+    const size_t end = endOfText(payload, offset);
+    const auto first = payload.begin() + static_cast<std::ptrdiff_t>(offset);
+    const auto last = payload.begin() + static_cast<std::ptrdiff_t>(end);
+    if (std::any_of(first, last, [](uint8_t byte) { return byte >= 0x80; }))
         return std::nullopt;
-    return decodeUtf8 (payload.data() + offset, end - offset);
+    return decodeUtf8(payload.data() + offset, end - offset);
 }
 
-std::optional<juce::String> readFixedWidthText (const ByteArray& payload, size_t offset)
-{
+std::optional<juce::String> readFixedWidthText(const ByteArray& payload, size_t offset) {
     if (offset > payload.size() || payload.size() - offset < kFixedTextLength)
         return std::nullopt;
-    const auto first = payload.begin() + static_cast<std::ptrdiff_t> (offset);
-    const auto fieldEnd = first + static_cast<std::ptrdiff_t> (kFixedTextLength);
-    const auto textEnd = std::find_if (first, fieldEnd, [] (uint8_t byte) { return byte == ' ' || byte == 0; });
-    return decodeUtf8 (payload.data() + offset, static_cast<size_t> (textEnd - first));
+    const auto first = payload.begin() + static_cast<std::ptrdiff_t>(offset);
+    const auto fieldEnd = first + static_cast<std::ptrdiff_t>(kFixedTextLength);
+    const auto textEnd = std::find_if(first, fieldEnd, [](uint8_t byte) { return byte == ' ' || byte == 0; });
+    return decodeUtf8(payload.data() + offset, static_cast<size_t>(textEnd - first));
 }
 
-std::optional<juce::String> readUtf8Text (const ByteArray& payload, size_t offset)
-{
+std::optional<juce::String> readUtf8Text(const ByteArray& payload, size_t offset) {
     if (offset > payload.size())
         return std::nullopt;
-    return decodeUtf8 (payload.data() + offset, endOfText (payload, offset) - offset);
+    return decodeUtf8(payload.data() + offset, endOfText(payload, offset) - offset);
 }
 
-} // namespace device
+}  // namespace device

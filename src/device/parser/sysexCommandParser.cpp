@@ -16,11 +16,9 @@
 #include "device/sysex/PayloadReader.h"
 #include "device/sysex/SysexCommand.h"
 
-namespace device
-{
+namespace device {
 
-namespace
-{
+namespace {
 constexpr int kThreadStopMs = 1000;
 
 const char kPresetMarker[] = "Preset: ";
@@ -42,200 +40,182 @@ constexpr uint8_t kIgnoredEffectGroup = 1;
 
 // The number in the two characters after the first "Preset: "; 0 when they
 // start with no digit, none without the marker.
-std::optional<int> readPresetNumber (const juce::String& text)
-{
-    const int marker = text.indexOf (kPresetMarker);
+std::optional<int> readPresetNumber(const juce::String& text) {
+    const int marker = text.indexOf(kPresetMarker);
     if (marker < 0)
         return std::nullopt;
-    const auto digits = text.substring (marker + static_cast<int> (sizeof (kPresetMarker) - 1)).substring (0, kPresetDigits);
-    return digits.initialSectionContainingOnly ("0123456789").getIntValue();
+    const auto digits =
+        text.substring(marker + static_cast<int>(sizeof(kPresetMarker) - 1)).substring(0, kPresetDigits);
+    return digits.initialSectionContainingOnly("0123456789").getIntValue();
 }
-} // namespace
+}  // namespace
 
-sysexCommandParser::sysexCommandParser (MessageThreadIf& messageThread)
-    : juce::Thread ("Async sysex data handler thread"),
-      presetTimer (messageThread.createTimer ([this] { timerCallback(); }))
-{
-}
+sysexCommandParser::sysexCommandParser(MessageThreadIf& messageThread)
+    : juce::Thread("Async sysex data handler thread"),
+      presetTimer(messageThread.createTimer([this] { timerCallback(); })) {}
 
-sysexCommandParser::~sysexCommandParser()
-{
+sysexCommandParser::~sysexCommandParser() {
     signalThreadShouldExit();
     asyncWake.signal();
-    stopThread (kThreadStopMs);
+    stopThread(kThreadStopMs);
     presetTimer->stopTimer();
 }
 
-void sysexCommandParser::setListener (EventSinkIf* sink)
-{
+void sysexCommandParser::setListener(EventSinkIf* sink) {
     listener = sink;
 }
 
-void sysexCommandParser::setStatusParser (HardwareStatusPackageParser* parser)
-{
+void sysexCommandParser::setStatusParser(HardwareStatusPackageParser* parser) {
     statusParser = parser;
     if (statusParser != nullptr)
-        statusParser->setListeners (listener);
+        statusParser->setListeners(listener);
 }
 
-void sysexCommandParser::setPresetNumber (int number)
-{
+void sysexCommandParser::setPresetNumber(int number) {
     lastDeliveredPreset = currentPreset = number;
 }
 
-void sysexCommandParser::deliver (const DeviceLinkMessage& event) const
-{
+void sysexCommandParser::deliver(const DeviceLinkMessage& event) const {
     if (auto* sink = listener.load())
-        sink->handleEvent (event);
+        sink->handleEvent(event);
 }
 
-void sysexCommandParser::dispatchSysexCommand (uint8_t command, const ByteArray& payload)
-{
+void sysexCommandParser::dispatchSysexCommand(uint8_t command, const ByteArray& payload) {
     namespace cmd = sysexCommand;
 
-    switch (command)
-    {
+    switch (command) {
         case cmd::kSerialNumber:
-            handleSerialNumber (payload);
+            handleSerialNumber(payload);
             break;
         case cmd::kHardwareStatus:
             if (statusParser != nullptr)
-                statusParser->parseStatus (payload);
+                statusParser->parseStatus(payload);
             break;
         case cmd::kPresetText:
-            handlePresetText (payload);
+            handlePresetText(payload);
             break;
         case cmd::kEffectParameters:
-            if (! isPresetChangePending())
-                storeEffectBlock (payload, 0, {});
+            if (!isPresetChangePending())
+                storeEffectBlock(payload, 0, {});
             break;
         case cmd::kExpressionPedalMappingCurves:
-            deliver (ExpressionPedalMappingCurvesReceivedMessage (payload));
+            deliver(ExpressionPedalMappingCurvesReceivedMessage(payload));
             break;
         case cmd::kPresetNameAndParameters:
-            handlePresetNameAndParameters (payload);
+            handlePresetNameAndParameters(payload);
             break;
         case cmd::kGainCurve0:
         case cmd::kGainCurve1:
         case cmd::kGainCurve2:
-            deliver (GainCurvesReceivedMessage (payload, command - cmd::kGainCurve0));
+            deliver(GainCurvesReceivedMessage(payload, command - cmd::kGainCurve0));
             break;
         case cmd::kSonocraftFromId:
-            handleSonocraftFromId (payload);
+            handleSonocraftFromId(payload);
             break;
         case cmd::kProductSettingsPageUpdate:
-            if (const auto text = readTextPayload (payload, 0))
-                deliver (ProductSettingsPageUpdateMessage (*text));
+            if (const auto text = readTextPayload(payload, 0))
+                deliver(ProductSettingsPageUpdateMessage(*text));
             break;
         case cmd::kDisabledEffectsList:
-            if (const auto text = readTextPayload (payload, 0))
-                deliver (DisabledSonocraftEffectsListMessage (*text));
+            if (const auto text = readTextPayload(payload, 0))
+                deliver(DisabledSonocraftEffectsListMessage(*text));
             break;
         case cmd::kSonocraftChangedAck:
-            handleSonocraftChangedAck (payload);
+            handleSonocraftChangedAck(payload);
             break;
         case cmd::kAsyncData:
-            handleAsyncData (payload);
+            handleAsyncData(payload);
             break;
         case cmd::kEnterBoardModeAck:
-            deliver (EnterBoardModeAckReceivedMessage());
+            deliver(EnterBoardModeAckReceivedMessage());
             break;
         case cmd::kDeviceDisconnecting:
-            deliver (DeviceDisconnectedRecievedMessage());
+            deliver(DeviceDisconnectedRecievedMessage());
             break;
         default:
             break;
     }
 }
 
-void sysexCommandParser::handleSerialNumber (const ByteArray& payload)
-{
-    if (serialNumberIsText)
-    {
-        if (const auto text = readTextPayload (payload, 0))
-            deliver (SerialNumberMessage (*text));
+void sysexCommandParser::handleSerialNumber(const ByteArray& payload) {
+    if (serialNumberIsText) {
+        if (const auto text = readTextPayload(payload, 0))
+            deliver(SerialNumberMessage(*text));
         return;
     }
 
-    PayloadReader reader (payload);
-    const int32_t number = reader.readInt32BigEndian (0);
-    if (! reader.isComplete())
+    PayloadReader reader(payload);
+    const int32_t number = reader.readInt32BigEndian(0);
+    if (!reader.isComplete())
         return;
     serialNumber = number;
-    deliver (SerialNumberMessage (juce::String (serialNumber)));
+    deliver(SerialNumberMessage(juce::String(serialNumber)));
 }
 
-void sysexCommandParser::handlePresetText (const ByteArray& payload)
-{
-    const auto text = readTextPayload (payload, 0);
-    if (! text)
+void sysexCommandParser::handlePresetText(const ByteArray& payload) {
+    const auto text = readTextPayload(payload, 0);
+    if (!text)
         return;
-    const auto number = readPresetNumber (*text);
-    if (! number)
+    const auto number = readPresetNumber(*text);
+    if (!number)
         return;
 
     currentPreset = *number;
-    if (currentPreset != lastSeenPreset)
-    {
-        const juce::ScopedLock scope (timerLock);
+    if (currentPreset != lastSeenPreset) {
+        const juce::ScopedLock scope(timerLock);
         presetChangePending = true;
-        presetTimer->startTimer (kPresetDebounceMs);
+        presetTimer->startTimer(kPresetDebounceMs);
     }
     lastSeenPreset = currentPreset;
 }
 
-void sysexCommandParser::timerCallback()
-{
-    const juce::ScopedLock scope (timerLock);
-    if (presetChangePending)
-    {
+void sysexCommandParser::timerCallback() {
+    const juce::ScopedLock scope(timerLock);
+    if (presetChangePending) {
         presetChangePending = false;
         lastDeliveredPreset = currentPreset;
-        deliver (PresetChangedMessage (currentPreset));
+        deliver(PresetChangedMessage(currentPreset));
     }
     presetTimer->stopTimer();
 }
 
-bool sysexCommandParser::isPresetChangePending() const
-{
-    const juce::ScopedLock scope (timerLock);
+bool sysexCommandParser::isPresetChangePending() const {
+    const juce::ScopedLock scope(timerLock);
     return presetChangePending;
 }
 
-void sysexCommandParser::handlePresetNameAndParameters (const ByteArray& payload)
-{
+void sysexCommandParser::handlePresetNameAndParameters(const ByteArray& payload) {
     if (isPresetChangePending() || payload.size() <= kFixedTextLength)
         return;
 
-    const auto name = readFixedWidthText (payload, 0);
-    PayloadReader reader (payload);
-    if (! name || reader.readUInt16BigEndian (kNameCountOffset) != kControlValueCount)
+    const auto name = readFixedWidthText(payload, 0);
+    PayloadReader reader(payload);
+    if (!name || reader.readUInt16BigEndian(kNameCountOffset) != kControlValueCount)
         return;
 
     int16_t values[kControlValueCount] = {};
     for (size_t index = 0; index < kControlValueCount; ++index)
-        values[index] = reader.readInt16BigEndian (kControlValuesOffset + 2 * index);
-    if (! reader.isComplete())
+        values[index] = reader.readInt16BigEndian(kControlValuesOffset + 2 * index);
+    if (!reader.isComplete())
         return;
 
     // The pedal sends three knobs, the squeeze footswitch and the expression pedal.
-    deliver (PotentiometerValuesMessage (values[0], values[1], values[2], PotentiometerValuesMessage::kAbsent, values[3],
-                                         values[4]));
-    storeEffectBlock (payload, kNamedBlockOffset, *name);
+    deliver(PotentiometerValuesMessage(values[0], values[1], values[2], PotentiometerValuesMessage::kAbsent, values[3],
+                                       values[4]));
+    storeEffectBlock(payload, kNamedBlockOffset, *name);
 }
 
 // 0x42: a 32-byte SonoCraft id, a 16-bit count N and N 16-bit knob values,
 // the disabled-effects text up to its 0x00, and optionally a 32-byte board id
 // and a slot byte. The whole frame is checked before anything is delivered.
-void sysexCommandParser::handleSonocraftFromId (const ByteArray& payload)
-{
+void sysexCommandParser::handleSonocraftFromId(const ByteArray& payload) {
     if (listener.load() == nullptr)
         return;
 
-    const auto sonocraftId = readFixedWidthText (payload, 0);
-    PayloadReader reader (payload);
-    const size_t valueCount = reader.readUInt16BigEndian (kFixedTextLength);
-    if (! sonocraftId || ! reader.isComplete())
+    const auto sonocraftId = readFixedWidthText(payload, 0);
+    PayloadReader reader(payload);
+    const size_t valueCount = reader.readUInt16BigEndian(kFixedTextLength);
+    if (!sonocraftId || !reader.isComplete())
         return;
 
     const size_t valuesOffset = kFixedTextLength + 2;
@@ -243,97 +223,88 @@ void sysexCommandParser::handleSonocraftFromId (const ByteArray& payload)
         return;
     std::vector<int16_t> values;
     for (size_t index = 0; index < valueCount; ++index)
-        values.push_back (reader.readInt16BigEndian (valuesOffset + 2 * index));
+        values.push_back(reader.readInt16BigEndian(valuesOffset + 2 * index));
 
     const size_t textOffset = valuesOffset + 2 * valueCount;
-    const auto textEnd = findTextEnd (payload, textOffset);
-    if (! textEnd)
+    const auto textEnd = findTextEnd(payload, textOffset);
+    if (!textEnd)
         return;
 
     uint8_t slotIndex = SetSonocraftFromIdMessage::kNoSlot;
     juce::String boardId;
     const size_t boardOffset = *textEnd + 1;
-    if (boardOffset < payload.size())
-    {
-        const auto board = readFixedWidthText (payload, boardOffset);
+    if (boardOffset < payload.size()) {
+        const auto board = readFixedWidthText(payload, boardOffset);
         const size_t slotOffset = boardOffset + kFixedTextLength;
-        if (! board || slotOffset >= payload.size())
+        if (!board || slotOffset >= payload.size())
             return;
         boardId = *board;
         slotIndex = payload[slotOffset];
     }
 
-    if (const auto disabledEffects = readTextPayload (payload, textOffset))
-        deliver (DisabledSonocraftEffectsListMessage (*disabledEffects));
-    deliver (SetSonocraftFromIdMessage (*sonocraftId, values, slotIndex, boardId));
+    if (const auto disabledEffects = readTextPayload(payload, textOffset))
+        deliver(DisabledSonocraftEffectsListMessage(*disabledEffects));
+    deliver(SetSonocraftFromIdMessage(*sonocraftId, values, slotIndex, boardId));
 }
 
-void sysexCommandParser::handleSonocraftChangedAck (const ByteArray& payload)
-{
+void sysexCommandParser::handleSonocraftChangedAck(const ByteArray& payload) {
     if (payload.empty())
         return;
-    if (const auto text = readTextPayload (payload, 1))
-        deliver (SonocraftChangedAckMessage (payload[0], *text));
+    if (const auto text = readTextPayload(payload, 1))
+        deliver(SonocraftChangedAckMessage(payload[0], *text));
 }
 
-void sysexCommandParser::handleAsyncData (const ByteArray& payload)
-{
+void sysexCommandParser::handleAsyncData(const ByteArray& payload) {
     if (listener.load() == nullptr)
         return;
-    const auto text = readUtf8Text (payload, 0);
-    if (! text)
+    const auto text = readUtf8Text(payload, 0);
+    if (!text)
         return;
 
     {
-        const juce::ScopedLock scope (asyncLock);
-        asyncQueue.push_back (new AsyncDataReceivedMessage (*text));
+        const juce::ScopedLock scope(asyncLock);
+        asyncQueue.push_back(new AsyncDataReceivedMessage(*text));
     }
-    if (! isThreadRunning())
+    if (!isThreadRunning())
         startThread();
 }
 
-void sysexCommandParser::storeEffectBlock (const ByteArray& payload, size_t offset, juce::String sonocraftId)
-{
+void sysexCommandParser::storeEffectBlock(const ByteArray& payload, size_t offset, juce::String sonocraftId) {
     if (offset > payload.size())
         return;
-    const ByteArray block (payload.begin() + static_cast<std::ptrdiff_t> (offset), payload.end());
+    const ByteArray block(payload.begin() + static_cast<std::ptrdiff_t>(offset), payload.end());
 
-    PayloadReader reader (block);
+    PayloadReader reader(block);
     EffectRecord record;
-    record.sonocraftId = std::move (sonocraftId);
-    record.groupID = reader.readUInt8 (kBlockGroupOffset);
-    record.algoID = reader.readUInt8 (kBlockAlgoOffset);
-    if (! reader.isComplete() || record.groupID == kIgnoredEffectGroup)
+    record.sonocraftId = std::move(sonocraftId);
+    record.groupID = reader.readUInt8(kBlockGroupOffset);
+    record.algoID = reader.readUInt8(kBlockAlgoOffset);
+    if (!reader.isComplete() || record.groupID == kIgnoredEffectGroup)
         return;
 
     for (size_t offsetInBlock = kBlockValuesOffset; offsetInBlock + 4 <= block.size(); offsetInBlock += 4)
-        record.values.push_back (reader.readInt32BigEndian (offsetInBlock));
+        record.values.push_back(reader.readInt32BigEndian(offsetInBlock));
 
-    for (auto& stored : effectRecords)
-    {
-        if (stored.groupID == record.groupID && stored.algoID == record.algoID)
-        {
-            stored = std::move (record);
+    for (auto& stored : effectRecords) {
+        if (stored.groupID == record.groupID && stored.algoID == record.algoID) {
+            stored = std::move(record);
             return;
         }
     }
-    effectRecords.push_back (std::move (record));
+    effectRecords.push_back(std::move(record));
 }
 
-void sysexCommandParser::processQueuedFrames()
-{
+void sysexCommandParser::processQueuedFrames() {
     for (const auto& record : effectRecords)
-        deliver (EffectReceivedMessage (record.groupID, record.algoID, record.sonocraftId, record.values));
+        deliver(EffectReceivedMessage(record.groupID, record.algoID, record.sonocraftId, record.values));
     effectRecords.clear();
 }
 
 // Hands queued asynchronous data to the message thread, one message per
 // poll. Nothing is handed over while the queue's lock is held.
-void sysexCommandParser::run()
-{
-    while (! threadShouldExit())
-    {
-        asyncWake.wait (kAsyncPollMs);
+void sysexCommandParser::run() {
+    while (!threadShouldExit()) {
+        asyncWake.wait(kAsyncPollMs);
         if (threadShouldExit())
             break;
 
@@ -343,14 +314,14 @@ void sysexCommandParser::run()
 
         DeviceLinkMessage::Ptr next;
         {
-            const juce::ScopedLock scope (asyncLock);
+            const juce::ScopedLock scope(asyncLock);
             if (asyncQueue.empty())
                 continue;
             next = asyncQueue.front();
-            asyncQueue.erase (asyncQueue.begin());
+            asyncQueue.erase(asyncQueue.begin());
         }
-        sink->postEvent (next);
+        sink->postEvent(next);
     }
 }
 
-} // namespace device
+}  // namespace device

@@ -13,36 +13,34 @@
 #include <memory>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
 // Turns every received frame that is not a command-protocol frame into
 // events for the application: most at once on the calling (message) thread,
 // a changed preset number after 2000 ms of quiet, and asynchronous data one
 // message per 25 ms from the "Async sysex data handler thread", handed over
 // to the message thread.
-class sysexCommandParser : private juce::Thread
-{
+class sysexCommandParser : private juce::Thread {
 public:
     static constexpr int kPresetDebounceMs = 2000;
 
-    explicit sysexCommandParser (MessageThreadIf& messageThread);
+    explicit sysexCommandParser(MessageThreadIf& messageThread);
     ~sysexCommandParser() override;
 
-    void setListener (EventSinkIf* sink);
+    void setListener(EventSinkIf* sink);
 
     // The decoder of the connected platform (not owned), or none; it gets
     // the current listener for all its events.
-    void setStatusParser (HardwareStatusPackageParser* parser);
+    void setStatusParser(HardwareStatusPackageParser* parser);
 
-    void setSerialNumberIsText (bool isText) { serialNumberIsText = isText; }
+    void setSerialNumberIsText(bool isText) { serialNumberIsText = isText; }
 
     // The application learnt the preset number itself.
-    void setPresetNumber (int number);
+    void setPresetNumber(int number);
 
     // Handles one frame: its command byte and its unpacked payload. Unknown
     // commands and payloads too short for their fields are dropped.
-    void dispatchSysexCommand (uint8_t command, const ByteArray& payload);
+    void dispatchSysexCommand(uint8_t command, const ByteArray& payload);
 
     // Delivers the effect parameter blocks gathered from a batch of frames.
     void processQueuedFrames();
@@ -53,20 +51,20 @@ private:
     void run() override;
     void timerCallback();
 
-    void deliver (const DeviceLinkMessage& event) const;
+    void deliver(const DeviceLinkMessage& event) const;
 
-    void handleSerialNumber (const ByteArray& payload);
-    void handlePresetText (const ByteArray& payload);
-    void handlePresetNameAndParameters (const ByteArray& payload);
-    void handleSonocraftFromId (const ByteArray& payload);
-    void handleSonocraftChangedAck (const ByteArray& payload);
-    void handleAsyncData (const ByteArray& payload);
+    void handleSerialNumber(const ByteArray& payload);
+    void handlePresetText(const ByteArray& payload);
+    void handlePresetNameAndParameters(const ByteArray& payload);
+    void handleSonocraftFromId(const ByteArray& payload);
+    void handleSonocraftChangedAck(const ByteArray& payload);
+    void handleAsyncData(const ByteArray& payload);
 
     bool isPresetChangePending() const;
-    void storeEffectBlock (const ByteArray& payload, size_t offset, juce::String sonocraftId);
+    void storeEffectBlock(const ByteArray& payload, size_t offset, juce::String sonocraftId);
 
     bool serialNumberIsText = false;
-    std::atomic<EventSinkIf*> listener { nullptr };
+    std::atomic<EventSinkIf*> listener{nullptr};
     HardwareStatusPackageParser* statusParser = nullptr;
 
     int lastDeliveredPreset = -1;
@@ -85,4 +83,4 @@ private:
     juce::WaitableEvent asyncWake;
 };
 
-} // namespace device
+}  // namespace device

@@ -4,27 +4,25 @@
 
 #include <cstdint>
 
-namespace device
-{
+namespace device {
 
 // Progress sink of a long content run: turns the run's steps into a fraction
 // that only moves forward (when a run finds more work than planned, the
 // remainder is spread over the steps left) and collects the run's result
 // text. The owning thread and the steps it calls may change stepsTotal
 // directly while the run goes on.
-class ProgressReceiver
-{
+class ProgressReceiver {
 public:
-    explicit ProgressReceiver (int32_t configuredStepCount);
+    explicit ProgressReceiver(int32_t configuredStepCount);
     virtual ~ProgressReceiver() = default;
 
     // One step: the new fraction goes to setProgress with the step's text.
-    void advance (juce::String text);
+    void advance(juce::String text);
     void reset();
-    void appendText (const juce::String& text);
+    void appendText(const juce::String& text);
 
     // Receives the fraction (0 to 1) and text of each step, on the calling thread.
-    virtual void setProgress (float newProgress, juce::String text) = 0;
+    virtual void setProgress(float newProgress, juce::String text) = 0;
 
     float progress = 0.0f;
     int32_t stepsDone = 0;
@@ -33,4 +31,4 @@ public:
     juce::String resultInfo;
 };
 
-} // namespace device
+}  // namespace device

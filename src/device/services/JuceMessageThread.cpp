@@ -2,22 +2,16 @@
 
 #include <juce_events/juce_events.h>
 
-namespace device
-{
+namespace device {
 
-namespace
-{
-class JuceTimer : public TimerIf, private juce::Timer
-{
+namespace {
+class JuceTimer : public TimerIf, private juce::Timer {
 public:
-    explicit JuceTimer (std::function<void()> callbackToRun)
-        : callback (std::move (callbackToRun))
-    {
-    }
+    explicit JuceTimer(std::function<void()> callbackToRun) : callback(std::move(callbackToRun)) {}
 
     ~JuceTimer() override { juce::Timer::stopTimer(); }
 
-    void startTimer (int intervalMs) override { juce::Timer::startTimer (intervalMs); }
+    void startTimer(int intervalMs) override { juce::Timer::startTimer(intervalMs); }
     void stopTimer() override { juce::Timer::stopTimer(); }
     bool isTimerRunning() const override { return juce::Timer::isTimerRunning(); }
     int getTimerInterval() const override { return juce::Timer::getTimerInterval(); }
@@ -27,21 +21,18 @@ private:
 
     std::function<void()> callback;
 };
-} // namespace
+}  // namespace
 
-uint32_t JuceMessageThread::getMillisecondCounter()
-{
+uint32_t JuceMessageThread::getMillisecondCounter() {
     return juce::Time::getMillisecondCounter();
 }
 
-std::unique_ptr<TimerIf> JuceMessageThread::createTimer (std::function<void()> callback)
-{
-    return std::make_unique<JuceTimer> (std::move (callback));
+std::unique_ptr<TimerIf> JuceMessageThread::createTimer(std::function<void()> callback) {
+    return std::make_unique<JuceTimer>(std::move(callback));
 }
 
-void JuceMessageThread::post (std::function<void()> call)
-{
-    juce::MessageManager::callAsync (std::move (call));
+void JuceMessageThread::post(std::function<void()> call) {
+    juce::MessageManager::callAsync(std::move(call));
 }
 
-} // namespace device
+}  // namespace device

@@ -2,16 +2,14 @@
 
 #include "device/services/MessageThreadIf.h"
 
-namespace device
-{
+namespace device {
 
 // The message thread and clock of a running JUCE application.
-class JuceMessageThread : public MessageThreadIf
-{
+class JuceMessageThread : public MessageThreadIf {
 public:
     uint32_t getMillisecondCounter() override;
-    std::unique_ptr<TimerIf> createTimer (std::function<void()> callback) override;
-    void post (std::function<void()> call) override;
+    std::unique_ptr<TimerIf> createTimer(std::function<void()> callback) override;
+    void post(std::function<void()> call) override;
 };
 
-} // namespace device
+}  // namespace device

@@ -1,19 +1,17 @@
 #pragma once
 
-namespace device
-{
+namespace device {
 
 // A timer whose callback runs on the message thread; starting a running
 // timer restarts its countdown.
-class TimerIf
-{
+class TimerIf {
 public:
     virtual ~TimerIf() = default;
 
-    virtual void startTimer (int intervalMs) = 0;
+    virtual void startTimer(int intervalMs) = 0;
     virtual void stopTimer() = 0;
     virtual bool isTimerRunning() const = 0;
     virtual int getTimerInterval() const = 0;
 };
 
-} // namespace device
+}  // namespace device

@@ -2,16 +2,14 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // The pedalboard: two toggles and the expression pedal's presence.
-class HardwareStatusPackageParserQuillon : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserQuillon : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserQuillon();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -19,4 +17,4 @@ private:
     int32_t sense = kNoSense;
 };
 
-} // namespace device
+}  // namespace device

@@ -2,17 +2,15 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // Tessel platform: four knobs, the squeeze footswitch, the expression pedal
 // (presence and value) and two dip switches.
-class HardwareStatusPackageParserTesselIC4 : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserTesselIC4 : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserTesselIC4();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -23,4 +21,4 @@ private:
     int32_t sense = kNoSense;
 };
 
-} // namespace device
+}  // namespace device

@@ -2,17 +2,15 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // V4 platform: four knobs, two toggles, the expression-pedal ADC value
 // (reported with every package) and two dip switches.
-class HardwareStatusPackageParserV4 : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserV4 : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserV4();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -21,4 +19,4 @@ private:
     DipPair dips = kNoDipPair;
 };
 
-} // namespace device
+}  // namespace device

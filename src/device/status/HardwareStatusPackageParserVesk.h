@@ -2,17 +2,15 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // Vesk platform: four knobs, two dip switches and a three-position toggle
 // whose position, with the toggle override set, stands in for knob 1.
-class HardwareStatusPackageParserVesk : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserVesk : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserVesk();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -21,4 +19,4 @@ private:
     DipPair dips = kNoDipPair;
 };
 
-} // namespace device
+}  // namespace device

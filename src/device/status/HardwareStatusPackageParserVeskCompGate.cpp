@@ -2,35 +2,29 @@
 
 #include "device/sysex/PayloadReader.h"
 
-namespace device
-{
+namespace device {
 
-namespace
-{
+namespace {
 constexpr size_t kLayoutLength = 11;
 }
 
 HardwareStatusPackageParserVeskCompGate::HardwareStatusPackageParserVeskCompGate()
-    : HardwareStatusPackageParser ("HardwareStatusPackageParserVeskCompGate")
-{
-}
+    : HardwareStatusPackageParser("HardwareStatusPackageParserVeskCompGate") {}
 
-void HardwareStatusPackageParserVeskCompGate::parseStatus (const ByteArray& payload)
-{
+void HardwareStatusPackageParserVeskCompGate::parseStatus(const ByteArray& payload) {
     if (payload.size() < kLayoutLength)
         return;
 
-    PayloadReader reader (payload);
-    if (update (knobs, readKnobs (payload, 4)))
-        postPotentiometerValues (knobs, kAbsent, kAbsent);
-    if (update (dips, DipPair { reader.readBit (10, 4), reader.readBit (10, 3) }))
-        postDipSwitches (dips);
+    PayloadReader reader(payload);
+    if (update(knobs, readKnobs(payload, 4)))
+        postPotentiometerValues(knobs, kAbsent, kAbsent);
+    if (update(dips, DipPair{reader.readBit(10, 4), reader.readBit(10, 3)}))
+        postDipSwitches(dips);
 }
 
-void HardwareStatusPackageParserVeskCompGate::reset()
-{
+void HardwareStatusPackageParserVeskCompGate::reset() {
     knobs.clear();
     dips = kNoDipPair;
 }
 
-} // namespace device
+}  // namespace device

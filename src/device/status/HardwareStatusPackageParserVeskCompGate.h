@@ -2,16 +2,14 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // Vesk compressor/gate platform: four knobs and two dip switches.
-class HardwareStatusPackageParserVeskCompGate : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserVeskCompGate : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserVeskCompGate();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -19,4 +17,4 @@ private:
     DipPair dips = kNoDipPair;
 };
 
-} // namespace device
+}  // namespace device

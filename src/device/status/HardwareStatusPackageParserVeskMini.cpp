@@ -1,35 +1,27 @@
 #include "device/status/HardwareStatusPackageParserVeskMini.h"
 
-namespace device
-{
+namespace device {
 
-namespace
-{
+namespace {
 constexpr size_t kLayoutLength = 6;
 }
 
 HardwareStatusPackageParserVeskMini::HardwareStatusPackageParserVeskMini()
-    : HardwareStatusPackageParserVeskMini ("HardwareStatusPackageParserVeskMini", { -1, -1, -1 })
-{
-}
+    : HardwareStatusPackageParserVeskMini("HardwareStatusPackageParserVeskMini", {-1, -1, -1}) {}
 
-HardwareStatusPackageParserVeskMini::HardwareStatusPackageParserVeskMini (juce::String className, ValueList initialKnobs)
-    : HardwareStatusPackageParser (std::move (className)), knobs (std::move (initialKnobs))
-{
-}
+HardwareStatusPackageParserVeskMini::HardwareStatusPackageParserVeskMini(juce::String className, ValueList initialKnobs)
+    : HardwareStatusPackageParser(std::move(className)), knobs(std::move(initialKnobs)) {}
 
-void HardwareStatusPackageParserVeskMini::parseStatus (const ByteArray& payload)
-{
+void HardwareStatusPackageParserVeskMini::parseStatus(const ByteArray& payload) {
     if (payload.size() < kLayoutLength)
         return;
 
-    if (update (knobs, readKnobs (payload, 3)))
-        postPotentiometerValues (knobs, kAbsent, kAbsent);
+    if (update(knobs, readKnobs(payload, 3)))
+        postPotentiometerValues(knobs, kAbsent, kAbsent);
 }
 
-void HardwareStatusPackageParserVeskMini::reset()
-{
+void HardwareStatusPackageParserVeskMini::reset() {
     knobs.clear();
 }
 
-} // namespace device
+}  // namespace device

@@ -2,23 +2,21 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // Vesk-mini platform: three knobs.
-class HardwareStatusPackageParserVeskMini : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserVeskMini : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserVeskMini();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 protected:
-    HardwareStatusPackageParserVeskMini (juce::String className, ValueList initialKnobs);
+    HardwareStatusPackageParserVeskMini(juce::String className, ValueList initialKnobs);
 
 private:
     ValueList knobs;
 };
 
-} // namespace device
+}  // namespace device

@@ -1,11 +1,8 @@
 #include "device/status/HardwareStatusPackageParserVeskMiniCompGate.h"
 
-namespace device
-{
+namespace device {
 
 HardwareStatusPackageParserVeskMiniCompGate::HardwareStatusPackageParserVeskMiniCompGate()
-    : HardwareStatusPackageParserVeskMini ("HardwareStatusPackageParserVeskMiniCompGate", {})
-{
-}
+    : HardwareStatusPackageParserVeskMini("HardwareStatusPackageParserVeskMiniCompGate", {}) {}
 
-} // namespace device
+}  // namespace device

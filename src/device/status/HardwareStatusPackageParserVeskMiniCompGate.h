@@ -2,15 +2,13 @@
 
 #include "device/status/HardwareStatusPackageParserVeskMini.h"
 
-namespace device
-{
+namespace device {
 
 // Vesk-mini compressor/gate platform: the Vesk-mini layout, starting with
 // no knob values remembered.
-class HardwareStatusPackageParserVeskMiniCompGate : public HardwareStatusPackageParserVeskMini
-{
+class HardwareStatusPackageParserVeskMiniCompGate : public HardwareStatusPackageParserVeskMini {
 public:
     HardwareStatusPackageParserVeskMiniCompGate();
 };
 
-} // namespace device
+}  // namespace device

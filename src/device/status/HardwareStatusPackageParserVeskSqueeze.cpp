@@ -2,37 +2,31 @@
 
 #include "device/sysex/PayloadReader.h"
 
-namespace device
-{
+namespace device {
 
-namespace
-{
+namespace {
 constexpr size_t kLayoutLength = 23;
 }
 
 HardwareStatusPackageParserVeskSqueeze::HardwareStatusPackageParserVeskSqueeze()
-    : HardwareStatusPackageParser ("HardwareStatusPackageParserVeskSqueeze")
-{
-}
+    : HardwareStatusPackageParser("HardwareStatusPackageParserVeskSqueeze") {}
 
-void HardwareStatusPackageParserVeskSqueeze::parseStatus (const ByteArray& payload)
-{
+void HardwareStatusPackageParserVeskSqueeze::parseStatus(const ByteArray& payload) {
     if (payload.size() < kLayoutLength)
         return;
 
-    PayloadReader reader (payload);
-    toggles = { reader.readInt8 (21), reader.readInt8 (22) };
+    PayloadReader reader(payload);
+    toggles = {reader.readInt8(21), reader.readInt8(22)};
 
-    const bool knobsChanged = update (knobs, readKnobs (payload, 4));
-    const bool squeezeChanged = update (squeeze, ValueList { reader.readUInt16LittleEndian (12) });
+    const bool knobsChanged = update(knobs, readKnobs(payload, 4));
+    const bool squeezeChanged = update(squeeze, ValueList{reader.readUInt16LittleEndian(12)});
     if (knobsChanged || squeezeChanged)
-        postPotentiometerValues (knobs, squeeze[0], kAbsent);
-    if (update (dips, DipPair { reader.readBit (20, 4), reader.readBit (20, 3) }))
-        postDipSwitches (dips);
+        postPotentiometerValues(knobs, squeeze[0], kAbsent);
+    if (update(dips, DipPair{reader.readBit(20, 4), reader.readBit(20, 3)}))
+        postDipSwitches(dips);
 }
 
-void HardwareStatusPackageParserVeskSqueeze::reset()
-{
+void HardwareStatusPackageParserVeskSqueeze::reset() {
     knobs.clear();
     toggles.clear();
     squeeze.clear();
@@ -40,4 +34,4 @@ void HardwareStatusPackageParserVeskSqueeze::reset()
     toggleOverride = kNoToggleOverride;
 }
 
-} // namespace device
+}  // namespace device

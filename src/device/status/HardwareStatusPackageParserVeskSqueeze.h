@@ -2,17 +2,15 @@
 
 #include "device/status/HardwareStatusPackageParser.h"
 
-namespace device
-{
+namespace device {
 
 // Vesk squeeze platform: four knobs, the squeeze footswitch, two dip switches
 // and two toggles (kept, not reported).
-class HardwareStatusPackageParserVeskSqueeze : public HardwareStatusPackageParser
-{
+class HardwareStatusPackageParserVeskSqueeze : public HardwareStatusPackageParser {
 public:
     HardwareStatusPackageParserVeskSqueeze();
 
-    void parseStatus (const ByteArray& payload) override;
+    void parseStatus(const ByteArray& payload) override;
     void reset() override;
 
 private:
@@ -22,4 +20,4 @@ private:
     DipPair dips = kNoDipPair;
 };
 
-} // namespace device
+}  // namespace device

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace device
-{
+namespace device {
 
 // Frames and payloads exchanged with a pedal: plain growable byte arrays.
 using ByteArray = std::vector<uint8_t>;
 
-} // namespace device
+}  // namespace device

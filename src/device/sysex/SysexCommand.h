@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-namespace device::sysexCommand
-{
+namespace device::sysexCommand {
 
 // Command bytes (offset 6 of a frame), host to pedal.
 constexpr uint8_t kPresetData = 0x02;
@@ -52,6 +51,6 @@ constexpr uint8_t kEnterBoardModeAck = 0x61;
 constexpr uint8_t kDeviceDisconnecting = 0x70;
 
 // Payload of the first keep-alive half.
-constexpr uint8_t kKeepAliveFirstHalfPayload[] = { 0x01, 0x7F, 0xFF, 0xFF };
+constexpr uint8_t kKeepAliveFirstHalfPayload[] = {0x01, 0x7F, 0xFF, 0xFF};
 
-} // namespace device::sysexCommand
+}  // namespace device::sysexCommand

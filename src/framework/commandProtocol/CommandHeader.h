@@ -2,23 +2,21 @@
 
 #include "framework/commandProtocol/CommandProtocolBase.h"
 
-namespace framework::commandProtocol::command
-{
+namespace framework::commandProtocol::command {
 
 // Header-only command, used to look at serialised bytes (received or about to
 // be sent) before choosing the typed command that reads them.
-class CommandHeader : public CommandProtocolBase
-{
+class CommandHeader : public CommandProtocolBase {
 public:
     static constexpr int32_t kCommandId = 1;
 
-    explicit CommandHeader (ContextPtr context);
+    explicit CommandHeader(ContextPtr context);
     // Peeks at the header of the given bytes. The source's write state is left
     // as it was and its read position is back at the start afterwards.
-    CommandHeader (ContextPtr context, Serializer& source);
+    CommandHeader(ContextPtr context, Serializer& source);
 
-    void deserializeBody (Serializer&) override {}
-    void serializeBody (Serializer&) const override {}
+    void deserializeBody(Serializer&) override {}
+    void serializeBody(Serializer&) const override {}
     std::string toString() const override { return headerToString(); }
 
     // False when the bytes ended before the header did; the fields then hold
@@ -32,4 +30,4 @@ private:
     bool complete = false;
 };
 
-} // namespace framework::commandProtocol::command
+}  // namespace framework::commandProtocol::command

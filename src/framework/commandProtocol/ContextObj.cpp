@@ -1,12 +1,10 @@
 #include "framework/commandProtocol/ContextObj.h"
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
-const ContextPtr& getProtocolContext()
-{
+const ContextPtr& getProtocolContext() {
     static const ContextPtr context = std::make_shared<ContextObj>();
     return context;
 }
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <memory>
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // The one protocol context of the process. Every command holds the same
 // shared pointer, so all commands draw session ids from one counter and stamp
 // the same sender id.
-struct ContextObj
-{
+struct ContextObj {
     uint32_t sessionCounter = 1;
     uint32_t senderId = 0;
     uint32_t protocolVersion = 8;
@@ -23,4 +21,4 @@ using ContextPtr = std::shared_ptr<ContextObj>;
 // command regardless of the order in which static objects are initialised.
 const ContextPtr& getProtocolContext();
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

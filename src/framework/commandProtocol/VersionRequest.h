@@ -2,24 +2,22 @@
 
 #include "framework/commandProtocol/CommandProtocolBase.h"
 
-namespace framework::commandProtocol::command
-{
+namespace framework::commandProtocol::command {
 
 // Opens every conversation: the protocol, datamodel and handler versions the
 // requester speaks, and the sender id the responder is to use.
-class VersionRequest : public CommandProtocolBase
-{
+class VersionRequest : public CommandProtocolBase {
 public:
     static constexpr int32_t kCommandId = 4;
 
-    VersionRequest (ContextPtr context, uint32_t datamodelId, uint32_t datamodelVersion,
-                    uint32_t commandHandlerVersion, uint32_t assignedSenderId);
-    VersionRequest (ContextPtr context, uint32_t datamodelId, uint32_t datamodelVersion,
-                    uint32_t commandHandlerVersion, uint32_t assignedSenderId, const ConstPtr& parent);
-    VersionRequest (ContextPtr context, Serializer& serializer);
+    VersionRequest(ContextPtr context, uint32_t datamodelId, uint32_t datamodelVersion, uint32_t commandHandlerVersion,
+                   uint32_t assignedSenderId);
+    VersionRequest(ContextPtr context, uint32_t datamodelId, uint32_t datamodelVersion, uint32_t commandHandlerVersion,
+                   uint32_t assignedSenderId, const ConstPtr& parent);
+    VersionRequest(ContextPtr context, Serializer& serializer);
 
-    void deserializeBody (Serializer& serializer) override;
-    void serializeBody (Serializer& serializer) const override;
+    void deserializeBody(Serializer& serializer) override;
+    void serializeBody(Serializer& serializer) const override;
     uint32_t getBufferSizeHint() const override { return 45; }
     std::string toString() const override { return {}; }
 
@@ -34,4 +32,4 @@ public:
 // protocol version, any handler version, sender id 10 for the device.
 std::shared_ptr<VersionRequest> makeVersionRequest();
 
-} // namespace framework::commandProtocol::command
+}  // namespace framework::commandProtocol::command

@@ -3,13 +3,11 @@
 #include "framework/commandProtocol/CommandProtocolBase.h"
 #include "framework/commandProtocol/VersionRequest.h"
 
-namespace framework::commandProtocol::command
-{
+namespace framework::commandProtocol::command {
 
 // The versions both sides will use; resultCode tells whether the responder
 // could meet the request.
-class VersionResponse : public CommandProtocolBase
-{
+class VersionResponse : public CommandProtocolBase {
 public:
     static constexpr int32_t kCommandId = 5;
 
@@ -17,12 +15,12 @@ public:
     static constexpr int32_t kNotSupported = 17;
     static constexpr int32_t kResponderVersionLower = 18;
 
-    VersionResponse (uint32_t datamodelId, uint32_t datamodelVersion, uint32_t commandHandlerVersion,
-                     const CommandProtocolBase& request, int32_t resultCode);
-    VersionResponse (ContextPtr context, Serializer& serializer);
+    VersionResponse(uint32_t datamodelId, uint32_t datamodelVersion, uint32_t commandHandlerVersion,
+                    const CommandProtocolBase& request, int32_t resultCode);
+    VersionResponse(ContextPtr context, Serializer& serializer);
 
-    void deserializeBody (Serializer& serializer) override;
-    void serializeBody (Serializer& serializer) const override;
+    void deserializeBody(Serializer& serializer) override;
+    void serializeBody(Serializer& serializer) const override;
     uint32_t getBufferSizeHint() const override { return 41; }
     std::string toString() const override { return headerToString(); }
 
@@ -35,6 +33,6 @@ public:
 // The responder's side of the version exchange: adopts the assigned sender id,
 // agrees on the lower versions, stores them in the request's context and
 // answers them.
-std::shared_ptr<VersionResponse> answerVersionRequest (const VersionRequest& request);
+std::shared_ptr<VersionResponse> answerVersionRequest(const VersionRequest& request);
 
-} // namespace framework::commandProtocol::command
+}  // namespace framework::commandProtocol::command

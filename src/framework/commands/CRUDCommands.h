@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace framework::commands
-{
+namespace framework::commands {
 
-namespace crud
-{
+namespace crud {
 using datamodel::Board;
 using datamodel::Effect;
 using datamodel::MidiCCMapping;
@@ -32,8 +30,9 @@ using datamodel::views::AssignedLiveSonocraft;
 using datamodel::views::AssignedSonocraft;
 using std::string;
 using std::vector;
-} // namespace crud
+}  // namespace crud
 
+// clang-format off
 // The instances of the family. Each response answers the request above it.
 //                                        id    entity                        argument / result
 using SonocraftCreateRequest           = CRUDRequest<30,   crud::Sonocraft,              crud::Sonocraft>;
@@ -72,5 +71,6 @@ using LiveSonocraftReadRequest         = CRUDRequest<1012, crud::AssignedLiveSon
 using LiveSonocraftReadResponse        = CRUDResponse<1013, LiveSonocraftReadRequest,    crud::vector<crud::AssignedLiveSonocraft>>;
 using LiveSonocraftUpdateRequest       = CRUDRequest<1014, crud::AssignedLiveSonocraft,  crud::AssignedLiveSonocraft>;
 using LiveSonocraftUpdateResponse      = CRUDResponse<1015, LiveSonocraftUpdateRequest,  crud::Optional<uint32_t>>;
+// clang-format on
 
-} // namespace framework::commands
+}  // namespace framework::commands

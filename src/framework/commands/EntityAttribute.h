@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
-namespace framework::commands
-{
+namespace framework::commands {
 
 // One key/value filter of an entity descriptor node. Integers travel as their
 // decimal text.
-struct EntityAttribute
-{
+struct EntityAttribute {
     // Carried unchanged; only its low byte travels.
     uint32_t kind = 0;
     // Nonzero makes the lookups treat the attribute as absent; only its low
@@ -18,10 +16,9 @@ struct EntityAttribute
     std::string key;
     std::string value;
 
-    bool operator== (const EntityAttribute& other) const
-    {
+    bool operator==(const EntityAttribute& other) const {
         return kind == other.kind && disabled == other.disabled && key == other.key && value == other.value;
     }
 };
 
-} // namespace framework::commands
+}  // namespace framework::commands

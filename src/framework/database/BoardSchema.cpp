@@ -5,14 +5,12 @@
 
 namespace framework::database {
 
-bool BoardSchema::create(Database& database)
-{
+bool BoardSchema::create(Database& database) {
     return database.runScriptInTransaction(kBoardSchemaText);
 }
 
-bool BoardSchema::seed(Database& database)
-{
+bool BoardSchema::seed(Database& database) {
     return database.runScriptInTransaction(kBoardSeedText);
 }
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -14,4 +14,4 @@ public:
     static bool seed(Database& database);
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -5,11 +5,10 @@
 
 namespace framework::database {
 
-BusyRetryPolicy BusyRetryPolicy::standard()
-{
+BusyRetryPolicy BusyRetryPolicy::standard() {
     BusyRetryPolicy policy;
     policy.pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(kDefaultPauseMilliseconds)); };
     return policy;
 }
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -17,4 +17,4 @@ struct BusyRetryPolicy {
     static BusyRetryPolicy standard();
 };
 
-} // namespace framework::database
+}  // namespace framework::database

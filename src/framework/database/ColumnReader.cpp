@@ -5,43 +5,33 @@
 
 namespace framework::database {
 
-ColumnReader::ColumnReader(const PreparedStatement& statement_)
-    : statement(statement_)
-{
-}
+ColumnReader::ColumnReader(const PreparedStatement& statement_) : statement(statement_) {}
 
-std::int32_t ColumnReader::integer()
-{
+std::int32_t ColumnReader::integer() {
     return statement.columnInt(column++);
 }
 
-std::string ColumnReader::text()
-{
+std::string ColumnReader::text() {
     return std::string(statement.columnText(column++).c_str());
 }
 
-bool ColumnReader::flagTrue()
-{
+bool ColumnReader::flagTrue() {
     return text() == "TRUE";
 }
 
-bool ColumnReader::flagAbove0()
-{
+bool ColumnReader::flagAbove0() {
     return integer() > 0;
 }
 
-bool ColumnReader::flagIs1()
-{
+bool ColumnReader::flagIs1() {
     return integer() == 1;
 }
 
-bool ColumnReader::flagNot0()
-{
+bool ColumnReader::flagNot0() {
     return integer() != 0;
 }
 
-bool ColumnReader::presetData(bool swapWords, PresetDataField& data, std::uint32_t& length)
-{
+bool ColumnReader::presetData(bool swapWords, PresetDataField& data, std::uint32_t& length) {
     const std::vector<std::uint8_t> blob = statement.columnBlob(column++);
     if (blob.size() > data.size())
         return false;
@@ -59,4 +49,4 @@ bool ColumnReader::presetData(bool swapWords, PresetDataField& data, std::uint32
     return true;
 }
 
-} // namespace framework::database
+}  // namespace framework::database

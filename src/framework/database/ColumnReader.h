@@ -34,4 +34,4 @@ private:
     int column = 0;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -33,8 +33,7 @@ constexpr std::int32_t kParkingBoardNumber = 9999;
 constexpr std::int32_t kParkingSlot = -1;
 
 template <typename Row, typename Read>
-bool readList(PreparedStatement& statement, std::vector<Row>& rows, Read read)
-{
+bool readList(PreparedStatement& statement, std::vector<Row>& rows, Read read) {
     rows.clear();
     return statement.forEachRow([&] {
         ColumnReader columns(statement);
@@ -42,22 +41,19 @@ bool readList(PreparedStatement& statement, std::vector<Row>& rows, Read read)
     }) == SQLITE_DONE;
 }
 
-std::int32_t readInt(PreparedStatement& statement, std::int32_t fallback)
-{
+std::int32_t readInt(PreparedStatement& statement, std::int32_t fallback) {
     std::int32_t value = fallback;
     statement.readOneRow([&] { value = statement.columnInt(0); });
     return value;
 }
 
-std::string readText(PreparedStatement& statement)
-{
+std::string readText(PreparedStatement& statement) {
     std::string value;
     statement.readOneRow([&] { value = ColumnReader(statement).text(); });
     return value;
 }
 
-BoardRow boardRow(ColumnReader& c)
-{
+BoardRow boardRow(ColumnReader& c) {
     BoardRow row;
     row.id = c.integer();
     row.name = c.text();
@@ -65,8 +61,7 @@ BoardRow boardRow(ColumnReader& c)
     return row;
 }
 
-SonocraftRow sonocraftRow(ColumnReader& c, bool (ColumnReader::*flag)())
-{
+SonocraftRow sonocraftRow(ColumnReader& c, bool (ColumnReader::*flag)()) {
     SonocraftRow row;
     row.scName = c.text();
     row.scId = c.text();
@@ -76,8 +71,7 @@ SonocraftRow sonocraftRow(ColumnReader& c, bool (ColumnReader::*flag)())
     return row;
 }
 
-SlotChainRow slotChainRow(ColumnReader& c)
-{
+SlotChainRow slotChainRow(ColumnReader& c) {
     SlotChainRow row;
     row.boardId = c.integer();
     row.scFxId = c.integer();
@@ -88,8 +82,7 @@ SlotChainRow slotChainRow(ColumnReader& c)
     return row;
 }
 
-ScFxInfo scFxInfo(ColumnReader& c)
-{
+ScFxInfo scFxInfo(ColumnReader& c) {
     ScFxInfo row;
     row.boardId = c.integer();
     row.boardName = c.text();
@@ -110,8 +103,7 @@ ScFxInfo scFxInfo(ColumnReader& c)
     return row;
 }
 
-GlobalSensorMapRow globalSensorMapRow(ColumnReader& c)
-{
+GlobalSensorMapRow globalSensorMapRow(ColumnReader& c) {
     GlobalSensorMapRow row;
     row.boardId = c.integer();
     row.slotId = c.integer();
@@ -122,7 +114,7 @@ GlobalSensorMapRow globalSensorMapRow(ColumnReader& c)
     return row;
 }
 
-} // namespace
+}  // namespace
 
 // The columns of a slot that travel with its preset when two slots swap.
 struct DBal::SlotState {
@@ -137,8 +129,7 @@ struct DBal::SlotState {
 //==============================================================================
 // Effect types and presets
 
-bool DBal::getEffectTypes(std::vector<EffectTypeRow>*& types)
-{
+bool DBal::getEffectTypes(std::vector<EffectTypeRow>*& types) {
     if (types != nullptr)
         return readEffectTypes(*types);
 
@@ -152,8 +143,7 @@ bool DBal::getEffectTypes(std::vector<EffectTypeRow>*& types)
     return true;
 }
 
-bool DBal::readEffectTypes(std::vector<EffectTypeRow>& types)
-{
+bool DBal::readEffectTypes(std::vector<EffectTypeRow>& types) {
     return readList(effectTypesQuery.statement(), types, [](ColumnReader& c) {
         EffectTypeRow row;
         row.shortName = c.text();
@@ -167,15 +157,13 @@ bool DBal::readEffectTypes(std::vector<EffectTypeRow>& types)
     });
 }
 
-bool DBal::getSonocraftsOfEffectType(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId)
-{
+bool DBal::getSonocraftsOfEffectType(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId) {
     PreparedStatement& s = sonocraftsOfEffectTypeQuery.statement();
     s.bindInt(1, effectTypeId);
     return readList(s, presets, [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
 }
 
-bool DBal::getSonocraftsOfEffectTypeByBuiltIn(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId)
-{
+bool DBal::getSonocraftsOfEffectTypeByBuiltIn(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId) {
     PreparedStatement& s = sonocraftsOfEffectTypeByBuiltInQuery.statement();
     s.bindInt(1, effectTypeId);
     return readList(s, presets, [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
@@ -184,8 +172,7 @@ bool DBal::getSonocraftsOfEffectTypeByBuiltIn(std::vector<SonocraftRow>& presets
 //==============================================================================
 // Chains and slot information
 
-bool DBal::getAuxFxChains(std::vector<AuxChainRow>& chains)
-{
+bool DBal::getAuxFxChains(std::vector<AuxChainRow>& chains) {
     return readList(auxFxChainsQuery.statement(), chains, [](ColumnReader& c) {
         AuxChainRow row;
         row.boardId = c.integer();
@@ -202,35 +189,30 @@ bool DBal::getAuxFxChains(std::vector<AuxChainRow>& chains)
     });
 }
 
-bool DBal::getSlotChains(std::vector<SlotChainRow>& chains)
-{
+bool DBal::getSlotChains(std::vector<SlotChainRow>& chains) {
     return readList(slotChainsQuery.statement(), chains, slotChainRow);
 }
 
-bool DBal::getScFxInfoForBoards(std::vector<ScFxInfo>& infos)
-{
+bool DBal::getScFxInfoForBoards(std::vector<ScFxInfo>& infos) {
     PreparedStatement& s = scFxInfoForBoardsQuery.statement();
     s.bindInt(1, kSlotSwitchSensorType);
     return readList(s, infos, scFxInfo);
 }
 
-bool DBal::getScFxInfoForCurrentBoard(std::vector<ScFxInfo>& infos)
-{
+bool DBal::getScFxInfoForCurrentBoard(std::vector<ScFxInfo>& infos) {
     PreparedStatement& s = scFxInfoForCurrentBoardQuery.statement();
     s.bindInt(1, kSlotSwitchSensorType);
     return readList(s, infos, scFxInfo);
 }
 
-bool DBal::getScFxInfoForBoard(std::vector<ScFxInfo>& infos, std::int32_t boardId)
-{
+bool DBal::getScFxInfoForBoard(std::vector<ScFxInfo>& infos, std::int32_t boardId) {
     PreparedStatement& s = scFxInfoForBoardQuery.statement();
     s.bindInt(1, kSlotSwitchSensorType);
     s.bindInt(2, boardId);
     return readList(s, infos, scFxInfo);
 }
 
-bool DBal::getScFxInfoForCurrentBoardSlot(ScFxInfo& info, std::int32_t slot)
-{
+bool DBal::getScFxInfoForCurrentBoardSlot(ScFxInfo& info, std::int32_t slot) {
     PreparedStatement& s = scFxInfoForCurrentBoardSlotQuery.statement();
     s.bindInt(1, kSlotSwitchSensorType);
     s.bindInt(2, slot);
@@ -244,26 +226,22 @@ bool DBal::getScFxInfoForCurrentBoardSlot(ScFxInfo& info, std::int32_t slot)
 // Sensor values
 
 bool DBal::readSensorValues(StatementHolder& query, std::vector<std::int32_t>& values, std::int32_t slot,
-                            std::int32_t sensorType)
-{
+                            std::int32_t sensorType) {
     PreparedStatement& s = query.statement();
     s.bindInt(1, slot);
     s.bindInt(2, sensorType);
     return readList(s, values, [&s](ColumnReader&) { return s.columnInt(1); });
 }
 
-bool DBal::getSlotSensorValuesType1(std::vector<std::int32_t>& values, std::int32_t slot)
-{
+bool DBal::getSlotSensorValuesType1(std::vector<std::int32_t>& values, std::int32_t slot) {
     return readSensorValues(slotSensorValuesType1Query, values, slot, kKnobSensorType);
 }
 
-bool DBal::getSlotSensorValuesType4(std::vector<std::int32_t>& values, std::int32_t slot)
-{
+bool DBal::getSlotSensorValuesType4(std::vector<std::int32_t>& values, std::int32_t slot) {
     return readSensorValues(slotSensorValuesType4Query, values, slot, kSlotControlSensorType);
 }
 
-bool DBal::getBoardSlotSensorValuesType6(bool& flag, std::int32_t boardId, std::int32_t slot)
-{
+bool DBal::getBoardSlotSensorValuesType6(bool& flag, std::int32_t boardId, std::int32_t slot) {
     PreparedStatement& s = boardSlotSensorValuesType6Query.statement();
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -271,8 +249,7 @@ bool DBal::getBoardSlotSensorValuesType6(bool& flag, std::int32_t boardId, std::
     return s.forEachRow([&] { flag = s.columnInt(1) != 0; }) == SQLITE_DONE;
 }
 
-std::int32_t DBal::getSlotSensorValue(std::int32_t slot)
-{
+std::int32_t DBal::getSlotSensorValue(std::int32_t slot) {
     PreparedStatement& s = slotSensorValueQuery.statement();
     s.bindInt(1, slot);
     s.bindInt(2, kSlotSwitchSensorType);
@@ -280,8 +257,7 @@ std::int32_t DBal::getSlotSensorValue(std::int32_t slot)
     return readInt(s, -1);
 }
 
-std::int32_t DBal::getBoardSlotSensorValue(std::int32_t slot, std::int32_t boardId)
-{
+std::int32_t DBal::getBoardSlotSensorValue(std::int32_t slot, std::int32_t boardId) {
     PreparedStatement& s = boardSlotSensorValueQuery.statement();
     s.bindInt(1, slot);
     s.bindInt(2, kSlotSwitchSensorType);
@@ -292,13 +268,11 @@ std::int32_t DBal::getBoardSlotSensorValue(std::int32_t slot, std::int32_t board
 
 //==============================================================================
 
-std::int32_t DBal::getBoardCount()
-{
+std::int32_t DBal::getBoardCount() {
     return readInt(boardCountQuery.statement(), 0);
 }
 
-bool DBal::getLastSlotEditedInfo(SlotChainRow& info)
-{
+bool DBal::getLastSlotEditedInfo(SlotChainRow& info) {
     // A step after completion starts the statement over, so the tries follow
     // each other without a reset.
     PreparedStatement& s = lastSlotEditedInfoQuery.statement();
@@ -319,8 +293,7 @@ bool DBal::getLastSlotEditedInfo(SlotChainRow& info)
     return false;
 }
 
-bool DBal::getSonocraftData(SonocraftDataRow& row, const std::string& scId, bool swapWords)
-{
+bool DBal::getSonocraftData(SonocraftDataRow& row, const std::string& scId, bool swapWords) {
     PreparedStatement& s = sonocraftDataQuery.statement();
     s.bindText(1, scId);
     bool fits = false;
@@ -335,8 +308,7 @@ bool DBal::getSonocraftData(SonocraftDataRow& row, const std::string& scId, bool
     return found && fits;
 }
 
-bool DBal::getScFx(ScFxRow& row, std::int32_t effectTypeId)
-{
+bool DBal::getScFx(ScFxRow& row, std::int32_t effectTypeId) {
     PreparedStatement& s = scFxQuery.statement();
     s.bindInt(1, effectTypeId);
     return s.readOneRow([&] {
@@ -355,8 +327,7 @@ bool DBal::getScFx(ScFxRow& row, std::int32_t effectTypeId)
     });
 }
 
-bool DBal::getSonocraftInfo(SonocraftRow* row, const std::string& scId)
-{
+bool DBal::getSonocraftInfo(SonocraftRow* row, const std::string& scId) {
     PreparedStatement& s = sonocraftInfoQuery.statement();
     s.bindText(1, scId);
     return s.readOneRow([&] {
@@ -367,8 +338,7 @@ bool DBal::getSonocraftInfo(SonocraftRow* row, const std::string& scId)
     });
 }
 
-bool DBal::getArtist(datamodel::Artist& artist, const std::string& artistId)
-{
+bool DBal::getArtist(datamodel::Artist& artist, const std::string& artistId) {
     PreparedStatement& s = artistQuery.statement();
     s.bindText(1, artistId);
     return s.readOneRow([&] {
@@ -378,8 +348,7 @@ bool DBal::getArtist(datamodel::Artist& artist, const std::string& artistId)
     });
 }
 
-bool DBal::getCurrentBoardSonocraftData(std::vector<SonocraftDataRow>& rows)
-{
+bool DBal::getCurrentBoardSonocraftData(std::vector<SonocraftDataRow>& rows) {
     PreparedStatement& s = currentBoardSonocraftDataQuery.statement();
     rows.clear();
     bool allFit = true;
@@ -396,23 +365,20 @@ bool DBal::getCurrentBoardSonocraftData(std::vector<SonocraftDataRow>& rows)
     return lastStep == SQLITE_DONE && allFit;
 }
 
-std::int32_t DBal::isSqueezeDisabled(std::int32_t slot)
-{
+std::int32_t DBal::isSqueezeDisabled(std::int32_t slot) {
     PreparedStatement& s = squeezeDisabledQuery.statement();
     s.bindInt(1, slot);
     s.bindInt(2, kSqueezeSwitchBehaviour);
     return readInt(s, -1);
 }
 
-std::int32_t DBal::countSonocraftsOfEffectType(std::int32_t effectTypeId)
-{
+std::int32_t DBal::countSonocraftsOfEffectType(std::int32_t effectTypeId) {
     PreparedStatement& s = countSonocraftsOfEffectTypeQuery.statement();
     s.bindInt(1, effectTypeId);
     return readInt(s, -1);
 }
 
-bool DBal::getSlotUiSettings(std::vector<SlotUiRow>& rows)
-{
+bool DBal::getSlotUiSettings(std::vector<SlotUiRow>& rows) {
     return readList(slotUiSettingsQuery.statement(), rows, [](ColumnReader& c) {
         SlotUiRow row;
         row.scFxId = c.integer();
@@ -428,25 +394,21 @@ bool DBal::getSlotUiSettings(std::vector<SlotUiRow>& rows)
 //==============================================================================
 // Boards
 
-bool DBal::getBoards(std::vector<BoardRow>& boards)
-{
+bool DBal::getBoards(std::vector<BoardRow>& boards) {
     return readList(boardsQuery.statement(), boards, boardRow);
 }
 
-bool DBal::getCurrentBoardSlotInfo(std::vector<SlotChainRow>& rows)
-{
+bool DBal::getCurrentBoardSlotInfo(std::vector<SlotChainRow>& rows) {
     return readList(currentBoardSlotInfoQuery.statement(), rows, slotChainRow);
 }
 
-bool DBal::getBoardsWithNumber(std::vector<BoardRow>& boards, std::int32_t boardNumber)
-{
+bool DBal::getBoardsWithNumber(std::vector<BoardRow>& boards, std::int32_t boardNumber) {
     PreparedStatement& s = boardsWithNumberQuery.statement();
     s.bindInt(1, boardNumber);
     return readList(s, boards, boardRow);
 }
 
-bool DBal::getBoardById(BoardRow& board, std::int32_t boardId)
-{
+bool DBal::getBoardById(BoardRow& board, std::int32_t boardId) {
     PreparedStatement& s = boardByIdQuery.statement();
     s.bindInt(1, boardId);
     return s.forEachRow([&] {
@@ -455,32 +417,28 @@ bool DBal::getBoardById(BoardRow& board, std::int32_t boardId)
     }) == SQLITE_DONE;
 }
 
-bool DBal::getBoardSlotSonocrafts(std::vector<BoardRow>& rows)
-{
+bool DBal::getBoardSlotSonocrafts(std::vector<BoardRow>& rows) {
     return readList(boardSlotSonocraftsQuery.statement(), rows, boardRow);
 }
 
 //==============================================================================
 // Global sensor maps and settings
 
-bool DBal::getGlobalSensorMapForSensor(std::vector<GlobalSensorMapRow>& rows, std::int32_t globalSensorId)
-{
+bool DBal::getGlobalSensorMapForSensor(std::vector<GlobalSensorMapRow>& rows, std::int32_t globalSensorId) {
     PreparedStatement& s = globalSensorMapForSensorQuery.statement();
     s.bindInt(1, globalSensorId);
     s.bindInt(2, kKnobSensorType);
     return readList(s, rows, globalSensorMapRow);
 }
 
-bool DBal::getGlobalSensorMapForSlot(std::vector<GlobalSensorMapRow>& rows, std::int32_t slot)
-{
+bool DBal::getGlobalSensorMapForSlot(std::vector<GlobalSensorMapRow>& rows, std::int32_t slot) {
     PreparedStatement& s = globalSensorMapForSlotQuery.statement();
     s.bindInt(1, slot);
     s.bindInt(2, kKnobSensorType);
     return readList(s, rows, globalSensorMapRow);
 }
 
-bool DBal::getSettingsMap(std::map<std::string, std::int32_t>& settings)
-{
+bool DBal::getSettingsMap(std::map<std::string, std::int32_t>& settings) {
     settings.clear();
     PreparedStatement& s = settingsMapQuery.statement();
     return s.forEachRow([&] {
@@ -490,8 +448,7 @@ bool DBal::getSettingsMap(std::map<std::string, std::int32_t>& settings)
     }) == SQLITE_DONE;
 }
 
-bool DBal::readSettings(std::vector<SettingRow>& settings, const std::string* groupName)
-{
+bool DBal::readSettings(std::vector<SettingRow>& settings, const std::string* groupName) {
     PreparedStatement& s = settingsQuery.statement();
     return s.forEachRow([&] {
         ColumnReader c(s);
@@ -506,32 +463,27 @@ bool DBal::readSettings(std::vector<SettingRow>& settings, const std::string* gr
     }) == SQLITE_DONE;
 }
 
-bool DBal::getSettingsOfGroup(std::vector<SettingRow>& settings, const std::string& groupName)
-{
+bool DBal::getSettingsOfGroup(std::vector<SettingRow>& settings, const std::string& groupName) {
     return readSettings(settings, &groupName);
 }
 
-bool DBal::getSettings(std::vector<SettingRow>& settings)
-{
+bool DBal::getSettings(std::vector<SettingRow>& settings) {
     return readSettings(settings, nullptr);
 }
 
-bool DBal::getGlobalSensorType5()
-{
+bool DBal::getGlobalSensorType5() {
     PreparedStatement& s = globalSensorType5Query.statement();
     s.bindInt(1, kGlobalSensorType);
     return readInt(s, 0) != 0;
 }
 
-std::int32_t DBal::countSlotsUsingSonocraft(const std::string& scId)
-{
+std::int32_t DBal::countSlotsUsingSonocraft(const std::string& scId) {
     PreparedStatement& s = countSlotsUsingSonocraftQuery.statement();
     s.bindText(1, scId);
     return readInt(s, 0);
 }
 
-std::int32_t DBal::countSlotOverrides(std::int32_t slot)
-{
+std::int32_t DBal::countSlotOverrides(std::int32_t slot) {
     PreparedStatement& s = countSlotOverridesQuery.statement();
     s.bindInt(1, slot);
     return readInt(s, 0);
@@ -540,20 +492,17 @@ std::int32_t DBal::countSlotOverrides(std::int32_t slot)
 //==============================================================================
 // Tempo and system state
 
-std::int32_t DBal::getSystemTapTempo()
-{
+std::int32_t DBal::getSystemTapTempo() {
     return readInt(systemTapTempoQuery.statement(), 0);
 }
 
-std::int32_t DBal::getSlotTapTempo(std::int32_t slot)
-{
+std::int32_t DBal::getSlotTapTempo(std::int32_t slot) {
     PreparedStatement& s = slotTapTempoQuery.statement();
     s.bindInt(1, slot);
     return readInt(s, 0);
 }
 
-bool DBal::getTapTempoSetting(TapTempoSetting& setting)
-{
+bool DBal::getTapTempoSetting(TapTempoSetting& setting) {
     PreparedStatement& s = tapTempoSettingQuery.statement();
     return s.forEachRow([&] {
         ColumnReader c(s);
@@ -562,27 +511,23 @@ bool DBal::getTapTempoSetting(TapTempoSetting& setting)
     }) == SQLITE_DONE;
 }
 
-std::int32_t DBal::getLastSlotEdited()
-{
+std::int32_t DBal::getLastSlotEdited() {
     return readInt(lastSlotEditedQuery.statement(), 0);
 }
 
-std::int32_t DBal::getSlotTempo(std::int32_t slot)
-{
+std::int32_t DBal::getSlotTempo(std::int32_t slot) {
     PreparedStatement& s = slotTempoQuery.statement();
     s.bindInt(1, slot);
     return readInt(s, 0);
 }
 
-std::int32_t DBal::getSlotTempoSync(std::int32_t slot)
-{
+std::int32_t DBal::getSlotTempoSync(std::int32_t slot) {
     PreparedStatement& s = slotTempoSyncQuery.statement();
     s.bindInt(1, slot);
     return readInt(s, 0);
 }
 
-bool DBal::getAuxFxStates(std::vector<AuxFxStateRow>& rows)
-{
+bool DBal::getAuxFxStates(std::vector<AuxFxStateRow>& rows) {
     return readList(auxFxStatesQuery.statement(), rows, [](ColumnReader& c) {
         AuxFxStateRow row;
         row.boardId = c.integer();
@@ -595,8 +540,7 @@ bool DBal::getAuxFxStates(std::vector<AuxFxStateRow>& rows)
     });
 }
 
-bool DBal::getScFxSensorLabels(std::vector<ScFxSensorLabelRow>& rows, std::int32_t slot)
-{
+bool DBal::getScFxSensorLabels(std::vector<ScFxSensorLabelRow>& rows, std::int32_t slot) {
     PreparedStatement& s = scFxSensorLabelsQuery.statement();
     s.bindInt(1, slot);
     return readList(s, rows, [](ColumnReader& c) {
@@ -609,32 +553,27 @@ bool DBal::getScFxSensorLabels(std::vector<ScFxSensorLabelRow>& rows, std::int32
     });
 }
 
-std::string DBal::getScFxName(std::int32_t effectTypeId)
-{
+std::string DBal::getScFxName(std::int32_t effectTypeId) {
     PreparedStatement& s = scFxNameQuery.statement();
     s.bindInt(1, effectTypeId);
     return readText(s);
 }
 
-bool DBal::isExprPedalInserted()
-{
+bool DBal::isExprPedalInserted() {
     return readInt(exprPedalInsertedQuery.statement(), 0) == 1;
 }
 
-bool DBal::isExtLoopInserted()
-{
+bool DBal::isExtLoopInserted() {
     return readInt(extLoopInsertedQuery.statement(), 0) == 1;
 }
 
-std::string DBal::getDefaultSonocraftIdFor(const std::string& scId)
-{
+std::string DBal::getDefaultSonocraftIdFor(const std::string& scId) {
     PreparedStatement& s = defaultSonocraftIdQuery.statement();
     s.bindText(1, scId);
     return readText(s);
 }
 
-std::int32_t DBal::getIntValueForKey(std::int32_t key)
-{
+std::int32_t DBal::getIntValueForKey(std::int32_t key) {
     PreparedStatement& s = intValueForKeyQuery.statement();
     s.bindInt(1, key);
     return readInt(s, 0);
@@ -643,8 +582,7 @@ std::int32_t DBal::getIntValueForKey(std::int32_t key)
 //==============================================================================
 // Overrides, boards, presets with artist, user presets
 
-bool DBal::getSonocraftOverrides(std::vector<OverrideRow>& rows)
-{
+bool DBal::getSonocraftOverrides(std::vector<OverrideRow>& rows) {
     return readList(sonocraftOverridesQuery.statement(), rows, [](ColumnReader& c) {
         OverrideRow row;
         row.slot = c.integer();
@@ -654,13 +592,11 @@ bool DBal::getSonocraftOverrides(std::vector<OverrideRow>& rows)
     });
 }
 
-bool DBal::getCurrentBoard(std::vector<BoardRow>& boards)
-{
+bool DBal::getCurrentBoard(std::vector<BoardRow>& boards) {
     return readList(currentBoardQuery.statement(), boards, boardRow);
 }
 
-bool DBal::getSonocraftWithArtist(SonocraftArtistRow& row, const std::string& scId, bool swapWords)
-{
+bool DBal::getSonocraftWithArtist(SonocraftArtistRow& row, const std::string& scId, bool swapWords) {
     PreparedStatement& s = sonocraftWithArtistQuery.statement();
     s.bindText(1, scId);
     bool fits = false;
@@ -678,8 +614,7 @@ bool DBal::getSonocraftWithArtist(SonocraftArtistRow& row, const std::string& sc
     return found && fits;
 }
 
-bool DBal::getBoardUserSonocrafts(std::vector<std::string>& scIds, std::int32_t boardId, std::int32_t slot)
-{
+bool DBal::getBoardUserSonocrafts(std::vector<std::string>& scIds, std::int32_t boardId, std::int32_t slot) {
     PreparedStatement& s = boardUserSonocraftsQuery.statement();
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -689,16 +624,14 @@ bool DBal::getBoardUserSonocrafts(std::vector<std::string>& scIds, std::int32_t 
 //==============================================================================
 // Board and slot changes
 
-bool DBal::renameBoard(std::int32_t boardId, const std::string& name)
-{
+bool DBal::renameBoard(std::int32_t boardId, const std::string& name) {
     PreparedStatement& s = renameBoardCommand.statement();
     s.bindText(1, name);
     s.bindInt(2, boardId);
     return renameBoardCommand.runCommand(Test::kDone);
 }
 
-bool DBal::resetSlotToDefault(std::int32_t slot, std::int32_t effectTypeId)
-{
+bool DBal::resetSlotToDefault(std::int32_t slot, std::int32_t effectTypeId) {
     return runInTransaction([&] {
         PreparedStatement& reset = resetSlotToDefaultCommand.statement();
         reset.bindInt(1, slot);
@@ -707,8 +640,7 @@ bool DBal::resetSlotToDefault(std::int32_t slot, std::int32_t effectTypeId)
     });
 }
 
-bool DBal::setChainPosition(std::int32_t slot, std::int32_t chainPosition)
-{
+bool DBal::setChainPosition(std::int32_t slot, std::int32_t chainPosition) {
     PreparedStatement& s = setChainPositionCommand.statement();
     s.bindInt(1, chainPosition);
     s.bindInt(2, slot);
@@ -716,8 +648,7 @@ bool DBal::setChainPosition(std::int32_t slot, std::int32_t chainPosition)
 }
 
 bool DBal::writeCurrentBoardSensorValue(StatementHolder& command, std::int32_t slot, std::int32_t sensorId,
-                                        std::int32_t sensorType, std::int32_t value)
-{
+                                        std::int32_t sensorType, std::int32_t value) {
     PreparedStatement& s = command.statement();
     s.bindInt(1, slot);
     s.bindInt(2, sensorId);
@@ -726,20 +657,16 @@ bool DBal::writeCurrentBoardSensorValue(StatementHolder& command, std::int32_t s
     return command.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSlotSensorValueType1(std::int32_t slot, std::int32_t sensorId, std::int32_t value)
-{
+bool DBal::setSlotSensorValueType1(std::int32_t slot, std::int32_t sensorId, std::int32_t value) {
     return writeCurrentBoardSensorValue(setSlotSensorValueType1Command, slot, sensorId, kKnobSensorType, value);
 }
 
-bool DBal::setSlotSensorValueType4(std::int32_t slot, std::int32_t sensorId, std::int32_t value)
-{
-    return writeCurrentBoardSensorValue(setSlotSensorValueType4Command, slot, sensorId, kSlotControlSensorType,
-                                        value);
+bool DBal::setSlotSensorValueType4(std::int32_t slot, std::int32_t sensorId, std::int32_t value) {
+    return writeCurrentBoardSensorValue(setSlotSensorValueType4Command, slot, sensorId, kSlotControlSensorType, value);
 }
 
 bool DBal::setBoardSlotSensorValueType6(std::int32_t boardId, std::int32_t slot, std::int32_t sensorId,
-                                        std::int32_t value)
-{
+                                        std::int32_t value) {
     PreparedStatement& s = setBoardSlotSensorValueType6Command.statement();
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -749,8 +676,7 @@ bool DBal::setBoardSlotSensorValueType6(std::int32_t boardId, std::int32_t slot,
     return setBoardSlotSensorValueType6Command.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSlotSensorValue(std::int32_t slot, std::int32_t value)
-{
+bool DBal::setSlotSensorValue(std::int32_t slot, std::int32_t value) {
     PreparedStatement& s = setSlotSensorValueCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, kSlotSwitchSensorType);
@@ -759,34 +685,29 @@ bool DBal::setSlotSensorValue(std::int32_t slot, std::int32_t value)
     return setSlotSensorValueCommand.runCommand(Test::kDoneAtMostOne);
 }
 
-bool DBal::selectBoard(std::int32_t boardId)
-{
+bool DBal::selectBoard(std::int32_t boardId) {
     selectBoardCommand.statement().bindInt(1, boardId);
     return selectBoardCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::selectAdjacentBoard(std::int32_t direction)
-{
+bool DBal::selectAdjacentBoard(std::int32_t direction) {
     selectAdjacentBoardCommand.statement().bindInt(1, direction == 1 ? 1 : 0);
     return selectAdjacentBoardCommand.runCommand(Test::kDoneAtLeastOne);
 }
 
-bool DBal::setLastSlotEdited(std::int32_t slot)
-{
+bool DBal::setLastSlotEdited(std::int32_t slot) {
     setLastSlotEditedCommand.statement().bindInt(1, slot);
     return setLastSlotEditedCommand.runCommand(Test::kDoneAtMostOne);
 }
 
-bool DBal::setSqueezeDisabled(std::int32_t slot, std::uint8_t flag)
-{
+bool DBal::setSqueezeDisabled(std::int32_t slot, std::uint8_t flag) {
     PreparedStatement& s = setSqueezeDisabledCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, flag);
     return setSqueezeDisabledCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setTempoSync(std::int32_t slot, std::uint8_t flag)
-{
+bool DBal::setTempoSync(std::int32_t slot, std::uint8_t flag) {
     PreparedStatement& s = setTempoSyncCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, flag);
@@ -794,8 +715,7 @@ bool DBal::setTempoSync(std::int32_t slot, std::uint8_t flag)
 }
 
 bool DBal::writeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                    std::int32_t sensorId)
-{
+                                    std::int32_t sensorId) {
     PreparedStatement& s = setGlobalSensorMappingCommand.statement();
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -805,62 +725,53 @@ bool DBal::writeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std
 }
 
 bool DBal::setGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                  std::int32_t sensorId)
-{
+                                  std::int32_t sensorId) {
     return writeGlobalSensorMapping(boardId, slot, globalSensorId, sensorId);
 }
 
-bool DBal::setGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t globalSensorId, std::int32_t sensorId)
-{
+bool DBal::setGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t globalSensorId, std::int32_t sensorId) {
     return writeGlobalSensorMapping(kCurrentBoard, slot, globalSensorId, sensorId);
 }
 
-bool DBal::setSettingValue(const std::string& key, std::int32_t value)
-{
+bool DBal::setSettingValue(const std::string& key, std::int32_t value) {
     PreparedStatement& s = setSettingValueCommand.statement();
     s.bindText(1, key);
     s.bindInt(2, value);
     return setSettingValueCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setGlobalSensorType5(std::uint8_t value)
-{
+bool DBal::setGlobalSensorType5(std::uint8_t value) {
     PreparedStatement& s = setGlobalSensorType5Command.statement();
     s.bindInt(1, value);
     s.bindInt(2, kGlobalSensorType);
     return setGlobalSensorType5Command.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSystemTapTempo(std::int32_t tempo)
-{
+bool DBal::setSystemTapTempo(std::int32_t tempo) {
     setSystemTapTempoCommand.statement().bindInt(1, tempo);
     return setSystemTapTempoCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setBoardTapTempo(std::int32_t tempo)
-{
+bool DBal::setBoardTapTempo(std::int32_t tempo) {
     setBoardTapTempoCommand.statement().bindInt(1, tempo);
     return setBoardTapTempoCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSwitchBehaviour(std::int32_t slot, std::int32_t switchBehaviour)
-{
+bool DBal::setSwitchBehaviour(std::int32_t slot, std::int32_t switchBehaviour) {
     PreparedStatement& s = setSwitchBehaviourCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, switchBehaviour);
     return setSwitchBehaviourCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSlotTapTempo(std::int32_t slot, std::int32_t tempo)
-{
+bool DBal::setSlotTapTempo(std::int32_t slot, std::int32_t tempo) {
     PreparedStatement& s = setSlotTapTempoCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, tempo);
     return setSlotTapTempoCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setAuxFxFollow(std::int32_t auxSlotId, std::int32_t followedEffect, std::int32_t followType)
-{
+bool DBal::setAuxFxFollow(std::int32_t auxSlotId, std::int32_t followedEffect, std::int32_t followType) {
     PreparedStatement& s = setAuxFxFollowCommand.statement();
     s.bindInt(1, auxSlotId);
     s.bindInt(2, followedEffect);
@@ -868,8 +779,7 @@ bool DBal::setAuxFxFollow(std::int32_t auxSlotId, std::int32_t followedEffect, s
     return setAuxFxFollowCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setAuxFxPosition(std::int32_t auxSlotId, std::int32_t afterSlotInChain)
-{
+bool DBal::setAuxFxPosition(std::int32_t auxSlotId, std::int32_t afterSlotInChain) {
     PreparedStatement& s = setAuxFxPositionCommand.statement();
     s.bindInt(1, auxSlotId);
     s.bindInt(2, afterSlotInChain);
@@ -878,8 +788,7 @@ bool DBal::setAuxFxPosition(std::int32_t auxSlotId, std::int32_t afterSlotInChai
     return setAuxFxPositionCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setSonocraftOverride(std::int32_t slot, const std::string& scId, std::uint8_t temporary)
-{
+bool DBal::setSonocraftOverride(std::int32_t slot, const std::string& scId, std::uint8_t temporary) {
     return runInTransaction([&] {
         if (!setSonocraftOverrideCommand.runCommand(Test::kDone, 0))
             return false;
@@ -891,8 +800,7 @@ bool DBal::setSonocraftOverride(std::int32_t slot, const std::string& scId, std:
     });
 }
 
-bool DBal::replaceSonocraftByDefault(const std::string& scId)
-{
+bool DBal::replaceSonocraftByDefault(const std::string& scId) {
     PreparedStatement& lookup = replaceSonocraftByDefaultCommand.statement(0);
     lookup.bindText(1, scId);
     std::optional<std::string> defaultId;
@@ -906,8 +814,7 @@ bool DBal::replaceSonocraftByDefault(const std::string& scId)
     return replaceSonocraftByDefaultCommand.runCommand(Test::kDone, 1);
 }
 
-bool DBal::setSlotTempo(std::int32_t slot, std::int32_t tempo)
-{
+bool DBal::setSlotTempo(std::int32_t slot, std::int32_t tempo) {
     PreparedStatement& s = setSlotTempoCommand.statement();
     s.bindInt(1, slot);
     s.bindInt(2, tempo);
@@ -915,8 +822,7 @@ bool DBal::setSlotTempo(std::int32_t slot, std::int32_t tempo)
 }
 
 bool DBal::storeSonocraft(const std::string& scId, std::int32_t effectTypeId, const std::string& artistId,
-                          const std::string& name, const std::vector<std::uint8_t>& data)
-{
+                          const std::string& name, const std::vector<std::uint8_t>& data) {
     PreparedStatement& s = storeSonocraftCommand.statement();
     s.bindText(1, scId);
     s.bindInt(2, effectTypeId);
@@ -926,8 +832,7 @@ bool DBal::storeSonocraft(const std::string& scId, std::int32_t effectTypeId, co
     return storeSonocraftCommand.runCommand(Test::kDone);
 }
 
-bool DBal::addArtist(const std::string& artistId, const std::string& artistName)
-{
+bool DBal::addArtist(const std::string& artistId, const std::string& artistName) {
     PreparedStatement& s = addArtistCommand.statement();
     s.bindText(1, artistId);
     s.bindText(2, artistName);
@@ -935,8 +840,7 @@ bool DBal::addArtist(const std::string& artistId, const std::string& artistName)
 }
 
 bool DBal::updateSonocraftNameAndData(const std::string& scId, const std::string& name,
-                                      const std::vector<std::uint8_t>& data)
-{
+                                      const std::vector<std::uint8_t>& data) {
     PreparedStatement& s = updateSonocraftNameAndDataCommand.statement();
     s.bindText(1, name);
     s.bindBlob(2, data);
@@ -944,28 +848,24 @@ bool DBal::updateSonocraftNameAndData(const std::string& scId, const std::string
     return updateSonocraftNameAndDataCommand.runCommand(Test::kDone);
 }
 
-bool DBal::renameSonocraft(const std::string& scId, const std::string& name)
-{
+bool DBal::renameSonocraft(const std::string& scId, const std::string& name) {
     PreparedStatement& s = renameSonocraftCommand.statement();
     s.bindText(1, name);
     s.bindText(2, scId);
     return renameSonocraftCommand.runCommand(Test::kDone);
 }
 
-bool DBal::setExprPedalInserted(std::uint8_t flag)
-{
+bool DBal::setExprPedalInserted(std::uint8_t flag) {
     setExprPedalInsertedCommand.statement().bindInt(1, flag);
     return setExprPedalInsertedCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::setExtLoopInserted(std::uint8_t flag)
-{
+bool DBal::setExtLoopInserted(std::uint8_t flag) {
     setExtLoopInsertedCommand.statement().bindInt(1, flag);
     return setExtLoopInsertedCommand.runCommand(Test::kDoneExactlyOne);
 }
 
-bool DBal::assignSonocraftToSlot(const std::string& scId, std::int32_t slot)
-{
+bool DBal::assignSonocraftToSlot(const std::string& scId, std::int32_t slot) {
     PreparedStatement& s = assignSonocraftToSlotCommand.statement();
     s.bindText(1, scId);
     s.bindInt(2, slot);
@@ -975,8 +875,7 @@ bool DBal::assignSonocraftToSlot(const std::string& scId, std::int32_t slot)
 //==============================================================================
 // Swapping two slots
 
-bool DBal::swapSlots(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot)
-{
+bool DBal::swapSlots(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot) {
     if (leftSlot == rightSlot)
         return true;
     if (leftSlot < 0 || rightSlot < 0)
@@ -999,8 +898,7 @@ bool DBal::swapSlots(std::int32_t boardId, std::int32_t leftSlot, std::int32_t r
     });
 }
 
-bool DBal::readSlotState(std::int32_t boardId, std::int32_t slot, SlotState& state)
-{
+bool DBal::readSlotState(std::int32_t boardId, std::int32_t slot, SlotState& state) {
     PreparedStatement& s = swapSlotsCommand.statement(kReadSlotState);
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -1015,8 +913,7 @@ bool DBal::readSlotState(std::int32_t boardId, std::int32_t slot, SlotState& sta
     });
 }
 
-bool DBal::writeSlotState(std::int32_t boardId, std::int32_t slot, const SlotState& state)
-{
+bool DBal::writeSlotState(std::int32_t boardId, std::int32_t slot, const SlotState& state) {
     PreparedStatement& s = swapSlotsCommand.statement(kWriteSlotState);
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -1029,8 +926,7 @@ bool DBal::writeSlotState(std::int32_t boardId, std::int32_t slot, const SlotSta
     return swapSlotsCommand.runCommand(Test::kDoneExactlyOne, kWriteSlotState);
 }
 
-bool DBal::swapSensorMappings(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot)
-{
+bool DBal::swapSensorMappings(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot) {
     // The left slot's mappings wait under the parking slot, so that no two
     // mappings share a key at any time.
     const std::pair<std::int32_t, std::int32_t> moves[] = {
@@ -1046,8 +942,7 @@ bool DBal::swapSensorMappings(std::int32_t boardId, std::int32_t leftSlot, std::
     return true;
 }
 
-bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot)
-{
+bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot) {
     // (sensor id, sensor type) -> values of the left and the right slot. A
     // sensor that only one of the slots has keeps its value.
     using Values = std::pair<std::optional<std::int32_t>, std::optional<std::int32_t>>;
@@ -1089,39 +984,33 @@ bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::in
 
 //==============================================================================
 
-bool DBal::setSystemInfoValue(std::int32_t value, const std::string& key)
-{
+bool DBal::setSystemInfoValue(std::int32_t value, const std::string& key) {
     PreparedStatement& s = setSystemInfoValueCommand.statement();
     s.bindText(1, key);
     s.bindInt(2, value);
     return setSystemInfoValueCommand.runCommand(Test::kDone);
 }
 
-bool DBal::createBoard(const std::string& name)
-{
+bool DBal::createBoard(const std::string& name) {
     return createBoard(name, -1);
 }
 
-bool DBal::createBoard(const std::string& name, std::int32_t boardNumber)
-{
+bool DBal::createBoard(const std::string& name, std::int32_t boardNumber) {
     return addBoard(createBoardCommand, name, boardNumber);
 }
 
-bool DBal::copyCurrentBoard(const std::string& name)
-{
+bool DBal::copyCurrentBoard(const std::string& name) {
     return copyCurrentBoard(name, -1);
 }
 
-bool DBal::copyCurrentBoard(const std::string& name, std::int32_t boardNumber)
-{
+bool DBal::copyCurrentBoard(const std::string& name, std::int32_t boardNumber) {
     return addBoard(copyCurrentBoardCommand, name, boardNumber);
 }
 
 // Inserts the board, fills its rows with the holder's further statements (the
 // new board's id bound as ?1) and makes it current; the last statement must
 // change the one system state row.
-bool DBal::addBoard(StatementHolder& statements, const std::string& name, std::int32_t boardNumber)
-{
+bool DBal::addBoard(StatementHolder& statements, const std::string& name, std::int32_t boardNumber) {
     if (boardNumber == kParkingBoardNumber)
         return false;
 
@@ -1146,8 +1035,7 @@ bool DBal::addBoard(StatementHolder& statements, const std::string& name, std::i
     });
 }
 
-bool DBal::addBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId)
-{
+bool DBal::addBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId) {
     PreparedStatement& s = addBoardUserSonocraftCommand.statement();
     s.bindInt(1, boardId);
     s.bindText(2, scId);
@@ -1155,15 +1043,13 @@ bool DBal::addBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const 
     return addBoardUserSonocraftCommand.runCommand(Test::kDone);
 }
 
-bool DBal::deleteBoard(std::int32_t boardId, std::int32_t newCurrentBoardId)
-{
+bool DBal::deleteBoard(std::int32_t boardId, std::int32_t newCurrentBoardId) {
     if (boardId == newCurrentBoardId)
         return false;
     return runInTransaction([&] { return makeCurrentAndDelete(newCurrentBoardId, boardId); });
 }
 
-bool DBal::deleteCurrentBoard()
-{
+bool DBal::deleteCurrentBoard() {
     return runInTransaction([&] {
         const std::int32_t current = readInt(deleteBoardCommand.statement(kReadCurrentBoard), kCurrentBoard);
         const std::int32_t above = readInt(deleteBoardCommand.statement(kReadBoardAbove), kCurrentBoard);
@@ -1176,8 +1062,7 @@ bool DBal::deleteCurrentBoard()
 
 // Both statements must find their row: a board that does not exist can be
 // neither made current nor deleted.
-bool DBal::makeCurrentAndDelete(std::int32_t newCurrentBoardId, std::int32_t boardId)
-{
+bool DBal::makeCurrentAndDelete(std::int32_t newCurrentBoardId, std::int32_t boardId) {
     deleteBoardCommand.statement(kMakeCurrent).bindInt(1, newCurrentBoardId);
     if (!deleteBoardCommand.runCommand(Test::kDoneExactlyOne, kMakeCurrent))
         return false;
@@ -1188,23 +1073,20 @@ bool DBal::makeCurrentAndDelete(std::int32_t newCurrentBoardId, std::int32_t boa
 //==============================================================================
 // Global sensor mappings
 
-bool DBal::deleteGlobalSensorMapForTypeAndSensor(std::int32_t globalSensorTypeId, std::int32_t globalSensorId)
-{
+bool DBal::deleteGlobalSensorMapForTypeAndSensor(std::int32_t globalSensorTypeId, std::int32_t globalSensorId) {
     PreparedStatement& s = deleteGlobalSensorMapCommand.statement(kDeleteForTypeAndSensor);
     s.bindInt(1, globalSensorTypeId);
     s.bindInt(2, globalSensorId);
     return deleteGlobalSensorMapCommand.runCommand(Test::kDone, kDeleteForTypeAndSensor);
 }
 
-bool DBal::deleteGlobalSensorMapForSlot(std::int32_t slot)
-{
+bool DBal::deleteGlobalSensorMapForSlot(std::int32_t slot) {
     deleteGlobalSensorMapCommand.statement(kDeleteForSlot).bindInt(1, slot);
     return deleteGlobalSensorMapCommand.runCommand(Test::kDone, kDeleteForSlot);
 }
 
 bool DBal::removeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                     std::int32_t sensorId)
-{
+                                     std::int32_t sensorId) {
     PreparedStatement& s = deleteGlobalSensorMapCommand.statement(kDeleteMapping);
     s.bindInt(1, boardId);
     s.bindInt(2, slot);
@@ -1214,33 +1096,29 @@ bool DBal::removeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, st
 }
 
 bool DBal::deleteGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                     std::int32_t sensorId)
-{
+                                     std::int32_t sensorId) {
     return removeGlobalSensorMapping(boardId, slot, globalSensorId, sensorId);
 }
 
 bool DBal::deleteGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t globalSensorId,
-                                                 std::int32_t sensorId)
-{
+                                                 std::int32_t sensorId) {
     return removeGlobalSensorMapping(kCurrentBoard, slot, globalSensorId, sensorId);
 }
 
-bool DBal::clearFootswitchSensorMaps()
-{
+bool DBal::clearFootswitchSensorMaps() {
     return clearFootswitchSensorMapsCommand.runCommand(Test::kDone);
 }
 
 //==============================================================================
 // Overrides and presets
 
-bool DBal::deleteTemporaryOverrides()
-{
+bool DBal::deleteTemporaryOverrides() {
     bool removed = false;
     const bool completed = runInTransaction([&] {
         std::int32_t presets = 0;
         std::int32_t overrides = 0;
-        if (!deleteTemporaryOverridesCommand.runCountingChanges(presets, kDeleteTemporaryPresets)
-            || !deleteTemporaryOverridesCommand.runCountingChanges(overrides, kDeleteOverrides))
+        if (!deleteTemporaryOverridesCommand.runCountingChanges(presets, kDeleteTemporaryPresets) ||
+            !deleteTemporaryOverridesCommand.runCountingChanges(overrides, kDeleteOverrides))
             return false;
         removed = presets > 0 || overrides > 0;
         return true;
@@ -1248,29 +1126,25 @@ bool DBal::deleteTemporaryOverrides()
     return completed && removed;
 }
 
-bool DBal::deleteTemporaryOverridesOfSlot(std::int32_t slot)
-{
+bool DBal::deleteTemporaryOverridesOfSlot(std::int32_t slot) {
     return runInTransaction([&] {
         deleteTemporaryOverridesCommand.statement(kDeleteTemporaryPresetsOfSlot).bindInt(1, slot);
         deleteTemporaryOverridesCommand.statement(kDeleteOverridesOfSlot).bindInt(1, slot);
-        return deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteTemporaryPresetsOfSlot)
-               && deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteOverridesOfSlot);
+        return deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteTemporaryPresetsOfSlot) &&
+               deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteOverridesOfSlot);
     });
 }
 
-bool DBal::markSonocraftDeleted(const std::string& scId)
-{
+bool DBal::markSonocraftDeleted(const std::string& scId) {
     markSonocraftDeletedCommand.statement().bindText(1, scId);
     return markSonocraftDeletedCommand.runCommand(Test::kDone);
 }
 
-bool DBal::purgeDeletedSonocrafts()
-{
+bool DBal::purgeDeletedSonocrafts() {
     return purgeDeletedSonocraftsCommand.runCommand(Test::kDone);
 }
 
-bool DBal::removeBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId)
-{
+bool DBal::removeBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId) {
     PreparedStatement& s = removeBoardUserSonocraftCommand.statement();
     s.bindInt(1, boardId);
     s.bindText(2, scId);
@@ -1281,8 +1155,7 @@ bool DBal::removeBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, con
 //==============================================================================
 // Moving a board
 
-bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t toNumber)
-{
+bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t toNumber) {
     if (fromNumber == toNumber)
         return true;
     if (toNumber < 1 || toNumber == kParkingBoardNumber)
@@ -1316,8 +1189,8 @@ bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t
             PreparedStatement& s = moveBoardCommand.statement(shift);
             s.bindInt(1, movingUp ? toNumber : fromNumber + 1);
             s.bindInt(2, movingUp ? fromNumber - 1 : toNumber);
-            if (!moveBoardCommand.runCommand(Test::kDone, shift)
-                || !moveBoardCommand.runCommand(Test::kDone, kFlipShifted))
+            if (!moveBoardCommand.runCommand(Test::kDone, shift) ||
+                !moveBoardCommand.runCommand(Test::kDone, kFlipShifted))
                 return false;
         }
 
@@ -1331,19 +1204,16 @@ bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t
 //==============================================================================
 // The connection
 
-std::int64_t DBal::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t capacity)
-{
+std::int64_t DBal::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t capacity) {
     return Database::readDatabaseBytes(buffer, capacity);
 }
 
-bool DBal::execScript(const std::string& script)
-{
+bool DBal::execScript(const std::string& script) {
     return runScriptWithoutForeignKeys(script);
 }
 
-std::int32_t DBal::getChangeCount()
-{
+std::int32_t DBal::getChangeCount() {
     return changeCount();
 }
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -72,7 +72,7 @@ public:
     bool setSlotSensorValueType1(std::int32_t slot, std::int32_t sensorId, std::int32_t value) override;
     bool setSlotSensorValueType4(std::int32_t slot, std::int32_t sensorId, std::int32_t value) override;
     bool setBoardSlotSensorValueType6(std::int32_t boardId, std::int32_t slot, std::int32_t sensorId,
-                                              std::int32_t value) override;
+                                      std::int32_t value) override;
     bool setSlotSensorValue(std::int32_t slot, std::int32_t value) override;
     bool selectBoard(std::int32_t boardId) override;
     bool selectAdjacentBoard(std::int32_t direction) override;
@@ -80,9 +80,9 @@ public:
     bool setSqueezeDisabled(std::int32_t slot, std::uint8_t flag) override;
     bool setTempoSync(std::int32_t slot, std::uint8_t flag) override;
     bool setGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                        std::int32_t sensorId) override;
+                                std::int32_t sensorId) override;
     bool setGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t globalSensorId,
-                                                    std::int32_t sensorId) override;
+                                            std::int32_t sensorId) override;
     bool setSettingValue(const std::string& key, std::int32_t value) override;
     bool setGlobalSensorType5(std::uint8_t value) override;
     bool setSystemTapTempo(std::int32_t tempo) override;
@@ -95,10 +95,10 @@ public:
     bool replaceSonocraftByDefault(const std::string& scId) override;
     bool setSlotTempo(std::int32_t slot, std::int32_t tempo) override;
     bool storeSonocraft(const std::string& scId, std::int32_t effectTypeId, const std::string& artistId,
-                                const std::string& name, const std::vector<std::uint8_t>& data) override;
+                        const std::string& name, const std::vector<std::uint8_t>& data) override;
     bool addArtist(const std::string& artistId, const std::string& artistName) override;
     bool updateSonocraftNameAndData(const std::string& scId, const std::string& name,
-                                            const std::vector<std::uint8_t>& data) override;
+                                    const std::vector<std::uint8_t>& data) override;
     bool renameSonocraft(const std::string& scId, const std::string& name) override;
     bool setExprPedalInserted(std::uint8_t flag) override;
     bool setExtLoopInserted(std::uint8_t flag) override;
@@ -112,13 +112,12 @@ public:
     bool addBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId) override;
     bool deleteBoard(std::int32_t boardId, std::int32_t newCurrentBoardId) override;
     bool deleteCurrentBoard() override;
-    bool deleteGlobalSensorMapForTypeAndSensor(std::int32_t globalSensorTypeId,
-                                                       std::int32_t globalSensorId) override;
+    bool deleteGlobalSensorMapForTypeAndSensor(std::int32_t globalSensorTypeId, std::int32_t globalSensorId) override;
     bool deleteGlobalSensorMapForSlot(std::int32_t slot) override;
     bool deleteGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
-                                           std::int32_t sensorId) override;
+                                   std::int32_t sensorId) override;
     bool deleteGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t globalSensorId,
-                                                       std::int32_t sensorId) override;
+                                               std::int32_t sensorId) override;
     bool clearFootswitchSensorMaps() override;
     bool deleteTemporaryOverrides() override;
     bool deleteTemporaryOverridesOfSlot(std::int32_t slot) override;
@@ -151,4 +150,4 @@ private:
                                    std::int32_t sensorId);
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -23,8 +23,7 @@ public:
     bool anyFailed() const { return failed > 0; }
 
     // Every item done (or none to do): 0; every item failed: 10; both: 11.
-    std::int32_t result() const
-    {
+    std::int32_t result() const {
         if (failed == 0)
             return boardStatus::kDone;
         return done == 0 ? boardStatus::kAllItemsFailed : boardStatus::kSomeItemsFailed;
@@ -35,14 +34,12 @@ private:
     int failed = 0;
 };
 
-bool writesField(const commands::EntityDescriptor& descriptor, const std::string& field)
-{
-    return std::find(descriptor.writeFields.begin(), descriptor.writeFields.end(), field)
-           != descriptor.writeFields.end();
+bool writesField(const commands::EntityDescriptor& descriptor, const std::string& field) {
+    return std::find(descriptor.writeFields.begin(), descriptor.writeFields.end(), field) !=
+           descriptor.writeFields.end();
 }
 
-std::int32_t insertStatus(int result)
-{
+std::int32_t insertStatus(int result) {
     if (result == SQLITE_DONE)
         return boardStatus::kDone;
     // Only a taken key means "exists"; a missing artist or effect type is a failure.
@@ -51,8 +48,7 @@ std::int32_t insertStatus(int result)
     return boardStatus::kStatementFailed;
 }
 
-std::int32_t listReadStatus(int lastStep, bool anyRow)
-{
+std::int32_t listReadStatus(int lastStep, bool anyRow) {
     if (lastStep != SQLITE_DONE)
         return boardStatus::kStatementFailed;
     return anyRow ? boardStatus::kDone : boardStatus::kNothingFound;
@@ -62,10 +58,9 @@ constexpr std::int32_t kAbsent = -1;
 constexpr const char* kCurrentSlotKey = "currentSlot";
 constexpr const char* kStoredPresetDate = "2020-01-01";
 
-} // namespace
+}  // namespace
 
-std::int32_t DBalBoards::getSettingsGroups(std::vector<SettingsGroup>& groups, const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::getSettingsGroups(std::vector<SettingsGroup>& groups, const EntityDescriptor& descriptor) {
     const EntityDescriptor* settingNode = descriptor.findChild("setting");
     const bool withSettings = settingNode != nullptr;
     const bool withAllowed = withSettings && settingNode->hasChild("settingsAllowedValue");
@@ -114,8 +109,7 @@ std::int32_t DBalBoards::getSettingsGroups(std::vector<SettingsGroup>& groups, c
     return lastStep == SQLITE_DONE ? boardStatus::kDone : boardStatus::kStatementFailed;
 }
 
-std::int32_t DBalBoards::updateSettings(const std::vector<SettingsGroup>& groups, const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::updateSettings(const std::vector<SettingsGroup>& groups, const EntityDescriptor& descriptor) {
     const EntityDescriptor* groupNode = descriptor.findChild("settingsGroup");
     if (groupNode == nullptr || !groupNode->hasChild("setting"))
         return boardStatus::kRequestIncomplete;
@@ -136,8 +130,7 @@ std::int32_t DBalBoards::updateSettings(const std::vector<SettingsGroup>& groups
 }
 
 std::int32_t DBalBoards::getPcMappingsIn(std::vector<datamodel::MidiPCMapping>& mappings,
-                                         const EntityDescriptor& descriptor)
-{
+                                         const EntityDescriptor& descriptor) {
     const bool filtered = !descriptor.getAttributeText("pcvalue").empty();
     PreparedStatement& s = pcMappingsInQuery.statement(filtered ? 0 : 1);
     if (filtered)
@@ -154,8 +147,7 @@ std::int32_t DBalBoards::getPcMappingsIn(std::vector<datamodel::MidiPCMapping>& 
 }
 
 std::int32_t DBalBoards::getPcMappingsOut(std::vector<datamodel::MidiPCMapping>& mappings,
-                                          const EntityDescriptor& descriptor)
-{
+                                          const EntityDescriptor& descriptor) {
     const std::int32_t group = descriptor.getAttributeInt("group");
     const std::int32_t board = descriptor.getAttributeInt("board");
     const std::int32_t slot = descriptor.getAttributeInt("slot");
@@ -186,10 +178,8 @@ std::int32_t DBalBoards::getPcMappingsOut(std::vector<datamodel::MidiPCMapping>&
     return listReadStatus(lastStep, anyRow);
 }
 
-std::int32_t DBalBoards::updatePcMappings(StatementHolder& query,
-                                          const std::vector<datamodel::MidiPCMapping>& mappings,
-                                          std::uint8_t direction)
-{
+std::int32_t DBalBoards::updatePcMappings(StatementHolder& query, const std::vector<datamodel::MidiPCMapping>& mappings,
+                                          std::uint8_t direction) {
     ItemTally tally;
     PreparedStatement& s = query.statement();
     for (const datamodel::MidiPCMapping& mapping : mappings) {
@@ -204,18 +194,15 @@ std::int32_t DBalBoards::updatePcMappings(StatementHolder& query,
     return tally.result();
 }
 
-std::int32_t DBalBoards::updatePcMappingsIn(const std::vector<datamodel::MidiPCMapping>& mappings)
-{
+std::int32_t DBalBoards::updatePcMappingsIn(const std::vector<datamodel::MidiPCMapping>& mappings) {
     return updatePcMappings(updatePcMappingsInQuery, mappings, datamodel::MidiPCMapping::kInbound);
 }
 
-std::int32_t DBalBoards::updatePcMappingsOut(const std::vector<datamodel::MidiPCMapping>& mappings)
-{
+std::int32_t DBalBoards::updatePcMappingsOut(const std::vector<datamodel::MidiPCMapping>& mappings) {
     return updatePcMappings(updatePcMappingsOutQuery, mappings, datamodel::MidiPCMapping::kOutbound);
 }
 
-std::int32_t DBalBoards::deletePcMappingsIn(const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::deletePcMappingsIn(const EntityDescriptor& descriptor) {
     const bool byValue = !descriptor.getAttributeText("pcvalue").empty();
     if (byValue)
         deletePcMappingsInQuery.statement(0).bindInt(1, descriptor.getAttributeInt("pcvalue"));
@@ -224,8 +211,7 @@ std::int32_t DBalBoards::deletePcMappingsIn(const EntityDescriptor& descriptor)
                : boardStatus::kRequestIncomplete;
 }
 
-std::int32_t DBalBoards::deletePcMappingsOut(const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::deletePcMappingsOut(const EntityDescriptor& descriptor) {
     const std::int32_t group = descriptor.getAttributeInt("group");
     const std::int32_t board = descriptor.getAttributeInt("board");
     const std::int32_t slot = descriptor.getAttributeInt("slot");
@@ -246,12 +232,10 @@ std::int32_t DBalBoards::deletePcMappingsOut(const EntityDescriptor& descriptor)
                : boardStatus::kRequestIncomplete;
 }
 
-std::int32_t DBalBoards::createSonocraft(datamodel::Sonocraft& sonocraft)
-{
+std::int32_t DBalBoards::createSonocraft(datamodel::Sonocraft& sonocraft) {
     if (sonocraft.scId.empty())
         sonocraft.scId = uuid::RandomUuidGenerator().generate();
-    if (sonocraft.artistId.empty() || sonocraft.effectId == 0 || sonocraft.name.empty()
-        || !sonocraft.scData.hasValue())
+    if (sonocraft.artistId.empty() || sonocraft.effectId == 0 || sonocraft.name.empty() || !sonocraft.scData.hasValue())
         return boardStatus::kEmptyValue;
 
     PreparedStatement& s = createSonocraftQuery.statement();
@@ -269,8 +253,7 @@ std::int32_t DBalBoards::createSonocraft(datamodel::Sonocraft& sonocraft)
 }
 
 std::int32_t DBalBoards::getSonocraft(std::vector<datamodel::Sonocraft>& sonocrafts,
-                                      const EntityDescriptor& descriptor)
-{
+                                      const EntityDescriptor& descriptor) {
     const std::string id = descriptor.getAttributeText("scId");
     if (id.empty())
         return boardStatus::kRequestIncomplete;
@@ -290,8 +273,7 @@ std::int32_t DBalBoards::getSonocraft(std::vector<datamodel::Sonocraft>& sonocra
     return found ? boardStatus::kDone : boardStatus::kNothingFound;
 }
 
-std::int32_t DBalBoards::updateSonocraft(const datamodel::Sonocraft& sonocraft, const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::updateSonocraft(const datamodel::Sonocraft& sonocraft, const EntityDescriptor& descriptor) {
     const bool writesName = writesField(descriptor, "name");
     const bool writesData = writesField(descriptor, "scData");
     if (!writesName && !writesData)
@@ -318,8 +300,7 @@ std::int32_t DBalBoards::updateSonocraft(const datamodel::Sonocraft& sonocraft, 
     return changes == 0 ? boardStatus::kNothingFound : boardStatus::kDone;
 }
 
-std::int32_t DBalBoards::deleteSonocraft(const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::deleteSonocraft(const EntityDescriptor& descriptor) {
     const std::string id = descriptor.getAttributeText("scId");
     if (id.empty())
         return boardStatus::kMissingAttribute;
@@ -332,11 +313,10 @@ std::int32_t DBalBoards::deleteSonocraft(const EntityDescriptor& descriptor)
     deleteSonocraftQuery.statement(1).bindText(1, id);
     // Built-in presets are kept; deleting one is not an error.
     return deleteSonocraftQuery.runCommand(StatementHolder::SuccessTest::kDone, 1) ? boardStatus::kDone
-                                                                                     : boardStatus::kStatementFailed;
+                                                                                   : boardStatus::kStatementFailed;
 }
 
-std::int32_t DBalBoards::addArtist(const datamodel::Artist& artist)
-{
+std::int32_t DBalBoards::addArtist(const datamodel::Artist& artist) {
     if (artist.id.empty() || artist.name.empty())
         return boardStatus::kEmptyValue;
     PreparedStatement& s = addArtistQuery.statement();
@@ -345,8 +325,7 @@ std::int32_t DBalBoards::addArtist(const datamodel::Artist& artist)
     return insertStatus(addArtistQuery.runInsert());
 }
 
-std::int32_t DBalBoards::getArtist(datamodel::Artist& artist, const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::getArtist(datamodel::Artist& artist, const EntityDescriptor& descriptor) {
     PreparedStatement& s = artistQuery.statement();
     s.bindText(1, descriptor.getAttributeText("id"));
     const bool found = s.readOneRow([&] {
@@ -356,10 +335,9 @@ std::int32_t DBalBoards::getArtist(datamodel::Artist& artist, const EntityDescri
     return found ? boardStatus::kDone : boardStatus::kStatementFailed;
 }
 
-std::int32_t DBalBoards::getSystemState(SettingsGroup& group)
-{
+std::int32_t DBalBoards::getSystemState(SettingsGroup& group) {
     using Keys = datamodel::SystemStateKeys;
-    static constexpr const char* kKeys[] = {Keys::kCurrentBoard,   kCurrentSlotKey,         Keys::kBypassMode,
+    static constexpr const char* kKeys[] = {Keys::kCurrentBoard,   kCurrentSlotKey,          Keys::kBypassMode,
                                             Keys::kMonoStereoMode, Keys::kExprPedalInserted, Keys::kExtLoopInserted};
     PreparedStatement& s = systemStateQuery.statement();
     const bool found = s.readOneRow([&] {
@@ -369,8 +347,7 @@ std::int32_t DBalBoards::getSystemState(SettingsGroup& group)
     return found ? boardStatus::kDone : boardStatus::kNothingFound;
 }
 
-std::int32_t DBalBoards::updateSystemState(const SettingsGroup& group)
-{
+std::int32_t DBalBoards::updateSystemState(const SettingsGroup& group) {
     const std::string slotText = group.getSettingValue(kCurrentSlotKey);
     const std::string boardText = group.getSettingValue(datamodel::SystemStateKeys::kCurrentBoard);
     if (boardText.empty())
@@ -390,8 +367,7 @@ std::int32_t DBalBoards::updateSystemState(const SettingsGroup& group)
     return tally.result();
 }
 
-std::int32_t DBalBoards::getSystemInfo(SettingsGroup& group)
-{
+std::int32_t DBalBoards::getSystemInfo(SettingsGroup& group) {
     PreparedStatement& s = systemInfoQuery.statement();
     bool anyRow = false;
     const int lastStep = s.forEachRow([&] {
@@ -401,8 +377,7 @@ std::int32_t DBalBoards::getSystemInfo(SettingsGroup& group)
     return listReadStatus(lastStep, anyRow);
 }
 
-std::int32_t DBalBoards::getEffects(std::vector<datamodel::Effect>& effects, const EntityDescriptor& descriptor)
-{
+std::int32_t DBalBoards::getEffects(std::vector<datamodel::Effect>& effects, const EntityDescriptor& descriptor) {
     const std::string id = descriptor.getAttributeText("id");
     PreparedStatement& s = effectsQuery.statement(id.empty() ? 1 : 0);
     const auto appendEffect = [&] {
@@ -422,8 +397,7 @@ std::int32_t DBalBoards::getEffects(std::vector<datamodel::Effect>& effects, con
 }
 
 std::int32_t DBalBoards::updateEffects(const std::vector<datamodel::Effect>& effects,
-                                       const EntityDescriptor& descriptor)
-{
+                                       const EntityDescriptor& descriptor) {
     if (!writesField(descriptor, "defaultSc"))
         return boardStatus::kNoWritableField;
     if (std::any_of(effects.begin(), effects.end(),
@@ -445,8 +419,7 @@ std::int32_t DBalBoards::updateEffects(const std::vector<datamodel::Effect>& eff
 }
 
 std::int32_t DBalBoards::getAssignedSonocrafts(std::vector<datamodel::views::AssignedSonocraft>& assignments,
-                                               const EntityDescriptor& descriptor)
-{
+                                               const EntityDescriptor& descriptor) {
     // The board filter and the reported board number are the board's id.
     const std::int32_t boardFilter = descriptor.getAttributeInt("boardNumber");
     const std::int32_t slotFilter = descriptor.getAttributeInt("slotNumber");
@@ -458,15 +431,13 @@ std::int32_t DBalBoards::getAssignedSonocrafts(std::vector<datamodel::views::Ass
         const std::int32_t slot = s.columnInt(1);
         if ((boardFilter != kAbsent && boardFilter != board) || (slotFilter != kAbsent && slotFilter != slot))
             return;
-        assignments.emplace_back(static_cast<std::uint32_t>(board), static_cast<std::uint32_t>(slot),
-                                 s.columnText(2));
+        assignments.emplace_back(static_cast<std::uint32_t>(board), static_cast<std::uint32_t>(slot), s.columnText(2));
         anyAppended = true;
     });
     return listReadStatus(lastStep, anyAppended);
 }
 
-std::int32_t DBalBoards::updateAssignedSonocrafts(const std::vector<datamodel::views::AssignedSonocraft>& assignments)
-{
+std::int32_t DBalBoards::updateAssignedSonocrafts(const std::vector<datamodel::views::AssignedSonocraft>& assignments) {
     ItemTally tally;
     PreparedStatement& s = updateAssignedSonocraftsQuery.statement();
     for (const datamodel::views::AssignedSonocraft& assignment : assignments) {
@@ -479,14 +450,12 @@ std::int32_t DBalBoards::updateAssignedSonocrafts(const std::vector<datamodel::v
     return tally.result();
 }
 
-bool DBalBoards::execScript(const std::string& script)
-{
+bool DBalBoards::execScript(const std::string& script) {
     return runScript(script);
 }
 
-std::int32_t DBalBoards::getChangeCount() const
-{
+std::int32_t DBalBoards::getChangeCount() const {
     return changeCount();
 }
 
-} // namespace framework::database
+}  // namespace framework::database

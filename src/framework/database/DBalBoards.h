@@ -38,8 +38,7 @@ public:
                                const EntityDescriptor& descriptor) override;
     std::int32_t getAssignedSonocrafts(std::vector<datamodel::views::AssignedSonocraft>& assignments,
                                        const EntityDescriptor& descriptor) override;
-    std::int32_t updateAssignedSonocrafts(
-        const std::vector<datamodel::views::AssignedSonocraft>& assignments) override;
+    std::int32_t updateAssignedSonocrafts(const std::vector<datamodel::views::AssignedSonocraft>& assignments) override;
     bool execScript(const std::string& script) override;
     std::int32_t getChangeCount() const override;
 
@@ -48,4 +47,4 @@ private:
                                   std::uint8_t direction);
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -58,4 +58,4 @@ public:
     virtual std::int32_t getChangeCount() const = 0;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -186,4 +186,4 @@ public:
     virtual std::int32_t getChangeCount() = 0;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

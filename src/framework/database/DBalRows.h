@@ -28,7 +28,7 @@ struct EffectTypeRow {
 struct SonocraftRow {
     std::string scName;
     std::string scId;
-    bool isDefault = false; // the preset is its effect type's default
+    bool isDefault = false;  // the preset is its effect type's default
     bool builtIn = false;
     bool deleted = false;
 };
@@ -51,7 +51,7 @@ struct SonocraftDataRow {
     std::int32_t slot = 0;
     std::string scId;
     PresetDataField data{};
-    std::uint32_t length = 0; // bytes of the stored blob
+    std::uint32_t length = 0;  // bytes of the stored blob
 };
 
 struct SonocraftArtistRow {
@@ -176,4 +176,4 @@ struct OverrideRow {
     bool isTemp = false;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -16,8 +16,7 @@ constexpr const char* kScriptSavepoint = "SAVEPOINT sonocraft_script;";
 constexpr const char* kReleaseScriptSavepoint = "RELEASE sonocraft_script;";
 constexpr const char* kRollbackScriptSavepoint = "ROLLBACK TO sonocraft_script;";
 
-sqlite3* openConnection(const std::string& path)
-{
+sqlite3* openConnection(const std::string& path) {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -31,50 +30,38 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-} // namespace
+}  // namespace
 
-Database::Database(const std::string& path)
-    : Database(openConnection(path), true)
-{
-}
+Database::Database(const std::string& path) : Database(openConnection(path), true) {}
 
-Database::Database(sqlite3* handle, bool owns)
-    : connection(handle)
-    , ownsConnection(owns)
-{
+Database::Database(sqlite3* handle, bool owns) : connection(handle), ownsConnection(owns) {
     ready = connection != nullptr && exec("PRAGMA foreign_keys = ON;") == SQLITE_OK;
 }
 
-Database::~Database()
-{
+Database::~Database() {
     if (ownsConnection && connection != nullptr)
         sqlite3_close(connection);
 }
 
-bool Database::isReady() const
-{
+bool Database::isReady() const {
     return ready;
 }
 
-sqlite3* Database::getConnection() const
-{
+sqlite3* Database::getConnection() const {
     return connection;
 }
 
-std::int32_t Database::changeCount() const
-{
+std::int32_t Database::changeCount() const {
     return connection != nullptr ? sqlite3_changes(connection) : 0;
 }
 
-int Database::exec(const char* sql)
-{
+int Database::exec(const char* sql) {
     if (connection == nullptr)
         return SQLITE_MISUSE;
     return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
 
-int Database::execWhileBusy(const char* sql)
-{
+int Database::execWhileBusy(const char* sql) {
     const int attempts = std::max(1, busyRetry.maxAttempts);
     for (int attempt = 1;; ++attempt) {
         const int rc = exec(sql);
@@ -85,27 +72,23 @@ int Database::execWhileBusy(const char* sql)
     }
 }
 
-void Database::reportFailure() const
-{
+void Database::reportFailure() const {
     std::printf("SQL exec failed: %s\n", connection != nullptr ? sqlite3_errmsg(connection) : "no connection");
 }
 
-void Database::rollbackScript()
-{
+void Database::rollbackScript() {
     // The savepoint is gone when SQLite already rolled the transaction back
     // itself; both statements then fail harmlessly.
     exec(kRollbackScriptSavepoint);
     exec(kReleaseScriptSavepoint);
 }
 
-void Database::rollbackTransaction()
-{
+void Database::rollbackTransaction() {
     if (connection != nullptr && sqlite3_get_autocommit(connection) == 0)
         exec("ROLLBACK TRANSACTION;");
 }
 
-bool Database::runScript(const std::string& script)
-{
+bool Database::runScript(const std::string& script) {
     if (script.empty())
         return true;
 
@@ -126,8 +109,7 @@ bool Database::runScript(const std::string& script)
     return true;
 }
 
-bool Database::runScriptWithoutForeignKeys(const std::string& script)
-{
+bool Database::runScriptWithoutForeignKeys(const std::string& script) {
     if (script.empty())
         return true;
 
@@ -138,20 +120,17 @@ bool Database::runScriptWithoutForeignKeys(const std::string& script)
     return scriptDone && enforcementBack;
 }
 
-int Database::beginTransaction()
-{
+int Database::beginTransaction() {
     // IMMEDIATE takes the write lock now, so a busy database is met here and
     // retried, not half-way through the script.
     return execWhileBusy("BEGIN IMMEDIATE TRANSACTION;");
 }
 
-int Database::endTransaction()
-{
+int Database::endTransaction() {
     return execWhileBusy("END TRANSACTION;");
 }
 
-bool Database::runScriptInTransaction(const std::string& script)
-{
+bool Database::runScriptInTransaction(const std::string& script) {
     if (beginTransaction() != SQLITE_OK)
         return false;
     if (exec(script.c_str()) != SQLITE_OK || endTransaction() != SQLITE_OK) {
@@ -161,8 +140,7 @@ bool Database::runScriptInTransaction(const std::string& script)
     return true;
 }
 
-bool Database::runInTransaction(const std::function<bool()>& work)
-{
+bool Database::runInTransaction(const std::function<bool()>& work) {
     if (beginTransaction() != SQLITE_OK)
         return false;
     if (!work() || endTransaction() != SQLITE_OK) {
@@ -172,13 +150,11 @@ bool Database::runInTransaction(const std::function<bool()>& work)
     return true;
 }
 
-std::int64_t Database::lastInsertRowId() const
-{
+std::int64_t Database::lastInsertRowId() const {
     return connection != nullptr ? sqlite3_last_insert_rowid(connection) : 0;
 }
 
-std::int64_t Database::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t capacity)
-{
+std::int64_t Database::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t capacity) {
     if (connection == nullptr || buffer == nullptr)
         return 0;
 
@@ -203,13 +179,11 @@ std::int64_t Database::readDatabaseBytes(std::uint8_t* buffer, std::uint64_t cap
     return static_cast<std::int64_t>(total);
 }
 
-void Database::setBusyRetryPolicy(BusyRetryPolicy policy)
-{
+void Database::setBusyRetryPolicy(BusyRetryPolicy policy) {
     busyRetry = std::move(policy);
 }
 
-int Database::copySingleValueCallback(void* text, int columnCount, char** values, char** /*columnNames*/)
-{
+int Database::copySingleValueCallback(void* text, int columnCount, char** values, char** /*columnNames*/) {
     auto* target = static_cast<std::string*>(text);
     if (columnCount == 1 && values != nullptr && values[0] != nullptr)
         *target = values[0];
@@ -218,4 +192,4 @@ int Database::copySingleValueCallback(void* text, int columnCount, char** values
     return 0;
 }
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -78,4 +78,4 @@ private:
     BusyRetryPolicy busyRetry = BusyRetryPolicy::standard();
 };
 
-} // namespace framework::database
+}  // namespace framework::database

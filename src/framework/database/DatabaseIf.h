@@ -10,4 +10,4 @@ public:
     virtual bool isReady() const = 0;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -17,38 +17,31 @@ namespace {
 constexpr std::int32_t kAnyLayer = datamodel::kUnplacedLayer;
 constexpr std::int32_t kDefaultSlot = 0;
 
-bool copyParameter(const SonocraftParameter* found, SonocraftParameter& parameter)
-{
+bool copyParameter(const SonocraftParameter* found, SonocraftParameter& parameter) {
     if (found == nullptr)
         return false;
     parameter = *found;
     return true;
 }
 
-bool setParameterValue(SonocraftParameter* found, const SonocraftParameter& parameter)
-{
+bool setParameterValue(SonocraftParameter* found, const SonocraftParameter& parameter) {
     if (found == nullptr)
         return false;
     found->value = parameter.value;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-LivePresetStore::LivePresetStore(std::vector<AssignedLiveSonocraft> presets_)
-    : presets(std::move(presets_))
-{
-}
+LivePresetStore::LivePresetStore(std::vector<AssignedLiveSonocraft> presets_) : presets(std::move(presets_)) {}
 
-LivePresetStore::AssignedLiveSonocraft* LivePresetStore::findSlot(std::int32_t slot)
-{
+LivePresetStore::AssignedLiveSonocraft* LivePresetStore::findSlot(std::int32_t slot) {
     const auto it = std::find_if(presets.begin(), presets.end(),
                                  [slot](const AssignedLiveSonocraft& entry) { return entry.slotNumber == slot; });
     return it == presets.end() ? nullptr : &*it;
 }
 
-LiveSonocraftLayer* LivePresetStore::findLayer(std::int32_t slot, std::int32_t layer)
-{
+LiveSonocraftLayer* LivePresetStore::findLayer(std::int32_t slot, std::int32_t layer) {
     AssignedLiveSonocraft* entry = findSlot(slot);
     if (entry == nullptr)
         return nullptr;
@@ -56,27 +49,23 @@ LiveSonocraftLayer* LivePresetStore::findLayer(std::int32_t slot, std::int32_t l
 }
 
 SonocraftEffectSection* LivePresetStore::findEffectSection(std::int32_t slot, std::int32_t layer,
-                                                           std::int32_t effectId)
-{
+                                                           std::int32_t effectId) {
     LiveSonocraftLayer* found = findLayer(slot, layer);
     return found == nullptr ? nullptr : found->findEffectSection(effectId);
 }
 
 SonocraftModifierSection* LivePresetStore::findModifierSection(std::int32_t slot, std::int32_t layer,
-                                                               std::int32_t modifierId)
-{
+                                                               std::int32_t modifierId) {
     LiveSonocraftLayer* found = findLayer(slot, layer);
     return found == nullptr ? nullptr : found->findModifierSection(modifierId);
 }
 
-bool LivePresetStore::getAll(std::vector<AssignedLiveSonocraft>& list) const
-{
+bool LivePresetStore::getAll(std::vector<AssignedLiveSonocraft>& list) const {
     list = presets;
     return true;
 }
 
-bool LivePresetStore::getLivePreset(AssignedLiveSonocraft& preset, std::int32_t slot, std::int32_t layer)
-{
+bool LivePresetStore::getLivePreset(AssignedLiveSonocraft& preset, std::int32_t slot, std::int32_t layer) {
     // The lookup creates a missing layer, as every lookup does.
     if (findLayer(slot, layer) == nullptr)
         return false;
@@ -87,16 +76,14 @@ bool LivePresetStore::getLivePreset(AssignedLiveSonocraft& preset, std::int32_t 
     return true;
 }
 
-bool LivePresetStore::getDefault(datamodel::LiveSonocraft& preset)
-{
+bool LivePresetStore::getDefault(datamodel::LiveSonocraft& preset) {
     AssignedLiveSonocraft found(kDefaultSlot, datamodel::LiveSonocraft());
     getLivePreset(found, kDefaultSlot, kAnyLayer);
     preset = std::move(found.liveSonocraft);
     return true;
 }
 
-bool LivePresetStore::applyLivePreset(const AssignedLiveSonocraft& record)
-{
+bool LivePresetStore::applyLivePreset(const AssignedLiveSonocraft& record) {
     if (findSlot(record.slotNumber) == nullptr)
         return false;
 
@@ -112,36 +99,31 @@ bool LivePresetStore::applyLivePreset(const AssignedLiveSonocraft& record)
 }
 
 bool LivePresetStore::setPresetParameter(const SonocraftParameter& parameter, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t effectId)
-{
+                                         std::int32_t effectId) {
     SonocraftEffectSection* section = findEffectSection(slot, layer, effectId);
     return section != nullptr && setParameterValue(section->findPresetParameter(parameter.id), parameter);
 }
 
 bool LivePresetStore::setStatusParameter(const SonocraftParameter& parameter, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t effectId)
-{
+                                         std::int32_t effectId) {
     SonocraftEffectSection* section = findEffectSection(slot, layer, effectId);
     return section != nullptr && setParameterValue(section->findStatusParameter(parameter.id), parameter);
 }
 
 bool LivePresetStore::getPresetParameter(SonocraftParameter& parameter, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t effectId, std::int32_t parameterId)
-{
+                                         std::int32_t effectId, std::int32_t parameterId) {
     const SonocraftEffectSection* section = findEffectSection(slot, layer, effectId);
     return section != nullptr && copyParameter(section->findPresetParameter(parameterId), parameter);
 }
 
 bool LivePresetStore::getStatusParameter(SonocraftParameter& parameter, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t effectId, std::int32_t parameterId)
-{
+                                         std::int32_t effectId, std::int32_t parameterId) {
     const SonocraftEffectSection* section = findEffectSection(slot, layer, effectId);
     return section != nullptr && copyParameter(section->findStatusParameter(parameterId), parameter);
 }
 
 bool LivePresetStore::getEffectSection(SonocraftEffectSection& section, std::int32_t slot, std::int32_t layer,
-                                       std::int32_t effectId)
-{
+                                       std::int32_t effectId) {
     const SonocraftEffectSection* found = findEffectSection(slot, layer, effectId);
     if (found == nullptr)
         return false;
@@ -150,8 +132,7 @@ bool LivePresetStore::getEffectSection(SonocraftEffectSection& section, std::int
 }
 
 bool LivePresetStore::applyEffectSection(const SonocraftEffectSection& section, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t effectId)
-{
+                                         std::int32_t effectId) {
     if (findEffectSection(slot, layer, effectId) == nullptr)
         return false;
     for (const SonocraftParameter& parameter : section.presetParameters)
@@ -162,8 +143,7 @@ bool LivePresetStore::applyEffectSection(const SonocraftEffectSection& section, 
 }
 
 bool LivePresetStore::setModifiableParameter(const SonocraftModifiableParameter& parameter, std::int32_t slot,
-                                             std::int32_t layer, std::int32_t modifierId)
-{
+                                             std::int32_t layer, std::int32_t modifierId) {
     SonocraftModifierSection* section = findModifierSection(slot, layer, modifierId);
     SonocraftModifiableParameter* stored = section == nullptr ? nullptr : section->findParameter(parameter.id);
     if (stored == nullptr)
@@ -173,8 +153,7 @@ bool LivePresetStore::setModifiableParameter(const SonocraftModifiableParameter&
 }
 
 bool LivePresetStore::applyModifierSection(const SonocraftModifierSection& section, std::int32_t slot,
-                                           std::int32_t layer, std::int32_t modifierId)
-{
+                                           std::int32_t layer, std::int32_t modifierId) {
     if (findModifierSection(slot, layer, modifierId) == nullptr)
         return false;
     for (const SonocraftModifiableParameter& parameter : section.parameters)
@@ -183,8 +162,7 @@ bool LivePresetStore::applyModifierSection(const SonocraftModifierSection& secti
 }
 
 bool LivePresetStore::getModifierSection(SonocraftModifierSection& section, std::int32_t slot, std::int32_t layer,
-                                         std::int32_t modifierId)
-{
+                                         std::int32_t modifierId) {
     const SonocraftModifierSection* found = findModifierSection(slot, layer, modifierId);
     if (found == nullptr)
         return false;
@@ -192,4 +170,4 @@ bool LivePresetStore::getModifierSection(SonocraftModifierSection& section, std:
     return true;
 }
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -61,4 +61,4 @@ private:
     std::vector<AssignedLiveSonocraft> presets;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

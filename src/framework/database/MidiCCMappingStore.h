@@ -18,4 +18,4 @@ private:
     std::vector<datamodel::MidiCCMapping> mappings;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -52,4 +52,4 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -20,4 +20,4 @@ private:
     std::map<std::string, std::string> values;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

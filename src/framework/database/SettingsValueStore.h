@@ -23,4 +23,4 @@ private:
     std::map<std::string, std::int32_t> values;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -18,10 +18,10 @@ class StatementHolder {
 public:
     // How a data-changing statement counts as successful.
     enum class SuccessTest {
-        kDone,             // the step completed
-        kDoneExactlyOne,   // completed and changed exactly one row
-        kDoneAtMostOne,    // completed and changed no row or one
-        kDoneAtLeastOne,   // completed and changed some row
+        kDone,            // the step completed
+        kDoneExactlyOne,  // completed and changed exactly one row
+        kDoneAtMostOne,   // completed and changed no row or one
+        kDoneAtLeastOne,  // completed and changed some row
     };
 
     StatementHolder(sqlite3* connection, std::initializer_list<const char*> sqlTexts);
@@ -50,4 +50,4 @@ private:
     std::vector<PreparedStatement> statements;
 };
 
-} // namespace framework::database
+}  // namespace framework::database

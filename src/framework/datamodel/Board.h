@@ -7,24 +7,21 @@
 #include <string>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One board of a pedalboard with its slots.
-struct Board
-{
+struct Board {
     static constexpr const char* kEntityKey = "board";
 
     uint32_t id = 0;
-    uint32_t number = 0; // position in the device's list of boards
+    uint32_t number = 0;  // position in the device's list of boards
     std::string name;
     uint32_t currentSlot = 0;
     std::vector<Slot> slots;
     uint32_t boardTapTempo = 0;
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("number", self.number);
         v.field("name", self.name);
@@ -34,10 +31,9 @@ struct Board
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::Board>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::Board> {
     static constexpr const char* kWord = "struct framework::datamodel::Board";
 };

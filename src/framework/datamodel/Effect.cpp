@@ -2,8 +2,7 @@
 
 #include <utility>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 Effect::Effect(uint32_t id_, std::string scFxName_, std::string shortName_, std::string typeName_,
                std::string defaultSc_, std::string scet_)
@@ -12,8 +11,6 @@ Effect::Effect(uint32_t id_, std::string scFxName_, std::string shortName_, std:
       shortName(std::move(shortName_)),
       typeName(std::move(typeName_)),
       defaultSc(std::move(defaultSc_)),
-      scet(std::move(scet_))
-{
-}
+      scet(std::move(scet_)) {}
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

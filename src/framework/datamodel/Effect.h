@@ -5,28 +5,25 @@
 #include <cstdint>
 #include <string>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One effect known to the device.
-struct Effect
-{
+struct Effect {
     static constexpr const char* kEntityKey = "effect";
 
     uint32_t id = 0;
     std::string scFxName;
     std::string shortName;
     std::string typeName;
-    std::string defaultSc; // id of the effect's default preset
-    std::string scet;      // from version 7; carried and printed, never interpreted
+    std::string defaultSc;  // id of the effect's default preset
+    std::string scet;       // from version 7; carried and printed, never interpreted
 
     Effect() = default;
     Effect(uint32_t id_, std::string scFxName_, std::string shortName_, std::string typeName_, std::string defaultSc_,
            std::string scet_);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("scFxName", self.scFxName);
         v.field("shortName", self.shortName);
@@ -36,10 +33,9 @@ struct Effect
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::Effect>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::Effect> {
     static constexpr const char* kWord = "struct framework::datamodel::Effect";
 };

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace framework::datamodel::idOrderedList
-{
+namespace framework::datamodel::idOrderedList {
 
 // Operations on the id-keyed lists of the live-preset records. Lookups are
 // linear scans, so they also work on lists that arrived unsorted; inserts go
@@ -12,22 +11,19 @@ namespace framework::datamodel::idOrderedList
 // built here stay ascending.
 
 template <typename Element, typename Id>
-Element* find(std::vector<Element>& list, Id id)
-{
+Element* find(std::vector<Element>& list, Id id) {
     const auto it = std::find_if(list.begin(), list.end(), [id](const Element& e) { return e.id == id; });
     return it == list.end() ? nullptr : &*it;
 }
 
 template <typename Element, typename Id>
-const Element* find(const std::vector<Element>& list, Id id)
-{
+const Element* find(const std::vector<Element>& list, Id id) {
     const auto it = std::find_if(list.begin(), list.end(), [id](const Element& e) { return e.id == id; });
     return it == list.end() ? nullptr : &*it;
 }
 
 template <typename Element, typename Id, typename Make>
-Element& findOrInsert(std::vector<Element>& list, Id id, Make make)
-{
+Element& findOrInsert(std::vector<Element>& list, Id id, Make make) {
     if (Element* found = find(list, id))
         return *found;
     const auto before = std::find_if(list.begin(), list.end(), [id](const Element& e) { return !(e.id < id); });
@@ -35,8 +31,7 @@ Element& findOrInsert(std::vector<Element>& list, Id id, Make make)
 }
 
 template <typename Element, typename Id>
-void keepOnly(std::vector<Element>& list, Id id)
-{
+void keepOnly(std::vector<Element>& list, Id id) {
     if (list.size() == 1 && list.front().id == id)
         return;
     std::vector<Element> kept;
@@ -46,4 +41,4 @@ void keepOnly(std::vector<Element>& list, Id id)
     list = std::move(kept);
 }
 
-} // namespace framework::datamodel::idOrderedList
+}  // namespace framework::datamodel::idOrderedList

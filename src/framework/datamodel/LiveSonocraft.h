@@ -8,20 +8,18 @@
 #include <map>
 #include <string>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // The live preset of one board slot, structured into layers so that single
 // values can be read and updated while the pedal plays.
-struct LiveSonocraft
-{
+struct LiveSonocraft {
     static constexpr const char* kEntityKey = "liveSonocraft";
 
     // Effect and product id of a live preset that does not carry them.
     static constexpr uint32_t kUnknownId = 0x7FFFFFFF;
     static constexpr uint32_t kDefaultModifPerSection = 3;
     static constexpr uint32_t kDefaultCurvepoints = 5;
-    static constexpr uint32_t kDefaultParmsPerModif = 7; // effectId, parameterId and 5 curve points
+    static constexpr uint32_t kDefaultParmsPerModif = 7;  // effectId, parameterId and 5 curve points
 
     using Layers = std::map<PersistenceLayer, LiveSonocraftLayer>;
 
@@ -68,8 +66,7 @@ struct LiveSonocraft
     bool applyModifierSectionToLayers(const SonocraftModifierSection& section);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         const uint32_t version = v.protocolVersion();
         v.field("id", self.id);
         v.field("scId", self.scId);
@@ -85,10 +82,9 @@ struct LiveSonocraft
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::LiveSonocraft>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::LiveSonocraft> {
     static constexpr const char* kWord = "struct framework::datamodel::LiveSonocraft";
 };

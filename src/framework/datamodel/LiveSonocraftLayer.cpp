@@ -5,21 +5,17 @@
 
 #include <algorithm>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
-namespace
-{
+namespace {
 
 using FindOrInsertParameter = SonocraftParameter& (SonocraftEffectSection::*)(int32_t);
 
 // Takes over every received value that differs and records it; true when any did.
 bool mergeParameterValues(const std::vector<SonocraftParameter>& received, SonocraftEffectSection& target,
-                          FindOrInsertParameter findOrInsert, LiveSonocraftLayer::ParameterChanges& changes)
-{
+                          FindOrInsertParameter findOrInsert, LiveSonocraftLayer::ParameterChanges& changes) {
     bool anyChanged = false;
-    for (const SonocraftParameter& parameter : received)
-    {
+    for (const SonocraftParameter& parameter : received) {
         SonocraftParameter& held = (target.*findOrInsert)(parameter.id);
         if (held.value == parameter.value)
             continue;
@@ -30,79 +26,67 @@ bool mergeParameterValues(const std::vector<SonocraftParameter>& received, Sonoc
     return anyChanged;
 }
 
-} // namespace
+}  // namespace
 
-SonocraftEffectSection* LiveSonocraftLayer::findEffectSection(int32_t sectionId)
-{
+SonocraftEffectSection* LiveSonocraftLayer::findEffectSection(int32_t sectionId) {
     return idOrderedList::find(effects, sectionId);
 }
 
-const SonocraftEffectSection* LiveSonocraftLayer::findEffectSection(int32_t sectionId) const
-{
+const SonocraftEffectSection* LiveSonocraftLayer::findEffectSection(int32_t sectionId) const {
     return idOrderedList::find(effects, sectionId);
 }
 
-SonocraftModifierSection* LiveSonocraftLayer::findModifierSection(int32_t sectionId)
-{
+SonocraftModifierSection* LiveSonocraftLayer::findModifierSection(int32_t sectionId) {
     return idOrderedList::find(modifiers, sectionId);
 }
 
-const SonocraftModifierSection* LiveSonocraftLayer::findModifierSection(int32_t sectionId) const
-{
+const SonocraftModifierSection* LiveSonocraftLayer::findModifierSection(int32_t sectionId) const {
     return idOrderedList::find(modifiers, sectionId);
 }
 
-SonocraftEffectSection& LiveSonocraftLayer::findOrInsertEffectSection(int32_t sectionId)
-{
+SonocraftEffectSection& LiveSonocraftLayer::findOrInsertEffectSection(int32_t sectionId) {
     return idOrderedList::findOrInsert(effects, sectionId, [sectionId] { return SonocraftEffectSection(sectionId); });
 }
 
-SonocraftModifierSection& LiveSonocraftLayer::findOrInsertModifierSection(int32_t sectionId)
-{
+SonocraftModifierSection& LiveSonocraftLayer::findOrInsertModifierSection(int32_t sectionId) {
     return idOrderedList::findOrInsert(modifiers, sectionId,
                                        [sectionId] { return SonocraftModifierSection(sectionId, {}); });
 }
 
-void LiveSonocraftLayer::keepOnlyEffectSection(int32_t sectionId)
-{
+void LiveSonocraftLayer::keepOnlyEffectSection(int32_t sectionId) {
     idOrderedList::keepOnly(effects, sectionId);
 }
 
-void LiveSonocraftLayer::keepOnlyModifierSection(int32_t sectionId)
-{
+void LiveSonocraftLayer::keepOnlyModifierSection(int32_t sectionId) {
     idOrderedList::keepOnly(modifiers, sectionId);
 }
 
-bool LiveSonocraftLayer::applyEffectSection(const SonocraftEffectSection& received)
-{
+bool LiveSonocraftLayer::applyEffectSection(const SonocraftEffectSection& received) {
     SonocraftEffectSection& target = findOrInsertEffectSection(received.id);
-    const bool presetChanged = mergeParameterValues(received.presetParameters, target,
-                                                    &SonocraftEffectSection::findOrInsertPresetParameter,
-                                                    presetParameterChanges);
-    const bool statusChanged = mergeParameterValues(received.statusParameters, target,
-                                                    &SonocraftEffectSection::findOrInsertStatusParameter,
-                                                    statusParameterChanges);
+    const bool presetChanged =
+        mergeParameterValues(received.presetParameters, target, &SonocraftEffectSection::findOrInsertPresetParameter,
+                             presetParameterChanges);
+    const bool statusChanged =
+        mergeParameterValues(received.statusParameters, target, &SonocraftEffectSection::findOrInsertStatusParameter,
+                             statusParameterChanges);
     if (!presetChanged && !statusChanged)
         return false;
     changed = true;
     return true;
 }
 
-bool LiveSonocraftLayer::applyModifierSection(const SonocraftModifierSection& received)
-{
+bool LiveSonocraftLayer::applyModifierSection(const SonocraftModifierSection& received) {
     SonocraftModifierSection& target = findOrInsertModifierSection(received.id);
-    if (received.potmeterValue.hasValue())
-    {
+    if (received.potmeterValue.hasValue()) {
         target.potmeterValue.set(received.potmeterValue.get());
         changed = true;
     }
     for (const SonocraftModifiableParameter& parameter : received.parameters)
-        applyModifiableParameter(parameter, received.id); // sets `changed` itself
+        applyModifiableParameter(parameter, received.id);  // sets `changed` itself
     return true;
 }
 
-bool LiveSonocraftLayer::applyModifiableParameter(const SonocraftModifiableParameter& received, int32_t sectionId)
-{
+bool LiveSonocraftLayer::applyModifiableParameter(const SonocraftModifiableParameter& received, int32_t sectionId) {
     SonocraftModifiableParameter& held = findOrInsertModifierSection(sectionId).findOrInsertParameter(received.id);
     bool anyChanged = false;
     const auto take = [&](int32_t& field, int32_t value, int32_t fieldIndex) {
@@ -117,8 +101,7 @@ bool LiveSonocraftLayer::applyModifiableParameter(const SonocraftModifiableParam
     take(held.parameterId, received.parameterId, kParameterIdField);
     // Curves are merged only into entries of the layer's curve length, and
     // only over the points the received entry carries.
-    if (curvepoints != 0 && held.curvepoints.size() == curvepoints)
-    {
+    if (curvepoints != 0 && held.curvepoints.size() == curvepoints) {
         const size_t count = std::min<size_t>(curvepoints, received.curvepoints.size());
         for (size_t i = 0; i < count; ++i)
             take(held.curvepoints[i], received.curvepoints[i], kFirstCurvePointField + static_cast<int32_t>(i));
@@ -129,15 +112,12 @@ bool LiveSonocraftLayer::applyModifiableParameter(const SonocraftModifiableParam
     return anyChanged;
 }
 
-bool LiveSonocraftLayer::setEffectParameterValues(int32_t sectionId, const std::vector<int32_t>& values)
-{
+bool LiveSonocraftLayer::setEffectParameterValues(int32_t sectionId, const std::vector<int32_t>& values) {
     SonocraftEffectSection& target = findOrInsertEffectSection(sectionId);
     std::vector<SonocraftParameter>& parameters = target.presetParameters;
-    if (values.size() == parameters.size())
-    {
+    if (values.size() == parameters.size()) {
         bool anyChanged = false;
-        for (size_t i = 0; i < values.size(); ++i)
-        {
+        for (size_t i = 0; i < values.size(); ++i) {
             if (parameters[i].value == values[i])
                 continue;
             parameters[i].value = values[i];
@@ -145,9 +125,7 @@ bool LiveSonocraftLayer::setEffectParameterValues(int32_t sectionId, const std::
         }
         if (!anyChanged)
             return false;
-    }
-    else
-    {
+    } else {
         parameters.clear();
         for (size_t i = 0; i < values.size(); ++i)
             parameters.emplace_back(static_cast<int32_t>(i), values[i]);
@@ -156,8 +134,7 @@ bool LiveSonocraftLayer::setEffectParameterValues(int32_t sectionId, const std::
     return true;
 }
 
-void LiveSonocraftLayer::setModifierParametersFromData(int32_t sectionId, const std::vector<int32_t>& data)
-{
+void LiveSonocraftLayer::setModifierParametersFromData(int32_t sectionId, const std::vector<int32_t>& data) {
     const size_t blockWords = parmsPerModif;
     const size_t curveWords = curvepoints;
     const size_t leadWords = kFirstCurvePointField;
@@ -168,8 +145,7 @@ void LiveSonocraftLayer::setModifierParametersFromData(int32_t sectionId, const 
         return;
 
     SonocraftModifierSection& target = findOrInsertModifierSection(sectionId);
-    for (size_t i = 0; i < blocks; ++i)
-    {
+    for (size_t i = 0; i < blocks; ++i) {
         const auto block = data.begin() + static_cast<std::ptrdiff_t>(i * blockWords);
         SonocraftModifiableParameter& parameter = target.findOrInsertParameter(static_cast<uint32_t>(i));
         parameter.effectId = block[0];
@@ -180,15 +156,13 @@ void LiveSonocraftLayer::setModifierParametersFromData(int32_t sectionId, const 
     changed = true;
 }
 
-std::vector<int32_t> LiveSonocraftLayer::toPresetData() const
-{
+std::vector<int32_t> LiveSonocraftLayer::toPresetData() const {
     std::vector<int32_t> words(SonocraftData::kLeadWords, SonocraftData::kLeadWordValue);
     for (const SonocraftEffectSection& section : effects)
         for (const SonocraftParameter& parameter : section.presetParameters)
             words.push_back(parameter.value);
     for (const SonocraftModifierSection& section : modifiers)
-        for (const SonocraftModifiableParameter& parameter : section.parameters)
-        {
+        for (const SonocraftModifiableParameter& parameter : section.parameters) {
             words.push_back(parameter.effectId);
             words.push_back(parameter.parameterId);
             words.insert(words.end(), parameter.curvepoints.begin(), parameter.curvepoints.end());
@@ -196,4 +170,4 @@ std::vector<int32_t> LiveSonocraftLayer::toPresetData() const
     return words;
 }
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -10,13 +10,11 @@
 #include <utility>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One layer of a live preset: its effect and modifier sections, and the
 // record of what the merges of live edits altered.
-struct LiveSonocraftLayer
-{
+struct LiveSonocraftLayer {
     static constexpr const char* kEntityKey = "LiveSonocraftLayer";
 
     // (parameter id, new value) per effect-section id, in the order the changes were made.
@@ -77,8 +75,7 @@ struct LiveSonocraftLayer
     std::vector<int32_t> toPresetData() const;
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("persistence", self.persistence);
         v.field("effects", self.effects);
@@ -86,10 +83,9 @@ struct LiveSonocraftLayer
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::LiveSonocraftLayer>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::LiveSonocraftLayer> {
     static constexpr const char* kWord = "struct framework::datamodel::LiveSonocraftLayer";
 };

@@ -7,17 +7,14 @@
 #include <utility>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One MIDI control-change mapping. The numbers are the device's own and are
 // passed through unchanged.
-struct MidiCCMapping
-{
+struct MidiCCMapping {
     static constexpr const char* kEntityKey = "midiCCMapping";
 
-    struct Range
-    {
+    struct Range {
         std::string description;
         uint32_t min = 0;
         uint32_t max = 0;
@@ -25,8 +22,7 @@ struct MidiCCMapping
         float b = 0.0f;
 
         template <typename Visitor, typename Self>
-        static void fields(Visitor& v, Self& self)
-        {
+        static void fields(Visitor& v, Self& self) {
             v.field("description", self.description);
             v.field("min", self.min);
             v.field("max", self.max);
@@ -61,13 +57,10 @@ struct MidiCCMapping
           parameter(parameter_),
           currentValue(currentValue_),
           ranges(std::move(ranges_)),
-          outputDescription(std::move(outputDescription_))
-    {
-    }
+          outputDescription(std::move(outputDescription_)) {}
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("ccNumber", self.ccNumber);
         v.field("action", self.action);
         v.field("group", self.group);
@@ -82,16 +75,14 @@ struct MidiCCMapping
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::MidiCCMapping>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::MidiCCMapping> {
     static constexpr const char* kWord = "struct framework::datamodel::MidiCCMapping";
 };
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::MidiCCMapping::Range>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::MidiCCMapping::Range> {
     static constexpr const char* kWord = "struct framework::datamodel::MidiCCMapping::Range";
 };

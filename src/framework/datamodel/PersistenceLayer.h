@@ -5,12 +5,10 @@
 #include <array>
 #include <cstdint>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // Key of the layer map of a live preset. Compared as a signed number.
-enum PersistenceLayer : int32_t
-{
+enum PersistenceLayer : int32_t {
     // A layer no lookup has placed yet; as a lookup argument: "choose the layer".
     kUnplacedLayer = -1,
     kLayer1 = 1,
@@ -18,12 +16,11 @@ enum PersistenceLayer : int32_t
 };
 
 // The layers in the order every layer operation visits them.
-inline constexpr std::array<PersistenceLayer, 2> liveSonocraftLayerIds { kLayer1, kLayer2 };
+inline constexpr std::array<PersistenceLayer, 2> liveSonocraftLayerIds{kLayer1, kLayer2};
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::PersistenceLayer>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::PersistenceLayer> {
     static constexpr const char* kWord = "enum framework::datamodel::PersistenceLayer";
 };

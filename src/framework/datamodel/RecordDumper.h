@@ -11,28 +11,24 @@
 #include <type_traits>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // Prints records into a dump: every field under its key with its type word,
 // in the order the record lists them. Dumps show the newest layout.
-class RecordDumper
-{
+class RecordDumper {
 public:
     explicit RecordDumper(serializer::SerializerDump& d) : dump(d) {}
 
     uint32_t protocolVersion() const { return dump.getProtocolVersion(); }
 
     template <typename T>
-    void field(const char* key, const T& member)
-    {
+    void field(const char* key, const T& member) {
         dump.setKey(key);
         write(member);
     }
 
     template <typename T>
-    void fieldIf(bool present, const char* key, const T& member, const T&)
-    {
+    void fieldIf(bool present, const char* key, const T& member, const T&) {
         if (present)
             field(key, member);
     }
@@ -49,21 +45,18 @@ public:
     void write(const std::vector<int32_t>& values) { dump.writeInt32Vector(values); }
 
     template <typename Record, typename Allocator, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const std::vector<Record, Allocator>& records)
-    {
+    void write(const std::vector<Record, Allocator>& records) {
         dump.writeRecordVector(records, [this](serializer::SerializerDump&, const Record& r) { write(r); });
     }
 
     template <typename Record, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const std::map<PersistenceLayer, Record>& entries)
-    {
+    void write(const std::map<PersistenceLayer, Record>& entries) {
         dump.writeRecordMap(entries, [this](serializer::SerializerDump&, const Record& r) { write(r); });
     }
 
     // A record that is a field prints its fields at the same depth, without braces.
     template <typename Record, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const Record& record)
-    {
+    void write(const Record& record) {
         Record::fields(*this, record);
     }
 
@@ -71,4 +64,4 @@ private:
     serializer::SerializerDump& dump;
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -5,8 +5,7 @@
 #include "framework/datamodel/RecordWriter.h"
 #include "framework/serializer/SerializerDump.h"
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // The forms of every record, of vectors and Optionals of records and of the
 // layer map:
@@ -16,24 +15,21 @@ namespace framework::datamodel
 // Each returns the serializer, so calls chain.
 
 template <typename Serializer, typename T>
-auto write(Serializer& s, const T& value) -> decltype(RecordWriter<Serializer>(s).write(value), s)
-{
+auto write(Serializer& s, const T& value) -> decltype(RecordWriter<Serializer>(s).write(value), s) {
     RecordWriter<Serializer>(s).write(value);
     return s;
 }
 
 template <typename T>
-auto write(serializer::SerializerDump& dump, const T& value) -> decltype(RecordDumper(dump).write(value), dump)
-{
+auto write(serializer::SerializerDump& dump, const T& value) -> decltype(RecordDumper(dump).write(value), dump) {
     RecordDumper(dump).write(value);
     return dump;
 }
 
 template <typename Serializer, typename T>
-auto read(Serializer& s, T& value) -> decltype(RecordReader<Serializer>(s).read(value), s)
-{
+auto read(Serializer& s, T& value) -> decltype(RecordReader<Serializer>(s).read(value), s) {
     RecordReader<Serializer>(s).read(value);
     return s;
 }
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -11,28 +11,24 @@
 #include <type_traits>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // Writes records field by field to a serializer (binary, text or generic):
 // each field in its value type's form, in the order the record lists them.
 template <typename Serializer>
-class RecordWriter
-{
+class RecordWriter {
 public:
     explicit RecordWriter(Serializer& s) : target(s) {}
 
     uint32_t protocolVersion() const { return target.getProtocolVersion(); }
 
     template <typename T>
-    void field(const char*, const T& member)
-    {
+    void field(const char*, const T& member) {
         write(member);
     }
 
     template <typename T>
-    void fieldIf(bool present, const char* key, const T& member, const T&)
-    {
+    void fieldIf(bool present, const char* key, const T& member, const T&) {
         if (present)
             field(key, member);
     }
@@ -49,25 +45,21 @@ public:
     void write(const std::vector<int32_t>& values) { target.writeInt32Vector(values); }
 
     template <typename Record, typename Allocator, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const std::vector<Record, Allocator>& records)
-    {
+    void write(const std::vector<Record, Allocator>& records) {
         serializer::writeVector(target, records, [this](Serializer&, const Record& r) { write(r); });
     }
 
     template <typename Record, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const std::map<PersistenceLayer, Record>& entries)
-    {
+    void write(const std::map<PersistenceLayer, Record>& entries) {
         target.writeCount(static_cast<uint32_t>(entries.size()));
-        for (const auto& [key, record] : entries)
-        {
+        for (const auto& [key, record] : entries) {
             write(key);
             write(record);
         }
     }
 
     template <typename Record, std::enable_if_t<isRecord<Record>, int> = 0>
-    void write(const Record& record)
-    {
+    void write(const Record& record) {
         Record::fields(*this, record);
     }
 
@@ -75,4 +67,4 @@ private:
     Serializer& target;
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -5,8 +5,7 @@
 #include <limits>
 #include <utility>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 Setting::Setting(std::string key_) : key(std::move(key_)) {}
 
@@ -21,22 +20,17 @@ Setting::Setting(std::string key_, std::string value_, std::string type_, std::s
       rangeMin(std::move(rangeMin_)),
       rangeMax(std::move(rangeMax_)),
       descriptionShort(std::move(descriptionShort_)),
-      descriptionLong(std::move(descriptionLong_))
-{
-}
+      descriptionLong(std::move(descriptionLong_)) {}
 
-int32_t Setting::getValueAsInt() const
-{
+int32_t Setting::getValueAsInt() const {
     return parseLeadingInt(value);
 }
 
-void Setting::addAllowedValue(SettingsAllowedValue allowedValue)
-{
+void Setting::addAllowedValue(SettingsAllowedValue allowedValue) {
     allowedValues.push_back(std::move(allowedValue));
 }
 
-int32_t Setting::parseLeadingInt(const std::string& text)
-{
+int32_t Setting::parseLeadingInt(const std::string& text) {
     size_t pos = 0;
     while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
         ++pos;
@@ -56,4 +50,4 @@ int32_t Setting::parseLeadingInt(const std::string& text)
     return static_cast<int32_t>(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
 }
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One device setting. Every field is text, numbers included.
-struct Setting
-{
+struct Setting {
     static constexpr const char* kEntityKey = "setting";
 
     std::string key;
@@ -42,8 +40,7 @@ struct Setting
     static int32_t parseLeadingInt(const std::string& text);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("key", self.key);
         v.field("value", self.value);
         v.field("type", self.type);
@@ -56,10 +53,9 @@ struct Setting
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::Setting>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::Setting> {
     static constexpr const char* kWord = "struct framework::datamodel::Setting";
 };

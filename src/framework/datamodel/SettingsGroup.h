@@ -7,16 +7,14 @@
 #include <string>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // A named group of device settings, such as "ProductInfo" or "SystemState".
-struct SettingsGroup
-{
+struct SettingsGroup {
     static constexpr const char* kEntityKey = "settingsGroup";
 
     std::string name;
-    bool readonly = false; // travels after the settings
+    bool readonly = false;  // travels after the settings
     std::vector<Setting> settings;
 
     SettingsGroup() = default;
@@ -39,8 +37,7 @@ struct SettingsGroup
     void setSettingValue(const std::string& key, int32_t value);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("name", self.name);
         v.field("settings", self.settings);
         v.field("readonly", self.readonly);
@@ -50,10 +47,9 @@ private:
     const Setting* findSetting(const std::string& key) const;
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::SettingsGroup>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::SettingsGroup> {
     static constexpr const char* kWord = "struct framework::datamodel::SettingsGroup";
 };

@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <string>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One slot of a board and the preset assigned to it.
-struct Slot
-{
+struct Slot {
     static constexpr const char* kEntityKey = "slot";
 
     static constexpr int32_t kNoFswBehaviour = -1;
@@ -22,11 +20,10 @@ struct Slot
     std::string scId;
     Optional<LiveSonocraft> liveSonocraft;
     Optional<Sonocraft> sonocraft;
-    int32_t fswBehaviour = kNoFswBehaviour; // from version 7; the device's behaviour number
+    int32_t fswBehaviour = kNoFswBehaviour;  // from version 7; the device's behaviour number
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("number", self.number);
         v.field("scId", self.scId);
         v.field("liveSonocraft", self.liveSonocraft);
@@ -35,10 +32,9 @@ struct Slot
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::Slot>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::Slot> {
     static constexpr const char* kWord = "struct framework::datamodel::Slot";
 };

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // A stored preset as exchanged with a pedalboard.
-struct Sonocraft
-{
+struct Sonocraft {
     static constexpr const char* kEntityKey = "sonocraft";
 
     std::string scId;
@@ -32,8 +30,7 @@ struct Sonocraft
               uint32_t effectId_);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("scId", self.scId);
         v.field("name", self.name);
         v.field("scData", self.scData);
@@ -44,10 +41,9 @@ struct Sonocraft
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::Sonocraft>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::Sonocraft> {
     static constexpr const char* kWord = "struct framework::datamodel::Sonocraft";
 };

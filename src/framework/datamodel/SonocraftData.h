@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // The parameters of a stored preset as flat preset data: six words -1, the
 // preset-parameter values of every effect section, then per modifiable
 // parameter its effect id, parameter id and curve points.
-struct SonocraftData
-{
+struct SonocraftData {
     static constexpr const char* kEntityKey = "scData";
 
     static constexpr size_t kLeadWords = 6;
@@ -22,8 +20,7 @@ struct SonocraftData
     std::vector<int32_t> data;
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("data", self.data);
     }
 };
@@ -35,10 +32,9 @@ std::vector<int32_t> decodeBigEndianInt32s(const uint8_t* bytes, size_t length);
 // 00 00 00 01 FF FF FF FF).
 std::vector<uint8_t> encodeBigEndianInt32s(const std::vector<int32_t>& words);
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftData>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftData> {
     static constexpr const char* kWord = "struct framework::datamodel::SonocraftData";
 };

@@ -2,18 +2,14 @@
 
 #include <utility>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
-namespace
-{
+namespace {
 constexpr size_t kFreshCurvePoints = 5;
 }
 
 SonocraftModifiableParameter::SonocraftModifiableParameter(uint32_t id_)
-    : id(id_), curvepoints(kFreshCurvePoints, 0), parameterValue { -1 }
-{
-}
+    : id(id_), curvepoints(kFreshCurvePoints, 0), parameterValue{-1} {}
 
 SonocraftModifiableParameter::SonocraftModifiableParameter(uint32_t id_, int32_t effectId_, int32_t parameterId_,
                                                            std::vector<int32_t> curvepoints_)
@@ -21,8 +17,6 @@ SonocraftModifiableParameter::SonocraftModifiableParameter(uint32_t id_, int32_t
       active(effectId_ != -1 && parameterId_ != -1),
       effectId(effectId_),
       parameterId(parameterId_),
-      curvepoints(std::move(curvepoints_))
-{
-}
+      curvepoints(std::move(curvepoints_)) {}
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One parameter steered by a modifier, with its mapping curve.
-struct SonocraftModifiableParameter
-{
+struct SonocraftModifiableParameter {
     static constexpr const char* kEntityKey = "scModifiableParameter";
 
     uint32_t id = 0;
@@ -30,8 +28,7 @@ struct SonocraftModifiableParameter
                                  std::vector<int32_t> curvepoints_);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("active", self.active);
         v.field("effectId", self.effectId);
@@ -41,10 +38,9 @@ struct SonocraftModifiableParameter
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftModifiableParameter>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftModifiableParameter> {
     static constexpr const char* kWord = "struct framework::datamodel::SonocraftModifiableParameter";
 };

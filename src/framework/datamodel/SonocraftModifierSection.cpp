@@ -2,28 +2,23 @@
 
 #include "framework/datamodel/IdOrderedList.h"
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
-SonocraftModifiableParameter* SonocraftModifierSection::findParameter(uint32_t parameterId)
-{
+SonocraftModifiableParameter* SonocraftModifierSection::findParameter(uint32_t parameterId) {
     return idOrderedList::find(parameters, parameterId);
 }
 
-const SonocraftModifiableParameter* SonocraftModifierSection::findParameter(uint32_t parameterId) const
-{
+const SonocraftModifiableParameter* SonocraftModifierSection::findParameter(uint32_t parameterId) const {
     return idOrderedList::find(parameters, parameterId);
 }
 
-SonocraftModifiableParameter& SonocraftModifierSection::findOrInsertParameter(uint32_t parameterId)
-{
+SonocraftModifiableParameter& SonocraftModifierSection::findOrInsertParameter(uint32_t parameterId) {
     return idOrderedList::findOrInsert(parameters, parameterId,
                                        [parameterId] { return SonocraftModifiableParameter(parameterId); });
 }
 
-void SonocraftModifierSection::keepOnlyParameter(uint32_t parameterId)
-{
+void SonocraftModifierSection::keepOnlyParameter(uint32_t parameterId) {
     idOrderedList::keepOnly(parameters, parameterId);
 }
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

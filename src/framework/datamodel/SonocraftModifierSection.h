@@ -8,12 +8,10 @@
 #include <utility>
 #include <vector>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One modifier of a live preset and the parameters it steers.
-struct SonocraftModifierSection
-{
+struct SonocraftModifierSection {
     static constexpr const char* kEntityKey = "scModifierSection";
 
     int32_t id = 0;
@@ -23,9 +21,7 @@ struct SonocraftModifierSection
 
     SonocraftModifierSection() = default;
     SonocraftModifierSection(int32_t id_, std::vector<SonocraftModifiableParameter> parameters_)
-        : id(id_), parameters(std::move(parameters_))
-    {
-    }
+        : id(id_), parameters(std::move(parameters_)) {}
 
     SonocraftModifiableParameter* findParameter(uint32_t parameterId);
     const SonocraftModifiableParameter* findParameter(uint32_t parameterId) const;
@@ -36,8 +32,7 @@ struct SonocraftModifierSection
     void keepOnlyParameter(uint32_t parameterId);
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("parameters", self.parameters);
         v.field("potmeterValue", self.potmeterValue);
@@ -45,10 +40,9 @@ struct SonocraftModifierSection
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftModifierSection>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftModifierSection> {
     static constexpr const char* kWord = "struct framework::datamodel::SonocraftModifierSection";
 };

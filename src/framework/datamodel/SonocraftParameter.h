@@ -4,12 +4,10 @@
 
 #include <cstdint>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // One parameter value of an effect section.
-struct SonocraftParameter
-{
+struct SonocraftParameter {
     static constexpr const char* kEntityKey = "scParameter";
 
     int32_t id = 0;
@@ -19,17 +17,15 @@ struct SonocraftParameter
     SonocraftParameter(int32_t id_, int32_t value_) : id(id_), value(value_) {}
 
     template <typename Visitor, typename Self>
-    static void fields(Visitor& v, Self& self)
-    {
+    static void fields(Visitor& v, Self& self) {
         v.field("id", self.id);
         v.field("value", self.value);
     }
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel
 
 template <>
-struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftParameter>
-{
+struct framework::serializer::DumpTypeName<framework::datamodel::SonocraftParameter> {
     static constexpr const char* kWord = "struct framework::datamodel::SonocraftParameter";
 };

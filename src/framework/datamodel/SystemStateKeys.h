@@ -1,12 +1,10 @@
 #pragma once
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // Entity and field keys of the system state, which request descriptors name
 // although no record carries them.
-struct SystemStateKeys
-{
+struct SystemStateKeys {
     static constexpr const char* kEntityKey = "systemState";
     static constexpr const char* kCurrentBoard = "currentBoard";
     static constexpr const char* kBypassMode = "bypassMode";
@@ -15,4 +13,4 @@ struct SystemStateKeys
     static constexpr const char* kMonoStereoMode = "monoStereoMode";
 };
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

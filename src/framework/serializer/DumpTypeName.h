@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace framework::serializer
-{
+namespace framework::serializer {
 
 // The type word a dump prints for a container's elements. Our own table, so dumps read the
 // same with every compiler. A record or enumeration adds its entry beside its declaration:
@@ -17,21 +16,18 @@ template <typename T>
 struct DumpTypeName;
 
 template <>
-struct DumpTypeName<uint32_t>
-{
+struct DumpTypeName<uint32_t> {
     static constexpr const char* kWord = "uint32";
 };
 
 template <>
-struct DumpTypeName<int32_t>
-{
+struct DumpTypeName<int32_t> {
     static constexpr const char* kWord = "int32";
 };
 
 template <>
-struct DumpTypeName<std::string>
-{
+struct DumpTypeName<std::string> {
     static constexpr const char* kWord = "string";
 };
 
-} // namespace framework::serializer
+}  // namespace framework::serializer

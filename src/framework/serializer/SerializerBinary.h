@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace framework::serializer
-{
+namespace framework::serializer {
 
 // The wire encoding of the command protocol: little-endian, with compact variable-length forms
 // for 32-bit integers (1, 2, 3 or 5 bytes) so small counts, ids and values take one byte.
@@ -16,52 +15,51 @@ namespace framework::serializer
 // short or malformed input sets hasFailed(), and the failed read stores 0, false or an empty
 // value. A count read for a container must not exceed the bytes that remain (every element
 // takes at least one byte), so a corrupt count fails at once instead of driving a long loop.
-class SerializerBinary : public SerializerBuffer
-{
+class SerializerBinary : public SerializerBuffer {
 public:
     // Writing: an owned buffer of `capacity` bytes (at least 1) that doubles as needed.
-    explicit SerializerBinary (uint32_t capacity, bool compact = true);
+    explicit SerializerBinary(uint32_t capacity, bool compact = true);
     // Reading over `length` existing bytes; ownership kAdopt, kCopy, or anything else to borrow.
-    SerializerBinary (uint8_t* bytes, uint32_t length, uint32_t ownership, bool compact = true);
+    SerializerBinary(uint8_t* bytes, uint32_t length, uint32_t ownership, bool compact = true);
 
     bool isCompact() const { return compact; }
 
-    SerializerBinary& writeUInt8 (uint8_t value);
-    SerializerBinary& writeBool (bool value);
-    SerializerBinary& writeUInt32 (uint32_t value);
-    SerializerBinary& writeInt32 (int32_t value);
-    SerializerBinary& writeFloat (float value);
+    SerializerBinary& writeUInt8(uint8_t value);
+    SerializerBinary& writeBool(bool value);
+    SerializerBinary& writeUInt32(uint32_t value);
+    SerializerBinary& writeInt32(int32_t value);
+    SerializerBinary& writeFloat(float value);
     // Fails (writes nothing) for a string above 65,535 bytes when not compact: that form
     // counts in 16 bits.
-    SerializerBinary& writeString (const std::string& value);
-    SerializerBinary& writeBytes (const uint8_t* bytes, uint32_t n);
-    SerializerBinary& writeCompactUInt32 (uint32_t value);
-    SerializerBinary& writeCompactInt32 (int32_t value);
+    SerializerBinary& writeString(const std::string& value);
+    SerializerBinary& writeBytes(const uint8_t* bytes, uint32_t n);
+    SerializerBinary& writeCompactUInt32(uint32_t value);
+    SerializerBinary& writeCompactInt32(int32_t value);
 
-    SerializerBinary& readUInt8 (uint8_t& out);
-    SerializerBinary& readBool (bool& out);
-    SerializerBinary& readUInt32 (uint32_t& out);
-    SerializerBinary& readInt32 (int32_t& out);
-    SerializerBinary& readFloat (float& out);
-    SerializerBinary& readString (std::string& out);
-    SerializerBinary& readCompactUInt32 (uint32_t& out);
-    SerializerBinary& readCompactInt32 (int32_t& out);
+    SerializerBinary& readUInt8(uint8_t& out);
+    SerializerBinary& readBool(bool& out);
+    SerializerBinary& readUInt32(uint32_t& out);
+    SerializerBinary& readInt32(int32_t& out);
+    SerializerBinary& readFloat(float& out);
+    SerializerBinary& readString(std::string& out);
+    SerializerBinary& readCompactUInt32(uint32_t& out);
+    SerializerBinary& readCompactInt32(int32_t& out);
 
     // A container's element count: a uint32 that must not exceed the bytes that remain.
-    SerializerBinary& writeCount (uint32_t count);
-    SerializerBinary& readCount (uint32_t& out);
+    SerializerBinary& writeCount(uint32_t count);
+    SerializerBinary& readCount(uint32_t& out);
 
     // Count, then the elements. Also the forms of Optional<uint32>, Optional<int32> and
     // Optional<string>. Reading empties `out` first; a failed read leaves it empty.
-    SerializerBinary& writeUInt32Vector (const std::vector<uint32_t>& values);
-    SerializerBinary& writeInt32Vector (const std::vector<int32_t>& values);
-    SerializerBinary& writeStringVector (const std::vector<std::string>& values);
-    SerializerBinary& readUInt32Vector (std::vector<uint32_t>& out);
-    SerializerBinary& readInt32Vector (std::vector<int32_t>& out);
-    SerializerBinary& readStringVector (std::vector<std::string>& out);
+    SerializerBinary& writeUInt32Vector(const std::vector<uint32_t>& values);
+    SerializerBinary& writeInt32Vector(const std::vector<int32_t>& values);
+    SerializerBinary& writeStringVector(const std::vector<std::string>& values);
+    SerializerBinary& readUInt32Vector(std::vector<uint32_t>& out);
+    SerializerBinary& readInt32Vector(std::vector<int32_t>& out);
+    SerializerBinary& readStringVector(std::vector<std::string>& out);
 
 private:
-    void writeFixedUInt32 (uint32_t value);
+    void writeFixedUInt32(uint32_t value);
     uint32_t readFixedUInt32();
     // The little-endian word of a compact form (its length code in the low two bits); 0 when
     // the input ends first.
@@ -70,4 +68,4 @@ private:
     bool compact;
 };
 
-} // namespace framework::serializer
+}  // namespace framework::serializer

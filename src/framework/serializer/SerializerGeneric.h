@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace framework::serializer
-{
+namespace framework::serializer {
 
 // The serializer every command and record writes to and reads from. It forwards each operation
 // to the serializer of its mode: kBinaryMode to a SerializerBinary, kTextMode to a
@@ -17,48 +16,47 @@ namespace framework::serializer
 // nothing, a read leaves its target unchanged and a getter returns 0 or no buffer.
 // Held by shared pointer: a written command hands it to the sender, a received payload is
 // wrapped in one.
-class SerializerGeneric
-{
+class SerializerGeneric {
 public:
     static constexpr int32_t kBinaryMode = 0;
     static constexpr int32_t kTextMode = 1;
 
     // Writing: binary mode, compact, an owned buffer of `capacity` bytes, protocol version unset.
-    explicit SerializerGeneric (uint32_t capacity);
+    explicit SerializerGeneric(uint32_t capacity);
     // Reading: binary mode, compact, over `length` bytes with the ownership of SerializerBuffer
     // (kAdopt, kCopy, anything else borrows), protocol version unset.
-    SerializerGeneric (uint8_t* bytes, uint32_t length, uint32_t ownership);
+    SerializerGeneric(uint8_t* bytes, uint32_t length, uint32_t ownership);
     // Text mode over the given text serializer.
-    explicit SerializerGeneric (std::shared_ptr<SerializerText> textSerializer);
+    explicit SerializerGeneric(std::shared_ptr<SerializerText> textSerializer);
 
     int32_t getMode() const { return mode; }
-    void setMode (int32_t newMode) { mode = newMode; }
+    void setMode(int32_t newMode) { mode = newMode; }
 
-    SerializerGeneric& writeUInt8 (uint8_t value);
-    SerializerGeneric& writeBool (bool value);
-    SerializerGeneric& writeUInt32 (uint32_t value);
-    SerializerGeneric& writeInt32 (int32_t value);
-    SerializerGeneric& writeFloat (float value);
-    SerializerGeneric& writeString (const std::string& value);
+    SerializerGeneric& writeUInt8(uint8_t value);
+    SerializerGeneric& writeBool(bool value);
+    SerializerGeneric& writeUInt32(uint32_t value);
+    SerializerGeneric& writeInt32(int32_t value);
+    SerializerGeneric& writeFloat(float value);
+    SerializerGeneric& writeString(const std::string& value);
     // Raw bytes; binary mode only (text mode writes nothing).
-    SerializerGeneric& writeBytes (const uint8_t* bytes, uint32_t n);
+    SerializerGeneric& writeBytes(const uint8_t* bytes, uint32_t n);
 
-    SerializerGeneric& readUInt8 (uint8_t& out);
-    SerializerGeneric& readBool (bool& out);
-    SerializerGeneric& readUInt32 (uint32_t& out);
-    SerializerGeneric& readInt32 (int32_t& out);
-    SerializerGeneric& readFloat (float& out);
-    SerializerGeneric& readString (std::string& out);
+    SerializerGeneric& readUInt8(uint8_t& out);
+    SerializerGeneric& readBool(bool& out);
+    SerializerGeneric& readUInt32(uint32_t& out);
+    SerializerGeneric& readInt32(int32_t& out);
+    SerializerGeneric& readFloat(float& out);
+    SerializerGeneric& readString(std::string& out);
 
-    SerializerGeneric& writeCount (uint32_t count);
-    SerializerGeneric& readCount (uint32_t& out);
+    SerializerGeneric& writeCount(uint32_t count);
+    SerializerGeneric& readCount(uint32_t& out);
 
-    SerializerGeneric& writeUInt32Vector (const std::vector<uint32_t>& values);
-    SerializerGeneric& writeInt32Vector (const std::vector<int32_t>& values);
-    SerializerGeneric& writeStringVector (const std::vector<std::string>& values);
-    SerializerGeneric& readUInt32Vector (std::vector<uint32_t>& out);
-    SerializerGeneric& readInt32Vector (std::vector<int32_t>& out);
-    SerializerGeneric& readStringVector (std::vector<std::string>& out);
+    SerializerGeneric& writeUInt32Vector(const std::vector<uint32_t>& values);
+    SerializerGeneric& writeInt32Vector(const std::vector<int32_t>& values);
+    SerializerGeneric& writeStringVector(const std::vector<std::string>& values);
+    SerializerGeneric& readUInt32Vector(std::vector<uint32_t>& out);
+    SerializerGeneric& readInt32Vector(std::vector<int32_t>& out);
+    SerializerGeneric& readStringVector(std::vector<std::string>& out);
 
     const uint8_t* getBuffer() const;
     uint32_t getWriteLength() const;
@@ -70,7 +68,7 @@ public:
     void rewindWrite();
 
     uint32_t getProtocolVersion() const;
-    void setProtocolVersion (uint32_t version);
+    void setProtocolVersion(uint32_t version);
 
     // True when the serializer of the mode reported a failure, and also when there is no
     // serializer for the mode (nothing can be read or written then).
@@ -80,7 +78,7 @@ public:
 private:
     // Applies operation (serializer) to the serializer of the mode, if there is one.
     template <typename Operation>
-    SerializerGeneric& forward (Operation operation);
+    SerializerGeneric& forward(Operation operation);
     // The serializer of the current mode, or nullptr.
     SerializerBuffer* active() const;
 
@@ -89,4 +87,4 @@ private:
     std::shared_ptr<SerializerText> text;
 };
 
-} // namespace framework::serializer
+}  // namespace framework::serializer

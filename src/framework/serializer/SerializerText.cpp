@@ -5,211 +5,175 @@
 #include <charconv>
 #include <cstring>
 
-namespace framework::serializer
-{
+namespace framework::serializer {
 
-namespace
-{
+namespace {
 // The whole token as a number of type T: no sign where T has none, no blanks, no trailing
 // characters, and inside T's range. False otherwise.
 template <typename T>
-bool parseWhole (const std::string& token, T& out)
-{
+bool parseWhole(const std::string& token, T& out) {
     const char* first = token.data();
     const char* last = first + token.size();
-    const auto [end, error] = std::from_chars (first, last, out);
-    return error == std::errc() && end == last && ! token.empty();
+    const auto [end, error] = std::from_chars(first, last, out);
+    return error == std::errc() && end == last && !token.empty();
 }
 
 // Reads one token as a number; a missing or malformed token fails and stores 0.
 template <typename T>
-SerializerText& readNumber (SerializerText& s, T& out)
-{
+SerializerText& readNumber(SerializerText& s, T& out) {
     std::string token;
-    s.readToken (token);
-    if (! s.hasFailed() && ! parseWhole (token, out))
+    s.readToken(token);
+    if (!s.hasFailed() && !parseWhole(token, out))
         s.markFailed();
     if (s.hasFailed())
-        out = T {};
+        out = T{};
     return s;
 }
-} // namespace
+}  // namespace
 
-SerializerText::SerializerText (uint32_t initialCapacity)
-    : SerializerBuffer (initialCapacity)
-{
-}
+SerializerText::SerializerText(uint32_t initialCapacity) : SerializerBuffer(initialCapacity) {}
 
-SerializerText::SerializerText (uint8_t* bytes, uint32_t length, uint32_t ownership)
-    : SerializerBuffer (bytes, length, ownership)
-{
-}
+SerializerText::SerializerText(uint8_t* bytes, uint32_t length, uint32_t ownership)
+    : SerializerBuffer(bytes, length, ownership) {}
 
-SerializerText& SerializerText::writeToken (const std::string& token)
-{
-    if (token.find (kSeparator) != std::string::npos || token.find ('\0') != std::string::npos
-        || token.size() > 0xFFFFFFFFu - 2)
-    {
+SerializerText& SerializerText::writeToken(const std::string& token) {
+    if (token.find(kSeparator) != std::string::npos || token.find('\0') != std::string::npos ||
+        token.size() > 0xFFFFFFFFu - 2) {
         markFailed();
         return *this;
     }
-    const auto size = static_cast<uint32_t> (token.size());
+    const auto size = static_cast<uint32_t>(token.size());
     // The zero byte after the separator keeps the text terminated; the next token overwrites it.
-    uint8_t* destination = claim (size + 2, false);
+    uint8_t* destination = claim(size + 2, false);
     if (destination == nullptr)
         return *this;
-    std::memcpy (destination, token.data(), size);
-    destination[size] = static_cast<uint8_t> (kSeparator);
+    std::memcpy(destination, token.data(), size);
+    destination[size] = static_cast<uint8_t>(kSeparator);
     destination[size + 1] = 0;
-    commit (size + 1);
+    commit(size + 1);
     return *this;
 }
 
-SerializerText& SerializerText::readToken (std::string& out)
-{
+SerializerText& SerializerText::readToken(std::string& out) {
     out.clear();
     uint8_t byte = 0;
-    while (peek (byte) && byte == kSeparator)
-        skip (1);
+    while (peek(byte) && byte == kSeparator)
+        skip(1);
 
     const uint8_t* start = getBuffer() + getReadPos();
     uint32_t size = 0;
-    while (peek (byte) && byte != kSeparator && byte != 0)
-    {
-        skip (1);
+    while (peek(byte) && byte != kSeparator && byte != 0) {
+        skip(1);
         ++size;
     }
-    if (size == 0)
-    {
+    if (size == 0) {
         failRead();
         return *this;
     }
-    out.assign (reinterpret_cast<const char*> (start), size);
+    out.assign(reinterpret_cast<const char*>(start), size);
     // Past the separator (or zero byte) that ended the token, when there is one.
-    if (peek (byte))
-        skip (1);
+    if (peek(byte))
+        skip(1);
     return *this;
 }
 
-SerializerText& SerializerText::writeUInt8 (uint8_t value)
-{
-    return writeToken (std::to_string (value));
+SerializerText& SerializerText::writeUInt8(uint8_t value) {
+    return writeToken(std::to_string(value));
 }
 
-SerializerText& SerializerText::writeBool (bool value)
-{
-    return writeUInt8 (value ? 1 : 0);
+SerializerText& SerializerText::writeBool(bool value) {
+    return writeUInt8(value ? 1 : 0);
 }
 
-SerializerText& SerializerText::writeUInt32 (uint32_t value)
-{
-    return writeToken (std::to_string (value));
+SerializerText& SerializerText::writeUInt32(uint32_t value) {
+    return writeToken(std::to_string(value));
 }
 
-SerializerText& SerializerText::writeInt32 (int32_t value)
-{
-    return writeToken (std::to_string (value));
+SerializerText& SerializerText::writeInt32(int32_t value) {
+    return writeToken(std::to_string(value));
 }
 
-SerializerText& SerializerText::writeFloat (float value)
-{
+SerializerText& SerializerText::writeFloat(float value) {
     // Six digits after the point, as printf's "%f", but independent of the C locale.
     char text[64];
-    const auto [end, error] = std::to_chars (text, text + sizeof (text), value, std::chars_format::fixed, 6);
-    if (error != std::errc())
-    {
+    const auto [end, error] = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 6);
+    if (error != std::errc()) {
         markFailed();
         return *this;
     }
-    return writeToken (std::string (text, end));
+    return writeToken(std::string(text, end));
 }
 
-SerializerText& SerializerText::writeString (const std::string& value)
-{
-    return writeToken (value);
+SerializerText& SerializerText::writeString(const std::string& value) {
+    return writeToken(value);
 }
 
-SerializerText& SerializerText::readUInt8 (uint8_t& out)
-{
+SerializerText& SerializerText::readUInt8(uint8_t& out) {
     uint32_t value = 0;
-    readUInt32 (value);
-    out = static_cast<uint8_t> (value & 0xFF);
+    readUInt32(value);
+    out = static_cast<uint8_t>(value & 0xFF);
     return *this;
 }
 
-SerializerText& SerializerText::readBool (bool& out)
-{
+SerializerText& SerializerText::readBool(bool& out) {
     uint8_t value = 0;
-    readUInt8 (value);
+    readUInt8(value);
     out = value != 0;
     return *this;
 }
 
-SerializerText& SerializerText::readUInt32 (uint32_t& out)
-{
-    return readNumber (*this, out);
+SerializerText& SerializerText::readUInt32(uint32_t& out) {
+    return readNumber(*this, out);
 }
 
-SerializerText& SerializerText::readInt32 (int32_t& out)
-{
-    return readNumber (*this, out);
+SerializerText& SerializerText::readInt32(int32_t& out) {
+    return readNumber(*this, out);
 }
 
-SerializerText& SerializerText::readFloat (float& out)
-{
-    return readNumber (*this, out);
+SerializerText& SerializerText::readFloat(float& out) {
+    return readNumber(*this, out);
 }
 
-SerializerText& SerializerText::readString (std::string& out)
-{
-    return readToken (out);
+SerializerText& SerializerText::readString(std::string& out) {
+    return readToken(out);
 }
 
-SerializerText& SerializerText::writeCount (uint32_t count)
-{
-    return writeUInt32 (count);
+SerializerText& SerializerText::writeCount(uint32_t count) {
+    return writeUInt32(count);
 }
 
-SerializerText& SerializerText::readCount (uint32_t& out)
-{
-    readUInt32 (out);
+SerializerText& SerializerText::readCount(uint32_t& out) {
+    readUInt32(out);
     // Every element takes at least one byte, so a larger count cannot be right.
-    if (out > remaining())
-    {
+    if (out > remaining()) {
         out = 0;
         failRead();
     }
     return *this;
 }
 
-SerializerText& SerializerText::writeUInt32Vector (const std::vector<uint32_t>& values)
-{
-    return writeVector (*this, values, [] (SerializerText& s, uint32_t value) { s.writeUInt32 (value); });
+SerializerText& SerializerText::writeUInt32Vector(const std::vector<uint32_t>& values) {
+    return writeVector(*this, values, [](SerializerText& s, uint32_t value) { s.writeUInt32(value); });
 }
 
-SerializerText& SerializerText::writeInt32Vector (const std::vector<int32_t>& values)
-{
-    return writeVector (*this, values, [] (SerializerText& s, int32_t value) { s.writeInt32 (value); });
+SerializerText& SerializerText::writeInt32Vector(const std::vector<int32_t>& values) {
+    return writeVector(*this, values, [](SerializerText& s, int32_t value) { s.writeInt32(value); });
 }
 
-SerializerText& SerializerText::writeStringVector (const std::vector<std::string>& values)
-{
-    return writeVector (*this, values, [] (SerializerText& s, const std::string& value) { s.writeString (value); });
+SerializerText& SerializerText::writeStringVector(const std::vector<std::string>& values) {
+    return writeVector(*this, values, [](SerializerText& s, const std::string& value) { s.writeString(value); });
 }
 
-SerializerText& SerializerText::readUInt32Vector (std::vector<uint32_t>& out)
-{
-    return readVector (*this, out, [] (SerializerText& s, uint32_t& value) { s.readUInt32 (value); });
+SerializerText& SerializerText::readUInt32Vector(std::vector<uint32_t>& out) {
+    return readVector(*this, out, [](SerializerText& s, uint32_t& value) { s.readUInt32(value); });
 }
 
-SerializerText& SerializerText::readInt32Vector (std::vector<int32_t>& out)
-{
-    return readVector (*this, out, [] (SerializerText& s, int32_t& value) { s.readInt32 (value); });
+SerializerText& SerializerText::readInt32Vector(std::vector<int32_t>& out) {
+    return readVector(*this, out, [](SerializerText& s, int32_t& value) { s.readInt32(value); });
 }
 
-SerializerText& SerializerText::readStringVector (std::vector<std::string>& out)
-{
-    return readVector (*this, out, [] (SerializerText& s, std::string& value) { s.readString (value); });
+SerializerText& SerializerText::readStringVector(std::vector<std::string>& out) {
+    return readVector(*this, out, [](SerializerText& s, std::string& value) { s.readString(value); });
 }
 
-} // namespace framework::serializer
+}  // namespace framework::serializer

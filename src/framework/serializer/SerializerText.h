@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace framework::serializer
-{
+namespace framework::serializer {
 
 // The token form: every value is one decimal or text token followed by the separator "#", in a
 // buffer of fixed size that never grows.
@@ -17,41 +16,40 @@ namespace framework::serializer
 // string holding "#" or a zero byte (it could not be read back), a read past the end, and a
 // token that is not a number of the expected type and range (the read stores 0).
 // Reading skips runs of separators, so an empty token is never returned.
-class SerializerText : public SerializerBuffer
-{
+class SerializerText : public SerializerBuffer {
 public:
     static constexpr char kSeparator = '#';
 
-    explicit SerializerText (uint32_t capacity);
-    SerializerText (uint8_t* bytes, uint32_t length, uint32_t ownership);
+    explicit SerializerText(uint32_t capacity);
+    SerializerText(uint8_t* bytes, uint32_t length, uint32_t ownership);
 
-    SerializerText& writeToken (const std::string& token);
-    SerializerText& readToken (std::string& out);
+    SerializerText& writeToken(const std::string& token);
+    SerializerText& readToken(std::string& out);
 
-    SerializerText& writeUInt8 (uint8_t value);
-    SerializerText& writeBool (bool value);
-    SerializerText& writeUInt32 (uint32_t value);
-    SerializerText& writeInt32 (int32_t value);
-    SerializerText& writeFloat (float value);
-    SerializerText& writeString (const std::string& value);
+    SerializerText& writeUInt8(uint8_t value);
+    SerializerText& writeBool(bool value);
+    SerializerText& writeUInt32(uint32_t value);
+    SerializerText& writeInt32(int32_t value);
+    SerializerText& writeFloat(float value);
+    SerializerText& writeString(const std::string& value);
 
-    SerializerText& readUInt8 (uint8_t& out);
-    SerializerText& readBool (bool& out);
-    SerializerText& readUInt32 (uint32_t& out);
-    SerializerText& readInt32 (int32_t& out);
-    SerializerText& readFloat (float& out);
-    SerializerText& readString (std::string& out);
+    SerializerText& readUInt8(uint8_t& out);
+    SerializerText& readBool(bool& out);
+    SerializerText& readUInt32(uint32_t& out);
+    SerializerText& readInt32(int32_t& out);
+    SerializerText& readFloat(float& out);
+    SerializerText& readString(std::string& out);
 
     // A container's element count: a uint32 token that must not exceed the bytes that remain.
-    SerializerText& writeCount (uint32_t count);
-    SerializerText& readCount (uint32_t& out);
+    SerializerText& writeCount(uint32_t count);
+    SerializerText& readCount(uint32_t& out);
 
-    SerializerText& writeUInt32Vector (const std::vector<uint32_t>& values);
-    SerializerText& writeInt32Vector (const std::vector<int32_t>& values);
-    SerializerText& writeStringVector (const std::vector<std::string>& values);
-    SerializerText& readUInt32Vector (std::vector<uint32_t>& out);
-    SerializerText& readInt32Vector (std::vector<int32_t>& out);
-    SerializerText& readStringVector (std::vector<std::string>& out);
+    SerializerText& writeUInt32Vector(const std::vector<uint32_t>& values);
+    SerializerText& writeInt32Vector(const std::vector<int32_t>& values);
+    SerializerText& writeStringVector(const std::vector<std::string>& values);
+    SerializerText& readUInt32Vector(std::vector<uint32_t>& out);
+    SerializerText& readInt32Vector(std::vector<int32_t>& out);
+    SerializerText& readStringVector(std::vector<std::string>& out);
 };
 
-} // namespace framework::serializer
+}  // namespace framework::serializer

@@ -8,23 +8,20 @@ constexpr std::uint32_t kMatrixA = 0x9908b0dfu;
 constexpr std::uint32_t kUpperMask = 0x80000000u;
 constexpr std::uint32_t kLowerMask = 0x7fffffffu;
 constexpr std::uint32_t kInitMultiplier = 1812433253u;
-} // namespace
+}  // namespace
 
-MersenneTwister::MersenneTwister(std::uint32_t seedValue)
-{
+MersenneTwister::MersenneTwister(std::uint32_t seedValue) {
     seed(seedValue);
 }
 
-void MersenneTwister::seed(std::uint32_t seedValue)
-{
+void MersenneTwister::seed(std::uint32_t seedValue) {
     state[0] = seedValue;
     for (std::size_t i = 1; i < kStateSize; ++i)
         state[i] = kInitMultiplier * (state[i - 1] ^ (state[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
     index = kStateSize;
 }
 
-void MersenneTwister::twist()
-{
+void MersenneTwister::twist() {
     for (std::size_t i = 0; i < kStateSize; ++i) {
         const std::uint32_t y = (state[i] & kUpperMask) | (state[(i + 1) % kStateSize] & kLowerMask);
         std::uint32_t value = state[(i + kShift) % kStateSize] ^ (y >> 1);
@@ -35,8 +32,7 @@ void MersenneTwister::twist()
     index = 0;
 }
 
-std::uint32_t MersenneTwister::next()
-{
+std::uint32_t MersenneTwister::next() {
     if (index >= kStateSize)
         twist();
 
@@ -48,4 +44,4 @@ std::uint32_t MersenneTwister::next()
     return y;
 }
 
-} // namespace framework::uuid
+}  // namespace framework::uuid

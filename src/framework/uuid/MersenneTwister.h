@@ -27,4 +27,4 @@ private:
     std::size_t index = kStateSize;
 };
 
-} // namespace framework::uuid
+}  // namespace framework::uuid

@@ -10,8 +10,7 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
 
-std::uint32_t platformRandomValue()
-{
+std::uint32_t platformRandomValue() {
     try {
         std::random_device device;
         return device();
@@ -22,26 +21,19 @@ std::uint32_t platformRandomValue()
     }
 }
 
-} // namespace
+}  // namespace
 
-RandomUuidGenerator::RandomUuidGenerator()
-    : RandomUuidGenerator(platformRandomValue)
-{
-}
+RandomUuidGenerator::RandomUuidGenerator() : RandomUuidGenerator(platformRandomValue) {}
 
-RandomUuidGenerator::RandomUuidGenerator(SeedSource source)
-    : seedSource(std::move(source))
-{
+RandomUuidGenerator::RandomUuidGenerator(SeedSource source) : seedSource(std::move(source)) {
     reseed();
 }
 
-void RandomUuidGenerator::reseed()
-{
+void RandomUuidGenerator::reseed() {
     engine.seed(seedSource());
 }
 
-std::string RandomUuidGenerator::generate()
-{
+std::string RandomUuidGenerator::generate() {
     std::string id;
     id.reserve(kIdLength);
     // 16 divides 2^32, so the low four bits are a uniform draw over 16 values.
@@ -50,4 +42,4 @@ std::string RandomUuidGenerator::generate()
     return id;
 }
 
-} // namespace framework::uuid
+}  // namespace framework::uuid

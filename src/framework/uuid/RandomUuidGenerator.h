@@ -29,4 +29,4 @@ private:
     MersenneTwister engine;
 };
 
-} // namespace framework::uuid
+}  // namespace framework::uuid

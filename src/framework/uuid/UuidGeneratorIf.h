@@ -13,4 +13,4 @@ public:
     virtual void reseed() = 0;
 };
 
-} // namespace framework::uuid
+}  // namespace framework::uuid

@@ -13,8 +13,7 @@ namespace framework::values {
 
 namespace {
 
-std::string printNumber(const std::string& format, double value)
-{
+std::string printNumber(const std::string& format, double value) {
     const int length = std::snprintf(nullptr, 0, format.c_str(), value);
     if (length <= 0)
         return {};
@@ -26,8 +25,7 @@ std::string printNumber(const std::string& format, double value)
 // Drops the trailing zeros of the digits after the point at `point`, and a
 // decimal point left without digits. With a field width the text keeps its
 // length: blanks fill in at the start.
-void stripTrailingZeros(std::string& text, std::size_t point, int32_t width)
-{
+void stripTrailingZeros(std::string& text, std::size_t point, int32_t width) {
     std::size_t digitsEnd = point + 1;
     while (digitsEnd < text.size() && std::isdigit(static_cast<unsigned char>(text[digitsEnd])))
         ++digitsEnd;
@@ -41,10 +39,9 @@ void stripTrailingZeros(std::string& text, std::size_t point, int32_t width)
         text.insert(0, removed, ' ');
 }
 
-} // namespace
+}  // namespace
 
-const std::string& EngineeringFormatter::buildFormatPrefix(int32_t flags)
-{
+const std::string& EngineeringFormatter::buildFormatPrefix(int32_t flags) {
     const int32_t resolved = resolveFormatFlags(flags);
     if (hasPrefix && resolved == lastFlags)
         return formatPrefix;
@@ -59,8 +56,7 @@ const std::string& EngineeringFormatter::buildFormatPrefix(int32_t flags)
 }
 
 std::size_t EngineeringFormatter::format(char* out, std::size_t size, double value, int32_t flags,
-                                         const EngineeringPrefixTable& prefixes)
-{
+                                         const EngineeringPrefixTable& prefixes) {
     const int32_t resolved = resolveFormatFlags(flags);
     std::string format = buildFormatPrefix(resolved);
     const int32_t digits = formatDigits(resolved);
@@ -73,19 +69,15 @@ std::size_t EngineeringFormatter::format(char* out, std::size_t size, double val
     // Infinities and NaN print as they are: they have no exponent to find.
     bool hasPrefix = false;
     std::string prefix;
-    if (std::isfinite(value))
-    {
+    if (std::isfinite(value)) {
         number.normalise();
         if ((resolved & kRoundToDigits) != 0)
             number.roundToDigits(digits);
-        if ((resolved & kEngineering) != 0)
-        {
+        if ((resolved & kEngineering) != 0) {
             number.toEngineering();
             prefix = prefixForExponent(number.exponent, prefixes);
             hasPrefix = true;
-        }
-        else
-        {
+        } else {
             number.toFixed();
         }
     }
@@ -101,21 +93,16 @@ std::size_t EngineeringFormatter::format(char* out, std::size_t size, double val
 
     // A one-character prefix may stand in for the decimal point (4k7).
     bool prefixUsed = false;
-    if (hasPrefix && ((resolved & kPrefixAsPoint) == 0 || prefix.size() != 1))
-    {
+    if (hasPrefix && ((resolved & kPrefixAsPoint) == 0 || prefix.size() != 1)) {
         text += prefix;
         prefixUsed = true;
     }
 
     bool pointRemains = true;
-    if (hasPrefix && !prefixUsed && prefix[0] != ' ')
-    {
-        if (point != std::string::npos)
-        {
+    if (hasPrefix && !prefixUsed && prefix[0] != ' ') {
+        if (point != std::string::npos) {
             text[point] = prefix[0];
-        }
-        else
-        {
+        } else {
             text += prefix;
             pointRemains = false;
         }
@@ -126,8 +113,7 @@ std::size_t EngineeringFormatter::format(char* out, std::size_t size, double val
 
     int64_t excess = static_cast<int64_t>(text.size()) - width;
     std::size_t leadingBlanks = 0;
-    while (excess > 0 && leadingBlanks < text.size() && text[leadingBlanks] == ' ')
-    {
+    while (excess > 0 && leadingBlanks < text.size() && text[leadingBlanks] == ' ') {
         ++leadingBlanks;
         --excess;
     }
@@ -141,10 +127,9 @@ std::size_t EngineeringFormatter::format(char* out, std::size_t size, double val
     return length;
 }
 
-std::size_t formatEngineering(char* out, std::size_t size, double value, int32_t flags)
-{
+std::size_t formatEngineering(char* out, std::size_t size, double value, int32_t flags) {
     static EngineeringFormatter formatter;
     return formatter.format(out, size, value, flags, engineeringPrefixTable());
 }
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -10,8 +10,7 @@ namespace framework::values {
 
 // Fixed-point or engineering-notation number text, followed by one blank and
 // the SI prefix when there is one ("1.23 k", "20.0 ", "4k7 ").
-class EngineeringFormatter
-{
+class EngineeringFormatter {
 public:
     // Writes the text of value into out (at most size - 1 characters and a
     // terminating zero) and returns the number of characters written.
@@ -33,4 +32,4 @@ private:
 // reentrant: run it on one thread (the message thread).
 std::size_t formatEngineering(char* out, std::size_t size, double value, int32_t flags);
 
-} // namespace framework::values
+}  // namespace framework::values

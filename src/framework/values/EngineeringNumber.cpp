@@ -8,8 +8,7 @@ namespace {
 
 // x * 10^exponent; beyond +-300 in two halves, so that the power itself
 // neither overflows nor underflows for subnormal and huge doubles.
-double scaleByPowerOfTen(double x, int32_t exponent)
-{
+double scaleByPowerOfTen(double x, int32_t exponent) {
     constexpr int32_t kSafeExponent = 300;
     if (exponent >= -kSafeExponent && exponent <= kSafeExponent)
         return x * std::pow(10.0, exponent);
@@ -22,12 +21,10 @@ double scaleByPowerOfTen(double x, int32_t exponent)
 constexpr double kMantissaLimit = static_cast<double>(9.99999f);
 constexpr double kOneTenth = static_cast<double>(0.1f);
 
-} // namespace
+}  // namespace
 
-void EngineeringNumber::normalise()
-{
-    if (!(mantissa > 0.0) || !std::isfinite(mantissa))
-    {
+void EngineeringNumber::normalise() {
+    if (!(mantissa > 0.0) || !std::isfinite(mantissa)) {
         exponent = 0;
         return;
     }
@@ -37,8 +34,7 @@ void EngineeringNumber::normalise()
     if (c <= 0)
         c -= 1;
     mantissa = scaleByPowerOfTen(mantissa, -c);
-    if (mantissa >= kMantissaLimit)
-    {
+    if (mantissa >= kMantissaLimit) {
         mantissa *= kOneTenth;
         c += 1;
     }
@@ -46,26 +42,23 @@ void EngineeringNumber::normalise()
     digitsBeforePoint = 1;
 }
 
-void EngineeringNumber::roundToDigits(int32_t digits)
-{
+void EngineeringNumber::roundToDigits(int32_t digits) {
     const double scaled = std::floor(scaleByPowerOfTen(mantissa, digits - digitsBeforePoint) + 0.5);
     mantissa = scaleByPowerOfTen(scaled, digitsBeforePoint + exponent - digits);
     normalise();
 }
 
-void EngineeringNumber::toFixed()
-{
+void EngineeringNumber::toFixed() {
     digitsBeforePoint += exponent;
     mantissa = scaleByPowerOfTen(mantissa, exponent);
     exponent = 0;
 }
 
-void EngineeringNumber::toEngineering()
-{
+void EngineeringNumber::toEngineering() {
     const int32_t remainder = ((exponent % 3) + 3) % 3;
     mantissa = scaleByPowerOfTen(mantissa, remainder);
     digitsBeforePoint += remainder;
     exponent -= remainder;
 }
 
-} // namespace framework::values
+}  // namespace framework::values

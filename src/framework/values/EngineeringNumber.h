@@ -6,8 +6,7 @@ namespace framework::values {
 
 // Work area of formatEngineering: the value mantissa x 10^exponent, negated
 // when negative is set; digitsBeforePoint counts the mantissa's integer digits.
-struct EngineeringNumber
-{
+struct EngineeringNumber {
     double mantissa = 0.0;
     int32_t exponent = 0;
     int32_t digitsBeforePoint = 1;
@@ -24,4 +23,4 @@ struct EngineeringNumber
     void toEngineering();
 };
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -6,8 +6,7 @@ namespace framework::values {
 
 const char* const kEngineeringPrefixText = "a;f;p;n;u;m;@;k;M;G;T;>";
 
-int32_t parseEngineeringPrefixTable(EngineeringPrefixTable& table, const char* text)
-{
+int32_t parseEngineeringPrefixTable(EngineeringPrefixTable& table, const char* text) {
     table = EngineeringPrefixTable{};
     if (text == nullptr)
         return -1;
@@ -15,23 +14,19 @@ int32_t parseEngineeringPrefixTable(EngineeringPrefixTable& table, const char* t
     std::size_t used = 0;
     int32_t entry = 0;
     const char* next = text;
-    for (; *next != '\0'; ++next)
-    {
-        if (*next == '@')
-        {
+    for (; *next != '\0'; ++next) {
+        if (*next == '@') {
             table.unitIndex = entry;
             continue;
         }
         if (used >= EngineeringPrefixTable::kBufferSize)
             break;
-        if (*next != ';')
-        {
+        if (*next != ';') {
             table.buffer[used++] = *next;
             continue;
         }
         table.buffer[used++] = '\0';
-        if (++entry == EngineeringPrefixTable::kMaxEntries)
-        {
+        if (++entry == EngineeringPrefixTable::kMaxEntries) {
             ++next;
             break;
         }
@@ -39,16 +34,14 @@ int32_t parseEngineeringPrefixTable(EngineeringPrefixTable& table, const char* t
     }
 
     table.count = entry;
-    if (*next != '\0')
-    {
+    if (*next != '\0') {
         table.count = 0;
         return -1;
     }
     return 0;
 }
 
-EngineeringPrefixTable& engineeringPrefixTable()
-{
+EngineeringPrefixTable& engineeringPrefixTable() {
     static EngineeringPrefixTable table = [] {
         EngineeringPrefixTable built;
         parseEngineeringPrefixTable(built, kEngineeringPrefixText);
@@ -57,13 +50,11 @@ EngineeringPrefixTable& engineeringPrefixTable()
     return table;
 }
 
-void initEngineeringPrefixTable()
-{
+void initEngineeringPrefixTable() {
     parseEngineeringPrefixTable(engineeringPrefixTable(), kEngineeringPrefixText);
 }
 
-std::string prefixForExponent(int32_t exponent, const EngineeringPrefixTable& table)
-{
+std::string prefixForExponent(int32_t exponent, const EngineeringPrefixTable& table) {
     const int64_t index = static_cast<int64_t>(exponent / 3) + table.unitIndex;
     if (index >= 0 && index < table.count)
         return table.entry(static_cast<int32_t>(index));
@@ -73,4 +64,4 @@ std::string prefixForExponent(int32_t exponent, const EngineeringPrefixTable& ta
     return text;
 }
 
-} // namespace framework::values
+}  // namespace framework::values

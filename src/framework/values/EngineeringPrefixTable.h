@@ -7,8 +7,7 @@
 namespace framework::values {
 
 // SI prefixes by exponent, parsed from a text such as "a;f;p;n;u;m;@;k;M;G;T;>".
-struct EngineeringPrefixTable
-{
+struct EngineeringPrefixTable {
     static constexpr int32_t kMaxEntries = 12;
     static constexpr std::size_t kBufferSize = 63;
 
@@ -16,7 +15,7 @@ struct EngineeringPrefixTable
     char buffer[kBufferSize + 1] = {};
     std::size_t entryOffsets[kMaxEntries] = {};
     int32_t count = 0;
-    int32_t unitIndex = 0;   // the entry that stands for exponent 0
+    int32_t unitIndex = 0;  // the entry that stands for exponent 0
 
     const char* entry(int32_t index) const { return buffer + entryOffsets[index]; }
 };
@@ -39,4 +38,4 @@ void initEngineeringPrefixTable();
 // The prefix for exponent (a multiple of 3), or "E%+d" outside the table.
 std::string prefixForExponent(int32_t exponent, const EngineeringPrefixTable& table);
 
-} // namespace framework::values
+}  // namespace framework::values

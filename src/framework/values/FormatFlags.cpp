@@ -4,16 +4,14 @@ namespace framework::values {
 
 namespace {
 
-int32_t signedNibble(int32_t flags, int32_t shift)
-{
+int32_t signedNibble(int32_t flags, int32_t shift) {
     const int32_t nibble = (flags >> shift) & 0xF;
     return nibble >= 8 ? nibble - 16 : nibble;
 }
 
-} // namespace
+}  // namespace
 
-int32_t resolveFormatFlags(int32_t flags)
-{
+int32_t resolveFormatFlags(int32_t flags) {
     if (flags == kDefaultFlagsMarker)
         return kDefaultFormatFlags;
 
@@ -25,14 +23,12 @@ int32_t resolveFormatFlags(int32_t flags)
     return flags;
 }
 
-int32_t formatDigits(int32_t flags)
-{
+int32_t formatDigits(int32_t flags) {
     return signedNibble(flags, 0);
 }
 
-int32_t formatWidth(int32_t flags)
-{
+int32_t formatWidth(int32_t flags) {
     return signedNibble(flags, kWidthShift);
 }
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -4,32 +4,27 @@ namespace framework::values {
 
 namespace {
 
-bool endsGroup(char c)
-{
+bool endsGroup(char c) {
     return c == '\0' || c == kLabelGroupSeparator;
 }
 
-} // namespace
+}  // namespace
 
-const char* skipLabelGroups(const char* labels, int32_t groups)
-{
+const char* skipLabelGroups(const char* labels, int32_t groups) {
     const char* position = labels;
-    for (int32_t skipped = 0; skipped < groups && *position != '\0'; ++position)
-    {
+    for (int32_t skipped = 0; skipped < groups && *position != '\0'; ++position) {
         if (*position == kLabelGroupSeparator)
             ++skipped;
     }
     return position;
 }
 
-const char* findLabelLine(const char* group, int32_t line)
-{
+const char* findLabelLine(const char* group, int32_t line) {
     if (group == nullptr || line < 0)
         return nullptr;
 
     const char* position = group;
-    for (int32_t current = 0; current < line; ++current)
-    {
+    for (int32_t current = 0; current < line; ++current) {
         while (!endsGroup(*position) && *position != kLabelLineSeparator)
             ++position;
         if (endsGroup(*position))
@@ -39,16 +34,14 @@ const char* findLabelLine(const char* group, int32_t line)
     return endsGroup(*position) ? nullptr : position;
 }
 
-std::size_t labelLineLength(const char* line)
-{
+std::size_t labelLineLength(const char* line) {
     std::size_t length = 0;
     while (!endsGroup(line[length]) && line[length] != kLabelLineSeparator)
         ++length;
     return length;
 }
 
-const char* selectUnitLabel(const char* labels, int32_t style)
-{
+const char* selectUnitLabel(const char* labels, int32_t style) {
     if (labels == nullptr)
         return nullptr;
 
@@ -63,4 +56,4 @@ const char* selectUnitLabel(const char* labels, int32_t style)
     return selected;
 }
 
-} // namespace framework::values
+}  // namespace framework::values

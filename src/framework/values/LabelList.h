@@ -25,4 +25,4 @@ std::size_t labelLineLength(const char* line);
 // line 0. nullptr when there is none.
 const char* selectUnitLabel(const char* labels, int32_t style);
 
-} // namespace framework::values
+}  // namespace framework::values

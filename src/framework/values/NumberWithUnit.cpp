@@ -13,14 +13,12 @@ namespace {
 // Smallest base value whose reciprocal is taken (the single-precision minimum).
 constexpr double kReciprocalMinimum = 1.175494e-38;
 
-} // namespace
+}  // namespace
 
-int32_t convertToUnit(NumberWithUnit& number, const Unit* target)
-{
+int32_t convertToUnit(NumberWithUnit& number, const Unit* target) {
     if (target == nullptr)
         return kStatusMissingCell;
-    if (number.unit == nullptr)
-    {
+    if (number.unit == nullptr) {
         number.unit = target;
         return kStatusOk;
     }
@@ -30,15 +28,14 @@ int32_t convertToUnit(NumberWithUnit& number, const Unit* target)
         return kStatusMissingCell;
 
     const bool sameDimension = from.dimension == target->dimension;
-    const bool inverseDimension = from.dimension != nullptr && target->dimension != nullptr
-                                  && from.dimension->inverse == target->dimension;
+    const bool inverseDimension =
+        from.dimension != nullptr && target->dimension != nullptr && from.dimension->inverse == target->dimension;
     if (!sameDimension && !inverseDimension)
         return kStatusUnrelatedDimensions;
 
     double value = number.value;
     const int32_t toBase = from.convert(from, value, kToBaseUnit);
-    if (inverseDimension)
-    {
+    if (inverseDimension) {
         // Tested in the base unit: 0 dB is a ratio of 1 and has a reciprocal.
         if (std::fabs(value) < kReciprocalMinimum)
             return kStatusReciprocalTooSmall;
@@ -51,4 +48,4 @@ int32_t convertToUnit(NumberWithUnit& number, const Unit* target)
     return toBase != kStatusOk ? toBase : fromBase;
 }
 
-} // namespace framework::values
+}  // namespace framework::values

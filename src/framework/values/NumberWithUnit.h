@@ -7,8 +7,7 @@ namespace framework::values {
 struct Unit;
 
 // A physical value and its unit (none allowed).
-struct NumberWithUnit
-{
+struct NumberWithUnit {
     double value = 0.0;
     const Unit* unit = nullptr;
 };
@@ -20,4 +19,4 @@ struct NumberWithUnit
 // without unit is taken to be in target already.
 int32_t convertToUnit(NumberWithUnit& number, const Unit* target);
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -5,8 +5,7 @@
 
 namespace framework::values {
 
-int32_t truncateToInt32(double value)
-{
+int32_t truncateToInt32(double value) {
     if (std::isnan(value))
         return 0;
     if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
@@ -16,14 +15,12 @@ int32_t truncateToInt32(double value)
     return static_cast<int32_t>(value);
 }
 
-int32_t roundToInt32(double value)
-{
+int32_t roundToInt32(double value) {
     constexpr double kHalf = 0.500001;
     return truncateToInt32(value >= 0.0 ? value + kHalf : -(kHalf - value));
 }
 
-int32_t clampToInt32(int64_t value)
-{
+int32_t clampToInt32(int64_t value) {
     if (value > std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     if (value < std::numeric_limits<int32_t>::min())
@@ -31,4 +28,4 @@ int32_t clampToInt32(int64_t value)
     return static_cast<int32_t>(value);
 }
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -15,4 +15,4 @@ int32_t roundToInt32(double value);
 // Clamps a wide integer into the int32 range.
 int32_t clampToInt32(int64_t value);
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -20,8 +20,7 @@ namespace {
 // chooses: engineering, 3 significant digits, width 1.
 constexpr int32_t kFallbackFormatFlags = 0x913;
 
-int32_t chooseFormatFlags(const ValueDescriptor& descriptor, const ValueCell& out, const NumberWithUnit& number)
-{
+int32_t chooseFormatFlags(const ValueDescriptor& descriptor, const ValueCell& out, const NumberWithUnit& number) {
     if (out.flags != 0)
         return out.flags;
     if ((descriptor.flags & kDescriptorFlags) != 0 && number.unit == descriptor.unit)
@@ -31,17 +30,15 @@ int32_t chooseFormatFlags(const ValueDescriptor& descriptor, const ValueCell& ou
     return kFallbackFormatFlags;
 }
 
-int32_t runConvert(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in)
-{
+int32_t runConvert(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in) {
     if (descriptor.kind == nullptr || descriptor.kind->convert == nullptr)
         return kStatusMissingCell;
     return descriptor.kind->convert(descriptor, out, in);
 }
 
-} // namespace
+}  // namespace
 
-int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw, std::string& out)
-{
+int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw, std::string& out) {
     out.clear();
     char buffer[kValueTextBufferSize];
     const int32_t status = formatParameterValueText(descriptor, raw, buffer, sizeof buffer);
@@ -51,8 +48,7 @@ int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw,
     return kStatusOk;
 }
 
-int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw, char* out, std::size_t size)
-{
+int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw, char* out, std::size_t size) {
     if (out == nullptr || size == 0)
         return kStatusMissingCell;
     std::strncpy(out, "-", size - 1);
@@ -73,16 +69,14 @@ int32_t formatParameterValueText(const ValueDescriptor& descriptor, int32_t raw,
     text.capacity = size;
 
     const int32_t status = runConvert(descriptor, text, in);
-    if (status < 0)
-    {
+    if (status < 0) {
         out[0] = '\0';
         return status;
     }
     return kStatusOk;
 }
 
-int32_t formatWithUnit(const ValueDescriptor& descriptor, ValueCell& out, const NumberWithUnit& number)
-{
+int32_t formatWithUnit(const ValueDescriptor& descriptor, ValueCell& out, const NumberWithUnit& number) {
     if (out.form != kFormText)
         return kStatusWrongForm;
     if (out.data == nullptr || out.capacity == 0)
@@ -100,8 +94,7 @@ int32_t formatWithUnit(const ValueDescriptor& descriptor, ValueCell& out, const 
     return writeCellText(out, length, label, labelLineLength(label));
 }
 
-int32_t convertPhysicalValue(const ValueDescriptor& descriptor, double value, const Unit* unit, ValueCell& out)
-{
+int32_t convertPhysicalValue(const ValueDescriptor& descriptor, double value, const Unit* unit, ValueCell& out) {
     ValueCell in;
     in.data = &value;
     in.form = kFormNumber;
@@ -111,4 +104,4 @@ int32_t convertPhysicalValue(const ValueDescriptor& descriptor, double value, co
     return runConvert(descriptor, out, in);
 }
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -30,4 +30,4 @@ int32_t formatWithUnit(const ValueDescriptor& descriptor, ValueCell& out, const 
 // the descriptor's kind into out, for example to its raw value.
 int32_t convertPhysicalValue(const ValueDescriptor& descriptor, double value, const Unit* unit, ValueCell& out);
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -15,17 +15,16 @@ using UnitConvertFunction = int32_t (*)(const Unit& unit, double& value, int32_t
 
 // A unit of a dimension: value in this unit = base x scale + offset, or for a
 // log unit log10(base) x scale + offset.
-struct Unit
-{
-    int32_t marker;               // -1
+struct Unit {
+    int32_t marker;  // -1
     int32_t isLog;
-    const char* labels;           // "short\nalternative\nlong[\nfourth]\f[Identifier]"
-    const Dimension* dimension;   // nullptr for "[Enum]"
+    const char* labels;          // "short\nalternative\nlong[\nfourth]\f[Identifier]"
+    const Dimension* dimension;  // nullptr for "[Enum]"
     const Unit* reciprocal;
     UnitConvertFunction convert;
     double scale;
     double offset;
-    int32_t flags;                // format flags of values shown in this unit
+    int32_t flags;  // format flags of values shown in this unit
 };
 
 // The convert operation of every unit: kToBaseUnit or kFromBaseUnit; a log unit
@@ -49,4 +48,4 @@ extern const Unit kUnitAttn;      // "[Attn]"
 extern const Unit kUnitDbAttn;    // "[dBAttn]"
 extern const Unit kUnitEnum;      // "[Enum]"
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -10,8 +10,7 @@
 
 namespace framework::values {
 
-int32_t readCellNumber(const ValueCell& cell, int32_t& integer, double& value)
-{
+int32_t readCellNumber(const ValueCell& cell, int32_t& integer, double& value) {
     if (cell.data == nullptr)
         return kStatusMissingCell;
     if (cell.form == kFormText)
@@ -19,31 +18,28 @@ int32_t readCellNumber(const ValueCell& cell, int32_t& integer, double& value)
     if (cell.form != kFormNumber)
         return kStatusUnusableCell;
 
-    switch (cell.representation)
-    {
-    case kRepresentationInt32:
-        integer = *static_cast<const int32_t*>(cell.data);
-        value = integer;
-        return kStatusOk;
-    case kRepresentationDouble:
-        value = *static_cast<const double*>(cell.data);
-        integer = roundToInt32(value);
-        return kStatusOk;
-    case kRepresentationScaledDouble:
-        value = *static_cast<const double*>(cell.data);
-        integer = truncateToInt32(value * kScaledDoubleFactor);
-        return kStatusOk;
-    default:
-        return kStatusUnknownRepresentation;
+    switch (cell.representation) {
+        case kRepresentationInt32:
+            integer = *static_cast<const int32_t*>(cell.data);
+            value = integer;
+            return kStatusOk;
+        case kRepresentationDouble:
+            value = *static_cast<const double*>(cell.data);
+            integer = roundToInt32(value);
+            return kStatusOk;
+        case kRepresentationScaledDouble:
+            value = *static_cast<const double*>(cell.data);
+            integer = truncateToInt32(value * kScaledDoubleFactor);
+            return kStatusOk;
+        default:
+            return kStatusUnknownRepresentation;
     }
 }
 
-int32_t writeCellInteger(ValueCell& cell, int32_t integer)
-{
+int32_t writeCellInteger(ValueCell& cell, int32_t integer) {
     if (cell.data == nullptr)
         return kStatusMissingCell;
-    if (cell.form == kFormText)
-    {
+    if (cell.form == kFormText) {
         char text[16];
         const int length = std::snprintf(text, sizeof text, "%d", static_cast<int>(integer));
         return writeCellText(cell, 0, text, static_cast<std::size_t>(length));
@@ -51,49 +47,45 @@ int32_t writeCellInteger(ValueCell& cell, int32_t integer)
     if (cell.form != kFormNumber)
         return kStatusWrongForm;
 
-    switch (cell.representation)
-    {
-    case kRepresentationInt32:
-        *static_cast<int32_t*>(cell.data) = integer;
-        return kStatusOk;
-    case kRepresentationDouble:
-        *static_cast<double*>(cell.data) = integer;
-        return kStatusOk;
-    case kRepresentationDoublePair:
-        static_cast<double*>(cell.data)[0] = integer;
-        static_cast<double*>(cell.data)[1] = 0.0;
-        return kStatusOk;
-    case kRepresentationScaledDouble:
-        *static_cast<double*>(cell.data) = integer / kScaledDoubleFactor;
-        return kStatusOk;
-    default:
-        return kStatusUnknownRepresentation;
+    switch (cell.representation) {
+        case kRepresentationInt32:
+            *static_cast<int32_t*>(cell.data) = integer;
+            return kStatusOk;
+        case kRepresentationDouble:
+            *static_cast<double*>(cell.data) = integer;
+            return kStatusOk;
+        case kRepresentationDoublePair:
+            static_cast<double*>(cell.data)[0] = integer;
+            static_cast<double*>(cell.data)[1] = 0.0;
+            return kStatusOk;
+        case kRepresentationScaledDouble:
+            *static_cast<double*>(cell.data) = integer / kScaledDoubleFactor;
+            return kStatusOk;
+        default:
+            return kStatusUnknownRepresentation;
     }
 }
 
-int32_t writeCellValue(ValueCell& cell, double value)
-{
+int32_t writeCellValue(ValueCell& cell, double value) {
     if (cell.data == nullptr)
         return kStatusMissingCell;
     if (cell.form != kFormNumber)
         return kStatusWrongForm;
 
-    switch (cell.representation)
-    {
-    case kRepresentationInt32:
-        *static_cast<int32_t*>(cell.data) = roundToInt32(value);
-        return kStatusOk;
-    case kRepresentationDouble:
-    case kRepresentationScaledDouble:
-        *static_cast<double*>(cell.data) = value;
-        return kStatusOk;
-    default:
-        return kStatusUnknownRepresentation;
+    switch (cell.representation) {
+        case kRepresentationInt32:
+            *static_cast<int32_t*>(cell.data) = roundToInt32(value);
+            return kStatusOk;
+        case kRepresentationDouble:
+        case kRepresentationScaledDouble:
+            *static_cast<double*>(cell.data) = value;
+            return kStatusOk;
+        default:
+            return kStatusUnknownRepresentation;
     }
 }
 
-int32_t writeCellText(ValueCell& cell, std::size_t at, const char* text, std::size_t length)
-{
+int32_t writeCellText(ValueCell& cell, std::size_t at, const char* text, std::size_t length) {
     if (cell.data == nullptr || cell.capacity == 0)
         return kStatusMissingCell;
     if (cell.form != kFormText)
@@ -109,4 +101,4 @@ int32_t writeCellText(ValueCell& cell, std::size_t at, const char* text, std::si
     return static_cast<int32_t>(start + copied);
 }
 
-} // namespace framework::values
+}  // namespace framework::values

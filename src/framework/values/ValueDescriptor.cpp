@@ -5,17 +5,15 @@
 
 namespace framework::values {
 
-int32_t indexOfRawValue(const ValueDescriptor& descriptor, int32_t raw)
-{
+int32_t indexOfRawValue(const ValueDescriptor& descriptor, int32_t raw) {
     return clampToInt32(static_cast<int64_t>(raw) * descriptor.step + descriptor.indexOffset);
 }
 
-int32_t rawValueOfIndex(const ValueDescriptor& descriptor, int32_t index, int32_t& raw)
-{
+int32_t rawValueOfIndex(const ValueDescriptor& descriptor, int32_t index, int32_t& raw) {
     if (descriptor.step == 0)
         return kStatusNoRawValue;
     raw = clampToInt32((static_cast<int64_t>(index) - descriptor.indexOffset) / descriptor.step);
     return kStatusOk;
 }
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -11,24 +11,22 @@
 namespace framework::values {
 
 //                                 marker convert              mapping
-const ValueKind kKindEnumeration  {-1,    convertEnumeration,  mapLinear};
-const ValueKind kKindLinear       {-1,    convertNumeric,      mapLinear};
-const ValueKind kKindLog80        {-1,    convertNumeric,      mapLog80};
+const ValueKind kKindEnumeration{-1, convertEnumeration, mapLinear};
+const ValueKind kKindLinear{-1, convertNumeric, mapLinear};
+const ValueKind kKindLog80{-1, convertNumeric, mapLog80};
 
 namespace {
 
 // The raw value and index an in cell stands for: a raw value as it is, a
 // physical value converted to the descriptor's unit and mapped to an index.
-int32_t readRawValue(const ValueDescriptor& descriptor, const ValueCell& in, int32_t& raw, int32_t& index)
-{
+int32_t readRawValue(const ValueDescriptor& descriptor, const ValueCell& in, int32_t& raw, int32_t& index) {
     int32_t integer = 0;
     double value = 0.0;
     int32_t status = readCellNumber(in, integer, value);
     if (status != kStatusOk)
         return status;
 
-    if (in.mode == kModeExact || in.mode == kModeDisplay)
-    {
+    if (in.mode == kModeExact || in.mode == kModeDisplay) {
         if (descriptor.kind == nullptr || descriptor.kind->mapping == nullptr)
             return kStatusMissingCell;
         NumberWithUnit number{value, in.unit};
@@ -42,9 +40,7 @@ int32_t readRawValue(const ValueDescriptor& descriptor, const ValueCell& in, int
         status = rawValueOfIndex(descriptor, mapped, integer);
         if (status < 0)
             return status;
-    }
-    else if (in.mode != kModeRaw)
-    {
+    } else if (in.mode != kModeRaw) {
         return kStatusUnknownMode;
     }
 
@@ -55,13 +51,11 @@ int32_t readRawValue(const ValueDescriptor& descriptor, const ValueCell& in, int
 
 // The label of index in the label group selected by style, or nullptr when the
 // value is to be shown as a number.
-const char* findEnumerationLabel(const char* labels, int32_t style, int32_t index)
-{
+const char* findEnumerationLabel(const char* labels, int32_t style, int32_t index) {
     if (labels == nullptr)
         return nullptr;
     const char* group = skipLabelGroups(labels, style);
-    if (*group == '\0')
-    {
+    if (*group == '\0') {
         if (style == 1)
             return nullptr;
         group = labels;
@@ -69,10 +63,9 @@ const char* findEnumerationLabel(const char* labels, int32_t style, int32_t inde
     return findLabelLine(group, index);
 }
 
-} // namespace
+}  // namespace
 
-int32_t convertNumeric(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in)
-{
+int32_t convertNumeric(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in) {
     int32_t raw = 0;
     int32_t index = 0;
     int32_t status = readRawValue(descriptor, in, raw, index);
@@ -92,14 +85,11 @@ int32_t convertNumeric(const ValueDescriptor& descriptor, ValueCell& out, const 
     if (status < 0)
         return status;
 
-    if (out.unit != nullptr)
-    {
+    if (out.unit != nullptr) {
         status = convertToUnit(number, out.unit);
         if (status < 0)
             return status;
-    }
-    else
-    {
+    } else {
         out.unit = descriptor.unit;
     }
 
@@ -108,8 +98,7 @@ int32_t convertNumeric(const ValueDescriptor& descriptor, ValueCell& out, const 
     return writeCellValue(out, number.value);
 }
 
-int32_t convertEnumeration(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in)
-{
+int32_t convertEnumeration(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in) {
     int32_t raw = 0;
     int32_t index = 0;
     const int32_t status = readRawValue(descriptor, in, raw, index);
@@ -119,8 +108,7 @@ int32_t convertEnumeration(const ValueDescriptor& descriptor, ValueCell& out, co
     if (out.mode != kModeExact && out.mode != kModeDisplay)
         return kStatusUnknownMode;
 
-    if (out.mode == kModeDisplay && out.form == kFormText)
-    {
+    if (out.mode == kModeDisplay && out.form == kFormText) {
         const char* label = findEnumerationLabel(descriptor.labels, out.representation, index);
         if (label != nullptr)
             return writeCellText(out, 0, label, labelLineLength(label));
@@ -128,4 +116,4 @@ int32_t convertEnumeration(const ValueDescriptor& descriptor, ValueCell& out, co
     return writeCellInteger(out, index);
 }
 
-} // namespace framework::values
+}  // namespace framework::values

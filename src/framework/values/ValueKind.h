@@ -17,23 +17,22 @@ using ValueConvertFunction = int32_t (*)(const ValueDescriptor& descriptor, Valu
 
 // Direction kMapToIndex reads value and writes index; the others read index and
 // write value. Returns a status.
-using ValueMappingFunction = int32_t (*)(const ValueDescriptor& descriptor, int32_t direction,
-                                         double& value, int32_t& index);
+using ValueMappingFunction = int32_t (*)(const ValueDescriptor& descriptor, int32_t direction, double& value,
+                                         int32_t& index);
 
 // How a descriptor's values are converted and mapped.
-struct ValueKind
-{
-    int32_t marker;                 // -1
+struct ValueKind {
+    int32_t marker;  // -1
     ValueConvertFunction convert;
     ValueMappingFunction mapping;
 };
 
-extern const ValueKind kKindEnumeration;   // labels, linear mapping
-extern const ValueKind kKindLinear;        // numbers, linear mapping
-extern const ValueKind kKindLog80;         // numbers, 80 steps per decade
+extern const ValueKind kKindEnumeration;  // labels, linear mapping
+extern const ValueKind kKindLinear;       // numbers, linear mapping
+extern const ValueKind kKindLog80;        // numbers, 80 steps per decade
 
 // The convert operations of the kinds.
 int32_t convertNumeric(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in);
 int32_t convertEnumeration(const ValueDescriptor& descriptor, ValueCell& out, const ValueCell& in);
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -21,4 +21,4 @@ int32_t mapLinear(const ValueDescriptor& descriptor, int32_t direction, double& 
 // value = 10^(index / 80); the display direction uses kLog80Mantissas.
 int32_t mapLog80(const ValueDescriptor& descriptor, int32_t direction, double& value, int32_t& index);
 
-} // namespace framework::values
+}  // namespace framework::values

@@ -10,7 +10,9 @@ using appdatabase::ContentKind;
 
 namespace {
 
-std::string str(const juce::String& s) { return s.toStdString(); }
+std::string str(const juce::String& s) {
+    return s.toStdString();
+}
 
 class ContentFoldersTest : public ::testing::Test {
 protected:
@@ -206,8 +208,21 @@ TEST(ImageFileName, NamesFromUrlsAsTheServiceUsesThem) {
 TEST(ImageFileName, HostileUrlsGiveSafeDistinctNamesInsideTheImageFolder) {
     storage::TemporaryProfile profile;
     const ContentFolders folders;
-    const char* urls[] = {"a/b\\c.png", "", "pics/", "..", "x/..", "a/b:c.png", "a/b_c.png", "a/b?c.png",
-                          "a/CON.png", "a/name.", "a/..&x=1", "a/" "\x01" "ctl.png", "a/b c.png"};
+    const char* urls[] = {"a/b\\c.png",
+                          "",
+                          "pics/",
+                          "..",
+                          "x/..",
+                          "a/b:c.png",
+                          "a/b_c.png",
+                          "a/b?c.png",
+                          "a/CON.png",
+                          "a/name.",
+                          "a/..&x=1",
+                          "a/"
+                          "\x01"
+                          "ctl.png",
+                          "a/b c.png"};
     juce::StringArray names;
     for (const char* url : urls) {
         const juce::String name = appdatabase::getImageFileName(url);

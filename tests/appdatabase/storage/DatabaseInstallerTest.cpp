@@ -28,8 +28,8 @@ protected:
     juce::File makeDatabaseOfSize(juce::int64 size) {
         const juce::File file = folder.getChildFile("source.sqlite3");
         EXPECT_TRUE(TestContentDatabase::write(file, {}));
-        const juce::String fill = "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob("
-                                  + juce::String(size - file.getSize() - 65536) + "));";
+        const juce::String fill = "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(" +
+                                  juce::String(size - file.getSize() - 65536) + "));";
         EXPECT_TRUE(TestContentDatabase::exec(file, {}, fill.toRawUTF8()));
         // Pad to the exact size: SQLite ignores bytes past its last page only if they are whole pages,
         // so the tail is appended and the size checked instead of the page count.

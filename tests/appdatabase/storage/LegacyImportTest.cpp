@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* kId32 = "0123456789abcdef0123456789abcdef";
 
-juce::String base64(const juce::MemoryBlock& data) { return juce::Base64::toBase64(data.getData(), data.getSize()); }
+juce::String base64(const juce::MemoryBlock& data) {
+    return juce::Base64::toBase64(data.getData(), data.getSize());
+}
 
 juce::MemoryBlock words(int count) {
     juce::MemoryBlock data(static_cast<size_t>(count) * 4, true);
@@ -87,11 +89,12 @@ protected:
 };
 
 TEST_F(LegacyNormaliseTest, KeysGetA32CharacterId) {
-    const auto result = LegacyEntries::normaliseLegacyEntries(entries({{"version", "1"},
-                                                                        {"user_73_0123456789abcdef0123456789abcdef", "a~|~AQID"},
-                                                                        {"user_73_0123456789", "b~|~AQID"},
-                                                                        {"bare", "c~|~AQID"}}),
-                                                              sizes);
+    const auto result =
+        LegacyEntries::normaliseLegacyEntries(entries({{"version", "1"},
+                                                       {"user_73_0123456789abcdef0123456789abcdef", "a~|~AQID"},
+                                                       {"user_73_0123456789", "b~|~AQID"},
+                                                       {"bare", "c~|~AQID"}}),
+                                              sizes);
     const auto& keys = result.getAllKeys();
     ASSERT_EQ(keys.size(), 4);
     EXPECT_EQ(keys[0], "version");
@@ -132,12 +135,11 @@ TEST_F(LegacyNormaliseTest, HeaderNameIsCutAtACharacterBoundary) {
     // Ten two-byte characters: nine fit with the terminating zero.
     const juce::String name = juce::String::repeatedString(juce::String::fromUTF8("\xc3\xa9"), 10);
     const juce::String value = normalisedValue(name + "~|~" + base64(words(2)));
-    const juce::MemoryBlock data = juce::MemoryBlock(
-        [&] {
-            juce::MemoryOutputStream out;
-            juce::Base64::convertFromBase64(out, LegacyEntries::getLegacyDataText(value));
-            return out.getMemoryBlock();
-        }());
+    const juce::MemoryBlock data = juce::MemoryBlock([&] {
+        juce::MemoryOutputStream out;
+        juce::Base64::convertFromBase64(out, LegacyEntries::getLegacyDataText(value));
+        return out.getMemoryBlock();
+    }());
     ASSERT_EQ(data.getSize(), 32u);
     const auto* bytes = static_cast<const char*>(data.getData());
     EXPECT_EQ(juce::String::fromUTF8(bytes + 4), juce::String::repeatedString(juce::String::fromUTF8("\xc3\xa9"), 9));

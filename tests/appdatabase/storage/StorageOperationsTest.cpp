@@ -105,8 +105,8 @@ TEST_F(StorageOperationsTest, BrowseFilterFollowsModeAndFlags) {
         bool favorites;
         bool featured;
     } cases[] = {
-        {0, "", false, false}, {1, "", true, false}, {2, "", false, true}, {3, "Guitar", false, false},
-        {4, "Bass", false, false},
+        {0, "", false, false},       {1, "", true, false},      {2, "", false, true},
+        {3, "Guitar", false, false}, {4, "Bass", false, false},
     };
     for (const auto& c : cases) {
         storage().setBrowseMode(c.mode);
@@ -267,13 +267,14 @@ TEST_F(StorageOperationsTest, ProductAndArtistListsHoldCacheEntriesOrNull) {
     ASSERT_EQ(products.size(), 1);
     EXPECT_EQ(products[0]->cmsId, TestContentDatabase::kProductA);
 
-    ASSERT_TRUE(storage().getArtistsForProductAndSonocraftEffect(artists, TestContentDatabase::kProductB,
-                                                                 "Halcyon Chorus"));
+    ASSERT_TRUE(
+        storage().getArtistsForProductAndSonocraftEffect(artists, TestContentDatabase::kProductB, "Halcyon Chorus"));
     ASSERT_EQ(artists.size(), 1);
     EXPECT_EQ(artists[0]->name, "Artist One");
 
     // a1 has presets on both products, so neither lists it; repeats would be kept.
-    EXPECT_TRUE(storage().getArtistsOnlyForProducts({TestContentDatabase::kProductA, TestContentDatabase::kProductB})
+    EXPECT_TRUE(storage()
+                    .getArtistsOnlyForProducts({TestContentDatabase::kProductA, TestContentDatabase::kProductB})
                     .isEmpty());
     ASSERT_TRUE(storage().deleteSonocraft("f2"));
     EXPECT_EQ(storage().getArtistsOnlyForProducts({TestContentDatabase::kProductA, TestContentDatabase::kProductA}),

@@ -67,8 +67,8 @@ TEST_F(StorageStartupTest, InstallInterruptedAfterFirstSegmentIsRetriedOnNextSta
     source.getParentDirectory().createDirectory();
     ASSERT_TRUE(TestContentDatabase::write(source, key));
     // Rows beyond the first piece, so the first piece alone is not a whole database.
-    ASSERT_TRUE(TestContentDatabase::exec(source, key,
-                                          "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(12000000));"));
+    ASSERT_TRUE(TestContentDatabase::exec(
+        source, key, "CREATE TABLE filler (b BLOB); INSERT INTO filler VALUES (zeroblob(12000000));"));
     ASSERT_GT(source.getSize(), appdatabase::DatabaseInstaller::kSegmentSize);
     ASSERT_TRUE(appdatabase::DatabaseInstaller::writeDatabaseSegments(source));
     storage::FakeResources pieces;
@@ -99,8 +99,8 @@ TEST_F(StorageStartupTest, ExistingFileOfAnyContentIsNeverReinstalled) {
 }
 
 TEST_F(StorageStartupTest, OlderDatabaseMigratesAndGetsItsBakName) {
-    ASSERT_TRUE(TestContentDatabase::writeOlder(olderFile(), {{"u1", "local", 115, "Old Delay"},
-                                                              {"u2", "someone", 104, "Old Chorus"}}));
+    ASSERT_TRUE(TestContentDatabase::writeOlder(
+        olderFile(), {{"u1", "local", 115, "Old Delay"}, {"u2", "someone", 104, "Old Chorus"}}));
     auto& storage = start();
 
     EXPECT_FALSE(olderFile().exists());
@@ -122,8 +122,8 @@ TEST_F(StorageStartupTest, OlderDatabaseMigratesAndGetsItsBakName) {
 
 TEST_F(StorageStartupTest, DuplicateIdDoesNotStopTheRestAndKeepsTheOlderFile) {
     // "f1" is already a content preset of the installed database.
-    ASSERT_TRUE(TestContentDatabase::writeOlder(olderFile(), {{"f1", "local", 115, "Clash"},
-                                                              {"u2", "local", 104, "Kept"}}));
+    ASSERT_TRUE(
+        TestContentDatabase::writeOlder(olderFile(), {{"f1", "local", 115, "Clash"}, {"u2", "local", 104, "Kept"}}));
     auto& storage = start();
     EXPECT_EQ(storage.getSonocraftById("u2")->name, "Kept");
     EXPECT_EQ(storage.getSonocraftById("f1")->name, "Factory One");
@@ -134,9 +134,9 @@ TEST_F(StorageStartupTest, DuplicateIdDoesNotStopTheRestAndKeepsTheOlderFile) {
 
 TEST_F(StorageStartupTest, UnmappedPresetKeepsOlderFileAndIsRetriedOnNextStart) {
     // 29 is never mapped, 77 has no installed preset to map from.
-    ASSERT_TRUE(TestContentDatabase::writeOlder(olderFile(), {{"u1", "local", 115, "Copied"},
-                                                              {"u29", "local", 29, "Unmapped"},
-                                                              {"u77", "local", 77, "Unknown"}}));
+    ASSERT_TRUE(TestContentDatabase::writeOlder(
+        olderFile(),
+        {{"u1", "local", 115, "Copied"}, {"u29", "local", 29, "Unmapped"}, {"u77", "local", 77, "Unknown"}}));
     start();
     EXPECT_TRUE(olderFile().existsAsFile());
     EXPECT_EQ(query("SELECT COUNT(*) FROM sonocraft WHERE isUser=1"), "1");
@@ -159,8 +159,8 @@ TEST_F(StorageStartupTest, OlderPathWithQuoteMigrates) {
     storageObject.reset();
     const juce::File quoted = profile.getRoot().getChildFile("it's here");
     quoted.createDirectory();
-    ASSERT_TRUE(TestContentDatabase::writeOlder(quoted.getChildFile("database.sqlite3"),
-                                                {{"u1", "local", 115, "Quoted"}}));
+    ASSERT_TRUE(
+        TestContentDatabase::writeOlder(quoted.getChildFile("database.sqlite3"), {{"u1", "local", 115, "Quoted"}}));
     appdatabase::SonocraftStorage storage(quoted, services());
     EXPECT_EQ(storage.getSonocraftById("u1")->name, "Quoted");
     EXPECT_TRUE(quoted.getChildFile("database.sqlite3.bak").existsAsFile());

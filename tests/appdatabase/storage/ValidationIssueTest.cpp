@@ -21,16 +21,19 @@ ValidationIssue success(const juce::String& id) {
 }  // namespace
 
 TEST(ValidationIssue, FieldsKeepTheirPlaces) {
-    const ValidationIssue issue(false, ValidationIssue::kCurvePointOutOfRange, "id", "pid", "pname", "sname",
-                                "artist", "effect", "e", "n", "p", "np", "v", "0/10", "m", "a", "c", "x", "y");
+    const ValidationIssue issue(false, ValidationIssue::kCurvePointOutOfRange, "id", "pid", "pname", "sname", "artist",
+                                "effect", "e", "n", "p", "np", "v", "0/10", "m", "a", "c", "x", "y");
     const juce::String expected[] = {"id", "pid", "pname", "sname", "artist", "effect", "e", "n", "p",
-                                     "np", "v", "0/10", "m", "a", "c", "x", "y"};
-    const juce::String actual[] = {issue.sonocraftId, issue.productId, issue.productName,
-                                   issue.sonocraftName, issue.artistName, issue.sonocraftEffectName,
-                                   issue.effectId, issue.numberOfEffects, issue.parameterId,
-                                   issue.numberOfParameters, issue.parameterValue, issue.parameterRange,
-                                   issue.modifierIndex, issue.assignedParameterIndex, issue.curvePointIndex,
-                                   issue.expectedDataSize, issue.actualDataSize};
+                                     "np", "v",   "0/10",  "m",     "a",      "c",      "x", "y"};
+    const juce::String actual[] = {issue.sonocraftId,     issue.productId,
+                                   issue.productName,     issue.sonocraftName,
+                                   issue.artistName,      issue.sonocraftEffectName,
+                                   issue.effectId,        issue.numberOfEffects,
+                                   issue.parameterId,     issue.numberOfParameters,
+                                   issue.parameterValue,  issue.parameterRange,
+                                   issue.modifierIndex,   issue.assignedParameterIndex,
+                                   issue.curvePointIndex, issue.expectedDataSize,
+                                   issue.actualDataSize};
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(actual[i], expected[i]) << i;
     EXPECT_FALSE(issue.isValid);

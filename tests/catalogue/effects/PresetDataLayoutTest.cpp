@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 using namespace catalogue::effects;
 
 constexpr int32_t kPalisadeV5 = 52;
@@ -17,129 +16,117 @@ const std::string kMarlin2 = "Lantern Marlin 2 Delay";
 const std::string kSustainer = "Lantern Perennial Sustainer";
 
 // Six header words, every parameter at its minimum, every modifier entry unassigned.
-std::vector<int32_t> presetData (int32_t productId, const std::string& effectTypeName)
-{
-    std::vector<int32_t> data (kPresetHeaderWordCount, -1);
-    for (const auto& section : findEffectType (effectTypeName)->sections)
+std::vector<int32_t> presetData(int32_t productId, const std::string& effectTypeName) {
+    std::vector<int32_t> data(kPresetHeaderWordCount, -1);
+    for (const auto& section : findEffectType(effectTypeName)->sections)
         for (int32_t i = 0; i < section.parameterCount; ++i)
-            data.push_back (section.parameters[i].min);
-    data.resize (data.size() + static_cast<size_t> (getModifierDataSizeForEffect (productId, effectTypeName)), -1);
+            data.push_back(section.parameters[i].min);
+    data.resize(data.size() + static_cast<size_t>(getModifierDataSizeForEffect(productId, effectTypeName)), -1);
     return data;
 }
 
 // Word index of parameter `parameter` of section `sectionIndex` in preset data.
-size_t wordOf (const std::string& effectTypeName, size_t sectionIndex, int32_t parameter)
-{
+size_t wordOf(const std::string& effectTypeName, size_t sectionIndex, int32_t parameter) {
     size_t word = kPresetHeaderWordCount;
-    const auto& sections = findEffectType (effectTypeName)->sections;
+    const auto& sections = findEffectType(effectTypeName)->sections;
     for (size_t i = 0; i < sectionIndex; ++i)
-        word += static_cast<size_t> (sections[i].parameterCount);
-    return word + static_cast<size_t> (parameter);
+        word += static_cast<size_t>(sections[i].parameterCount);
+    return word + static_cast<size_t>(parameter);
 }
 
-TEST (PresetDataLayout, LengthIsSixPlusParametersPlusModifierWords)
-{
-    EXPECT_EQ (getModifierDataSizeForEffect (kPalisadeV5, kMarlin2), 5 * 21);
-    EXPECT_EQ (getModifierDataSizeForEffect (kPalisadeV5, kSustainer), 4 * 21);   // the squeeze block is left out
-    EXPECT_EQ (getPresetDataWordCount (kPalisadeV5, kMarlin2), 6 + 91 + 105);
-    EXPECT_EQ (getPresetDataWordCount (kUnknownProduct, kMarlin2), -1);
+TEST(PresetDataLayout, LengthIsSixPlusParametersPlusModifierWords) {
+    EXPECT_EQ(getModifierDataSizeForEffect(kPalisadeV5, kMarlin2), 5 * 21);
+    EXPECT_EQ(getModifierDataSizeForEffect(kPalisadeV5, kSustainer), 4 * 21);  // the squeeze block is left out
+    EXPECT_EQ(getPresetDataWordCount(kPalisadeV5, kMarlin2), 6 + 91 + 105);
+    EXPECT_EQ(getPresetDataWordCount(kUnknownProduct, kMarlin2), -1);
 
-    EXPECT_EQ (getModifierDataSizeByName ("PM133", "Lantern Tandem 2 Doubler"), 42);
-    EXPECT_EQ (getModifierDataSizeByName ("PM133", kMarlin2), 21);
-    EXPECT_EQ (getModifierDataSizeByName ("PM11", "The Saffron"), 15);
-    EXPECT_EQ (getModifierDataSizeByName ("PM999", kMarlin2), -1);
-    EXPECT_EQ (getModifierDataSize (nullptr, kMarlin2), -1);
-    EXPECT_EQ (getModifierDataSizeByIndex (kPalisadeV1, 2, "Lantern Tandem 2 Doubler"), 42);
-    EXPECT_EQ (getModifierDataSizeForEffect (kPalisadeV1, "Lantern Tandem 2 Doubler"), 21 + 21 + 42);
-    EXPECT_EQ (getModifierDataSizeForEffect (kUnknownProduct, kMarlin2), 0);
+    EXPECT_EQ(getModifierDataSizeByName("PM133", "Lantern Tandem 2 Doubler"), 42);
+    EXPECT_EQ(getModifierDataSizeByName("PM133", kMarlin2), 21);
+    EXPECT_EQ(getModifierDataSizeByName("PM11", "The Saffron"), 15);
+    EXPECT_EQ(getModifierDataSizeByName("PM999", kMarlin2), -1);
+    EXPECT_EQ(getModifierDataSize(nullptr, kMarlin2), -1);
+    EXPECT_EQ(getModifierDataSizeByIndex(kPalisadeV1, 2, "Lantern Tandem 2 Doubler"), 42);
+    EXPECT_EQ(getModifierDataSizeForEffect(kPalisadeV1, "Lantern Tandem 2 Doubler"), 21 + 21 + 42);
+    EXPECT_EQ(getModifierDataSizeForEffect(kUnknownProduct, kMarlin2), 0);
 }
 
-TEST (PresetDataLayout, ExactLengthPassesOneWordMoreOrLessFails)
-{
-    for (const auto& [productId, effectTypeName] : { std::pair (kPalisadeV5, kMarlin2), std::pair (kPalisadeV5, kSustainer),
-                                                     std::pair (kPalisadeV1, std::string ("Lantern Tandem 2 Doubler")),
-                                                     std::pair (kMarlinV4, std::string ("Marlin V4 Delay")),
-                                                     std::pair (54, std::string ("5517 Delay")) })
-    {
-        SCOPED_TRACE (effectTypeName);
-        auto data = presetData (productId, effectTypeName);
-        EXPECT_TRUE (validatePresetData (productId, effectTypeName, data));
-        data.push_back (0);
-        EXPECT_FALSE (validatePresetData (productId, effectTypeName, data));
-        data.resize (data.size() - 2);
-        EXPECT_FALSE (validatePresetData (productId, effectTypeName, data));
+TEST(PresetDataLayout, ExactLengthPassesOneWordMoreOrLessFails) {
+    for (const auto& [productId, effectTypeName] :
+         {std::pair(kPalisadeV5, kMarlin2), std::pair(kPalisadeV5, kSustainer),
+          std::pair(kPalisadeV1, std::string("Lantern Tandem 2 Doubler")),
+          std::pair(kMarlinV4, std::string("Marlin V4 Delay")), std::pair(54, std::string("5517 Delay"))}) {
+        SCOPED_TRACE(effectTypeName);
+        auto data = presetData(productId, effectTypeName);
+        EXPECT_TRUE(validatePresetData(productId, effectTypeName, data));
+        data.push_back(0);
+        EXPECT_FALSE(validatePresetData(productId, effectTypeName, data));
+        data.resize(data.size() - 2);
+        EXPECT_FALSE(validatePresetData(productId, effectTypeName, data));
     }
-    EXPECT_EQ (presetData (kPalisadeV5, kMarlin2).size() - presetData (kPalisadeV5, kSustainer).size(),
-               static_cast<size_t> (91 - 45 + 21));
+    EXPECT_EQ(presetData(kPalisadeV5, kMarlin2).size() - presetData(kPalisadeV5, kSustainer).size(),
+              static_cast<size_t>(91 - 45 + 21));
 }
 
-TEST (PresetDataLayout, HeaderWordsAreNeverExamined)
-{
-    auto data = presetData (kPalisadeV5, kMarlin2);
+TEST(PresetDataLayout, HeaderWordsAreNeverExamined) {
+    auto data = presetData(kPalisadeV5, kMarlin2);
     for (int i = 0; i < kPresetHeaderWordCount; ++i)
-        data[static_cast<size_t> (i)] = 0x41424344 + i;
-    EXPECT_TRUE (validatePresetData (kPalisadeV5, kMarlin2, data));
+        data[static_cast<size_t>(i)] = 0x41424344 + i;
+    EXPECT_TRUE(validatePresetData(kPalisadeV5, kMarlin2, data));
 }
 
-TEST (PresetDataLayout, UnknownProductOrEffectFails)
-{
-    EXPECT_FALSE (validatePresetData (kUnknownProduct, kMarlin2, presetData (kPalisadeV5, kMarlin2)));
-    EXPECT_FALSE (validatePresetData (kPalisadeV5, "Unknown", std::vector<int32_t> (6, -1)));
+TEST(PresetDataLayout, UnknownProductOrEffectFails) {
+    EXPECT_FALSE(validatePresetData(kUnknownProduct, kMarlin2, presetData(kPalisadeV5, kMarlin2)));
+    EXPECT_FALSE(validatePresetData(kPalisadeV5, "Unknown", std::vector<int32_t>(6, -1)));
 }
 
-TEST (PresetDataLayout, SectionValuesAtTheirLimits)
-{
-    const auto word = wordOf (kMarlin2, 1, 2);   // "Delay 1", 0 .. 7000
-    auto data = presetData (kPalisadeV5, kMarlin2);
+TEST(PresetDataLayout, SectionValuesAtTheirLimits) {
+    const auto word = wordOf(kMarlin2, 1, 2);  // "Delay 1", 0 .. 7000
+    auto data = presetData(kPalisadeV5, kMarlin2);
     data[word] = 7000;
-    EXPECT_TRUE (validatePresetData (kPalisadeV5, kMarlin2, data));
+    EXPECT_TRUE(validatePresetData(kPalisadeV5, kMarlin2, data));
     data[word] = 7001;
-    EXPECT_FALSE (validatePresetData (kPalisadeV5, kMarlin2, data));
+    EXPECT_FALSE(validatePresetData(kPalisadeV5, kMarlin2, data));
     data[word] = -1;
-    EXPECT_FALSE (validatePresetData (kPalisadeV5, kMarlin2, data));
+    EXPECT_FALSE(validatePresetData(kPalisadeV5, kMarlin2, data));
 
-    EXPECT_TRUE (isParameterValueInRange (kMarlin2, "Router", 0, -100));
-    EXPECT_FALSE (isParameterValueInRange (kMarlin2, "Router", 0, -101));
-    EXPECT_FALSE (isParameterValueInRange (kMarlin2, "Router", 0, 1));
-    EXPECT_FALSE (isParameterValueInRange (kMarlin2, "Router", 14, 0));   // status parameters are not preset values
-    EXPECT_FALSE (isParameterValueInRange (kMarlin2, "Router", -1, 0));
-    EXPECT_FALSE (isParameterValueInRange (kMarlin2, "router", 0, 0));
+    EXPECT_TRUE(isParameterValueInRange(kMarlin2, "Router", 0, -100));
+    EXPECT_FALSE(isParameterValueInRange(kMarlin2, "Router", 0, -101));
+    EXPECT_FALSE(isParameterValueInRange(kMarlin2, "Router", 0, 1));
+    EXPECT_FALSE(isParameterValueInRange(kMarlin2, "Router", 14, 0));  // status parameters are not preset values
+    EXPECT_FALSE(isParameterValueInRange(kMarlin2, "Router", -1, 0));
+    EXPECT_FALSE(isParameterValueInRange(kMarlin2, "router", 0, 0));
 }
 
-TEST (PresetDataLayout, CheckSectionValuesNeedsOneListPerSection)
-{
+TEST(PresetDataLayout, CheckSectionValuesNeedsOneListPerSection) {
     std::vector<std::vector<int32_t>> lists;
-    for (const auto& section : findEffectType ("Lantern Halcyon Chorus")->sections)
-    {
+    for (const auto& section : findEffectType("Lantern Halcyon Chorus")->sections) {
         lists.emplace_back();
         for (int32_t i = 0; i < section.parameterCount; ++i)
-            lists.back().push_back (section.parameters[i].max);
+            lists.back().push_back(section.parameters[i].max);
     }
-    EXPECT_TRUE (checkSectionValues ("Lantern Halcyon Chorus", lists));
-    lists.push_back ({ 12345 });
-    EXPECT_TRUE (checkSectionValues ("Lantern Halcyon Chorus", lists));   // extra lists are ignored
+    EXPECT_TRUE(checkSectionValues("Lantern Halcyon Chorus", lists));
+    lists.push_back({12345});
+    EXPECT_TRUE(checkSectionValues("Lantern Halcyon Chorus", lists));  // extra lists are ignored
     lists.pop_back();
     lists[1].pop_back();
-    EXPECT_FALSE (checkSectionValues ("Lantern Halcyon Chorus", lists));
+    EXPECT_FALSE(checkSectionValues("Lantern Halcyon Chorus", lists));
     lists.pop_back();
-    EXPECT_FALSE (checkSectionValues ("Lantern Halcyon Chorus", lists));
-    EXPECT_TRUE (checkSectionValues ("Lantern Tap Tuner", {}));
-    EXPECT_FALSE (checkSectionValues ("Unknown", {}));
+    EXPECT_FALSE(checkSectionValues("Lantern Halcyon Chorus", lists));
+    EXPECT_TRUE(checkSectionValues("Lantern Tap Tuner", {}));
+    EXPECT_FALSE(checkSectionValues("Unknown", {}));
 }
 
-TEST (PresetDataLayout, ParameterNameComparison)
-{
-    const auto& board = findEffectType (kMarlin2)->sections[3];
-    const auto& pedal = findEffectType ("Marlin 2 Delay")->sections[3];
-    EXPECT_TRUE (haveSameParameterNames (board.parameters, board.parameterCount, pedal.parameters, pedal.parameterCount));
-    EXPECT_FALSE (haveSameParameterNames (board.parameters, 0, pedal.parameters, 0));
-    EXPECT_FALSE (haveSameParameterNames (board.parameters, 5, board.parameters, 6));
-    const auto& router = findEffectType (kMarlin2)->sections[0];
-    EXPECT_FALSE (haveSameParameterNames (board.parameters, 5, router.parameters, 5));
+TEST(PresetDataLayout, ParameterNameComparison) {
+    const auto& board = findEffectType(kMarlin2)->sections[3];
+    const auto& pedal = findEffectType("Marlin 2 Delay")->sections[3];
+    EXPECT_TRUE(haveSameParameterNames(board.parameters, board.parameterCount, pedal.parameters, pedal.parameterCount));
+    EXPECT_FALSE(haveSameParameterNames(board.parameters, 0, pedal.parameters, 0));
+    EXPECT_FALSE(haveSameParameterNames(board.parameters, 5, board.parameters, 6));
+    const auto& router = findEffectType(kMarlin2)->sections[0];
+    EXPECT_FALSE(haveSameParameterNames(board.parameters, 5, router.parameters, 5));
 }
 
-struct EntryCase
-{
+struct EntryCase {
     const char* what;
     ModifierEntry entry;
     int32_t enableValue;
@@ -147,53 +134,50 @@ struct EntryCase
 };
 
 // Entries aimed at the board delay: section 1 follows its own hidden "Enable" (parameter 1).
-TEST (PresetDataLayout, ModifierEntryCheck)
-{
-    const std::vector<int32_t> inRange { 0, 100, 3500, 6000, 7000 };
-    const std::vector<EntryCase> cases {
-        { "unassigned", { -1, -1, { 99999, 0, 0, 0, 0 } }, 0, true },
-        { "section index equal to the section count", { 5, -1, { 0, 0, 0, 0, 0 } }, 1, false },
-        { "parameter index equal to the parameter count", { 0, 14, { 0, 0, 0, 0, 0 } }, 1, false },
-        { "shown parameter, section on", { 1, 2, inRange }, 1, true },
-        { "section switched off", { 1, 2, inRange }, 0, false },
-        { "switch value not on/off", { 1, 2, inRange }, 2, false },
-        { "negative switch value", { 1, 2, inRange }, -1, false },
-        { "curve point above max", { 1, 2, { 0, 0, 7001, 0, 0 } }, 1, false },
-        { "too few curve points", { 1, 2, { 0, 0, 0, 0 } }, 1, false },
-        { "hidden parameter", { 1, 19, { 0, 0, 0, 0, 0 } }, 1, false },
-        { "router parameter shown", { 0, 3, { -100, -50, 0, -1, -2 } }, 1, true },
-        { "router parameter hidden", { 0, 0, { 0, 0, 0, 0, 0 } }, 1, false },
+TEST(PresetDataLayout, ModifierEntryCheck) {
+    const std::vector<int32_t> inRange{0, 100, 3500, 6000, 7000};
+    const std::vector<EntryCase> cases{
+        {"unassigned", {-1, -1, {99999, 0, 0, 0, 0}}, 0, true},
+        {"section index equal to the section count", {5, -1, {0, 0, 0, 0, 0}}, 1, false},
+        {"parameter index equal to the parameter count", {0, 14, {0, 0, 0, 0, 0}}, 1, false},
+        {"shown parameter, section on", {1, 2, inRange}, 1, true},
+        {"section switched off", {1, 2, inRange}, 0, false},
+        {"switch value not on/off", {1, 2, inRange}, 2, false},
+        {"negative switch value", {1, 2, inRange}, -1, false},
+        {"curve point above max", {1, 2, {0, 0, 7001, 0, 0}}, 1, false},
+        {"too few curve points", {1, 2, {0, 0, 0, 0}}, 1, false},
+        {"hidden parameter", {1, 19, {0, 0, 0, 0, 0}}, 1, false},
+        {"router parameter shown", {0, 3, {-100, -50, 0, -1, -2}}, 1, true},
+        {"router parameter hidden", {0, 0, {0, 0, 0, 0, 0}}, 1, false},
     };
     std::vector<std::vector<int32_t>> values;
-    for (const auto& section : findEffectType (kMarlin2)->sections)
-        values.emplace_back (static_cast<size_t> (section.parameterCount), 0);
-    for (const auto& c : cases)
-    {
+    for (const auto& section : findEffectType(kMarlin2)->sections)
+        values.emplace_back(static_cast<size_t>(section.parameterCount), 0);
+    for (const auto& c : cases) {
         values[1][1] = c.enableValue;
-        EXPECT_EQ (checkModifierEntry (kPalisadeV5, kMarlin2, values, c.entry, 5), c.accepted) << c.what;
+        EXPECT_EQ(checkModifierEntry(kPalisadeV5, kMarlin2, values, c.entry, 5), c.accepted) << c.what;
     }
 
     // A product without masks for the effect type shows nothing, so no assignment passes.
     values[1][1] = 1;
-    EXPECT_FALSE (checkModifierEntry (kMarlinV4, kMarlin2, values, { 1, 2, inRange }, 5));
+    EXPECT_FALSE(checkModifierEntry(kMarlinV4, kMarlin2, values, {1, 2, inRange}, 5));
 }
 
-TEST (PresetDataLayout, ModifierBlocksAreChecked)
-{
-    auto data = presetData (kPalisadeV5, kMarlin2);
-    const auto firstBlock = wordOf (kMarlin2, 5, 0);
-    const std::vector<int32_t> entry { 1, 2, 0, 100, 3500, 6000, 7000 };
-    std::copy (entry.begin(), entry.end(), data.begin() + static_cast<std::ptrdiff_t> (firstBlock));
+TEST(PresetDataLayout, ModifierBlocksAreChecked) {
+    auto data = presetData(kPalisadeV5, kMarlin2);
+    const auto firstBlock = wordOf(kMarlin2, 5, 0);
+    const std::vector<int32_t> entry{1, 2, 0, 100, 3500, 6000, 7000};
+    std::copy(entry.begin(), entry.end(), data.begin() + static_cast<std::ptrdiff_t>(firstBlock));
 
-    data[wordOf (kMarlin2, 1, 1)] = 1;   // delay enabled
-    EXPECT_TRUE (validatePresetData (kPalisadeV5, kMarlin2, data));
-    data[wordOf (kMarlin2, 1, 1)] = 0;
-    EXPECT_FALSE (validatePresetData (kPalisadeV5, kMarlin2, data));
+    data[wordOf(kMarlin2, 1, 1)] = 1;  // delay enabled
+    EXPECT_TRUE(validatePresetData(kPalisadeV5, kMarlin2, data));
+    data[wordOf(kMarlin2, 1, 1)] = 0;
+    EXPECT_FALSE(validatePresetData(kPalisadeV5, kMarlin2, data));
 
     // The last entry of the last block is checked too.
-    data[wordOf (kMarlin2, 1, 1)] = 1;
+    data[wordOf(kMarlin2, 1, 1)] = 1;
     data[data.size() - 7] = 5;
-    EXPECT_FALSE (validatePresetData (kPalisadeV5, kMarlin2, data));
+    EXPECT_FALSE(validatePresetData(kPalisadeV5, kMarlin2, data));
 }
 
-} // namespace
+}  // namespace

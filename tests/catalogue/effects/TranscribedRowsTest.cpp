@@ -5,141 +5,132 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 using namespace catalogue::effects;
 
-const EffectSectionDefinition& sectionOf (const char* effectType, size_t index)
-{
-    return findEffectType (effectType)->sections.at (index);
+const EffectSectionDefinition& sectionOf(const char* effectType, size_t index) {
+    return findEffectType(effectType)->sections.at(index);
 }
 
-std::string shown (const EffectParameterDefinition& parameter, int32_t raw)
-{
+std::string shown(const EffectParameterDefinition& parameter, int32_t raw) {
     std::string text;
-    EXPECT_EQ (framework::values::formatParameterValueText (parameter, raw, text), 0);
+    EXPECT_EQ(framework::values::formatParameterValueText(parameter, raw, text), 0);
     return text;
 }
 
-TEST (TranscribedRows, Row51LevelStepsShowAsLabels)
-{
-    const auto& delay = sectionOf ("5517 Delay", 0);
-    ASSERT_EQ (delay.name, "Delay 1");
+TEST(TranscribedRows, Row51LevelStepsShowAsLabels) {
+    const auto& delay = sectionOf("5517 Delay", 0);
+    ASSERT_EQ(delay.name, "Delay 1");
     const auto& inputLevel = delay.parameters[0];
-    EXPECT_STREQ (inputLevel.name, "Input Level");
-    EXPECT_EQ (inputLevel.max, 99);
+    EXPECT_STREQ(inputLevel.name, "Input Level");
+    EXPECT_EQ(inputLevel.max, 99);
 
-    struct Case { int32_t raw; const char* text; };
-    for (const auto& c : { Case { 0, "Off" }, Case { 1, "-96 dB" }, Case { 19, "-42 dB" }, Case { 20, "-39.5 dB" },
-                           Case { 21, "-39 dB" }, Case { 22, "-38.5 dB" }, Case { 98, "-0.5 dB" }, Case { 99, "0.0 dB" } })
-        EXPECT_EQ (shown (inputLevel, c.raw), c.text) << c.raw;
+    struct Case {
+        int32_t raw;
+        const char* text;
+    };
+    for (const auto& c : {Case{0, "Off"}, Case{1, "-96 dB"}, Case{19, "-42 dB"}, Case{20, "-39.5 dB"},
+                          Case{21, "-39 dB"}, Case{22, "-38.5 dB"}, Case{98, "-0.5 dB"}, Case{99, "0.0 dB"}})
+        EXPECT_EQ(shown(inputLevel, c.raw), c.text) << c.raw;
 
-    for (int index : { 6, 7, 8 })
-        EXPECT_EQ (delay.parameters[index].labels, inputLevel.labels);
+    for (int index : {6, 7, 8})
+        EXPECT_EQ(delay.parameters[index].labels, inputLevel.labels);
 }
 
-TEST (TranscribedRows, Row51SinglePrecisionScalesAndStatus)
-{
-    const auto& delay = sectionOf ("5517 Delay", 0);
-    EXPECT_EQ (delay.parameters[1].scale, 0.10000000149011612);
-    EXPECT_EQ (delay.parameters[13].scale, 0.009999999776482582);
-    EXPECT_EQ (delay.parameters[4].min, 1000);
-    ASSERT_EQ (delay.statusParameterCount, 4);
-    EXPECT_STREQ (delay.statusParameters[0].name, "Delay Enable");
-    EXPECT_EQ (delay.statusParameters[0].id, 44);
-    EXPECT_STREQ (delay.statusParameters[3].name, "Filter Position");
+TEST(TranscribedRows, Row51SinglePrecisionScalesAndStatus) {
+    const auto& delay = sectionOf("5517 Delay", 0);
+    EXPECT_EQ(delay.parameters[1].scale, 0.10000000149011612);
+    EXPECT_EQ(delay.parameters[13].scale, 0.009999999776482582);
+    EXPECT_EQ(delay.parameters[4].min, 1000);
+    ASSERT_EQ(delay.statusParameterCount, 4);
+    EXPECT_STREQ(delay.statusParameters[0].name, "Delay Enable");
+    EXPECT_EQ(delay.statusParameters[0].id, 44);
+    EXPECT_STREQ(delay.statusParameters[3].name, "Filter Position");
     // A list with min 1 shows its second label for raw 1.
-    EXPECT_EQ (shown (delay.parameters[37], 1), "32");
+    EXPECT_EQ(shown(delay.parameters[37], 1), "32");
 }
 
-TEST (TranscribedRows, Row1FeedbackEqualiserSwitchOffSets)
-{
-    const auto& delay = sectionOf ("Lantern Marlin 2 Delay", 1);
-    const auto offSet = [&] (int32_t eqType) {
-        std::vector<int32_t> values (30, 0);
-        values[0] = 1;   // "Dual": the second tap is in use
+TEST(TranscribedRows, Row1FeedbackEqualiserSwitchOffSets) {
+    const auto& delay = sectionOf("Lantern Marlin 2 Delay", 1);
+    const auto offSet = [&](int32_t eqType) {
+        std::vector<int32_t> values(30, 0);
+        values[0] = 1;  // "Dual": the second tap is in use
         values[9] = eqType;
         std::vector<int32_t> off;
         for (int32_t p = 10; p <= 14; ++p)
-            if (delay.isSwitchedOff (p, values))
-                off.push_back (p);
+            if (delay.isSwitchedOff(p, values))
+                off.push_back(p);
         return off;
     };
-    EXPECT_EQ (offSet (5), (std::vector<int32_t> { 13, 14 }));                 // ParEQ
-    EXPECT_EQ (offSet (0), (std::vector<int32_t> { 10, 11, 12, 13, 14 }));     // Bypass
-    EXPECT_EQ (offSet (1), (std::vector<int32_t> { 11, 12, 13 }));             // LoCut
+    EXPECT_EQ(offSet(5), (std::vector<int32_t>{13, 14}));              // ParEQ
+    EXPECT_EQ(offSet(0), (std::vector<int32_t>{10, 11, 12, 13, 14}));  // Bypass
+    EXPECT_EQ(offSet(1), (std::vector<int32_t>{11, 12, 13}));          // LoCut
 }
 
-TEST (TranscribedRows, Row1ModulationOffSwitchesEverythingElseOff)
-{
-    const auto& modulation = sectionOf ("Lantern Marlin 2 Delay", 3);
-    for (int32_t modType = 0; modType <= 8; ++modType)
-    {
-        std::vector<int32_t> values (24, 0);
+TEST(TranscribedRows, Row1ModulationOffSwitchesEverythingElseOff) {
+    const auto& modulation = sectionOf("Lantern Marlin 2 Delay", 3);
+    for (int32_t modType = 0; modType <= 8; ++modType) {
+        std::vector<int32_t> values(24, 0);
         values[0] = modType;
         values[1] = 0;
         for (int32_t p = 0; p < modulation.parameterCount; ++p)
-            EXPECT_EQ (modulation.isSwitchedOff (p, values), p != 1) << "type " << modType << " parameter " << p;
+            EXPECT_EQ(modulation.isSwitchedOff(p, values), p != 1) << "type " << modType << " parameter " << p;
     }
 }
 
-TEST (TranscribedRows, Row1TapeDelayListsOneControlTypeTwice)
-{
-    const auto& tape = sectionOf ("Lantern Marlin 2 Delay", 2);
-    EXPECT_EQ (tape.controlTypes.size(), 7u);
-    EXPECT_EQ (tape.controlTypeOf (10), 2);
-    EXPECT_EQ (tape.controlTypeOf (0), 0);
-    EXPECT_STREQ (tape.parameters[10].labels,
-                  "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n"
-                  "4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root");
+TEST(TranscribedRows, Row1TapeDelayListsOneControlTypeTwice) {
+    const auto& tape = sectionOf("Lantern Marlin 2 Delay", 2);
+    EXPECT_EQ(tape.controlTypes.size(), 7u);
+    EXPECT_EQ(tape.controlTypeOf(10), 2);
+    EXPECT_EQ(tape.controlTypeOf(0), 0);
+    EXPECT_STREQ(tape.parameters[10].labels,
+                 "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n"
+                 "4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root");
 }
 
-TEST (TranscribedRows, Row1RouterAndFrequencyFormats)
-{
-    const auto& router = sectionOf ("Lantern Marlin 2 Delay", 0);
-    EXPECT_STREQ (router.parameters[13].name, "Kill Dry");
-    EXPECT_STREQ (router.statusParameters[10].name, "Delay Length");
-    EXPECT_EQ (router.statusParameters[10].id, 24);
-    EXPECT_EQ (shown (router.statusParameters[6], 45), "4.5 dB");
+TEST(TranscribedRows, Row1RouterAndFrequencyFormats) {
+    const auto& router = sectionOf("Lantern Marlin 2 Delay", 0);
+    EXPECT_STREQ(router.parameters[13].name, "Kill Dry");
+    EXPECT_STREQ(router.statusParameters[10].name, "Delay Length");
+    EXPECT_EQ(router.statusParameters[10].id, 24);
+    EXPECT_EQ(shown(router.statusParameters[6], 45), "4.5 dB");
 
-    const auto& hiCut = sectionOf ("Lantern Marlin 2 Delay", 1).parameters[7];
-    EXPECT_STREQ (hiCut.name, "Feedback HiCut");
-    EXPECT_EQ (shown (hiCut, 0), "20.0 Hz");
-    EXPECT_EQ (shown (hiCut, 60), "20.0 kHz");
+    const auto& hiCut = sectionOf("Lantern Marlin 2 Delay", 1).parameters[7];
+    EXPECT_STREQ(hiCut.name, "Feedback HiCut");
+    EXPECT_EQ(shown(hiCut, 0), "20.0 Hz");
+    EXPECT_EQ(shown(hiCut, 60), "20.0 kHz");
 }
 
-TEST (TranscribedRows, Row13LinkOverridesTheBlockRule)
-{
-    const auto& octaver = sectionOf ("Lantern Kismet Octaver", 1);
-    ASSERT_EQ (octaver.dependencies.size(), 41u);
-    EXPECT_STREQ (octaver.parameters[49].name, "Up EQ1 Type");
-    EXPECT_STREQ (octaver.parameters[50].name, "Up EQ1 Freq");
+TEST(TranscribedRows, Row13LinkOverridesTheBlockRule) {
+    const auto& octaver = sectionOf("Lantern Kismet Octaver", 1);
+    ASSERT_EQ(octaver.dependencies.size(), 41u);
+    EXPECT_STREQ(octaver.parameters[49].name, "Up EQ1 Type");
+    EXPECT_STREQ(octaver.parameters[50].name, "Up EQ1 Freq");
 
-    std::vector<int32_t> values (65, 0);
-    values[49] = 5;   // ParEQ: the block itself keeps its frequency
+    std::vector<int32_t> values(65, 0);
+    values[49] = 5;  // ParEQ: the block itself keeps its frequency
     values[8] = 0;
-    EXPECT_FALSE (octaver.isSwitchedOff (50, values));
-    values[8] = 1;    // Link on
-    EXPECT_TRUE (octaver.isSwitchedOff (50, values));
+    EXPECT_FALSE(octaver.isSwitchedOff(50, values));
+    values[8] = 1;  // Link on
+    EXPECT_TRUE(octaver.isSwitchedOff(50, values));
     // The Sub 2 blocks do not follow Link.
     values[25] = 5;
-    EXPECT_FALSE (octaver.isSwitchedOff (26, values));
+    EXPECT_FALSE(octaver.isSwitchedOff(26, values));
 }
 
-TEST (TranscribedRows, Row13GroupsLeaveTheFilterBankOut)
-{
-    const auto& octaver = sectionOf ("Lantern Kismet Octaver", 1);
-    ASSERT_EQ (octaver.subsections.size(), 5u);
+TEST(TranscribedRows, Row13GroupsLeaveTheFilterBankOut) {
+    const auto& octaver = sectionOf("Lantern Kismet Octaver", 1);
+    ASSERT_EQ(octaver.subsections.size(), 5u);
     for (const auto& group : octaver.subsections)
         for (auto index : group.parameterIndices)
-            EXPECT_GE (index, 8) << group.name;
-    EXPECT_EQ (octaver.subsections[2].parameterIndices.front(), 8);
-    EXPECT_EQ (octaver.controlTypeOf (8), 1);
-    EXPECT_EQ (octaver.controlTypeOf (60), 2);
+            EXPECT_GE(index, 8) << group.name;
+    EXPECT_EQ(octaver.subsections[2].parameterIndices.front(), 8);
+    EXPECT_EQ(octaver.controlTypeOf(8), 1);
+    EXPECT_EQ(octaver.controlTypeOf(60), 2);
 
-    const auto& modulation = sectionOf ("Lantern Kismet Octaver", 2);
-    EXPECT_EQ (modulation.parameters, sectionOf ("Lantern Marlin 2 Delay", 3).parameters);
-    EXPECT_FALSE (modulation.hasVisibilityController());
+    const auto& modulation = sectionOf("Lantern Kismet Octaver", 2);
+    EXPECT_EQ(modulation.parameters, sectionOf("Lantern Marlin 2 Delay", 3).parameters);
+    EXPECT_FALSE(modulation.hasVisibilityController());
 }
 
-} // namespace
+}  // namespace

@@ -15,10 +15,8 @@
 #include <algorithm>
 #include <optional>
 
-namespace device::testing
-{
-namespace
-{
+namespace device::testing {
+namespace {
 
 using framework::commandProtocol::CommandProtocolEventType;
 using framework::commandProtocol::ResultCode;
@@ -29,25 +27,24 @@ constexpr int kWaitMs = 5000;
 // A pedalboard product of the catalogue connects over the loopback in SysEx
 // frames (7-bit packed command-protocol payloads) to the simulated
 // pedalboard, which answers from its own board database and state stores.
-class PedalboardEndToEnd : public ::testing::Test
-{
+class PedalboardEndToEnd : public ::testing::Test {
 protected:
     static constexpr int kProductId = 258;
     inline static const std::string kEffectTypeName = "Lantern Tandem 2 Doubler";
 
-    void SetUp() override
-    {
-        ASSERT_TRUE (pedalboard.isReady());
-        const auto* type = catalogue::effects::findEffectType (kEffectTypeName);
-        ASSERT_NE (type, nullptr);
+    void SetUp() override {
+        ASSERT_TRUE(pedalboard.isReady());
+        const auto* type = catalogue::effects::findEffectType(kEffectTypeName);
+        ASSERT_NE(type, nullptr);
         effectId = type->effectTypeId;
-        ASSERT_TRUE (pedalboard.addEffectType (effectId, kEffectTypeName));
-        const auto requests = framework::commandProtocol::CatalogueInitialRequestSource().findInitialRequests (kProductId);
-        ASSERT_TRUE (requests.has_value());
-        ASSERT_FALSE (requests->empty());
+        ASSERT_TRUE(pedalboard.addEffectType(effectId, kEffectTypeName));
+        const auto requests =
+            framework::commandProtocol::CatalogueInitialRequestSource().findInitialRequests(kProductId);
+        ASSERT_TRUE(requests.has_value());
+        ASSERT_FALSE(requests->empty());
         initialRequestIds.clear();
         for (const auto& request : *requests)
-            initialRequestIds.push_back (request->commandId);
+            initialRequestIds.push_back(request->commandId);
         // The application model mirrors the simulated pedalboard's three
         // boards of six slots.
         loop.model.boardCount = 3;
@@ -58,12 +55,10 @@ protected:
     }
 
     // The header of the answer to the command sent as framesToDevice[i].
-    std::optional<CommandHeader> answerTo (size_t i) const
-    {
-        const CommandHeader request (pedalboard.context, *support::commands::receivedBuffer (loop.framesToDevice[i]));
-        for (const auto& bytes : loop.framesToApplication)
-        {
-            const CommandHeader answer (pedalboard.context, *support::commands::receivedBuffer (bytes));
+    std::optional<CommandHeader> answerTo(size_t i) const {
+        const CommandHeader request(pedalboard.context, *support::commands::receivedBuffer(loop.framesToDevice[i]));
+        for (const auto& bytes : loop.framesToApplication) {
+            const CommandHeader answer(pedalboard.context, *support::commands::receivedBuffer(bytes));
             if (answer.sessionId == request.sessionId && answer.commandId == request.commandId + 1)
                 return answer;
         }
@@ -71,25 +66,22 @@ protected:
     }
 
     // The name the pedal's database gives the board with this id.
-    std::string storedBoardName (int32_t boardId)
-    {
+    std::string storedBoardName(int32_t boardId) {
         framework::database::BoardRow board;
         board.id = -1;
-        EXPECT_TRUE (pedalboard.boards.getBoardById (board, boardId));
+        EXPECT_TRUE(pedalboard.boards.getBoardById(board, boardId));
         return board.name;
     }
 
     // Lets the device link's parser hand over `count` asynchronous messages.
-    std::vector<juce::String> receivedBoardRecords (size_t count)
-    {
+    std::vector<juce::String> receivedBoardRecords(size_t count) {
         std::vector<juce::String> records;
-        while (records.size() < count && loop.messageThread.waitForPosted (kWaitMs))
-        {
+        while (records.size() < count && loop.messageThread.waitForPosted(kWaitMs)) {
             loop.messageThread.runPending();
             records.clear();
             for (const auto& entry : loop.appEvents.getEntries())
-                if (const auto* data = dynamic_cast<const AsyncDataReceivedMessage*> (entry.event.get()))
-                    records.push_back (data->json);
+                if (const auto* data = dynamic_cast<const AsyncDataReceivedMessage*>(entry.event.get()))
+                    records.push_back(data->json);
         }
         return records;
     }
@@ -97,105 +89,103 @@ protected:
     std::vector<int32_t> initialRequestIds;
     int32_t effectId = 0;
     support::pedalboard::SimulatedPedalboard pedalboard;
-    support::appcommands::AppCommandsLoopback loop { pedalboard, kProductId };
+    support::appcommands::AppCommandsLoopback loop{pedalboard, kProductId};
 };
 
-TEST_F (PedalboardEndToEnd, InitialRequestsAreAllAnswered)
-{
-    EXPECT_EQ (loop.handler.getState(), framework::commandProtocol::CommandProtocolHandler::kReady);
-    EXPECT_EQ (loop.events.count (CommandProtocolEventType::syncError), 0u);
-    EXPECT_EQ (loop.events.count (CommandProtocolEventType::midiDeviceConnected), 1u);
-    EXPECT_EQ (loop.events.count (CommandProtocolEventType::initialRequestsHandled), 1u);
+TEST_F(PedalboardEndToEnd, InitialRequestsAreAllAnswered) {
+    EXPECT_EQ(loop.handler.getState(), framework::commandProtocol::CommandProtocolHandler::kReady);
+    EXPECT_EQ(loop.events.count(CommandProtocolEventType::syncError), 0u);
+    EXPECT_EQ(loop.events.count(CommandProtocolEventType::midiDeviceConnected), 1u);
+    EXPECT_EQ(loop.events.count(CommandProtocolEventType::initialRequestsHandled), 1u);
 
     // Every request the application sent (the version request, the initial
     // requests and the reads of presets it lacks) has its answer.
     std::vector<int32_t> sentIds;
-    for (size_t i = 0; i < loop.framesToDevice.size(); ++i)
-    {
-        const CommandHeader request (pedalboard.context, *support::commands::receivedBuffer (loop.framesToDevice[i]));
-        sentIds.push_back (request.commandId);
-        SCOPED_TRACE (request.commandId);
-        EXPECT_TRUE (answerTo (i).has_value());
+    for (size_t i = 0; i < loop.framesToDevice.size(); ++i) {
+        const CommandHeader request(pedalboard.context, *support::commands::receivedBuffer(loop.framesToDevice[i]));
+        sentIds.push_back(request.commandId);
+        SCOPED_TRACE(request.commandId);
+        EXPECT_TRUE(answerTo(i).has_value());
     }
     for (const int32_t id : initialRequestIds)
-        EXPECT_EQ (std::count (sentIds.begin(), sentIds.end(), id), std::count (initialRequestIds.begin(), initialRequestIds.end(), id))
+        EXPECT_EQ(std::count(sentIds.begin(), sentIds.end(), id),
+                  std::count(initialRequestIds.begin(), initialRequestIds.end(), id))
             << "request " << id;
 
     // The pedal's board table and settings reached the model.
-    ASSERT_EQ (loop.model.assignments.size(), 3u);
-    EXPECT_EQ (loop.model.assignments[0].presetIds.size(), 6);
-    EXPECT_FALSE (loop.model.settingsGroups.empty());
+    ASSERT_EQ(loop.model.assignments.size(), 3u);
+    EXPECT_EQ(loop.model.assignments[0].presetIds.size(), 6);
+    EXPECT_FALSE(loop.model.settingsGroups.empty());
 }
 
-TEST_F (PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedalsDatabase)
-{
-    const auto words = support::appcommands::validPresetWords (kProductId, kEffectTypeName);
-    const framework::datamodel::Sonocraft preset ("written-here", "Written here", words, "local", static_cast<uint32_t> (effectId));
+TEST_F(PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedalsDatabase) {
+    const auto words = support::appcommands::validPresetWords(kProductId, kEffectTypeName);
+    const framework::datamodel::Sonocraft preset("written-here", "Written here", words, "local",
+                                                 static_cast<uint32_t>(effectId));
 
     // As the application stores a preset to the device.
-    loop.send (*framework::commands::makeSonocraftUpdateRequest (preset, true));
-    const auto stored = answerTo (loop.framesToDevice.size() - 1);
-    ASSERT_TRUE (stored.has_value());
-    EXPECT_EQ (stored->resultCode, ResultCode::kSuccess);
+    loop.send(*framework::commands::makeSonocraftUpdateRequest(preset, true));
+    const auto stored = answerTo(loop.framesToDevice.size() - 1);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->resultCode, ResultCode::kSuccess);
 
     std::vector<framework::datamodel::Sonocraft> inDatabase;
-    framework::commands::EntityDescriptor byId (framework::datamodel::Sonocraft::kEntityKey);
-    byId.addAttribute ("scId", "written-here");
-    byId.addChild ("scData");
-    ASSERT_EQ (pedalboard.boardList.getSonocraft (inDatabase, byId), 0);
-    ASSERT_EQ (inDatabase.size(), 1u);
-    EXPECT_EQ (inDatabase[0].name, "Written here");
-    ASSERT_TRUE (inDatabase[0].scData.hasValue());
-    EXPECT_EQ (inDatabase[0].scData.get().data, words);
+    framework::commands::EntityDescriptor byId(framework::datamodel::Sonocraft::kEntityKey);
+    byId.addAttribute("scId", "written-here");
+    byId.addChild("scData");
+    ASSERT_EQ(pedalboard.boardList.getSonocraft(inDatabase, byId), 0);
+    ASSERT_EQ(inDatabase.size(), 1u);
+    EXPECT_EQ(inDatabase[0].name, "Written here");
+    ASSERT_TRUE(inDatabase[0].scData.hasValue());
+    EXPECT_EQ(inDatabase[0].scData.get().data, words);
 
     // Read back over the wire into the application's library.
-    loop.send (*framework::commands::makeSonocraftReadRequest ("written-here", true));
-    const auto readBack = loop.store.getSonocraftById ("written-here");
-    ASSERT_NE (readBack, nullptr);
-    EXPECT_EQ (readBack->name, "Written here");
-    EXPECT_EQ (loop.store.wordsOf ("written-here"), words);
+    loop.send(*framework::commands::makeSonocraftReadRequest("written-here", true));
+    const auto readBack = loop.store.getSonocraftById("written-here");
+    ASSERT_NE(readBack, nullptr);
+    EXPECT_EQ(readBack->name, "Written here");
+    EXPECT_EQ(loop.store.wordsOf("written-here"), words);
 }
 
-TEST_F (PedalboardEndToEnd, BoardRenamedOnThePedalReachesTheApplicationInItsBoardRecords)
-{
+TEST_F(PedalboardEndToEnd, BoardRenamedOnThePedalReachesTheApplicationInItsBoardRecords) {
     // The pedal's own rename, then its board records (command 0x48).
-    ASSERT_TRUE (pedalboard.boards.renameBoard (2, "Rock"));
+    ASSERT_TRUE(pedalboard.boards.renameBoard(2, "Rock"));
     std::vector<framework::commandProtocol::BoardRow> rows;
-    ASSERT_TRUE (pedalboard.store.readBoardRows (rows, true));
-    const auto records = support::appcommands::makeBoardRecords (rows);
-    ASSERT_EQ (records.size(), 3u);
+    ASSERT_TRUE(pedalboard.store.readBoardRows(rows, true));
+    const auto records = support::appcommands::makeBoardRecords(rows);
+    ASSERT_EQ(records.size(), 3u);
     for (const auto& record : records)
-        loop.sendFrameFromDevice (loop.sysexFrame (sysexCommand::kAsyncData, support::appcommands::boardRecordPayload (record)));
+        loop.sendFrameFromDevice(
+            loop.sysexFrame(sysexCommand::kAsyncData, support::appcommands::boardRecordPayload(record)));
 
     // The device link hands each record to the application in order.
-    const auto received = receivedBoardRecords (records.size());
-    ASSERT_EQ (received.size(), records.size());
-    const auto second = juce::JSON::parse (received[1]);
-    EXPECT_EQ (second["Command"].toString(), "Board");
-    EXPECT_EQ (static_cast<int> (second["SeqTot"]), 3);
-    EXPECT_EQ (second["Board"]["Id"].toString(), "2");
-    EXPECT_EQ (second["Board"]["Name"].toString(), "Rock");
-    EXPECT_EQ (second["Board"]["Slots"].size(), 6);
+    const auto received = receivedBoardRecords(records.size());
+    ASSERT_EQ(received.size(), records.size());
+    const auto second = juce::JSON::parse(received[1]);
+    EXPECT_EQ(second["Command"].toString(), "Board");
+    EXPECT_EQ(static_cast<int>(second["SeqTot"]), 3);
+    EXPECT_EQ(second["Board"]["Id"].toString(), "2");
+    EXPECT_EQ(second["Board"]["Name"].toString(), "Rock");
+    EXPECT_EQ(second["Board"]["Slots"].size(), 6);
 }
 
-TEST_F (PedalboardEndToEnd, BoardUpdateRequestIsRefusedAndLeavesThePedalsBoardsAlone)
-{
+TEST_F(PedalboardEndToEnd, BoardUpdateRequestIsRefusedAndLeavesThePedalsBoardsAlone) {
     // A command-protocol product takes no board rename from the application:
     // the board update request is answered "not supported".
     framework::datamodel::Board renamed;
     renamed.id = 2;
     renamed.number = 2;
     renamed.name = "Rock";
-    const std::string before = storedBoardName (2);
+    const std::string before = storedBoardName(2);
 
-    loop.send (framework::commands::BoardUpdateRequest (loop.appContext, { renamed }));
+    loop.send(framework::commands::BoardUpdateRequest(loop.appContext, {renamed}));
 
-    const auto answer = answerTo (loop.framesToDevice.size() - 1);
-    ASSERT_TRUE (answer.has_value());
-    EXPECT_EQ (answer->resultCode, ResultCode::kBoardUpdateUnsupported);
-    EXPECT_EQ (storedBoardName (2), before);
-    EXPECT_EQ (loop.handler.getState(), framework::commandProtocol::CommandProtocolHandler::kReady);
+    const auto answer = answerTo(loop.framesToDevice.size() - 1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->resultCode, ResultCode::kBoardUpdateUnsupported);
+    EXPECT_EQ(storedBoardName(2), before);
+    EXPECT_EQ(loop.handler.getState(), framework::commandProtocol::CommandProtocolHandler::kReady);
 }
 
-} // namespace
-} // namespace device::testing
+}  // namespace
+}  // namespace device::testing

@@ -16,14 +16,12 @@ class BoardSchemaTest : public ::testing::Test {
 protected:
     TemporaryBoardDatabase board;
 
-    std::int64_t count(const std::string& table, const std::string& where = "1")
-    {
+    std::int64_t count(const std::string& table, const std::string& where = "1") {
         return board.queryInt("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";");
     }
 };
 
-TEST_F(BoardSchemaTest, SeededDatabaseIsConsistentWithForeignKeysOn)
-{
+TEST_F(BoardSchemaTest, SeededDatabaseIsConsistentWithForeignKeysOn) {
     ASSERT_TRUE(board.isReady());
     EXPECT_EQ(board.queryInt("PRAGMA foreign_keys;"), 1);
     EXPECT_EQ(board.queryText("PRAGMA foreign_key_check;"), "<none>");
@@ -32,8 +30,7 @@ TEST_F(BoardSchemaTest, SeededDatabaseIsConsistentWithForeignKeysOn)
     EXPECT_EQ(count("systemState"), 1);
 }
 
-TEST_F(BoardSchemaTest, DatabaseHolderSwitchesForeignKeysOnForAConnection)
-{
+TEST_F(BoardSchemaTest, DatabaseHolderSwitchesForeignKeysOnForAConnection) {
     sqlite3* connection = board.openConnection();
     ASSERT_NE(connection, nullptr);
     ASSERT_EQ(sqlite3_exec(connection, "PRAGMA foreign_keys = OFF;", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -48,8 +45,7 @@ TEST_F(BoardSchemaTest, DatabaseHolderSwitchesForeignKeysOnForAConnection)
     }
 }
 
-TEST_F(BoardSchemaTest, DeletingABoardLeavesNoRowsOfItInItsDependentTables)
-{
+TEST_F(BoardSchemaTest, DeletingABoardLeavesNoRowsOfItInItsDependentTables) {
     ASSERT_TRUE(board.exec("INSERT INTO boardUserScState (fk_boardId, fk_scId, slot) VALUES (2, '10', 1);"));
     for (const char* table : {"scFxState", "sensorState", "auxFxState", "globalSensorMap", "boardUserScState"})
         ASSERT_GT(count(table, "fk_boardId = 2"), 0) << table;
@@ -61,42 +57,38 @@ TEST_F(BoardSchemaTest, DeletingABoardLeavesNoRowsOfItInItsDependentTables)
     EXPECT_GT(count("scFxState", "fk_boardId = 1"), 0);
 }
 
-TEST_F(BoardSchemaTest, GlobalSensorValueUnderBoardOneOutlivesThatBoard)
-{
+TEST_F(BoardSchemaTest, GlobalSensorValueUnderBoardOneOutlivesThatBoard) {
     ASSERT_TRUE(board.exec("UPDATE systemState SET fk_boardId = 2; DELETE FROM board WHERE pk_boardId = 1;"));
     EXPECT_EQ(count("sensorState", "fk_boardId = 1 AND fk_sensorType = 5"), 1);
     EXPECT_EQ(count("sensorState", "fk_boardId = 1 AND fk_sensorType <> 5"), 0);
 }
 
-TEST_F(BoardSchemaTest, TheCurrentBoardCannotBeDeletedWhileCurrent)
-{
+TEST_F(BoardSchemaTest, TheCurrentBoardCannotBeDeletedWhileCurrent) {
     EXPECT_FALSE(board.exec("DELETE FROM board WHERE pk_boardId = 1;"));
     EXPECT_EQ(count("board"), 3);
 }
 
-TEST_F(BoardSchemaTest, SystemStateKeepsExactlyOneRow)
-{
+TEST_F(BoardSchemaTest, SystemStateKeepsExactlyOneRow) {
     EXPECT_FALSE(board.exec("INSERT INTO systemState (pk_systemStateId, fk_boardId) VALUES (2, 1);"));
     EXPECT_FALSE(board.exec("DELETE FROM systemState;"));
     EXPECT_EQ(count("systemState"), 1);
 }
 
-TEST_F(BoardSchemaTest, ExistingPresetOrArtistIdIsAConstraintError)
-{
+TEST_F(BoardSchemaTest, ExistingPresetOrArtistIdIsAConstraintError) {
     EXPECT_FALSE(board.exec("INSERT INTO artist (pk_artistId, artistName) VALUES ('factory', 'Again');"));
     EXPECT_EQ(sqlite3_errcode(board.connection()), SQLITE_CONSTRAINT);
-    EXPECT_FALSE(board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName) VALUES ('2', 1, 'factory', 'x');"));
+    EXPECT_FALSE(
+        board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName) VALUES ('2', 1, 'factory', 'x');"));
     EXPECT_EQ(sqlite3_extended_errcode(board.connection()), SQLITE_CONSTRAINT_PRIMARYKEY);
 }
 
-TEST_F(BoardSchemaTest, PresetOfAMissingArtistIsAForeignKeyError)
-{
-    EXPECT_FALSE(board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName) VALUES ('n1', 1, 'nobody', 'x');"));
+TEST_F(BoardSchemaTest, PresetOfAMissingArtistIsAForeignKeyError) {
+    EXPECT_FALSE(
+        board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName) VALUES ('n1', 1, 'nobody', 'x');"));
     EXPECT_EQ(sqlite3_extended_errcode(board.connection()), SQLITE_CONSTRAINT_FOREIGNKEY);
 }
 
-TEST_F(BoardSchemaTest, BoardNumbersAreUnique)
-{
+TEST_F(BoardSchemaTest, BoardNumbersAreUnique) {
     EXPECT_FALSE(board.exec("UPDATE board SET boardNumber = 1 WHERE pk_boardId = 2;"));
 }
 
@@ -105,11 +97,10 @@ struct ViewCase {
     const char* expected;
 };
 
-TEST_F(BoardSchemaTest, ViewsDescribeTheSeededBoards)
-{
+TEST_F(BoardSchemaTest, ViewsDescribeTheSeededBoards) {
     const ViewCase cases[] = {
         {"SELECT availableNumber FROM nextBoardNumber", "4"},
-        {"SELECT newOrder FROM sortOrderUp", "3"},   // up from the first board wraps to the last
+        {"SELECT newOrder FROM sortOrderUp", "3"},  // up from the first board wraps to the last
         {"SELECT newOrder FROM sortOrderDown", "2"},
         {"SELECT COUNT(*) FROM chainsForSlots", "18"},
         {"SELECT COUNT(*) FROM currentBoardSlotInfo", "6"},
@@ -129,8 +120,7 @@ TEST_F(BoardSchemaTest, ViewsDescribeTheSeededBoards)
         EXPECT_EQ(board.queryText(c.query), c.expected) << c.query;
 }
 
-TEST_F(BoardSchemaTest, NeighbourViewsWrapAndNameTheOnlyBoardItself)
-{
+TEST_F(BoardSchemaTest, NeighbourViewsWrapAndNameTheOnlyBoardItself) {
     ASSERT_TRUE(board.exec("UPDATE systemState SET fk_boardId = 3;"));
     EXPECT_EQ(board.queryText("SELECT newOrder FROM sortOrderUp"), "2");
     EXPECT_EQ(board.queryText("SELECT newOrder FROM sortOrderDown"), "1");
@@ -140,25 +130,25 @@ TEST_F(BoardSchemaTest, NeighbourViewsWrapAndNameTheOnlyBoardItself)
     EXPECT_EQ(board.queryText("SELECT newOrder FROM sortOrderDown"), "3");
 }
 
-TEST_F(BoardSchemaTest, CreatedBoardRowsFollowTheSlotTable)
-{
+TEST_F(BoardSchemaTest, CreatedBoardRowsFollowTheSlotTable) {
     // The rows a board-creation script writes satisfy every key of the schema.
-    ASSERT_TRUE(board.exec(
-        "INSERT INTO board (boardName, lastSlotEdited, boardNumber) VALUES ('New', 0, (SELECT availableNumber FROM nextBoardNumber));"
-        "INSERT INTO scFxState (slot, fk_boardId, fk_scId, chainPosition, fk_switchBehaviour, tapTempo)"
-        "  SELECT slot, 4, 2, chainOrder, 2, 0 FROM slot;"
-        "INSERT INTO sensorState (fk_sensorType, fk_sensorId, sensorValue, fk_boardId, fk_slot)"
-        "  SELECT 1, 0, 512, 4, slot FROM slot;"
-        "INSERT INTO globalSensorMap (fk_boardId, fk_slotId, fk_globalSensorId, fk_globalSensorTypeId, fk_sensorId, fk_sensorType)"
-        "  SELECT 4, slotId, 3, 1, 0, 1 FROM auxFx WHERE fk_scId=50;"
-        "UPDATE systemState SET fk_boardId = 4;"));
+    ASSERT_TRUE(
+        board.exec("INSERT INTO board (boardName, lastSlotEdited, boardNumber) VALUES ('New', 0, (SELECT "
+                   "availableNumber FROM nextBoardNumber));"
+                   "INSERT INTO scFxState (slot, fk_boardId, fk_scId, chainPosition, fk_switchBehaviour, tapTempo)"
+                   "  SELECT slot, 4, 2, chainOrder, 2, 0 FROM slot;"
+                   "INSERT INTO sensorState (fk_sensorType, fk_sensorId, sensorValue, fk_boardId, fk_slot)"
+                   "  SELECT 1, 0, 512, 4, slot FROM slot;"
+                   "INSERT INTO globalSensorMap (fk_boardId, fk_slotId, fk_globalSensorId, fk_globalSensorTypeId, "
+                   "fk_sensorId, fk_sensorType)"
+                   "  SELECT 4, slotId, 3, 1, 0, 1 FROM auxFx WHERE fk_scId=50;"
+                   "UPDATE systemState SET fk_boardId = 4;"));
     EXPECT_EQ(count("scFxState", "fk_boardId = 4 AND fk_scId = '2' AND fk_switchBehaviour = 2"), 6);
     EXPECT_EQ(count("globalSensorMap", "fk_boardId = 4 AND fk_slotId = 7"), 1);
     EXPECT_EQ(board.queryText("SELECT pk_scId FROM lastSlotEditedInfo"), "2");
 }
 
-TEST(BoardSchemaEmptyTest, SchemaAloneHasEveryTableEmpty)
-{
+TEST(BoardSchemaEmptyTest, SchemaAloneHasEveryTableEmpty) {
     TemporaryBoardDatabase board(TemporaryBoardDatabase::Contents::kSchemaOnly);
     ASSERT_TRUE(board.isReady());
     EXPECT_EQ(board.queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), 23);
@@ -166,13 +156,12 @@ TEST(BoardSchemaEmptyTest, SchemaAloneHasEveryTableEmpty)
     EXPECT_EQ(board.queryInt("SELECT availableNumber FROM nextBoardNumber;"), 1);
 }
 
-TEST(BoardSchemaEmptyTest, CreatingTheSchemaTwiceFailsAndChangesNothing)
-{
+TEST(BoardSchemaEmptyTest, CreatingTheSchemaTwiceFailsAndChangesNothing) {
     TemporaryBoardDatabase board(TemporaryBoardDatabase::Contents::kSchemaOnly);
     Database database(board.connection(), false);
     EXPECT_FALSE(BoardSchema::create(database));
     EXPECT_EQ(board.queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), 23);
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

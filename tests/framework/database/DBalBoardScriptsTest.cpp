@@ -13,16 +13,14 @@ using testsupport::boarddb::TemporaryBoardDatabase;
 class DBalBoardScriptsTest : public DBalFixture {
 protected:
     // Boards 1 to 5, numbered as their ids.
-    void addBoards4And5()
-    {
+    void addBoards4And5() {
         ASSERT_TRUE(dbal.createBoard("Board 4"));
         ASSERT_TRUE(dbal.createBoard("Board 5"));
         ASSERT_EQ(boardNumbers(), "1:1 2:2 3:3 4:4 5:5");
     }
 };
 
-TEST(DBalPreparationTest, EveryStatementPreparesOnTheSchema)
-{
+TEST(DBalPreparationTest, EveryStatementPreparesOnTheSchema) {
     TemporaryBoardDatabase empty(TemporaryBoardDatabase::Contents::kSchemaOnly);
     DBal onSchema(empty.path());
     EXPECT_TRUE(onSchema.isReady());
@@ -34,8 +32,7 @@ TEST(DBalPreparationTest, EveryStatementPreparesOnTheSchema)
     sqlite3_close(bare);
 }
 
-TEST_F(DBalBoardScriptsTest, CreateBoardGivesEverySlotItsStateAndSensorRowsAndMakesItCurrent)
-{
+TEST_F(DBalBoardScriptsTest, CreateBoardGivesEverySlotItsStateAndSensorRowsAndMakesItCurrent) {
     ASSERT_TRUE(dbal.createBoard("O'Brien's \"live\" board"));
     const std::int64_t id = board.queryInt("SELECT MAX(pk_boardId) FROM board;");
     const std::string isNew = "fk_boardId = " + std::to_string(id);
@@ -51,15 +48,15 @@ TEST_F(DBalBoardScriptsTest, CreateBoardGivesEverySlotItsStateAndSensorRowsAndMa
     EXPECT_EQ(count("scFxState", isNew + " AND fk_scId = '2' AND fk_switchBehaviour = 2 AND chainPosition = slot"),
               slots);
     EXPECT_EQ(count("sensorState", "fk_boardId = " + std::to_string(id)), 4 * slots);
-    EXPECT_EQ(count("sensorState", "fk_boardId = " + std::to_string(id) + " AND fk_sensorType = 1 AND sensorValue = 512"),
-              3 * slots);
+    EXPECT_EQ(
+        count("sensorState", "fk_boardId = " + std::to_string(id) + " AND fk_sensorType = 1 AND sensorValue = 512"),
+        3 * slots);
     EXPECT_EQ(count("auxFxState", isNew), 2);
     EXPECT_EQ(count("globalSensorMap", isNew + " AND fk_slotId = 7 AND fk_globalSensorId = 3"), 1);
     EXPECT_EQ(count("globalSensorMap", isNew), 1);
 }
 
-TEST_F(DBalBoardScriptsTest, CreateBoardTakesAGivenNumberAndRefusesATakenOne)
-{
+TEST_F(DBalBoardScriptsTest, CreateBoardTakesAGivenNumberAndRefusesATakenOne) {
     ASSERT_TRUE(dbal.createBoard("Seventh", 7));
     EXPECT_EQ(board.queryInt("SELECT boardNumber FROM board WHERE boardName = 'Seventh';"), 7);
     ASSERT_TRUE(dbal.createBoard("Next"));
@@ -71,12 +68,12 @@ TEST_F(DBalBoardScriptsTest, CreateBoardTakesAGivenNumberAndRefusesATakenOne)
     EXPECT_EQ(snapshot("board") + snapshot("scFxState") + snapshot("systemState"), before);
 }
 
-TEST_F(DBalBoardScriptsTest, CopyCurrentBoardCopiesSlotsSensorsAndMappings)
-{
+TEST_F(DBalBoardScriptsTest, CopyCurrentBoardCopiesSlotsSensorsAndMappings) {
     ASSERT_TRUE(dbal.selectBoard(1));
-    ASSERT_TRUE(board.exec("UPDATE board SET lastSlotEdited = 3, tapTempo = 90 WHERE pk_boardId = 1;"
-                           "UPDATE scFxState SET tempo = 99, tapTempo = 7 WHERE fk_boardId = 1 AND slot = 2;"
-                           "UPDATE sensorState SET sensorValue = 100 WHERE fk_boardId = 1 AND fk_slot = 1;"));
+    ASSERT_TRUE(
+        board.exec("UPDATE board SET lastSlotEdited = 3, tapTempo = 90 WHERE pk_boardId = 1;"
+                   "UPDATE scFxState SET tempo = 99, tapTempo = 7 WHERE fk_boardId = 1 AND slot = 2;"
+                   "UPDATE sensorState SET sensorValue = 100 WHERE fk_boardId = 1 AND fk_slot = 1;"));
     ASSERT_TRUE(dbal.copyCurrentBoard("Copy"));
 
     const std::int64_t id = currentBoard();
@@ -86,11 +83,12 @@ TEST_F(DBalBoardScriptsTest, CopyCurrentBoardCopiesSlotsSensorsAndMappings)
     EXPECT_EQ(board.queryInt("SELECT tapTempo FROM board WHERE pk_boardId = " + std::to_string(id)), 120);
 
     const auto rowsOf = [&](std::int64_t boardId, const std::string& table, const std::string& columns) {
-        return board.queryText("SELECT group_concat(r, '|') FROM (SELECT " + columns + " AS r FROM " + table
-                               + " WHERE fk_boardId = " + std::to_string(boardId) + " ORDER BY 1);");
+        return board.queryText("SELECT group_concat(r, '|') FROM (SELECT " + columns + " AS r FROM " + table +
+                               " WHERE fk_boardId = " + std::to_string(boardId) + " ORDER BY 1);");
     };
-    const std::string state = "slot || fk_scId || chainPosition || squeezeDisabled || fk_switchBehaviour || tempo "
-                              "|| tapTempo || tempoSync";
+    const std::string state =
+        "slot || fk_scId || chainPosition || squeezeDisabled || fk_switchBehaviour || tempo "
+        "|| tapTempo || tempoSync";
     EXPECT_EQ(rowsOf(id, "scFxState", state), rowsOf(1, "scFxState", state));
     const std::string sensors = "fk_slot || ',' || fk_sensorType || ',' || fk_sensorId || ',' || sensorValue";
     EXPECT_EQ(rowsOf(id, "sensorState", sensors), rowsOf(1, "sensorState", sensors));
@@ -99,20 +97,16 @@ TEST_F(DBalBoardScriptsTest, CopyCurrentBoardCopiesSlotsSensorsAndMappings)
     EXPECT_EQ(count("auxFxState", "fk_boardId = " + std::to_string(id)), 2);
 }
 
-TEST_F(DBalBoardScriptsTest, MoveBoardRenumbersTheBoardsInBetween)
-{
+TEST_F(DBalBoardScriptsTest, MoveBoardRenumbersTheBoardsInBetween) {
     struct Case {
         int id;
         int from;
         int to;
-        const char* numbers; // id:number after the move
+        const char* numbers;  // id:number after the move
     };
     const Case cases[] = {
-        {4, 4, 2, "1:1 2:3 3:4 4:2 5:5"},
-        {2, 2, 4, "1:1 2:4 3:2 4:3 5:5"},
-        {1, 1, 5, "1:5 2:1 3:2 4:3 5:4"},
-        {5, 5, 1, "1:2 2:3 3:4 4:5 5:1"},
-        {3, 3, 7, "1:1 2:2 3:7 4:4 5:5"},
+        {4, 4, 2, "1:1 2:3 3:4 4:2 5:5"}, {2, 2, 4, "1:1 2:4 3:2 4:3 5:5"}, {1, 1, 5, "1:5 2:1 3:2 4:3 5:4"},
+        {5, 5, 1, "1:2 2:3 3:4 4:5 5:1"}, {3, 3, 7, "1:1 2:2 3:7 4:4 5:5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
@@ -127,11 +121,10 @@ TEST_F(DBalBoardScriptsTest, MoveBoardRenumbersTheBoardsInBetween)
     }
 }
 
-TEST_F(DBalBoardScriptsTest, MoveBoardRefusesAWrongFromAndLeavesTheNumberingAsItWas)
-{
+TEST_F(DBalBoardScriptsTest, MoveBoardRefusesAWrongFromAndLeavesTheNumberingAsItWas) {
     addBoards4And5();
-    EXPECT_FALSE(dbal.moveBoard(4, 3, 1)); // board 4 is at 4, not 3
-    EXPECT_FALSE(dbal.moveBoard(42, 4, 1)); // no such board
+    EXPECT_FALSE(dbal.moveBoard(4, 3, 1));   // board 4 is at 4, not 3
+    EXPECT_FALSE(dbal.moveBoard(42, 4, 1));  // no such board
     EXPECT_FALSE(dbal.moveBoard(4, 4, 9999));
     EXPECT_FALSE(dbal.moveBoard(4, 4, 0));
     EXPECT_EQ(boardNumbers(), "1:1 2:2 3:3 4:4 5:5");
@@ -140,11 +133,11 @@ TEST_F(DBalBoardScriptsTest, MoveBoardRefusesAWrongFromAndLeavesTheNumberingAsIt
     EXPECT_TRUE(dbal.moveBoard(42, 3, 3));
 }
 
-TEST_F(DBalBoardScriptsTest, AMoveThatFailsPartWayLeavesNoBoardParked)
-{
+TEST_F(DBalBoardScriptsTest, AMoveThatFailsPartWayLeavesNoBoardParked) {
     addBoards4And5();
-    ASSERT_TRUE(board.exec("CREATE TRIGGER refuseTwo BEFORE UPDATE OF boardNumber ON board "
-                           "WHEN NEW.boardNumber = 2 AND OLD.boardNumber = 9999 BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    ASSERT_TRUE(
+        board.exec("CREATE TRIGGER refuseTwo BEFORE UPDATE OF boardNumber ON board "
+                   "WHEN NEW.boardNumber = 2 AND OLD.boardNumber = 9999 BEGIN SELECT RAISE(ABORT, 'no'); END;"));
     EXPECT_FALSE(dbal.moveBoard(4, 4, 2));
     EXPECT_EQ(boardNumbers(), "1:1 2:2 3:3 4:4 5:5");
     EXPECT_EQ(count("board", "boardNumber = 9999"), 0);
@@ -154,8 +147,7 @@ TEST_F(DBalBoardScriptsTest, AMoveThatFailsPartWayLeavesNoBoardParked)
     EXPECT_EQ(boardNumbers(), "1:1 2:3 3:4 4:2 5:5");
 }
 
-TEST_F(DBalBoardScriptsTest, DeleteBoardMakesTheGivenBoardCurrentAndTakesTheBoardsRows)
-{
+TEST_F(DBalBoardScriptsTest, DeleteBoardMakesTheGivenBoardCurrentAndTakesTheBoardsRows) {
     ASSERT_TRUE(dbal.selectBoard(2));
     EXPECT_TRUE(dbal.deleteBoard(2, 3));
     EXPECT_EQ(currentBoard(), 3);
@@ -167,11 +159,10 @@ TEST_F(DBalBoardScriptsTest, DeleteBoardMakesTheGivenBoardCurrentAndTakesTheBoar
     EXPECT_EQ(count("sensorState", "fk_sensorType = 5"), 1);
 }
 
-TEST_F(DBalBoardScriptsTest, DeleteBoardRefusesMissingBoardsAndTheLastBoard)
-{
+TEST_F(DBalBoardScriptsTest, DeleteBoardRefusesMissingBoardsAndTheLastBoard) {
     const std::string before = snapshot("board") + snapshot("systemState");
-    EXPECT_FALSE(dbal.deleteBoard(42, 2)); // no such board to delete
-    EXPECT_FALSE(dbal.deleteBoard(2, 42)); // no such board to make current
+    EXPECT_FALSE(dbal.deleteBoard(42, 2));  // no such board to delete
+    EXPECT_FALSE(dbal.deleteBoard(2, 42));  // no such board to make current
     EXPECT_FALSE(dbal.deleteBoard(2, 2));
     EXPECT_EQ(snapshot("board") + snapshot("systemState"), before);
 
@@ -183,8 +174,7 @@ TEST_F(DBalBoardScriptsTest, DeleteBoardRefusesMissingBoardsAndTheLastBoard)
     EXPECT_EQ(currentBoard(), 1);
 }
 
-TEST_F(DBalBoardScriptsTest, DeleteCurrentBoardMakesTheBoardAboveCurrent)
-{
+TEST_F(DBalBoardScriptsTest, DeleteCurrentBoardMakesTheBoardAboveCurrent) {
     ASSERT_TRUE(dbal.selectBoard(2));
     EXPECT_TRUE(dbal.deleteCurrentBoard());
     EXPECT_EQ(currentBoard(), 1);
@@ -196,8 +186,7 @@ TEST_F(DBalBoardScriptsTest, DeleteCurrentBoardMakesTheBoardAboveCurrent)
     EXPECT_EQ(count("board"), 1);
 }
 
-TEST_F(DBalBoardScriptsTest, BoardQueriesSeeTheScriptsWork)
-{
+TEST_F(DBalBoardScriptsTest, BoardQueriesSeeTheScriptsWork) {
     ASSERT_TRUE(dbal.createBoard("Fourth"));
     std::vector<BoardRow> current;
     ASSERT_TRUE(dbal.getCurrentBoard(current));
@@ -214,5 +203,5 @@ TEST_F(DBalBoardScriptsTest, BoardQueriesSeeTheScriptsWork)
     EXPECT_TRUE(atTwo.empty());
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

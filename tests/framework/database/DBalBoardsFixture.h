@@ -20,17 +20,15 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(dbal.isReady()); }
 
-    std::int64_t count(const std::string& table, const std::string& where = "1")
-    {
+    std::int64_t count(const std::string& table, const std::string& where = "1") {
         return board.queryInt("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";");
     }
 
-    static EntityDescriptor withAttribute(const char* entity, const std::string& key, const std::string& value)
-    {
+    static EntityDescriptor withAttribute(const char* entity, const std::string& key, const std::string& value) {
         EntityDescriptor descriptor(entity);
         descriptor.addAttribute(key, value);
         return descriptor;
     }
 };
 
-} // namespace framework::database
+}  // namespace framework::database

@@ -13,13 +13,11 @@ constexpr const char* kQuotedName = "Bob's";
 class DBalBoardsPresetsTest : public DBalBoardsFixture {
 protected:
     static Sonocraft preset(const std::string& id, const std::string& name, std::vector<std::int32_t> data = {1, -1},
-                            const std::string& artistId = "factory", std::uint32_t effectId = 2)
-    {
+                            const std::string& artistId = "factory", std::uint32_t effectId = 2) {
         return Sonocraft(id, name, std::move(data), artistId, effectId);
     }
 
-    static EntityDescriptor presetRead(const std::string& id, bool withData)
-    {
+    static EntityDescriptor presetRead(const std::string& id, bool withData) {
         EntityDescriptor descriptor("sonocraft");
         descriptor.addAttribute("scId", id);
         if (withData)
@@ -27,16 +25,14 @@ protected:
         return descriptor;
     }
 
-    static EntityDescriptor writes(std::vector<std::string> fields)
-    {
+    static EntityDescriptor writes(std::vector<std::string> fields) {
         EntityDescriptor descriptor("sonocraft");
         for (const std::string& field : fields)
             descriptor.addWriteField(field);
         return descriptor;
     }
 
-    static EntityDescriptor mappingFilter(const char* group, const char* boardNumber, const char* slot)
-    {
+    static EntityDescriptor mappingFilter(const char* group, const char* boardNumber, const char* slot) {
         EntityDescriptor descriptor("MidiPCMapping");
         if (group != nullptr)
             descriptor.addAttribute("group", group);
@@ -47,8 +43,7 @@ protected:
         return descriptor;
     }
 
-    void storeSentMappings()
-    {
+    void storeSentMappings() {
         ASSERT_EQ(dbal.updatePcMappingsOut({MidiPCMapping(0, 1, 2, 10, MidiPCMapping::kOutbound),
                                             MidiPCMapping(1, 1, 2, 11, MidiPCMapping::kOutbound),
                                             MidiPCMapping(0, 2, 0, 12, MidiPCMapping::kOutbound)}),
@@ -56,8 +51,7 @@ protected:
     }
 };
 
-TEST_F(DBalBoardsPresetsTest, StatusCodeTable)
-{
+TEST_F(DBalBoardsPresetsTest, StatusCodeTable) {
     Sonocraft stored = preset("p1", "Stored");
     Sonocraft again = stored;
     Sonocraft noArtist = preset("p2", "Orphan", {1}, "nobody");
@@ -79,14 +73,29 @@ TEST_F(DBalBoardsPresetsTest, StatusCodeTable)
         {"no data", [&] { return dbal.createSonocraft(noData); }, 12},
         {"preset in use", [&] { return dbal.deleteSonocraft(withAttribute("sonocraft", "scId", "30")); }, 15},
         {"delete without id", [&] { return dbal.deleteSonocraft(EntityDescriptor("sonocraft")); }, 6},
-        {"sent mappings by slot only", [&] {
+        {"sent mappings by slot only",
+         [&] {
              std::vector<MidiPCMapping> out;
              return dbal.getPcMappingsOut(out, mappingFilter(nullptr, nullptr, "2"));
-         }, 5},
-        {"sent mapping delete by group only", [&] { return dbal.deletePcMappingsOut(mappingFilter("1", nullptr, nullptr)); }, 5},
-        {"artist", [&] { return dbal.addArtist(Artist{"a1", "Someone"}); }, 0},
-        {"artist again", [&] { return dbal.addArtist(Artist{"a1", "Someone else"}); }, 16},
-        {"artist without name", [&] { return dbal.addArtist(Artist{"a2", ""}); }, 12},
+         },
+         5},
+        {"sent mapping delete by group only",
+         [&] { return dbal.deletePcMappingsOut(mappingFilter("1", nullptr, nullptr)); }, 5},
+        {"artist",
+         [&] {
+             return dbal.addArtist(Artist{"a1", "Someone"});
+         },
+         0},
+        {"artist again",
+         [&] {
+             return dbal.addArtist(Artist{"a1", "Someone else"});
+         },
+         16},
+        {"artist without name",
+         [&] {
+             return dbal.addArtist(Artist{"a2", ""});
+         },
+         12},
         {"update writing nothing", [&] { return dbal.updateSonocraft(stored, writes({"artistId"})); }, 7},
         {"update unknown preset", [&] { return dbal.updateSonocraft(preset("nope", "n"), writes({"name"})); }, 9},
     };
@@ -96,8 +105,7 @@ TEST_F(DBalBoardsPresetsTest, StatusCodeTable)
     EXPECT_EQ(count("sonocraft", "pk_scId = '30'"), 1);
 }
 
-TEST_F(DBalBoardsPresetsTest, PresetWithoutIdGetsOneEvenWhenItIsRefused)
-{
+TEST_F(DBalBoardsPresetsTest, PresetWithoutIdGetsOneEvenWhenItIsRefused) {
     Sonocraft refused = preset("", "");
     EXPECT_EQ(dbal.createSonocraft(refused), boardStatus::kEmptyValue);
     ASSERT_EQ(refused.scId.size(), 32u);
@@ -109,8 +117,7 @@ TEST_F(DBalBoardsPresetsTest, PresetWithoutIdGetsOneEvenWhenItIsRefused)
     EXPECT_NE(stored.scId, refused.scId);
 }
 
-TEST_F(DBalBoardsPresetsTest, PresetDataIsStoredBigEndianAndReadBackOnlyWhenAsked)
-{
+TEST_F(DBalBoardsPresetsTest, PresetDataIsStoredBigEndianAndReadBackOnlyWhenAsked) {
     Sonocraft stored = preset("p1", "Words", {1, -1});
     ASSERT_EQ(dbal.createSonocraft(stored), boardStatus::kDone);
     EXPECT_EQ(board.queryText("SELECT hex(scData) FROM sonocraft WHERE pk_scId = 'p1';"), "00000001FFFFFFFF");
@@ -133,12 +140,12 @@ TEST_F(DBalBoardsPresetsTest, PresetDataIsStoredBigEndianAndReadBackOnlyWhenAske
     EXPECT_FALSE(read[1].scData.hasValue());
 }
 
-TEST_F(DBalBoardsPresetsTest, ReadingPresetsEdgeCases)
-{
-    ASSERT_TRUE(board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, scData) "
-                           "VALUES ('odd', 2, 'factory', 'Odd', X'00000102FFFFFFFE07');"
-                           "INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, deleted) "
-                           "VALUES ('marked', 2, 'factory', 'Marked', 1);"));
+TEST_F(DBalBoardsPresetsTest, ReadingPresetsEdgeCases) {
+    ASSERT_TRUE(
+        board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, scData) "
+                   "VALUES ('odd', 2, 'factory', 'Odd', X'00000102FFFFFFFE07');"
+                   "INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, deleted) "
+                   "VALUES ('marked', 2, 'factory', 'Marked', 1);"));
     std::vector<Sonocraft> read;
     ASSERT_EQ(dbal.getSonocraft(read, presetRead("odd", true)), boardStatus::kDone);
     EXPECT_EQ(read[0].scData.get().data, (std::vector<std::int32_t>{258, -2}));
@@ -149,8 +156,7 @@ TEST_F(DBalBoardsPresetsTest, ReadingPresetsEdgeCases)
     EXPECT_EQ(read.size(), 1u);
 }
 
-TEST_F(DBalBoardsPresetsTest, UpdateWritesOnlyTheNamedFields)
-{
+TEST_F(DBalBoardsPresetsTest, UpdateWritesOnlyTheNamedFields) {
     Sonocraft stored = preset("p1", "Before", {5});
     ASSERT_EQ(dbal.createSonocraft(stored), boardStatus::kDone);
 
@@ -166,11 +172,11 @@ TEST_F(DBalBoardsPresetsTest, UpdateWritesOnlyTheNamedFields)
     EXPECT_EQ(dbal.updateSonocraft(preset("p1", "", {3}), writes({"scData"})), boardStatus::kDone);
 }
 
-TEST_F(DBalBoardsPresetsTest, DeleteKeepsPresetsInUseAndBuiltInOnes)
-{
-    ASSERT_TRUE(board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, builtIn) "
-                           "VALUES ('user', 2, 'factory', 'User', 0), ('factoryOnly', 2, 'factory', 'Factory', 1);"
-                           "UPDATE scFxState SET fk_scId = 'user' WHERE fk_boardId = 3 AND slot = 5;"));
+TEST_F(DBalBoardsPresetsTest, DeleteKeepsPresetsInUseAndBuiltInOnes) {
+    ASSERT_TRUE(
+        board.exec("INSERT INTO sonocraft (pk_scId, fk_scFxId, fk_artistId, scName, builtIn) "
+                   "VALUES ('user', 2, 'factory', 'User', 0), ('factoryOnly', 2, 'factory', 'Factory', 1);"
+                   "UPDATE scFxState SET fk_scId = 'user' WHERE fk_boardId = 3 AND slot = 5;"));
     // In use on a board other than the current one.
     EXPECT_EQ(dbal.deleteSonocraft(withAttribute("sonocraft", "scId", "user")), boardStatus::kPresetInUse);
     EXPECT_EQ(count("sonocraft", "pk_scId = 'user'"), 1);
@@ -183,8 +189,7 @@ TEST_F(DBalBoardsPresetsTest, DeleteKeepsPresetsInUseAndBuiltInOnes)
     EXPECT_EQ(count("sonocraft", "pk_scId = 'factoryOnly'"), 1);
 }
 
-TEST_F(DBalBoardsPresetsTest, ArtistLookup)
-{
+TEST_F(DBalBoardsPresetsTest, ArtistLookup) {
     Artist artist{"kept", "kept"};
     EXPECT_EQ(dbal.getArtist(artist, withAttribute("artist", "id", "nobody")), boardStatus::kStatementFailed);
     EXPECT_EQ(artist.id, "kept");
@@ -194,8 +199,7 @@ TEST_F(DBalBoardsPresetsTest, ArtistLookup)
     EXPECT_EQ(artist.name, "Factory");
 }
 
-TEST_F(DBalBoardsPresetsTest, QuotesAndSqlInNamesAndIdsAreStoredVerbatim)
-{
+TEST_F(DBalBoardsPresetsTest, QuotesAndSqlInNamesAndIdsAreStoredVerbatim) {
     Sonocraft tricky = preset(kInjectionId, kQuotedName);
     ASSERT_EQ(dbal.addArtist(Artist{kInjectionId, kQuotedName}), boardStatus::kDone);
     tricky.artistId = kInjectionId;
@@ -215,9 +219,10 @@ TEST_F(DBalBoardsPresetsTest, QuotesAndSqlInNamesAndIdsAreStoredVerbatim)
     EntityDescriptor writesValue("settingsGroup");
     writesValue.addChild("settingsGroup").addChildToDeepest("setting");
     writesValue.addWriteField("value");
-    EXPECT_EQ(dbal.updateSettings({datamodel::SettingsGroup("General", {datamodel::Setting("midiChannel", kInjectionId)})},
-                                  writesValue),
-              boardStatus::kDone);
+    EXPECT_EQ(
+        dbal.updateSettings({datamodel::SettingsGroup("General", {datamodel::Setting("midiChannel", kInjectionId)})},
+                            writesValue),
+        boardStatus::kDone);
     EXPECT_EQ(board.queryText("SELECT value FROM settings WHERE pk_settingsId = 'midiChannel';"), kInjectionId);
 
     EXPECT_EQ(dbal.deleteSonocraft(withAttribute("sonocraft", "scId", kInjectionId)), boardStatus::kDone);
@@ -225,8 +230,7 @@ TEST_F(DBalBoardsPresetsTest, QuotesAndSqlInNamesAndIdsAreStoredVerbatim)
     EXPECT_EQ(count("scFxState"), 18);
 }
 
-TEST_F(DBalBoardsPresetsTest, ReceivedMappingsAreKeyedByProgramChange)
-{
+TEST_F(DBalBoardsPresetsTest, ReceivedMappingsAreKeyedByProgramChange) {
     ASSERT_EQ(dbal.updatePcMappingsIn({MidiPCMapping(0, 1, 2, 5, MidiPCMapping::kInbound),
                                        MidiPCMapping(0, 2, 3, 6, MidiPCMapping::kInbound),
                                        MidiPCMapping(0, 3, 3, 7, MidiPCMapping::kOutbound)}),
@@ -254,8 +258,7 @@ TEST_F(DBalBoardsPresetsTest, ReceivedMappingsAreKeyedByProgramChange)
     EXPECT_EQ(dbal.updatePcMappingsIn({}), boardStatus::kDone);
 }
 
-TEST_F(DBalBoardsPresetsTest, DeletingReceivedMappings)
-{
+TEST_F(DBalBoardsPresetsTest, DeletingReceivedMappings) {
     ASSERT_EQ(dbal.updatePcMappingsIn({MidiPCMapping(0, 1, 2, 5, MidiPCMapping::kInbound),
                                        MidiPCMapping(0, 2, 3, 6, MidiPCMapping::kInbound)}),
               boardStatus::kDone);
@@ -265,8 +268,7 @@ TEST_F(DBalBoardsPresetsTest, DeletingReceivedMappings)
     EXPECT_EQ(count("midiPcMappingsIn"), 0);
 }
 
-TEST_F(DBalBoardsPresetsTest, SentMappingsByFilterCombination)
-{
+TEST_F(DBalBoardsPresetsTest, SentMappingsByFilterCombination) {
     storeSentMappings();
     struct Case {
         const char* group;
@@ -294,14 +296,16 @@ TEST_F(DBalBoardsPresetsTest, SentMappingsByFilterCombination)
     }
 }
 
-TEST_F(DBalBoardsPresetsTest, SentMappingUpdatesReportEachItem)
-{
+TEST_F(DBalBoardsPresetsTest, SentMappingUpdatesReportEachItem) {
     storeSentMappings();
     ASSERT_EQ(dbal.updatePcMappingsOut({MidiPCMapping(0, 1, 2, 20, MidiPCMapping::kOutbound)}), boardStatus::kDone);
-    EXPECT_EQ(board.queryInt("SELECT pcValue FROM midiPcMappingsOut WHERE groupId = 0 AND fk_boardId = 1 AND fk_slot = 2;"), 20);
+    EXPECT_EQ(
+        board.queryInt("SELECT pcValue FROM midiPcMappingsOut WHERE groupId = 0 AND fk_boardId = 1 AND fk_slot = 2;"),
+        20);
 
-    ASSERT_TRUE(board.exec("CREATE TRIGGER refuse99 BEFORE INSERT ON midiPcMappingsOut WHEN NEW.pcValue = 99 "
-                           "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    ASSERT_TRUE(
+        board.exec("CREATE TRIGGER refuse99 BEFORE INSERT ON midiPcMappingsOut WHEN NEW.pcValue = 99 "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     EXPECT_EQ(dbal.updatePcMappingsOut({MidiPCMapping(0, 5, 5, 99, MidiPCMapping::kOutbound)}),
               boardStatus::kAllItemsFailed);
     EXPECT_EQ(dbal.updatePcMappingsOut({MidiPCMapping(0, 5, 5, 99, MidiPCMapping::kOutbound),
@@ -309,8 +313,7 @@ TEST_F(DBalBoardsPresetsTest, SentMappingUpdatesReportEachItem)
               boardStatus::kSomeItemsFailed);
 }
 
-TEST_F(DBalBoardsPresetsTest, DeletingSentMappings)
-{
+TEST_F(DBalBoardsPresetsTest, DeletingSentMappings) {
     storeSentMappings();
     EXPECT_EQ(dbal.deletePcMappingsOut(mappingFilter("1", nullptr, nullptr)), boardStatus::kFilterNotAllowed);
     EXPECT_EQ(dbal.deletePcMappingsOut(mappingFilter(nullptr, "1", nullptr)), boardStatus::kFilterNotAllowed);
@@ -325,5 +328,5 @@ TEST_F(DBalBoardsPresetsTest, DeletingSentMappings)
     EXPECT_EQ(count("midiPcMappingsOut"), 0);
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

@@ -13,8 +13,7 @@ using datamodel::views::AssignedSonocraft;
 
 class DBalBoardsSettingsTest : public DBalBoardsFixture {
 protected:
-    static EntityDescriptor settingsRead(bool withSettings, bool withAllowed)
-    {
+    static EntityDescriptor settingsRead(bool withSettings, bool withAllowed) {
         EntityDescriptor descriptor("settingsGroup");
         if (withSettings)
             descriptor.addChild("setting");
@@ -23,8 +22,7 @@ protected:
         return descriptor;
     }
 
-    static EntityDescriptor settingsUpdate(std::vector<std::string> writeFields)
-    {
+    static EntityDescriptor settingsUpdate(std::vector<std::string> writeFields) {
         EntityDescriptor descriptor("settingsGroup");
         descriptor.addChild("settingsGroup").addChildToDeepest("setting");
         for (const std::string& field : writeFields)
@@ -32,14 +30,12 @@ protected:
         return descriptor;
     }
 
-    std::string settingValue(const std::string& key)
-    {
+    std::string settingValue(const std::string& key) {
         return board.queryText("SELECT value FROM settings WHERE pk_settingsId = '" + key + "';");
     }
 };
 
-TEST_F(DBalBoardsSettingsTest, GroupsComeInGroupOrderWithoutSettingsUnlessAsked)
-{
+TEST_F(DBalBoardsSettingsTest, GroupsComeInGroupOrderWithoutSettingsUnlessAsked) {
     std::vector<SettingsGroup> groups;
     ASSERT_EQ(dbal.getSettingsGroups(groups, settingsRead(false, false)), boardStatus::kDone);
     ASSERT_EQ(groups.size(), 3u);
@@ -52,8 +48,7 @@ TEST_F(DBalBoardsSettingsTest, GroupsComeInGroupOrderWithoutSettingsUnlessAsked)
     }
 }
 
-TEST_F(DBalBoardsSettingsTest, SettingsCarryTheirTextsInKeyOrderWithoutAllowedValuesUnlessAsked)
-{
+TEST_F(DBalBoardsSettingsTest, SettingsCarryTheirTextsInKeyOrderWithoutAllowedValuesUnlessAsked) {
     std::vector<SettingsGroup> groups;
     ASSERT_EQ(dbal.getSettingsGroups(groups, settingsRead(true, false)), boardStatus::kDone);
     ASSERT_EQ(groups.size(), 3u);
@@ -74,8 +69,7 @@ TEST_F(DBalBoardsSettingsTest, SettingsCarryTheirTextsInKeyOrderWithoutAllowedVa
     EXPECT_EQ(groups[0].settings[0].unit, "BPM");
 }
 
-TEST_F(DBalBoardsSettingsTest, AllowedValuesSpanRowsAndFormOneSetting)
-{
+TEST_F(DBalBoardsSettingsTest, AllowedValuesSpanRowsAndFormOneSetting) {
     std::vector<SettingsGroup> groups;
     ASSERT_EQ(dbal.getSettingsGroups(groups, settingsRead(true, true)), boardStatus::kDone);
     const Setting& tempo = groups[0].settings[2];
@@ -88,8 +82,7 @@ TEST_F(DBalBoardsSettingsTest, AllowedValuesSpanRowsAndFormOneSetting)
     EXPECT_TRUE(groups[0].settings[0].allowedValues.empty());
 }
 
-TEST_F(DBalBoardsSettingsTest, NameFilterKeepsOneGroupAndResultsAreAppended)
-{
+TEST_F(DBalBoardsSettingsTest, NameFilterKeepsOneGroupAndResultsAreAppended) {
     std::vector<SettingsGroup> groups(1, SettingsGroup("kept"));
     EntityDescriptor descriptor = settingsRead(true, false);
     descriptor.attributes.push_back({0, 0, "name", "MIDI"});
@@ -104,8 +97,7 @@ TEST_F(DBalBoardsSettingsTest, NameFilterKeepsOneGroupAndResultsAreAppended)
     EXPECT_EQ(groups.size(), 2u);
 }
 
-TEST_F(DBalBoardsSettingsTest, UpdateSettingsNeedsTheSettingNodeAndValueLastInTheWriteList)
-{
+TEST_F(DBalBoardsSettingsTest, UpdateSettingsNeedsTheSettingNodeAndValueLastInTheWriteList) {
     const std::vector<SettingsGroup> groups{SettingsGroup("General", {Setting("tempo", "2")})};
 
     EXPECT_EQ(dbal.updateSettings(groups, settingsRead(false, false)), boardStatus::kRequestIncomplete);
@@ -118,8 +110,7 @@ TEST_F(DBalBoardsSettingsTest, UpdateSettingsNeedsTheSettingNodeAndValueLastInTh
     EXPECT_EQ(dbal.updateSettings({}, settingsUpdate({"value"})), boardStatus::kDone);
 }
 
-TEST_F(DBalBoardsSettingsTest, ReadOnlySettingsReadOnlyGroupsAndUnknownKeysCountAsFailed)
-{
+TEST_F(DBalBoardsSettingsTest, ReadOnlySettingsReadOnlyGroupsAndUnknownKeysCountAsFailed) {
     ASSERT_TRUE(board.exec("UPDATE settings SET readOnly = 1 WHERE pk_settingsId = 'displayBrightness';"));
     struct Case {
         std::vector<Setting> settings;
@@ -140,10 +131,10 @@ TEST_F(DBalBoardsSettingsTest, ReadOnlySettingsReadOnlyGroupsAndUnknownKeysCount
     EXPECT_EQ(settingValue("serialNumber"), "000000");
 }
 
-TEST_F(DBalBoardsSettingsTest, SystemStateGivesSixSettingsInOrderAndReplacesSameKeys)
-{
-    ASSERT_TRUE(board.exec("UPDATE board SET lastSlotEdited = 4 WHERE pk_boardId = 1;"
-                           "UPDATE systemState SET exprPedalInserted = 1;"));
+TEST_F(DBalBoardsSettingsTest, SystemStateGivesSixSettingsInOrderAndReplacesSameKeys) {
+    ASSERT_TRUE(
+        board.exec("UPDATE board SET lastSlotEdited = 4 WHERE pk_boardId = 1;"
+                   "UPDATE systemState SET exprPedalInserted = 1;"));
     SettingsGroup group("SystemState", {Setting("currentSlot", "old"), Setting("other", "x")});
     ASSERT_EQ(dbal.getSystemState(group), boardStatus::kDone);
 
@@ -159,16 +150,14 @@ TEST_F(DBalBoardsSettingsTest, SystemStateGivesSixSettingsInOrderAndReplacesSame
     }
 }
 
-TEST_F(DBalBoardsSettingsTest, SystemStateWithoutACurrentBoardIsNotFound)
-{
+TEST_F(DBalBoardsSettingsTest, SystemStateWithoutACurrentBoardIsNotFound) {
     ASSERT_TRUE(board.exec("UPDATE systemState SET fk_boardId = NULL;"));
     SettingsGroup group("SystemState");
     EXPECT_EQ(dbal.getSystemState(group), boardStatus::kNothingFound);
     EXPECT_TRUE(group.settings.empty());
 }
 
-TEST_F(DBalBoardsSettingsTest, UpdateSystemStateCases)
-{
+TEST_F(DBalBoardsSettingsTest, UpdateSystemStateCases) {
     struct Case {
         const char* name;
         std::vector<Setting> settings;
@@ -181,18 +170,22 @@ TEST_F(DBalBoardsSettingsTest, UpdateSystemStateCases)
         {"neither", {}, boardStatus::kNothingFound, 1, 0},
         {"board only", {Setting("currentBoard", "2")}, boardStatus::kDone, 2, 0},
         {"board and slot", {Setting("currentBoard", "2"), Setting("currentSlot", "3")}, boardStatus::kDone, 2, 3},
-        {"unknown board", {Setting("currentBoard", "42"), Setting("currentSlot", "1")}, boardStatus::kAllItemsFailed, 2, 3},
+        {"unknown board",
+         {Setting("currentBoard", "42"), Setting("currentSlot", "1")},
+         boardStatus::kAllItemsFailed,
+         2,
+         3},
         {"unknown board alone", {Setting("currentBoard", "42")}, boardStatus::kAllItemsFailed, 2, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dbal.updateSystemState(SettingsGroup("SystemState", c.settings)), c.expected) << c.name;
         EXPECT_EQ(board.queryInt("SELECT fk_boardId FROM systemState;"), c.currentBoard) << c.name;
-        EXPECT_EQ(board.queryInt("SELECT lastSlotEdited FROM board WHERE pk_boardId = 2;"), c.lastSlotOfBoard2) << c.name;
+        EXPECT_EQ(board.queryInt("SELECT lastSlotEdited FROM board WHERE pk_boardId = 2;"), c.lastSlotOfBoard2)
+            << c.name;
     }
 }
 
-TEST_F(DBalBoardsSettingsTest, SystemInfoIsKeyValuePairs)
-{
+TEST_F(DBalBoardsSettingsTest, SystemInfoIsKeyValuePairs) {
     SettingsGroup group("ProductInfo");
     ASSERT_EQ(dbal.getSystemInfo(group), boardStatus::kDone);
     ASSERT_EQ(group.settings.size(), 3u);
@@ -204,8 +197,7 @@ TEST_F(DBalBoardsSettingsTest, SystemInfoIsKeyValuePairs)
     EXPECT_EQ(dbal.getSystemInfo(empty), boardStatus::kNothingFound);
 }
 
-TEST_F(DBalBoardsSettingsTest, EffectsAreListedOnlyWithAStoredDefaultPreset)
-{
+TEST_F(DBalBoardsSettingsTest, EffectsAreListedOnlyWithAStoredDefaultPreset) {
     std::vector<datamodel::Effect> effects;
     ASSERT_EQ(dbal.getEffects(effects, EntityDescriptor("effect")), boardStatus::kDone);
     std::set<std::uint32_t> ids;
@@ -220,8 +212,7 @@ TEST_F(DBalBoardsSettingsTest, EffectsAreListedOnlyWithAStoredDefaultPreset)
     EXPECT_EQ(dbal.getEffects(again, withAttribute("effect", "id", "3")), boardStatus::kNothingFound);
 }
 
-TEST_F(DBalBoardsSettingsTest, OneEffectById)
-{
+TEST_F(DBalBoardsSettingsTest, OneEffectById) {
     std::vector<datamodel::Effect> effects;
     ASSERT_EQ(dbal.getEffects(effects, withAttribute("effect", "id", "2")), boardStatus::kDone);
     ASSERT_EQ(effects.size(), 1u);
@@ -234,8 +225,7 @@ TEST_F(DBalBoardsSettingsTest, OneEffectById)
     EXPECT_EQ(dbal.getEffects(effects, withAttribute("effect", "id", "99")), boardStatus::kNothingFound);
 }
 
-TEST_F(DBalBoardsSettingsTest, UpdateEffectsCases)
-{
+TEST_F(DBalBoardsSettingsTest, UpdateEffectsCases) {
     EntityDescriptor writesDefault("effect");
     writesDefault.addWriteField("defaultSc");
     const datamodel::Effect delayToSlapback(2, "", "", "", "11", "");
@@ -251,8 +241,7 @@ TEST_F(DBalBoardsSettingsTest, UpdateEffectsCases)
               boardStatus::kNothingFound);
 }
 
-TEST_F(DBalBoardsSettingsTest, AssignedSonocraftsByFilter)
-{
+TEST_F(DBalBoardsSettingsTest, AssignedSonocraftsByFilter) {
     struct Case {
         const char* boardNumber;
         const char* slotNumber;
@@ -260,10 +249,8 @@ TEST_F(DBalBoardsSettingsTest, AssignedSonocraftsByFilter)
         std::int32_t expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, 18, boardStatus::kDone},
-        {nullptr, "2", 3, boardStatus::kDone},
-        {"1", nullptr, 6, boardStatus::kDone},
-        {"2", "1", 1, boardStatus::kDone},
+        {nullptr, nullptr, 18, boardStatus::kDone},    {nullptr, "2", 3, boardStatus::kDone},
+        {"1", nullptr, 6, boardStatus::kDone},         {"2", "1", 1, boardStatus::kDone},
         {"9", nullptr, 0, boardStatus::kNothingFound},
     };
     for (const Case& c : cases) {
@@ -286,8 +273,7 @@ TEST_F(DBalBoardsSettingsTest, AssignedSonocraftsByFilter)
     EXPECT_EQ(one[1].sonocraftId, "11");
 }
 
-TEST_F(DBalBoardsSettingsTest, AssignmentThatMatchesNoRowIsNotDone)
-{
+TEST_F(DBalBoardsSettingsTest, AssignmentThatMatchesNoRowIsNotDone) {
     EXPECT_EQ(dbal.updateAssignedSonocrafts({AssignedSonocraft(3, 0, "20")}), boardStatus::kDone);
     EXPECT_EQ(board.queryText("SELECT fk_scId FROM scFxState WHERE fk_boardId = 3 AND slot = 0;"), "20");
 
@@ -298,8 +284,7 @@ TEST_F(DBalBoardsSettingsTest, AssignmentThatMatchesNoRowIsNotDone)
     EXPECT_EQ(dbal.updateAssignedSonocrafts({}), boardStatus::kDone);
 }
 
-TEST_F(DBalBoardsSettingsTest, ExecScriptAndChangeCount)
-{
+TEST_F(DBalBoardsSettingsTest, ExecScriptAndChangeCount) {
     EXPECT_TRUE(dbal.execScript(""));
     EXPECT_TRUE(dbal.execScript("UPDATE board SET tapTempo = 90;"));
     EXPECT_EQ(dbal.getChangeCount(), 3);
@@ -309,16 +294,17 @@ TEST_F(DBalBoardsSettingsTest, ExecScriptAndChangeCount)
     EXPECT_EQ(count("board", "tapTempo = 90"), 3);
 }
 
-TEST(DBalBoardsWithoutSchemaTest, IsNotReadyAndFailsCleanly)
-{
-    testsupport::boarddb::TemporaryBoardDatabase board(testsupport::boarddb::TemporaryBoardDatabase::Contents::kSchemaOnly);
+TEST(DBalBoardsWithoutSchemaTest, IsNotReadyAndFailsCleanly) {
+    testsupport::boarddb::TemporaryBoardDatabase board(
+        testsupport::boarddb::TemporaryBoardDatabase::Contents::kSchemaOnly);
     ASSERT_TRUE(board.exec("DROP VIEW scFxInfoForBoards; DROP TABLE settingsAllowedValues;"));
     DBalBoards dbal(board.path());
     EXPECT_FALSE(dbal.isReady());
     std::vector<SettingsGroup> groups;
-    EXPECT_EQ(dbal.getSettingsGroups(groups, commands::EntityDescriptor("settingsGroup")), boardStatus::kStatementFailed);
+    EXPECT_EQ(dbal.getSettingsGroups(groups, commands::EntityDescriptor("settingsGroup")),
+              boardStatus::kStatementFailed);
     EXPECT_TRUE(groups.empty());
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

@@ -16,16 +16,14 @@ using testsupport::boarddb::TemporaryBoardDatabase;
 
 class DBalQueriesTest : public DBalFixture {};
 
-std::vector<std::string> namesOf(const std::vector<SonocraftRow>& rows)
-{
+std::vector<std::string> namesOf(const std::vector<SonocraftRow>& rows) {
     std::vector<std::string> names;
     for (const SonocraftRow& row : rows)
         names.push_back(row.scName);
     return names;
 }
 
-TEST_F(DBalQueriesTest, EffectTypesLeaveOutTypeFourAndComeByTypeName)
-{
+TEST_F(DBalQueriesTest, EffectTypesLeaveOutTypeFourAndComeByTypeName) {
     std::vector<EffectTypeRow> types{EffectTypeRow{}};
     std::vector<EffectTypeRow>* given = &types;
     ASSERT_TRUE(dbal.getEffectTypes(given));
@@ -41,14 +39,14 @@ TEST_F(DBalQueriesTest, EffectTypesLeaveOutTypeFourAndComeByTypeName)
     EXPECT_EQ(types[2].showInScFxList, 0);
 }
 
-TEST_F(DBalQueriesTest, EffectTypesAreReadOnceForCallersOfTheKeptList)
-{
+TEST_F(DBalQueriesTest, EffectTypesAreReadOnceForCallersOfTheKeptList) {
     std::vector<EffectTypeRow>* first = nullptr;
     ASSERT_TRUE(dbal.getEffectTypes(first));
     ASSERT_NE(first, nullptr);
     const std::size_t size = first->size();
 
-    ASSERT_TRUE(board.exec("INSERT INTO scFx (pk_scFxId, scFxName, shortName, typeName) VALUES (8, 'New', 'New', 'Zeta');"));
+    ASSERT_TRUE(
+        board.exec("INSERT INTO scFx (pk_scFxId, scFxName, shortName, typeName) VALUES (8, 'New', 'New', 'Zeta');"));
     std::vector<EffectTypeRow>* second = nullptr;
     ASSERT_TRUE(dbal.getEffectTypes(second));
     EXPECT_EQ(second, first);
@@ -61,8 +59,7 @@ TEST_F(DBalQueriesTest, EffectTypesAreReadOnceForCallersOfTheKeptList)
     EXPECT_EQ(fresh.size(), size + 1);
 }
 
-TEST_F(DBalQueriesTest, PresetListsOrderBuiltInFirstAndHideUnlistedPresets)
-{
+TEST_F(DBalQueriesTest, PresetListsOrderBuiltInFirstAndHideUnlistedPresets) {
     ASSERT_TRUE(dbal.storeSonocraft("u1", 2, "factory", "Aardvark", {}));
     ASSERT_TRUE(dbal.storeSonocraft("u2", 2, "factory", "Hidden", {}));
     ASSERT_TRUE(board.exec("UPDATE sonocraft SET showInList = 0 WHERE pk_scId = 'u2';"));
@@ -94,8 +91,7 @@ TEST_F(DBalQueriesTest, PresetListsOrderBuiltInFirstAndHideUnlistedPresets)
     EXPECT_FALSE(info.builtIn);
 }
 
-TEST_F(DBalQueriesTest, PresetDataComeSwappedOrPlainAndTooLongDataAreRefused)
-{
+TEST_F(DBalQueriesTest, PresetDataComeSwappedOrPlainAndTooLongDataAreRefused) {
     const std::vector<std::uint8_t> tenBytes = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A};
     ASSERT_TRUE(dbal.storeSonocraft("ten", 2, "factory", "Ten", tenBytes));
 
@@ -131,8 +127,7 @@ TEST_F(DBalQueriesTest, PresetDataComeSwappedOrPlainAndTooLongDataAreRefused)
     EXPECT_EQ(slots.size(), 5u);
 }
 
-TEST(DBalDefaultsTest, QueriesWithoutARowGiveTheirStatedDefaults)
-{
+TEST(DBalDefaultsTest, QueriesWithoutARowGiveTheirStatedDefaults) {
     TemporaryBoardDatabase empty(TemporaryBoardDatabase::Contents::kSchemaOnly);
     DBal dbal(empty.path());
     ASSERT_TRUE(dbal.isReady());
@@ -146,7 +141,8 @@ TEST(DBalDefaultsTest, QueriesWithoutARowGiveTheirStatedDefaults)
         {"getSlotSensorValue", [&] { return dbal.getSlotSensorValue(0); }, -1},
         {"getBoardSlotSensorValue", [&] { return dbal.getBoardSlotSensorValue(0, 1); }, -1},
         {"isSqueezeDisabled", [&] { return dbal.isSqueezeDisabled(0); }, -1},
-        {"countSonocraftsOfEffectType (a count always has a row)", [&] { return dbal.countSonocraftsOfEffectType(1); }, 0},
+        {"countSonocraftsOfEffectType (a count always has a row)", [&] { return dbal.countSonocraftsOfEffectType(1); },
+         0},
         {"getBoardCount", [&] { return dbal.getBoardCount(); }, 0},
         {"countSlotsUsingSonocraft", [&] { return dbal.countSlotsUsingSonocraft("2"); }, 0},
         {"countSlotOverrides", [&] { return dbal.countSlotOverrides(0); }, 0},
@@ -174,15 +170,14 @@ TEST(DBalDefaultsTest, QueriesWithoutARowGiveTheirStatedDefaults)
     EXPECT_TRUE(overrides.empty());
 }
 
-TEST_F(DBalQueriesTest, ColumnConversionsFollowTheirRules)
-{
+TEST_F(DBalQueriesTest, ColumnConversionsFollowTheirRules) {
     // Flags by "TRUE": exact text only.
     struct FlagCase {
         const char* stored;
         bool expected;
     };
-    for (const FlagCase& c : {FlagCase{"TRUE", true}, FlagCase{"true", false}, FlagCase{"TRUE ", false},
-                              FlagCase{"FALSE", false}}) {
+    for (const FlagCase& c :
+         {FlagCase{"TRUE", true}, FlagCase{"true", false}, FlagCase{"TRUE ", false}, FlagCase{"FALSE", false}}) {
         ASSERT_TRUE(board.exec(std::string("UPDATE scFx SET singleton = '") + c.stored + "' WHERE pk_scFxId = 3;"));
         ScFxRow row;
         ASSERT_TRUE(dbal.getScFx(row, 3));
@@ -192,8 +187,9 @@ TEST_F(DBalQueriesTest, ColumnConversionsFollowTheirRules)
     }
 
     // Integer columns holding text.
-    ASSERT_TRUE(board.exec("UPDATE settings SET value = 'abc' WHERE pk_settingsId = 'midiChannel';"
-                           "UPDATE settings SET value = '12 beats' WHERE pk_settingsId = 'displayBrightness';"));
+    ASSERT_TRUE(
+        board.exec("UPDATE settings SET value = 'abc' WHERE pk_settingsId = 'midiChannel';"
+                   "UPDATE settings SET value = '12 beats' WHERE pk_settingsId = 'displayBrightness';"));
     std::map<std::string, std::int32_t> settings{{"stale", 1}};
     ASSERT_TRUE(dbal.getSettingsMap(settings));
     EXPECT_EQ(settings.count("stale"), 0u);
@@ -208,8 +204,7 @@ TEST_F(DBalQueriesTest, ColumnConversionsFollowTheirRules)
     EXPECT_EQ(row.defaultScId, "");
 }
 
-TEST_F(DBalQueriesTest, SettingsAppendAndFilterByTheExactGroupName)
-{
+TEST_F(DBalQueriesTest, SettingsAppendAndFilterByTheExactGroupName) {
     std::vector<SettingRow> settings;
     ASSERT_TRUE(dbal.getSettings(settings));
     const std::size_t all = settings.size();
@@ -234,8 +229,7 @@ TEST_F(DBalQueriesTest, SettingsAppendAndFilterByTheExactGroupName)
     EXPECT_EQ(board.queryText("SELECT systemInfoValue FROM systemInfo WHERE systemInfoKey = 'bootCount';"), "3");
 }
 
-TEST_F(DBalQueriesTest, TapTempoIsKeptAtItsThreeLevels)
-{
+TEST_F(DBalQueriesTest, TapTempoIsKeptAtItsThreeLevels) {
     ASSERT_TRUE(dbal.selectBoard(1));
     EXPECT_TRUE(dbal.setBoardTapTempo(100));
     EXPECT_FALSE(dbal.setBoardTapTempo(100));
@@ -272,8 +266,7 @@ TEST_F(DBalQueriesTest, TapTempoIsKeptAtItsThreeLevels)
     EXPECT_FALSE(dbal.setSwitchBehaviour(9, 4));
 }
 
-TEST_F(DBalQueriesTest, SystemStateFlagsAndBoardSelection)
-{
+TEST_F(DBalQueriesTest, SystemStateFlagsAndBoardSelection) {
     EXPECT_TRUE(dbal.setExprPedalInserted(1));
     EXPECT_TRUE(dbal.setExprPedalInserted(1));
     EXPECT_TRUE(dbal.isExprPedalInserted());
@@ -286,7 +279,7 @@ TEST_F(DBalQueriesTest, SystemStateFlagsAndBoardSelection)
     EXPECT_EQ(currentBoard(), 2);
     EXPECT_TRUE(dbal.selectAdjacentBoard(1));
     EXPECT_EQ(currentBoard(), 1);
-    EXPECT_TRUE(dbal.selectAdjacentBoard(1)); // wraps to the last board
+    EXPECT_TRUE(dbal.selectAdjacentBoard(1));  // wraps to the last board
     EXPECT_EQ(currentBoard(), 3);
     EXPECT_TRUE(dbal.selectAdjacentBoard(0));
     EXPECT_EQ(currentBoard(), 1);
@@ -313,15 +306,14 @@ TEST_F(DBalQueriesTest, SystemStateFlagsAndBoardSelection)
     EXPECT_EQ(dbal.getChangeCount(), 1);
 }
 
-TEST_F(DBalQueriesTest, SlotAssignmentKeepsTheSwitchBehaviourOnlyWithinAnEffectType)
-{
+TEST_F(DBalQueriesTest, SlotAssignmentKeepsTheSwitchBehaviourOnlyWithinAnEffectType) {
     ASSERT_TRUE(dbal.selectBoard(1));
     ASSERT_TRUE(dbal.setSwitchBehaviour(1, 7));
-    EXPECT_TRUE(dbal.assignSonocraftToSlot("11", 1)); // delay to delay
+    EXPECT_TRUE(dbal.assignSonocraftToSlot("11", 1));  // delay to delay
     EXPECT_EQ(board.queryInt("SELECT fk_switchBehaviour FROM scFxState WHERE fk_boardId = 1 AND slot = 1;"), 7);
-    EXPECT_TRUE(dbal.assignSonocraftToSlot("40", 1)); // delay to tremolo
+    EXPECT_TRUE(dbal.assignSonocraftToSlot("40", 1));  // delay to tremolo
     EXPECT_EQ(board.queryInt("SELECT fk_switchBehaviour FROM scFxState WHERE fk_boardId = 1 AND slot = 1;"), 13);
-    EXPECT_FALSE(dbal.assignSonocraftToSlot("40", 6)); // not a slot of the board
+    EXPECT_FALSE(dbal.assignSonocraftToSlot("40", 6));  // not a slot of the board
 
     std::vector<SlotChainRow> slots;
     ASSERT_TRUE(dbal.getCurrentBoardSlotInfo(slots));
@@ -357,27 +349,26 @@ TEST_F(DBalQueriesTest, SlotAssignmentKeepsTheSwitchBehaviourOnlyWithinAnEffectT
     EXPECT_EQ(states[0].followType, 0);
 }
 
-TEST_F(DBalQueriesTest, SensorValuesAndMappings)
-{
+TEST_F(DBalQueriesTest, SensorValuesAndMappings) {
     ASSERT_TRUE(dbal.selectBoard(1));
     EXPECT_TRUE(dbal.setSlotSensorValueType1(2, 1, 700));
     std::vector<std::int32_t> values{99};
     ASSERT_TRUE(dbal.getSlotSensorValuesType1(values, 2));
     EXPECT_THAT(values, ElementsAre(512, 700, 512));
-    EXPECT_FALSE(dbal.setSlotSensorValueType1(2, 9, 1)); // no such sensor
+    EXPECT_FALSE(dbal.setSlotSensorValueType1(2, 9, 1));  // no such sensor
 
     EXPECT_TRUE(dbal.setSlotSensorValueType4(2, 1, 40));
     ASSERT_TRUE(dbal.getSlotSensorValuesType4(values, 2));
     EXPECT_THAT(values, ElementsAre(40));
 
     EXPECT_TRUE(dbal.setSlotSensorValue(2, 1));
-    EXPECT_TRUE(dbal.setSlotSensorValue(2, 1)); // already stored
+    EXPECT_TRUE(dbal.setSlotSensorValue(2, 1));  // already stored
     EXPECT_EQ(dbal.getSlotSensorValue(2), 1);
     EXPECT_EQ(dbal.getBoardSlotSensorValue(2, 2), 0);
 
     bool flag = true;
     EXPECT_TRUE(dbal.getBoardSlotSensorValuesType6(flag, 2, 3));
-    EXPECT_TRUE(flag); // no row: untouched
+    EXPECT_TRUE(flag);  // no row: untouched
     EXPECT_TRUE(dbal.setBoardSlotSensorValueType6(2, 3, 0, 0));
     EXPECT_TRUE(dbal.getBoardSlotSensorValuesType6(flag, 2, 3));
     EXPECT_FALSE(flag);
@@ -388,7 +379,7 @@ TEST_F(DBalQueriesTest, SensorValuesAndMappings)
     EXPECT_TRUE(dbal.setGlobalSensorType5(static_cast<std::uint8_t>(256)));
     EXPECT_FALSE(dbal.getGlobalSensorType5());
 
-    EXPECT_EQ(dbal.isSqueezeDisabled(0), 0); // slot 0 has switch behaviour 1
+    EXPECT_EQ(dbal.isSqueezeDisabled(0), 0);  // slot 0 has switch behaviour 1
     EXPECT_EQ(dbal.isSqueezeDisabled(1), -1);
     EXPECT_TRUE(dbal.setSqueezeDisabled(0, 1));
     EXPECT_FALSE(dbal.setSqueezeDisabled(0, 1));
@@ -403,7 +394,7 @@ TEST_F(DBalQueriesTest, SensorValuesAndMappings)
     EXPECT_EQ(maps[0].globalSensorTypeId, 1);
     EXPECT_EQ(maps[0].sensorType, 1);
     ASSERT_TRUE(dbal.getGlobalSensorMapForSensor(maps, 3));
-    EXPECT_EQ(maps.size(), 3u); // with auxiliary slot 7
+    EXPECT_EQ(maps.size(), 3u);  // with auxiliary slot 7
 
     EXPECT_TRUE(dbal.deleteGlobalSensorMappingCurrentBoard(2, 3, 0));
     EXPECT_FALSE(dbal.deleteGlobalSensorMappingCurrentBoard(2, 3, 0));
@@ -415,8 +406,7 @@ TEST_F(DBalQueriesTest, SensorValuesAndMappings)
     EXPECT_EQ(labels[0].label, "Decay");
 }
 
-TEST_F(DBalQueriesTest, PresetsArtistsAndUserPresets)
-{
+TEST_F(DBalQueriesTest, PresetsArtistsAndUserPresets) {
     ASSERT_TRUE(dbal.storeSonocraft("user", 3, "factory", "Mine", {0, 0, 0, 5}));
     ASSERT_TRUE(dbal.markSonocraftDeleted("user"));
     ASSERT_TRUE(dbal.storeSonocraft("user", 3, "factory", "Mine again", {0, 0, 0, 6}));
@@ -459,8 +449,7 @@ TEST_F(DBalQueriesTest, PresetsArtistsAndUserPresets)
     EXPECT_EQ(ui.size(), 6u);
 }
 
-TEST_F(DBalQueriesTest, TheConnectionStaysOpenWhenTheAccessObjectDoesNotOwnIt)
-{
+TEST_F(DBalQueriesTest, TheConnectionStaysOpenWhenTheAccessObjectDoesNotOwnIt) {
     sqlite3* connection = board.openConnection();
     {
         DBal borrowed(connection, false);
@@ -476,5 +465,5 @@ TEST_F(DBalQueriesTest, TheConnectionStaysOpenWhenTheAccessObjectDoesNotOwnIt)
     EXPECT_TRUE(dbal.execScript("UPDATE board SET boardName = 'x' WHERE pk_boardId = 1;"));
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

@@ -31,15 +31,13 @@ class SimulatedPedalboardTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pedalboard.isReady()); }
 
-    std::optional<support::pedalboard::SimulatedPedalboard::Bytes> send(const CommandProtocolBase& request)
-    {
+    std::optional<support::pedalboard::SimulatedPedalboard::Bytes> send(const CommandProtocolBase& request) {
         return pedalboard.receive(writtenBytes(*request.serializeToBuffer()));
     }
 
     // Sends the request and reads the answer as its response type.
     template <typename Response>
-    std::shared_ptr<Response> exchange(const typename Response::RequestType& request)
-    {
+    std::shared_ptr<Response> exchange(const typename Response::RequestType& request) {
         const auto answer = send(request);
         if (!answer)
             return nullptr;
@@ -50,14 +48,14 @@ protected:
         return response;
     }
 
-    std::string createPreset(const std::string& name)
-    {
+    std::string createPreset(const std::string& name) {
         datamodel::Sonocraft preset;
         preset.name = name;
         preset.artistId = "factory";
         preset.effectId = 2;
         preset.scData.set(datamodel::SonocraftData{{-1, -1, -1, -1, -1, -1, 300, 20, 45}});
-        const auto created = exchange<commands::SonocraftCreateResponse>(commands::SonocraftCreateRequest(context, preset));
+        const auto created =
+            exchange<commands::SonocraftCreateResponse>(commands::SonocraftCreateRequest(context, preset));
         if (created == nullptr || created->resultCode != ResultCode::kSuccess || !created->result.hasValue())
             return {};
         return created->result.get();
@@ -67,8 +65,7 @@ protected:
     support::pedalboard::SimulatedPedalboard pedalboard;
 };
 
-TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFromItsDatabase)
-{
+TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFromItsDatabase) {
     const auto requests = catalogue::products::getInitialRequestsForProduct(kPedalboardProduct);
     ASSERT_FALSE(requests.empty());
     for (const auto& request : requests) {
@@ -80,9 +77,10 @@ TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFro
         EXPECT_EQ(header.resultCode, ResultCode::kSuccess);
     }
 
-    const auto assigned = exchange<commands::AssignedSonocraftReadResponse>(*commands::newAssignedSonocraftReadRequest());
+    const auto assigned =
+        exchange<commands::AssignedSonocraftReadResponse>(*commands::newAssignedSonocraftReadRequest());
     ASSERT_NE(assigned, nullptr);
-    EXPECT_EQ(assigned->result.size(), 18u); // three boards of six slots
+    EXPECT_EQ(assigned->result.size(), 18u);  // three boards of six slots
 
     const auto settings = exchange<commands::SettingsReadResponse>(*commands::makeSettingsReadAllRequest(""));
     ASSERT_NE(settings, nullptr);
@@ -93,8 +91,7 @@ TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFro
     EXPECT_TRUE(systemStateNamesBoard1);
 }
 
-TEST_F(SimulatedPedalboardTest, ACreatedPresetReadsBack)
-{
+TEST_F(SimulatedPedalboardTest, ACreatedPresetReadsBack) {
     const std::string id = createPreset("Round Trip");
     ASSERT_EQ(id.size(), 32u);
 
@@ -113,12 +110,12 @@ TEST_F(SimulatedPedalboardTest, ACreatedPresetReadsBack)
     EXPECT_EQ(missing->resultCode, ResultCode::kNotFound);
 }
 
-TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads)
-{
+TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads) {
     const std::string id = createPreset("Moved In");
     ASSERT_FALSE(id.empty());
 
-    const auto assigned = exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(2, 3, id));
+    const auto assigned =
+        exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(2, 3, id));
     ASSERT_NE(assigned, nullptr);
     EXPECT_EQ(assigned->resultCode, ResultCode::kSuccess);
 
@@ -145,11 +142,11 @@ TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads)
     EXPECT_EQ(deleted->resultCode, boardStatus::kPresetInUse);
 
     // A board that does not exist is refused and changes nothing.
-    const auto refused = exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(9, 0, id));
+    const auto refused =
+        exchange<commands::AssignedSonocraftUpdateResponse>(*commands::makeSlotAssignmentRequest(9, 0, id));
     ASSERT_NE(refused, nullptr);
     EXPECT_NE(refused->resultCode, ResultCode::kSuccess);
 }
-
 
 // The application's protocol handler and the simulated pedalboard joined by
 // the byte loop-back: a pedalboard product connects, then works on the
@@ -158,8 +155,7 @@ class SimulatedPedalboardLoopbackTest : public ::testing::Test {
 protected:
     using Slots = std::map<std::pair<std::uint32_t, std::uint32_t>, std::string>;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(pedalboard.isReady());
         initialRequests = catalogue::products::getInitialRequestsForProduct(kPedalboardProduct);
         ASSERT_FALSE(initialRequests.empty());
@@ -178,8 +174,7 @@ protected:
     }
 
     // The slots as the pedal reports them now.
-    Slots readSlots()
-    {
+    Slots readSlots() {
         conversation.send(*commands::newAssignedSonocraftReadRequest());
         Slots slots;
         for (const auto& entry : lastSlots->result)
@@ -197,8 +192,7 @@ protected:
     std::optional<commands::AssignedSonocraftUpdateResponse> lastAssigned;
 };
 
-TEST_F(SimulatedPedalboardLoopbackTest, InitialRequestsOfAPedalboardProductAreAllAnswered)
-{
+TEST_F(SimulatedPedalboardLoopbackTest, InitialRequestsOfAPedalboardProductAreAllAnswered) {
     using EventType = commandProtocol::CommandProtocolEventType;
     EXPECT_EQ(conversation.handler.getState(), commandProtocol::CommandProtocolHandler::kReady);
     EXPECT_EQ(conversation.events.count(EventType::syncError), 0u);
@@ -211,18 +205,19 @@ TEST_F(SimulatedPedalboardLoopbackTest, InitialRequestsOfAPedalboardProductAreAl
     EXPECT_EQ(conversation.handler.hookCalls, expectedHooks);
     ASSERT_EQ(conversation.framesToApplication.size(), 1 + initialRequests.size());
     for (size_t i = 1; i < conversation.framesToApplication.size(); ++i) {
-        const commandProtocol::command::CommandHeader answer(pedalboard.context, *receivedBuffer(conversation.framesToApplication[i]));
-        const commandProtocol::command::CommandHeader request(pedalboard.context, *receivedBuffer(conversation.framesToDevice[i]));
+        const commandProtocol::command::CommandHeader answer(pedalboard.context,
+                                                             *receivedBuffer(conversation.framesToApplication[i]));
+        const commandProtocol::command::CommandHeader request(pedalboard.context,
+                                                              *receivedBuffer(conversation.framesToDevice[i]));
         SCOPED_TRACE(request.commandId);
         EXPECT_EQ(answer.commandId, request.commandId + 1);
         EXPECT_EQ(answer.sessionId, request.sessionId);
     }
     ASSERT_TRUE(lastSlots.has_value());
-    EXPECT_EQ(lastSlots->result.size(), 18u); // three boards of six slots
+    EXPECT_EQ(lastSlots->result.size(), 18u);  // three boards of six slots
 }
 
-TEST_F(SimulatedPedalboardLoopbackTest, CreatedPresetReadsBackThroughTheLoopback)
-{
+TEST_F(SimulatedPedalboardLoopbackTest, CreatedPresetReadsBackThroughTheLoopback) {
     datamodel::Sonocraft preset;
     preset.name = "Over The Wire";
     preset.artistId = "factory";
@@ -243,8 +238,7 @@ TEST_F(SimulatedPedalboardLoopbackTest, CreatedPresetReadsBackThroughTheLoopback
     EXPECT_EQ(lastRead->result[0].scData.get().data, (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1, 12, 34}));
 }
 
-TEST_F(SimulatedPedalboardLoopbackTest, BoardMoveIsSeenByALaterRead)
-{
+TEST_F(SimulatedPedalboardLoopbackTest, BoardMoveIsSeenByALaterRead) {
     const Slots before = readSlots();
     ASSERT_EQ(before.size(), 18u);
 
@@ -265,5 +259,5 @@ TEST_F(SimulatedPedalboardLoopbackTest, BoardMoveIsSeenByALaterRead)
             << "board " << boardAndSlot.first << " slot " << boardAndSlot.second;
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

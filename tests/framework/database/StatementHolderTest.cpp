@@ -17,8 +17,7 @@ struct SuccessCase {
     bool expected;
 };
 
-TEST(StatementHolderSuccessTest, TableOfOutcomes)
-{
+TEST(StatementHolderSuccessTest, TableOfOutcomes) {
     const SuccessCase cases[] = {
         {Success::kDone, SQLITE_DONE, 0, true},
         {Success::kDone, SQLITE_DONE, 5, true},
@@ -45,8 +44,7 @@ protected:
     TemporaryBoardDatabase board;
 };
 
-TEST_F(StatementHolderTest, CommandThatMatchesNoRowFailsTheExactlyOneTest)
-{
+TEST_F(StatementHolderTest, CommandThatMatchesNoRowFailsTheExactlyOneTest) {
     StatementHolder holder(board.connection(), {"UPDATE board SET boardName = ?1 WHERE pk_boardId = ?2;"});
     ASSERT_TRUE(holder.isPrepared());
     holder.statement().bindText(1, "Renamed");
@@ -58,8 +56,7 @@ TEST_F(StatementHolderTest, CommandThatMatchesNoRowFailsTheExactlyOneTest)
     EXPECT_EQ(board.queryText("SELECT boardName FROM board WHERE pk_boardId = 2;"), "Renamed");
 }
 
-TEST_F(StatementHolderTest, StatementsKeepTheirOrderAndAnUnpreparableOneIsReported)
-{
+TEST_F(StatementHolderTest, StatementsKeepTheirOrderAndAnUnpreparableOneIsReported) {
     StatementHolder good(board.connection(), {"SELECT 1;", "SELECT 2;"});
     EXPECT_TRUE(good.isPrepared());
     EXPECT_TRUE(good.statement(1).readOneRow([&good] { EXPECT_EQ(good.statement(1).columnInt(0), 2); }));
@@ -69,8 +66,7 @@ TEST_F(StatementHolderTest, StatementsKeepTheirOrderAndAnUnpreparableOneIsReport
     EXPECT_EQ(bad.statement(1).step(), SQLITE_MISUSE);
 }
 
-TEST_F(StatementHolderTest, NegativeIntegersTextsAndBlobsRoundTrip)
-{
+TEST_F(StatementHolderTest, NegativeIntegersTextsAndBlobsRoundTrip) {
     ASSERT_TRUE(board.exec("CREATE TEMP TABLE probe (i INTEGER, t TEXT, b BLOB);"));
     StatementHolder insert(board.connection(), {"INSERT INTO probe (i, t, b) VALUES (?1, ?2, ?3);"});
     StatementHolder select(board.connection(), {"SELECT i, t, b, typeof(b) FROM probe;"});
@@ -89,8 +85,7 @@ TEST_F(StatementHolderTest, NegativeIntegersTextsAndBlobsRoundTrip)
     }));
 }
 
-TEST_F(StatementHolderTest, FailedStepIsResetAndCanRunAgain)
-{
+TEST_F(StatementHolderTest, FailedStepIsResetAndCanRunAgain) {
     StatementHolder insert(board.connection(), {"INSERT INTO artist (pk_artistId, artistName) VALUES (?1, ?2);"});
     insert.statement().bindText(1, "factory");
     insert.statement().bindText(2, "Again");
@@ -99,8 +94,7 @@ TEST_F(StatementHolderTest, FailedStepIsResetAndCanRunAgain)
     EXPECT_EQ(insert.statement().runOnce(), SQLITE_DONE);
 }
 
-TEST_F(StatementHolderTest, ForEachRowVisitsEveryRowAndReportsCompletion)
-{
+TEST_F(StatementHolderTest, ForEachRowVisitsEveryRowAndReportsCompletion) {
     StatementHolder holder(board.connection(), {"SELECT pk_boardId FROM board ORDER BY pk_boardId;"});
     std::vector<std::int32_t> ids;
     PreparedStatement& s = holder.statement();
@@ -111,5 +105,5 @@ TEST_F(StatementHolderTest, ForEachRowVisitsEveryRowAndReportsCompletion)
     EXPECT_EQ(ids.size(), 3u);
 }
 
-} // namespace
-} // namespace framework::database
+}  // namespace
+}  // namespace framework::database

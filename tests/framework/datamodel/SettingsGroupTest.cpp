@@ -4,51 +4,45 @@
 
 #include <limits>
 
-namespace framework::datamodel
-{
-namespace
-{
+namespace framework::datamodel {
+namespace {
 
-TEST(SettingsGroupTest, IntValuesReadTheLeadingDecimalNumber)
-{
-    struct Case
-    {
+TEST(SettingsGroupTest, IntValuesReadTheLeadingDecimalNumber) {
+    struct Case {
         const char* value;
         int32_t expected;
     };
     const Case cases[] = {
-        { "42", 42 },
-        { " -3", -3 },
-        { "12abc", 12 },
-        { "abc", 0 },
-        { "", -1 },
-        { "3.9", 3 },
-        { "\t+7", 7 },
-        { "-", 0 },
-        { "- 5", 0 },
-        { "2147483647", std::numeric_limits<int32_t>::max() },
-        { "-2147483648", std::numeric_limits<int32_t>::min() },
-        { "99999999999999999999", std::numeric_limits<int32_t>::max() },
-        { "-99999999999999999999", std::numeric_limits<int32_t>::min() },
+        {"42", 42},
+        {" -3", -3},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", -1},
+        {"3.9", 3},
+        {"\t+7", 7},
+        {"-", 0},
+        {"- 5", 0},
+        {"2147483647", std::numeric_limits<int32_t>::max()},
+        {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"99999999999999999999", std::numeric_limits<int32_t>::max()},
+        {"-99999999999999999999", std::numeric_limits<int32_t>::min()},
     };
-    for (const Case& c : cases)
-    {
-        const SettingsGroup group("SystemState", { Setting("currentBoard", c.value) });
+    for (const Case& c : cases) {
+        const SettingsGroup group("SystemState", {Setting("currentBoard", c.value)});
         EXPECT_EQ(group.getSettingIntValue("currentBoard"), c.expected) << '"' << c.value << '"';
     }
     EXPECT_EQ(Setting("x", "").getValueAsInt(), 0);
     EXPECT_EQ(Setting("x", " 15 ").getValueAsInt(), 15);
 }
 
-TEST(SettingsGroupTest, LookupsMatchWholeKeysAndStopAtTheFirst)
-{
+TEST(SettingsGroupTest, LookupsMatchWholeKeysAndStopAtTheFirst) {
     const SettingsGroup empty("ProductInfo");
     EXPECT_EQ(empty.getSettingValue("serialNumber"), "");
     EXPECT_EQ(empty.getSettingIntValue("serialNumber"), -1);
     EXPECT_FALSE(empty.hasSetting("serialNumber"));
 
-    const SettingsGroup group("ProductSettings",
-                              { Setting("tempo"), Setting("Tempo", "7"), Setting("killDry", "1"), Setting("killDry", "0") });
+    const SettingsGroup group(
+        "ProductSettings", {Setting("tempo"), Setting("Tempo", "7"), Setting("killDry", "1"), Setting("killDry", "0")});
     EXPECT_TRUE(group.hasSetting("tempo"));
     EXPECT_EQ(group.getSettingValue("tempo"), "");
     EXPECT_EQ(group.getSettingIntValue("tempo"), -1);
@@ -58,11 +52,10 @@ TEST(SettingsGroupTest, LookupsMatchWholeKeysAndStopAtTheFirst)
     EXPECT_EQ(group.getSettingValue("killDry"), "1");
 }
 
-TEST(SettingsGroupTest, SetSettingReplacesTheWholeSettingWithTheKeyOrAppends)
-{
+TEST(SettingsGroupTest, SetSettingReplacesTheWholeSettingWithTheKeyOrAppends) {
     Setting detailed("tempo", "1", "enum", "", "0", "2", "Tap tempo", "Where the tap tempo is kept");
-    detailed.addAllowedValue({ "1", "Per board", 1 });
-    SettingsGroup group("General", { Setting("brightness", "80"), detailed });
+    detailed.addAllowedValue({"1", "Per board", 1});
+    SettingsGroup group("General", {Setting("brightness", "80"), detailed});
 
     group.setSettingValue("tempo", "2");
     ASSERT_EQ(group.settings.size(), 2u);
@@ -81,12 +74,11 @@ TEST(SettingsGroupTest, SetSettingReplacesTheWholeSettingWithTheKeyOrAppends)
     EXPECT_EQ(group.settings[1].allowedValues.size(), 1u);
     EXPECT_EQ(group.getSettingValue("brightness"), "80");
 
-    group.setSettingValue("Tempo", "7"); // keys match whole and by case
+    group.setSettingValue("Tempo", "7");  // keys match whole and by case
     EXPECT_EQ(group.settings.size(), 4u);
 }
 
-TEST(SettingsGroupTest, ConstructorsGiveTheirDefaults)
-{
+TEST(SettingsGroupTest, ConstructorsGiveTheirDefaults) {
     const SettingsGroup group("g");
     EXPECT_FALSE(group.readonly);
     EXPECT_TRUE(group.settings.empty());
@@ -99,5 +91,5 @@ TEST(SettingsGroupTest, ConstructorsGiveTheirDefaults)
     EXPECT_EQ(keyOnly.value, "");
 }
 
-} // namespace
-} // namespace framework::datamodel
+}  // namespace
+}  // namespace framework::datamodel

@@ -7,8 +7,7 @@
 namespace framework::uuid {
 namespace {
 
-TEST(MersenneTwisterTest, DefaultSeedGivesTheStandardTenThousandthOutput)
-{
+TEST(MersenneTwisterTest, DefaultSeedGivesTheStandardTenThousandthOutput) {
     // The C++ standard fixes this value for a default-seeded mt19937.
     MersenneTwister engine;
     std::uint32_t value = 0;
@@ -17,8 +16,7 @@ TEST(MersenneTwisterTest, DefaultSeedGivesTheStandardTenThousandthOutput)
     EXPECT_EQ(value, 4123659995u);
 }
 
-TEST(MersenneTwisterTest, MatchesTheStandardEngineForSeveralSeedsAcrossBlocks)
-{
+TEST(MersenneTwisterTest, MatchesTheStandardEngineForSeveralSeedsAcrossBlocks) {
     for (std::uint32_t seed : {0u, 1u, 5489u, 0x12345678u, 0xffffffffu}) {
         MersenneTwister engine(seed);
         std::mt19937 reference(seed);
@@ -27,8 +25,7 @@ TEST(MersenneTwisterTest, MatchesTheStandardEngineForSeveralSeedsAcrossBlocks)
     }
 }
 
-TEST(MersenneTwisterTest, ReseedingRestartsTheSequence)
-{
+TEST(MersenneTwisterTest, ReseedingRestartsTheSequence) {
     MersenneTwister engine(42);
     const std::uint32_t first = engine.next();
     engine.next();
@@ -36,5 +33,5 @@ TEST(MersenneTwisterTest, ReseedingRestartsTheSequence)
     EXPECT_EQ(engine.next(), first);
 }
 
-} // namespace
-} // namespace framework::uuid
+}  // namespace
+}  // namespace framework::uuid

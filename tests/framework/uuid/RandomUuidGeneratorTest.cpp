@@ -7,8 +7,7 @@
 namespace framework::uuid {
 namespace {
 
-std::string expectedIdForSeed(std::uint32_t seed)
-{
+std::string expectedIdForSeed(std::uint32_t seed) {
     std::mt19937 reference(seed);
     std::string id;
     for (int i = 0; i < 32; ++i)
@@ -16,8 +15,7 @@ std::string expectedIdForSeed(std::uint32_t seed)
     return id;
 }
 
-TEST(RandomUuidGeneratorTest, IdsAreThirtyTwoLowerCaseHexDigits)
-{
+TEST(RandomUuidGeneratorTest, IdsAreThirtyTwoLowerCaseHexDigits) {
     RandomUuidGenerator generator;
     for (int i = 0; i < 100; ++i) {
         const std::string id = generator.generate();
@@ -26,14 +24,12 @@ TEST(RandomUuidGeneratorTest, IdsAreThirtyTwoLowerCaseHexDigits)
     }
 }
 
-TEST(RandomUuidGeneratorTest, IdIsTheLowNibbleOfEachEngineOutput)
-{
+TEST(RandomUuidGeneratorTest, IdIsTheLowNibbleOfEachEngineOutput) {
     RandomUuidGenerator generator([] { return 7u; });
     EXPECT_EQ(generator.generate(), expectedIdForSeed(7));
 }
 
-TEST(RandomUuidGeneratorTest, ConstructorReseedsSoTheDefaultSequenceNeverAppears)
-{
+TEST(RandomUuidGeneratorTest, ConstructorReseedsSoTheDefaultSequenceNeverAppears) {
     int seedRequests = 0;
     RandomUuidGenerator generator([&seedRequests] {
         ++seedRequests;
@@ -45,8 +41,7 @@ TEST(RandomUuidGeneratorTest, ConstructorReseedsSoTheDefaultSequenceNeverAppears
     EXPECT_EQ(id, expectedIdForSeed(99));
 }
 
-TEST(RandomUuidGeneratorTest, ReseedTakesAFreshValueAndStartsANewBlock)
-{
+TEST(RandomUuidGeneratorTest, ReseedTakesAFreshValueAndStartsANewBlock) {
     std::uint32_t nextSeed = 1;
     RandomUuidGenerator generator([&nextSeed] { return nextSeed++; });
     generator.generate();
@@ -54,12 +49,11 @@ TEST(RandomUuidGeneratorTest, ReseedTakesAFreshValueAndStartsANewBlock)
     EXPECT_EQ(generator.generate(), expectedIdForSeed(2));
 }
 
-TEST(RandomUuidGeneratorTest, TwoGeneratorsBuiltInTurnDiffer)
-{
+TEST(RandomUuidGeneratorTest, TwoGeneratorsBuiltInTurnDiffer) {
     RandomUuidGenerator first;
     RandomUuidGenerator second;
     EXPECT_NE(first.generate(), second.generate());
 }
 
-} // namespace
-} // namespace framework::uuid
+}  // namespace
+}  // namespace framework::uuid

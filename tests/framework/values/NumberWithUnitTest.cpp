@@ -8,8 +8,7 @@
 namespace framework::values {
 namespace {
 
-struct ConversionCase
-{
+struct ConversionCase {
     const char* name;
     double value;
     const Unit* from;
@@ -18,8 +17,8 @@ struct ConversionCase
     double expected;
 };
 
-TEST(NumberWithUnitTest, ConvertsWithinADimensionAndIntoItsInverse)
-{
+TEST(NumberWithUnitTest, ConvertsWithinADimensionAndIntoItsInverse) {
+    // clang-format off
     const ConversionCase cases[] = {
         {"2 Hz is 0.5 s",                 2.0,   &kUnitHz,     &kUnitSec,     kStatusOk, 0.5},
         {"2 Hz is 120 bpm",               2.0,   &kUnitHz,     &kUnitBpm,     kStatusOk, 120.0},
@@ -32,8 +31,8 @@ TEST(NumberWithUnitTest, ConvertsWithinADimensionAndIntoItsInverse)
         {"-20 dB gain is 10 %",           -20.0, &kUnitDbGain, &kUnitPct,     kStatusOk, 10.0},
         {"20 dB/s is -20 s/dB",           20.0,  &kUnitDbPerSec, &kUnitSecPerDb, kStatusOk, -20.0},
     };
-    for (const auto& c : cases)
-    {
+    // clang-format on
+    for (const auto& c : cases) {
         NumberWithUnit number{c.value, c.from};
         EXPECT_EQ(convertToUnit(number, c.to), c.status) << c.name;
         EXPECT_NEAR(number.value, c.expected, 1e-9) << c.name;
@@ -41,8 +40,8 @@ TEST(NumberWithUnitTest, ConvertsWithinADimensionAndIntoItsInverse)
     }
 }
 
-TEST(NumberWithUnitTest, ReportsConversionsItCannotMake)
-{
+TEST(NumberWithUnitTest, ReportsConversionsItCannotMake) {
+    // clang-format off
     const ConversionCase cases[] = {
         {"0 Hz has no period",            0.0,  &kUnitHz,     &kUnitSec,    kStatusReciprocalTooSmall, 0.0},
         {"time is not gain",              1.0,  &kUnitSec,    &kUnitGain,   kStatusUnrelatedDimensions, 1.0},
@@ -51,8 +50,8 @@ TEST(NumberWithUnitTest, ReportsConversionsItCannotMake)
         {"nothing converts to an enum",   1.0,  &kUnitHz,     &kUnitEnum,   kStatusUnrelatedDimensions, 1.0},
         {"no target",                     1.0,  &kUnitHz,     nullptr,      kStatusMissingCell, 1.0},
     };
-    for (const auto& c : cases)
-    {
+    // clang-format on
+    for (const auto& c : cases) {
         NumberWithUnit number{c.value, c.from};
         EXPECT_EQ(convertToUnit(number, c.to), c.status) << c.name;
         EXPECT_EQ(number.value, c.expected) << c.name;
@@ -60,8 +59,7 @@ TEST(NumberWithUnitTest, ReportsConversionsItCannotMake)
     }
 }
 
-TEST(NumberWithUnitTest, LogStatusesComeBackWithTheClampedValue)
-{
+TEST(NumberWithUnitTest, LogStatusesComeBackWithTheClampedValue) {
     NumberWithUnit zeroGain{0.0, &kUnitGain};
     EXPECT_EQ(convertToUnit(zeroGain, &kUnitDbGain), kStatusLogBelowMinimum);
     EXPECT_NEAR(zeroGain.value, -400.0, 1e-9);
@@ -71,13 +69,12 @@ TEST(NumberWithUnitTest, LogStatusesComeBackWithTheClampedValue)
     EXPECT_NEAR(negative.value, -6.0206, 1e-4);
 }
 
-TEST(NumberWithUnitTest, ANumberWithoutUnitIsTakenToBeInTheTarget)
-{
+TEST(NumberWithUnitTest, ANumberWithoutUnitIsTakenToBeInTheTarget) {
     NumberWithUnit number{42.0, nullptr};
     EXPECT_EQ(convertToUnit(number, &kUnitMSec), kStatusOk);
     EXPECT_EQ(number.value, 42.0);
     EXPECT_EQ(number.unit, &kUnitMSec);
 }
 
-} // namespace
-} // namespace framework::values
+}  // namespace
+}  // namespace framework::values

@@ -18,42 +18,65 @@ namespace framework::values {
 namespace {
 
 // Parameters shaped like the effect catalogue's.
-//                                     name              id  min   max  step offset kind               unit          altUnit       labels          scale  offset knee  factor flags
-const ValueDescriptor kFeedbackHiCut  {"Feedback HiCut", 7,  0,    60,   4,  104, &kKindLog80,       &kUnitHz,     &kUnitHz,     nullptr,        1.0,   0.0,   0.0,  0.0,   0};
-const ValueDescriptor kSpeed          {"Speed",          4,  7,    208,  1, -104, &kKindLog80,       &kUnitHz,     &kUnitBpm,    nullptr,        1.0,   0.0,   0.0,  0.0,   0};
-const ValueDescriptor kOutputLevel    {"Output Level",   17, -100, 0,    1,  0,   &kKindLinear,      &kUnitDbGain, &kUnitGain,   nullptr,        1.0,   0.0,   0.0,  0.0,   0x8010};
-const ValueDescriptor kInputTrim      {"Input Trim",     20, -240, 240,  1,  0,   &kKindLinear,      &kUnitDbGain, &kUnitDbGain, nullptr,        0.1,   0.0,   0.0,  0.0,   0x8011};
-const ValueDescriptor kRefLevel       {"Ref Level",      9,  0,    100,  1,  0,   &kKindLinear,      &kUnitDbGain, &kUnitDbGain, nullptr,        0.5,  -50.0,  0.0,  0.0,   0x8011};
-const ValueDescriptor kMix            {"FX Chain Mix",   5,  0,    100,  1,  0,   &kKindLinear,      &kUnitPct,    &kUnitNull,   nullptr,        1.0,   0.0,   0.0,  0.0,   0};
-const ValueDescriptor kDelayTime      {"Delay 1",        0,  0,    3000, 1,  0,   &kKindLinear,      &kUnitMSec,   &kUnitMSec,   nullptr,        1.0,   0.0,   0.0,  0.0,   0x8010};
-const ValueDescriptor kDecay          {"Decay",          2,  1,    600,  1,  0,   &kKindLinear,      &kUnitSec,    &kUnitSec,    nullptr,        0.01,  0.0,   0.0,  0.0,   0x8012};
-const ValueDescriptor kDrive          {"Drive",          9,  0,    400,  1,  0,   &kKindLinear,      &kUnitGain,   &kUnitDbGain, nullptr,        0.01,  0.0,   0.0,  0.0,   0};
-const ValueDescriptor kDepth          {"Depth",          3,  0,    10,   1,  0,   &kKindLinear,      &kUnitNull,   &kUnitNull,   nullptr,        1.0,   0.0,   0.0,  0.0,   0};
-const ValueDescriptor kKillDry        {"Kill Dry",       1,  0,    1,    1,  0,   &kKindEnumeration, &kUnitEnum,   &kUnitEnum,   "Off\nOn",      1.0,   0.0,   0.0,  0.0,   0};
-const ValueDescriptor kRouting        {"Routing",        2,  1,    3,    1,  0,   &kKindEnumeration, &kUnitEnum,   &kUnitEnum,   "xxx\nSerial\nParallel\nDual\n\fx\nS\nP\nD", 1.0, 0.0, 0.0, 0.0, 0};
+//                                     name              id  min   max  step offset kind               unit altUnit
+//                                     labels          scale  offset knee  factor flags
+const ValueDescriptor kFeedbackHiCut{"Feedback HiCut", 7,   0,   60,  4,   104, &kKindLog80, &kUnitHz, &kUnitHz,
+                                     nullptr,          1.0, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kSpeed{"Speed", 4,   7,   208, 1,   -104, &kKindLog80, &kUnitHz, &kUnitBpm,
+                             nullptr, 1.0, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kOutputLevel{"Output Level", 17,      -100, 0,   1,   0,   &kKindLinear, &kUnitDbGain,
+                                   &kUnitGain,     nullptr, 1.0,  0.0, 0.0, 0.0, 0x8010};
+const ValueDescriptor kInputTrim{"Input Trim", 20,      -240, 240, 1,   0,   &kKindLinear, &kUnitDbGain,
+                                 &kUnitDbGain, nullptr, 0.1,  0.0, 0.0, 0.0, 0x8011};
+const ValueDescriptor kRefLevel{"Ref Level",  9,       0,   100,   1,   0,   &kKindLinear, &kUnitDbGain,
+                                &kUnitDbGain, nullptr, 0.5, -50.0, 0.0, 0.0, 0x8011};
+const ValueDescriptor kMix{"FX Chain Mix", 5,   0,   100, 1,   0, &kKindLinear, &kUnitPct, &kUnitNull,
+                           nullptr,        1.0, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kDelayTime{"Delay 1",  0,       0,   3000, 1,   0,   &kKindLinear, &kUnitMSec,
+                                 &kUnitMSec, nullptr, 1.0, 0.0,  0.0, 0.0, 0x8010};
+const ValueDescriptor kDecay{"Decay",   2,       1,    600, 1,   0,   &kKindLinear, &kUnitSec,
+                             &kUnitSec, nullptr, 0.01, 0.0, 0.0, 0.0, 0x8012};
+const ValueDescriptor kDrive{"Drive", 9,    0,   400, 1,   0, &kKindLinear, &kUnitGain, &kUnitDbGain,
+                             nullptr, 0.01, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kDepth{"Depth", 3,   0,   10,  1,   0, &kKindLinear, &kUnitNull, &kUnitNull,
+                             nullptr, 1.0, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kKillDry{"Kill Dry", 1,   0,   1,   1,   0, &kKindEnumeration, &kUnitEnum, &kUnitEnum,
+                               "Off\nOn",  1.0, 0.0, 0.0, 0.0, 0};
+const ValueDescriptor kRouting{"Routing",
+                               2,
+                               1,
+                               3,
+                               1,
+                               0,
+                               &kKindEnumeration,
+                               &kUnitEnum,
+                               &kUnitEnum,
+                               "xxx\nSerial\nParallel\nDual\n\fx\nS\nP\nD",
+                               1.0,
+                               0.0,
+                               0.0,
+                               0.0,
+                               0};
 
-class ParameterValueTextTest : public ::testing::Test
-{
+class ParameterValueTextTest : public ::testing::Test {
 protected:
     void SetUp() override { initEngineeringPrefixTable(); }
 };
 
-std::string text(const ValueDescriptor& descriptor, int32_t raw)
-{
+std::string text(const ValueDescriptor& descriptor, int32_t raw) {
     std::string out = "stale";
     EXPECT_EQ(formatParameterValueText(descriptor, raw, out), kStatusOk) << descriptor.name << " " << raw;
     return out;
 }
 
-struct TextCase
-{
+struct TextCase {
     const ValueDescriptor* descriptor;
     int32_t raw;
     const char* expected;
 };
 
-TEST_F(ParameterValueTextTest, ShowsRawValuesAsNumbersWithUnitsOrLabels)
-{
+TEST_F(ParameterValueTextTest, ShowsRawValuesAsNumbersWithUnitsOrLabels) {
+    // clang-format off
     const TextCase cases[] = {
         {&kFeedbackHiCut, 0,    "20.0 Hz"},
         {&kFeedbackHiCut, 60,   "20.0 kHz"},
@@ -80,12 +103,12 @@ TEST_F(ParameterValueTextTest, ShowsRawValuesAsNumbersWithUnitsOrLabels)
         {&kRouting,       3,    "Dual"},
         {&kRouting,       4,    "4"},          // a trailing line feed starts no further line
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(text(*c.descriptor, c.raw), c.expected) << c.descriptor->name << " " << c.raw;
 }
 
-TEST_F(ParameterValueTextTest, CallerBufferVariantWritesTheSameTextWithinItsSize)
-{
+TEST_F(ParameterValueTextTest, CallerBufferVariantWritesTheSameTextWithinItsSize) {
     char out[kValueTextBufferSize];
     EXPECT_EQ(formatParameterValueText(kFeedbackHiCut, 60, out, sizeof out), kStatusOk);
     EXPECT_STREQ(out, "20.0 kHz");
@@ -100,19 +123,16 @@ TEST_F(ParameterValueTextTest, CallerBufferVariantWritesTheSameTextWithinItsSize
     EXPECT_EQ(formatParameterValueText(kKillDry, 1, small, 0), kStatusMissingCell);
 }
 
-int32_t convertNothing(const ValueDescriptor&, ValueCell&, const ValueCell&)
-{
+int32_t convertNothing(const ValueDescriptor&, ValueCell&, const ValueCell&) {
     return kStatusOk;
 }
 
-int32_t convertFailing(const ValueDescriptor&, ValueCell& out, const ValueCell&)
-{
+int32_t convertFailing(const ValueDescriptor&, ValueCell& out, const ValueCell&) {
     static_cast<char*>(out.data)[0] = 'z';
     return kStatusUnknownMode;
 }
 
-TEST_F(ParameterValueTextTest, LeavesADashWhenNothingWasWrittenAndNothingOnFailure)
-{
+TEST_F(ParameterValueTextTest, LeavesADashWhenNothingWasWrittenAndNothingOnFailure) {
     const ValueKind silent{-1, convertNothing, mapLinear};
     const ValueKind failing{-1, convertFailing, mapLinear};
     ValueDescriptor descriptor = kDepth;
@@ -131,12 +151,11 @@ TEST_F(ParameterValueTextTest, LeavesADashWhenNothingWasWrittenAndNothingOnFailu
     EXPECT_EQ(out, "");
 }
 
-TEST_F(ParameterValueTextTest, ExtremeDescriptorsStillGiveText)
-{
+TEST_F(ParameterValueTextTest, ExtremeDescriptorsStillGiveText) {
     ValueDescriptor wide = kInputTrim;
     wide.step = 1 << 30;
     wide.indexOffset = 1 << 30;
-    EXPECT_EQ(text(wide, 1 << 30), "214748364.7 dB");   // the index clamps at the int32 maximum
+    EXPECT_EQ(text(wide, 1 << 30), "214748364.7 dB");  // the index clamps at the int32 maximum
 
     ValueDescriptor zeroScale = kInputTrim;
     zeroScale.scale = 0.0;
@@ -151,17 +170,15 @@ TEST_F(ParameterValueTextTest, ExtremeDescriptorsStillGiveText)
     EXPECT_EQ(text(noUnit, 3), "3.00 ");
 
     ValueDescriptor log80 = kFeedbackHiCut;
-    EXPECT_EQ(text(log80, -2147483647 - 1), "0.00 Hz");   // 10^-26843549 underflows to 0
+    EXPECT_EQ(text(log80, -2147483647 - 1), "0.00 Hz");  // 10^-26843549 underflows to 0
 }
 
 // A text cell for converting a raw value by hand.
-struct TextCell
-{
+struct TextCell {
     char buffer[64] = {};
     ValueCell cell;
 
-    explicit TextCell(int32_t mode, int32_t style = 0, const Unit* unit = nullptr)
-    {
+    explicit TextCell(int32_t mode, int32_t style = 0, const Unit* unit = nullptr) {
         cell.data = buffer;
         cell.form = kFormText;
         cell.representation = style;
@@ -171,15 +188,13 @@ struct TextCell
     }
 };
 
-int32_t convertRaw(const ValueDescriptor& descriptor, int32_t raw, ValueCell& out)
-{
+int32_t convertRaw(const ValueDescriptor& descriptor, int32_t raw, ValueCell& out) {
     ValueCell in;
     in.data = &raw;
     return descriptor.kind->convert(descriptor, out, in);
 }
 
-TEST_F(ParameterValueTextTest, ShowsValuesInTheAlternativeUnitWithThatUnitsFlags)
-{
+TEST_F(ParameterValueTextTest, ShowsValuesInTheAlternativeUnitWithThatUnitsFlags) {
     TextCell gain(kModeDisplay, 0, &kUnitGain);
     EXPECT_GE(convertRaw(kOutputLevel, -20, gain.cell), 0);
     EXPECT_STREQ(gain.buffer, "100 m");
@@ -197,9 +212,14 @@ TEST_F(ParameterValueTextTest, ShowsValuesInTheAlternativeUnitWithThatUnitsFlags
     EXPECT_STREQ(period.buffer, "1000 mSec");
 }
 
-TEST_F(ParameterValueTextTest, LabelStylesSelectUnitLabelsAndLabelGroups)
-{
-    struct Case { const ValueDescriptor* descriptor; int32_t raw; int32_t style; const char* expected; };
+TEST_F(ParameterValueTextTest, LabelStylesSelectUnitLabelsAndLabelGroups) {
+    struct Case {
+        const ValueDescriptor* descriptor;
+        int32_t raw;
+        int32_t style;
+        const char* expected;
+    };
+    // clang-format off
     const Case cases[] = {
         {&kDecay,   150, 2, "1.50 Sec"},
         {&kDecay,   150, 3, "1.50 [Sec]"},
@@ -209,16 +229,15 @@ TEST_F(ParameterValueTextTest, LabelStylesSelectUnitLabelsAndLabelGroups)
         {&kKillDry, 1,   1, "1"},    // no second group: style 1 shows the number
         {&kKillDry, 1,   2, "On"},   // other styles fall back to the first group
     };
-    for (const auto& c : cases)
-    {
+    // clang-format on
+    for (const auto& c : cases) {
         TextCell out(kModeDisplay, c.style);
         EXPECT_GE(convertRaw(*c.descriptor, c.raw, out.cell), 0);
         EXPECT_STREQ(out.buffer, c.expected) << c.descriptor->name << " style " << c.style;
     }
 }
 
-TEST_F(ParameterValueTextTest, ExplicitFlagsAndNoUnitLabel)
-{
+TEST_F(ParameterValueTextTest, ExplicitFlagsAndNoUnitLabel) {
     TextCell out(kModeDisplay);
     out.cell.flags = 0x4913;
     EXPECT_GE(convertRaw(kFeedbackHiCut, 60, out.cell), 0);
@@ -230,8 +249,7 @@ TEST_F(ParameterValueTextTest, ExplicitFlagsAndNoUnitLabel)
     EXPECT_STREQ(fixed.buffer, "20000.00 Hz");
 }
 
-TEST_F(ParameterValueTextTest, ConvertsRawValuesToNumbers)
-{
+TEST_F(ParameterValueTextTest, ConvertsRawValuesToNumbers) {
     double exact = 0.0;
     ValueCell number;
     number.data = &exact;
@@ -270,8 +288,7 @@ TEST_F(ParameterValueTextTest, ConvertsRawValuesToNumbers)
     EXPECT_EQ(convertRaw(kFeedbackHiCut, 17, unknown.cell), kStatusUnknownMode);
 }
 
-TEST_F(ParameterValueTextTest, EnumerationsGiveIndicesButNoRawValues)
-{
+TEST_F(ParameterValueTextTest, EnumerationsGiveIndicesButNoRawValues) {
     int32_t index = 0;
     ValueCell integer;
     integer.data = &index;
@@ -292,9 +309,15 @@ TEST_F(ParameterValueTextTest, EnumerationsGiveIndicesButNoRawValues)
     EXPECT_EQ(convertRaw(kRouting, 2, badForm), kStatusWrongForm);
 }
 
-TEST_F(ParameterValueTextTest, ConvertsPhysicalValuesToRawValues)
-{
-    struct Case { const ValueDescriptor* descriptor; double value; const Unit* unit; int32_t status; int32_t raw; };
+TEST_F(ParameterValueTextTest, ConvertsPhysicalValuesToRawValues) {
+    struct Case {
+        const ValueDescriptor* descriptor;
+        double value;
+        const Unit* unit;
+        int32_t status;
+        int32_t raw;
+    };
+    // clang-format off
     const Case cases[] = {
         {&kFeedbackHiCut, 20000.0, nullptr,      kStatusOk, 60},
         {&kFeedbackHiCut, 1000.0,  &kUnitHz,     kStatusOk, 34},
@@ -309,13 +332,14 @@ TEST_F(ParameterValueTextTest, ConvertsPhysicalValuesToRawValues)
         {&kFeedbackHiCut, 0.0,     &kUnitSec,    kStatusReciprocalTooSmall, -1},
         {&kFeedbackHiCut, 1.0,     &kUnitGain,   kStatusUnrelatedDimensions, -1},
     };
-    for (const auto& c : cases)
-    {
+    // clang-format on
+    for (const auto& c : cases) {
         int32_t raw = -1;
         ValueCell out;
         out.data = &raw;
         out.mode = kModeRaw;
-        EXPECT_EQ(convertPhysicalValue(*c.descriptor, c.value, c.unit, out), c.status) << c.descriptor->name << " " << c.value;
+        EXPECT_EQ(convertPhysicalValue(*c.descriptor, c.value, c.unit, out), c.status)
+            << c.descriptor->name << " " << c.value;
         EXPECT_EQ(raw, c.raw) << c.descriptor->name << " " << c.value;
     }
 
@@ -327,17 +351,16 @@ TEST_F(ParameterValueTextTest, ConvertsPhysicalValuesToRawValues)
     EXPECT_EQ(convertPhysicalValue(noStep, 4.5, nullptr, out), kStatusNoRawValue);
 }
 
-TEST_F(ParameterValueTextTest, FormatWithUnitNeedsATextCell)
-{
+TEST_F(ParameterValueTextTest, FormatWithUnitNeedsATextCell) {
     int32_t integer = 0;
     ValueCell number;
     number.data = &integer;
     EXPECT_EQ(formatWithUnit(kDecay, number, NumberWithUnit{1.0, &kUnitSec}), kStatusWrongForm);
 
-    TextCell out(kModeRaw, 2);   // the label style counts only for physical modes
+    TextCell out(kModeRaw, 2);  // the label style counts only for physical modes
     EXPECT_EQ(formatWithUnit(kDecay, out.cell, NumberWithUnit{1.5, &kUnitSec}), 6);
     EXPECT_STREQ(out.buffer, "1.50 s");
 }
 
-} // namespace
-} // namespace framework::values
+}  // namespace
+}  // namespace framework::values

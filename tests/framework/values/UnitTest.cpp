@@ -12,22 +12,19 @@
 namespace framework::values {
 namespace {
 
-std::vector<std::string> labelLines(const Unit& unit)
-{
+std::vector<std::string> labelLines(const Unit& unit) {
     std::vector<std::string> lines;
     for (int32_t i = 0; const char* line = findLabelLine(unit.labels, i); ++i)
         lines.emplace_back(line, labelLineLength(line));
     return lines;
 }
 
-std::string identifier(const Unit& unit)
-{
+std::string identifier(const Unit& unit) {
     const char* group = skipLabelGroups(unit.labels, 1);
     return std::string(group, labelLineLength(group));
 }
 
-struct UnitRow
-{
+struct UnitRow {
     const Unit* unit;
     const char* identifier;
     std::vector<std::string> lines;
@@ -38,8 +35,8 @@ struct UnitRow
     const Unit* reciprocal;
 };
 
-TEST(UnitTest, UnitsCarryTheirLabelsDimensionsScalesAndFlags)
-{
+TEST(UnitTest, UnitsCarryTheirLabelsDimensionsScalesAndFlags) {
+    // clang-format off
     const UnitRow rows[] = {
         {&kUnitHz,       "[Hz]",      {"Hz", "Hz", "Hertz"},                  &kDimensionFrequency,   0, 1,    0x913, &kUnitSec},
         {&kUnitBpm,      "[Bpm]",     {"bpm", "Bpm", "Beats pr minute"},      &kDimensionFrequency,   0, 60,   0x113, &kUnitMSec},
@@ -56,8 +53,8 @@ TEST(UnitTest, UnitsCarryTheirLabelsDimensionsScalesAndFlags)
         {&kUnitDbAttn,   "[dBAttn]",  {"dB", "dB", "dB Attenuation"},         &kDimensionNullInverse, 1, 20,   0x10,  &kUnitDbGain},
         {&kUnitEnum,     "[Enum]",    {},                                     nullptr,                0, 1,    0x913, nullptr},
     };
-    for (const auto& row : rows)
-    {
+    // clang-format on
+    for (const auto& row : rows) {
         const Unit& unit = *row.unit;
         EXPECT_EQ(identifier(unit), row.identifier);
         EXPECT_EQ(labelLines(unit), row.lines) << row.identifier;
@@ -72,17 +69,23 @@ TEST(UnitTest, UnitsCarryTheirLabelsDimensionsScalesAndFlags)
     }
 }
 
-TEST(UnitTest, DimensionsPairWithTheirInverses)
-{
-    struct Row { const Dimension* dimension; const char* name; const char* symbol; const Unit* base; const Dimension* inverse; };
+TEST(UnitTest, DimensionsPairWithTheirInverses) {
+    struct Row {
+        const Dimension* dimension;
+        const char* name;
+        const char* symbol;
+        const Unit* base;
+        const Dimension* inverse;
+    };
+    // clang-format off
     const Row rows[] = {
         {&kDimensionFrequency,   "Frequency",   "T-1", &kUnitHz,      &kDimensionTime},
         {&kDimensionTime,        "Time",        "T1",  &kUnitSec,     &kDimensionFrequency},
         {&kDimensionNull,        "Null",        "1",   &kUnitNull,    &kDimensionNullInverse},
         {&kDimensionNullInverse, "NullInverse", "-1",  &kUnitNullInv, &kDimensionNull},
     };
-    for (const auto& row : rows)
-    {
+    // clang-format on
+    for (const auto& row : rows) {
         EXPECT_STREQ(row.dimension->name, row.name);
         EXPECT_STREQ(row.dimension->symbol, row.symbol);
         EXPECT_EQ(row.dimension->baseUnit, row.base) << row.name;
@@ -91,9 +94,15 @@ TEST(UnitTest, DimensionsPairWithTheirInverses)
     }
 }
 
-TEST(UnitTest, ConvertsToAndFromTheBaseUnit)
-{
-    struct Case { const Unit* unit; double value; int32_t direction; double expected; int32_t status; };
+TEST(UnitTest, ConvertsToAndFromTheBaseUnit) {
+    struct Case {
+        const Unit* unit;
+        double value;
+        int32_t direction;
+        double expected;
+        int32_t status;
+    };
+    // clang-format off
     const Case cases[] = {
         {&kUnitMSec,   250.0, kToBaseUnit,   0.25,   kStatusOk},
         {&kUnitMSec,   0.25,  kFromBaseUnit, 250.0,  kStatusOk},
@@ -105,13 +114,13 @@ TEST(UnitTest, ConvertsToAndFromTheBaseUnit)
         {&kUnitPct,    0.5,   kFromBaseUnit, 50.0,   kStatusOk},
         {&kUnitHz,     1.0,   2,             1.0,    kStatusUnknownDirection},
     };
-    for (const auto& c : cases)
-    {
+    // clang-format on
+    for (const auto& c : cases) {
         double value = c.value;
         EXPECT_EQ(convertUnitValue(*c.unit, value, c.direction), c.status) << identifier(*c.unit) << " " << c.value;
         EXPECT_NEAR(value, c.expected, 1e-9) << identifier(*c.unit) << " " << c.value;
     }
 }
 
-} // namespace
-} // namespace framework::values
+}  // namespace
+}  // namespace framework::values

@@ -10,8 +10,7 @@
 namespace framework::values {
 namespace {
 
-ValueCell numberCell(void* data, int32_t representation)
-{
+ValueCell numberCell(void* data, int32_t representation) {
     ValueCell cell;
     cell.data = data;
     cell.form = kFormNumber;
@@ -19,8 +18,7 @@ ValueCell numberCell(void* data, int32_t representation)
     return cell;
 }
 
-TEST(ValueCellTest, ReadsEachNumberRepresentation)
-{
+TEST(ValueCellTest, ReadsEachNumberRepresentation) {
     int32_t integer = -7;
     double value = 2.5;
     double scaled = 0.5;
@@ -40,8 +38,7 @@ TEST(ValueCellTest, ReadsEachNumberRepresentation)
     EXPECT_EQ(c, 0.5);
 }
 
-TEST(ValueCellTest, ReadClampsValuesBeyondInt32)
-{
+TEST(ValueCellTest, ReadClampsValuesBeyondInt32) {
     double huge = 1e12;
     double nan = std::numeric_limits<double>::quiet_NaN();
     int32_t b = 0;
@@ -55,8 +52,7 @@ TEST(ValueCellTest, ReadClampsValuesBeyondInt32)
     EXPECT_EQ(b, 0);
 }
 
-TEST(ValueCellTest, ReadReportsUnusableCells)
-{
+TEST(ValueCellTest, ReadReportsUnusableCells) {
     double value = 1.0;
     int32_t b = 0;
     double c = 0.0;
@@ -70,8 +66,7 @@ TEST(ValueCellTest, ReadReportsUnusableCells)
     EXPECT_EQ(readCellNumber(text, b, c), kStatusUnusableCell);
 }
 
-TEST(ValueCellTest, WritesIntegersInEveryRepresentation)
-{
+TEST(ValueCellTest, WritesIntegersInEveryRepresentation) {
     int32_t integer = 0;
     double values[2] = {9.0, 9.0};
     ValueCell cell = numberCell(&integer, kRepresentationInt32);
@@ -101,8 +96,7 @@ TEST(ValueCellTest, WritesIntegersInEveryRepresentation)
     EXPECT_STREQ(text, "-214748");
 }
 
-TEST(ValueCellTest, WritesPhysicalValuesRoundedForInt32)
-{
+TEST(ValueCellTest, WritesPhysicalValuesRoundedForInt32) {
     int32_t integer = 0;
     ValueCell cell = numberCell(&integer, kRepresentationInt32);
     EXPECT_EQ(writeCellValue(cell, -2.5), kStatusOk);
@@ -116,8 +110,7 @@ TEST(ValueCellTest, WritesPhysicalValuesRoundedForInt32)
     EXPECT_EQ(values[0], 0.75);
 }
 
-TEST(ValueCellTest, TextStaysWithinTheCapacity)
-{
+TEST(ValueCellTest, TextStaysWithinTheCapacity) {
     char text[6];
     std::memset(text, 'x', sizeof text);
     ValueCell cell;
@@ -136,5 +129,5 @@ TEST(ValueCellTest, TextStaysWithinTheCapacity)
     EXPECT_EQ(writeCellText(cell, 0, "a", 1), kStatusMissingCell);
 }
 
-} // namespace
-} // namespace framework::values
+}  // namespace
+}  // namespace framework::values

@@ -12,8 +12,7 @@
 
 #include <vector>
 
-namespace support::appcommands
-{
+namespace support::appcommands {
 
 // The application's command handler, over fakes of the application model,
 // the content storage and the main window, talking to a pedalboard in SysEx
@@ -24,31 +23,38 @@ namespace support::appcommands
 // routes them. The application events are recorded, with copies of what
 // they carry; events the parser posts from its own thread wait on
 // `messageThread` until the test runs them.
-class AppCommandsLoopback : public support::loopback::LoopbackLink
-{
+class AppCommandsLoopback : public support::loopback::LoopbackLink {
 public:
     // Copies of the payloads of the handler's application events.
-    struct Assigned { int32_t board, slot; juce::String id; };
-    struct BoardAndSlot { int32_t boardIndex, slot; };
-    struct Layer { int type; int32_t slot; framework::datamodel::LiveSonocraftLayer layer; };
+    struct Assigned {
+        int32_t board, slot;
+        juce::String id;
+    };
+    struct BoardAndSlot {
+        int32_t boardIndex, slot;
+    };
+    struct Layer {
+        int type;
+        int32_t slot;
+        framework::datamodel::LiveSonocraftLayer layer;
+    };
 
     // pedalboard: the device end, which must outlive the harness; productId:
     // the connected pedalboard (by default one whose catalogue entry has
     // initial requests); appContext: the application's protocol context (the
     // shared one unless a test needs its own).
-    explicit AppCommandsLoopback (support::loopback::PedalboardIf& pedalboard,
-                                  int productId = 258,
-                                  framework::commandProtocol::ContextPtr appContext
-                                      = framework::commandProtocol::getProtocolContext());
+    explicit AppCommandsLoopback(
+        support::loopback::PedalboardIf& pedalboard, int productId = 258,
+        framework::commandProtocol::ContextPtr appContext = framework::commandProtocol::getProtocolContext());
 
     // The pedal's frame as it goes on the wire: command byte and payload.
-    Bytes sysexFrame (uint8_t command, const Bytes& payload) const;
+    Bytes sysexFrame(uint8_t command, const Bytes& payload) const;
 
     FakeAppModel model;
     FakeSonocraftStore store;
     FakeMainWindow mainWindow;
     support::pedal::ManualMessageThread messageThread;
-    support::pedal::RecordingEventSink appEvents { &messageThread };
+    support::pedal::RecordingEventSink appEvents{&messageThread};
     std::vector<Assigned> assigned;
     std::vector<BoardAndSlot> boardAndSlot;
     std::vector<framework::datamodel::SettingsGroup> hardwareStatus;
@@ -56,15 +62,15 @@ public:
     std::vector<Layer> layers;
 
     device::ApplicationSpecificCommandProtocolHandler handler;
-    device::sysexCommandParser parser { messageThread };
+    device::sysexCommandParser parser{messageThread};
 
 protected:
-    Bytes frame (const Bytes& command) const override;
-    Bytes commandOf (const Bytes& frame) const override;
-    void deliverToApplication (const Bytes& frame) override;
+    Bytes frame(const Bytes& command) const override;
+    Bytes commandOf(const Bytes& frame) const override;
+    void deliverToApplication(const Bytes& frame) override;
 
 private:
-    void recordPayload (const device::DeviceLinkMessage& event);
+    void recordPayload(const device::DeviceLinkMessage& event);
 };
 
-} // namespace support::appcommands
+}  // namespace support::appcommands

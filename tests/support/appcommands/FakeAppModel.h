@@ -4,17 +4,14 @@
 
 #include <vector>
 
-namespace support::appcommands
-{
+namespace support::appcommands {
 
 // The application model as the command handler sees it: a connected
 // pedalboard with boards and slots set by the test, and a record of what
 // the handler handed over.
-class FakeAppModel : public device::AppModelIf
-{
+class FakeAppModel : public device::AppModelIf {
 public:
-    struct Assignment
-    {
+    struct Assignment {
         juce::String boardName;
         juce::StringArray presetIds;
         int boardIndex = -1;
@@ -25,22 +22,20 @@ public:
     int getBoardCount() const override { return boardCount; }
     int getSlotsPerBoard() const override { return slotsPerBoard; }
     int getCurrentProductSlotCount() const override { return slotCount; }
-    juce::String getBoardName (int boardIndex) const override { return "Board " + juce::String (boardIndex + 1); }
-    void setAssignedSonocrafts (const juce::String& boardName, const juce::StringArray& presetIds, int boardIndex) override
-    {
-        assignments.push_back ({ boardName, presetIds, boardIndex });
+    juce::String getBoardName(int boardIndex) const override { return "Board " + juce::String(boardIndex + 1); }
+    void setAssignedSonocrafts(const juce::String& boardName, const juce::StringArray& presetIds,
+                               int boardIndex) override {
+        assignments.push_back({boardName, presetIds, boardIndex});
     }
     void refreshBoardSlotNames() override { ++slotNameRefreshes; }
-    void setFirmwareVersionText (const juce::String& text) override { firmwareVersion = text; }
-    void setFirmwareBuildText (const juce::String& text) override { firmwareBuild = text; }
-    void setSerialNumber (const juce::String& serial) override
-    {
+    void setFirmwareVersionText(const juce::String& text) override { firmwareVersion = text; }
+    void setFirmwareBuildText(const juce::String& text) override { firmwareBuild = text; }
+    void setSerialNumber(const juce::String& serial) override {
         serialChanged = serial != serialNumber;
         serialNumber = serial;
     }
     bool isSerialNumberChanged() const override { return serialChanged; }
-    void setSettingsGroups (const std::vector<framework::datamodel::SettingsGroup>& groups) override
-    {
+    void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override {
         settingsGroups = groups;
     }
 
@@ -59,4 +54,4 @@ public:
     std::vector<framework::datamodel::SettingsGroup> settingsGroups;
 };
 
-} // namespace support::appcommands
+}  // namespace support::appcommands

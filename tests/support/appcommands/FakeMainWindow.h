@@ -4,18 +4,16 @@
 
 #include <vector>
 
-namespace support::appcommands
-{
+namespace support::appcommands {
 
 // Counts the refreshes the command handler asks of the main window.
-class FakeMainWindow : public device::MainWindowIf
-{
+class FakeMainWindow : public device::MainWindowIf {
 public:
-    void refreshLibraryList (bool keepScroll) override { libraryRefreshes.push_back (keepScroll); }
+    void refreshLibraryList(bool keepScroll) override { libraryRefreshes.push_back(keepScroll); }
     void updateDeviceInfo() override { ++deviceInfoUpdates; }
 
-    std::vector<bool> libraryRefreshes; // the keep-scroll flag of each refresh
+    std::vector<bool> libraryRefreshes;  // the keep-scroll flag of each refresh
     int deviceInfoUpdates = 0;
 };
 
-} // namespace support::appcommands
+}  // namespace support::appcommands

@@ -7,29 +7,27 @@
 #include <string>
 #include <vector>
 
-namespace support::appcommands
-{
+namespace support::appcommands {
 
 // The content storage's presets in memory. Writes can be made to fail.
-class FakeSonocraftStore : public device::SonocraftStoreIf
-{
+class FakeSonocraftStore : public device::SonocraftStoreIf {
 public:
-    appdatabase::BE_Sonocraft::Ptr getSonocraftById (const juce::String& id) override;
-    bool createUserSonocraft (const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                              int pedalProductId, int effectId, const juce::String& effectName,
-                              const juce::String& description) override;
-    bool updateSonocraft (const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                          const juce::String& description) override;
+    appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) override;
+    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                             int pedalProductId, int effectId, const juce::String& effectName,
+                             const juce::String& description) override;
+    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                         const juce::String& description) override;
     juce::String getCurrentSonocraftId() const override { return currentId; }
 
     // A preset of the library (factory) or of the user ("local"), with the
     // given words as its data.
-    appdatabase::BE_Sonocraft::Ptr addPreset (const juce::String& id, const juce::String& creatorId, bool isUser,
-                                              int productId, const juce::String& effectTypeName, int effectId,
-                                              const std::vector<int32_t>& words);
+    appdatabase::BE_Sonocraft::Ptr addPreset(const juce::String& id, const juce::String& creatorId, bool isUser,
+                                             int productId, const juce::String& effectTypeName, int effectId,
+                                             const std::vector<int32_t>& words);
 
     // The stored data of a preset as words; empty when there is no such preset.
-    std::vector<int32_t> wordsOf (const juce::String& id);
+    std::vector<int32_t> wordsOf(const juce::String& id);
 
     std::map<juce::String, appdatabase::BE_Sonocraft::Ptr> presets;
     juce::String currentId;
@@ -40,6 +38,6 @@ public:
 
 // Preset data that passes the layout check of the product and effect type:
 // header words, each parameter at its minimum, modifiers unassigned.
-std::vector<int32_t> validPresetWords (int productId, const std::string& effectTypeName);
+std::vector<int32_t> validPresetWords(int productId, const std::string& effectTypeName);
 
-} // namespace support::appcommands
+}  // namespace support::appcommands

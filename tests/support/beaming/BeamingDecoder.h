@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-namespace support::beaming
-{
+namespace support::beaming {
 
 // What a listening pedal makes of a beaming signal.
-struct DecodedBeam
-{
+struct DecodedBeam {
     bool ok = false;
     std::string error;
-    std::vector<uint8_t> byteStream; // the demodulated bytes, still escaped
+    std::vector<uint8_t> byteStream;  // the demodulated bytes, still escaped
     uint8_t systemID = 0;
     uint8_t modelID = 0;
     std::vector<uint8_t> presetBytes;
@@ -22,27 +20,25 @@ struct DecodedBeam
 // An independent receiver for the beaming signal: per-bit correlation at the
 // two tones, bit alignment and synchronisation search, 10-bit frames, then
 // unescaping and every CRC check of the records.
-class BeamingDecoder
-{
+class BeamingDecoder {
 public:
-    explicit BeamingDecoder (double sampleRate);
+    explicit BeamingDecoder(double sampleRate);
 
-    DecodedBeam decode (const float* samples, size_t count) const;
+    DecodedBeam decode(const float* samples, size_t count) const;
 
     // The framing half alone: records, unescaping, block numbers and CRCs.
-    static DecodedBeam decodeByteStream (const std::vector<uint8_t>& byteStream);
+    static DecodedBeam decodeByteStream(const std::vector<uint8_t>& byteStream);
 
 private:
-    struct ToneTable
-    {
+    struct ToneTable {
         std::vector<double> cosine;
         std::vector<double> sine;
     };
 
-    ToneTable makeTone (double frequency) const;
-    double energy (const ToneTable& tone, const float* samples) const;
-    std::vector<uint8_t> demodulate (const float* samples, size_t count, size_t offset, double& score) const;
-    bool findDataStart (const std::vector<uint8_t>& bits, size_t& dataStart) const;
+    ToneTable makeTone(double frequency) const;
+    double energy(const ToneTable& tone, const float* samples) const;
+    std::vector<uint8_t> demodulate(const float* samples, size_t count, size_t offset, double& score) const;
+    bool findDataStart(const std::vector<uint8_t>& bits, size_t& dataStart) const;
 
     double sampleRate;
     size_t samplesPerBit;
@@ -51,4 +47,4 @@ private:
     ToneTable zero;
 };
 
-} // namespace support::beaming
+}  // namespace support::beaming

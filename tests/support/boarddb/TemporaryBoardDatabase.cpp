@@ -14,8 +14,7 @@ namespace testsupport::boarddb {
 
 namespace {
 
-std::string makeTemporaryFile()
-{
+std::string makeTemporaryFile() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
     if (error)
@@ -26,21 +25,18 @@ std::string makeTemporaryFile()
     return std::filesystem::exists(path) ? path.string() : std::string();
 }
 
-} // namespace
+}  // namespace
 
-TemporaryBoardDatabase::TemporaryBoardDatabase(Contents contents)
-    : filePath(makeTemporaryFile())
-{
+TemporaryBoardDatabase::TemporaryBoardDatabase(Contents contents) : filePath(makeTemporaryFile()) {
     if (filePath.empty())
         return;
     handle = openConnection();
     framework::database::Database database(handle, false);
-    ready = database.isReady() && framework::database::BoardSchema::create(database)
-            && (contents == Contents::kSchemaOnly || framework::database::BoardSchema::seed(database));
+    ready = database.isReady() && framework::database::BoardSchema::create(database) &&
+            (contents == Contents::kSchemaOnly || framework::database::BoardSchema::seed(database));
 }
 
-TemporaryBoardDatabase::~TemporaryBoardDatabase()
-{
+TemporaryBoardDatabase::~TemporaryBoardDatabase() {
     sqlite3_close(handle);
     if (!filePath.empty()) {
         std::error_code ignored;
@@ -49,23 +45,19 @@ TemporaryBoardDatabase::~TemporaryBoardDatabase()
     }
 }
 
-bool TemporaryBoardDatabase::isReady() const
-{
+bool TemporaryBoardDatabase::isReady() const {
     return ready;
 }
 
-const std::string& TemporaryBoardDatabase::path() const
-{
+const std::string& TemporaryBoardDatabase::path() const {
     return filePath;
 }
 
-sqlite3* TemporaryBoardDatabase::connection() const
-{
+sqlite3* TemporaryBoardDatabase::connection() const {
     return handle;
 }
 
-sqlite3* TemporaryBoardDatabase::openConnection() const
-{
+sqlite3* TemporaryBoardDatabase::openConnection() const {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -75,28 +67,25 @@ sqlite3* TemporaryBoardDatabase::openConnection() const
     return db;
 }
 
-bool TemporaryBoardDatabase::exec(const std::string& sql) const
-{
+bool TemporaryBoardDatabase::exec(const std::string& sql) const {
     return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::int64_t TemporaryBoardDatabase::queryInt(const std::string& sql, std::int64_t fallback) const
-{
+std::int64_t TemporaryBoardDatabase::queryInt(const std::string& sql, std::int64_t fallback) const {
     sqlite3_stmt* statement = nullptr;
     std::int64_t result = fallback;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
         result = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return result;
 }
 
-std::string TemporaryBoardDatabase::queryText(const std::string& sql, const std::string& fallback) const
-{
+std::string TemporaryBoardDatabase::queryText(const std::string& sql, const std::string& fallback) const {
     sqlite3_stmt* statement = nullptr;
     std::string result = fallback;
-    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         result = text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)))
                                  : std::string();
@@ -105,4 +94,4 @@ std::string TemporaryBoardDatabase::queryText(const std::string& sql, const std:
     return result;
 }
 
-} // namespace testsupport::boarddb
+}  // namespace testsupport::boarddb

@@ -40,4 +40,4 @@ private:
     bool ready = false;
 };
 
-} // namespace testsupport::boarddb
+}  // namespace testsupport::boarddb

@@ -11,13 +11,14 @@ ContentDbFiles::ContentDbFiles(const juce::String& fileName)
     folder.createDirectory();
 }
 
-ContentDbFiles::~ContentDbFiles() { folder.deleteRecursively(); }
+ContentDbFiles::~ContentDbFiles() {
+    folder.deleteRecursively();
+}
 
 bool ContentDbFiles::createSchema(const juce::String& key) const {
     sqlite3* db = nullptr;
     bool done = sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr)
-                == SQLITE_OK;
+                                nullptr) == SQLITE_OK;
     if (done && key.isNotEmpty())
         done = sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8())) == SQLITE_OK;
     done = done && appdatabase::ContentSchema::create(db);

@@ -2,7 +2,9 @@
 
 namespace contentdb {
 
-FakeContentLookup::FakeContentLookup() { appdatabase::setContentUpdater(this); }
+FakeContentLookup::FakeContentLookup() {
+    appdatabase::setContentUpdater(this);
+}
 
 FakeContentLookup::~FakeContentLookup() {
     if (appdatabase::getContentUpdater() == this)

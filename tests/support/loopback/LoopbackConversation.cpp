@@ -1,14 +1,11 @@
 #include "support/loopback/LoopbackConversation.h"
 
-namespace support::loopback
-{
+namespace support::loopback {
 
-LoopbackConversation::LoopbackConversation (PedalboardIf& pedalboard, framework::commandProtocol::ContextPtr context,
-                                            int product)
-    : LoopbackLink (std::move (context), pedalboard, product),
-      handler (appContext, timers, initialRequests, connection)
-{
-    attach (handler);
+LoopbackConversation::LoopbackConversation(PedalboardIf& pedalboard, framework::commandProtocol::ContextPtr context,
+                                           int product)
+    : LoopbackLink(std::move(context), pedalboard, product), handler(appContext, timers, initialRequests, connection) {
+    attach(handler);
 }
 
-} // namespace support::loopback
+}  // namespace support::loopback

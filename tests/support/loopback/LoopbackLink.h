@@ -15,8 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace support::loopback
-{
+namespace support::loopback {
 
 // What every loop-back harness shares: the application's surroundings of its
 // protocol handler (manual clock, recorded events, initial requests,
@@ -25,8 +24,7 @@ namespace support::loopback
 // loads the product's initial requests. A harness owns its handler, built on
 // these members, and attaches it; how commands are framed on the wire is
 // the harness's choice (raw command bytes unless it says otherwise).
-class LoopbackLink
-{
+class LoopbackLink {
 public:
     using Bytes = ByteWire::Bytes;
 
@@ -38,13 +36,13 @@ public:
     // Carries frames both ways until the wire is quiet.
     void pump();
     // Lets the time pass, then carries what the timers sent.
-    void advanceBy (int64_t milliseconds);
+    void advanceBy(int64_t milliseconds);
     // The application sends a request (as a SendCommandProtocolMessage would).
-    bool send (const framework::commandProtocol::CommandProtocolBase& request);
+    bool send(const framework::commandProtocol::CommandProtocolBase& request);
     // The pedalboard sends a command of its own to the application.
-    void sendFromDevice (const framework::commandProtocol::CommandProtocolBase& command);
+    void sendFromDevice(const framework::commandProtocol::CommandProtocolBase& command);
     // The pedalboard sends a frame as it is (one the harness frames itself).
-    void sendFrameFromDevice (Bytes frame);
+    void sendFrameFromDevice(Bytes frame);
 
     const framework::commandProtocol::ContextPtr appContext;
     const int productId;
@@ -66,16 +64,16 @@ public:
 protected:
     // appContext: the application's protocol context; pedalboard: the device
     // end, which must outlive the link; productId: the connected product.
-    LoopbackLink (framework::commandProtocol::ContextPtr appContext, PedalboardIf& pedalboard, int productId);
+    LoopbackLink(framework::commandProtocol::ContextPtr appContext, PedalboardIf& pedalboard, int productId);
 
     // Called by the harness once its handler exists.
-    void attach (framework::commandProtocol::CommandProtocolHandler& handler);
+    void attach(framework::commandProtocol::CommandProtocolHandler& handler);
 
     // A command as it travels on the wire, and back.
-    virtual Bytes frame (const Bytes& command) const { return command; }
-    virtual Bytes commandOf (const Bytes& frame) const { return frame; }
+    virtual Bytes frame(const Bytes& command) const { return command; }
+    virtual Bytes commandOf(const Bytes& frame) const { return frame; }
     // The application takes a frame from the wire.
-    virtual void deliverToApplication (const Bytes& frame);
+    virtual void deliverToApplication(const Bytes& frame);
 
     framework::commandProtocol::CommandProtocolHandler* handler = nullptr;
 
@@ -83,4 +81,4 @@ private:
     PedalboardIf& device;
 };
 
-} // namespace support::loopback
+}  // namespace support::loopback

@@ -10,21 +10,19 @@
 #include <optional>
 #include <vector>
 
-namespace support::loopback
-{
+namespace support::loopback {
 
 // A simulated pedalboard at the byte level: the device-side request handlers
 // over an in-memory board database and device controller, in a protocol
 // context of their own.
-class LoopbackPedalboard : public PedalboardIf
-{
+class LoopbackPedalboard : public PedalboardIf {
 public:
     // The record layout the device speaks at most.
-    explicit LoopbackPedalboard (uint32_t protocolVersion = 8);
+    explicit LoopbackPedalboard(uint32_t protocolVersion = 8);
 
     // The answer to a received frame; nothing when it gives none. Responses
     // (answers to the device's own requests) are kept in receivedResponses.
-    std::optional<Bytes> receive (const Bytes& frame) override;
+    std::optional<Bytes> receive(const Bytes& frame) override;
 
     const framework::commandProtocol::ContextPtr context;
     FakeBoardDatabase database;
@@ -34,4 +32,4 @@ public:
     std::vector<Bytes> receivedResponses;
 };
 
-} // namespace support::loopback
+}  // namespace support::loopback

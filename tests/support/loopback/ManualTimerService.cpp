@@ -2,40 +2,32 @@
 
 #include <utility>
 
-namespace support::loopback
-{
+namespace support::loopback {
 
-void ManualTimerService::setCallback (Callback newCallback)
-{
-    callback = std::move (newCallback);
+void ManualTimerService::setCallback(Callback newCallback) {
+    callback = std::move(newCallback);
 }
 
-void ManualTimerService::startTimer (int timerId, int intervalMs)
-{
-    if (intervalMs <= 0)
-    {
-        stopTimer (timerId);
+void ManualTimerService::startTimer(int timerId, int intervalMs) {
+    if (intervalMs <= 0) {
+        stopTimer(timerId);
         return;
     }
-    running[timerId] = { intervalMs, currentTime + intervalMs };
+    running[timerId] = {intervalMs, currentTime + intervalMs};
 }
 
-void ManualTimerService::stopTimer (int timerId)
-{
-    running.erase (timerId);
+void ManualTimerService::stopTimer(int timerId) {
+    running.erase(timerId);
 }
 
-int ManualTimerService::getTimerInterval (int timerId) const
-{
-    const auto it = running.find (timerId);
+int ManualTimerService::getTimerInterval(int timerId) const {
+    const auto it = running.find(timerId);
     return it == running.end() ? 0 : it->second.intervalMs;
 }
 
-void ManualTimerService::advanceBy (int64_t milliseconds)
-{
+void ManualTimerService::advanceBy(int64_t milliseconds) {
     const int64_t target = currentTime + milliseconds;
-    for (;;)
-    {
+    for (;;) {
         // The earliest expiry up to the target; ties go to the lower id.
         auto next = running.end();
         for (auto it = running.begin(); it != running.end(); ++it)
@@ -48,9 +40,9 @@ void ManualTimerService::advanceBy (int64_t milliseconds)
         currentTime = next->second.due;
         next->second.due += next->second.intervalMs;
         if (callback)
-            callback (next->first);
+            callback(next->first);
     }
     currentTime = target;
 }
 
-} // namespace support::loopback
+}  // namespace support::loopback

@@ -4,20 +4,18 @@
 #include <optional>
 #include <vector>
 
-namespace support::loopback
-{
+namespace support::loopback {
 
 // The device end of a loop-back link: takes the bytes of one command and
 // gives the bytes of its answer, if it gives one. The in-memory pedalboard
 // and the one over a real board database both plug in here.
-class PedalboardIf
-{
+class PedalboardIf {
 public:
     using Bytes = std::vector<uint8_t>;
 
     virtual ~PedalboardIf() = default;
 
-    virtual std::optional<Bytes> receive (const Bytes& command) = 0;
+    virtual std::optional<Bytes> receive(const Bytes& command) = 0;
 };
 
-} // namespace support::loopback
+}  // namespace support::loopback

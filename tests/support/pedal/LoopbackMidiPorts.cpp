@@ -3,62 +3,54 @@
 #include <algorithm>
 #include <atomic>
 
-namespace support::pedal
-{
+namespace support::pedal {
 
 class LoopbackInput;
 
-struct LoopbackMidiPorts::Device
-{
+struct LoopbackMidiPorts::Device {
     int id = 0;
     juce::String inputName;
     juce::String outputName;
     DeviceReceiver receiver;
-    std::atomic<bool> pluggedIn { true };
+    std::atomic<bool> pluggedIn{true};
 
     // Guards `inputs` and their started flags; held while delivering, so a
     // stopped input gets no further callback.
     std::mutex inputLock;
     std::vector<LoopbackInput*> inputs;
 
-    juce::String inputIdentifier() const { return "loopback-in-" + juce::String (id); }
-    juce::String outputIdentifier() const { return "loopback-out-" + juce::String (id); }
+    juce::String inputIdentifier() const { return "loopback-in-" + juce::String(id); }
+    juce::String outputIdentifier() const { return "loopback-out-" + juce::String(id); }
 };
 
-class LoopbackInput : public device::MidiInputPortIf
-{
+class LoopbackInput : public device::MidiInputPortIf {
 public:
-    LoopbackInput (std::shared_ptr<LoopbackMidiPorts::Device> deviceToUse, device::MidiInputReceiverIf& receiverToUse)
-        : device (std::move (deviceToUse)), receiver (receiverToUse)
-    {
-        const std::lock_guard<std::mutex> scope (device->inputLock);
-        device->inputs.push_back (this);
+    LoopbackInput(std::shared_ptr<LoopbackMidiPorts::Device> deviceToUse, device::MidiInputReceiverIf& receiverToUse)
+        : device(std::move(deviceToUse)), receiver(receiverToUse) {
+        const std::lock_guard<std::mutex> scope(device->inputLock);
+        device->inputs.push_back(this);
     }
 
-    ~LoopbackInput() override
-    {
-        const std::lock_guard<std::mutex> scope (device->inputLock);
+    ~LoopbackInput() override {
+        const std::lock_guard<std::mutex> scope(device->inputLock);
         auto& inputs = device->inputs;
-        inputs.erase (std::remove (inputs.begin(), inputs.end(), this), inputs.end());
+        inputs.erase(std::remove(inputs.begin(), inputs.end(), this), inputs.end());
     }
 
-    void start() override
-    {
-        const std::lock_guard<std::mutex> scope (device->inputLock);
+    void start() override {
+        const std::lock_guard<std::mutex> scope(device->inputLock);
         started = true;
     }
 
-    void stop() override
-    {
-        const std::lock_guard<std::mutex> scope (device->inputLock);
+    void stop() override {
+        const std::lock_guard<std::mutex> scope(device->inputLock);
         started = false;
     }
 
     // Called with the device's input lock held.
-    void deliver (const juce::MidiMessage& message)
-    {
+    void deliver(const juce::MidiMessage& message) {
         if (started)
-            receiver.handleIncomingMidiMessage (message);
+            receiver.handleIncomingMidiMessage(message);
     }
 
 private:
@@ -67,120 +59,104 @@ private:
     bool started = false;
 };
 
-namespace
-{
-class LoopbackOutput : public device::MidiOutputPortIf
-{
+namespace {
+class LoopbackOutput : public device::MidiOutputPortIf {
 public:
-    explicit LoopbackOutput (std::shared_ptr<LoopbackMidiPorts::Device> deviceToUse)
-        : device (std::move (deviceToUse))
-    {
-    }
+    explicit LoopbackOutput(std::shared_ptr<LoopbackMidiPorts::Device> deviceToUse) : device(std::move(deviceToUse)) {}
 
-    void sendMessageNow (const juce::MidiMessage& message) override
-    {
+    void sendMessageNow(const juce::MidiMessage& message) override {
         if (device->pluggedIn && device->receiver)
-            device->receiver (message);
+            device->receiver(message);
     }
 
 private:
     std::shared_ptr<LoopbackMidiPorts::Device> device;
 };
-} // namespace
+}  // namespace
 
 LoopbackMidiPorts::LoopbackMidiPorts() = default;
 LoopbackMidiPorts::~LoopbackMidiPorts() = default;
 
-int LoopbackMidiPorts::plugIn (const juce::String& inputName, const juce::String& outputName, DeviceReceiver receiver)
-{
+int LoopbackMidiPorts::plugIn(const juce::String& inputName, const juce::String& outputName, DeviceReceiver receiver) {
     auto plugged = std::make_shared<Device>();
     plugged->inputName = inputName;
     plugged->outputName = outputName;
-    plugged->receiver = std::move (receiver);
+    plugged->receiver = std::move(receiver);
 
-    const std::lock_guard<std::mutex> scope (mutex);
+    const std::lock_guard<std::mutex> scope(mutex);
     plugged->id = nextDeviceId++;
-    devices.push_back (plugged);
+    devices.push_back(plugged);
     return plugged->id;
 }
 
-void LoopbackMidiPorts::unplug (int deviceId)
-{
-    const std::lock_guard<std::mutex> scope (mutex);
-    for (auto it = devices.begin(); it != devices.end(); ++it)
-    {
-        if ((*it)->id == deviceId)
-        {
+void LoopbackMidiPorts::unplug(int deviceId) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    for (auto it = devices.begin(); it != devices.end(); ++it) {
+        if ((*it)->id == deviceId) {
             (*it)->pluggedIn = false;
-            devices.erase (it);
+            devices.erase(it);
             return;
         }
     }
 }
 
-bool LoopbackMidiPorts::sendToHost (int deviceId, const juce::MidiMessage& message)
-{
-    const auto target = findDevice (deviceId);
+bool LoopbackMidiPorts::sendToHost(int deviceId, const juce::MidiMessage& message) {
+    const auto target = findDevice(deviceId);
     if (target == nullptr)
         return false;
 
-    const std::lock_guard<std::mutex> scope (target->inputLock);
+    const std::lock_guard<std::mutex> scope(target->inputLock);
     for (auto* input : target->inputs)
-        input->deliver (message);
+        input->deliver(message);
     return true;
 }
 
-std::vector<device::MidiPortInfo> LoopbackMidiPorts::getInputs()
-{
-    const std::lock_guard<std::mutex> scope (mutex);
+std::vector<device::MidiPortInfo> LoopbackMidiPorts::getInputs() {
+    const std::lock_guard<std::mutex> scope(mutex);
     std::vector<device::MidiPortInfo> ports;
     for (const auto& plugged : devices)
-        ports.push_back ({ plugged->inputName, plugged->inputIdentifier() });
+        ports.push_back({plugged->inputName, plugged->inputIdentifier()});
     return ports;
 }
 
-std::vector<device::MidiPortInfo> LoopbackMidiPorts::getOutputs()
-{
-    const std::lock_guard<std::mutex> scope (mutex);
+std::vector<device::MidiPortInfo> LoopbackMidiPorts::getOutputs() {
+    const std::lock_guard<std::mutex> scope(mutex);
     std::vector<device::MidiPortInfo> ports;
     for (const auto& plugged : devices)
-        ports.push_back ({ plugged->outputName, plugged->outputIdentifier() });
+        ports.push_back({plugged->outputName, plugged->outputIdentifier()});
     return ports;
 }
 
-std::unique_ptr<device::MidiInputPortIf> LoopbackMidiPorts::openInput (const juce::String& identifier,
-                                                                       device::MidiInputReceiverIf& receiver)
-{
-    auto target = findDevice (identifier, true);
+std::unique_ptr<device::MidiInputPortIf> LoopbackMidiPorts::openInput(const juce::String& identifier,
+                                                                      device::MidiInputReceiverIf& receiver) {
+    auto target = findDevice(identifier, true);
     if (target == nullptr)
         return nullptr;
-    return std::make_unique<LoopbackInput> (std::move (target), receiver);
+    return std::make_unique<LoopbackInput>(std::move(target), receiver);
 }
 
-std::unique_ptr<device::MidiOutputPortIf> LoopbackMidiPorts::openOutput (const juce::String& identifier)
-{
-    auto target = findDevice (identifier, false);
+std::unique_ptr<device::MidiOutputPortIf> LoopbackMidiPorts::openOutput(const juce::String& identifier) {
+    auto target = findDevice(identifier, false);
     if (target == nullptr)
         return nullptr;
-    return std::make_unique<LoopbackOutput> (std::move (target));
+    return std::make_unique<LoopbackOutput>(std::move(target));
 }
 
-std::shared_ptr<LoopbackMidiPorts::Device> LoopbackMidiPorts::findDevice (int deviceId) const
-{
-    const std::lock_guard<std::mutex> scope (mutex);
+std::shared_ptr<LoopbackMidiPorts::Device> LoopbackMidiPorts::findDevice(int deviceId) const {
+    const std::lock_guard<std::mutex> scope(mutex);
     for (const auto& plugged : devices)
         if (plugged->id == deviceId)
             return plugged;
     return nullptr;
 }
 
-std::shared_ptr<LoopbackMidiPorts::Device> LoopbackMidiPorts::findDevice (const juce::String& identifier, bool asInput) const
-{
-    const std::lock_guard<std::mutex> scope (mutex);
+std::shared_ptr<LoopbackMidiPorts::Device> LoopbackMidiPorts::findDevice(const juce::String& identifier,
+                                                                         bool asInput) const {
+    const std::lock_guard<std::mutex> scope(mutex);
     for (const auto& plugged : devices)
         if ((asInput ? plugged->inputIdentifier() : plugged->outputIdentifier()) == identifier)
             return plugged;
     return nullptr;
 }
 
-} // namespace support::pedal
+}  // namespace support::pedal

@@ -3,28 +3,23 @@
 #include <algorithm>
 #include <chrono>
 
-namespace support::pedal
-{
+namespace support::pedal {
 
-class ManualTimer : public device::TimerIf
-{
+class ManualTimer : public device::TimerIf {
 public:
-    ManualTimer (ManualMessageThread& ownerThread, std::function<void()> callbackToRun)
-        : owner (ownerThread), callback (std::move (callbackToRun))
-    {
-        owner.timers.push_back (this);
+    ManualTimer(ManualMessageThread& ownerThread, std::function<void()> callbackToRun)
+        : owner(ownerThread), callback(std::move(callbackToRun)) {
+        owner.timers.push_back(this);
     }
 
-    ~ManualTimer() override
-    {
+    ~ManualTimer() override {
         auto& timers = owner.timers;
-        timers.erase (std::remove (timers.begin(), timers.end(), this), timers.end());
+        timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
     }
 
-    void startTimer (int intervalMs) override
-    {
-        interval = std::max (1, intervalMs);
-        due = owner.now() + static_cast<uint32_t> (interval);
+    void startTimer(int intervalMs) override {
+        interval = std::max(1, intervalMs);
+        due = owner.now() + static_cast<uint32_t>(interval);
         running = true;
     }
 
@@ -36,9 +31,8 @@ public:
     int interval = 0;
     uint32_t due = 0;
 
-    void fire()
-    {
-        due += static_cast<uint32_t> (interval);
+    void fire() {
+        due += static_cast<uint32_t>(interval);
         callback();
     }
 
@@ -50,47 +44,41 @@ private:
 ManualMessageThread::ManualMessageThread() = default;
 ManualMessageThread::~ManualMessageThread() = default;
 
-uint32_t ManualMessageThread::getMillisecondCounter()
-{
+uint32_t ManualMessageThread::getMillisecondCounter() {
     {
-        const std::lock_guard<std::mutex> scope (mutex);
+        const std::lock_guard<std::mutex> scope(mutex);
         ++readsSinceAdvance;
     }
     changed.notify_all();
     return now();
 }
 
-uint32_t ManualMessageThread::now() const
-{
-    const std::lock_guard<std::mutex> scope (mutex);
+uint32_t ManualMessageThread::now() const {
+    const std::lock_guard<std::mutex> scope(mutex);
     return clock;
 }
 
-std::unique_ptr<device::TimerIf> ManualMessageThread::createTimer (std::function<void()> callback)
-{
-    return std::make_unique<ManualTimer> (*this, std::move (callback));
+std::unique_ptr<device::TimerIf> ManualMessageThread::createTimer(std::function<void()> callback) {
+    return std::make_unique<ManualTimer>(*this, std::move(callback));
 }
 
-void ManualMessageThread::post (std::function<void()> call)
-{
+void ManualMessageThread::post(std::function<void()> call) {
     {
-        const std::lock_guard<std::mutex> scope (mutex);
-        posted.push_back (std::move (call));
+        const std::lock_guard<std::mutex> scope(mutex);
+        posted.push_back(std::move(call));
     }
     changed.notify_all();
 }
 
-int ManualMessageThread::runPending()
-{
+int ManualMessageThread::runPending() {
     int ran = 0;
-    for (;;)
-    {
+    for (;;) {
         std::function<void()> call;
         {
-            const std::lock_guard<std::mutex> scope (mutex);
+            const std::lock_guard<std::mutex> scope(mutex);
             if (posted.empty())
                 return ran;
-            call = std::move (posted.front());
+            call = std::move(posted.front());
             posted.pop_front();
         }
         call();
@@ -98,8 +86,7 @@ int ManualMessageThread::runPending()
     }
 }
 
-ManualTimer* ManualMessageThread::nextDueTimer (uint32_t until) const
-{
+ManualTimer* ManualMessageThread::nextDueTimer(uint32_t until) const {
     ManualTimer* next = nullptr;
     for (auto* timer : timers)
         if (timer->running && timer->due <= until && (next == nullptr || timer->due < next->due))
@@ -107,15 +94,13 @@ ManualTimer* ManualMessageThread::nextDueTimer (uint32_t until) const
     return next;
 }
 
-void ManualMessageThread::advance (int ms)
-{
-    const uint32_t target = now() + static_cast<uint32_t> (ms);
+void ManualMessageThread::advance(int ms) {
+    const uint32_t target = now() + static_cast<uint32_t>(ms);
     runPending();
 
-    while (auto* timer = nextDueTimer (target))
-    {
+    while (auto* timer = nextDueTimer(target)) {
         {
-            const std::lock_guard<std::mutex> scope (mutex);
+            const std::lock_guard<std::mutex> scope(mutex);
             clock = timer->due;
             readsSinceAdvance = 0;
         }
@@ -124,24 +109,22 @@ void ManualMessageThread::advance (int ms)
     }
 
     {
-        const std::lock_guard<std::mutex> scope (mutex);
+        const std::lock_guard<std::mutex> scope(mutex);
         clock = target;
         readsSinceAdvance = 0;
     }
     runPending();
 }
 
-bool ManualMessageThread::waitForPosted (int timeoutMs)
-{
-    std::unique_lock<std::mutex> scope (mutex);
-    return changed.wait_for (scope, std::chrono::milliseconds (timeoutMs), [this] { return ! posted.empty(); });
+bool ManualMessageThread::waitForPosted(int timeoutMs) {
+    std::unique_lock<std::mutex> scope(mutex);
+    return changed.wait_for(scope, std::chrono::milliseconds(timeoutMs), [this] { return !posted.empty(); });
 }
 
-bool ManualMessageThread::waitForClockReads (int count, int timeoutMs)
-{
-    std::unique_lock<std::mutex> scope (mutex);
-    return changed.wait_for (scope, std::chrono::milliseconds (timeoutMs),
-                             [this, count] { return readsSinceAdvance >= count; });
+bool ManualMessageThread::waitForClockReads(int count, int timeoutMs) {
+    std::unique_lock<std::mutex> scope(mutex);
+    return changed.wait_for(scope, std::chrono::milliseconds(timeoutMs),
+                            [this, count] { return readsSinceAdvance >= count; });
 }
 
-} // namespace support::pedal
+}  // namespace support::pedal

@@ -10,53 +10,51 @@
 #include <string>
 #include <vector>
 
-namespace support::pedal
-{
+namespace support::pedal {
 
 // A pedal of the legacy protocol on the loopback: answers the identity probe
 // addressed to its product id, sends what a pedal reports (serial number,
 // preset changes, effect data, hardware status) and records every frame the
 // host sends it.
-class SimulatedLegacyPedal
-{
+class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do.
-    SimulatedLegacyPedal (LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue);
+    SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue);
     ~SimulatedLegacyPedal();
 
     void plugIn();
     void unplug();
 
     // Pedal to host; false while unplugged.
-    bool sendFrame (uint8_t command, const device::ByteArray& payload);
+    bool sendFrame(uint8_t command, const device::ByteArray& payload);
     // Any bytes, framed or not.
-    bool sendBytes (const device::ByteArray& bytes);
-    bool sendSerialNumber (uint32_t serialNumber);
-    bool sendPresetNumber (int presetNumber);
-    bool sendEffectParameters (uint8_t groupId, uint8_t algoId, const std::vector<int32_t>& values);
-    bool sendHardwareStatus (const device::ByteArray& package);
+    bool sendBytes(const device::ByteArray& bytes);
+    bool sendSerialNumber(uint32_t serialNumber);
+    bool sendPresetNumber(int presetNumber);
+    bool sendEffectParameters(uint8_t groupId, uint8_t algoId, const std::vector<int32_t>& values);
+    bool sendHardwareStatus(const device::ByteArray& package);
 
     // Host to pedal, in arrival order.
     std::vector<device::ByteArray> getReceivedFrames() const;
-    int countReceived (uint8_t command) const;
+    int countReceived(uint8_t command) const;
     // The command bytes of the keep-alive frames (0x09, 0x05) received.
     std::vector<uint8_t> getKeepAlives() const;
 
     // Waits (bounded) until `count` frames with `command` have arrived.
-    bool waitForReceived (uint8_t command, int count, int timeoutMs) const;
+    bool waitForReceived(uint8_t command, int count, int timeoutMs) const;
 
 private:
-    void receiveFromHost (const juce::MidiMessage& message);
+    void receiveFromHost(const juce::MidiMessage& message);
 
     LoopbackMidiPorts& bus;
     const juce::String portName;
     const int productId;
     const uint32_t identityValue;
-    std::atomic<int> deviceId { 0 };
+    std::atomic<int> deviceId{0};
 
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<device::ByteArray> received;
 };
 
-} // namespace support::pedal
+}  // namespace support::pedal

@@ -5,20 +5,18 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace support::pedal
-{
+namespace support::pedal {
 
 // Builds a hardware-status package field by field, so a test row reads like
 // the layout it follows.
-class StatusPackage
-{
+class StatusPackage {
 public:
-    explicit StatusPackage (size_t length);
+    explicit StatusPackage(size_t length);
 
     // 16-bit little-endian field.
-    StatusPackage& field16 (size_t offset, uint16_t value);
-    StatusPackage& byte (size_t offset, uint8_t value);
-    StatusPackage& setBit (size_t offset, int bit);
+    StatusPackage& field16(size_t offset, uint16_t value);
+    StatusPackage& byte(size_t offset, uint8_t value);
+    StatusPackage& setBit(size_t offset, int bit);
 
     const device::ByteArray& bytes() const { return data; }
 
@@ -26,4 +24,4 @@ private:
     device::ByteArray data;
 };
 
-} // namespace support::pedal
+}  // namespace support::pedal

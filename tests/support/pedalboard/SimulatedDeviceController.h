@@ -6,40 +6,39 @@
 #include "framework/database/MidiCCMappingStore.h"
 #include "framework/database/SettingsValueStore.h"
 
-namespace support::pedalboard
-{
+namespace support::pedalboard {
 
 // The live side of a simulated pedalboard: live presets, control-change
 // mappings and hardware status kept in memory stores, system state and
 // product information read from the board database. It accepts every
 // command and event.
-class SimulatedDeviceController : public framework::commandProtocol::DeviceControllerIf
-{
+class SimulatedDeviceController : public framework::commandProtocol::DeviceControllerIf {
 public:
     // boardList must outlive the controller.
-    SimulatedDeviceController (framework::database::DBalBoardsIf& boardList,
-                               framework::database::LivePresetStore livePresets,
-                               framework::database::MidiCCMappingStore ccMappings);
+    SimulatedDeviceController(framework::database::DBalBoardsIf& boardList,
+                              framework::database::LivePresetStore livePresets,
+                              framework::database::MidiCCMappingStore ccMappings);
 
-    void readAllLivePresets (std::vector<framework::datamodel::views::AssignedLiveSonocraft>& presets) override;
-    bool readLivePreset (int32_t slotNumber, int32_t layer, framework::datamodel::views::AssignedLiveSonocraft& preset) override;
-    bool applyLivePreset (const framework::datamodel::views::AssignedLiveSonocraft& preset) override;
-    void fillHardwareStatus (framework::datamodel::SettingsGroup& group) override;
-    void applyHardwareStatus (const framework::datamodel::SettingsGroup& group) override;
+    void readAllLivePresets(std::vector<framework::datamodel::views::AssignedLiveSonocraft>& presets) override;
+    bool readLivePreset(int32_t slotNumber, int32_t layer,
+                        framework::datamodel::views::AssignedLiveSonocraft& preset) override;
+    bool applyLivePreset(const framework::datamodel::views::AssignedLiveSonocraft& preset) override;
+    void fillHardwareStatus(framework::datamodel::SettingsGroup& group) override;
+    void applyHardwareStatus(const framework::datamodel::SettingsGroup& group) override;
     bool runEvent11() override { return true; }
-    void fillSystemState (framework::datamodel::SettingsGroup& group) override;
+    void fillSystemState(framework::datamodel::SettingsGroup& group) override;
     // The handler has stored the state already; the device takes it as it is.
-    bool applySystemState (const framework::datamodel::SettingsGroup&) override { return true; }
+    bool applySystemState(const framework::datamodel::SettingsGroup&) override { return true; }
     bool runEvent12() override { return true; }
     bool runEvent13() override { return true; }
-    void fillProductInfo (framework::datamodel::SettingsGroup& group) override;
-    void applySettings (const std::vector<framework::datamodel::SettingsGroup>&) override {}
+    void fillProductInfo(framework::datamodel::SettingsGroup& group) override;
+    void applySettings(const std::vector<framework::datamodel::SettingsGroup>&) override {}
     bool runEvent10() override { return true; }
     bool runEvent101() override { return true; }
     bool runEvent102() override { return true; }
-    bool applyAssignments (const std::vector<framework::datamodel::views::AssignedSonocraft>&) override { return true; }
-    void readCcMappings (std::vector<framework::datamodel::MidiCCMapping>& mappings) override;
-    bool isCommandAllowed (int32_t) override { return true; }
+    bool applyAssignments(const std::vector<framework::datamodel::views::AssignedSonocraft>&) override { return true; }
+    void readCcMappings(std::vector<framework::datamodel::MidiCCMapping>& mappings) override;
+    bool isCommandAllowed(int32_t) override { return true; }
     void beforePresetUpdate() override {}
 
     framework::database::LivePresetStore livePresets;
@@ -50,4 +49,4 @@ private:
     framework::database::DBalBoardsIf& boardList;
 };
 
-} // namespace support::pedalboard
+}  // namespace support::pedalboard

@@ -4,59 +4,52 @@
 
 #include <sqlite3.h>
 
-namespace support::pedalboard
-{
+namespace support::pedalboard {
 
-namespace
-{
-framework::database::LivePresetStore emptyLivePresets (const std::vector<int32_t>& slots)
-{
+namespace {
+framework::database::LivePresetStore emptyLivePresets(const std::vector<int32_t>& slots) {
     std::vector<framework::datamodel::views::AssignedLiveSonocraft> presets;
     for (const int32_t slot : slots)
-        presets.emplace_back (slot, framework::datamodel::LiveSonocraft());
-    return framework::database::LivePresetStore (std::move (presets));
+        presets.emplace_back(slot, framework::datamodel::LiveSonocraft());
+    return framework::database::LivePresetStore(std::move(presets));
 }
-} // namespace
+}  // namespace
 
-SimulatedPedalboard::SimulatedPedalboard (std::vector<int32_t> liveSlots, uint32_t protocolVersion)
-    : context (std::make_shared<framework::commandProtocol::ContextObj>()),
-      boards (file.path()),
-      boardList (boards.getConnection(), false),
-      store (boardList, boards),
-      controller (boardList, emptyLivePresets (liveSlots), framework::database::MidiCCMappingStore()),
-      handler (store, store, controller),
-      dispatcher (context, handler)
-{
+SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_t protocolVersion)
+    : context(std::make_shared<framework::commandProtocol::ContextObj>()),
+      boards(file.path()),
+      boardList(boards.getConnection(), false),
+      store(boardList, boards),
+      controller(boardList, emptyLivePresets(liveSlots), framework::database::MidiCCMappingStore()),
+      handler(store, store, controller),
+      dispatcher(context, handler) {
     context->protocolVersion = protocolVersion;
 }
 
-bool SimulatedPedalboard::isReady() const
-{
+bool SimulatedPedalboard::isReady() const {
     return file.isReady() && boards.isReady() && boardList.isReady();
 }
 
-bool SimulatedPedalboard::addEffectType (int32_t effectTypeId, const std::string& name)
-{
+bool SimulatedPedalboard::addEffectType(int32_t effectTypeId, const std::string& name) {
     static constexpr const char* kInsert =
         "INSERT INTO scFx (pk_scFxId, scFxName, shortName, typeName, fk_defaultSc, singleton, fk_switchBehaviourId,"
         " showEditParameters, showScList, showInScFxList, hasTapTempo)"
         " VALUES (?1, ?2, ?2, ?2, '2', 'FALSE', 2, 1, 1, 1, 0);";
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2 (file.connection(), kInsert, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(file.connection(), kInsert, -1, &statement, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_bind_int (statement, 1, effectTypeId);
-    sqlite3_bind_text (statement, 2, name.c_str(), static_cast<int> (name.size()), SQLITE_TRANSIENT);
-    const bool stored = sqlite3_step (statement) == SQLITE_DONE;
-    sqlite3_finalize (statement);
+    sqlite3_bind_int(statement, 1, effectTypeId);
+    sqlite3_bind_text(statement, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const bool stored = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
     return stored;
 }
 
-std::optional<SimulatedPedalboard::Bytes> SimulatedPedalboard::receive (const Bytes& frame)
-{
-    const auto answer = dispatcher.dispatchSerialized (*support::commands::receivedBuffer (frame));
+std::optional<SimulatedPedalboard::Bytes> SimulatedPedalboard::receive(const Bytes& frame) {
+    const auto answer = dispatcher.dispatchSerialized(*support::commands::receivedBuffer(frame));
     if (answer == nullptr)
         return std::nullopt;
-    return support::commands::writtenBytes (*answer);
+    return support::commands::writtenBytes(*answer);
 }
 
-} // namespace support::pedalboard
+}  // namespace support::pedalboard

@@ -14,18 +14,16 @@
 #include <string>
 #include <vector>
 
-namespace support::pedalboard
-{
+namespace support::pedalboard {
 
 // A simulated pedalboard at the byte level: the device-side request handlers
 // answering from a board database of its own (a new pedalboard's contents in
 // a temporary file) and the in-memory stores, so its state lasts from one
 // request to the next. It plugs into the loop-back harnesses.
-class SimulatedPedalboard : public support::loopback::PedalboardIf
-{
+class SimulatedPedalboard : public support::loopback::PedalboardIf {
 public:
     // liveSlots: the slots that get an empty live preset.
-    explicit SimulatedPedalboard (std::vector<int32_t> liveSlots = { 0, 1, 2, 3, 4, 5 }, uint32_t protocolVersion = 8);
+    explicit SimulatedPedalboard(std::vector<int32_t> liveSlots = {0, 1, 2, 3, 4, 5}, uint32_t protocolVersion = 8);
 
     bool isReady() const;
 
@@ -33,10 +31,10 @@ public:
     // database, as the firmware of a real pedalboard knows every effect type
     // of its product (the seeded database holds only a few). Its default
     // preset is the empty one. False when it cannot be stored.
-    bool addEffectType (int32_t effectTypeId, const std::string& name);
+    bool addEffectType(int32_t effectTypeId, const std::string& name);
 
     // The answer to a received request frame; nothing when it gives none.
-    std::optional<Bytes> receive (const Bytes& frame) override;
+    std::optional<Bytes> receive(const Bytes& frame) override;
 
     const framework::commandProtocol::ContextPtr context;
     testsupport::boarddb::TemporaryBoardDatabase file;
@@ -48,4 +46,4 @@ public:
     framework::commandProtocol::CommandRequestDispatcher dispatcher;
 };
 
-} // namespace support::pedalboard
+}  // namespace support::pedalboard

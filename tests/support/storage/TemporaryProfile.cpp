@@ -14,6 +14,8 @@ TemporaryProfile::~TemporaryProfile() {
     root.deleteRecursively();
 }
 
-juce::File TemporaryProfile::getDataFolder() const { return appdatabase::getContentFolder(); }
+juce::File TemporaryProfile::getDataFolder() const {
+    return appdatabase::getContentFolder();
+}
 
 }  // namespace storage

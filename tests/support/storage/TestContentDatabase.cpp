@@ -35,8 +35,8 @@ constexpr const char* kOlderInsert =
 
 sqlite3* openKeyed(const juce::File& file, const juce::String& key) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    if (sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
     }
@@ -50,8 +50,8 @@ sqlite3* openKeyed(const juce::File& file, const juce::String& key) {
 bool TestContentDatabase::write(const juce::File& file, const juce::String& key) {
     file.deleteFile();
     sqlite3* db = openKeyed(file, key);
-    const bool done = db != nullptr && appdatabase::ContentSchema::create(db)
-                      && sqlite3_exec(db, kRows, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool done = db != nullptr && appdatabase::ContentSchema::create(db) &&
+                      sqlite3_exec(db, kRows, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return done;
 }
@@ -95,8 +95,8 @@ juce::String TestContentDatabase::query(const juce::File& file, const juce::Stri
     juce::String value;
     sqlite3* db = openKeyed(file, key);
     sqlite3_stmt* statement = nullptr;
-    if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
+    if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
         value = juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
     sqlite3_close(db);

@@ -3,13 +3,11 @@
 #include <cstdint>
 #include <string>
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // One row of a pedalboard's board list: a board and, when slots were asked
 // for, one of its slots with the preset assigned to it.
-struct BoardRow
-{
+struct BoardRow {
     uint32_t boardId = 0;
     uint32_t number = 0;
     std::string name;
@@ -18,4 +16,4 @@ struct BoardRow
     std::string sonocraftId;
 };
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <utility>
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // What the protocol handler reports to the application. The numbers are the
 // application's message type ids, so the application can map each event onto
 // its own message class.
-enum class CommandProtocolEventType : int32_t
-{
+enum class CommandProtocolEventType : int32_t {
     midiDeviceConnected = 1,
     sendSerializedCommand = 45,
     syncError = 84,
@@ -24,8 +22,7 @@ enum class CommandProtocolEventType : int32_t
 };
 
 // One event and its payload; only the fields of its type are meaningful.
-struct CommandProtocolEvent
-{
+struct CommandProtocolEvent {
     using SerializerPtr = CommandProtocolBase::SerializerPtr;
 
     // A product id of -1 stands for the product of the current connection.
@@ -41,40 +38,33 @@ struct CommandProtocolEvent
     // enableUserInterface
     bool enable = false;
     // commandProtocolVersion: protocol version, datamodel id, datamodel version, handler version.
-    std::array<uint32_t, 4> versions {};
+    std::array<uint32_t, 4> versions{};
 
-    static CommandProtocolEvent of (CommandProtocolEventType type)
-    {
+    static CommandProtocolEvent of(CommandProtocolEventType type) {
         CommandProtocolEvent event;
         event.type = type;
         return event;
     }
 
-    static CommandProtocolEvent sendSerialized (SerializerPtr bytes)
-    {
-        auto event = of (CommandProtocolEventType::sendSerializedCommand);
-        event.command = std::move (bytes);
+    static CommandProtocolEvent sendSerialized(SerializerPtr bytes) {
+        auto event = of(CommandProtocolEventType::sendSerializedCommand);
+        event.command = std::move(bytes);
         return event;
     }
 
-    static CommandProtocolEvent enableUserInterface (bool enabled)
-    {
-        auto event = of (CommandProtocolEventType::enableUserInterface);
+    static CommandProtocolEvent enableUserInterface(bool enabled) {
+        auto event = of(CommandProtocolEventType::enableUserInterface);
         event.enable = enabled;
         return event;
     }
 
-    static CommandProtocolEvent midiDeviceConnected()
-    {
-        return of (CommandProtocolEventType::midiDeviceConnected);
-    }
+    static CommandProtocolEvent midiDeviceConnected() { return of(CommandProtocolEventType::midiDeviceConnected); }
 
-    static CommandProtocolEvent protocolVersion (const std::array<uint32_t, 4>& values)
-    {
-        auto event = of (CommandProtocolEventType::commandProtocolVersion);
+    static CommandProtocolEvent protocolVersion(const std::array<uint32_t, 4>& values) {
+        auto event = of(CommandProtocolEventType::commandProtocolVersion);
         event.versions = values;
         return event;
     }
 };
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

@@ -15,8 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // The application's end of the command protocol with a pedalboard.
 //
@@ -31,15 +30,13 @@ namespace framework::commandProtocol
 //
 // Runs on one thread (the application's message thread); the locks are
 // re-entrant and only guard against nested calls from hooks and listeners.
-class CommandProtocolHandler
-{
+class CommandProtocolHandler {
 public:
     using Serializer = CommandProtocolBase::Serializer;
     using SerializerPtr = CommandProtocolBase::SerializerPtr;
     using RequestList = InitialRequestSourceIf::RequestList;
 
-    enum State : int32_t
-    {
+    enum State : int32_t {
         kNoConversation = 0,       // only a version request is accepted
         kAwaitingVersion = 1,      // version request queued, sent by the discovery probe
         kInitialPhase = 2,         // initial requests left, none outstanding
@@ -56,23 +53,24 @@ public:
 
     // The handler keeps references to the timer service, the request source
     // and the connection state; they must outlive it.
-    CommandProtocolHandler (ContextPtr context, TimerServiceIf& timers, const InitialRequestSourceIf& initialRequestSource,
-                            const ConnectionStateIf& connectionState);
+    CommandProtocolHandler(ContextPtr context, TimerServiceIf& timers,
+                           const InitialRequestSourceIf& initialRequestSource,
+                           const ConnectionStateIf& connectionState);
     virtual ~CommandProtocolHandler();
 
-    CommandProtocolHandler (const CommandProtocolHandler&) = delete;
-    CommandProtocolHandler& operator= (const CommandProtocolHandler&) = delete;
+    CommandProtocolHandler(const CommandProtocolHandler&) = delete;
+    CommandProtocolHandler& operator=(const CommandProtocolHandler&) = delete;
 
     // Not owned; set before the conversation starts.
-    void setListener (CommandProtocolEventSinkIf* listener);
+    void setListener(CommandProtocolEventSinkIf* listener);
 
     // Offers a serialised request. True when it was sent at once.
-    bool sendCommand (const SerializerPtr& command);
+    bool sendCommand(const SerializerPtr& command);
     // Offers bytes received from the device. True when they were used.
-    bool handleReceived (const SerializerPtr& bytes);
+    bool handleReceived(const SerializerPtr& bytes);
     // Replaces the initial requests by those of the product, when it speaks
     // the command protocol; sends nothing.
-    void loadInitialRequests (int productId);
+    void loadInitialRequests(int productId);
     // Back to no conversation: both queues emptied, timers stopped, the
     // shared context's protocol version restored.
     void reset();
@@ -86,63 +84,62 @@ public:
 protected:
     // Hooks, one per received command the application handles. The command
     // lives only during the call.
-    virtual void onVersionResponse (const command::VersionResponse& response);
-    virtual void onEventResponse (const command::EventResponse&) {}
-    virtual void onAssignedSonocraftReadResponse (const commands::AssignedSonocraftReadResponse&) {}
-    virtual void onAssignedSonocraftUpdateRequest (const commands::AssignedSonocraftUpdateRequest&) {}
-    virtual void onAssignedSonocraftUpdateResponse (const commands::AssignedSonocraftUpdateResponse&) {}
-    virtual void onSonocraftReadResponse (const commands::SonocraftReadResponse&) {}
-    virtual void onSonocraftCreateRequest (const commands::SonocraftCreateRequest&) {}
-    virtual void onSonocraftCreateResponse (const commands::SonocraftCreateResponse&) {}
-    virtual void onSonocraftUpdateRequest (const commands::SonocraftUpdateRequest&) {}
-    virtual void onSonocraftUpdateResponse (const commands::SonocraftUpdateResponse&) {}
-    virtual void onSonocraftDeleteResponse (const commands::SonocraftDeleteResponse&) {}
-    virtual void onEffectReadResponse (const commands::EffectReadResponse&) {}
-    virtual void onEffectUpdateResponse (const commands::EffectUpdateResponse&) {}
-    virtual void onSettingsReadResponse (const commands::SettingsReadResponse&) {}
-    virtual void onSettingsUpdateRequest (const commands::SettingsUpdateRequest&) {}
-    virtual void onSettingsUpdateResponse (const commands::SettingsUpdateResponse&) {}
-    virtual void onMidiPCMappingReadResponse (const commands::MidiPCMappingReadResponse&) {}
-    virtual void onMidiPCMappingUpdateResponse (const commands::MidiPCMappingUpdateResponse&) {}
-    virtual void onMidiPCMappingDeleteResponse (const commands::MidiPCMappingDeleteResponse&) {}
-    virtual void onMidiCCMappingReadResponse (const commands::MidiCCMappingReadResponse&) {}
-    virtual void onLiveSonocraftReadResponse (const commands::LiveSonocraftReadResponse&) {}
-    virtual void onLiveSonocraftUpdateRequest (const commands::LiveSonocraftUpdateRequest&) {}
-    virtual void onLiveSonocraftUpdateResponse (const commands::LiveSonocraftUpdateResponse&) {}
+    virtual void onVersionResponse(const command::VersionResponse& response);
+    virtual void onEventResponse(const command::EventResponse&) {}
+    virtual void onAssignedSonocraftReadResponse(const commands::AssignedSonocraftReadResponse&) {}
+    virtual void onAssignedSonocraftUpdateRequest(const commands::AssignedSonocraftUpdateRequest&) {}
+    virtual void onAssignedSonocraftUpdateResponse(const commands::AssignedSonocraftUpdateResponse&) {}
+    virtual void onSonocraftReadResponse(const commands::SonocraftReadResponse&) {}
+    virtual void onSonocraftCreateRequest(const commands::SonocraftCreateRequest&) {}
+    virtual void onSonocraftCreateResponse(const commands::SonocraftCreateResponse&) {}
+    virtual void onSonocraftUpdateRequest(const commands::SonocraftUpdateRequest&) {}
+    virtual void onSonocraftUpdateResponse(const commands::SonocraftUpdateResponse&) {}
+    virtual void onSonocraftDeleteResponse(const commands::SonocraftDeleteResponse&) {}
+    virtual void onEffectReadResponse(const commands::EffectReadResponse&) {}
+    virtual void onEffectUpdateResponse(const commands::EffectUpdateResponse&) {}
+    virtual void onSettingsReadResponse(const commands::SettingsReadResponse&) {}
+    virtual void onSettingsUpdateRequest(const commands::SettingsUpdateRequest&) {}
+    virtual void onSettingsUpdateResponse(const commands::SettingsUpdateResponse&) {}
+    virtual void onMidiPCMappingReadResponse(const commands::MidiPCMappingReadResponse&) {}
+    virtual void onMidiPCMappingUpdateResponse(const commands::MidiPCMappingUpdateResponse&) {}
+    virtual void onMidiPCMappingDeleteResponse(const commands::MidiPCMappingDeleteResponse&) {}
+    virtual void onMidiCCMappingReadResponse(const commands::MidiCCMappingReadResponse&) {}
+    virtual void onLiveSonocraftReadResponse(const commands::LiveSonocraftReadResponse&) {}
+    virtual void onLiveSonocraftUpdateRequest(const commands::LiveSonocraftUpdateRequest&) {}
+    virtual void onLiveSonocraftUpdateResponse(const commands::LiveSonocraftUpdateResponse&) {}
 
     // For hooks: a request to send next in the initial phase (the list is
     // processed from its end). Responses and empty pointers are ignored.
-    void appendInitialRequest (CommandProtocolBase::Ptr request);
+    void appendInitialRequest(CommandProtocolBase::Ptr request);
     // For hooks: answers a device request at once; answers never queue.
-    void sendResponse (const CommandProtocolBase& response);
+    void sendResponse(const CommandProtocolBase& response);
 
     const ContextPtr context;
 
 private:
-    struct QueuedCommand
-    {
+    struct QueuedCommand {
         SerializerPtr bytes;
         int32_t commandId = 0;
         // Set for a queued live update that a newer one of the same shape may replace.
         std::optional<LiveUpdateShape> shape;
     };
 
-    void timerCallback (int timerId);
-    void deliver (const CommandProtocolEvent& event);
-    void transmit (const SerializerPtr& bytes);
+    void timerCallback(int timerId);
+    void deliver(const CommandProtocolEvent& event);
+    void transmit(const SerializerPtr& bytes);
     void sendNextInitialRequest();
     void resendHead();
-    void dispatchReceived (Serializer& bytes, int32_t commandId);
+    void dispatchReceived(Serializer& bytes, int32_t commandId);
     template <typename Command, typename Hook>
-    void readAndCall (Serializer& bytes, Hook hook);
-    bool matchesOutstanding (const command::CommandHeader& header) const;
-    void handleMatchedResponse (Serializer& bytes, const command::CommandHeader& header);
+    void readAndCall(Serializer& bytes, Hook hook);
+    bool matchesOutstanding(const command::CommandHeader& header) const;
+    void handleMatchedResponse(Serializer& bytes, const command::CommandHeader& header);
     void finishInitialPhase();
-    void handleVersionAgreed (uint32_t datamodelVersion);
+    void handleVersionAgreed(uint32_t datamodelVersion);
     void restoreProtocolVersion();
-    std::optional<LiveUpdateShape> shapeOfQueuedUpdate (const command::CommandHeader& header,
-                                                        uint32_t protocolVersion) const;
-    static bool isSendableRequest (const CommandProtocolBase::Ptr& request);
+    std::optional<LiveUpdateShape> shapeOfQueuedUpdate(const command::CommandHeader& header,
+                                                       uint32_t protocolVersion) const;
+    static bool isSendableRequest(const CommandProtocolBase::Ptr& request);
 
     // Reading queued updates must not draw session ids from the shared context.
     const ContextPtr scratchContext;
@@ -166,4 +163,4 @@ private:
     uint32_t ownProtocolVersion;
 };
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

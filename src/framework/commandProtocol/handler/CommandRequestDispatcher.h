@@ -3,13 +3,11 @@
 #include "framework/commandProtocol/CommandProtocolBase.h"
 #include "framework/commandProtocol/handler/CommandRequestHandler.h"
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // The device side's entry point: reads serialised request bytes into their
 // typed request, lets the handler answer it and returns the answer.
-class CommandRequestDispatcher
-{
+class CommandRequestDispatcher {
 public:
     using Serializer = CommandProtocolBase::Serializer;
     using SerializerPtr = CommandProtocolBase::SerializerPtr;
@@ -17,22 +15,22 @@ public:
     // The context is the device's: requests are read in its agreed protocol
     // version and answers stamped with its sender id. The handler must
     // outlive the dispatcher.
-    CommandRequestDispatcher (ContextPtr context, CommandRequestHandler& handler);
+    CommandRequestDispatcher(ContextPtr context, CommandRequestHandler& handler);
 
     // The answer to a request; nothing for a response or bytes too short for
     // a header. A request whose body cannot be read is answered with its
     // response carrying result code 1 and an empty result; an unknown request
     // with a version response carrying 3.
-    CommandProtocolBase::Ptr dispatch (Serializer& request);
+    CommandProtocolBase::Ptr dispatch(Serializer& request);
     // The same answer serialised, or nothing.
-    SerializerPtr dispatchSerialized (Serializer& request);
+    SerializerPtr dispatchSerialized(Serializer& request);
 
 private:
     template <typename Request>
-    CommandProtocolBase::Ptr answerWith (Serializer& bytes);
+    CommandProtocolBase::Ptr answerWith(Serializer& bytes);
 
     const ContextPtr context;
     CommandRequestHandler& handler;
 };
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

@@ -1,16 +1,14 @@
 #pragma once
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
 // Whether the application already counts a device as connected (the
 // application model's connected flag).
-class ConnectionStateIf
-{
+class ConnectionStateIf {
 public:
     virtual ~ConnectionStateIf() = default;
 
     virtual bool isDeviceConnected() const = 0;
 };
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

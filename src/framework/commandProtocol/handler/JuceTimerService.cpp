@@ -2,33 +2,27 @@
 
 #include <utility>
 
-namespace framework::commandProtocol
-{
+namespace framework::commandProtocol {
 
-void JuceTimerService::setCallback (Callback newCallback)
-{
-    callback = std::move (newCallback);
+void JuceTimerService::setCallback(Callback newCallback) {
+    callback = std::move(newCallback);
 }
 
-void JuceTimerService::startTimer (int timerId, int intervalMs)
-{
-    juce::MultiTimer::startTimer (timerId, intervalMs);
+void JuceTimerService::startTimer(int timerId, int intervalMs) {
+    juce::MultiTimer::startTimer(timerId, intervalMs);
 }
 
-void JuceTimerService::stopTimer (int timerId)
-{
-    juce::MultiTimer::stopTimer (timerId);
+void JuceTimerService::stopTimer(int timerId) {
+    juce::MultiTimer::stopTimer(timerId);
 }
 
-int JuceTimerService::getTimerInterval (int timerId) const
-{
-    return juce::MultiTimer::getTimerInterval (timerId);
+int JuceTimerService::getTimerInterval(int timerId) const {
+    return juce::MultiTimer::getTimerInterval(timerId);
 }
 
-void JuceTimerService::timerCallback (int timerId)
-{
+void JuceTimerService::timerCallback(int timerId) {
     if (callback)
-        callback (timerId);
+        callback(timerId);
 }
 
-} // namespace framework::commandProtocol
+}  // namespace framework::commandProtocol

@@ -15,14 +15,13 @@
 #include <string>
 #include <utility>
 
-namespace framework::datamodel
-{
+namespace framework::datamodel {
 
 // Entity selector keys.
 const std::string kSelectAllFields = "_ALL";
 const std::string kMissingSettingText = "";
 
-const std::array<std::string, 2> kEntitySelectorKeys = { kSelectAllFields, kMissingSettingText };
+const std::array<std::string, 2> kEntitySelectorKeys = {kSelectAllFields, kMissingSettingText};
 
 // Content-download process names; progress reports are routed by exact comparison.
 const juce::String kNoContentDownload = "";
@@ -45,11 +44,7 @@ const std::string kHardwareStatusGroup = "HardwareStatus";
 const std::string kSystemStateGroup = "SystemState";
 
 const std::array<std::string, 5> kDeviceInfoSectionNames = {
-    kProductSettingsGroup,
-    kProductInfoGroup,
-    kMidiSettingsGroup,
-    kHardwareStatusGroup,
-    kSystemStateGroup,
+    kProductSettingsGroup, kProductInfoGroup, kMidiSettingsGroup, kHardwareStatusGroup, kSystemStateGroup,
 };
 
 // Setting keys inside those groups.
@@ -58,7 +53,7 @@ const std::string kExternalTypeKey = "externalType";
 const std::string kExprPedalCalibrationModeKey = "exprPedalCalibrationMode";
 const std::string kExprPedalMaxKey = "exprPedalMax";
 const std::string kExprPedalMinKey = "exprPedalMin";
-const std::string kBypassModeKey = "bypassMode"; // a product-settings page setting
+const std::string kBypassModeKey = "bypassMode";  // a product-settings page setting
 const std::string kKillDryKey = "killDry";
 const std::string kGrabbingPotsKey = "grabbingPots";
 const std::string kSoftwareVersionKey = "softwareVersion";
@@ -76,9 +71,9 @@ const std::string kChannelOutKey = "channelOut";
 const std::string kMidiOutFunctionKey = "midiOutFunction";
 const std::string kXKey = "x";
 const std::string kCurrentGroupKey = "currentGroup";
-const std::string kCurrentBoardKey = "currentBoard"; // counts boards from 1
-const std::string kCurrentSlotKey = "currentSlot"; // counts slots from 0
-const std::string kSystemBypassModeKey = "bypassMode"; // a "SystemState" setting
+const std::string kCurrentBoardKey = "currentBoard";    // counts boards from 1
+const std::string kCurrentSlotKey = "currentSlot";      // counts slots from 0
+const std::string kSystemBypassModeKey = "bypassMode";  // a "SystemState" setting
 const std::string kMonoStereoModeKey = "monoStereoMode";
 const std::string kExprPedalInsertedKey = "exprPedalInserted";
 const std::string kExtLoopInsertedKey = "extLoopInserted";
@@ -153,18 +148,14 @@ const std::array<std::string, 14> kControlTypeNames = {
 // Footswitch option labels, first and second; "-1" marks a function without a second label.
 using SwitchLabelPair = std::pair<juce::String, juce::String>;
 
-const SwitchLabelPair kSqueezeSwitchLabels { "Squeeze switch", "-1" };
-const SwitchLabelPair kGlobalTapTempoLabels { "Global Tap Tempo", "-1" };
-const SwitchLabelPair kExternalTapTempoLabels { "Ext. Tap Tempo", "-1" };
-const SwitchLabelPair kBypassLabels { "Buffered bypass", "True bypass" };
-const SwitchLabelPair kKillDryLabels { "Killdry on", "Killdry off" };
+const SwitchLabelPair kSqueezeSwitchLabels{"Squeeze switch", "-1"};
+const SwitchLabelPair kGlobalTapTempoLabels{"Global Tap Tempo", "-1"};
+const SwitchLabelPair kExternalTapTempoLabels{"Ext. Tap Tempo", "-1"};
+const SwitchLabelPair kBypassLabels{"Buffered bypass", "True bypass"};
+const SwitchLabelPair kKillDryLabels{"Killdry on", "Killdry off"};
 
 const std::array<SwitchLabelPair, 5> kSwitchLabelPairs = {
-    kSqueezeSwitchLabels,
-    kGlobalTapTempoLabels,
-    kExternalTapTempoLabels,
-    kBypassLabels,
-    kKillDryLabels,
+    kSqueezeSwitchLabels, kGlobalTapTempoLabels, kExternalTapTempoLabels, kBypassLabels, kKillDryLabels,
 };
 
 // Preset-file element and attribute names, then the notices about the preset selected on the pedal.
@@ -389,6 +380,6 @@ const std::array<std::string, 37> kProductModelNames = {
 const std::string kMidiPcMappingsInTable = "midiPCMappingsIn";
 const std::string kMidiPcMappingsOutTable = "midiPCMappingsOut";
 
-const std::array<std::string, 2> kMidiPcMappingTableNames = { kMidiPcMappingsInTable, kMidiPcMappingsOutTable };
+const std::array<std::string, 2> kMidiPcMappingTableNames = {kMidiPcMappingsInTable, kMidiPcMappingsOutTable};
 
-} // namespace framework::datamodel
+}  // namespace framework::datamodel

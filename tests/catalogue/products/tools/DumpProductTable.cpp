@@ -7,8 +7,7 @@
 
 #include <iostream>
 
-int main()
-{
-    std::cout << catalogue::products::testsupport::dumpProductModelTable (catalogue::products::productModelTable());
+int main() {
+    std::cout << catalogue::products::testsupport::dumpProductModelTable(catalogue::products::productModelTable());
     return std::cout.good() ? 0 : 1;
 }

@@ -7,49 +7,43 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 using namespace framework::commandProtocol;
 
-struct RecordingListener : juce::MessageListener
-{
-    void handleMessage (const juce::Message& message) override
-    {
-        const auto* event = dynamic_cast<const CommandProtocolEventMessage*> (&message);
-        ASSERT_NE (event, nullptr);
-        types.push_back (event->getType());
-        enables.push_back (event->event.enable);
+struct RecordingListener : juce::MessageListener {
+    void handleMessage(const juce::Message& message) override {
+        const auto* event = dynamic_cast<const CommandProtocolEventMessage*>(&message);
+        ASSERT_NE(event, nullptr);
+        types.push_back(event->getType());
+        enables.push_back(event->event.enable);
     }
 
     std::vector<int> types;
     std::vector<bool> enables;
 };
 
-TEST (MessageListenerEventSinkTest, DeliversEventsDirectlyWithTheApplicationsTypeIds)
-{
+TEST(MessageListenerEventSinkTest, DeliversEventsDirectlyWithTheApplicationsTypeIds) {
     RecordingListener listener;
-    MessageListenerEventSink sink (listener);
+    MessageListenerEventSink sink(listener);
 
-    sink.handleEvent (CommandProtocolEvent::enableUserInterface (true));
-    sink.handleEvent (CommandProtocolEvent::of (CommandProtocolEventType::initialRequestsHandled));
+    sink.handleEvent(CommandProtocolEvent::enableUserInterface(true));
+    sink.handleEvent(CommandProtocolEvent::of(CommandProtocolEventType::initialRequestsHandled));
 
-    EXPECT_EQ (listener.types, (std::vector<int> { 85, 86 }));
-    EXPECT_EQ (listener.enables, (std::vector<bool> { true, false }));
+    EXPECT_EQ(listener.types, (std::vector<int>{85, 86}));
+    EXPECT_EQ(listener.enables, (std::vector<bool>{true, false}));
 }
 
-TEST (CatalogueInitialRequestSourceTest, OnlyCommandProtocolProductsHaveInitialRequests)
-{
+TEST(CatalogueInitialRequestSourceTest, OnlyCommandProtocolProductsHaveInitialRequests) {
     const CatalogueInitialRequestSource source;
     int checked = 0;
-    for (const auto& model : catalogue::products::productModelTable())
-    {
-        SCOPED_TRACE (model.productId);
-        const auto requests = source.findInitialRequests (model.productId);
-        EXPECT_EQ (requests.has_value(), model.speaksCommandProtocol);
+    for (const auto& model : catalogue::products::productModelTable()) {
+        SCOPED_TRACE(model.productId);
+        const auto requests = source.findInitialRequests(model.productId);
+        EXPECT_EQ(requests.has_value(), model.speaksCommandProtocol);
         ++checked;
     }
-    EXPECT_GT (checked, 0);
-    EXPECT_FALSE (source.findInitialRequests (-5).has_value());
+    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(source.findInitialRequests(-5).has_value());
 }
 
-} // namespace
+}  // namespace

@@ -4,13 +4,10 @@
 
 #include <set>
 
-namespace framework::datamodel
-{
-namespace
-{
+namespace framework::datamodel {
+namespace {
 
-TEST(SharedConstantsTest, SetsHoldTheirTextsInDeclarationOrder)
-{
+TEST(SharedConstantsTest, SetsHoldTheirTextsInDeclarationOrder) {
     EXPECT_EQ(kEntitySelectorKeys[0], "_ALL");
     EXPECT_EQ(kEntitySelectorKeys[1], "");
 
@@ -19,22 +16,58 @@ TEST(SharedConstantsTest, SetsHoldTheirTextsInDeclarationOrder)
     EXPECT_EQ(kContentDownloadOptionNames[2], "activatedBetaContentDownload");
     EXPECT_EQ(kContentDownloadOptionNames[3], "cleanDBAndDownloadPublicContent");
 
-    const std::array<const char*, 5> sections { "ProductSettings", "ProductInfo", "MidiSettings", "HardwareStatus",
-                                                "SystemState" };
+    const std::array<const char*, 5> sections{"ProductSettings", "ProductInfo", "MidiSettings", "HardwareStatus",
+                                              "SystemState"};
     for (size_t i = 0; i < sections.size(); ++i)
         EXPECT_EQ(kDeviceInfoSectionNames[i], sections[i]) << i;
 
-    const std::array<const char*, 30> keys { "tempo", "externalType", "exprPedalCalibrationMode", "exprPedalMax",
-        "exprPedalMin", "bypassMode", "killDry", "grabbingPots", "softwareVersion", "buildShortSha", "buildNumber",
-        "semanticVersion", "serialNumber", "databaseVersion", "schemaVersion", "productName", "receive", "transmit",
-        "channelIn", "channelOut", "midiOutFunction", "x", "currentGroup", "currentBoard", "currentSlot",
-        "bypassMode", "monoStereoMode", "exprPedalInserted", "extLoopInserted", "tapTempo" };
+    const std::array<const char*, 30> keys{"tempo",
+                                           "externalType",
+                                           "exprPedalCalibrationMode",
+                                           "exprPedalMax",
+                                           "exprPedalMin",
+                                           "bypassMode",
+                                           "killDry",
+                                           "grabbingPots",
+                                           "softwareVersion",
+                                           "buildShortSha",
+                                           "buildNumber",
+                                           "semanticVersion",
+                                           "serialNumber",
+                                           "databaseVersion",
+                                           "schemaVersion",
+                                           "productName",
+                                           "receive",
+                                           "transmit",
+                                           "channelIn",
+                                           "channelOut",
+                                           "midiOutFunction",
+                                           "x",
+                                           "currentGroup",
+                                           "currentBoard",
+                                           "currentSlot",
+                                           "bypassMode",
+                                           "monoStereoMode",
+                                           "exprPedalInserted",
+                                           "extLoopInserted",
+                                           "tapTempo"};
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(kDeviceInfoKeys[i], keys[i]) << i;
 
-    const std::array<const char*, 14> controls { "MAPPING", "SQUEEZE", "EXPRESSION PEDAL", "Potentiometer",
-        "SqueezeSwitch", "ExpressionPedal", "ToggleSwitch", "SQUEEZE", "GLOBAL_TAP_TEMPO", "BYPASS", "KILL_DRY",
-        "EXTERNAL_TAP_TEMPO", "VIRTUAL_DIP_SWITCH", "ON_OFF_SWITCH" };
+    const std::array<const char*, 14> controls{"MAPPING",
+                                               "SQUEEZE",
+                                               "EXPRESSION PEDAL",
+                                               "Potentiometer",
+                                               "SqueezeSwitch",
+                                               "ExpressionPedal",
+                                               "ToggleSwitch",
+                                               "SQUEEZE",
+                                               "GLOBAL_TAP_TEMPO",
+                                               "BYPASS",
+                                               "KILL_DRY",
+                                               "EXTERNAL_TAP_TEMPO",
+                                               "VIRTUAL_DIP_SWITCH",
+                                               "ON_OFF_SWITCH"};
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(kControlTypeNames[i], controls[i]) << i;
 
@@ -42,24 +75,21 @@ TEST(SharedConstantsTest, SetsHoldTheirTextsInDeclarationOrder)
     EXPECT_EQ(kMidiPcMappingTableNames[1], "midiPCMappingsOut");
 }
 
-TEST(SharedConstantsTest, SwitchLabelPairsKeepTheirSecondTexts)
-{
-    const std::array<std::pair<const char*, const char*>, 5> expected { {
-        { "Squeeze switch", "-1" },
-        { "Global Tap Tempo", "-1" },
-        { "Ext. Tap Tempo", "-1" },
-        { "Buffered bypass", "True bypass" },
-        { "Killdry on", "Killdry off" },
-    } };
-    for (size_t i = 0; i < expected.size(); ++i)
-    {
+TEST(SharedConstantsTest, SwitchLabelPairsKeepTheirSecondTexts) {
+    const std::array<std::pair<const char*, const char*>, 5> expected{{
+        {"Squeeze switch", "-1"},
+        {"Global Tap Tempo", "-1"},
+        {"Ext. Tap Tempo", "-1"},
+        {"Buffered bypass", "True bypass"},
+        {"Killdry on", "Killdry off"},
+    }};
+    for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(kSwitchLabelPairs[i].first, expected[i].first) << i;
         EXPECT_EQ(kSwitchLabelPairs[i].second, expected[i].second) << i;
     }
 }
 
-TEST(SharedConstantsTest, PresetFileKeysEndWithTheSelectedPresetNotices)
-{
+TEST(SharedConstantsTest, PresetFileKeysEndWithTheSelectedPresetNotices) {
     ASSERT_EQ(kPresetFileKeys.size(), 27u);
     EXPECT_EQ(kPresetFileKeys.front(), "SONOCRAFT");
     EXPECT_EQ(kPresetFileKeys[23], "PresetRev");
@@ -68,8 +98,7 @@ TEST(SharedConstantsTest, PresetFileKeysEndWithTheSelectedPresetNotices)
     EXPECT_EQ(kPresetFileKeys[26], "No SonoCraft has been selected on the pedal.");
 }
 
-TEST(SharedConstantsTest, ListsHaveTheirLengthsAndEnds)
-{
+TEST(SharedConstantsTest, ListsHaveTheirLengthsAndEnds) {
     EXPECT_EQ(kConversionStepNames.size(), 26u);
     EXPECT_EQ(kConversionStepNames[20], "Change parameter wet level sub 2 on octaver effect to minus 100");
     EXPECT_EQ(kConversionStepNames[24], "Use Alternative Converter");
@@ -82,8 +111,7 @@ TEST(SharedConstantsTest, ListsHaveTheirLengthsAndEnds)
     EXPECT_EQ(kProductModelNames.back(), "Palisade V1");
 }
 
-TEST(SharedConstantsTest, NamesMatchOnlyThemselves)
-{
+TEST(SharedConstantsTest, NamesMatchOnlyThemselves) {
     EXPECT_NE(kSqueezeFunction, kSqueezeSwitchSource);
     EXPECT_NE(juce::String(kSqueezeFunction), kSqueezeSwitchLabels.first);
     EXPECT_NE(kBypassFunction + " ", kBypassFunction);
@@ -98,5 +126,5 @@ TEST(SharedConstantsTest, NamesMatchOnlyThemselves)
     EXPECT_EQ(pedals.size(), kPedalModelNames.size());
 }
 
-} // namespace
-} // namespace framework::datamodel
+}  // namespace
+}  // namespace framework::datamodel

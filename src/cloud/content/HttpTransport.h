@@ -1,0 +1,47 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace cloud {
+
+// Where an HTTP request goes: scheme + "://" + host + "/" + path. The path is
+// used as given, slashes and all.
+struct HttpAddress {
+    juce::String scheme = "https";
+    juce::String host;
+    juce::String path;
+
+    juce::String toUrl() const { return scheme + "://" + host + "/" + path; }
+};
+
+// Which servers a connection trusts. Certificates and host names are always
+// verified; caFile replaces the system's certificate store when it is set.
+struct HttpTrust {
+    juce::File caFile;
+};
+
+// The plain HTTP operations of the content code, on libcurl. Both run
+// synchronously on the calling thread and keep nothing between calls.
+class HttpTransport {
+public:
+    // Upper bound of a response read into memory; a longer one counts as failed.
+    static constexpr size_t kMaxResponseBytes = 256u * 1024u * 1024u;
+    static constexpr int kMaxRedirects = 3;
+    static constexpr int kGetConnectTimeoutMs = 5000;
+
+    // POSTs the body's UTF-8 bytes with the extra header lines (each ended by
+    // CR LF). Parameter pairs go into the query only when both lists have the
+    // same non-zero length. The status code is not examined: whatever body
+    // arrives is the response. True when the response text is not empty.
+    static bool httpPost(const juce::String& extraHeaders, const juce::String& postBody, const HttpAddress& address,
+                         const juce::StringArray& parameterNames, const juce::StringArray& parameterValues,
+                         int timeoutSeconds, const HttpTrust& trust, juce::String& response);
+
+    // GETs the URL; the body as a stream when the exchange completed (any
+    // status), null otherwise.
+    static std::unique_ptr<juce::InputStream> openHttpGetStream(const juce::String& url, const HttpTrust& trust);
+};
+
+}  // namespace cloud

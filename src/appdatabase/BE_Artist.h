@@ -12,6 +12,9 @@ class BE_Artist : public BE_Base {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<BE_Artist>;
 
+    // Creator of the presets made on this installation while no one is signed in.
+    static constexpr const char* kLocalCreatorId = "local";
+
     BE_Artist() = default;
     explicit BE_Artist(const juce::XmlElement& record);
 

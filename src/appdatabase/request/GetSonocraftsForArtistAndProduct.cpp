@@ -12,7 +12,7 @@ bool GetSonocraftsForArtistAndProduct::execute(SonocraftList& result, const juce
     bindInt(effectId, 3);
     bindInt(alternateEffectId(productId, effectId), 4);
     bindFilter(filter);
-    bindBool(artistId == "local", 12);  // the local user's presets are user presets
+    bindBool(artistId == BE_Artist::kLocalCreatorId, 12);  // the local user's presets are user presets
     return readList(result, filter);
 }
 

@@ -342,15 +342,15 @@ bool SonocraftStorage::isSonocraftNameUnique(const juce::String& name, int pedal
     const juce::String creatorId = getCreatorId();
     if (!database->sonocraftNameForMidiIDIsUnique.execute(creatorId, name, pedalProductId))
         return false;
-    return creatorId == UserAccountIf::kLocalUserId ||
-           database->sonocraftNameForMidiIDIsUnique.execute(UserAccountIf::kLocalUserId, name, pedalProductId);
+    return creatorId == BE_Artist::kLocalCreatorId ||
+           database->sonocraftNameForMidiIDIsUnique.execute(BE_Artist::kLocalCreatorId, name, pedalProductId);
 }
 
 // ---- accessors ----
 
 juce::String SonocraftStorage::getCreatorId() const {
     const juce::String userId = services.userAccount != nullptr ? services.userAccount->getUserId() : juce::String();
-    return userId.isNotEmpty() ? userId : juce::String(UserAccountIf::kLocalUserId);
+    return userId.isNotEmpty() ? userId : juce::String(BE_Artist::kLocalCreatorId);
 }
 
 juce::File SonocraftStorage::getContentDataFolder() const {

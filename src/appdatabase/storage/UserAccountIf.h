@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appdatabase/BE_Artist.h"
+
 #include <juce_core/juce_core.h>
 
 namespace appdatabase {
@@ -7,11 +9,9 @@ namespace appdatabase {
 // What the storage needs of the cloud account: who creates presets now.
 class UserAccountIf {
 public:
-    static constexpr const char* kLocalUserId = "local";
-
     virtual ~UserAccountIf() = default;
 
-    // The signed-in user's id, or "local" when no one is signed in.
+    // The signed-in user's id, or BE_Artist::kLocalCreatorId when no one is signed in.
     virtual juce::String getUserId() const = 0;
 };
 

@@ -1,4 +1,4 @@
-// Rows 1 to 19, 52 and 53 of the effect-type table: the effects a slot of the
+// Rows 0 to 18, 51 and 52 of the effect-type table: the effects a slot of the
 // multi-slot pedalboard runs.
 
 #include "catalogue/effects/EffectParameterTables.h"
@@ -60,9 +60,9 @@ EffectSectionDefinition sustainerModulation() {
 
 void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
     // 1, 2
-    table.push_back(withSections(makeRow(1, "Marlin 2", "Delay", 41402, 0xFF0000CC, 0xFF0000CC), boardDelaySections()));
+    table.push_back(withSections(makeRow(0, "Marlin 2", "Delay", 41402, 0xFF0000CC, 0xFF0000CC), boardDelaySections()));
     table.push_back(
-        withSections(makeRow(2, "Tamarind", "Vintage Echo", 48099, 0xFFADEBF7, 0xFFADEBF7), boardDelaySections()));
+        withSections(makeRow(1, "Tamarind", "Vintage Echo", 48099, 0xFFADEBF7, 0xFFADEBF7), boardDelaySections()));
 
     // 3
     {
@@ -71,26 +71,26 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         pitch.controlTypes = pitchShifterControlTypes(true);
         pitch.subsections = pitchShifterGroups();
         table.push_back(
-            withSections(makeRow(3, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC), {router7(), pitch}));
+            withSections(makeRow(2, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC), {router7(), pitch}));
     }
 
     // 4
     table.push_back(
-        withSections(makeRow(4, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900), {router9(), modulation(1)}));
+        withSections(makeRow(3, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900), {router9(), modulation(1)}));
 
     // 5
     {
         auto phaser = section("Phaser", 1, kQuasarBoardPhaser, kQuasarBoardPhaserStatus);
         phaser.controlTypes = {{0, 1}, {1, 2}, {2, 2}, {7, 2}, {11, 1}, {14, 1}, {16, 1}};
         table.push_back(
-            withSections(makeRow(5, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), {router7(), phaser}));
+            withSections(makeRow(4, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), {router7(), phaser}));
     }
 
     // 6
     {
         auto vibe = section("Vibe", 1, kCopperBoardVibe, kCopperBoardVibeStatus);
         vibe.controlTypes = {{0, 1}, {4, 2}, {5, 5}, {18, 1}};
-        table.push_back(withSections(makeRow(6, "Copper", "Vibe", 33003, 0xFF336666, 0xFF336666),
+        table.push_back(withSections(makeRow(5, "Copper", "Vibe", 33003, 0xFF336666, 0xFF336666),
                                      {router7(), vibe, modulation(2)}));
     }
 
@@ -102,7 +102,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         auto octaver = section("Octaver", 3, kCbh2BoardOctaver, kCbh2BoardOctaverStatus);
         octaver.dependencies = octaverRules();
         octaver.controlTypes = octaverControlTypes();
-        table.push_back(withSections(makeRow(7, "Cobalt Hall 2", "Reverb", 41241, 0xFFCC0000, 0xFFCC0000),
+        table.push_back(withSections(makeRow(6, "Cobalt Hall 2", "Reverb", 41241, 0xFFCC0000, 0xFFCC0000),
                                      {router14(), reverb, modulation(2), octaver}));
     }
 
@@ -112,7 +112,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         compressor.controlTypes = {{2, 5}};
         compressor.subsections = compressorGroups();
         table.push_back(withSections(
-            makeRow(8, "Monolith", "Compressor", 35726, 0xFF339966, 0xFF339966),
+            makeRow(7, "Monolith", "Compressor", 35726, 0xFF339966, 0xFF339966),
             {router7(), compressor, section("limiter", 2, kMonolithBoardLimiter, kMonolithBoardLimiterStatus)}));
     }
 
@@ -124,7 +124,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         tremolo.subsections = tremoloGroups();
         setTremoloSliderPopup(tremolo);
         table.push_back(
-            withSections(makeRow(9, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99), {router7(), tremolo}));
+            withSections(makeRow(8, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99), {router7(), tremolo}));
     }
 
     // 10
@@ -133,7 +133,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         harmony.controlTypes = {{0, 1}, {2, 2}, {3, 2}, {4, 2},  {5, 5},  {6, 2},
                                 {7, 2}, {8, 2}, {9, 2}, {15, 1}, {28, 1}, {29, 1}};
         table.push_back(
-            withSections(makeRow(10, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {router7(), harmony}));
+            withSections(makeRow(9, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {router7(), harmony}));
     }
 
     // 11
@@ -141,13 +141,13 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         auto gate = section("Noise Gate", 1, kBoardDynamics, kBoardDynamicsStatus);
         gate.subsections = noiseGateGroups();
         table.push_back(
-            withSections(makeRow(11, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
+            withSections(makeRow(10, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
                          {router7(), gate, section("limiter", 2, kGarnetBoardLimiter, kGarnetBoardLimiterStatus)}));
     }
 
     // 12
     table.push_back(
-        withSections(makeRow(12, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933), {router9(), modulation(1)}));
+        withSections(makeRow(11, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933), {router9(), modulation(1)}));
 
     // 13
     {
@@ -155,34 +155,34 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         octaver.dependencies = octaverBankRules();
         octaver.controlTypes = octaverBankControlTypes();
         octaver.subsections = octaverBankGroups();
-        table.push_back(withSections(makeRow(13, "Kismet", "Octaver", 37433, 0xFF333366, 0xFF990000),
+        table.push_back(withSections(makeRow(12, "Kismet", "Octaver", 37433, 0xFF333366, 0xFF990000),
                                      {router7(), octaver, modulation(2)}));
     }
 
     // 14 to 17
     table.push_back(
-        withSections(makeRow(14, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099), {router9(), modulation(1)}));
-    table.push_back(makeRow(15, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99));
-    table.push_back(makeRow(16, "Insert", "FX Loop", 3, 0xFF000000, 0xFF000000));
-    table.push_back(makeRow(17, "Tape Deck", "Looper", 7, 0xFF000000, 0xFF000000));
+        withSections(makeRow(13, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099), {router9(), modulation(1)}));
+    table.push_back(makeRow(14, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99));
+    table.push_back(makeRow(15, "Insert", "FX Loop", 3, 0xFF000000, 0xFF000000));
+    table.push_back(makeRow(16, "Tape Deck", "Looper", 7, 0xFF000000, 0xFF000000));
 
     // 18, 19
-    table.push_back(withSections(makeRow(18, "Perennial", "SustainerReverb", 48000, 0xFF0000CC, 0xFF0000CC),
+    table.push_back(withSections(makeRow(17, "Perennial", "SustainerReverb", 48000, 0xFF0000CC, 0xFF0000CC),
                                  {router7(), sustainer(), sustainerModulation()}));
     {
         auto reverb = section("Reverb", 3, kPerennialReverb, kPerennialReverbStatus);
         reverb.dependencies = reverbRules();
         reverb.controlTypes = reverbControlTypes();
         reverb.controlTypes.push_back({12, 2});
-        table.push_back(withSections(makeRow(19, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
+        table.push_back(withSections(makeRow(18, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
                                      {router7(), sustainer(), sustainerModulation(), reverb}));
     }
 }
 
 void appendLateBoardRows(std::vector<EffectTypeDefinition>& table) {
-    table.push_back(withSections(makeRow(52, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99),
+    table.push_back(withSections(makeRow(51, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99),
                                  {router7(), section("Overdub", 1, kTandemOverdub, kTandemOverdubStatus)}));
-    table.push_back(makeRow(53, "", "Tap/Tuner", 48373, 0xFF000000, 0xFF000000));
+    table.push_back(makeRow(52, "", "Tap/Tuner", 48373, 0xFF000000, 0xFF000000));
 }
 
 }  // namespace catalogue::effects::rows

@@ -9,14 +9,14 @@ namespace catalogue::effects {
 
 namespace rows {
 
-EffectTypeDefinition makeRow(int rowNumber, const char* shortName, const char* typeName, int32_t effectTypeId,
+EffectTypeDefinition makeRow(int rowIndex, const char* shortName, const char* typeName, int32_t effectTypeId,
                              uint32_t colour, uint32_t secondColour) {
-    // Rows 1 to 19 carry the board effect names, rows 20 to 53 the pedal model names, in order.
+    // Rows 0 to 18 carry the board effect names, rows 19 to 52 the pedal model names, in order.
     const auto boardCount = static_cast<int>(framework::datamodel::kBoardEffectModelNames.size());
     EffectTypeDefinition row;
-    row.fullName = rowNumber <= boardCount
-                       ? framework::datamodel::kBoardEffectModelNames.at(static_cast<size_t>(rowNumber - 1))
-                       : framework::datamodel::kPedalModelNames.at(static_cast<size_t>(rowNumber - boardCount - 1));
+    row.fullName = rowIndex < boardCount
+                       ? framework::datamodel::kBoardEffectModelNames.at(static_cast<size_t>(rowIndex))
+                       : framework::datamodel::kPedalModelNames.at(static_cast<size_t>(rowIndex - boardCount));
     row.shortName = shortName;
     row.typeName = typeName;
     row.effectTypeId = effectTypeId;

@@ -1,4 +1,4 @@
-// Rows 20 to 51 of the effect-type table: the single-effect pedals.
+// Rows 19 to 50 of the effect-type table: the single-effect pedals.
 
 #include "catalogue/effects/EffectParameterTables.h"
 #include "catalogue/effects/EffectTypeRows.h"
@@ -122,7 +122,7 @@ constexpr uint32_t kReverbRed = 0x00CC0000;
 void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
     // 20, 21: Marlin Delay and Marlin V4 Delay
     table.push_back(
-        withSections(makeRow(20, "", "", 2447, kDelayBlue, kDelayBlue),
+        withSections(makeRow(19, "", "", 2447, kDelayBlue, kDelayBlue),
                      {router9(), section("Delay", 1, kMarlinDelay), modulation("Modulation", 2, kMarlinModulation),
                       section("Looper", 3, kMarlinLooper), section("Audio tapping", 4, kMarlinAudioTapping)}));
     {
@@ -130,7 +130,7 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
         delay.dependencies = {{0, {3, 5, 11}, {0, 2, 3}}};  // second tap only in "Dual"
         delay.controlTypes = {{0, 2}, {12, 2}};
         table.push_back(
-            withSections(makeRow(21, "", "", 2447, kDelayBlue, kDelayBlue),
+            withSections(makeRow(20, "", "", 2447, kDelayBlue, kDelayBlue),
                          {router9(), delay, modulation("Modulation", 2, kMarlinModulation),
                           section("Looper", 3, kMarlinV4Looper), section("Audio tapping", 4, kMarlinV4AudioTapping)}));
     }
@@ -139,39 +139,39 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
     {
         auto mod = modulation("Modulation 1", 2, kMarlinTripleModulation);
         mod.dependencies.push_back({0, {14}, {0, 1, 2, 3, 4, 5, 8}});  // golden ratio only for the tri-choruses
-        table.push_back(withSections(makeRow(22, "", "", 2447, kDelayBlue, kDelayBlue),
+        table.push_back(withSections(makeRow(21, "", "", 2447, kDelayBlue, kDelayBlue),
                                      {router9("Router 1"), section("Delay 1", 1, kMarlinTripleDelay), mod}));
     }
 
     // 23 to 29: choruses, vibratos, flangers
-    table.push_back(withSections(makeRow(23, "", "", 2448, kChorusGreen, kChorusGreen),
+    table.push_back(withSections(makeRow(22, "", "", 2448, kChorusGreen, kChorusGreen),
                                  {router9(), modulation("Chorus", 1, kHalcyonChorus)}));
-    table.push_back(withSections(makeRow(24, "", "", 2448, kChorusGreen, kChorusGreen),
+    table.push_back(withSections(makeRow(23, "", "", 2448, kChorusGreen, kChorusGreen),
                                  {router9(), modulation("Chorus", 1, kHalcyonMiniChorus)}));
-    table.push_back(withSections(makeRow(25, "", "", 2450, kVibratoOrange, kVibratoOrange),
+    table.push_back(withSections(makeRow(24, "", "", 2450, kVibratoOrange, kVibratoOrange),
                                  {router9(), modulation("Modulation", 1, kWillowModulation)}));
-    table.push_back(withSections(makeRow(26, "", "", 2450, kVibratoOrange, kVibratoOrange),
+    table.push_back(withSections(makeRow(25, "", "", 2450, kVibratoOrange, kVibratoOrange),
                                  {router9(), modulation("Modulation", 1, kWillowMiniModulation)}));
-    table.push_back(withSections(makeRow(27, "", "", 2449, kFlangerPurple, kFlangerPurple),
+    table.push_back(withSections(makeRow(26, "", "", 2449, kFlangerPurple, kFlangerPurple),
                                  {router9(), modulation("Modulation", 1, kJuniperModulation)}));
-    table.push_back(withSections(makeRow(28, "", "", 2449, kFlangerPurple, kFlangerPurple),
+    table.push_back(withSections(makeRow(27, "", "", 2449, kFlangerPurple, kFlangerPurple),
                                  {router9(), modulation("Modulation", 1, kJuniperMiniModulation)}));
-    table.push_back(withSections(makeRow(29, "", "", 40259, 0x00FFFFFF, 0x00FFFFFF),
+    table.push_back(withSections(makeRow(28, "", "", 40259, 0x00FFFFFF, 0x00FFFFFF),
                                  {router9(), modulation("Chorus", 1, kSaffronChorus)}));
 
     // 30, 31: Cobalt Hall reverbs
     table.push_back(
-        withSections(makeRow(30, "", "", 2446, kReverbRed, kReverbRed),
+        withSections(makeRow(29, "", "", 2446, kReverbRed, kReverbRed),
                      {router9(), reverb(1, kCobaltReverb), modulation("Modulation", 2, kCobaltModulation)}));
     table.push_back(
-        withSections(makeRow(31, "", "", 2446, kReverbRed, kReverbRed),
+        withSections(makeRow(30, "", "", 2446, kReverbRed, kReverbRed),
                      {router9(), reverb(1, kCobaltMiniReverb), modulation("Modulation", 2, kCobaltMiniModulation)}));
 
     // 32: Marlin Mini Delay; its audio-tapping control type names a parameter the section does not have
     {
         auto tapping = section("Audio tapping", 3, kMarlinMiniAudioTapping);
         tapping.controlTypes = {{6, 1}};
-        table.push_back(withSections(makeRow(32, "", "", 2447, kDelayBlue, kDelayBlue),
+        table.push_back(withSections(makeRow(31, "", "", 2447, kDelayBlue, kDelayBlue),
                                      {router9(), section("Delay", 1, kMarlinMiniDelay),
                                       modulation("Modulation", 2, kMarlinMiniModulation), tapping}));
     }
@@ -180,7 +180,7 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
     {
         auto phaser = section("Phaser", 1, kQuasarPhaser);
         phaser.controlTypes = {{0, 2}, {1, 2}, {6, 2}, {10, 1}, {12, 1}, {13, 1}};
-        table.push_back(withSections(makeRow(33, "", "", 32998, 0x00FFFF33, 0x00FFFF33),
+        table.push_back(withSections(makeRow(32, "", "", 32998, 0x00FFFF33, 0x00FFFF33),
                                      {section("Router", 0, kPedalRouter9), phaser}));
     }
 
@@ -190,35 +190,35 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
         vibe.dependencies = {{3, {11}, {1}}};  // no mix in "Vibrato" mode
         vibe.controlTypes = {{3, 2}, {4, 5}, {14, 1}, {15, 1}};
         table.push_back(
-            withSections(makeRow(34, "", "", 33003, 0x00336666, 0x00336666),
+            withSections(makeRow(33, "", "", 33003, 0x00336666, 0x00336666),
                          {section("Router", 0, kPedalRouter9), vibe, modulation("Chorus", 2, kCopperChorus)}));
     }
 
     // 35 to 37: dynamics
     table.push_back(
-        withSections(makeRow(35, "", "", 35726, 0x00339966, 0x00339966),
+        withSections(makeRow(34, "", "", 35726, 0x00339966, 0x00339966),
                      {section("Router", 0, kRouter7), compressor(), section("Limiter", 2, kMonolithLimiter)}));
-    table.push_back(withSections(makeRow(36, "", "", 35696, 0x00666666, 0x00666666),
+    table.push_back(withSections(makeRow(35, "", "", 35696, 0x00666666, 0x00666666),
                                  {section("Router", 0, kRouter7), noiseGate(), section("Limiter", 2, kGarnetLimiter)}));
     table.push_back(
-        withSections(makeRow(37, "", "", 35928, 0x00003366, 0x00003366),
+        withSections(makeRow(36, "", "", 35928, 0x00003366, 0x00003366),
                      {section("Router", 0, kRouter7), compressor(), section("Limiter", 2, kLatticeLimiter)}));
 
     // 38: Kismet Octaver
-    table.push_back(withSections(makeRow(38, "", "", 37433, 0x00333366, 0x00990000),
+    table.push_back(withSections(makeRow(37, "", "", 37433, 0x00333366, 0x00990000),
                                  {section("Router", 0, kRouter7), octaverBank(kKismetOctaver), octaverModulation()}));
 
     // 39: Cobalt Hall 2 Reverb
-    table.push_back(withSections(makeRow(39, "", "", 41241, kReverbRed, kReverbRed),
+    table.push_back(withSections(makeRow(38, "", "", 41241, kReverbRed, kReverbRed),
                                  {router14(kCbh2RouterStatus), reverb(1, kCbh2Reverb, kCbh2ReverbStatus),
                                   pedalModulation(2), section("Octaver", 3, kCbh2Octaver, kCbh2OctaverStatus)}));
 
     // 40, 41
     table.push_back(
-        withSections(makeRow(40, "", "", 37433, 0x00333366, 0x00990000),
+        withSections(makeRow(39, "", "", 37433, 0x00333366, 0x00990000),
                      {section("Router", 0, kRouter7), octaverBank(kKismetMiniOctaver), octaverModulation()}));
     table.push_back(
-        withSections(makeRow(41, "", "", 35726, 0x00339966, 0x00339966),
+        withSections(makeRow(40, "", "", 35726, 0x00339966, 0x00339966),
                      {section("Router", 0, kRouter7), compressor(), section("Limiter", 2, kMonolithMiniLimiter)}));
 
     // 42: Trellis Tap Tremolo
@@ -228,7 +228,7 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
         tremolo.controlTypes = tremoloControlTypes();
         tremolo.subsections = tremoloGroups();
         setTremoloSliderPopup(tremolo);
-        table.push_back(withSections(makeRow(42, "", "", 39894, 0x0099CC99, 0x0099CC99),
+        table.push_back(withSections(makeRow(41, "", "", 39894, 0x0099CC99, 0x0099CC99),
                                      {section("Router", 0, kRouter7), tremolo}));
     }
 
@@ -239,35 +239,35 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
             delaySections(router14(kMarlin2RouterStatus), kMarlin2Delay, kMarlin2DelayStatus, kMarlin2TapeDelay,
                           kMarlin2TapeDelayStatus, kMarlin2Octaver, kMarlin2OctaverStatus);
         sections.push_back(looper);
-        table.push_back(withSections(makeRow(43, "", "", 41402, kDelayBlue, kDelayBlue), sections));
+        table.push_back(withSections(makeRow(42, "", "", 41402, kDelayBlue, kDelayBlue), sections));
         sections[0] = router14(kMarlin2V4RouterStatus);
-        table.push_back(withSections(makeRow(44, "", "", 41402, kDelayBlue, kDelayBlue), sections));
+        table.push_back(withSections(makeRow(43, "", "", 41402, kDelayBlue, kDelayBlue), sections));
     }
 
     // 45: Zenith Harmony
     {
         auto harmony = section("Harmony", 1, kZenithHarmony, kZenithHarmonyStatus);
         harmony.controlTypes = {{2, 2}, {4, 2}, {5, 5}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {15, 1}};
-        table.push_back(withSections(makeRow(45, "", "", 41348, 0x0099CCCC, 0x0099CCCC),
+        table.push_back(withSections(makeRow(44, "", "", 41348, 0x0099CCCC, 0x0099CCCC),
                                      {section("Router", 0, kRouter7, kZenithRouterStatus), harmony}));
     }
 
     // 46: Parsec Pitch Shifter
-    table.push_back(withSections(makeRow(46, "", "", 44428, 0x00FF99CC, 0x00FF99CC),
+    table.push_back(withSections(makeRow(45, "", "", 44428, 0x00FF99CC, 0x00FF99CC),
                                  {section("Router", 0, kRouter7), pitchShifter(kParsecPitchShifter)}));
 
     // 47, 48: Cobalt Hall 2 V4 and Mini Reverb
-    table.push_back(withSections(makeRow(47, "", "", 41241, kReverbRed, kReverbRed),
+    table.push_back(withSections(makeRow(46, "", "", 41241, kReverbRed, kReverbRed),
                                  {router14(kCbh2V4RouterStatus), reverb(1, kCbh2V4Reverb, kCbh2V4ReverbStatus),
                                   pedalModulation(2), section("Octaver", 3, kCbh2V4Octaver, kCbh2V4OctaverStatus)}));
     table.push_back(
-        withSections(makeRow(48, "", "", 41241, kReverbRed, kReverbRed),
+        withSections(makeRow(47, "", "", 41241, kReverbRed, kReverbRed),
                      {router14(kCbh2MiniRouterStatus), reverb(1, kCbh2MiniReverb, kCbh2MiniReverbStatus),
                       pedalModulation(2), section("Octaver", 3, kCbh2MiniOctaver, kCbh2MiniOctaverStatus)}));
 
     // 49: Marlin 2 Mini Delay (opaque colour)
     table.push_back(
-        withSections(makeRow(49, "", "", 41402, 0xFF0000CC, 0xFF0000CC),
+        withSections(makeRow(48, "", "", 41402, 0xFF0000CC, 0xFF0000CC),
                      delaySections(router14(kMarlin2V4RouterStatus), kMarlin2MiniDelay, kMarlin2MiniDelayStatus,
                                    kMarlin2MiniTapeDelay, kMarlin2MiniTapeDelayStatus, kMarlin2MiniOctaver,
                                    kMarlin2MiniOctaverStatus)));
@@ -285,11 +285,11 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
         auto rev = reverb(3, kPerennialReverb, kPerennialReverbStatus);
         rev.controlTypes.push_back({12, 2});
         table.push_back(
-            withSections(makeRow(50, "", "", 48000, 0xFF0000CC, 0xFF0000CC), {router, sustainer, mod, rev}));
+            withSections(makeRow(49, "", "", 48000, 0xFF0000CC, 0xFF0000CC), {router, sustainer, mod, rev}));
     }
 
     // 51: 5517 Delay, one section and no router
-    table.push_back(withSections(makeRow(51, "5517", "Delay", 48012, 0xFF0000CC, 0xFF0000CC),
+    table.push_back(withSections(makeRow(50, "5517", "Delay", 48012, 0xFF0000CC, 0xFF0000CC),
                                  {section("Delay 1", 0, kDelay5517, kDelay5517Status)}));
 }
 

@@ -10,7 +10,7 @@ namespace catalogue::products::rows {
 namespace {
 namespace dm = framework::datamodel;
 
-// Fields of the pedalboard sheet beyond the identity columns.
+// Fields of the pedalboard rows beyond the identity columns.
 struct BoardColumns {
     bool boardMarker;
     int32_t boardMarkerValue;
@@ -87,7 +87,7 @@ ModifierDefinition withCountFor(ModifierDefinition modifier, int32_t count, cons
 }
 }  // namespace
 
-// The pedalboard sheet counts its rows from 1; here they are rows 46 to 51.
+// Rows 46 to 51 of the model table.
 void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
     const StatusParser quillon{"HardwareStatusPackageParserQuillon", -1, false};
     const StatusParser squeeze{"HardwareStatusPackageParserVeskSqueeze", -1, false};

@@ -9,8 +9,8 @@
 #include <vector>
 
 // Building blocks of the row tables: the identity columns of a row, and short
-// forms for modifiers, knobs and section masks, so that each table reads line
-// by line like the model sheets it was taken from.
+// forms for modifiers, knobs and section masks, so that each table reads as
+// one line per model.
 namespace catalogue::products::rows {
 
 // The eleven flag bytes of a row, as bits in flag-byte order.
@@ -65,7 +65,7 @@ struct ProductRowData {
 
 void applyFlags(ProductModelDefinition& row, uint32_t flags);
 
-// Modifiers, written as in the model sheets: label, code, control index.
+// Modifiers: label, code, control index.
 ModifierDefinition potentiometer(const std::string& label, const std::string& code, int32_t controlIndex);
 ModifierDefinition toggleSwitch(const std::string& label, const std::string& code, int32_t controlIndex);
 ModifierDefinition squeezeSwitch(const std::string& label, const std::string& code, int32_t controlIndex);

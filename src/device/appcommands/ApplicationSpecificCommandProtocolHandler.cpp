@@ -181,7 +181,7 @@ void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateRequest(
         bool kept = false;
         if (stored == nullptr)
             kept = createSonocraftFromDevice(preset);
-        else if (stored->creatorId == SonocraftStoreIf::kLocalCreatorId)
+        else if (stored->creatorId == appdatabase::BE_Artist::kLocalCreatorId)
             kept = updateSonocraftFromDevice(preset);
         // Any other creator: presets of the library are never overwritten by the pedal.
         if (kept)
@@ -193,7 +193,7 @@ void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateRequest(
 
 juce::String ApplicationSpecificCommandProtocolHandler::checkedEffectTypeName(const Sonocraft& preset) const {
     const auto& words = presetWords(preset);
-    if (preset.artistId != SonocraftStoreIf::kLocalCreatorId || words.empty() || preset.effectId == 0)
+    if (preset.artistId != appdatabase::BE_Artist::kLocalCreatorId || words.empty() || preset.effectId == 0)
         return {};
 
     const int productId = model.getConnectedProductId();

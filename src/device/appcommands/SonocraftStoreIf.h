@@ -10,9 +10,6 @@ namespace device {
 // uses, and the preset selected in the library.
 class SonocraftStoreIf {
 public:
-    // Creator of presets made on this installation while no one is signed in.
-    static constexpr const char* kLocalCreatorId = "local";
-
     virtual ~SonocraftStoreIf() = default;
 
     // Null when the content database holds no preset with that id.

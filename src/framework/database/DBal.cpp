@@ -158,15 +158,13 @@ bool DBal::readEffectTypes(std::vector<EffectTypeRow>& types) {
 }
 
 bool DBal::getSonocraftsOfEffectType(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId) {
-    PreparedStatement& s = sonocraftsOfEffectTypeQuery.statement();
-    s.bindInt(1, effectTypeId);
-    return readList(s, presets, [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
+    return readList(sonocraftsOfEffectTypeQuery.bound(effectTypeId), presets,
+                    [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
 }
 
 bool DBal::getSonocraftsOfEffectTypeByBuiltIn(std::vector<SonocraftRow>& presets, std::int32_t effectTypeId) {
-    PreparedStatement& s = sonocraftsOfEffectTypeByBuiltInQuery.statement();
-    s.bindInt(1, effectTypeId);
-    return readList(s, presets, [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
+    return readList(sonocraftsOfEffectTypeByBuiltInQuery.bound(effectTypeId), presets,
+                    [](ColumnReader& c) { return sonocraftRow(c, &ColumnReader::flagAbove0); });
 }
 
 //==============================================================================
@@ -194,28 +192,19 @@ bool DBal::getSlotChains(std::vector<SlotChainRow>& chains) {
 }
 
 bool DBal::getScFxInfoForBoards(std::vector<ScFxInfo>& infos) {
-    PreparedStatement& s = scFxInfoForBoardsQuery.statement();
-    s.bindInt(1, kSlotSwitchSensorType);
-    return readList(s, infos, scFxInfo);
+    return readList(scFxInfoForBoardsQuery.bound(kSlotSwitchSensorType), infos, scFxInfo);
 }
 
 bool DBal::getScFxInfoForCurrentBoard(std::vector<ScFxInfo>& infos) {
-    PreparedStatement& s = scFxInfoForCurrentBoardQuery.statement();
-    s.bindInt(1, kSlotSwitchSensorType);
-    return readList(s, infos, scFxInfo);
+    return readList(scFxInfoForCurrentBoardQuery.bound(kSlotSwitchSensorType), infos, scFxInfo);
 }
 
 bool DBal::getScFxInfoForBoard(std::vector<ScFxInfo>& infos, std::int32_t boardId) {
-    PreparedStatement& s = scFxInfoForBoardQuery.statement();
-    s.bindInt(1, kSlotSwitchSensorType);
-    s.bindInt(2, boardId);
-    return readList(s, infos, scFxInfo);
+    return readList(scFxInfoForBoardQuery.bound(kSlotSwitchSensorType, boardId), infos, scFxInfo);
 }
 
 bool DBal::getScFxInfoForCurrentBoardSlot(ScFxInfo& info, std::int32_t slot) {
-    PreparedStatement& s = scFxInfoForCurrentBoardSlotQuery.statement();
-    s.bindInt(1, kSlotSwitchSensorType);
-    s.bindInt(2, slot);
+    PreparedStatement& s = scFxInfoForCurrentBoardSlotQuery.bound(kSlotSwitchSensorType, slot);
     return s.readOneRow([&] {
         ColumnReader columns(s);
         info = scFxInfo(columns);
@@ -227,9 +216,7 @@ bool DBal::getScFxInfoForCurrentBoardSlot(ScFxInfo& info, std::int32_t slot) {
 
 bool DBal::readSensorValues(StatementHolder& query, std::vector<std::int32_t>& values, std::int32_t slot,
                             std::int32_t sensorType) {
-    PreparedStatement& s = query.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, sensorType);
+    PreparedStatement& s = query.bound(slot, sensorType);
     return readList(s, values, [&s](ColumnReader&) { return s.columnInt(1); });
 }
 
@@ -242,28 +229,16 @@ bool DBal::getSlotSensorValuesType4(std::vector<std::int32_t>& values, std::int3
 }
 
 bool DBal::getBoardSlotSensorValuesType6(bool& flag, std::int32_t boardId, std::int32_t slot) {
-    PreparedStatement& s = boardSlotSensorValuesType6Query.statement();
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    s.bindInt(3, kBoardSlotFlagSensorType);
+    PreparedStatement& s = boardSlotSensorValuesType6Query.bound(boardId, slot, kBoardSlotFlagSensorType);
     return s.forEachRow([&] { flag = s.columnInt(1) != 0; }) == SQLITE_DONE;
 }
 
 std::int32_t DBal::getSlotSensorValue(std::int32_t slot) {
-    PreparedStatement& s = slotSensorValueQuery.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, kSlotSwitchSensorType);
-    s.bindInt(3, kSlotSwitchSensorId);
-    return readInt(s, -1);
+    return readInt(slotSensorValueQuery.bound(slot, kSlotSwitchSensorType, kSlotSwitchSensorId), -1);
 }
 
 std::int32_t DBal::getBoardSlotSensorValue(std::int32_t slot, std::int32_t boardId) {
-    PreparedStatement& s = boardSlotSensorValueQuery.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, kSlotSwitchSensorType);
-    s.bindInt(3, kSlotSwitchSensorId);
-    s.bindInt(4, boardId);
-    return readInt(s, -1);
+    return readInt(boardSlotSensorValueQuery.bound(slot, kSlotSwitchSensorType, kSlotSwitchSensorId, boardId), -1);
 }
 
 //==============================================================================
@@ -294,8 +269,7 @@ bool DBal::getLastSlotEditedInfo(SlotChainRow& info) {
 }
 
 bool DBal::getSonocraftData(SonocraftDataRow& row, const std::string& scId, bool swapWords) {
-    PreparedStatement& s = sonocraftDataQuery.statement();
-    s.bindText(1, scId);
+    PreparedStatement& s = sonocraftDataQuery.bound(scId);
     bool fits = false;
     const bool found = s.readOneRow([&] {
         ColumnReader c(s);
@@ -309,8 +283,7 @@ bool DBal::getSonocraftData(SonocraftDataRow& row, const std::string& scId, bool
 }
 
 bool DBal::getScFx(ScFxRow& row, std::int32_t effectTypeId) {
-    PreparedStatement& s = scFxQuery.statement();
-    s.bindInt(1, effectTypeId);
+    PreparedStatement& s = scFxQuery.bound(effectTypeId);
     return s.readOneRow([&] {
         ColumnReader c(s);
         row.id = c.integer();
@@ -328,8 +301,7 @@ bool DBal::getScFx(ScFxRow& row, std::int32_t effectTypeId) {
 }
 
 bool DBal::getSonocraftInfo(SonocraftRow* row, const std::string& scId) {
-    PreparedStatement& s = sonocraftInfoQuery.statement();
-    s.bindText(1, scId);
+    PreparedStatement& s = sonocraftInfoQuery.bound(scId);
     return s.readOneRow([&] {
         ColumnReader c(s);
         const SonocraftRow read = sonocraftRow(c, &ColumnReader::flagIs1);
@@ -339,8 +311,7 @@ bool DBal::getSonocraftInfo(SonocraftRow* row, const std::string& scId) {
 }
 
 bool DBal::getArtist(datamodel::Artist& artist, const std::string& artistId) {
-    PreparedStatement& s = artistQuery.statement();
-    s.bindText(1, artistId);
+    PreparedStatement& s = artistQuery.bound(artistId);
     return s.readOneRow([&] {
         ColumnReader c(s);
         artist.id = c.text();
@@ -366,16 +337,11 @@ bool DBal::getCurrentBoardSonocraftData(std::vector<SonocraftDataRow>& rows) {
 }
 
 std::int32_t DBal::isSqueezeDisabled(std::int32_t slot) {
-    PreparedStatement& s = squeezeDisabledQuery.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, kSqueezeSwitchBehaviour);
-    return readInt(s, -1);
+    return readInt(squeezeDisabledQuery.bound(slot, kSqueezeSwitchBehaviour), -1);
 }
 
 std::int32_t DBal::countSonocraftsOfEffectType(std::int32_t effectTypeId) {
-    PreparedStatement& s = countSonocraftsOfEffectTypeQuery.statement();
-    s.bindInt(1, effectTypeId);
-    return readInt(s, -1);
+    return readInt(countSonocraftsOfEffectTypeQuery.bound(effectTypeId), -1);
 }
 
 bool DBal::getSlotUiSettings(std::vector<SlotUiRow>& rows) {
@@ -403,14 +369,11 @@ bool DBal::getCurrentBoardSlotInfo(std::vector<SlotChainRow>& rows) {
 }
 
 bool DBal::getBoardsWithNumber(std::vector<BoardRow>& boards, std::int32_t boardNumber) {
-    PreparedStatement& s = boardsWithNumberQuery.statement();
-    s.bindInt(1, boardNumber);
-    return readList(s, boards, boardRow);
+    return readList(boardsWithNumberQuery.bound(boardNumber), boards, boardRow);
 }
 
 bool DBal::getBoardById(BoardRow& board, std::int32_t boardId) {
-    PreparedStatement& s = boardByIdQuery.statement();
-    s.bindInt(1, boardId);
+    PreparedStatement& s = boardByIdQuery.bound(boardId);
     return s.forEachRow([&] {
         ColumnReader c(s);
         board = boardRow(c);
@@ -425,17 +388,11 @@ bool DBal::getBoardSlotSonocrafts(std::vector<BoardRow>& rows) {
 // Global sensor maps and settings
 
 bool DBal::getGlobalSensorMapForSensor(std::vector<GlobalSensorMapRow>& rows, std::int32_t globalSensorId) {
-    PreparedStatement& s = globalSensorMapForSensorQuery.statement();
-    s.bindInt(1, globalSensorId);
-    s.bindInt(2, kKnobSensorType);
-    return readList(s, rows, globalSensorMapRow);
+    return readList(globalSensorMapForSensorQuery.bound(globalSensorId, kKnobSensorType), rows, globalSensorMapRow);
 }
 
 bool DBal::getGlobalSensorMapForSlot(std::vector<GlobalSensorMapRow>& rows, std::int32_t slot) {
-    PreparedStatement& s = globalSensorMapForSlotQuery.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, kKnobSensorType);
-    return readList(s, rows, globalSensorMapRow);
+    return readList(globalSensorMapForSlotQuery.bound(slot, kKnobSensorType), rows, globalSensorMapRow);
 }
 
 bool DBal::getSettingsMap(std::map<std::string, std::int32_t>& settings) {
@@ -472,21 +429,15 @@ bool DBal::getSettings(std::vector<SettingRow>& settings) {
 }
 
 bool DBal::getGlobalSensorType5() {
-    PreparedStatement& s = globalSensorType5Query.statement();
-    s.bindInt(1, kGlobalSensorType);
-    return readInt(s, 0) != 0;
+    return readInt(globalSensorType5Query.bound(kGlobalSensorType), 0) != 0;
 }
 
 std::int32_t DBal::countSlotsUsingSonocraft(const std::string& scId) {
-    PreparedStatement& s = countSlotsUsingSonocraftQuery.statement();
-    s.bindText(1, scId);
-    return readInt(s, 0);
+    return readInt(countSlotsUsingSonocraftQuery.bound(scId), 0);
 }
 
 std::int32_t DBal::countSlotOverrides(std::int32_t slot) {
-    PreparedStatement& s = countSlotOverridesQuery.statement();
-    s.bindInt(1, slot);
-    return readInt(s, 0);
+    return readInt(countSlotOverridesQuery.bound(slot), 0);
 }
 
 //==============================================================================
@@ -497,9 +448,7 @@ std::int32_t DBal::getSystemTapTempo() {
 }
 
 std::int32_t DBal::getSlotTapTempo(std::int32_t slot) {
-    PreparedStatement& s = slotTapTempoQuery.statement();
-    s.bindInt(1, slot);
-    return readInt(s, 0);
+    return readInt(slotTapTempoQuery.bound(slot), 0);
 }
 
 bool DBal::getTapTempoSetting(TapTempoSetting& setting) {
@@ -516,15 +465,11 @@ std::int32_t DBal::getLastSlotEdited() {
 }
 
 std::int32_t DBal::getSlotTempo(std::int32_t slot) {
-    PreparedStatement& s = slotTempoQuery.statement();
-    s.bindInt(1, slot);
-    return readInt(s, 0);
+    return readInt(slotTempoQuery.bound(slot), 0);
 }
 
 std::int32_t DBal::getSlotTempoSync(std::int32_t slot) {
-    PreparedStatement& s = slotTempoSyncQuery.statement();
-    s.bindInt(1, slot);
-    return readInt(s, 0);
+    return readInt(slotTempoSyncQuery.bound(slot), 0);
 }
 
 bool DBal::getAuxFxStates(std::vector<AuxFxStateRow>& rows) {
@@ -541,9 +486,7 @@ bool DBal::getAuxFxStates(std::vector<AuxFxStateRow>& rows) {
 }
 
 bool DBal::getScFxSensorLabels(std::vector<ScFxSensorLabelRow>& rows, std::int32_t slot) {
-    PreparedStatement& s = scFxSensorLabelsQuery.statement();
-    s.bindInt(1, slot);
-    return readList(s, rows, [](ColumnReader& c) {
+    return readList(scFxSensorLabelsQuery.bound(slot), rows, [](ColumnReader& c) {
         ScFxSensorLabelRow row;
         row.scFxId = c.integer();
         row.sensorId = c.integer();
@@ -554,9 +497,7 @@ bool DBal::getScFxSensorLabels(std::vector<ScFxSensorLabelRow>& rows, std::int32
 }
 
 std::string DBal::getScFxName(std::int32_t effectTypeId) {
-    PreparedStatement& s = scFxNameQuery.statement();
-    s.bindInt(1, effectTypeId);
-    return readText(s);
+    return readText(scFxNameQuery.bound(effectTypeId));
 }
 
 bool DBal::isExprPedalInserted() {
@@ -568,15 +509,11 @@ bool DBal::isExtLoopInserted() {
 }
 
 std::string DBal::getDefaultSonocraftIdFor(const std::string& scId) {
-    PreparedStatement& s = defaultSonocraftIdQuery.statement();
-    s.bindText(1, scId);
-    return readText(s);
+    return readText(defaultSonocraftIdQuery.bound(scId));
 }
 
 std::int32_t DBal::getIntValueForKey(std::int32_t key) {
-    PreparedStatement& s = intValueForKeyQuery.statement();
-    s.bindInt(1, key);
-    return readInt(s, 0);
+    return readInt(intValueForKeyQuery.bound(key), 0);
 }
 
 //==============================================================================
@@ -597,8 +534,7 @@ bool DBal::getCurrentBoard(std::vector<BoardRow>& boards) {
 }
 
 bool DBal::getSonocraftWithArtist(SonocraftArtistRow& row, const std::string& scId, bool swapWords) {
-    PreparedStatement& s = sonocraftWithArtistQuery.statement();
-    s.bindText(1, scId);
+    PreparedStatement& s = sonocraftWithArtistQuery.bound(scId);
     bool fits = false;
     const bool found = s.readOneRow([&] {
         ColumnReader c(s);
@@ -615,46 +551,29 @@ bool DBal::getSonocraftWithArtist(SonocraftArtistRow& row, const std::string& sc
 }
 
 bool DBal::getBoardUserSonocrafts(std::vector<std::string>& scIds, std::int32_t boardId, std::int32_t slot) {
-    PreparedStatement& s = boardUserSonocraftsQuery.statement();
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    return readList(s, scIds, [](ColumnReader& c) { return c.text(); });
+    return readList(boardUserSonocraftsQuery.bound(boardId, slot), scIds, [](ColumnReader& c) { return c.text(); });
 }
 
 //==============================================================================
 // Board and slot changes
 
 bool DBal::renameBoard(std::int32_t boardId, const std::string& name) {
-    PreparedStatement& s = renameBoardCommand.statement();
-    s.bindText(1, name);
-    s.bindInt(2, boardId);
-    return renameBoardCommand.runCommand(Test::kDone);
+    return renameBoardCommand.run(Test::kDone, name, boardId);
 }
 
 bool DBal::resetSlotToDefault(std::int32_t slot, std::int32_t effectTypeId) {
     return runInTransaction([&] {
-        PreparedStatement& reset = resetSlotToDefaultCommand.statement();
-        reset.bindInt(1, slot);
-        reset.bindInt(2, effectTypeId);
-        return resetSlotToDefaultCommand.runCommand(Test::kDone) && deleteGlobalSensorMapForSlot(slot);
+        return resetSlotToDefaultCommand.run(Test::kDone, slot, effectTypeId) && deleteGlobalSensorMapForSlot(slot);
     });
 }
 
 bool DBal::setChainPosition(std::int32_t slot, std::int32_t chainPosition) {
-    PreparedStatement& s = setChainPositionCommand.statement();
-    s.bindInt(1, chainPosition);
-    s.bindInt(2, slot);
-    return setChainPositionCommand.runCommand(Test::kDone);
+    return setChainPositionCommand.run(Test::kDone, chainPosition, slot);
 }
 
 bool DBal::writeCurrentBoardSensorValue(StatementHolder& command, std::int32_t slot, std::int32_t sensorId,
                                         std::int32_t sensorType, std::int32_t value) {
-    PreparedStatement& s = command.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, sensorId);
-    s.bindInt(3, sensorType);
-    s.bindInt(4, value);
-    return command.runCommand(Test::kDoneExactlyOne);
+    return command.run(Test::kDoneExactlyOne, slot, sensorId, sensorType, value);
 }
 
 bool DBal::setSlotSensorValueType1(std::int32_t slot, std::int32_t sensorId, std::int32_t value) {
@@ -667,61 +586,37 @@ bool DBal::setSlotSensorValueType4(std::int32_t slot, std::int32_t sensorId, std
 
 bool DBal::setBoardSlotSensorValueType6(std::int32_t boardId, std::int32_t slot, std::int32_t sensorId,
                                         std::int32_t value) {
-    PreparedStatement& s = setBoardSlotSensorValueType6Command.statement();
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    s.bindInt(3, sensorId);
-    s.bindInt(4, kBoardSlotFlagSensorType);
-    s.bindInt(5, value);
-    return setBoardSlotSensorValueType6Command.runCommand(Test::kDoneExactlyOne);
+    return setBoardSlotSensorValueType6Command.run(Test::kDoneExactlyOne, boardId, slot, sensorId,
+                                                   kBoardSlotFlagSensorType, value);
 }
 
 bool DBal::setSlotSensorValue(std::int32_t slot, std::int32_t value) {
-    PreparedStatement& s = setSlotSensorValueCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, kSlotSwitchSensorType);
-    s.bindInt(3, kSlotSwitchSensorId);
-    s.bindInt(4, value);
-    return setSlotSensorValueCommand.runCommand(Test::kDoneAtMostOne);
+    return setSlotSensorValueCommand.run(Test::kDoneAtMostOne, slot, kSlotSwitchSensorType, kSlotSwitchSensorId, value);
 }
 
 bool DBal::selectBoard(std::int32_t boardId) {
-    selectBoardCommand.statement().bindInt(1, boardId);
-    return selectBoardCommand.runCommand(Test::kDoneExactlyOne);
+    return selectBoardCommand.run(Test::kDoneExactlyOne, boardId);
 }
 
 bool DBal::selectAdjacentBoard(std::int32_t direction) {
-    selectAdjacentBoardCommand.statement().bindInt(1, direction == 1 ? 1 : 0);
-    return selectAdjacentBoardCommand.runCommand(Test::kDoneAtLeastOne);
+    return selectAdjacentBoardCommand.run(Test::kDoneAtLeastOne, direction == 1 ? 1 : 0);
 }
 
 bool DBal::setLastSlotEdited(std::int32_t slot) {
-    setLastSlotEditedCommand.statement().bindInt(1, slot);
-    return setLastSlotEditedCommand.runCommand(Test::kDoneAtMostOne);
+    return setLastSlotEditedCommand.run(Test::kDoneAtMostOne, slot);
 }
 
 bool DBal::setSqueezeDisabled(std::int32_t slot, std::uint8_t flag) {
-    PreparedStatement& s = setSqueezeDisabledCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, flag);
-    return setSqueezeDisabledCommand.runCommand(Test::kDoneExactlyOne);
+    return setSqueezeDisabledCommand.run(Test::kDoneExactlyOne, slot, flag);
 }
 
 bool DBal::setTempoSync(std::int32_t slot, std::uint8_t flag) {
-    PreparedStatement& s = setTempoSyncCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, flag);
-    return setTempoSyncCommand.runCommand(Test::kDoneExactlyOne);
+    return setTempoSyncCommand.run(Test::kDoneExactlyOne, slot, flag);
 }
 
 bool DBal::writeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
                                     std::int32_t sensorId) {
-    PreparedStatement& s = setGlobalSensorMappingCommand.statement();
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    s.bindInt(3, globalSensorId);
-    s.bindInt(4, sensorId);
-    return setGlobalSensorMappingCommand.runCommand(Test::kDoneExactlyOne);
+    return setGlobalSensorMappingCommand.run(Test::kDoneExactlyOne, boardId, slot, globalSensorId, sensorId);
 }
 
 bool DBal::setGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
@@ -734,142 +629,87 @@ bool DBal::setGlobalSensorMappingCurrentBoard(std::int32_t slot, std::int32_t gl
 }
 
 bool DBal::setSettingValue(const std::string& key, std::int32_t value) {
-    PreparedStatement& s = setSettingValueCommand.statement();
-    s.bindText(1, key);
-    s.bindInt(2, value);
-    return setSettingValueCommand.runCommand(Test::kDoneExactlyOne);
+    return setSettingValueCommand.run(Test::kDoneExactlyOne, key, value);
 }
 
 bool DBal::setGlobalSensorType5(std::uint8_t value) {
-    PreparedStatement& s = setGlobalSensorType5Command.statement();
-    s.bindInt(1, value);
-    s.bindInt(2, kGlobalSensorType);
-    return setGlobalSensorType5Command.runCommand(Test::kDoneExactlyOne);
+    return setGlobalSensorType5Command.run(Test::kDoneExactlyOne, value, kGlobalSensorType);
 }
 
 bool DBal::setSystemTapTempo(std::int32_t tempo) {
-    setSystemTapTempoCommand.statement().bindInt(1, tempo);
-    return setSystemTapTempoCommand.runCommand(Test::kDoneExactlyOne);
+    return setSystemTapTempoCommand.run(Test::kDoneExactlyOne, tempo);
 }
 
 bool DBal::setBoardTapTempo(std::int32_t tempo) {
-    setBoardTapTempoCommand.statement().bindInt(1, tempo);
-    return setBoardTapTempoCommand.runCommand(Test::kDoneExactlyOne);
+    return setBoardTapTempoCommand.run(Test::kDoneExactlyOne, tempo);
 }
 
 bool DBal::setSwitchBehaviour(std::int32_t slot, std::int32_t switchBehaviour) {
-    PreparedStatement& s = setSwitchBehaviourCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, switchBehaviour);
-    return setSwitchBehaviourCommand.runCommand(Test::kDoneExactlyOne);
+    return setSwitchBehaviourCommand.run(Test::kDoneExactlyOne, slot, switchBehaviour);
 }
 
 bool DBal::setSlotTapTempo(std::int32_t slot, std::int32_t tempo) {
-    PreparedStatement& s = setSlotTapTempoCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, tempo);
-    return setSlotTapTempoCommand.runCommand(Test::kDoneExactlyOne);
+    return setSlotTapTempoCommand.run(Test::kDoneExactlyOne, slot, tempo);
 }
 
 bool DBal::setAuxFxFollow(std::int32_t auxSlotId, std::int32_t followedEffect, std::int32_t followType) {
-    PreparedStatement& s = setAuxFxFollowCommand.statement();
-    s.bindInt(1, auxSlotId);
-    s.bindInt(2, followedEffect);
-    s.bindInt(3, followType);
-    return setAuxFxFollowCommand.runCommand(Test::kDoneExactlyOne);
+    return setAuxFxFollowCommand.run(Test::kDoneExactlyOne, auxSlotId, followedEffect, followType);
 }
 
 bool DBal::setAuxFxPosition(std::int32_t auxSlotId, std::int32_t afterSlotInChain) {
-    PreparedStatement& s = setAuxFxPositionCommand.statement();
-    s.bindInt(1, auxSlotId);
-    s.bindInt(2, afterSlotInChain);
-    s.bindInt(3, -1);
-    s.bindInt(4, 0);
-    return setAuxFxPositionCommand.runCommand(Test::kDoneExactlyOne);
+    return setAuxFxPositionCommand.run(Test::kDoneExactlyOne, auxSlotId, afterSlotInChain, -1, 0);
 }
 
 bool DBal::setSonocraftOverride(std::int32_t slot, const std::string& scId, std::uint8_t temporary) {
     return runInTransaction([&] {
         if (!setSonocraftOverrideCommand.runCommand(Test::kDone, 0))
             return false;
-        PreparedStatement& insert = setSonocraftOverrideCommand.statement(1);
-        insert.bindInt(1, slot);
-        insert.bindText(2, scId);
-        insert.bindInt(3, temporary != 0 ? 1 : 0);
-        return setSonocraftOverrideCommand.runCommand(Test::kDone, 1);
+        return setSonocraftOverrideCommand.runAt(1, Test::kDone, slot, scId, temporary != 0 ? 1 : 0);
     });
 }
 
 bool DBal::replaceSonocraftByDefault(const std::string& scId) {
-    PreparedStatement& lookup = replaceSonocraftByDefaultCommand.statement(0);
-    lookup.bindText(1, scId);
+    PreparedStatement& lookup = replaceSonocraftByDefaultCommand.bound(scId);
     std::optional<std::string> defaultId;
     lookup.readOneRow([&] { defaultId = ColumnReader(lookup).text(); });
     if (!defaultId)
         return false;
 
-    PreparedStatement& replace = replaceSonocraftByDefaultCommand.statement(1);
-    replace.bindText(1, *defaultId);
-    replace.bindText(2, scId);
-    return replaceSonocraftByDefaultCommand.runCommand(Test::kDone, 1);
+    return replaceSonocraftByDefaultCommand.runAt(1, Test::kDone, *defaultId, scId);
 }
 
 bool DBal::setSlotTempo(std::int32_t slot, std::int32_t tempo) {
-    PreparedStatement& s = setSlotTempoCommand.statement();
-    s.bindInt(1, slot);
-    s.bindInt(2, tempo);
-    return setSlotTempoCommand.runCommand(Test::kDoneExactlyOne);
+    return setSlotTempoCommand.run(Test::kDoneExactlyOne, slot, tempo);
 }
 
 bool DBal::storeSonocraft(const std::string& scId, std::int32_t effectTypeId, const std::string& artistId,
                           const std::string& name, const std::vector<std::uint8_t>& data) {
-    PreparedStatement& s = storeSonocraftCommand.statement();
-    s.bindText(1, scId);
-    s.bindInt(2, effectTypeId);
-    s.bindText(3, artistId);
-    s.bindText(4, name);
-    s.bindBlob(5, data);
-    return storeSonocraftCommand.runCommand(Test::kDone);
+    return storeSonocraftCommand.run(Test::kDone, scId, effectTypeId, artistId, name, data);
 }
 
 bool DBal::addArtist(const std::string& artistId, const std::string& artistName) {
-    PreparedStatement& s = addArtistCommand.statement();
-    s.bindText(1, artistId);
-    s.bindText(2, artistName);
-    return addArtistCommand.runCommand(Test::kDone);
+    return addArtistCommand.run(Test::kDone, artistId, artistName);
 }
 
 bool DBal::updateSonocraftNameAndData(const std::string& scId, const std::string& name,
                                       const std::vector<std::uint8_t>& data) {
-    PreparedStatement& s = updateSonocraftNameAndDataCommand.statement();
-    s.bindText(1, name);
-    s.bindBlob(2, data);
-    s.bindText(3, scId);
-    return updateSonocraftNameAndDataCommand.runCommand(Test::kDone);
+    return updateSonocraftNameAndDataCommand.run(Test::kDone, name, data, scId);
 }
 
 bool DBal::renameSonocraft(const std::string& scId, const std::string& name) {
-    PreparedStatement& s = renameSonocraftCommand.statement();
-    s.bindText(1, name);
-    s.bindText(2, scId);
-    return renameSonocraftCommand.runCommand(Test::kDone);
+    return renameSonocraftCommand.run(Test::kDone, name, scId);
 }
 
 bool DBal::setExprPedalInserted(std::uint8_t flag) {
-    setExprPedalInsertedCommand.statement().bindInt(1, flag);
-    return setExprPedalInsertedCommand.runCommand(Test::kDoneExactlyOne);
+    return setExprPedalInsertedCommand.run(Test::kDoneExactlyOne, flag);
 }
 
 bool DBal::setExtLoopInserted(std::uint8_t flag) {
-    setExtLoopInsertedCommand.statement().bindInt(1, flag);
-    return setExtLoopInsertedCommand.runCommand(Test::kDoneExactlyOne);
+    return setExtLoopInsertedCommand.run(Test::kDoneExactlyOne, flag);
 }
 
 bool DBal::assignSonocraftToSlot(const std::string& scId, std::int32_t slot) {
-    PreparedStatement& s = assignSonocraftToSlotCommand.statement();
-    s.bindText(1, scId);
-    s.bindInt(2, slot);
-    return assignSonocraftToSlotCommand.runCommand(Test::kDoneExactlyOne);
+    return assignSonocraftToSlotCommand.run(Test::kDoneExactlyOne, scId, slot);
 }
 
 //==============================================================================
@@ -891,17 +731,12 @@ bool DBal::swapSlots(std::int32_t boardId, std::int32_t leftSlot, std::int32_t r
         if (!swapSensorMappings(boardId, leftSlot, rightSlot) || !swapSensorValues(boardId, leftSlot, rightSlot))
             return false;
 
-        PreparedStatement& overrides = swapSlotsCommand.statement(kSwapOverride);
-        overrides.bindInt(1, leftSlot);
-        overrides.bindInt(2, rightSlot);
-        return swapSlotsCommand.runCommand(Test::kDone, kSwapOverride);
+        return swapSlotsCommand.runAt(kSwapOverride, Test::kDone, leftSlot, rightSlot);
     });
 }
 
 bool DBal::readSlotState(std::int32_t boardId, std::int32_t slot, SlotState& state) {
-    PreparedStatement& s = swapSlotsCommand.statement(kReadSlotState);
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
+    PreparedStatement& s = swapSlotsCommand.boundAt(kReadSlotState, boardId, slot);
     return s.readOneRow([&] {
         ColumnReader c(s);
         state.scId = c.text();
@@ -914,16 +749,9 @@ bool DBal::readSlotState(std::int32_t boardId, std::int32_t slot, SlotState& sta
 }
 
 bool DBal::writeSlotState(std::int32_t boardId, std::int32_t slot, const SlotState& state) {
-    PreparedStatement& s = swapSlotsCommand.statement(kWriteSlotState);
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    s.bindText(3, state.scId);
-    s.bindInt(4, state.squeezeDisabled);
-    s.bindInt(5, state.switchBehaviour);
-    s.bindInt(6, state.tapTempo);
-    s.bindInt(7, state.tempo);
-    s.bindInt(8, state.tempoSync);
-    return swapSlotsCommand.runCommand(Test::kDoneExactlyOne, kWriteSlotState);
+    return swapSlotsCommand.runAt(kWriteSlotState, Test::kDoneExactlyOne, boardId, slot, state.scId,
+                                  state.squeezeDisabled, state.switchBehaviour, state.tapTempo, state.tempo,
+                                  state.tempoSync);
 }
 
 bool DBal::swapSensorMappings(std::int32_t boardId, std::int32_t leftSlot, std::int32_t rightSlot) {
@@ -931,14 +759,9 @@ bool DBal::swapSensorMappings(std::int32_t boardId, std::int32_t leftSlot, std::
     // mappings share a key at any time.
     const std::pair<std::int32_t, std::int32_t> moves[] = {
         {leftSlot, kParkingSlot}, {rightSlot, leftSlot}, {kParkingSlot, rightSlot}};
-    PreparedStatement& s = swapSlotsCommand.statement(kMoveSensorMappings);
-    for (const auto& [from, to] : moves) {
-        s.bindInt(1, boardId);
-        s.bindInt(2, from);
-        s.bindInt(3, to);
-        if (!swapSlotsCommand.runCommand(Test::kDone, kMoveSensorMappings))
+    for (const auto& [from, to] : moves)
+        if (!swapSlotsCommand.runAt(kMoveSensorMappings, Test::kDone, boardId, from, to))
             return false;
-    }
     return true;
 }
 
@@ -948,10 +771,7 @@ bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::in
     using Values = std::pair<std::optional<std::int32_t>, std::optional<std::int32_t>>;
     std::map<std::pair<std::int32_t, std::int32_t>, Values> sensors;
 
-    PreparedStatement& read = swapSlotsCommand.statement(kReadSensorValues);
-    read.bindInt(1, boardId);
-    read.bindInt(2, leftSlot);
-    read.bindInt(3, rightSlot);
+    PreparedStatement& read = swapSlotsCommand.boundAt(kReadSensorValues, boardId, leftSlot, rightSlot);
     const int lastStep = read.forEachRow([&] {
         ColumnReader c(read);
         const std::int32_t slot = c.integer();
@@ -963,15 +783,10 @@ bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::in
     if (lastStep != SQLITE_DONE)
         return false;
 
-    PreparedStatement& write = swapSlotsCommand.statement(kWriteSensorValue);
     const auto writeValue = [&](std::int32_t slot, const std::pair<std::int32_t, std::int32_t>& sensor,
                                 std::int32_t value) {
-        write.bindInt(1, boardId);
-        write.bindInt(2, slot);
-        write.bindInt(3, sensor.first);
-        write.bindInt(4, sensor.second);
-        write.bindInt(5, value);
-        return swapSlotsCommand.runCommand(Test::kDoneExactlyOne, kWriteSensorValue);
+        return swapSlotsCommand.runAt(kWriteSensorValue, Test::kDoneExactlyOne, boardId, slot, sensor.first,
+                                      sensor.second, value);
     };
     for (const auto& [sensor, values] : sensors) {
         if (!values.first || !values.second)
@@ -985,10 +800,7 @@ bool DBal::swapSensorValues(std::int32_t boardId, std::int32_t leftSlot, std::in
 //==============================================================================
 
 bool DBal::setSystemInfoValue(std::int32_t value, const std::string& key) {
-    PreparedStatement& s = setSystemInfoValueCommand.statement();
-    s.bindText(1, key);
-    s.bindInt(2, value);
-    return setSystemInfoValueCommand.runCommand(Test::kDone);
+    return setSystemInfoValueCommand.run(Test::kDone, key, value);
 }
 
 bool DBal::createBoard(const std::string& name) {
@@ -1017,18 +829,15 @@ bool DBal::addBoard(StatementHolder& statements, const std::string& name, std::i
     return runInTransaction([&] {
         const bool nextNumber = boardNumber < 0;
         const std::size_t insert = nextNumber ? kInsertNextNumberedBoard : kInsertNumberedBoard;
-        PreparedStatement& board = statements.statement(insert);
-        board.bindText(1, name);
-        if (!nextNumber)
-            board.bindInt(2, boardNumber);
-        if (!statements.runCommand(Test::kDoneExactlyOne, insert))
+        const bool inserted = nextNumber ? statements.runAt(insert, Test::kDoneExactlyOne, name)
+                                         : statements.runAt(insert, Test::kDoneExactlyOne, name, boardNumber);
+        if (!inserted)
             return false;
 
         const std::int64_t boardId = lastInsertRowId();
         const std::size_t last = statements.statementCount() - 1;
         for (std::size_t index = kFirstFillStatement; index <= last; ++index) {
-            statements.statement(index).bindInt64(1, boardId);
-            if (!statements.runCommand(index == last ? Test::kDoneExactlyOne : Test::kDone, index))
+            if (!statements.runAt(index, index == last ? Test::kDoneExactlyOne : Test::kDone, boardId))
                 return false;
         }
         return true;
@@ -1036,11 +845,7 @@ bool DBal::addBoard(StatementHolder& statements, const std::string& name, std::i
 }
 
 bool DBal::addBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId) {
-    PreparedStatement& s = addBoardUserSonocraftCommand.statement();
-    s.bindInt(1, boardId);
-    s.bindText(2, scId);
-    s.bindInt(3, slot);
-    return addBoardUserSonocraftCommand.runCommand(Test::kDone);
+    return addBoardUserSonocraftCommand.run(Test::kDone, boardId, scId, slot);
 }
 
 bool DBal::deleteBoard(std::int32_t boardId, std::int32_t newCurrentBoardId) {
@@ -1063,36 +868,25 @@ bool DBal::deleteCurrentBoard() {
 // Both statements must find their row: a board that does not exist can be
 // neither made current nor deleted.
 bool DBal::makeCurrentAndDelete(std::int32_t newCurrentBoardId, std::int32_t boardId) {
-    deleteBoardCommand.statement(kMakeCurrent).bindInt(1, newCurrentBoardId);
-    if (!deleteBoardCommand.runCommand(Test::kDoneExactlyOne, kMakeCurrent))
-        return false;
-    deleteBoardCommand.statement(kDeleteBoard).bindInt(1, boardId);
-    return deleteBoardCommand.runCommand(Test::kDoneExactlyOne, kDeleteBoard);
+    return deleteBoardCommand.runAt(kMakeCurrent, Test::kDoneExactlyOne, newCurrentBoardId) &&
+           deleteBoardCommand.runAt(kDeleteBoard, Test::kDoneExactlyOne, boardId);
 }
 
 //==============================================================================
 // Global sensor mappings
 
 bool DBal::deleteGlobalSensorMapForTypeAndSensor(std::int32_t globalSensorTypeId, std::int32_t globalSensorId) {
-    PreparedStatement& s = deleteGlobalSensorMapCommand.statement(kDeleteForTypeAndSensor);
-    s.bindInt(1, globalSensorTypeId);
-    s.bindInt(2, globalSensorId);
-    return deleteGlobalSensorMapCommand.runCommand(Test::kDone, kDeleteForTypeAndSensor);
+    return deleteGlobalSensorMapCommand.runAt(kDeleteForTypeAndSensor, Test::kDone, globalSensorTypeId, globalSensorId);
 }
 
 bool DBal::deleteGlobalSensorMapForSlot(std::int32_t slot) {
-    deleteGlobalSensorMapCommand.statement(kDeleteForSlot).bindInt(1, slot);
-    return deleteGlobalSensorMapCommand.runCommand(Test::kDone, kDeleteForSlot);
+    return deleteGlobalSensorMapCommand.runAt(kDeleteForSlot, Test::kDone, slot);
 }
 
 bool DBal::removeGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
                                      std::int32_t sensorId) {
-    PreparedStatement& s = deleteGlobalSensorMapCommand.statement(kDeleteMapping);
-    s.bindInt(1, boardId);
-    s.bindInt(2, slot);
-    s.bindInt(3, globalSensorId);
-    s.bindInt(4, sensorId);
-    return deleteGlobalSensorMapCommand.runCommand(Test::kDoneExactlyOne, kDeleteMapping);
+    return deleteGlobalSensorMapCommand.runAt(kDeleteMapping, Test::kDoneExactlyOne, boardId, slot, globalSensorId,
+                                              sensorId);
 }
 
 bool DBal::deleteGlobalSensorMapping(std::int32_t boardId, std::int32_t slot, std::int32_t globalSensorId,
@@ -1128,16 +922,13 @@ bool DBal::deleteTemporaryOverrides() {
 
 bool DBal::deleteTemporaryOverridesOfSlot(std::int32_t slot) {
     return runInTransaction([&] {
-        deleteTemporaryOverridesCommand.statement(kDeleteTemporaryPresetsOfSlot).bindInt(1, slot);
-        deleteTemporaryOverridesCommand.statement(kDeleteOverridesOfSlot).bindInt(1, slot);
-        return deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteTemporaryPresetsOfSlot) &&
-               deleteTemporaryOverridesCommand.runCommand(Test::kDone, kDeleteOverridesOfSlot);
+        return deleteTemporaryOverridesCommand.runAt(kDeleteTemporaryPresetsOfSlot, Test::kDone, slot) &&
+               deleteTemporaryOverridesCommand.runAt(kDeleteOverridesOfSlot, Test::kDone, slot);
     });
 }
 
 bool DBal::markSonocraftDeleted(const std::string& scId) {
-    markSonocraftDeletedCommand.statement().bindText(1, scId);
-    return markSonocraftDeletedCommand.runCommand(Test::kDone);
+    return markSonocraftDeletedCommand.run(Test::kDone, scId);
 }
 
 bool DBal::purgeDeletedSonocrafts() {
@@ -1145,11 +936,7 @@ bool DBal::purgeDeletedSonocrafts() {
 }
 
 bool DBal::removeBoardUserSonocraft(std::int32_t boardId, std::int32_t slot, const std::string& scId) {
-    PreparedStatement& s = removeBoardUserSonocraftCommand.statement();
-    s.bindInt(1, boardId);
-    s.bindText(2, scId);
-    s.bindInt(3, slot);
-    return removeBoardUserSonocraftCommand.runCommand(Test::kDone);
+    return removeBoardUserSonocraftCommand.run(Test::kDone, boardId, scId, slot);
 }
 
 //==============================================================================
@@ -1164,8 +951,7 @@ bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t
     return runInTransaction([&] {
         // The board's number as stored decides, not the caller's word for it.
         std::optional<std::int32_t> storedNumber;
-        PreparedStatement& byId = boardByIdQuery.statement();
-        byId.bindInt(1, boardId);
+        PreparedStatement& byId = boardByIdQuery.bound(boardId);
         byId.readOneRow([&] {
             ColumnReader c(byId);
             storedNumber = boardRow(c).number;
@@ -1180,24 +966,19 @@ bool DBal::moveBoard(std::int32_t boardId, std::int32_t fromNumber, std::int32_t
         if (!holders.empty()) {
             // Park the moved board, shift the boards in between by one through
             // negative numbers, then place it: no two boards ever share a number.
-            moveBoardCommand.statement(kPark).bindInt(1, boardId);
-            if (!moveBoardCommand.runCommand(Test::kDoneExactlyOne, kPark))
+            if (!moveBoardCommand.runAt(kPark, Test::kDoneExactlyOne, boardId))
                 return false;
 
             const bool movingUp = toNumber < fromNumber;
             const std::size_t shift = movingUp ? kShiftUp : kShiftDown;
-            PreparedStatement& s = moveBoardCommand.statement(shift);
-            s.bindInt(1, movingUp ? toNumber : fromNumber + 1);
-            s.bindInt(2, movingUp ? fromNumber - 1 : toNumber);
-            if (!moveBoardCommand.runCommand(Test::kDone, shift) ||
+            const std::int32_t first = movingUp ? toNumber : fromNumber + 1;
+            const std::int32_t last = movingUp ? fromNumber - 1 : toNumber;
+            if (!moveBoardCommand.runAt(shift, Test::kDone, first, last) ||
                 !moveBoardCommand.runCommand(Test::kDone, kFlipShifted))
                 return false;
         }
 
-        PreparedStatement& place = moveBoardCommand.statement(kPlace);
-        place.bindInt(1, toNumber);
-        place.bindInt(2, boardId);
-        return moveBoardCommand.runCommand(Test::kDoneExactlyOne, kPlace);
+        return moveBoardCommand.runAt(kPlace, Test::kDoneExactlyOne, toNumber, boardId);
     });
 }
 

@@ -31,6 +31,14 @@ public:
     // Empty bytes bind an empty blob, not NULL.
     void bindBlob(int index, const std::vector<std::uint8_t>& bytes);
 
+    // Binds the values to ?1, ?2, ... in order, each by its type.
+    template <typename... Values>
+    PreparedStatement& bindAll(const Values&... values) {
+        int index = 0;
+        (bindValue(++index, values), ...);
+        return *this;
+    }
+
     int step();
     int reset();
 
@@ -49,6 +57,11 @@ public:
     bool readOneRow(const std::function<void()>& onRow);
 
 private:
+    void bindValue(int index, std::int32_t value) { bindInt(index, value); }
+    void bindValue(int index, std::int64_t value) { bindInt64(index, value); }
+    void bindValue(int index, const std::string& text) { bindText(index, text); }
+    void bindValue(int index, const std::vector<std::uint8_t>& bytes) { bindBlob(index, bytes); }
+
     sqlite3_stmt* statement = nullptr;
 };
 

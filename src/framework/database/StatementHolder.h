@@ -36,12 +36,35 @@ public:
 
     // Steps statement(index) once, resets it and judges the outcome.
     bool runCommand(SuccessTest test, std::size_t index = 0);
+
     // Steps statement(index) once and resets it; when the step completed, adds
     // the rows it changed to changes. Returns whether it completed.
     bool runCountingChanges(std::int32_t& changes, std::size_t index = 0);
     // Steps an INSERT once and resets it: SQLITE_DONE, SQLITE_CONSTRAINT_PRIMARYKEY
     // or SQLITE_CONSTRAINT_UNIQUE when the key exists, else another SQLite code.
     int runInsert(std::size_t index = 0);
+
+    // Binds the values to ?1, ?2, ... of the first statement, then runCommand.
+    template <typename... Values>
+    bool run(SuccessTest test, const Values&... values) {
+        return runAt(0, test, values...);
+    }
+    // The same for statement(index).
+    template <typename... Values>
+    bool runAt(std::size_t index, SuccessTest test, const Values&... values) {
+        statement(index).bindAll(values...);
+        return runCommand(test, index);
+    }
+    // The first statement with the values bound to ?1, ?2, ..., ready to step.
+    template <typename... Values>
+    PreparedStatement& bound(const Values&... values) {
+        return statement(0).bindAll(values...);
+    }
+    // The same for statement(index).
+    template <typename... Values>
+    PreparedStatement& boundAt(std::size_t index, const Values&... values) {
+        return statement(index).bindAll(values...);
+    }
 
     static bool passes(SuccessTest test, int stepResult, std::int32_t changeCount);
 

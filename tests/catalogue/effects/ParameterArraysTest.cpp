@@ -22,7 +22,7 @@ void forEachSection(Visit visit) {
     const auto& table = effectTypeTable();
     for (size_t r = 0; r < table.size(); ++r)
         for (const auto& section : table[r].sections)
-            visit(static_cast<int>(r + 1), table[r], section);
+            visit(static_cast<int>(r), table[r], section);
 }
 
 size_t labelLineCount(const char* labels) {
@@ -168,7 +168,7 @@ constexpr std::pair<int32_t, int32_t> kNone{-1, -1};
 
 TEST(ParameterArrays, EditorDataPerRow) {
     std::vector<EditorCounts> expected;
-    for (int row : {1, 2, 43, 44, 49}) {
+    for (int row : {0, 1, 42, 43, 48}) {
         expected.push_back({row, "Router", 0, 1, {}, kNone, kNone});
         expected.push_back({row, "Delay", 7, 6, {}, {1, 1}, kNone});
         expected.push_back({row, "Tape Delay", 0, 7, {}, {2, 0}, kNone});
@@ -176,32 +176,32 @@ TEST(ParameterArrays, EditorDataPerRow) {
         expected.push_back({row, "Octaver", 1, 1, {}, {1, 1}, kNone});
     }
     const std::vector<std::string> pitchGroups{"COMMON", "VOICE 1", "VOICE 2", "SOFTCLIPPER"};
-    expected.push_back({3, "Pitch Shifter", 10, 11, pitchGroups, kNone, kNone});
-    expected.push_back({46, "Pitch Shifter", 10, 10, pitchGroups, kNone, kNone});
-    for (int row : {4, 12, 14}) {
+    expected.push_back({2, "Pitch Shifter", 10, 11, pitchGroups, kNone, kNone});
+    expected.push_back({45, "Pitch Shifter", 10, 10, pitchGroups, kNone, kNone});
+    for (int row : {3, 11, 13}) {
         expected.push_back({row, "Router", 0, 3, {}, kNone, kNone});
         expected.push_back({row, "Modulation", 6, 3, {}, kNone, kNone});
     }
-    expected.push_back({5, "Phaser", 0, 7, {}, kNone, kNone});
-    expected.push_back({33, "Phaser", 0, 6, {}, kNone, kNone});
-    expected.push_back({6, "Vibe", 0, 4, {}, kNone, kNone});
+    expected.push_back({4, "Phaser", 0, 7, {}, kNone, kNone});
+    expected.push_back({32, "Phaser", 0, 6, {}, kNone, kNone});
+    expected.push_back({5, "Vibe", 0, 4, {}, kNone, kNone});
+    expected.push_back({5, "Modulation", 6, 3, {}, kNone, kNone});
+    expected.push_back({6, "Router", 0, 1, {}, kNone, kNone});
+    expected.push_back({6, "Reverb", 2, 2, {}, kNone, kNone});
     expected.push_back({6, "Modulation", 6, 3, {}, kNone, kNone});
-    expected.push_back({7, "Router", 0, 1, {}, kNone, kNone});
-    expected.push_back({7, "Reverb", 2, 2, {}, kNone, kNone});
-    expected.push_back({7, "Modulation", 6, 3, {}, kNone, kNone});
-    expected.push_back({7, "Octaver", 1, 1, {}, kNone, kNone});
+    expected.push_back({6, "Octaver", 1, 1, {}, kNone, kNone});
     const std::vector<std::string> compressorGroups{"Cross Over", "Gain", "Compressor"};
-    expected.push_back({8, "Compressor", 0, 1, compressorGroups, kNone, kNone});
-    for (int row : {35, 37, 41})
+    expected.push_back({7, "Compressor", 0, 1, compressorGroups, kNone, kNone});
+    for (int row : {34, 36, 40})
         expected.push_back({row, "Compressor", 0, 1, compressorGroups, kNone, {2, 4}});
     const std::vector<std::string> tremoloGroups{"TREMOLO", "LFO 1", "LFO 2", "TEMPO"};
-    for (int row : {9, 42})
+    for (int row : {8, 41})
         expected.push_back({row, "Tremolo", 3, 7, tremoloGroups, kNone, {1, 3}});
-    expected.push_back({10, "Harmony", 0, 12, {}, kNone, kNone});
-    expected.push_back({45, "Harmony", 0, 8, {}, kNone, kNone});
-    expected.push_back({11, "Noise Gate", 0, 0, {"Cross Over", "Noise Gate"}, kNone, kNone});
-    expected.push_back({36, "Noise Gate", 0, 0, {"Cross Over", "Noise Gate"}, kNone, {2, 4}});
-    for (int row : {13, 38, 40}) {
+    expected.push_back({9, "Harmony", 0, 12, {}, kNone, kNone});
+    expected.push_back({44, "Harmony", 0, 8, {}, kNone, kNone});
+    expected.push_back({10, "Noise Gate", 0, 0, {"Cross Over", "Noise Gate"}, kNone, kNone});
+    expected.push_back({35, "Noise Gate", 0, 0, {"Cross Over", "Noise Gate"}, kNone, {2, 4}});
+    for (int row : {12, 37, 39}) {
         expected.push_back({row,
                             "Octaver",
                             41,
@@ -211,26 +211,26 @@ TEST(ParameterArrays, EditorDataPerRow) {
                             kNone});
         expected.push_back({row, "Modulation", 6, 3, {}, kNone, kNone});
     }
-    for (int row : {18, 19, 50}) {
+    for (int row : {17, 18, 49}) {
         expected.push_back({row, "Perennial", 11, 6, {}, kNone, kNone});
         expected.push_back({row, "Modulation", 6, 5, {}, kNone, kNone});
     }
-    for (int row : {19, 50})
+    for (int row : {18, 49})
         expected.push_back({row, "Reverb", 2, 3, {}, kNone, kNone});
-    expected.push_back({50, "Router", 0, 4, {}, kNone, kNone});
-    for (int row = 20; row <= 32; ++row)
-        expected.push_back({row, row == 22 ? "Router 1" : "Router", 0, 1, {}, kNone, kNone});
-    for (int row : {20, 21, 25, 26, 27, 28, 30, 31, 32})
+    expected.push_back({49, "Router", 0, 4, {}, kNone, kNone});
+    for (int row = 19; row <= 31; ++row)
+        expected.push_back({row, row == 21 ? "Router 1" : "Router", 0, 1, {}, kNone, kNone});
+    for (int row : {19, 20, 24, 25, 26, 27, 29, 30, 31})
         expected.push_back({row, "Modulation", 6, 3, {}, kNone, kNone});
-    expected.push_back({22, "Modulation 1", 7, 3, {}, kNone, kNone});
-    for (int row : {23, 24, 29, 34})
+    expected.push_back({21, "Modulation 1", 7, 3, {}, kNone, kNone});
+    for (int row : {22, 23, 28, 33})
         expected.push_back({row, "Chorus", 6, 3, {}, kNone, kNone});
-    expected.push_back({21, "Delay", 1, 2, {}, kNone, kNone});
-    for (int row : {30, 31, 39, 47, 48})
+    expected.push_back({20, "Delay", 1, 2, {}, kNone, kNone});
+    for (int row : {29, 30, 38, 46, 47})
         expected.push_back({row, "Reverb", 2, 2, {}, kNone, kNone});
-    expected.push_back({32, "Audio tapping", 0, 1, {}, kNone, kNone});
-    expected.push_back({34, "Copper Vibe", 1, 4, {}, kNone, kNone});
-    for (int row : {39, 47, 48}) {
+    expected.push_back({31, "Audio tapping", 0, 1, {}, kNone, kNone});
+    expected.push_back({33, "Copper Vibe", 1, 4, {}, kNone, kNone});
+    for (int row : {38, 46, 47}) {
         expected.push_back({row, "Router", 0, 1, {}, kNone, kNone});
         expected.push_back({row, "Modulation", 6, 3, {}, kNone, kNone});
     }
@@ -239,7 +239,7 @@ TEST(ParameterArrays, EditorDataPerRow) {
     const auto& table = effectTypeTable();
     for (const auto& e : expected) {
         SCOPED_TRACE("row " + std::to_string(e.row) + " " + e.section);
-        const auto* section = table[static_cast<size_t>(e.row - 1)].findSection(e.section);
+        const auto* section = table[static_cast<size_t>(e.row)].findSection(e.section);
         ASSERT_NE(section, nullptr);
         described.insert({e.row, e.section});
         EXPECT_EQ(section->dependencies.size(), e.rules);
@@ -266,7 +266,7 @@ TEST(ParameterArrays, EditorDataPerRow) {
 }
 
 // Rules, control types and groups name parameters the section has (the one
-// exception is the audio-tapping control type of row 32).
+// exception is the audio-tapping control type of row 31).
 TEST(ParameterArrays, EditorDataNamesExistingParameters) {
     forEachSection([](int row, const EffectTypeDefinition& effectType, const EffectSectionDefinition& section) {
         SCOPED_TRACE("row " + std::to_string(row) + " " + section.name);
@@ -279,7 +279,7 @@ TEST(ParameterArrays, EditorDataNamesExistingParameters) {
             for (auto index : group.parameterIndices)
                 EXPECT_NE(section.parameterAt(index), nullptr) << index;
         for (const auto& pair : section.controlTypes) {
-            if (row == 32)
+            if (row == 31)
                 continue;
             EXPECT_NE(section.parameterAt(pair.first), nullptr) << pair.first;
         }

@@ -1,8 +1,8 @@
 #include "catalogue/effects/EffectTypeTable.h"
+#include "catalogue/products/CatalogueInitialRequestSource.h"
 #include "device/events/AsyncDataReceivedMessage.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/commandProtocol/CommandHeader.h"
-#include "framework/commandProtocol/handler/CatalogueInitialRequestSource.h"
 #include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/RequestFactories.h"
 #include "support/appcommands/AppCommandsLoopback.h"
@@ -38,8 +38,7 @@ protected:
         ASSERT_NE(type, nullptr);
         effectId = type->effectTypeId;
         ASSERT_TRUE(pedalboard.addEffectType(effectId, kEffectTypeName));
-        const auto requests =
-            framework::commandProtocol::CatalogueInitialRequestSource().findInitialRequests(kProductId);
+        const auto requests = catalogue::products::CatalogueInitialRequestSource().findInitialRequests(kProductId);
         ASSERT_TRUE(requests.has_value());
         ASSERT_FALSE(requests->empty());
         initialRequestIds.clear();

@@ -34,7 +34,7 @@ bool FakeSonocraftStore::createUserSonocraft(const juce::String& name, juce::Str
     preset->effectId = effectId;
     preset->sonocraftEffectName = effectName;
     preset->description = description;
-    preset->creatorId = kLocalCreatorId;
+    preset->creatorId = appdatabase::BE_Artist::kLocalCreatorId;
     preset->isUser = true;
     presets[id] = preset;
     return true;

@@ -27,7 +27,7 @@ private:
 class FakeUserAccount : public appdatabase::UserAccountIf {
 public:
     juce::String getUserId() const override { return userId; }
-    juce::String userId = kLocalUserId;
+    juce::String userId = appdatabase::BE_Artist::kLocalCreatorId;
 };
 
 class FakeLegacyPresetSizes : public appdatabase::LegacyPresetSizeIf {

@@ -1,5 +1,3 @@
-#include "catalogue/products/ProductModelTable.h"
-#include "framework/commandProtocol/handler/CatalogueInitialRequestSource.h"
 #include "framework/commandProtocol/handler/CommandProtocolEventMessage.h"
 #include "framework/commandProtocol/handler/MessageListenerEventSink.h"
 
@@ -31,19 +29,6 @@ TEST(MessageListenerEventSinkTest, DeliversEventsDirectlyWithTheApplicationsType
 
     EXPECT_EQ(listener.types, (std::vector<int>{85, 86}));
     EXPECT_EQ(listener.enables, (std::vector<bool>{true, false}));
-}
-
-TEST(CatalogueInitialRequestSourceTest, OnlyCommandProtocolProductsHaveInitialRequests) {
-    const CatalogueInitialRequestSource source;
-    int checked = 0;
-    for (const auto& model : catalogue::products::productModelTable()) {
-        SCOPED_TRACE(model.productId);
-        const auto requests = source.findInitialRequests(model.productId);
-        EXPECT_EQ(requests.has_value(), model.speaksCommandProtocol);
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
-    EXPECT_FALSE(source.findInitialRequests(-5).has_value());
 }
 
 }  // namespace

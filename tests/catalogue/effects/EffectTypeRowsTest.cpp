@@ -18,7 +18,7 @@ std::string shown(const EffectParameterDefinition& parameter, int32_t raw) {
     return text;
 }
 
-TEST(TranscribedRows, Row51LevelStepsShowAsLabels) {
+TEST(EffectTypeRows, Row50LevelStepsShowAsLabels) {
     const auto& delay = sectionOf("5517 Delay", 0);
     ASSERT_EQ(delay.name, "Delay 1");
     const auto& inputLevel = delay.parameters[0];
@@ -37,7 +37,7 @@ TEST(TranscribedRows, Row51LevelStepsShowAsLabels) {
         EXPECT_EQ(delay.parameters[index].labels, inputLevel.labels);
 }
 
-TEST(TranscribedRows, Row51SinglePrecisionScalesAndStatus) {
+TEST(EffectTypeRows, Row50SinglePrecisionScalesAndStatus) {
     const auto& delay = sectionOf("5517 Delay", 0);
     EXPECT_EQ(delay.parameters[1].scale, 0.10000000149011612);
     EXPECT_EQ(delay.parameters[13].scale, 0.009999999776482582);
@@ -50,7 +50,7 @@ TEST(TranscribedRows, Row51SinglePrecisionScalesAndStatus) {
     EXPECT_EQ(shown(delay.parameters[37], 1), "32");
 }
 
-TEST(TranscribedRows, Row1FeedbackEqualiserSwitchOffSets) {
+TEST(EffectTypeRows, Row0FeedbackEqualiserSwitchOffSets) {
     const auto& delay = sectionOf("Lantern Marlin 2 Delay", 1);
     const auto offSet = [&](int32_t eqType) {
         std::vector<int32_t> values(30, 0);
@@ -67,7 +67,7 @@ TEST(TranscribedRows, Row1FeedbackEqualiserSwitchOffSets) {
     EXPECT_EQ(offSet(1), (std::vector<int32_t>{11, 12, 13}));          // LoCut
 }
 
-TEST(TranscribedRows, Row1ModulationOffSwitchesEverythingElseOff) {
+TEST(EffectTypeRows, Row0ModulationOffSwitchesEverythingElseOff) {
     const auto& modulation = sectionOf("Lantern Marlin 2 Delay", 3);
     for (int32_t modType = 0; modType <= 8; ++modType) {
         std::vector<int32_t> values(24, 0);
@@ -78,7 +78,7 @@ TEST(TranscribedRows, Row1ModulationOffSwitchesEverythingElseOff) {
     }
 }
 
-TEST(TranscribedRows, Row1TapeDelayListsOneControlTypeTwice) {
+TEST(EffectTypeRows, Row0TapeDelayListsOneControlTypeTwice) {
     const auto& tape = sectionOf("Lantern Marlin 2 Delay", 2);
     EXPECT_EQ(tape.controlTypes.size(), 7u);
     EXPECT_EQ(tape.controlTypeOf(10), 2);
@@ -88,7 +88,7 @@ TEST(TranscribedRows, Row1TapeDelayListsOneControlTypeTwice) {
                  "4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root");
 }
 
-TEST(TranscribedRows, Row1RouterAndFrequencyFormats) {
+TEST(EffectTypeRows, Row0RouterAndFrequencyFormats) {
     const auto& router = sectionOf("Lantern Marlin 2 Delay", 0);
     EXPECT_STREQ(router.parameters[13].name, "Kill Dry");
     EXPECT_STREQ(router.statusParameters[10].name, "Delay Length");
@@ -101,7 +101,7 @@ TEST(TranscribedRows, Row1RouterAndFrequencyFormats) {
     EXPECT_EQ(shown(hiCut, 60), "20.0 kHz");
 }
 
-TEST(TranscribedRows, Row13LinkOverridesTheBlockRule) {
+TEST(EffectTypeRows, Row12LinkOverridesTheBlockRule) {
     const auto& octaver = sectionOf("Lantern Kismet Octaver", 1);
     ASSERT_EQ(octaver.dependencies.size(), 41u);
     EXPECT_STREQ(octaver.parameters[49].name, "Up EQ1 Type");
@@ -118,7 +118,7 @@ TEST(TranscribedRows, Row13LinkOverridesTheBlockRule) {
     EXPECT_FALSE(octaver.isSwitchedOff(26, values));
 }
 
-TEST(TranscribedRows, Row13GroupsLeaveTheFilterBankOut) {
+TEST(EffectTypeRows, Row12GroupsLeaveTheFilterBankOut) {
     const auto& octaver = sectionOf("Lantern Kismet Octaver", 1);
     ASSERT_EQ(octaver.subsections.size(), 5u);
     for (const auto& group : octaver.subsections)

@@ -2,6 +2,8 @@
 
 #include "appdatabase/ContentRecordText.h"
 
+#include <algorithm>
+
 namespace appdatabase {
 
 BE_Artist::BE_Artist(const juce::XmlElement& record)
@@ -13,6 +15,29 @@ BE_Artist::BE_Artist(const juce::XmlElement& record)
     if (const auto* bandList = getChildElement(record, "a:Bands"))
         for (const auto* band : bandList->getChildIterator())
             bands.add(band->getAllSubText().trim());
+}
+
+namespace {
+void appendDistinct(std::vector<int>& ids, int id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+        ids.push_back(id);
+}
+}  // namespace
+
+void BE_Artist::addProductId(int productId) {
+    appendDistinct(productIds, productId);
+}
+
+void BE_Artist::addEffectId(int effectId) {
+    appendDistinct(effectIds, effectId);
+}
+
+void BE_Artist::addEntityRefA(juce::ReferenceCountedObjectPtr<juce::ReferenceCountedObject> entity) {
+    entityRefsA.add(entity.get());
+}
+
+void BE_Artist::addEntityRefB(juce::ReferenceCountedObjectPtr<juce::ReferenceCountedObject> entity) {
+    entityRefsB.add(entity.get());
 }
 
 }  // namespace appdatabase

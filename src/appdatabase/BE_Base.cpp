@@ -13,6 +13,29 @@ BE_Base::BE_Base(const juce::XmlElement& record)
       created(stampField(record, "Created")),
       updated(stampField(record, "Updated")) {}
 
+void BE_Base::addSegment(const juce::String& segmentClass) {
+    if (segmentClass == "guitar")
+        addSegment(kSegmentGuitar);
+    else if (segmentClass == "bass")
+        addSegment(kSegmentBass);
+}
+
+void BE_Base::addSegment(int segmentMask) {
+    switch (segments) {
+        case kSegmentNone:
+            segments = segmentMask;
+            break;
+        case kSegmentGuitar:
+            segments = segmentMask == kSegmentBass ? kSegmentBoth : kSegmentGuitar;
+            break;
+        case kSegmentBass:
+            segments = segmentMask == kSegmentGuitar ? kSegmentBoth : kSegmentBass;
+            break;
+        default:
+            break;
+    }
+}
+
 juce::String BE_Base::textField(const juce::XmlElement& record, const char* field) {
     return getChildElementText(record, juce::String("a:") + field);
 }

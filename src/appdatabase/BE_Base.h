@@ -17,6 +17,14 @@ public:
     static constexpr int kSegmentNone = 0;
     static constexpr int kSegmentGuitar = 1;
     static constexpr int kSegmentBass = 2;
+    static constexpr int kSegmentBoth = 3;
+
+    // Merges an instrument class into `segments`: "guitar" or "bass", compared
+    // exactly; any other text leaves the mask as it is.
+    void addSegment(const juce::String& segmentClass);
+    // Merges a mask: an empty mask takes the value whatever it is; a guitar or
+    // bass mask becomes both when the other class comes; any other mask stays.
+    void addSegment(int segmentMask);
 
     juce::String name;
     juce::String description;

@@ -54,7 +54,7 @@ BE_Sonocraft::BE_Sonocraft(const juce::XmlElement& record, int modelId_)
       data(presetDataFromFrame(base64Decode(textField(record, "SysexData")))),
       readPermission(true),
       isFeatured(flagField(record, "Featured")) {
-    segments = segmentMaskFor(segment);
+    setSegmentsFromText();
 }
 
 BE_Sonocraft::BE_Sonocraft(const juce::String& id_, const juce::String& name_, juce::Time created_,
@@ -79,12 +79,12 @@ bool BE_Sonocraft::isListed() const {
            product->canBeEdited && readPermission;
 }
 
-int BE_Sonocraft::segmentMaskFor(const juce::String& segmentText) {
-    if (containsWhenLowerCased(segmentText, "guitar"))
-        return kSegmentGuitar;
-    if (containsWhenLowerCased(segmentText, "bass"))
-        return kSegmentBass;
-    return kSegmentNone;
+void BE_Sonocraft::setSegmentsFromText() {
+    segments = kSegmentNone;
+    if (containsWhenLowerCased(segment, "guitar"))
+        addSegment("guitar");
+    else if (containsWhenLowerCased(segment, "bass"))
+        addSegment("bass");
 }
 
 }  // namespace appdatabase

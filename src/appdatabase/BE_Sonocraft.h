@@ -28,8 +28,9 @@ public:
     // Artist, effect and product may serve as templates and the preset may be listed.
     bool isListed() const;
 
-    // 1 when the lower-cased text contains "guitar", else 2 for "bass", else 0.
-    static int segmentMaskFor(const juce::String& segmentText);
+    // Sets `segments` from `segment`: guitar when the lower-cased text contains
+    // "guitar", else bass when it contains "bass", else none.
+    void setSegmentsFromText();
 
     juce::String id;
     juce::String cloudId;

@@ -172,8 +172,74 @@ TEST(BE_Sonocraft, SegmentMask) {
     const std::pair<const char*, int> cases[] = {
         {"Guitar", 1}, {"BASS", 2},  {"bass guitar", 1},          {"Keys", 0},          {"", 0}, {"ggUITAR", 1},
         {"guita", 0},  {"ba ss", 0}, {"\xC3\x89lectric BaSs", 2}, {"Gui\xC3\xA4tar", 0}};
-    for (const auto& [text, mask] : cases)
-        EXPECT_EQ(mask, BE_Sonocraft::segmentMaskFor(juce::String::fromUTF8(text))) << text;
+    for (const auto& [text, mask] : cases) {
+        BE_Sonocraft sonocraft;
+        sonocraft.segment = juce::String::fromUTF8(text);
+        sonocraft.segments = BE_Base::kSegmentBoth;
+        sonocraft.setSegmentsFromText();
+        EXPECT_EQ(mask, sonocraft.segments) << text;
+    }
+}
+
+TEST(BE_Base, AddSegmentByTextComparesExactly) {
+    struct Case {
+        int before;
+        const char* text;
+        int after;
+    };
+    const Case cases[] = {
+        {0, "bass", 2},   {0, "guitar", 1}, {0, "Bass", 0},   {0, "", 0},      {1, "bass", 3},
+        {1, "guitar", 1}, {1, "GUITAR", 1}, {2, "guitar", 3}, {2, "bass", 2},  {2, "keys", 2},
+        {3, "bass", 3},   {3, "other", 3},  {5, "bass", 5},   {0, "bass ", 0},
+    };
+    for (const auto& c : cases) {
+        BE_Base entity;
+        entity.segments = c.before;
+        entity.addSegment(juce::String(c.text));
+        EXPECT_EQ(c.after, entity.segments) << c.before << " + '" << c.text << "'";
+    }
+}
+
+TEST(BE_Base, AddSegmentByMaskFollowsTheTransitionTable) {
+    struct Case {
+        int before;
+        int value;
+        int after;
+    };
+    const Case cases[] = {
+        {0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {0, 3, 3},   {0, 5, 5}, {0, -1, -1},  // an empty mask takes any value
+        {1, 0, 1}, {1, 1, 1}, {1, 2, 3}, {1, 3, 1},   {1, 5, 1},               //
+        {2, 0, 2}, {2, 1, 3}, {2, 2, 2}, {2, 3, 2},   {2, 5, 2},               //
+        {3, 1, 3}, {3, 2, 3}, {5, 1, 5}, {-1, 2, -1},                          // other masks stay
+    };
+    for (const auto& c : cases) {
+        BE_Base entity;
+        entity.segments = c.before;
+        entity.addSegment(c.value);
+        EXPECT_EQ(c.after, entity.segments) << c.before << " + " << c.value;
+    }
+}
+
+TEST(BE_Artist, ProductAndEffectIdsKeepFirstSeenOrderWithoutRepeats) {
+    BE_Artist artist;
+    for (int id : {7, 3, 7, 9, 3})
+        artist.addProductId(id);
+    for (int id : {2, 2, 1})
+        artist.addEffectId(id);
+    EXPECT_EQ((std::vector<int>{7, 3, 9}), artist.getProductIds());
+    EXPECT_EQ((std::vector<int>{2, 1}), artist.getEffectIds());
+}
+
+TEST(BE_Artist, EntityRefsKeepDuplicatesAndHoldTheirReference) {
+    BE_Artist artist;
+    BE_Effect::Ptr effect(new BE_Effect());
+    artist.addEntityRefA(effect.get());
+    artist.addEntityRefA(effect.get());
+    artist.addEntityRefB(new BE_Product());
+    EXPECT_EQ(2, artist.getEntityRefACount());
+    EXPECT_EQ(1, artist.entityRefsB.size());
+    EXPECT_EQ(3, effect->getReferenceCount());                                  // ours and the artist's two
+    EXPECT_EQ(1, artist.entityRefsB.getObjectPointer(0)->getReferenceCount());  // the artist's only
 }
 
 TEST(BE_Sonocraft, IsListedNeedsEveryEntityAndFlag) {

@@ -50,7 +50,7 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     sonocraft->soundcloudId = getString(10);
     sonocraft->soundcloudType = getString(11);
     sonocraft->segment = getString(12);
-    sonocraft->segments = BE_Sonocraft::segmentMaskFor(sonocraft->segment);
+    sonocraft->setSegmentsFromText();
     sonocraft->isFavorite = getInt(13) > 0;
     sonocraft->data = getBlob(14);
     sonocraft->created = Stamp::parse(getText(15));

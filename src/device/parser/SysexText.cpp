@@ -48,6 +48,23 @@ std::optional<juce::String> readFixedWidthText(const ByteArray& payload, size_t 
     return decodeUtf8(payload.data() + offset, static_cast<size_t>(textEnd - first));
 }
 
+void appendFixedWidthText(ByteArray& payload, const juce::String& text) {
+    const char* utf8 = text.toRawUTF8();
+    size_t length = std::min(text.getNumBytesAsUTF8(), kFixedTextLength);
+    // A continuation byte right after the cut means the last character was split.
+    if (length < text.getNumBytesAsUTF8())
+        while (length > 0 && (static_cast<uint8_t>(utf8[length]) & 0xC0) == 0x80)
+            --length;
+    payload.insert(payload.end(), utf8, utf8 + length);
+    payload.insert(payload.end(), kFixedTextLength - length, static_cast<uint8_t>(' '));
+}
+
+void appendZeroTerminatedText(ByteArray& payload, const juce::String& text) {
+    const char* utf8 = text.toRawUTF8();
+    payload.insert(payload.end(), utf8, utf8 + text.getNumBytesAsUTF8());
+    payload.push_back(0);
+}
+
 std::optional<juce::String> readUtf8Text(const ByteArray& payload, size_t offset) {
     if (offset > payload.size())
         return std::nullopt;

@@ -27,4 +27,12 @@ std::optional<juce::String> readUtf8Text(const ByteArray& payload, size_t offset
 // Index of the first 0x00 at or after `offset`; none when there is none.
 std::optional<size_t> findTextEnd(const ByteArray& payload, size_t offset);
 
+// Appends a 32-byte field: the text's UTF-8 bytes padded with spaces. A longer
+// text is cut before the character that does not fit whole, so the pedal
+// never sees half a character.
+void appendFixedWidthText(ByteArray& payload, const juce::String& text);
+
+// Appends the text's UTF-8 bytes and one 0x00.
+void appendZeroTerminatedText(ByteArray& payload, const juce::String& text);
+
 }  // namespace device

@@ -50,6 +50,27 @@ TEST(PresetDataLayout, LengthIsSixPlusParametersPlusModifierWords) {
     EXPECT_EQ(getModifierDataSizeForEffect(kUnknownProduct, kMarlin2), 0);
 }
 
+// Sections of 9, 20 and 19 parameters on a product with three knobs that all
+// apply: 6 + 48 + 3 x 21 = 117 words, 468 bytes.
+TEST(PresetDataLayout, ThreeSectionsAndThreeKnobsMakeAHundredAndSeventeenWords) {
+    constexpr int32_t kMarlinTriple = 16;
+    const std::string effectTypeName = "Marlin Triple Delay";
+    std::vector<int32_t> counts;
+    for (const auto& section : findEffectType(effectTypeName)->sections)
+        counts.push_back(section.parameterCount);
+    ASSERT_EQ(counts, (std::vector<int32_t>{9, 20, 19}));
+
+    EXPECT_EQ(getModifierDataSizeForEffect(kMarlinTriple, effectTypeName), 3 * 21);
+    EXPECT_EQ(getPresetDataWordCount(kMarlinTriple, effectTypeName), 117);
+    EXPECT_EQ(getPresetDataWordCount(kMarlinTriple, effectTypeName) * 4, 468);
+
+    auto data = presetData(kMarlinTriple, effectTypeName);
+    EXPECT_EQ(data.size(), 117u);
+    EXPECT_TRUE(validatePresetData(kMarlinTriple, effectTypeName, data));
+    data.pop_back();
+    EXPECT_FALSE(validatePresetData(kMarlinTriple, effectTypeName, data));
+}
+
 TEST(PresetDataLayout, ExactLengthPassesOneWordMoreOrLessFails) {
     for (const auto& [productId, effectTypeName] :
          {std::pair(kPalisadeV5, kMarlin2), std::pair(kPalisadeV5, kSustainer),

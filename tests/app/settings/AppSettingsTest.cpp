@@ -2,6 +2,7 @@
 
 #include "appdatabase/ContentDatabaseKey.h"
 #include "pedal/ManualMessageThread.h"
+#include "storage/SettingsFileText.h"
 #include "storage/TemporaryProfile.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,11 @@ TEST_F(AppSettingsTest, FileIsCompressedBinaryNamedAfterTheApplication) {
     }
     juce::MemoryBlock bytes;
     ASSERT_TRUE(profile.getDataFolder().getChildFile("SonoCraft.Properties").loadFileAsData(bytes));
-    EXPECT_FALSE(bytes.toString().contains("client-1"));
+    const std::string raw(static_cast<const char*>(bytes.getData()), bytes.getSize());
+    EXPECT_EQ(raw.find("client-1"), std::string::npos);
+    EXPECT_NE(
+        storage::readSettingsFileBytes(profile.getDataFolder().getChildFile("SonoCraft.Properties")).find("client-1"),
+        std::string::npos);
     EXPECT_EQ(open()->getString(AppSettings::kClientId), "client-1");
 }
 
@@ -113,15 +118,18 @@ TEST_F(AppSettingsTest, PendingChangesAreWrittenWhenClosed) {
 }
 
 TEST_F(AppSettingsTest, PasswordLeftByOlderVersionIsErased) {
-    open()->setString(AppSettings::kAccountPassword, "secret");
+    {
+        const auto older = open();
+        older->setString(AppSettings::kClientId, "c");
+        older->setString(AppSettings::kAccountPassword, "secret");
+        ASSERT_TRUE(older->saveIfNeeded());
+        ASSERT_NE(storage::readSettingsFileBytes(older->getFile()).find("secret"), std::string::npos);
+    }
     const auto settings = open();
     EXPECT_EQ(settings->getString(AppSettings::kAccountPassword), "");
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE(settings->getFile().loadFileAsData(bytes));
-    juce::MemoryInputStream raw(bytes, false);
-    raw.skipNextBytes(4);
-    juce::GZIPDecompressorInputStream text(raw);
-    EXPECT_FALSE(text.readEntireStreamAsString().contains("secret"));
+    const std::string content = storage::readSettingsFileBytes(settings->getFile());
+    EXPECT_NE(content.find(AppSettings::kClientId), std::string::npos);
+    EXPECT_EQ(content.find("secret"), std::string::npos);
 }
 
 TEST_F(AppSettingsTest, ActivatedBetaKeys) {

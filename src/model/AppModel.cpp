@@ -1,0 +1,423 @@
+#include "model/AppModel.h"
+
+#include "appdatabase/ContentDatabaseKey.h"
+#include "catalogue/products/CatalogueLookups.h"
+#include "catalogue/products/ProductModelTable.h"
+
+namespace model {
+
+namespace {
+
+using app::AppSettings;
+
+juce::String textOrNotAvailable(const juce::String& text) {
+    return text.isEmpty() ? juce::String(AppModel::kNotAvailable) : text;
+}
+
+}  // namespace
+
+AppModel::AppModel(Options options)
+    : version(options.version),
+      productStates(std::move(options.productStates)),
+      settings(std::make_unique<AppSettings>(options.dataFolder, *options.messageThread)),
+      sessionTokens(options.dataFolder),
+      contentServices(options.contentServices) {
+    jassert(productStates != nullptr);
+
+    appdatabase::SonocraftStorage::Services services;
+    services.resources = options.resources;
+    services.contentUpdater = options.contentLookup;
+    services.userAccount = options.userAccount;
+    services.databaseKey = openStorageKey();
+    storage = std::make_unique<appdatabase::SonocraftStorage>(options.dataFolder, std::move(services));
+    // A database installed or left plain is keyed before anything else touches it.
+    storage->getDBal().ensureEncrypted();
+
+    checkFirstStartAfterUpdate();
+    operatingSystemName = juce::SystemStats::getOperatingSystemName();
+    applicationVersion = version.getApplicationVersionString();
+    buildIdentifier = version.makeBuildIdentifier();
+    pruneActivatedBetaKeys();
+}
+
+AppModel::~AppModel() {
+    storage.reset();
+    settings.reset();
+}
+
+juce::String AppModel::openStorageKey() const {
+    // An empty key would leave the database plain; the derived key stands in.
+    const juce::String key = settings->getString(AppSettings::kContentDatabaseKey);
+    return key.isNotEmpty() ? key : appdatabase::ContentDatabaseKey::deriveDefault();
+}
+
+void AppModel::checkFirstStartAfterUpdate() {
+    const int storedMajor = settings->getInt(AppSettings::kMajor);
+    const int storedMinor = settings->getInt(AppSettings::kMinor);
+    const int storedRevision = settings->getInt(AppSettings::kRevision);
+    const int storedBuild = settings->getInt(AppSettings::kBuild);
+    firstStartAfterUpdate = version.isNewerThan(storedMajor, storedMinor, storedRevision, storedBuild);
+    if (!firstStartAfterUpdate)
+        return;
+    settings->setInt(AppSettings::kMajor, version.major);
+    settings->setInt(AppSettings::kMinor, version.minor);
+    settings->setInt(AppSettings::kRevision, version.revision);
+    settings->setInt(AppSettings::kBuild, version.build);
+}
+
+// ---- connection and product lookups ----
+
+void AppModel::setConnectedProduct(bool isConnected, uint16_t productId) {
+    if (!connected && isConnected) {
+        connected = true;
+        productStates->connectProduct(productId);
+        return;
+    }
+    connected = isConnected;
+    if (!isConnected)
+        productStates->disconnectProduct();
+}
+
+int AppModel::getConnectedProductId() const {
+    return productStates->getConnectedProductId();
+}
+
+bool AppModel::connectedProductUsesCommandProtocol() const {
+    const int productId = getConnectedProductId();
+    for (const auto& definition : catalogue::products::productModelTable())
+        if (definition.productId == productId)
+            return definition.speaksCommandProtocol;
+    return false;
+}
+
+bool AppModel::productUsesLegacyPresetData(int productId) const {
+    return productStates->productSendsSonocraftTexts(productId);
+}
+
+bool AppModel::productNeedsConnection(int contentProductId) const {
+    const int productId = toProductId(contentProductId);
+    return productId >= 0 && productStates->productNeedsConnection(productId);
+}
+
+int AppModel::toProductId(int contentProductId) {
+    for (const auto& definition : catalogue::products::productModelTable())
+        if (definition.cmsProductId == contentProductId)
+            return definition.isVariant ? definition.primaryProductId : definition.productId;
+    return -1;
+}
+
+int AppModel::toContentProductId(int productId) {
+    int contentProductId = -1;
+    for (const auto& definition : catalogue::products::productModelTable())
+        if (definition.productId == productId)
+            contentProductId = definition.cmsProductId;
+    return contentProductId;
+}
+
+appdatabase::BE_Product::Ptr AppModel::getCachedProduct(int productId) const {
+    const appdatabase::ContentLookupIf* cache = appdatabase::getContentUpdater();
+    const int contentProductId = toContentProductId(productId);
+    if (cache == nullptr || contentProductId < 0)
+        return nullptr;
+    return cache->getProduct(contentProductId);
+}
+
+bool AppModel::isProductInContent(int productId) const {
+    return getCachedProduct(productId) != nullptr;
+}
+
+void AppModel::startDataThread() {
+    if (contentServices != nullptr)
+        contentServices->startDataThread();
+}
+
+// ---- version check ----
+
+int AppModel::getVersionCheckState() const {
+    if (contentServices == nullptr || !contentServices->isUpdaterInitialised())
+        return 0;
+    const AppVersionInfo info = contentServices->getVersionInfo();
+    if (info.updateRequired)
+        return 2;
+    if (info.updateAvailable)
+        return 1;
+    return info.online ? 0 : 3;
+}
+
+juce::String AppModel::getVersionCheckText() const {
+    switch (getVersionCheckState()) {
+        case 0:
+            return "This is the latest version.";
+        case 1:
+            return "New version available!";
+        case 2:
+            return "UPDATE REQUIRED!";
+        default:
+            return {};
+    }
+}
+
+juce::String AppModel::getOfflineModeText() const {
+    switch (getVersionCheckState()) {
+        case 2:
+            return "In offline mode: You can keep using this software, but you cannot access new artist SonoCrafts "
+                   "until you have updated to the new software version.";
+        case 3:
+            return "In offline mode: There is currently not access to the SonoCraft server via the Internet, so you "
+                   "cannot access new artist SonoCrafts.";
+        default:
+            return {};
+    }
+}
+
+juce::String AppModel::getLatestVersionUrl() const {
+    return settings->getString(AppSettings::kLatestVersionUrl);
+}
+
+// ---- settings-page state ----
+
+void AppModel::setSettingsPageSetting(const juce::String& property, const juce::String& value) {
+    const juce::var parsed = juce::JSON::parse(getSettingsPageSettingsText());
+    auto* object = parsed.getDynamicObject();
+    if (object == nullptr || !object->hasProperty(property) || value.isEmpty())
+        return;
+    object->setProperty(property, value);
+    settings->setString(AppSettings::kSettingsPageSettings, juce::JSON::toString(parsed, false, 15));
+}
+
+juce::String AppModel::getSettingsPageSettingsText() const {
+    return settings->getString(AppSettings::kSettingsPageSettings);
+}
+
+juce::String AppModel::readSettingsPageProperty(const juce::String& property) const {
+    const juce::var parsed = juce::JSON::parse(getSettingsPageSettingsText());
+    auto* object = parsed.getDynamicObject();
+    if (object == nullptr || !object->hasProperty(property))
+        return {};
+    return object->getProperty(property).toString();
+}
+
+juce::String AppModel::getBrowseFilter() const {
+    return readSettingsPageProperty(AppSettings::kBrowseFilter);
+}
+
+juce::String AppModel::getInstrumentFilter() const {
+    return readSettingsPageProperty(AppSettings::kInstrumentFilter);
+}
+
+void AppModel::setShowWhatsNewPopup(bool show) {
+    settings->setBool(AppSettings::kShowWhatsNew, show);
+}
+
+bool AppModel::getShowWhatsNewPopup() const {
+    return settings->getBool(AppSettings::kShowWhatsNew);
+}
+
+juce::Rectangle<int> AppModel::getScreenGeometry() const {
+    return {settings->getInt(AppSettings::kScreenPositionX), settings->getInt(AppSettings::kScreenPositionY),
+            settings->getInt(AppSettings::kScreenSizeWidth), settings->getInt(AppSettings::kScreenSizeHeight)};
+}
+
+void AppModel::saveScreenGeometry(int x, int y, int width, int height) {
+    settings->setInt(AppSettings::kScreenSizeWidth, width);
+    settings->setInt(AppSettings::kScreenSizeHeight, height);
+    settings->setInt(AppSettings::kScreenPositionX, x);
+    settings->setInt(AppSettings::kScreenPositionY, y);
+}
+
+bool AppModel::getAppClosedWhileMaximized() const {
+    return settings->getBool(AppSettings::kClosedWhileMaximized);
+}
+
+void AppModel::setAppClosedWhileMaximized(bool maximized) {
+    settings->setBool(AppSettings::kClosedWhileMaximized, maximized);
+}
+
+void AppModel::toggleSlotPopupDisabled() {
+    settings->setBool(AppSettings::kDisableSlotPopup, !settings->getBool(AppSettings::kDisableSlotPopup));
+}
+
+juce::String AppModel::getClientId() const {
+    return settings->getString(AppSettings::kClientId);
+}
+
+void AppModel::setClientId(const juce::String& id) {
+    settings->setString(AppSettings::kClientId, id);
+}
+
+void AppModel::setDeveloperXmlExportImportPath(const juce::String& path) {
+    settings->setString(AppSettings::kDeveloperXmlPath, path);
+}
+
+juce::File AppModel::getDeveloperXmlExportImportPath() const {
+    const juce::String path = settings->getString(AppSettings::kDeveloperXmlPath);
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
+// ---- account ----
+
+void AppModel::saveAccountCredentials(const juce::String& identifier, const juce::String& /*password*/) {
+    settings->setString(AppSettings::kAccountIdentifier, getShouldSaveAccountCredentials() ? identifier : "");
+    settings->setString(AppSettings::kAccountPassword, {});
+}
+
+void AppModel::setShouldSaveAccountCredentials(bool shouldSave) {
+    settings->setBool(AppSettings::kShouldSaveAccountCredentials, shouldSave);
+}
+
+bool AppModel::getShouldSaveAccountCredentials() const {
+    return settings->getBool(AppSettings::kShouldSaveAccountCredentials);
+}
+
+juce::String AppModel::getSavedCredentialsJson() const {
+    auto* object = new juce::DynamicObject();
+    object->setProperty(AppSettings::kAccountIdentifier, settings->getString(AppSettings::kAccountIdentifier));
+    object->setProperty(AppSettings::kAccountPassword, juce::String());
+    return juce::JSON::toString(juce::var(object));
+}
+
+bool AppModel::saveSessionToken(const juce::String& token) {
+    if (!getShouldSaveAccountCredentials()) {
+        sessionTokens.erase();
+        return false;
+    }
+    return sessionTokens.save(token);
+}
+
+juce::String AppModel::getSavedSessionToken() const {
+    return sessionTokens.load();
+}
+
+void AppModel::forgetAccount() {
+    settings->setString(AppSettings::kAccountIdentifier, {});
+    settings->setString(AppSettings::kAccountPassword, {});
+    sessionTokens.erase();
+}
+
+// ---- analytics ----
+
+juce::StringPairArray& AppModel::getAnalyticsDimensions(juce::StringPairArray& dimensions) const {
+    for (int n = 1; n <= 11; ++n)
+        dimensions.set("cd" + juce::String(n), kNotAvailable);
+
+    if (connected) {
+        dimensions.set("cd1", juce::String(getConnectedProductId()));
+        dimensions.set("cd2", textOrNotAvailable(productStates->getCurrentModelName()));
+        dimensions.set("cd3", "");
+    }
+
+    if (const auto selected = storage->getCurrentSonocraft()) {
+        dimensions.set("cd4", selected->id);
+        if (!selected->isUser) {
+            dimensions.set("cd5", selected->name);
+            dimensions.set("cd6", selected->artist != nullptr ? selected->artist->name : juce::String(kNotAvailable));
+        }
+        dimensions.set("cd7", selected->product != nullptr ? selected->product->name : juce::String(kNotAvailable));
+    }
+
+    dimensions.set("cd8", operatingSystemName);
+    dimensions.set("cd9", platformName);
+    dimensions.set("cd10", applicationVersion);
+    dimensions.set("cd11", buildIdentifier);
+    return dimensions;
+}
+
+// ---- beta content ----
+
+void AppModel::pruneActivatedBetaKeys() {
+    const auto supported = catalogue::products::getSupportedProductIds();
+    for (const auto& key : settings->getActivatedBetaKeys()) {
+        const bool carried = std::any_of(supported.begin(), supported.end(), [&](uint16_t productId) {
+            return productStates->getBetaKey(productId) == key;
+        });
+        if (!carried)
+            settings->removeActivatedBetaKey(key);
+    }
+}
+
+juce::StringArray AppModel::getProductBetaKeys() const {
+    juce::StringArray keys;
+    for (const auto productId : catalogue::products::getSupportedProductIds()) {
+        const juce::String key = productStates->getBetaKey(productId);
+        if (key.isNotEmpty())
+            keys.addIfNotAlreadyThere(key);
+    }
+    return keys;
+}
+
+juce::String AppModel::getProductBetaKey(int productId) const {
+    return productStates->getBetaKey(productId);
+}
+
+bool AppModel::isProductBetaKeyActivated(int productId) const {
+    return settings->getActivatedBetaKeys().contains(getProductBetaKey(productId));
+}
+
+void AppModel::activateProductBetaKey(int productId) {
+    settings->addActivatedBetaKey(getProductBetaKey(productId));
+}
+
+bool AppModel::activateBetaProduct(int productId) {
+    if (version.isPublicBuild())
+        return false;
+    const juce::String key = getProductBetaKey(productId);
+    if (key.isEmpty() || isProductBetaKeyActivated(productId))
+        return false;
+    settings->addActivatedBetaKey(key);
+    return true;
+}
+
+juce::StringArray AppModel::getActivatedBetaProductNames() const {
+    juce::StringArray names;
+    const juce::StringArray activated = settings->getActivatedBetaKeys();
+    for (const auto productId : catalogue::products::getSupportedProductIds())
+        for (const auto& key : activated)
+            if (productStates->getBetaKey(productId) == key)
+                names.add(productStates->getProductName(productId));
+    return names;
+}
+
+juce::Array<int> AppModel::getExportProductChoices() const {
+    juce::Array<int> choices;
+    for (const auto productId : catalogue::products::getSupportedProductIds())
+        if (productStates->getBetaKey(productId).isNotEmpty())
+            choices.add(productId);
+    return choices;
+}
+
+void AppModel::startBetaContentDownload() {
+    if (contentServices != nullptr)
+        contentServices->startActivatedBetaDownload(settings->getActivatedBetaKeys());
+}
+
+void AppModel::startAllBetaContentDownload() {
+    if (contentServices != nullptr)
+        contentServices->startAllBetaDownload(getProductBetaKeys());
+}
+
+void AppModel::startPublicContentDownload() {
+    if (contentServices != nullptr)
+        contentServices->startPublicContentDownload();
+}
+
+void AppModel::startCleanDatabaseAndDownload() {
+    if (contentServices != nullptr)
+        contentServices->startCleanDatabaseAndDownload();
+}
+
+bool AppModel::downloadContentWithBetaKey(const juce::String& key) {
+    if (contentServices == nullptr)
+        return false;
+    contentServices->setBetaKey(key);
+    if (!contentServices->getVersionInfo().online)
+        return true;
+    bool changed = false;
+    if (!contentServices->downloadContentXml(changed, true))
+        return false;
+    if (!changed)
+        return true;
+    contentServices->updateDatabaseFromXml(true);
+    return contentServices->downloadMissingImages();
+}
+
+}  // namespace model

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/ContentServicesIf.h"
+
+namespace support::model {
+
+// Content services whose answers the test sets; records what was started.
+class FakeContentServices : public ::model::ContentServicesIf {
+public:
+    bool isUpdaterInitialised() const override { return initialised; }
+    ::model::AppVersionInfo getVersionInfo() const override { return versionInfo; }
+    void setBetaKey(const juce::String& key) override { betaKey = key; }
+    bool downloadContentXml(bool& changed, bool force) override;
+    void updateDatabaseFromXml(bool force) override;
+    bool downloadMissingImages() override;
+    void startDataThread() override { ++dataThreadStarts; }
+    void startActivatedBetaDownload(const juce::StringArray& keys) override { activatedBetaKeys = keys; }
+    void startAllBetaDownload(const juce::StringArray& keys) override { allBetaKeys = keys; }
+    void startPublicContentDownload() override { ++publicDownloads; }
+    void startCleanDatabaseAndDownload() override { ++cleanDownloads; }
+
+    bool initialised = false;
+    ::model::AppVersionInfo versionInfo;
+    bool downloadSucceeds = true;
+    bool contentChanged = false;
+    bool imagesSucceed = true;
+
+    juce::String betaKey;
+    juce::StringArray steps;
+    juce::StringArray activatedBetaKeys;
+    juce::StringArray allBetaKeys;
+    int dataThreadStarts = 0;
+    int publicDownloads = 0;
+    int cleanDownloads = 0;
+};
+
+}  // namespace support::model

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building and testing need: Debian packages (only those missing)
-# and the SQLite amalgamation with page encryption. Safe to run again.
+# Installs what building and testing need: Debian packages (only those missing),
+# the SQLite amalgamation with page encryption and the cloud test backend
+# (parse-server from npm, pinned by its lockfile). Safe to run again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -12,6 +13,7 @@ packages=(
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
+  postgresql-15 python3 curl
 )
 
 missing=()
@@ -31,3 +33,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 "$here/fetch-sqlite.sh"
+
+# The cloud test backend: skipped when node_modules already holds the pinned version.
+backend="$here/../tests/cloud/server"
+pinned="$(node -p "require('$backend/package-lock.json').packages['node_modules/parse-server'].version")"
+installed="$(node -p "try { require('$backend/node_modules/parse-server/package.json').version } catch (e) { '' }")"
+if [ "$pinned" != "$installed" ]; then
+  echo "Installing parse-server $pinned for the cloud tests"
+  (cd "$backend" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "cloud/cloudsdk/ParseObject.h"
+
+namespace cloudsdk {
+
+// A user of the backend. The signed-in user is `currentUser`: set by log-in
+// and sign-up on the account's thread, read by the pages on the message
+// thread, so it is reached only under `currentUserLock`.
+class ParseUser : public ParseObject {
+public:
+    using Ptr = juce::ReferenceCountedObjectPtr<ParseUser>;
+
+    explicit ParseUser(const juce::var& json) : ParseObject(json) {}
+
+    juce::String getSessionToken() const;
+    juce::String getRealName() const;
+    juce::String getEmail() const;
+    void setRealName(const juce::String& realName);
+    void setEmail(const juce::String& email);
+
+    static Ptr getCurrentUser();
+    static void clearCurrentUser();
+
+    static juce::var makePointer(const juce::String& objectId);
+
+    // The user operations on the global configuration. Synchronous; the error
+    // text and code are written only on failure.
+    static Ptr logIn(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
+                     int* errorCode = nullptr);
+    static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
+                      juce::String* errorMessage = nullptr, int* errorCode = nullptr);
+    static Ptr fetch(juce::String objectId);
+    // Empty texts are left unchanged.
+    bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
+                juce::String* errorMessage = nullptr, int* errorCode = nullptr);
+    bool logOut();
+    // Forgets the session here: password, object id, token, current user.
+    void clearLocalSession();
+
+private:
+    static void setCurrentUser(Ptr user);
+};
+
+}  // namespace cloudsdk

@@ -1,0 +1,176 @@
+#include "cloud/cloudsdk/RestRequest.h"
+
+namespace cloudsdk {
+
+namespace {
+
+const char* const kConnectionFailed = "HTTP request failed, check your internet connection";
+const char* const kNotJson = "Response does not look like JSON";
+
+juce::String imageContentType(const juce::File& file) {
+    const auto name = file.getFileName();
+    const auto dot = name.lastIndexOfChar('.');
+    const auto extension = dot >= 0 ? name.substring(dot).toLowerCase() : juce::String();
+    return "image/" + (extension == ".jpg" ? juce::String("jpeg") : extension.substring(1));
+}
+
+}  // namespace
+
+RestRequest::RestRequest(ClientConfiguration* configurationToUse)
+    : configuration(configurationToUse), url(configurationToUse->getServerUrl()) {}
+
+RestRequest::~RestRequest() = default;
+
+RestRequest& RestRequest::setVerb(const char* newVerb, const juce::String& path) {
+    verb = newVerb;
+    if (path.isNotEmpty())
+        verbPath = path;
+    return *this;
+}
+
+RestRequest& RestRequest::get(const juce::String& path) {
+    return setVerb("GET", path);
+}
+RestRequest& RestRequest::post(const juce::String& path) {
+    return setVerb("POST", path);
+}
+RestRequest& RestRequest::put(const juce::String& path) {
+    return setVerb("PUT", path);
+}
+RestRequest& RestRequest::del(const juce::String& path) {
+    return setVerb("DELETE", path);
+}
+
+RestRequest& RestRequest::addPath(const juce::String& piece) {
+    url = url.getChildURL(piece);
+    return *this;
+}
+
+RestRequest& RestRequest::set(const juce::Identifier& name, const juce::var& value) {
+    bodyProperties->setProperty(name, value);
+    return *this;
+}
+
+RestRequest& RestRequest::setIfNotEmpty(const juce::Identifier& name, const juce::var& value) {
+    const bool worthSending = (value.isString() && value.toString().isNotEmpty()) ||
+                              (value.isInt() && static_cast<int>(value) > 0) || value.isObject() || value.isArray();
+    return worthSending ? set(name, value) : *this;
+}
+
+RestRequest& RestRequest::setHeader(const juce::String& name, const juce::String& value) {
+    headers.set(name, value);
+    return *this;
+}
+
+RestRequest& RestRequest::setHeaderIfNotEmpty(const juce::String& name, const juce::String& value) {
+    return value.isNotEmpty() ? setHeader(name, value) : *this;
+}
+
+RestRequest& RestRequest::setBody(const juce::String& contentType, const juce::MemoryBlock& bytes) {
+    setHeader("Content-Type", contentType);
+    fileBody = bytes;
+    return *this;
+}
+
+RestRequest& RestRequest::setImageFile(const juce::String& path) {
+    if (path.isEmpty() || !juce::File::isAbsolutePath(path))
+        return *this;
+    const juce::File file(path);
+    if (!file.existsAsFile())
+        return *this;
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes) || static_cast<juce::int64>(bytes.getSize()) != file.getSize())
+        return *this;
+    return setBody(imageContentType(file), bytes);
+}
+
+RestResponse RestRequest::perform() {
+    auto target = url.getChildURL(verbPath);
+    juce::MemoryBlock postData;
+
+    const auto& properties = bodyProperties->getProperties();
+    if (!properties.isEmpty()) {
+        if (verb != "GET") {
+            const auto text = juce::JSON::toString(juce::var(bodyProperties.get()), true, 10);
+            postData.append(text.toRawUTF8(), text.getNumBytesAsUTF8());
+        } else {
+            for (const auto& property : properties) {
+                const auto& value = property.value;
+                target = target.withParameter(property.name.toString(), value.isObject() || value.isArray()
+                                                                            ? juce::JSON::toString(value, true, 15)
+                                                                            : value.toString());
+            }
+        }
+    }
+    if (!fileBody.isEmpty())
+        postData = fileBody;
+
+    lastResponse.url = target.toString(true);
+    lastResponse.requestHeaders = makeHeaderBlock(headers);
+    lastResponse.method = verb;
+
+    const bool hasPostData = !postData.isEmpty();
+    if (hasPostData)
+        target = target.withPOSTData(postData);
+
+    int status = 0;
+    juce::StringPairArray responseHeaders(true);
+    const auto handling =
+        hasPostData ? juce::URL::ParameterHandling::inPostData : juce::URL::ParameterHandling::inAddress;
+    auto options = juce::URL::InputStreamOptions(handling)
+                       .withExtraHeaders(lastResponse.requestHeaders)
+                       .withConnectionTimeoutMs(configuration->getRequestTimeoutMs())
+                       .withResponseHeaders(&responseHeaders)
+                       .withStatusCode(&status)
+                       .withHttpRequestCmd(verb);
+    auto stream = target.createInputStream(options);
+
+    lastResponse.headers = responseHeaders;
+    lastResponse.statusCode = status;
+    const auto connection = makeConnectionResult(stream != nullptr);
+    if (connection.failed()) {
+        lastResponse.error = connection.getErrorMessage();
+        return lastResponse;
+    }
+
+    const auto text = stream->readEntireStreamAsString();
+    // An answer cut off by the time-out is no answer.
+    if (auto* web = dynamic_cast<juce::WebInputStream*>(stream.get()); web != nullptr && web->isError()) {
+        lastResponse.error = kConnectionFailed;
+        return lastResponse;
+    }
+
+    lastResponse.error = {};
+    lastResponse.body = text.trimStart();
+    if (lastResponse.body.startsWithChar('[') || lastResponse.body.startsWithChar('{')) {
+        juce::var parsed;
+        lastResponse.error = juce::JSON::parse(lastResponse.body, parsed).getErrorMessage();
+        lastResponse.json = parsed;
+    } else {
+        lastResponse.statusCode = 400;
+        lastResponse.error = kNotJson;
+        lastResponse.json = juce::var();
+    }
+    return lastResponse;
+}
+
+void makeRequestHeaders(const ClientConfiguration& configuration, RestRequest& request) {
+    request.setHeader("Content-Type", "application/json; charset=utf-8");
+    request.setHeader("Cache-Control", "no-cache");
+    request.setHeader("X-Parse-Application-Id", configuration.getApplicationId());
+    request.setHeaderIfNotEmpty("X-Parse-REST-API-Key", configuration.getRestApiKey());
+    request.setHeaderIfNotEmpty("X-Parse-Session-Token", configuration.getSessionToken());
+}
+
+juce::String makeHeaderBlock(const juce::StringPairArray& headers) {
+    juce::String block;
+    for (int i = 0; i < headers.size(); ++i)
+        block << headers.getAllKeys()[i] << ": " << headers.getAllValues()[i] << "\n";
+    return block;
+}
+
+juce::Result makeConnectionResult(bool streamOpened) {
+    return streamOpened ? juce::Result::ok() : juce::Result::fail(kConnectionFailed);
+}
+
+}  // namespace cloudsdk

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cloud/cloudsdk/ClientConfiguration.h"
+#include "cloud/cloudsdk/RestResponse.h"
+
+#include <juce_core/juce_core.h>
+
+namespace cloudsdk {
+
+// One HTTP request to the backend, assembled by chained builder calls and
+// carried out synchronously by `perform`. Used by one thread at a time.
+class RestRequest : public juce::ReferenceCountedObject {
+public:
+    using Ptr = juce::ReferenceCountedObjectPtr<RestRequest>;
+
+    explicit RestRequest(ClientConfiguration* configuration);
+    ~RestRequest() override;
+
+    // Verbs; a non-empty path becomes the last piece of the URL.
+    RestRequest& get(const juce::String& path = {});
+    RestRequest& post(const juce::String& path = {});
+    RestRequest& put(const juce::String& path = {});
+    RestRequest& del(const juce::String& path = {});
+
+    RestRequest& addPath(const juce::String& piece);
+    RestRequest& addPath(const juce::Identifier& piece) { return addPath(piece.toString()); }
+    RestRequest& addPath(const char* piece) { return addPath(juce::String(piece)); }
+
+    RestRequest& set(const juce::Identifier& name, const juce::var& value);
+    // Only non-empty texts, integers above 0, objects and arrays.
+    RestRequest& setIfNotEmpty(const juce::Identifier& name, const juce::var& value);
+    RestRequest& setHeader(const juce::String& name, const juce::String& value);
+    RestRequest& setHeaderIfNotEmpty(const juce::String& name, const juce::String& value);
+    RestRequest& setBody(const juce::String& contentType, const juce::MemoryBlock& bytes);
+    // Sends the file as the body, typed by its extension; an unusable file
+    // leaves the request unchanged.
+    RestRequest& setImageFile(const juce::String& path);
+
+    // Blocks until the exchange is over (at most the configuration's
+    // time-out without progress). Changes only the last response.
+    RestResponse perform();
+
+    const RestResponse& getLastResponse() const { return lastResponse; }
+    const juce::StringPairArray& getHeaders() const { return headers; }
+    const juce::URL& getUrl() const { return url; }
+    const juce::String& getVerb() const { return verb; }
+    juce::DynamicObject& getBodyProperties() { return *bodyProperties; }
+    ClientConfiguration* getConfiguration() const { return configuration; }
+
+private:
+    RestRequest& setVerb(const char* newVerb, const juce::String& path);
+
+    RestResponse lastResponse;
+    ClientConfiguration* configuration;
+    juce::URL url;
+    juce::StringPairArray headers{true};
+    juce::String verb;
+    juce::String verbPath;
+    juce::DynamicObject::Ptr bodyProperties{new juce::DynamicObject};
+    juce::MemoryBlock fileBody;
+
+    JUCE_DECLARE_NON_COPYABLE(RestRequest)
+};
+
+// The headers every request of the library carries, in this order:
+// content type, cache control, application id, then the REST key and the
+// session token only when they are set.
+void makeRequestHeaders(const ClientConfiguration& configuration, RestRequest& request);
+
+// "Name: value\n" per header, in order.
+juce::String makeHeaderBlock(const juce::StringPairArray& headers);
+
+juce::Result makeConnectionResult(bool streamOpened);
+
+}  // namespace cloudsdk

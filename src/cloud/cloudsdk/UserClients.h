@@ -1,0 +1,71 @@
+#pragma once
+
+#include "cloud/cloudsdk/ClientBase.h"
+#include "cloud/cloudsdk/ParseUser.h"
+#include "cloud/cloudsdk/ResultObjects.h"
+
+// One client per user operation; each also moves the configuration as the
+// operation's outcome demands.
+namespace cloudsdk::client::user {
+
+// Sends the configuration's username and password in the body of a POST,
+// never in the URL.
+class Login : public ClientBase<ParseUser> {
+public:
+    using ClientBase::ClientBase;
+    Response::Ptr execute() override;
+};
+
+class Logout : public ClientBase<ParseUser> {
+public:
+    using ClientBase::ClientBase;
+    Response::Ptr execute() override;
+};
+
+class Register : public ClientBase<ParseUser> {
+public:
+    Register(ClientConfiguration* configuration, juce::String email, juce::String username, juce::String password,
+             juce::String realName);
+    Response::Ptr execute() override;
+
+private:
+    juce::String email, username, password, realName;
+};
+
+// Reads a user; an empty object id reads the current user.
+class Get : public ClientBase<ParseUser> {
+public:
+    Get(ClientConfiguration* configuration, juce::String objectId);
+    Response::Ptr execute() override;
+
+private:
+    juce::String objectId;
+};
+
+// Sends only the texts that are not empty.
+class Update : public ClientBase<ParseGenericResultObject> {
+public:
+    Update(ClientConfiguration* configuration, juce::String email, juce::String username, juce::String password,
+           juce::String realName);
+    Response::Ptr execute() override;
+
+private:
+    juce::String email, username, password, realName;
+};
+
+class Delete : public ClientBase<ParseUser> {
+public:
+    using ClientBase::ClientBase;
+    Response::Ptr execute() override;
+};
+
+class SetPicture : public ClientBase<ParseGenericResultObject> {
+public:
+    SetPicture(ClientConfiguration* configuration, juce::String pictureName, juce::String pictureUrl);
+    Response::Ptr execute() override;
+
+private:
+    juce::String pictureName, pictureUrl;
+};
+
+}  // namespace cloudsdk::client::user

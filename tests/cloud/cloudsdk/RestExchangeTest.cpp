@@ -1,0 +1,326 @@
+#include "cloud/ScriptedServer.h"
+#include "cloud/cloudsdk/ParseUser.h"
+#include "cloud/cloudsdk/UserClients.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cloudsdk::ParseRequest;
+using cloudsdk::ParseUser;
+using support::cloud::ScriptedServer;
+using Answer = ScriptedServer::Answer;
+
+const char* const kHtml500 = "<html><body><h1>500 Internal Server Error</h1></body></html>";
+
+// Exchanges with the scripted server: what goes out on the wire, and what
+// comes of answers a real backend never gives.
+class RestExchangeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new ScriptedServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(server->isRunning());
+        server->takeRequests();
+        configuration.setServerUrl(server->getBaseUrl() + "/parse");
+        configuration.setApplicationId("C0B5A1F9E7D28");
+        configuration.setRequestTimeoutMs(1000);
+        cloudsdk::setGlobalConfiguration(&configuration);
+    }
+
+    void TearDown() override {
+        ParseUser::clearCurrentUser();
+        cloudsdk::setGlobalConfiguration(nullptr);
+    }
+
+    ParseRequest::Ptr makeRequest() {
+        ParseRequest::Ptr request = new ParseRequest(&configuration);
+        cloudsdk::makeRequestHeaders(configuration, *request);
+        return request;
+    }
+
+    void signIn() {
+        configuration.setUserObjectId("u1");
+        configuration.setSessionToken("r:old");
+        configuration.setUsername("alice");
+        configuration.setPassword("secret123");
+        configuration.setLoggedIn(true);
+    }
+
+    static ScriptedServer* server;
+    cloudsdk::ClientConfiguration configuration;
+};
+
+ScriptedServer* RestExchangeTest::server = nullptr;
+
+TEST_F(RestExchangeTest, GetSendsPropertiesAsUrlParametersInOrder) {
+    server->script({{200, "{}"}});
+    auto request = makeRequest();
+    request->login().get();
+    request->set("username", "al").set("password", "p w");
+    const auto response = request->perform();
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/parse/login/?username=al&password=p%20w");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_EQ(response.url, server->getBaseUrl() + requests[0].path);
+    EXPECT_EQ(response.method, "GET");
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.error, "");
+}
+
+TEST_F(RestExchangeTest, OtherVerbsSendOneLineJsonBody) {
+    server->script({{201, R"({"objectId":"x"})"}, {200, "{}"}});
+    auto request = makeRequest();
+    request->users().post();
+    request->set("username", "al").set("count", 2);
+    request->perform();
+    auto empty = makeRequest();
+    empty->logout().post();
+    empty->perform();
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].path, "/parse/users/");
+    EXPECT_FALSE(requests[0].body.containsChar('\n'));
+    const auto body = juce::JSON::parse(requests[0].body);
+    EXPECT_EQ(body["username"].toString(), "al");
+    EXPECT_EQ(static_cast<int>(body["count"]), 2);
+    EXPECT_LT(requests[0].body.indexOf("username"), requests[0].body.indexOf("count"));
+
+    EXPECT_EQ(requests[1].method, "POST");
+    EXPECT_EQ(requests[1].body, "");
+}
+
+TEST_F(RestExchangeTest, HeadersArriveInOrderWithoutRestKey) {
+    server->script({{200, "{}"}, {200, "{}"}});
+    makeRequest()->perform();
+    signIn();
+    makeRequest()->perform();
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    const auto& before = requests[0].headerNames;
+    EXPECT_LT(before.indexOf("Content-Type"), before.indexOf("Cache-Control"));
+    EXPECT_LT(before.indexOf("Cache-Control"), before.indexOf("X-Parse-Application-Id"));
+    EXPECT_EQ(before.indexOf("X-Parse-Session-Token"), -1);
+    EXPECT_EQ(requests[0].headers["X-Parse-Application-Id"], "C0B5A1F9E7D28");
+
+    const auto& after = requests[1].headerNames;
+    EXPECT_LT(after.indexOf("X-Parse-Application-Id"), after.indexOf("X-Parse-Session-Token"));
+    EXPECT_EQ(requests[1].headers["X-Parse-Session-Token"], "r:old");
+    for (const auto& request : requests)
+        EXPECT_EQ(request.headerNames.indexOf("X-Parse-REST-API-Key", true), -1);
+}
+
+TEST_F(RestExchangeTest, FileBodyReplacesTheProperties) {
+    juce::TemporaryFile picture(".png");
+    picture.getFile().replaceWithText("PNGDATA");
+    server->script({{201, R"({"name":"p.png","url":"http://x/p.png"})"}});
+    auto request = makeRequest();
+    request->files().addPath("p.png");
+    request->post();
+    request->set("ignored", "yes").setImageFile(picture.getFile().getFullPathName());
+    request->perform();
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body, "PNGDATA");
+    EXPECT_EQ(requests[0].headers["Content-Type"], "image/png");
+}
+
+TEST_F(RestExchangeTest, BodiesThatAreNotJson) {
+    struct Case {
+        const char* what;
+        Answer answer;
+        int status;
+        const char* error;
+        bool json;
+    };
+    const Case cases[] = {
+        {"204 without body", {204, ""}, 400, "Response does not look like JSON", false},
+        {"HTML error page", {500, kHtml500, "text/html"}, 400, "Response does not look like JSON", false},
+        {"plain text", {200, "OK", "text/plain"}, 400, "Response does not look like JSON", false},
+        {"JSON after blanks and line feeds", {200, "  \n\n {\"a\":1}"}, 200, "", true},
+    };
+    for (const auto& c : cases) {
+        server->script({c.answer});
+        auto request = makeRequest();
+        request->get();
+        const auto response = request->perform();
+        EXPECT_EQ(response.statusCode, c.status) << c.what;
+        EXPECT_EQ(response.error, c.error) << c.what;
+        EXPECT_EQ(response.json.isObject(), c.json) << c.what;
+    }
+
+    server->script({{200, "{broken"}});
+    const auto broken = makeRequest()->get().perform();
+    EXPECT_EQ(broken.statusCode, 200);
+    EXPECT_NE(broken.error, "");
+}
+
+TEST_F(RestExchangeTest, StalledBackendEndsAtTheTimeOut) {
+    server->script({{200, "", "application/json", true}});
+    auto request = makeRequest();
+    request->get();
+    const auto response = request->perform();
+    EXPECT_EQ(response.error, "HTTP request failed, check your internet connection");
+    cloudsdk::ApiResponseArray<ParseUser> reply(response);
+    EXPECT_FALSE(reply.success);
+    EXPECT_EQ(reply.errorMessage, "");
+}
+
+TEST_F(RestExchangeTest, NoServerIsAConnectionFailure) {
+    configuration.setServerUrl("http://127.0.0.1:1/parse");
+    juce::String message = "unchanged";
+    int code = -1;
+    EXPECT_EQ(ParseUser::logIn("al", "pw", &message, &code), nullptr);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(configuration.isLoggedIn());
+}
+
+TEST_F(RestExchangeTest, HtmlWith500IsRetriedExactlyOnce) {
+    const auto userJson = R"({"objectId":"u1","username":"al","sessionToken":"r:t"})";
+    server->script({{500, kHtml500, "text/html"}, {200, userJson}});
+    auto user = ParseUser::logIn("al", "pw");
+    ASSERT_NE(user, nullptr);
+    auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body, requests[1].body);
+    EXPECT_TRUE(configuration.isLoggedIn());
+    EXPECT_EQ(configuration.getSessionToken(), "r:t");
+
+    server->script({{500, kHtml500, "text/html"}, {500, kHtml500, "text/html"}, {200, userJson}});
+    juce::String message;
+    EXPECT_EQ(ParseUser::logIn("al", "pw", &message), nullptr);
+    EXPECT_EQ(message, "Internal error 500 - try again");
+    EXPECT_EQ(server->takeRequests().size(), 2u);
+
+    server->script({{502, "<html>Bad gateway</html>", "text/html"}, {200, userJson}});
+    EXPECT_EQ(ParseUser::logIn("al", "pw", &message), nullptr);
+    EXPECT_EQ(message, "Server returned HTML, not error 500");
+    EXPECT_EQ(server->takeRequests().size(), 1u);
+}
+
+TEST_F(RestExchangeTest, RetryCarriesTheCurrentSessionToken) {
+    signIn();
+    server->script({{500, kHtml500, "text/html"}, {200, R"({"updatedAt":"t"})"}});
+    cloudsdk::client::user::Update update(&configuration, "", "", "", "Al");
+    configuration.setSessionToken("r:newer");  // changed after the client was built
+    EXPECT_TRUE(update.call()->success);
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].headers["X-Parse-Session-Token"], "r:old");
+    EXPECT_EQ(requests[1].headers["X-Parse-Session-Token"], "r:newer");
+}
+
+TEST_F(RestExchangeTest, LogInSendsThePasswordInTheBodyOnly) {
+    server->script({{404, R"({"code":101,"error":"Invalid username/password."})"}});
+    juce::String message;
+    int code = 0;
+    EXPECT_EQ(ParseUser::logIn("al", "hunter22", &message, &code), nullptr);
+    EXPECT_EQ(message, "Invalid username/password.");
+    EXPECT_EQ(code, 101);
+    EXPECT_EQ(configuration.getCurrentUserId(), "local");
+    EXPECT_EQ(configuration.getPassword(), "hunter22");  // kept for the next attempt
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].path, "/parse/login/");
+    EXPECT_TRUE(requests[0].body.contains("hunter22"));
+}
+
+TEST_F(RestExchangeTest, RegisterSendsAllFourTextsEvenEmpty) {
+    server->script({{400, R"({"code":200,"error":"bad or missing username"})"}});
+    EXPECT_EQ(ParseUser::signUp("", "", "pw", ""), nullptr);
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto body = juce::JSON::parse(requests[0].body);
+    for (auto key : {"email", "username", "password", "realName"})
+        EXPECT_TRUE(body.getDynamicObject()->hasProperty(key)) << key;
+}
+
+TEST_F(RestExchangeTest, SignUpWhoseFetchFailsIsLoggedInWithoutUser) {
+    server->script({{201, R"({"objectId":"u9","sessionToken":"r:s"})"}, {500, R"({"code":1,"error":"x"})"}});
+    EXPECT_EQ(ParseUser::signUp("a@b.c", "al", "pw", "Al"), nullptr);
+    EXPECT_TRUE(configuration.isLoggedIn());
+    EXPECT_EQ(configuration.getCurrentUserId(), "u9");
+    EXPECT_EQ(ParseUser::getCurrentUser(), nullptr);
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].path, "/parse/users/u9/");
+    EXPECT_EQ(requests[1].headers["X-Parse-Session-Token"], "r:s");
+}
+
+TEST_F(RestExchangeTest, UpdateSendsOnlyTheGivenTexts) {
+    signIn();
+    ParseUser user(juce::JSON::parse(R"({"objectId":"u1","email":"old@b.c"})"));
+    server->script({{200, R"({"updatedAt":"t1"})"}, {200, R"({"updatedAt":"t2"})"}, {200, "{}"}});
+    EXPECT_TRUE(user.update("", "", "", "Al"));
+    EXPECT_TRUE(user.update("new@b.c", "", "", ""));
+    EXPECT_TRUE(user.update("", "", "", ""));
+    EXPECT_EQ(user.getRealName(), "Al");
+    EXPECT_EQ(user.getEmail(), "new@b.c");
+    EXPECT_EQ(user.get("updatedAt").toString(), "t2");
+
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].method, "PUT");
+    EXPECT_EQ(requests[0].path, "/parse/users/u1/");
+    EXPECT_EQ(juce::JSON::toString(juce::JSON::parse(requests[0].body), true), R"({"realName": "Al"})");
+    EXPECT_EQ(juce::JSON::toString(juce::JSON::parse(requests[1].body), true), R"({"email": "new@b.c"})");
+    EXPECT_EQ(requests[2].body, "");
+}
+
+TEST_F(RestExchangeTest, PasswordChangeKeepsTheOldPasswordWithoutNewToken) {
+    signIn();
+    ParseUser user(juce::JSON::parse(R"({"objectId":"u1"})"));
+    server->script({{200, R"({"updatedAt":"t"})"}, {200, R"({"updatedAt":"t","sessionToken":"r:new"})"}});
+    EXPECT_TRUE(user.update("", "", "changed99", ""));
+    EXPECT_EQ(configuration.getPassword(), "secret123");
+    EXPECT_EQ(configuration.getSessionToken(), "r:old");
+    EXPECT_TRUE(user.update("", "", "changed99", ""));
+    EXPECT_EQ(configuration.getPassword(), "changed99");
+    EXPECT_EQ(configuration.getSessionToken(), "r:new");
+    server->takeRequests();
+}
+
+TEST_F(RestExchangeTest, GetWithoutIdReadsTheCurrentUser) {
+    server->script({{200, R"({"objectId":"local"})"}});
+    cloudsdk::client::user::Get get(&configuration, "");
+    get.call();
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/parse/users/local/");
+}
+
+TEST_F(RestExchangeTest, FailedLogOutStillForgetsTheSessionLocally) {
+    signIn();
+    ParseUser::Ptr user = new ParseUser(juce::JSON::parse(R"({"objectId":"u1"})"));
+    server->script({{400, R"({"code":209,"error":"Invalid session token"})"}});
+    EXPECT_FALSE(user->logOut());
+    EXPECT_FALSE(configuration.isLoggedIn());
+    EXPECT_EQ(configuration.getSessionToken(), "");
+    EXPECT_EQ(configuration.getPassword(), "secret123");
+    EXPECT_EQ(user->getObjectId(), "u1");
+    server->takeRequests();
+
+    configuration.setLoggedIn(true);
+    server->script({{200, "{}"}});
+    EXPECT_TRUE(user->logOut());
+    EXPECT_EQ(configuration.getPassword(), "");
+    EXPECT_EQ(configuration.getCurrentUserId(), "local");
+    EXPECT_EQ(user->getObjectId(), "");
+    server->takeRequests();
+}
+
+}  // namespace

@@ -29,14 +29,6 @@ ClientBase<ParseUser>::Response::Ptr Logout::execute() {
     return reply;
 }
 
-Register::Register(ClientConfiguration* configurationToUse, juce::String emailToUse, juce::String usernameToUse,
-                   juce::String passwordToUse, juce::String realNameToUse)
-    : ClientBase(configurationToUse),
-      email(std::move(emailToUse)),
-      username(std::move(usernameToUse)),
-      password(std::move(passwordToUse)),
-      realName(std::move(realNameToUse)) {}
-
 ClientBase<ParseUser>::Response::Ptr Register::execute() {
     query->users().post();
     query->set(k::user::email, email)
@@ -62,14 +54,6 @@ ClientBase<ParseUser>::Response::Ptr Get::execute() {
     query->get();
     return performQuery();
 }
-
-Update::Update(ClientConfiguration* configurationToUse, juce::String emailToUse, juce::String usernameToUse,
-               juce::String passwordToUse, juce::String realNameToUse)
-    : ClientBase(configurationToUse),
-      email(std::move(emailToUse)),
-      username(std::move(usernameToUse)),
-      password(std::move(passwordToUse)),
-      realName(std::move(realNameToUse)) {}
 
 ClientBase<ParseGenericResultObject>::Response::Ptr Update::execute() {
     query->users().addPath(configuration->getCurrentUserId());

@@ -22,14 +22,27 @@ public:
     Response::Ptr execute() override;
 };
 
-class Register : public ClientBase<ParseUser> {
+// A client that carries the four texts of a user.
+template <class T>
+class UserFieldsClient : public ClientBase<T> {
 public:
-    Register(ClientConfiguration* configuration, juce::String email, juce::String username, juce::String password,
-             juce::String realName);
-    Response::Ptr execute() override;
+    UserFieldsClient(ClientConfiguration* configuration, juce::String emailToUse, juce::String usernameToUse,
+                     juce::String passwordToUse, juce::String realNameToUse)
+        : ClientBase<T>(configuration),
+          email(std::move(emailToUse)),
+          username(std::move(usernameToUse)),
+          password(std::move(passwordToUse)),
+          realName(std::move(realNameToUse)) {}
 
-private:
+protected:
     juce::String email, username, password, realName;
+};
+
+// Sends all four texts, empty ones included.
+class Register : public UserFieldsClient<ParseUser> {
+public:
+    using UserFieldsClient::UserFieldsClient;
+    Response::Ptr execute() override;
 };
 
 // Reads a user; an empty object id reads the current user.
@@ -43,14 +56,10 @@ private:
 };
 
 // Sends only the texts that are not empty.
-class Update : public ClientBase<ParseGenericResultObject> {
+class Update : public UserFieldsClient<ParseGenericResultObject> {
 public:
-    Update(ClientConfiguration* configuration, juce::String email, juce::String username, juce::String password,
-           juce::String realName);
+    using UserFieldsClient::UserFieldsClient;
     Response::Ptr execute() override;
-
-private:
-    juce::String email, username, password, realName;
 };
 
 class Delete : public ClientBase<ParseUser> {

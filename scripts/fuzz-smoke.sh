@@ -17,7 +17,8 @@ for target in "${targets[@]}"; do
   echo "fuzz: $(basename "$target") for ${seconds}s"
   corpus="$(mktemp -d)"
   log="$corpus.log"
-  if ! "$target" -max_total_time="$seconds" "$corpus" >"$log" 2>&1; then
+  # A run that hangs on one input for over 10 s fails like a crash.
+  if ! "$target" -max_total_time="$seconds" -timeout=10 "$corpus" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $(basename "$target") found a failing input" >&2
     exit 1

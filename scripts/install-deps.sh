@@ -12,6 +12,7 @@ packages=(
   libcurl4-openssl-dev libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev libfontconfig-dev libasound2-dev
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libexpat1-dev
   xvfb xauth fonts-dejavu-core
   postgresql-15 python3 curl
 )

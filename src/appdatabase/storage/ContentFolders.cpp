@@ -1,6 +1,7 @@
 #include "appdatabase/storage/ContentFolders.h"
 
 #include "appdatabase/storage/ImageFileName.h"
+#include "framework/xml/XmlReader.h"
 
 namespace appdatabase {
 
@@ -42,6 +43,13 @@ ContentFolders::ContentFolders() {
     ready = true;
 }
 
+framework::xml::XmlReadLimits ContentFolders::getContentXmlLimits() {
+    framework::xml::XmlReadLimits limits;
+    limits.maxBytes = kMaxContentXmlBytes;
+    limits.maxNodes = kMaxContentXmlNodes;
+    return limits;
+}
+
 juce::File ContentFolders::xmlFile(int kind) const {
     return xmlFolder.getChildFile(getContentXmlFileName(kind));
 }
@@ -68,7 +76,7 @@ bool ContentFolders::writeContentXmlFile(int kind, const juce::String& text) con
     if (!makeEmpty(temp))
         return false;
 
-    if (juce::parseXML(text) == nullptr)
+    if (!framework::xml::XmlReader::parse(text, getContentXmlLimits()).wasOk())
         return false;
 
     juce::FileOutputStream output(temp, kWriteBufferSize);

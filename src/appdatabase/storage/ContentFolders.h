@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdatabase/storage/ContentFiles.h"
+#include "framework/xml/XmlReader.h"
 
 namespace appdatabase {
 
@@ -12,6 +13,14 @@ public:
     static constexpr const char* kXmlFolderName = "XML";
     static constexpr const char* kImageFolderName = "img";
     static constexpr int kWriteBufferSize = 16384;
+    // Every preset of the content service, with room to grow; a record's
+    // fields are child elements, so it takes some thirty nodes.
+    static constexpr size_t kMaxContentXmlBytes = 128u * 1024u * 1024u;
+    static constexpr size_t kMaxContentXmlNodes = 8u * 1000u * 1000u;
+
+    // The bounds within which a content XML text (a file or the service's
+    // answer) is read.
+    static framework::xml::XmlReadLimits getContentXmlLimits();
 
     ContentFolders();
 
@@ -24,7 +33,8 @@ public:
     // The whole XML file as text; empty when not ready or the file cannot be read.
     juce::String readContentXmlFile(int kind) const;
     // Stores a downloaded text in the kind's ".tmp" file. False (and an empty
-    // ".tmp") when not ready, the text is empty or it is not well-formed XML.
+    // ".tmp") when not ready, the text is empty or it is not well-formed XML
+    // within the content bounds.
     bool writeContentXmlFile(int kind, const juce::String& text) const;
     // Installs the ".tmp" file as the kind's XML file. The new file takes the
     // old one's place in one step, so the old file stays intact until the new

@@ -98,6 +98,20 @@ TEST_F(ContentFoldersTest, WriteRefusesEmptyTextAndBadXml) {
     EXPECT_EQ(str(temp.loadFileAsString()), "<products><p id=\"1\"/></products>");
 }
 
+// Texts that once hung or overflowed the validity check are refused at once.
+TEST_F(ContentFoldersTest, WriteRefusesHostileXmlQuickly) {
+    const ContentFolders folders;
+    const juce::File temp = xmlFolder().getChildFile("artists.xml.tmp");
+    const juce::String deep =
+        juce::String::repeatedString("<a>", 200000) + juce::String::repeatedString("</a>", 200000);
+    for (const juce::String& text : {juce::String("<a><?"
+                                                  "?>-"),
+                                     deep}) {
+        EXPECT_FALSE(folders.writeContentXmlFile(2, text));
+        EXPECT_EQ(temp.getSize(), 0);
+    }
+}
+
 TEST_F(ContentFoldersTest, CommitReportsWhetherContentChanged) {
     const ContentFolders folders;
     const juce::File temp = xmlFolder().getChildFile("effects.xml.tmp");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace framework::xml {
+
+// Bounds on a document read from outside bytes. Every read stops with an error
+// at the first bound it would cross, so no input can make it loop, recurse or
+// allocate without limit.
+struct XmlReadLimits {
+    size_t maxBytes = 32u * 1024u * 1024u;
+    int maxDepth = 256;
+    size_t maxNodes = 1000000;  // elements and text runs together
+};
+
+struct XmlReadResult {
+    std::unique_ptr<juce::XmlElement> root;  // null on failure
+    juce::String error;                      // empty on success
+
+    bool wasOk() const { return root != nullptr; }
+};
+
+// The one way XML from outside (files, downloads) is read. A streaming parser
+// builds the element tree iteratively; document type declarations are refused,
+// so no entity can expand. Texts in the tree are valid UTF-8. Whitespace-only
+// text between elements is dropped, as juce::XmlDocument does.
+class XmlReader {
+public:
+    static XmlReadResult parse(const void* data, size_t size, const XmlReadLimits& limits = {});
+    static XmlReadResult parse(const juce::String& text, const XmlReadLimits& limits = {});
+    // Reads no more of the file than the size bound allows.
+    static XmlReadResult parseFile(const juce::File& file, const XmlReadLimits& limits = {});
+};
+
+}  // namespace framework::xml

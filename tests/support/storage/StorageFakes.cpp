@@ -29,9 +29,17 @@ int FakeLegacyPresetSizes::getRawPresetDataSize(int pedalProductId) const {
 }
 
 bool FakeValidator::validateAndReport(const appdatabase::BE_Sonocraft& sonocraft, bool report) {
+    return record(sonocraft, report, true);
+}
+
+bool FakeValidator::validateSonocraft(const appdatabase::BE_Sonocraft& sonocraft, bool report) {
+    return record(sonocraft, report, false);
+}
+
+bool FakeValidator::record(const appdatabase::BE_Sonocraft& sonocraft, bool report, bool sendsUsageEvent) {
     calls.push_back({sonocraft.id, sonocraft.creatorId, sonocraft.artist != nullptr ? sonocraft.artist->name : "",
-                     sonocraft.modelId, report});
-    return true;
+                     sonocraft.modelId, report, sendsUsageEvent});
+    return !rejectedIds.contains(sonocraft.id);
 }
 
 }  // namespace storage

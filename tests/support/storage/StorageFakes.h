@@ -39,6 +39,7 @@ public:
 class FakeValidator : public appdatabase::PresetValidatorIf {
 public:
     bool validateAndReport(const appdatabase::BE_Sonocraft& sonocraft, bool report) override;
+    bool validateSonocraft(const appdatabase::BE_Sonocraft& sonocraft, bool report) override;
 
     struct Call {
         juce::String id;
@@ -46,8 +47,14 @@ public:
         juce::String artistName;
         int modelId;
         bool report;
+        bool sendsUsageEvent;
     };
     std::vector<Call> calls;
+    // Presets with these ids fail; every other one passes.
+    juce::StringArray rejectedIds;
+
+private:
+    bool record(const appdatabase::BE_Sonocraft& sonocraft, bool report, bool sendsUsageEvent);
 };
 
 }  // namespace storage

@@ -41,7 +41,7 @@ public:
     // Adds exactly one row; true for the rows of a valid preset (also the bass
     // products, which have no recipe). With printEachIssue the row's text
     // block replaces lastIssueText.
-    bool validateSonocraft(const appdatabase::BE_Sonocraft& sonocraft, bool printEachIssue);
+    bool validateSonocraft(const appdatabase::BE_Sonocraft& sonocraft, bool printEachIssue) override;
 
     // validateSonocraft, and the usage event "invalid sonocraft" when it fails.
     bool validateAndReport(const appdatabase::BE_Sonocraft& sonocraft, bool printEachIssue) override;

@@ -64,7 +64,8 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
                 if (auto artist = getArtist(sonocraft->creatorId))
                     sonocraft->setArtist(artist);
 
-                const bool valid = validation.shared != nullptr && validation.shared->validateAndReport(*sonocraft, false);
+                const bool valid =
+                    validation.shared != nullptr && validation.shared->validateAndReport(*sonocraft, false);
                 if (valid) {
                     // Content never replaces a preset the user made under the same id.
                     const auto stored = database->getSonocraftById.execute(sonocraft->id);

@@ -1,7 +1,6 @@
 #include "model/EnumeratedParameterText.h"
 
-#include "framework/values/Unit.h"
-#include "framework/values/ValueKind.h"
+#include "catalogue/effects/ParameterTableFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +8,7 @@ namespace model {
 namespace {
 
 EffectParameterDefinition optionList(const char* labels, int32_t min, int32_t max) {
-    return {"Options",
-            0,
-            min,
-            max,
-            1,
-            0,
-            &framework::values::kKindEnumeration,
-            &framework::values::kUnitEnum,
-            &framework::values::kUnitEnum,
-            labels,
-            1.0,
-            0.0,
-            0.0,
-            0.0,
-            0};
+    return catalogue::effects::tables::options("Options", 0, min, max, labels);
 }
 
 TEST(EnumeratedParameterTextTest, SplitsAtTheLastDigit) {

@@ -311,4 +311,13 @@ void ProductStateList::setStatusParameterValue(int i, int value) {
         slot->statusParameters.getReference(i).value = value;
 }
 
+void ProductStateList::applyStatusValues(int groupId, const std::vector<int>& values) {
+    auto* slot = getCurrentSlotPresetModel();
+    if (slot == nullptr)
+        return;
+    for (auto& parameter : slot->statusParameters)
+        if (parameter.groupId == groupId && juce::isPositiveAndBelow(parameter.valueIndex, values.size()))
+            parameter.value = values[static_cast<size_t>(parameter.valueIndex)];
+}
+
 }  // namespace model

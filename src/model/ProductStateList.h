@@ -101,6 +101,9 @@ public:
     bool isStatusParameterOnOffSwitch(int i) const;
     bool isStatusParameterVirtualDipSwitch(int i) const;
     void setStatusParameterValue(int i, int value);
+    // Every status parameter of that group takes the value at its value index
+    // (when the list is long enough).
+    void applyStatusValues(int groupId, const std::vector<int>& values);
 
 private:
     ProductState* findState(int productId) const;

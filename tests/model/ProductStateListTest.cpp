@@ -5,17 +5,15 @@
 #include "catalogue/products/ProductModelTable.h"
 #include "model/HardwareStatusParserFactory.h"
 
+#include "ProductStatesFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace model {
 namespace {
 
 using catalogue::products::ProductModelDefinition;
-
-constexpr uint16_t kMarlinDelay = 8;       // single slot, one effect, no boards
-constexpr uint16_t kMarlinDelayAlt = 111;  // another id of the same product
-constexpr uint16_t kTripleDelay = 16;      // three slots of one effect
-constexpr uint16_t kPalisade = 52;         // 127 boards of 5 slots
+using namespace model::testing;
 
 ProductModelDefinition plainDefinition(int32_t productId) {
     ProductModelDefinition definition;

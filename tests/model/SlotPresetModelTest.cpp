@@ -3,6 +3,8 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/ProductModelTable.h"
 
+#include "ProductStatesFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,10 +12,7 @@
 namespace model {
 namespace {
 
-constexpr uint16_t kMarlinDelay = 8;
-constexpr uint16_t kMarlinV4 = 115;
-constexpr uint16_t kTripleDelay = 16;
-constexpr uint16_t kPalisade = 52;
+using namespace model::testing;
 
 // Preset data: the 24-byte head, then big-endian words.
 std::vector<uint8_t> presetData(const std::vector<int32_t>& words) {
@@ -26,13 +25,8 @@ std::vector<uint8_t> presetData(const std::vector<int32_t>& words) {
     return data;
 }
 
-class SlotPresetModelTest : public ::testing::Test {
+class SlotPresetModelTest : public testing::ProductStatesFixture {
 protected:
-    SlotPresetModel& connect(uint16_t productId) {
-        list.connectProduct(productId);
-        return *list.getCurrentSlotPresetModel();
-    }
-
     // One word per section parameter (its position), then every modifier value
     // as -1 except the words given for the first modifier.
     std::vector<int32_t> wordsFor(SlotPresetModel& slot, const std::vector<int32_t>& firstModifier) {
@@ -45,8 +39,6 @@ protected:
                 words.push_back(n == 0 && v < static_cast<int>(firstModifier.size()) ? firstModifier[v] : -1);
         return words;
     }
-
-    ProductStateList list;
 };
 
 TEST_F(SlotPresetModelTest, NewSlotStartsAtZeroAndUnassignedModifiers) {

@@ -43,8 +43,7 @@ TEST(AnalyticsHitBuilder, EventTableRows) {
         {makeEvent("get xml", {{"seconds", "2.5"}}), "&ec=timing&ea=get%20xml&el=2.5&ev=2.5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(builder.buildLine(c.event), "v=1&tid=T&t=event&" + kEmptyDimensions + c.pairs + tail)
-            << c.event.name;
+        EXPECT_EQ(builder.buildLine(c.event), "v=1&tid=T&t=event&" + kEmptyDimensions + c.pairs + tail) << c.event.name;
 }
 
 TEST(AnalyticsHitBuilder, UnknownEventsAddNoLine) {

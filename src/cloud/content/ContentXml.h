@@ -6,14 +6,15 @@
 
 namespace cloud {
 
-// Parses XML that came from outside (the content service's answers, the
-// stored content files). Refuses what the service never sends and the parser
-// would handle unsafely: a document type declaration (entities) and element
-// nesting deeper than kMaxDepth. Null on any failure; empty text elements are
-// dropped.
+// Reads XML that came from outside (the content service's answers, the
+// stored content files) through the bounded reader: no document type
+// declarations, bounded size and depth. Null on any failure; whitespace-only
+// text between elements is dropped.
 class ContentXml {
 public:
     static constexpr int kMaxDepth = 64;
+    // A full SonoCraft package is a few tens of megabytes at most.
+    static constexpr size_t kMaxBytes = 128u * 1024u * 1024u;
 
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
 

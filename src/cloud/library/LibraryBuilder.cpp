@@ -1,0 +1,31 @@
+// Build step: imports the content XML files of a folder through the content
+// import into a new database keyed with the content key, the database the
+// executable carries and the storage installs on first start.
+//
+//     sonocraft_library_builder <content folder> <database file>
+
+#include "appdatabase/ContentDatabaseKey.h"
+#include "cloud/content/ContentPackageImport.h"
+#include "conversion/SonocraftValidator.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <content folder> <database file>\n", argv[0]);
+        return 2;
+    }
+    const auto cwd = juce::File::getCurrentWorkingDirectory();
+    const auto folder = cwd.getChildFile(argv[1]);
+    const auto target = cwd.getChildFile(argv[2]);
+
+    conversion::SonocraftValidator validator;
+    if (!cloud::ContentPackageImport::buildDatabase(folder, target, appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                    validator)) {
+        std::fprintf(stderr, "building %s from %s failed\n", target.getFullPathName().toRawUTF8(),
+                     folder.getFullPathName().toRawUTF8());
+        target.deleteFile();
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/storage/SonocraftStorage.h"
+#include "catalogue/products/ProductModelTable.h"
+#include "cloud/content/ContentCache.h"
+#include "cloud/library/ShippedLibraryResources.h"
+#include "conversion/SonocraftValidator.h"
+#include "storage/StorageFakes.h"
+#include "storage/TemporaryProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The content products the catalogue knows.
+std::set<int> catalogueContentProducts() {
+    std::set<int> ids;
+    for (const auto& row : catalogue::products::productModelTable())
+        if (row.cmsProductId > 0)
+            ids.insert(row.cmsProductId);
+    return ids;
+}
+
+TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
+    storage::TemporaryProfile profile;
+    cloud::ShippedLibraryResources resources;
+    cloud::ContentCache cache;
+    storage::FakeUserAccount account;
+
+    appdatabase::SonocraftStorage::Services services;
+    services.resources = &resources;
+    services.contentUpdater = &cache;
+    services.userAccount = &account;
+    services.databaseKey = appdatabase::ContentDatabaseKey::deriveDefault();
+    appdatabase::SonocraftStorage storage(profile.getDataFolder(), services);
+    ASSERT_TRUE(profile.getDataFolder().getChildFile("databaseV1.sqlite3").existsAsFile());
+
+    cache.setDatabase(&storage.getDBal());
+    ASSERT_TRUE(cache.reloadAll());
+
+    for (const auto cmsId : catalogueContentProducts())
+        EXPECT_NE(cache.getProduct(cmsId), nullptr) << cmsId;
+
+    appdatabase::ArtistList artists;
+    ASSERT_TRUE(storage.getArtists(artists));
+    EXPECT_GE(artists.size(), 12);
+    for (const auto* artist : artists)
+        EXPECT_TRUE(artist->name.isNotEmpty());
+
+    appdatabase::SonocraftList presets;
+    ASSERT_TRUE(storage.getAllSonocrafts(presets));
+    EXPECT_GE(presets.size(), 300);
+    conversion::SonocraftValidator validator;
+    std::set<int> products;
+    std::set<juce::String> effectTypes;
+    for (const auto* preset : presets) {
+        EXPECT_TRUE(preset->name.isNotEmpty() && preset->description.isNotEmpty()) << preset->id;
+        EXPECT_FALSE(preset->isUser);
+        EXPECT_NE(preset->artist, nullptr) << preset->id;
+        EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+        products.insert(preset->productId);
+        effectTypes.insert(preset->sonocraftEffectName);
+    }
+    EXPECT_GE(products.size(), 30u);
+    EXPECT_GE(effectTypes.size(), 40u);
+}
+
+TEST(ShippedLibrary, OnlyTheWholeDatabaseIsCarried) {
+    cloud::ShippedLibraryResources resources;
+    size_t size = 1;
+    EXPECT_NE(resources.findResource("databaseV1_sqlite3", size), nullptr);
+    EXPECT_GT(size, 0u);
+    EXPECT_EQ(resources.findResource("dbsegmentaa", size), nullptr);
+    EXPECT_EQ(size, 0u);
+}
+
+}  // namespace

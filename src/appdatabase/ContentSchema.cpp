@@ -139,4 +139,15 @@ bool ContentSchema::create(sqlite3* database) {
     return sqlite3_exec(database, "RELEASE contentSchema;", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool ContentSchema::createFile(const juce::File& file, const juce::String& key) {
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                nullptr) == SQLITE_OK;
+    if (done && key.isNotEmpty())
+        done = sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8())) == SQLITE_OK;
+    done = done && create(db);
+    sqlite3_close(db);
+    return done;
+}
+
 }  // namespace appdatabase

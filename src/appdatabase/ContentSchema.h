@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 struct sqlite3;
 
 namespace appdatabase {
@@ -10,6 +12,8 @@ class ContentSchema {
 public:
     // Creates every table that is missing and the databaseInfo row; true when all succeeded.
     static bool create(sqlite3* database);
+    // Opens (or makes) the file, keyed with key (plain for the empty key), and creates the tables in it.
+    static bool createFile(const juce::File& file, const juce::String& key);
 };
 
 }  // namespace appdatabase

@@ -7,8 +7,6 @@
 #include "cloud/content/ContentXml.h"
 #include "framework/xml/XmlReader.h"
 
-#include <sqlite3.h>
-
 namespace cloud {
 
 namespace {
@@ -21,17 +19,6 @@ std::unique_ptr<juce::XmlElement> readPackage(const juce::File& folder, ContentK
     limits.maxDepth = ContentXml::kMaxDepth;
     return framework::xml::XmlReader::parseFile(folder.getChildFile(appdatabase::getContentXmlFileName(kind)), limits)
         .root;
-}
-
-bool createKeyedSchema(const juce::File& target, const juce::String& key) {
-    sqlite3* db = nullptr;
-    bool done = sqlite3_open_v2(target.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr) == SQLITE_OK;
-    if (done && key.isNotEmpty())
-        done = sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8())) == SQLITE_OK;
-    done = done && appdatabase::ContentSchema::create(db);
-    sqlite3_close(db);
-    return done;
 }
 
 }  // namespace
@@ -65,7 +52,7 @@ bool ContentPackageImport::buildDatabase(const juce::File& folder, const juce::F
                                          appdatabase::PresetValidatorIf& validator) {
     if (target.exists() && !target.deleteFile())
         return false;
-    if (!target.getParentDirectory().createDirectory() || !createKeyedSchema(target, key))
+    if (!target.getParentDirectory().createDirectory() || !appdatabase::ContentSchema::createFile(target, key))
         return false;
 
     bool imported = false;

@@ -2,8 +2,6 @@
 
 #include "appdatabase/ContentSchema.h"
 
-#include <sqlite3.h>
-
 namespace contentdb {
 
 ContentDbFiles::ContentDbFiles(const juce::String& fileName)
@@ -16,14 +14,7 @@ ContentDbFiles::~ContentDbFiles() {
 }
 
 bool ContentDbFiles::createSchema(const juce::String& key) const {
-    sqlite3* db = nullptr;
-    bool done = sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                nullptr) == SQLITE_OK;
-    if (done && key.isNotEmpty())
-        done = sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8())) == SQLITE_OK;
-    done = done && appdatabase::ContentSchema::create(db);
-    sqlite3_close(db);
-    return done;
+    return appdatabase::ContentSchema::createFile(file, key);
 }
 
 juce::String ContentDbFiles::header() const {

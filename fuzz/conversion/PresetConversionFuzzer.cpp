@@ -1,7 +1,10 @@
-// Random preset data for the validator: the first bytes choose the product
-// and the effect name, the rest is the preset blob.
+// Random preset data for the validator and the converter: the first bytes
+// choose the product and the effect name, the rest is the preset blob.
+#include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "conversion/ParsedSonocraftData.h"
+#include "conversion/PresetConverter.h"
+#include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
 
 #include <cstddef>
@@ -13,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& models = catalogue::products::productModelTable();
     const auto& model = models[data[0] % models.size()];
 
-    appdatabase::BE_Sonocraft preset;
+    appdatabase::BE_Sonocraft::Ptr presetPointer = new appdatabase::BE_Sonocraft();
+    auto& preset = *presetPointer;
     preset.id = "fuzz";
     preset.productId = model.cmsProductId;
     preset.modelId = model.productId;
@@ -33,5 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const conversion::ParsedSonocraftData parsed(preset);
     if (parsed.isParsed() && parsed.serialise().size() != preset.data.getSize())
         __builtin_trap();
+
+    for (const auto& converter : conversion::presetConverterTable())
+        if (converter.originProductId == preset.modelId && converter.originEffectName == preset.sonocraftEffectName)
+            if (const auto converted = conversion::PresetConverter::convertSonocraft(
+                    converter.destinationProductId, catalogue::effects::getCmsProductId(converter.destinationProductId),
+                    converter.destinationEffectName, presetPointer))
+                validator.validateSonocraft(*converted, true);
     return 0;
 }

@@ -1,0 +1,109 @@
+#include "conversion/ConversionStepContext.h"
+
+#include "catalogue/effects/EffectTypeTable.h"
+#include "catalogue/effects/ParameterChecks.h"
+
+#include <utility>
+
+namespace conversion {
+
+namespace valuelists {
+
+int32_t valueAt(const ValueList& list, int i) {
+    return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : 0;
+}
+
+void writeValue(ValueList& list, int i, int32_t value) {
+    if (i < 0)
+        return;
+    if (static_cast<size_t>(i) < list.size())
+        list[static_cast<size_t>(i)] = value;
+    else
+        list.push_back(value);
+}
+
+bool contains(const ValueLists& lists, int i) {
+    return i >= 0 && static_cast<size_t>(i) < lists.size();
+}
+
+ValueList listAt(const ValueLists& lists, int i) {
+    return contains(lists, i) ? lists[static_cast<size_t>(i)] : ValueList();
+}
+
+void storeList(ValueLists& lists, int i, ValueList list) {
+    if (i < 0)
+        return;
+    if (contains(lists, i))
+        lists[static_cast<size_t>(i)] = std::move(list);
+    else
+        lists.push_back(std::move(list));
+}
+
+void insertList(ValueLists& lists, int i, ValueList list) {
+    if (contains(lists, i))
+        lists.insert(lists.begin() + i, std::move(list));
+    else
+        lists.push_back(std::move(list));
+}
+
+void removeList(ValueLists& lists, int i) {
+    if (contains(lists, i))
+        lists.erase(lists.begin() + i);
+}
+
+}  // namespace valuelists
+
+int findSectionIndex(const catalogue::effects::EffectTypeDefinition* effectType, const std::string& sectionName) {
+    if (effectType == nullptr)
+        return -1;
+    for (size_t n = 0; n < effectType->sections.size(); ++n)
+        if (effectType->sections[n].name == sectionName)
+            return static_cast<int>(n);
+    return -1;
+}
+
+int findReplacedSectionIndex(const catalogue::effects::EffectTypeDefinition* origin,
+                             const catalogue::effects::EffectTypeDefinition* destination,
+                             const std::string& originSectionName, const std::string& destinationSectionName) {
+    if (findSectionIndex(destination, destinationSectionName) < 0 || origin == nullptr)
+        return -1;
+    int index = -1;
+    for (const auto& section : origin->sections)
+        if (section.name == originSectionName)
+            index = section.index;
+    return index;
+}
+
+bool sectionHasLayout(const catalogue::effects::EffectTypeDefinition* effectType, int n,
+                      const layouts::Layout& layout) {
+    if (effectType == nullptr || n < 0 || static_cast<size_t>(n) >= effectType->sections.size())
+        return false;
+    const auto* reference = catalogue::effects::findEffectType(layout.effectTypeName);
+    const auto* wanted = reference != nullptr ? reference->findSection(layout.sectionName) : nullptr;
+    const auto& section = effectType->sections[static_cast<size_t>(n)];
+    return wanted != nullptr && catalogue::effects::haveSameParameterNames(section.parameters, section.parameterCount,
+                                                                           wanted->parameters, wanted->parameterCount);
+}
+
+const catalogue::effects::EffectParameterDefinition* parameterAt(
+    const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter) {
+    if (effectType == nullptr || section < 0 || static_cast<size_t>(section) >= effectType->sections.size())
+        return nullptr;
+    const auto& definition = effectType->sections[static_cast<size_t>(section)];
+    if (parameter < 0 || parameter >= definition.parameterCount || definition.parameters == nullptr)
+        return nullptr;
+    return &definition.parameters[parameter];
+}
+
+bool applyConversionStep(StepContext& context) {
+    for (const auto* table : {&sectionAndModifierSteps(), &layoutAndRangeSteps()}) {
+        const auto found = table->find(context.step.name);
+        if (found != table->end()) {
+            found->second(context);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace conversion

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "catalogue/effects/EffectTypeDefinition.h"
+#include "conversion/ConversionLayouts.h"
+#include "conversion/ParsedSonocraftData.h"
+#include "conversion/PresetConverterDefinition.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace conversion {
+
+using ValueList = std::vector<int32_t>;
+using ValueLists = std::vector<ValueList>;
+
+// What one conversion step works on: the parsed preset, the step with its
+// arguments, and the origin (O) and destination (D) effect types of the
+// converter the step came from (null when the catalogue lacks them).
+struct StepContext {
+    ParsedSonocraftData& data;
+    const PresetConversionStep& step;
+    const catalogue::effects::EffectTypeDefinition* origin;
+    const catalogue::effects::EffectTypeDefinition* destination;
+};
+
+// The value-list rules every step follows: reads outside a list give 0 (or an
+// empty list), writes beyond the end append, negative positions change nothing.
+namespace valuelists {
+int32_t valueAt(const ValueList& list, int i);
+void writeValue(ValueList& list, int i, int32_t value);
+ValueList listAt(const ValueLists& lists, int i);
+void storeList(ValueLists& lists, int i, ValueList list);
+// Before entry i when 0 <= i < count, else at the end.
+void insertList(ValueLists& lists, int i, ValueList list);
+void removeList(ValueLists& lists, int i);
+bool contains(const ValueLists& lists, int i);
+}  // namespace valuelists
+
+// Position of the first section of the effect type with that exact name; -1.
+int findSectionIndex(const catalogue::effects::EffectTypeDefinition* effectType, const std::string& sectionName);
+
+// -1 when D has no section of the destination name; otherwise the index field
+// of the last section of O with the origin name, or -1.
+int findReplacedSectionIndex(const catalogue::effects::EffectTypeDefinition* origin,
+                             const catalogue::effects::EffectTypeDefinition* destination,
+                             const std::string& originSectionName, const std::string& destinationSectionName);
+
+// Section n of the effect type has the layout's parameter names (at least one).
+bool sectionHasLayout(const catalogue::effects::EffectTypeDefinition* effectType, int n, const layouts::Layout& layout);
+
+// The parameter definition at (section, parameter) of the effect type; null outside it.
+const catalogue::effects::EffectParameterDefinition* parameterAt(
+    const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter);
+
+// A modifier of the converted products takes three slots of seven values:
+// section, parameter, five curve points.
+constexpr int kSlotSize = 7;
+constexpr int kSlotCount = 3;
+
+// The steps by name: those that change the structure of sections and modifiers
+// and those that carry values between layouts and ranges.
+using ConversionStepTable = std::map<juce::String, std::function<void(StepContext&)>>;
+const ConversionStepTable& sectionAndModifierSteps();
+const ConversionStepTable& layoutAndRangeSteps();
+
+// Applies the step named in the context; false when the name is no step's.
+bool applyConversionStep(StepContext& context);
+
+}  // namespace conversion

@@ -1,0 +1,184 @@
+// The steps that remove, insert, swap or add whole sections and modifiers,
+// move modifier settings into parameters and re-point or drop assignments.
+#include "catalogue/effects/ModelRegistry.h"
+#include "conversion/ConversionLayouts.h"
+#include "conversion/ConversionStepContext.h"
+#include "framework/datamodel/constants/SharedConstants.h"
+
+#include <functional>
+
+namespace conversion {
+
+namespace {
+
+namespace dm = framework::datamodel;
+using namespace valuelists;
+
+const ValueList kInactiveModifier = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
+
+// clang-format off
+const ValueLists kParsecModifiers = {
+    {1, 13, 0, 12, 25, 38, 51,  -1, -1, 0, 0, 0, 0, 0,       -1, -1, 0, 0, 0, 0, 0},
+    {1, 24, 0, 12, 25, 38, 51,  -1, -1, 0, 0, 0, 0, 0,       -1, -1, 0, 0, 0, 0, 0},
+    {1, 21, 0, 25, 50, 70, 100,  1, 32, 0, 25, 50, 70, 100,  -1, -1, 0, 0, 0, 0, 0},
+};
+const ValueLists kZenithModifiers = {
+    {1, 1, 0, 3, 6, 9, 11,       -1, -1, 0, 0, 0, 0, 0,      -1, -1, 0, 0, 0, 0, 0},
+    {1, 2, 0, 4, 8, 13, 17,      -1, -1, 0, 0, 0, 0, 0,      -1, -1, 0, 0, 0, 0, 0},
+    {1, 12, 0, 25, 50, 70, 100,  1, 19, 0, 25, 50, 70, 100,  -1, -1, 0, 0, 0, 0, 0},
+};
+const ValueList kInactiveTapeDelay = {0, 663, 663, 60, 70, 6, 70, 54, 140, 1, 10, 13, -12, 0, 0, 58, 1, 2, 5, 9};
+const ValueList kInactiveAdvancedOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0, 0};
+const ValueList kInactiveOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0};
+const ValueList kLooper = {0};
+// clang-format on
+
+ValueList fxLevelModifier(int32_t parameter) {
+    return {0, parameter, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1};
+}
+
+ValueLists& sections(StepContext& c) {
+    return c.data.sectionValues;
+}
+
+ValueLists& modifiers(StepContext& c) {
+    return c.data.modifierValues;
+}
+
+// Inserts the section at argument 0 when D's first section of that name has the layout.
+void addSection(StepContext& c, const std::string& sectionName, const layouts::Layout& layout,
+                const ValueList& values) {
+    int32_t position = 0;
+    if (!c.step.argument(0, position))
+        return;
+    if (!sectionHasLayout(c.destination, findSectionIndex(c.destination, sectionName), layout))
+        return;
+    insertList(sections(c), position, values);
+}
+
+void removeEffect(StepContext& c) {
+    int32_t a = 0;
+    if (c.step.argument(0, a))
+        removeList(sections(c), a);
+}
+
+void removeModifier(StepContext& c) {
+    int32_t a = 0;
+    if (c.step.argument(0, a))
+        removeList(modifiers(c), a);
+}
+
+void swapModifiers(StepContext& c) {
+    int32_t a = 0;
+    int32_t b = 0;
+    if (c.step.argument(0, a) && c.step.argument(1, b) && contains(modifiers(c), a) && contains(modifiers(c), b))
+        std::swap(modifiers(c)[static_cast<size_t>(a)], modifiers(c)[static_cast<size_t>(b)]);
+}
+
+void insertInactiveModifier(StepContext& c) {
+    int32_t a = 0;
+    if (c.step.argument(0, a))
+        insertList(modifiers(c), a, kInactiveModifier);
+}
+
+void appendModifiers(StepContext& c, const ValueLists& added) {
+    for (const auto& list : added)
+        modifiers(c).push_back(list);
+}
+
+void addOctaverEnable(StepContext& c) {
+    if (c.destination == nullptr)
+        return;
+    for (const auto& section : c.destination->sections)
+        if (section.name == "Octaver" && contains(sections(c), section.index))
+            sections(c)[static_cast<size_t>(section.index)].push_back(1);
+}
+
+void addFxLevelModifier(StepContext& c) {
+    int32_t p = 0;
+    if (c.step.argument(0, p))
+        modifiers(c).push_back(fxLevelModifier(p >= 0 ? p : 8));
+}
+
+void replaceParametersWithMidSettings(StepContext& c) {
+    int32_t m = 0;
+    if (!c.step.argument(0, m))
+        return;
+    const ValueList modifier = listAt(modifiers(c), m);
+    for (int k = 0; k < kSlotCount; ++k) {
+        const int32_t s = valueAt(modifier, kSlotSize * k);
+        const int32_t q = valueAt(modifier, kSlotSize * k + 1);
+        // A slot aimed outside the sections would grow the data: nothing to carry over.
+        if (!contains(sections(c), s) || q < 0 || static_cast<size_t>(q) >= sections(c)[static_cast<size_t>(s)].size())
+            continue;
+        sections(c)[static_cast<size_t>(s)][static_cast<size_t>(q)] = valueAt(modifier, kSlotSize * k + 4);
+    }
+}
+
+void changeModifierFxId(StepContext& c) {
+    int32_t m = 0;
+    int32_t from = 0;
+    int32_t to = 0;
+    if (!c.step.argument(0, m) || !c.step.argument(1, from) || !c.step.argument(2, to) || !contains(modifiers(c), m))
+        return;
+    auto& modifier = modifiers(c)[static_cast<size_t>(m)];
+    for (int k = 0; k < kSlotCount; ++k)
+        if (static_cast<size_t>(kSlotSize * k) < modifier.size() &&
+            modifier[static_cast<size_t>(kSlotSize * k)] == from)
+            modifier[static_cast<size_t>(kSlotSize * k)] = to;
+}
+
+// A mask the catalogue lacks, or a position beyond it, counts as hidden: the
+// validator would refuse such an assignment on the destination.
+void removeMappingsToHiddenParameters(StepContext& c) {
+    const int destinationProduct = c.step.destinationProductId;
+    const std::string destinationEffect = c.step.destinationEffectName.toStdString();
+    for (size_t j = 0; j < modifiers(c).size(); ++j) {
+        auto& modifier = modifiers(c)[j];
+        const int curvePoints = catalogue::effects::getModifierCurvePointCount(c.step.originProductId, int(j));
+        if (curvePoints < 0)
+            continue;
+        for (int k = 0; k < kSlotCount; ++k) {
+            const int base = k * (curvePoints + 2);
+            const int32_t s = valueAt(modifier, base);
+            const int32_t q = valueAt(modifier, base + 1);
+            if (s == -1 || q == -1)
+                continue;
+            const auto* mask = catalogue::effects::getProductParameterMask(s, destinationProduct, destinationEffect);
+            const bool shown =
+                mask != nullptr && q >= 0 && static_cast<size_t>(q) < mask->size() && (*mask)[static_cast<size_t>(q)];
+            if (!shown) {
+                modifier.assign(modifier.size(), -1);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const ConversionStepTable& sectionAndModifierSteps() {
+    static const ConversionStepTable table = {
+        {dm::kRemoveEffectStep, removeEffect},
+        {dm::kRemoveModifierStep, removeModifier},
+        {dm::kSwapModifierIndexesStep, swapModifiers},
+        {dm::kInsertInactiveModifierStep, insertInactiveModifier},
+        {dm::kAddParsecModifiersStep, [](StepContext& c) { appendModifiers(c, kParsecModifiers); }},
+        {dm::kAddZenithModifiersStep, [](StepContext& c) { appendModifiers(c, kZenithModifiers); }},
+        {dm::kAddOctaverEnableParameterStep, addOctaverEnable},
+        {dm::kAddFxLevelModifierStep, addFxLevelModifier},
+        {dm::kReplaceParametersWithMidSettingsStep, replaceParametersWithMidSettings},
+        {dm::kAddInactiveTapeDelayStep,
+         [](StepContext& c) { addSection(c, "Tape Delay", layouts::kTapeDelay, kInactiveTapeDelay); }},
+        {dm::kAddInactiveAdvancedOctaverUpStep,
+         [](StepContext& c) { addSection(c, "Octaver", layouts::kAdvancedOctaver, kInactiveAdvancedOctaver); }},
+        {dm::kAddInactiveOctaverUpStep,
+         [](StepContext& c) { addSection(c, "Octaver", layouts::kOctaver, kInactiveOctaver); }},
+        {dm::kAddLooperStep, [](StepContext& c) { addSection(c, "Looper", layouts::kLooper, kLooper); }},
+        {dm::kChangeModifierFxIdStep, changeModifierFxId},
+        {dm::kRemoveHiddenParameterMappingsStep, removeMappingsToHiddenParameters},
+    };
+    return table;
+}
+
+}  // namespace conversion

@@ -115,13 +115,21 @@ bool ParseUser::logOut() {
     return true;
 }
 
-void ParseUser::clearLocalSession() {
+void ParseUser::forgetLocalSession(ParseUser* user) {
     auto* configuration = getGlobalConfiguration();
     configuration->setPassword({});
     configuration->resetUserObjectId();
     configuration->setSessionToken({});
-    clearObjectId();
+    if (user != nullptr)
+        user->clearObjectId();
     clearCurrentUser();
+}
+
+ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId) {
+    auto user = fetch(std::move(objectId));
+    if (user != nullptr)
+        setCurrentUser(user);
+    return user;
 }
 
 }  // namespace cloudsdk

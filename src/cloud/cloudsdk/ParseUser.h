@@ -36,7 +36,12 @@ public:
                 juce::String* errorMessage = nullptr, int* errorCode = nullptr);
     bool logOut();
     // Forgets the session here: password, object id, token, current user.
-    void clearLocalSession();
+    void clearLocalSession() { forgetLocalSession(this); }
+    // The same where the user object may be missing.
+    static void forgetLocalSession(ParseUser* user);
+    // Reads the user (an empty id: the current one) and makes it the current
+    // user when found; for a session whose user object is missing here.
+    static Ptr restoreCurrentUser(juce::String objectId);
 
 private:
     static void setCurrentUser(Ptr user);

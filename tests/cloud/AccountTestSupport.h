@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cloud/CloudAccountMessages.h"
+#include "cloud/CloudUserAccount.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+namespace cloudtest {
+
+// Receives the account's answers on the message thread (the test's thread).
+class RecordingListener : public juce::MessageListener {
+public:
+    struct Answer {
+        int type = 0;
+        juce::String className;
+        juce::var json;
+    };
+
+    void handleMessage(const juce::Message& message) override {
+        if (auto* answer = dynamic_cast<const cloud::CloudAccountMessage*>(&message))
+            answers.push_back({answer->getType(), answer->toString(), juce::JSON::parse(answer->getPayload())});
+    }
+
+    std::vector<Answer> answers;
+};
+
+// One account with a recording listener; `settle` waits for the worker to
+// finish and delivers what it posted.
+class AccountHarness {
+public:
+    explicit AccountHarness(const juce::String& serverUrl, int timeoutMs = 2000) {
+        cloud::CloudUserAccount::Endpoint endpoint;
+        endpoint.serverUrl = serverUrl;
+        endpoint.requestTimeoutMs = timeoutMs;
+        account.setEndpoint(endpoint);
+        account.setListener(&listener);
+    }
+
+    // Waits for the request to end, then delivers messages until `count`
+    // answers have arrived in all (or nothing more comes).
+    bool settle(size_t count) {
+        if (!account.waitForThreadToExit(60000))
+            return false;
+        for (int round = 0; round < 500 && listener.answers.size() < count; ++round)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        return listener.answers.size() >= count;
+    }
+
+    // The last answer once it has arrived.
+    RecordingListener::Answer last() const { return listener.answers.back(); }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    RecordingListener listener;
+    cloud::CloudUserAccount account;
+};
+
+}  // namespace cloudtest

@@ -1,0 +1,236 @@
+#include "AccountTestSupport.h"
+#include "cloud/ScriptedServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using cloudtest::AccountHarness;
+using support::cloud::ScriptedServer;
+
+// The account's local checks, its answers and its refusals, with the
+// scripted server standing in for the backend.
+class CloudUserAccountTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = new ScriptedServer(); }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(server->isRunning());
+        server->takeRequests();
+        harness = std::make_unique<AccountHarness>(server->getBaseUrl() + "/parse", 1000);
+    }
+
+    void TearDown() override {
+        harness.reset();
+        server->takeRequests();
+    }
+
+    // The answer to one request that must be taken.
+    cloudtest::RecordingListener::Answer answerOf(bool taken) {
+        EXPECT_TRUE(taken);
+        const auto before = harness->listener.answers.size();
+        EXPECT_TRUE(harness->settle(before + 1));
+        return harness->last();
+    }
+
+    static ScriptedServer* server;
+    std::unique_ptr<AccountHarness> harness;
+};
+
+ScriptedServer* CloudUserAccountTest::server = nullptr;
+
+const char* const kTakenName = R"({"code":202,"error":"Account already exists for this Username."})";
+
+TEST_F(CloudUserAccountTest, SignUpChecksRunInOrderWithTheirTexts) {
+    const juce::String name32 = juce::String::repeatedString("a", 32);
+    const juce::String name33 = name32 + "a";
+    struct Case {
+        const char* what;
+        const char* email;
+        juce::String loginName;
+        const char* artistName;
+        juce::String password;
+        juce::String confirm;
+        const char* message;  // null: passes every check and reaches the backend
+    };
+    const Case cases[] = {
+        {"empty e-mail first", "", "bad name!", "", "x", "y", "Email required!"},
+        {"mismatch before the login name", "e@x", "bad name!", "", "secret123", "secret124",
+         "Password and confirm password does not match!"},
+        {"33 characters", "e@x", name33, "Art", "secret123", "secret123",
+         "login name should be less than 32 characters long!"},
+        {"32 characters", "e@x", name32, "Art", "secret123", "secret123", nullptr},
+        {"blank inside", "e@x", "al ice", "Art", "secret123", "secret123", "login name contains invalid characters!"},
+        {"umlaut", "e@x", juce::String::fromUTF8("j\xc3\xbcrgen"), "Art", "secret123", "secret123",
+         "login name contains invalid characters!"},
+        {"7 characters", "e@x", "al", "Art", "1234567", "1234567", "Password should be at least 8 characters long!"},
+        {"8 characters", "e@x", "al", "Art", "12345678", "12345678", nullptr},
+        {"32-character password", "e@x", "al", "Art", juce::String::repeatedString("p", 32),
+         juce::String::repeatedString("p", 32), nullptr},
+        {"33-character password", "e@x", "al", "Art", juce::String::repeatedString("p", 33),
+         juce::String::repeatedString("p", 33), "Password should be less than 33 characters long!"},
+        {"login name inside the password", "e@x", "alice", "Art", "xxalicexx", "xxalicexx",
+         "Password must not contain the login name!"},
+        {"login name in another case", "e@x", "alice", "Art", "xxALICExx", "xxALICExx", nullptr},
+        {"empty artist name", "e@x", "alice", "", "secret123", "secret123", "Artist name required!"},
+        {"empty login name goes to the backend", "e@x", "", "Art", "secret123", "secret123", nullptr},
+    };
+    for (const auto& c : cases) {
+        if (c.message == nullptr)
+            server->script({{400, kTakenName}});
+        const auto answer =
+            answerOf(harness->account.requestSignUp(c.email, c.loginName, c.artistName, c.password, c.confirm));
+        EXPECT_EQ(answer.type, 70) << c.what;
+        EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
+        EXPECT_EQ(answer.json["message"].toString(),
+                  c.message != nullptr ? c.message : "Account already exists for this login name.")
+            << c.what;
+        EXPECT_EQ(server->takeRequests().size(), c.message != nullptr ? 0u : 1u) << c.what;
+    }
+}
+
+TEST_F(CloudUserAccountTest, AnswersAreJsonWithSuccesTexts) {
+    server->script(
+        {{201, R"({"objectId":"u1","sessionToken":"r:1"})"},
+         {200, R"({"objectId":"u1","username":"alice","email":"e@x","realName":"Al","sessionToken":"r:1"})"}});
+    const auto answer = answerOf(harness->account.requestSignUp("e@x", "alice", "Al", "secret123", "secret123"));
+    EXPECT_EQ(answer.className, "SignUpResponseReceivedMessage");
+    EXPECT_EQ(answer.json["succes"].toString(), "true");
+    EXPECT_FALSE(answer.json.getDynamicObject()->hasProperty("message"));
+    EXPECT_TRUE(harness->account.getLastResponse().contains("\"succes\": \"true\""));
+
+    EXPECT_TRUE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getLoginName(), "alice");
+    EXPECT_EQ(harness->account.getPassword(), "secret123");
+    EXPECT_EQ(harness->account.getEmail(), "e@x");
+    EXPECT_EQ(harness->account.getArtistName(), "Al");
+    EXPECT_EQ(harness->account.getUserId(), "u1");
+    EXPECT_EQ(harness->account.getSessionToken(), "r:1");
+}
+
+TEST_F(CloudUserAccountTest, LogInChecksAndBackendTexts) {
+    struct Case {
+        const char* what;
+        const char* loginName;
+        const char* password;
+        const char* message;
+        bool reachesBackend;
+    };
+    const Case cases[] = {
+        {"both empty", "", "", "login name required!", false},
+        {"empty password", "al", "", "Password required!", false},
+        {"wrong password", "al", "nope", "Invalid login name/password.", true},
+    };
+    for (const auto& c : cases) {
+        if (c.reachesBackend)
+            server->script({{404, R"({"code":101,"error":"Invalid username/password."})"}});
+        const auto answer = answerOf(harness->account.requestLogIn(c.loginName, c.password));
+        EXPECT_EQ(answer.type, 71) << c.what;
+        EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
+        EXPECT_EQ(answer.json["message"].toString(), c.message) << c.what;
+        EXPECT_EQ(server->takeRequests().size(), c.reachesBackend ? 1u : 0u) << c.what;
+    }
+    EXPECT_FALSE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getUserId(), "local");
+}
+
+TEST_F(CloudUserAccountTest, StalledBackendEndsWithATextThePageShows) {
+    server->script({{200, "", "application/json", true}});
+    const auto answer = answerOf(harness->account.requestLogIn("al", "secret123"));
+    EXPECT_EQ(answer.json["succes"].toString(), "false");
+    EXPECT_EQ(answer.json["message"].toString(), "HTTP request failed, check your internet connection");
+    EXPECT_FALSE(harness->account.isBusy());
+}
+
+TEST_F(CloudUserAccountTest, RequestWhileBusyIsAnsweredBusy) {
+    server->script({{200, "", "application/json", true}});
+    ASSERT_TRUE(harness->account.requestLogIn("al", "secret123"));
+    EXPECT_TRUE(harness->account.isBusy());
+    EXPECT_FALSE(harness->account.requestUpdateArtistName("Other"));
+    EXPECT_FALSE(harness->account.requestLogOut());
+    ASSERT_TRUE(harness->settle(3));
+    const auto& answers = harness->listener.answers;
+    EXPECT_EQ(answers[0].type, 72);
+    EXPECT_EQ(answers[0].json["message"].toString(), cloud::CloudUserAccount::kBusyMessage);
+    EXPECT_EQ(answers[1].type, 75);
+    EXPECT_EQ(answers[2].type, 71);
+    EXPECT_EQ(server->takeRequests().size(), 1u);
+
+    // Idle again: the next request is taken.
+    const auto next = answerOf(harness->account.requestLogOut());
+    EXPECT_EQ(next.json["message"].toString(), "User not logged in - cannot log out!");
+}
+
+TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
+    struct Case {
+        const char* what;
+        std::function<bool(cloud::CloudUserAccount&)> request;
+        int type;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"artist name", [](auto& a) { return a.requestUpdateArtistName(""); }, 72, "Artist name required!"},
+        {"e-mail", [](auto& a) { return a.requestUpdateEmail(""); }, 73, "Email required!"},
+        {"password", [](auto& a) { return a.requestUpdatePassword("", "", "old"); }, 74, "Password required!"},
+        {"confirmation", [](auto& a) { return a.requestUpdatePassword("secret123", "secret124", "old"); }, 74,
+         "Password and confirm password does not match!"},
+        {"short password", [](auto& a) { return a.requestUpdatePassword("short", "short", "old"); }, 74,
+         "Password should be at least 8 characters long!"},
+        {"not logged in", [](auto& a) { return a.requestUpdateArtistName("Al"); }, 72,
+         "User not logged in - cannot update!"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = answerOf(c.request(harness->account));
+        EXPECT_EQ(answer.type, c.type) << c.what;
+        EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
+        EXPECT_EQ(answer.json["message"].toString(), c.message) << c.what;
+    }
+    EXPECT_EQ(server->takeRequests().size(), 0u);
+}
+
+TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
+    server->script({{201, R"({"objectId":"u9","sessionToken":"r:9"})"}, {500, R"({"code":1,"error":"down"})"}});
+    const auto signUp = answerOf(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"));
+    EXPECT_EQ(signUp.json["succes"].toString(), "false");
+    EXPECT_TRUE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getEmail(), "");
+    EXPECT_EQ(harness->account.getArtistName(), "");
+
+    // The update reads the user back first, then changes it.
+    server->script({{200, R"({"objectId":"u9","email":"e@x","realName":"Al"})"}, {200, R"({"updatedAt":"t"})"}});
+    const auto update = answerOf(harness->account.requestUpdateArtistName("New"));
+    EXPECT_EQ(update.json["message"].toString(), "Artist name successfully updated");
+    EXPECT_EQ(harness->account.getArtistName(), "New");
+    EXPECT_EQ(harness->account.getEmail(), "e@x");
+    server->takeRequests();
+
+    server->script({{200, "{}"}});
+    const auto logOut = answerOf(harness->account.requestLogOut());
+    EXPECT_EQ(logOut.json["message"].toString(), "User successfully logged out");
+    EXPECT_FALSE(harness->account.isLoggedIn());
+}
+
+TEST_F(CloudUserAccountTest, WithoutListenerTheResultIsOnlyKept) {
+    harness->account.setListener(nullptr);
+    ASSERT_TRUE(harness->account.requestLogOut());
+    ASSERT_TRUE(harness->account.waitForThreadToExit(60000));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_TRUE(harness->listener.answers.empty());
+    const auto kept = juce::JSON::parse(harness->account.getLastResponse());
+    EXPECT_EQ(kept["message"].toString(), "User not logged in - cannot log out!");
+}
+
+TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {
+    cloud::CloudUserAccount account;
+    EXPECT_EQ(account.getUserId(), "local");
+    EXPECT_FALSE(account.isLoggedIn());
+    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getApplicationId(), "C0B5A1F9E7D28");
+    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getServerUrl(), cloud::CloudUserAccount::kDefaultServerUrl);
+    EXPECT_TRUE(cloudsdk::getGlobalConfiguration()->getRestApiKey().isEmpty());
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/CloudUserAccount.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <vector>
@@ -50,6 +51,13 @@ public:
 
     // The last answer once it has arrived.
     RecordingListener::Answer last() const { return listener.answers.back(); }
+
+    // The answer to one request that had to be taken.
+    RecordingListener::Answer answerOf(bool taken) {
+        EXPECT_TRUE(taken);
+        EXPECT_TRUE(settle(listener.answers.size() + 1));
+        return listener.answers.empty() ? RecordingListener::Answer() : last();
+    }
 
     juce::ScopedJuceInitialiser_GUI juce;
     RecordingListener listener;

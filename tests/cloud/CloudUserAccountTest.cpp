@@ -1,6 +1,8 @@
 #include "AccountTestSupport.h"
 #include "cloud/ScriptedServer.h"
 
+#include "cloud/SharedServerTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,14 +12,8 @@ using support::cloud::ScriptedServer;
 
 // The account's local checks, its answers and its refusals, with the
 // scripted server standing in for the backend.
-class CloudUserAccountTest : public ::testing::Test {
+class CloudUserAccountTest : public support::cloud::SharedServerTest<ScriptedServer> {
 protected:
-    static void SetUpTestSuite() { server = new ScriptedServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_TRUE(server->isRunning());
         server->takeRequests();
@@ -29,19 +25,8 @@ protected:
         server->takeRequests();
     }
 
-    // The answer to one request that must be taken.
-    cloudtest::RecordingListener::Answer answerOf(bool taken) {
-        EXPECT_TRUE(taken);
-        const auto before = harness->listener.answers.size();
-        EXPECT_TRUE(harness->settle(before + 1));
-        return harness->last();
-    }
-
-    static ScriptedServer* server;
     std::unique_ptr<AccountHarness> harness;
 };
-
-ScriptedServer* CloudUserAccountTest::server = nullptr;
 
 const char* const kTakenName = R"({"code":202,"error":"Account already exists for this Username."})";
 
@@ -82,8 +67,8 @@ TEST_F(CloudUserAccountTest, SignUpChecksRunInOrderWithTheirTexts) {
     for (const auto& c : cases) {
         if (c.message == nullptr)
             server->script({{400, kTakenName}});
-        const auto answer =
-            answerOf(harness->account.requestSignUp(c.email, c.loginName, c.artistName, c.password, c.confirm));
+        const auto answer = harness->answerOf(
+            harness->account.requestSignUp(c.email, c.loginName, c.artistName, c.password, c.confirm));
         EXPECT_EQ(answer.type, 70) << c.what;
         EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
         EXPECT_EQ(answer.json["message"].toString(),
@@ -97,7 +82,8 @@ TEST_F(CloudUserAccountTest, AnswersAreJsonWithSuccesTexts) {
     server->script(
         {{201, R"({"objectId":"u1","sessionToken":"r:1"})"},
          {200, R"({"objectId":"u1","username":"alice","email":"e@x","realName":"Al","sessionToken":"r:1"})"}});
-    const auto answer = answerOf(harness->account.requestSignUp("e@x", "alice", "Al", "secret123", "secret123"));
+    const auto answer =
+        harness->answerOf(harness->account.requestSignUp("e@x", "alice", "Al", "secret123", "secret123"));
     EXPECT_EQ(answer.className, "SignUpResponseReceivedMessage");
     EXPECT_EQ(answer.json["succes"].toString(), "true");
     EXPECT_FALSE(answer.json.getDynamicObject()->hasProperty("message"));
@@ -128,7 +114,7 @@ TEST_F(CloudUserAccountTest, LogInChecksAndBackendTexts) {
     for (const auto& c : cases) {
         if (c.reachesBackend)
             server->script({{404, R"({"code":101,"error":"Invalid username/password."})"}});
-        const auto answer = answerOf(harness->account.requestLogIn(c.loginName, c.password));
+        const auto answer = harness->answerOf(harness->account.requestLogIn(c.loginName, c.password));
         EXPECT_EQ(answer.type, 71) << c.what;
         EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
         EXPECT_EQ(answer.json["message"].toString(), c.message) << c.what;
@@ -140,7 +126,7 @@ TEST_F(CloudUserAccountTest, LogInChecksAndBackendTexts) {
 
 TEST_F(CloudUserAccountTest, StalledBackendEndsWithATextThePageShows) {
     server->script({{200, "", "application/json", true}});
-    const auto answer = answerOf(harness->account.requestLogIn("al", "secret123"));
+    const auto answer = harness->answerOf(harness->account.requestLogIn("al", "secret123"));
     EXPECT_EQ(answer.json["succes"].toString(), "false");
     EXPECT_EQ(answer.json["message"].toString(), "HTTP request failed, check your internet connection");
     EXPECT_FALSE(harness->account.isBusy());
@@ -161,7 +147,7 @@ TEST_F(CloudUserAccountTest, RequestWhileBusyIsAnsweredBusy) {
     EXPECT_EQ(server->takeRequests().size(), 1u);
 
     // Idle again: the next request is taken.
-    const auto next = answerOf(harness->account.requestLogOut());
+    const auto next = harness->answerOf(harness->account.requestLogOut());
     EXPECT_EQ(next.json["message"].toString(), "User not logged in - cannot log out!");
 }
 
@@ -184,7 +170,7 @@ TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
          "User not logged in - cannot update!"},
     };
     for (const auto& c : cases) {
-        const auto answer = answerOf(c.request(harness->account));
+        const auto answer = harness->answerOf(c.request(harness->account));
         EXPECT_EQ(answer.type, c.type) << c.what;
         EXPECT_EQ(answer.json["succes"].toString(), "false") << c.what;
         EXPECT_EQ(answer.json["message"].toString(), c.message) << c.what;
@@ -194,7 +180,7 @@ TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
 
 TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
     server->script({{201, R"({"objectId":"u9","sessionToken":"r:9"})"}, {500, R"({"code":1,"error":"down"})"}});
-    const auto signUp = answerOf(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"));
+    const auto signUp = harness->answerOf(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"));
     EXPECT_EQ(signUp.json["succes"].toString(), "false");
     EXPECT_TRUE(harness->account.isLoggedIn());
     EXPECT_EQ(harness->account.getEmail(), "");
@@ -202,14 +188,14 @@ TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
 
     // The update reads the user back first, then changes it.
     server->script({{200, R"({"objectId":"u9","email":"e@x","realName":"Al"})"}, {200, R"({"updatedAt":"t"})"}});
-    const auto update = answerOf(harness->account.requestUpdateArtistName("New"));
+    const auto update = harness->answerOf(harness->account.requestUpdateArtistName("New"));
     EXPECT_EQ(update.json["message"].toString(), "Artist name successfully updated");
     EXPECT_EQ(harness->account.getArtistName(), "New");
     EXPECT_EQ(harness->account.getEmail(), "e@x");
     server->takeRequests();
 
     server->script({{200, "{}"}});
-    const auto logOut = answerOf(harness->account.requestLogOut());
+    const auto logOut = harness->answerOf(harness->account.requestLogOut());
     EXPECT_EQ(logOut.json["message"].toString(), "User successfully logged out");
     EXPECT_FALSE(harness->account.isLoggedIn());
 }

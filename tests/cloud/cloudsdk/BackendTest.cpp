@@ -4,6 +4,8 @@
 #include "cloud/cloudsdk/SonocraftClients.h"
 #include "cloud/cloudsdk/UserClients.h"
 
+#include "cloud/SharedServerTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,18 +16,12 @@ using support::cloud::CloudBackend;
 
 // The user operations against the real backend: how they move the
 // configuration and the signed-in user, and what the backend refuses.
-class BackendTest : public ::testing::Test {
+class BackendTest : public support::cloud::SharedServerTest<CloudBackend> {
 protected:
-    static void SetUpTestSuite() { backend = new CloudBackend(); }
-    static void TearDownTestSuite() {
-        delete backend;
-        backend = nullptr;
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(backend->isRunning()) << backend->getStartOutput();
+        ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
         configuration = std::make_unique<ClientConfiguration>();
-        configuration->setServerUrl(backend->getServerUrl());
+        configuration->setServerUrl(server->getServerUrl());
         configuration->setApplicationId(CloudBackend::kApplicationId);
         cloudsdk::setGlobalConfiguration(configuration.get());
     }
@@ -35,20 +31,12 @@ protected:
         cloudsdk::setGlobalConfiguration(nullptr);
     }
 
-    // A user name no other test uses.
-    static juce::String uniqueName(const juce::String& stem) { return stem + juce::String(++counter); }
-
     ParseUser::Ptr signUpNewUser(const juce::String& name) {
         return ParseUser::signUp(name + "@example.com", name, "secret123", "Artist " + name);
     }
 
-    static CloudBackend* backend;
-    static int counter;
     std::unique_ptr<ClientConfiguration> configuration;
 };
-
-CloudBackend* BackendTest::backend = nullptr;
-int BackendTest::counter = 0;
 
 TEST_F(BackendTest, SignUpLogsInAndReadsTheUserBack) {
     const auto name = uniqueName("signup");

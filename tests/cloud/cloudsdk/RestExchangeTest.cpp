@@ -2,6 +2,8 @@
 #include "cloud/cloudsdk/ParseUser.h"
 #include "cloud/cloudsdk/UserClients.h"
 
+#include "cloud/SharedServerTest.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,14 +17,8 @@ const char* const kHtml500 = "<html><body><h1>500 Internal Server Error</h1></bo
 
 // Exchanges with the scripted server: what goes out on the wire, and what
 // comes of answers a real backend never gives.
-class RestExchangeTest : public ::testing::Test {
+class RestExchangeTest : public support::cloud::SharedServerTest<ScriptedServer> {
 protected:
-    static void SetUpTestSuite() { server = new ScriptedServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-
     void SetUp() override {
         ASSERT_TRUE(server->isRunning());
         server->takeRequests();
@@ -51,11 +47,8 @@ protected:
         configuration.setLoggedIn(true);
     }
 
-    static ScriptedServer* server;
     cloudsdk::ClientConfiguration configuration;
 };
-
-ScriptedServer* RestExchangeTest::server = nullptr;
 
 TEST_F(RestExchangeTest, GetSendsPropertiesAsUrlParametersInOrder) {
     server->script({{200, "{}"}});

@@ -1,0 +1,142 @@
+#include "RandomPresets.h"
+#include "conversion/SonocraftJsonExport.h"
+
+#include <gtest/gtest.h>
+
+using conversion::SonocraftJsonExport;
+
+namespace {
+
+constexpr int kMarlin2 = 35;
+constexpr int kBoard = 52;
+const char* const kOrigin = "Marlin 2 Delay";
+const char* const kDestination = "Lantern Marlin 2 Delay";
+
+class JsonExportTest : public ::testing::Test {
+protected:
+    appdatabase::BE_Sonocraft::Ptr add(const juce::String& id, const juce::String& name, const juce::String& artist) {
+        std::mt19937 random(static_cast<unsigned>(presets.size() + 1));
+        auto preset = conversiontest::makePreset(kMarlin2, kOrigin,
+                                                 conversiontest::randomValidValues(kMarlin2, kOrigin, random), id);
+        preset->name = name;
+        preset->creatorId = artist;
+        preset->artist->creatorId = artist;
+        presets.add(preset);
+        return preset;
+    }
+
+    SonocraftJsonExport::Services services() {
+        SonocraftJsonExport::Services s;
+        s.readAllSonocrafts = [this](appdatabase::SonocraftList& list) {
+            list = presets;
+            return true;
+        };
+        s.contentFolder = folder.getFile();
+        return s;
+    }
+
+    bool exportAll(const juce::String& artistKey = {}) {
+        return SonocraftJsonExport(services())
+            .exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, artistKey);
+    }
+
+    juce::File target() const { return SonocraftJsonExport::getExportFile(folder.getFile()); }
+
+    juce::TemporaryFile folder;
+    appdatabase::SonocraftList presets;
+};
+
+const char* const kEmptyExport =
+    "{ \n"
+    "    \"customSonocrafts\":\n"
+    "    [\n"
+    "\n"
+    "    ],\n"
+    "\n"
+    "    \"appSonocrafts\":\n"
+    "    [\n"
+    "\n"
+    "    ]\n"
+    "}";
+
+}  // namespace
+
+TEST_F(JsonExportTest, NoMatchingPresetWritesTheEmptyLists) {
+    EXPECT_TRUE(target().getFullPathName().endsWith("Zazired Arive/Palisade json/palisadeV5Sonocrafts.json"));
+    add("x", "Other", "a1")->sonocraftEffectName = "Marlin Delay";
+    EXPECT_TRUE(exportAll());
+    EXPECT_EQ(target().loadFileAsString(), kEmptyExport);
+
+    EXPECT_TRUE(SonocraftJsonExport(services()).exportConvertedSonocraftsJson(0, {}, kBoard, kDestination, {}));
+    EXPECT_EQ(target().loadFileAsString(), kEmptyExport);
+}
+
+TEST_F(JsonExportTest, RecordsAreOneLineEachAndTheFileParses) {
+    add("first", "Plain", "a1");
+    add("second", "Say \"hi\" \\ bye", "a2");
+    ASSERT_TRUE(exportAll());
+
+    const auto lines = juce::StringArray::fromLines(target().loadFileAsString());
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[3].startsWith("        { \"sonocraftId\" : \"first\", \"effectId\" : "));
+    EXPECT_TRUE(lines[3].endsWith(" },"));
+    EXPECT_TRUE(lines[4].endsWith(" }"));
+    EXPECT_EQ(lines[5], "    ],");
+    EXPECT_EQ(lines[11], "}");
+
+    const auto parsed = juce::JSON::parse(target().loadFileAsString());
+    const auto* records = parsed["customSonocrafts"].getArray();
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(records->size(), 2);
+    EXPECT_EQ((*records)[1]["sonocraftName"].toString(), "Say \"hi\" \\ bye");
+    EXPECT_EQ((*records)[1]["artistId"].toString(), "a2");
+    EXPECT_EQ((*records)[0]["showInList"].toString(), "1");
+    EXPECT_EQ((*records)[0]["builtIn"].toString(), "0");
+    EXPECT_EQ((*records)[0]["sonocraftData"].toString().length(), 2 * (24 + 4 * (91 + 105)));
+    EXPECT_EQ(parsed["appSonocrafts"].getArray()->size(), 0);
+}
+
+TEST_F(JsonExportTest, ArtistKeyAndInvalidConversionsFilter) {
+    add("mine", "Mine", "a1");
+    add("theirs", "Theirs", "a2");
+    add("broken", "Broken", "a1")->data.setSize(8);
+    add("orphan", "No artist", "a1")->setArtist(nullptr);
+    ASSERT_TRUE(exportAll("a1"));
+    const auto parsed = juce::JSON::parse(target().loadFileAsString());
+    const auto* records = parsed["customSonocrafts"].getArray();
+    ASSERT_EQ(records->size(), 1);
+    EXPECT_EQ((*records)[0]["sonocraftId"].toString(), "mine");
+}
+
+TEST_F(JsonExportTest, ReplacesAnExistingFileAndKeepsItWhenTheReplaceFails) {
+    ASSERT_TRUE(target().getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE(target().replaceWithText("old"));
+    add("first", "Plain", "a1");
+
+    auto failing = services();
+    failing.replaceFile = [](const juce::File&, const juce::File&) { return false; };
+    EXPECT_FALSE(
+        SonocraftJsonExport(failing).exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {}));
+    EXPECT_EQ(target().loadFileAsString(), "old");
+    EXPECT_EQ(target().getParentDirectory().getNumberOfChildFiles(juce::File::findFiles), 1);
+
+    ASSERT_TRUE(target().getSiblingFile("palisadeV5Sonocrafts(2).json").replaceWithText("someone else's"));
+    EXPECT_TRUE(exportAll());
+    EXPECT_TRUE(target().loadFileAsString().contains("\"first\""));
+    EXPECT_EQ(target().getSiblingFile("palisadeV5Sonocrafts(2).json").loadFileAsString(), "someone else's");
+    EXPECT_FALSE(target().getSiblingFile("palisadeV5Sonocrafts(3).json").exists());
+}
+
+TEST_F(JsonExportTest, FailedReadWritesNothing) {
+    auto s = services();
+    s.readAllSonocrafts = [](appdatabase::SonocraftList&) { return false; };
+    EXPECT_FALSE(SonocraftJsonExport(s).exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {}));
+    EXPECT_FALSE(target().exists());
+    EXPECT_FALSE(SonocraftJsonExport(s).convertAllStoredSonocrafts());
+}
+
+TEST_F(JsonExportTest, ConvertAllStoredPresets) {
+    EXPECT_FALSE(SonocraftJsonExport(services()).convertAllStoredSonocrafts());
+    add("first", "Plain", "a1");
+    EXPECT_TRUE(SonocraftJsonExport(services()).convertAllStoredSonocrafts());
+}

@@ -1,5 +1,14 @@
-// Browse queries on a library of 100,000 SonoCrafts, and a bulk content
-// upsert of 10,000 records beside the same inserts through a bare statement.
+// Browse queries on a generated library, and a bulk content upsert of 10,000
+// records beside the same inserts through a bare statement.
+//
+// Options (before Google Benchmark's own):
+//   --presets=N     presets in the library (default 100000; 1000 to 1000000)
+//   --artists=N     artists (default 1500)
+//   --mmap=BYTES    memory-mapped reads on the browse connection (default 0: off)
+// Every browse query runs in three forms: warm (the same selection again and
+// again), first look (the connection's page cache released before each query,
+// outside the timing) and rotating (another selection each iteration). The run
+// ends with the process's peak memory.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/ProductEffectIdsMap.h"
@@ -8,20 +17,35 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 using namespace appdatabase;
 
+struct Options {
+    int presets = 100000;
+    int artists = 1500;
+    long long mmapBytes = 0;
+};
+
+Options& options() {
+    static Options instance;
+    return instance;
+}
+
 // Proportions of a large library: many artists with a few dozen presets
 // each, a few dozen products, most of them single-effect pedals.
-constexpr int kSonocrafts = 100000;
-constexpr int kArtists = 1500;
 constexpr int kProducts = 60;
 constexpr int kMultiEffectProducts = 4;
 constexpr int kEffectsPerMultiEffectProduct = 19;
@@ -30,6 +54,10 @@ constexpr int kBulkRecords = 10000;
 
 constexpr int kFirstProductId = 1000;
 constexpr int kFirstEffectId = 5000;
+
+// Whole-library reads build every preset object at once; beyond this size
+// they measure the allocator, not the database, and set the peak memory.
+constexpr int kWholeLibraryLimit = 100000;
 
 juce::String artistId(int index) {
     return "artist" + juce::String(index);
@@ -52,19 +80,37 @@ int scatter(int index, int range) {
     return static_cast<int>((x ^ (x >> 31)) % static_cast<std::uint64_t>(range));
 }
 
+// Presets spread evenly over the products.
+int productIndexOf(int presetIndex) {
+    return static_cast<int>((static_cast<long long>(presetIndex) * 7919) % kProducts);
+}
+
+// The artist, product and effect of one generated preset: a selection that exists.
+struct Selection {
+    int presetIndex = 0;
+    juce::String artist;
+    int product = 0;
+    int effect = 0;
+};
+
+Selection selectionOf(int presetIndex) {
+    const int productIndex = productIndexOf(presetIndex);
+    return {presetIndex, artistId(scatter(presetIndex, options().artists)), kFirstProductId + productIndex,
+            effectIdOf(productIndex, presetIndex % effectCountOf(productIndex))};
+}
+
 BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
+    const Selection selection = selectionOf(index);
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
-    // Presets spread evenly over the products.
-    const int productIndex = (index * 7919) % kProducts;
     sonocraft->id = idPrefix + juce::String(index);
-    sonocraft->creatorId = artistId(scatter(index, kArtists));
-    sonocraft->productId = kFirstProductId + productIndex;
-    sonocraft->effectId = effectIdOf(productIndex, index % effectCountOf(productIndex));
-    sonocraft->modelId = 0x2B00 + productIndex;
+    sonocraft->creatorId = selection.artist;
+    sonocraft->productId = selection.product;
+    sonocraft->effectId = selection.effect;
+    sonocraft->modelId = 0x2B00 + (selection.product - kFirstProductId);
     sonocraft->sonocraftEffectName = "Effect " + juce::String(sonocraft->effectId);
     sonocraft->name = "Preset " + juce::String(index);
     sonocraft->description = "A preset with a description of moderate length for the detail view.";
-    sonocraft->segment = index % 3 == 0 ? "Bass" : "Guitar";
+    sonocraft->segment = (index / kProducts) % 3 == 0 ? "Bass" : "Guitar";  // both within each product
     sonocraft->youtubeId = "yt" + juce::String(index);
     sonocraft->isFeatured = index % 17 == 0;
     std::vector<char> data(kPresetBytes);
@@ -76,6 +122,11 @@ BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
     return sonocraft;
 }
 
+[[noreturn]] void fail(const char* what, int index) {
+    std::fprintf(stderr, "library build failed: %s %d\n", what, index);
+    std::exit(2);
+}
+
 // The library, built once for all browse benchmarks.
 struct Library {
     contentdb::ContentDbFiles files;
@@ -84,35 +135,55 @@ struct Library {
 
     Library() {
         const juce::String key = ContentDatabaseKey::deriveDefault();
-        files.createSchema(key);
+        if (!files.createSchema(key))
+            fail("schema", 0);
+        build(key);
+        // Browse on a fresh connection, as after a start of the application:
+        // its page cache is sized for the library as it now is.
         db = std::make_unique<DBal>(files.path(), key);
-        db->createTableIndices.execute();
-        db->beginTransaction();
-        for (int a = 0; a < kArtists; ++a) {
-            BE_Artist::Ptr artist = cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
-            db->createOrUpdateArtist.execute(artist);
+        if (!db->isOpened())
+            fail("open", 0);
+        if (options().mmapBytes > 0)
+            db->exec(("PRAGMA mmap_size = " + std::to_string(options().mmapBytes)).c_str());
+
+        BE_Sonocraft::Ptr sample = db->getSonocraftById.execute("sc" + juce::String(kSampleIndex));
+        if (sample == nullptr)
+            fail("sample", kSampleIndex);
+        artist = sample->creatorId;
+        multiProduct = sample->productId;
+        multiEffect = sample->effectId;
+    }
+
+    void build(const juce::String& key) {
+        DBal writer(files.path(), key);
+        if (!writer.isOpened() || !writer.createTableIndices.execute() || writer.beginTransaction() != SQLITE_OK)
+            fail("open for writing", 0);
+        for (int a = 0; a < options().artists; ++a) {
+            BE_Artist::Ptr artistRow = cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
+            if (!writer.createOrUpdateArtist.execute(artistRow))
+                fail("artist", a);
         }
         for (int p = 0; p < kProducts; ++p) {
             std::vector<int> effects;
             for (int e = 0; e < effectCountOf(p); ++e) {
                 BE_Effect::Ptr effect = cache.addEffect(effectIdOf(p, e), "Effect " + juce::String(effectIdOf(p, e)));
-                db->createOrUpdateEffect.execute(effect);
+                if (!writer.createOrUpdateEffect.execute(effect))
+                    fail("effect", effectIdOf(p, e));
                 effects.push_back(effectIdOf(p, e));
             }
             ProductEffectIdsMap::global().set(kFirstProductId + p, effects);
-            db->createOrUpdateProduct.execute(cache.addProduct(kFirstProductId + p, "Product " + juce::String(p)));
+            if (!writer.createOrUpdateProduct.execute(
+                    cache.addProduct(kFirstProductId + p, "Product " + juce::String(p))))
+                fail("product", p);
         }
-        for (int i = 0; i < kSonocrafts; ++i)
-            db->createOrUpdateSonocraft.execute(makePreset(i, "sc"));
-        db->commitTransaction();
-        for (int i = 0; i < kSonocrafts; i += 997)
-            db->updateSonocraftFavorite.execute("sc" + juce::String(i), true);
-
-        // Browse a selection that exists: a busy artist's preset on a multi-effect product.
-        BE_Sonocraft::Ptr sample = db->getSonocraftById.execute("sc" + juce::String(kSampleIndex));
-        artist = sample->creatorId;
-        multiProduct = sample->productId;
-        multiEffect = sample->effectId;
+        for (int i = 0; i < options().presets; ++i)
+            if (!writer.createOrUpdateSonocraft.execute(makePreset(i, "sc")))
+                fail("preset", i);
+        if (writer.commitTransaction() != SQLITE_OK)
+            fail("commit", 0);
+        for (int i = 0; i < options().presets; i += 997)
+            if (!writer.updateSonocraftFavorite.execute("sc" + juce::String(i), true))
+                fail("favourite", i);
     }
 
     static constexpr int kSampleIndex = 59;  // lands on multi-effect product index 1
@@ -134,136 +205,171 @@ SonocraftFilter guitarFilter() {
 
 constexpr int kProduct = kFirstProductId + 10;  // a single-effect product
 
-#define BROWSE_BENCHMARK(name) \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
+// One browse request: runs it for a selection and answers the size of its result.
+using BrowseQuery = std::function<size_t(DBal&, const Selection&)>;
 
-// Runs one browse query per iteration; the counter reports the size of its last result.
-template <typename Result, typename Query>
-void measureBrowse(benchmark::State& state, const char* counter, Query query) {
+// The fixed selections the warm and first-look forms use: a busy artist's
+// preset on a multi-effect product, and a single-effect product for the
+// product-wide requests.
+Selection fixedSelection() {
+    const Library& lib = library();
+    return {54321 % options().presets, lib.artist, lib.multiProduct, lib.multiEffect};
+}
+
+enum class Form { warm, firstLook, rotating };
+
+void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form) {
     DBal& db = *library().db;
-    Result result;
-    for (auto _ : state)
-        query(db, result);
-    state.counters[counter] = static_cast<double>(result.size());
+    const Selection fixed = fixedSelection();
+    size_t rows = 0;
+    int next = 0;
+    for (auto _ : state) {
+        if (form == Form::firstLook) {
+            state.PauseTiming();
+            sqlite3_db_release_memory(db.getDatabase());
+            state.ResumeTiming();
+        }
+        if (form == Form::rotating) {
+            // A prime stride walks artists, products and effects in turn.
+            next = (next + 7907) % options().presets;
+            rows = query(db, selectionOf(next));
+        } else {
+            rows = query(db, fixed);
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_GetSelectedSonocrafts_Product(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSelectedSonocrafts.execute(list, {}, kProduct, kNoSelection, guitarFilter());
-    });
+template <typename Result, typename Run>
+BrowseQuery browse(Run run) {
+    return [run](DBal& db, const Selection& selection) {
+        Result result;
+        run(db, selection, result);
+        return static_cast<size_t>(result.size());
+    };
 }
-BROWSE_BENCHMARK(BM_GetSelectedSonocrafts_Product);
 
-void BM_GetSelectedSonocrafts_Artist(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSelectedSonocrafts.execute(list, library().artist, kNoSelection, kNoSelection, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSelectedSonocrafts_Artist);
+struct NamedQuery {
+    const char* name;
+    BrowseQuery query;
+    // A product-wide request: the warm and first-look forms use the fixed
+    // single-effect product; the rotating form takes each selection's product.
+    bool productWide;
+};
 
-void BM_GetSonocraftsForArtistAndProduct(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocraftsForArtistAndProduct.execute(list, library().artist, library().multiProduct,
-                                                    library().multiEffect, {});
-    });
+std::vector<NamedQuery> browseQueries() {
+    return {
+        {"GetSelectedSonocrafts_Product", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, {}, s.product, kNoSelection, guitarFilter());
+         }),
+         true},
+        {"GetSelectedSonocrafts_Artist", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, s.artist, kNoSelection, kNoSelection, {});
+         }),
+         false},
+        {"GetSonocraftsForArtistAndProduct",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        {"GetSonocraftsForEffectAndProduct",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, guitarFilter());
+         }),
+         true},
+        {"GetSonocraftsForEffectAndProductAndArtist",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForEffectAndProductAndArtist.execute(list, s.effect, s.product, s.artist, {});
+         }),
+         false},
+        {"GetSonocraftsForArtistGroupedByProduct",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForArtistGroupedByProduct.execute(groups, s.artist, {});
+         }),
+         false},
+        {"GetSonocraftsForProductGroupedByArtist",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForProductGroupedByArtist.execute(groups, s.product, guitarFilter());
+         }),
+         true},
+        {"GetSonocraftsForEffectGroupedByArtist",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForEffectGroupedByArtist.execute(groups, s.effect, s.product, {});
+         }),
+         false},
+        {"GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, s.artist, s.product, {});
+         }),
+         false},
+        {"GetUserSonocraftsForProductAndSonocraftEffect",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getUserSonocraftsForProductAndSonocraftEffect.execute(list, s.product,
+                                                                      "Effect " + juce::String(s.effect));
+         }),
+         true},
+        {"GetSonocraftById",
+         [](DBal& db, const Selection& s) -> size_t {
+             return db.getSonocraftById.execute("sc" + juce::String(s.presetIndex)) != nullptr ? 1 : 0;
+         },
+         false},
+        {"GetSonocrafts_Artist", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocrafts.execute(list, s.artist, {});
+         }),
+         false},
+        // The artist and product lists beside the preset list of a browse page.
+        {"GetSelectedArtists_Product",
+         browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
+             db.getSelectedArtists.execute(artists, s.product, kNoSelection, guitarFilter());
+         }),
+         true},
+        {"GetSelectedArtists_Effect",
+         browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
+             db.getSelectedArtists.execute(artists, s.product, s.effect, {});
+         }),
+         false},
+        {"GetSelectedProducts_Artist",
+         browse<juce::Array<int>>([](DBal& db, const Selection& s, juce::Array<int>& products) {
+             db.getSelectedProducts.execute(products, s.artist, kNoSelection, {});
+         }),
+         false},
+    };
 }
-BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndProduct);
 
-void BM_GetSonocraftsForEffectAndProduct(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocraftsForEffectAndProduct.execute(list, effectIdOf(10, 0), kProduct, guitarFilter());
-    });
+void registerBrowseBenchmarks() {
+    for (const auto& each : browseQueries()) {
+        const BrowseQuery fixed = each.productWide ? BrowseQuery([query = each.query](DBal& db, const Selection& s) {
+            Selection product = s;
+            product.product = kProduct;
+            product.effect = effectIdOf(kProduct - kFirstProductId, 0);
+            return query(db, product);
+        })
+                                                   : each.query;
+        const std::string name = std::string("BM_") + each.name;
+        benchmark::RegisterBenchmark((name + "/warm").c_str(), [fixed](benchmark::State& state) {
+            runBrowse(state, fixed, Form::warm);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/first_look").c_str(), [fixed](benchmark::State& state) {
+            runBrowse(state, fixed, Form::firstLook);
+        })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query](benchmark::State& state) {
+            runBrowse(state, query, Form::rotating);
+        })->Unit(benchmark::kMillisecond);
+    }
 }
-BROWSE_BENCHMARK(BM_GetSonocraftsForEffectAndProduct);
-
-void BM_GetSonocraftsForEffectAndProductAndArtist(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows", [](DBal& db, SonocraftList& list) {
-        db.getSonocraftsForEffectAndProductAndArtist.execute(list, library().multiEffect, library().multiProduct,
-                                                             library().artist, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSonocraftsForEffectAndProductAndArtist);
-
-void BM_GetSonocraftsForArtistGroupedByProduct(benchmark::State& state) {
-    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
-        db.getSonocraftsForArtistGroupedByProduct.execute(groups, library().artist, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSonocraftsForArtistGroupedByProduct);
-
-void BM_GetSonocraftsForProductGroupedByArtist(benchmark::State& state) {
-    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
-        db.getSonocraftsForProductGroupedByArtist.execute(groups, kProduct, guitarFilter());
-    });
-}
-BROWSE_BENCHMARK(BM_GetSonocraftsForProductGroupedByArtist);
-
-void BM_GetSonocraftsForEffectGroupedByArtist(benchmark::State& state) {
-    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
-        db.getSonocraftsForEffectGroupedByArtist.execute(groups, library().multiEffect, library().multiProduct, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSonocraftsForEffectGroupedByArtist);
-
-void BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(benchmark::State& state) {
-    measureBrowse<SonocraftGroups>(state, "groups", [](DBal& db, SonocraftGroups& groups) {
-        db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, library().artist,
-                                                                                library().multiProduct, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect);
-
-void BM_GetUserSonocraftsForProductAndSonocraftEffect(benchmark::State& state) {
-    DBal& db = *library().db;
-    SonocraftList list;
-    for (auto _ : state)
-        db.getUserSonocraftsForProductAndSonocraftEffect.execute(list, kProduct, "Effect 5190");
-}
-BROWSE_BENCHMARK(BM_GetUserSonocraftsForProductAndSonocraftEffect);
-
-void BM_GetSonocraftById(benchmark::State& state) {
-    DBal& db = *library().db;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(db.getSonocraftById.execute("sc54321"));
-}
-BROWSE_BENCHMARK(BM_GetSonocraftById);
-
-void BM_GetSonocrafts_Artist(benchmark::State& state) {
-    measureBrowse<SonocraftList>(
-        state, "rows", [](DBal& db, SonocraftList& list) { db.getSonocrafts.execute(list, library().artist, {}); });
-}
-BROWSE_BENCHMARK(BM_GetSonocrafts_Artist);
-
-// The artist and product lists beside the preset list of a browse page.
-void BM_GetSelectedArtists_Product(benchmark::State& state) {
-    measureBrowse<juce::StringArray>(state, "rows", [](DBal& db, juce::StringArray& artists) {
-        db.getSelectedArtists.execute(artists, kProduct, kNoSelection, guitarFilter());
-    });
-}
-BROWSE_BENCHMARK(BM_GetSelectedArtists_Product);
-
-void BM_GetSelectedArtists_Effect(benchmark::State& state) {
-    measureBrowse<juce::StringArray>(state, "rows", [](DBal& db, juce::StringArray& artists) {
-        db.getSelectedArtists.execute(artists, library().multiProduct, library().multiEffect, {});
-    });
-}
-BROWSE_BENCHMARK(BM_GetSelectedArtists_Effect);
-
-void BM_GetSelectedProducts_Artist(benchmark::State& state) {
-    DBal& db = *library().db;
-    juce::Array<int> products;
-    for (auto _ : state)
-        db.getSelectedProducts.execute(products, library().artist, kNoSelection, {});
-    state.counters["rows"] = products.size();
-}
-BROWSE_BENCHMARK(BM_GetSelectedProducts_Artist);
 
 // Reading the whole library (validator, export) is not a browse query; shown for scale.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
-    measureBrowse<SonocraftList>(state, "rows",
-                                 [](DBal& db, SonocraftList& list) { db.getSonocrafts.execute(list, {}, {}); });
+    if (options().presets > kWholeLibraryLimit) {
+        state.SkipWithError("whole-library read left out above 100,000 presets");
+        return;
+    }
+    DBal& db = *library().db;
+    SonocraftList list;
+    for (auto _ : state)
+        db.getSonocrafts.execute(list, {}, {});
+    state.counters["rows"] = list.size();
 }
-BENCHMARK(BM_GetSonocrafts_WholeLibrary)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // ---- bulk upsert ----
 
@@ -271,15 +377,29 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double timeUpserts(const std::vector<BE_Sonocraft::Ptr>& records) {
+// A fresh keyed database with its indices, on a connection configured as the
+// application configures it; both bulk writers below run on such a connection.
+struct BulkTarget {
     contentdb::ContentDbFiles files;
-    const juce::String key = ContentDatabaseKey::deriveDefault();
-    files.createSchema(key);
-    DBal db(files.path(), key);
+    std::unique_ptr<DBal> db;
+
+    BulkTarget() {
+        const juce::String key = ContentDatabaseKey::deriveDefault();
+        files.createSchema(key);
+        db = std::make_unique<DBal>(files.path(), key);
+        if (!db->isOpened() || !db->createTableIndices.execute())
+            fail("bulk target", 0);
+    }
+};
+
+double timeUpserts(const std::vector<BE_Sonocraft::Ptr>& records) {
+    BulkTarget target;
+    DBal& db = *target.db;
     const auto start = std::chrono::steady_clock::now();
     db.beginTransaction();
-    for (const auto& record : records)
-        db.createOrUpdateSonocraft.execute(record);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!db.createOrUpdateSonocraft.execute(records[i]))
+            fail("bulk upsert", static_cast<int>(i));
     db.commitTransaction();
     return secondsSince(start);
 }
@@ -292,12 +412,8 @@ struct BareRow {
 };
 
 double timeBareInserts(const std::vector<BareRow>& rows) {
-    contentdb::ContentDbFiles files;
-    const juce::String key = ContentDatabaseKey::deriveDefault();
-    files.createSchema(key);
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(files.path().toRawUTF8(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8()));
+    BulkTarget target;
+    sqlite3* db = target.db->getDatabase();
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO sonocraft (id, creatorId, effectId, modelId, productId, sonocraftEffectName, "
@@ -310,7 +426,8 @@ double timeBareInserts(const std::vector<BareRow>& rows) {
     };
     const auto start = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN TRANSACTION;", nullptr, nullptr, nullptr);
-    for (const auto& row : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BareRow& row = rows[i];
         text(1, row.id);
         text(2, row.creatorId);
         sqlite3_bind_int(insert, 3, row.effectId);
@@ -325,13 +442,13 @@ double timeBareInserts(const std::vector<BareRow>& rows) {
         sqlite3_bind_int(insert, 12, row.featured);
         text(13, row.created);
         text(14, row.updated);
-        sqlite3_step(insert);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            fail("bare insert", static_cast<int>(i));
         sqlite3_reset(insert);
     }
     sqlite3_exec(db, "COMMIT TRANSACTION;", nullptr, nullptr, nullptr);
     const double seconds = secondsSince(start);
     sqlite3_finalize(insert);
-    sqlite3_close(db);
     return seconds;
 }
 
@@ -362,11 +479,57 @@ void BM_BulkUpsertBesideBareInsert(benchmark::State& state) {
     state.counters["bare_ms"] = bareTotal / iterations * 1000.0;
     state.counters["ratio"] = upsertTotal / bareTotal;
 }
-BENCHMARK(BM_BulkUpsertBesideBareInsert)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+
+// Takes "--name=value" out of argv; true when it was there.
+bool takeOption(int& argc, char** argv, const char* name, long long& value) {
+    const std::string prefix = std::string("--") + name + "=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0)
+            continue;
+        value = std::atoll(argv[i] + prefix.size());
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    long long value = 0;
+    if (takeOption(argc, argv, "presets", value))
+        options().presets = static_cast<int>(value);
+    if (takeOption(argc, argv, "artists", value))
+        options().artists = static_cast<int>(value);
+    if (takeOption(argc, argv, "mmap", value))
+        options().mmapBytes = value;
+    if (options().presets < 100 || options().presets > 10000000 || options().artists < 1) {
+        std::fprintf(stderr, "--presets must be 100 to 10000000 and --artists at least 1\n");
+        return 1;
+    }
+
+    registerBrowseBenchmarks();
+    benchmark::RegisterBenchmark("BM_GetSonocrafts_WholeLibrary", BM_GetSonocrafts_WholeLibrary)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BulkUpsertBesideBareInsert", BM_BulkUpsertBesideBareInsert)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("presets", std::to_string(options().presets));
+    benchmark::AddCustomContext("artists", std::to_string(options().artists));
+    benchmark::AddCustomContext("mmap_bytes", std::to_string(options().mmapBytes));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: %.1f MB (presets %d, artists %d)\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
+                options().presets, options().artists);
+    return 0;
+}

@@ -78,6 +78,8 @@ public:
 
     // The requests whose statement failed to prepare (empty on a sound schema).
     juce::StringArray getUnpreparedRequests() const;
+    // Every request by its class name, in declaration order.
+    const std::vector<std::pair<const char*, request::QueryBase*>>& getRequests() const { return requests; }
 
     request::GetDatabaseVersion getDatabaseVersion;
     request::GetLatestUpdateTime getLatestUpdateTime;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace appdatabase {
@@ -11,6 +13,9 @@ namespace {
 constexpr const char* kVersionProbe = "SELECT version FROM databaseInfo";
 constexpr int kBusyTimeoutMilliseconds = 20;
 constexpr const char* kRewriteSuffix = "-rewrite";
+constexpr int64_t kMebibyte = 1024 * 1024;
+constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
+constexpr int64_t kLargestPageCache = 256 * kMebibyte;
 
 const juce::MemoryBlock& noKey() {
     static const juce::MemoryBlock empty;
@@ -73,13 +78,24 @@ void DBalSqlite3::closeConnection() {
     opened = false;
 }
 
+int64_t DBalSqlite3::pageCacheBytesFor(int64_t databaseBytes, int64_t machineMemoryBytes) {
+    const int64_t largest = std::min(kLargestPageCache, std::max<int64_t>(machineMemoryBytes, 0) / 8);
+    const int64_t smallest = std::min(kSmallestPageCache, largest);
+    const int64_t wanted = std::max<int64_t>(databaseBytes, 0) + std::max<int64_t>(databaseBytes, 0) / 4;
+    return std::clamp(wanted, smallest, largest);
+}
+
 void DBalSqlite3::configureConnection() {
     sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
     sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     // Pages are decrypted on every read from the file; a page cache that holds
-    // a large library keeps browse queries from paying that again and again.
-    sqlite3_exec(database, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    // the library keeps browse queries from paying that again and again. The
+    // cache fills only as pages are read.
+    const int64_t cacheBytes = pageCacheBytesFor(juce::File(juce::String(path)).getSize(),
+                                                 juce::SystemStats::getMemorySizeInMegabytes() * kMebibyte);
+    const std::string cacheSize = "PRAGMA cache_size = -" + std::to_string(cacheBytes / 1024);
+    sqlite3_exec(database, cacheSize.c_str(), nullptr, nullptr, nullptr);
 }
 
 sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {

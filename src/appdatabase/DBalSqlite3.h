@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstdint>
 #include <string>
 
 struct sqlite3;
@@ -28,6 +29,12 @@ public:
 
     DBalSqlite3(const DBalSqlite3&) = delete;
     DBalSqlite3& operator=(const DBalSqlite3&) = delete;
+
+    // Bytes of page cache for a database file of databaseBytes on a machine
+    // with machineMemoryBytes: the whole file and a quarter for growth, at
+    // least 64 MiB (a library downloaded after opening), at most an eighth of
+    // the memory and never more than 256 MiB.
+    static int64_t pageCacheBytesFor(int64_t databaseBytes, int64_t machineMemoryBytes);
 
     sqlite3* getDatabase() const { return database; }
     bool isOpened() const { return opened; }

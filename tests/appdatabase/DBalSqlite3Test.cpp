@@ -31,6 +31,42 @@ int countArtists(sqlite3* db) {
     return count;
 }
 
+TEST(DBalSqlite3, PageCacheHoldsTheLibraryWithinBounds) {
+    constexpr int64_t MiB = 1024 * 1024;
+    constexpr int64_t GiB = 1024 * MiB;
+    struct Case {
+        int64_t database;
+        int64_t memory;
+        int64_t cache;
+    };
+    const Case cases[] = {
+        {0, 16 * GiB, 64 * MiB},                      // a new, empty library still gets room to grow
+        {700 * 1024, 16 * GiB, 64 * MiB},             //
+        {67 * MiB, 16 * GiB, 83 * MiB + 768 * 1024},  // the whole file and a quarter
+        {160 * MiB, 16 * GiB, 200 * MiB},             //
+        {698 * MiB, 16 * GiB, 256 * MiB},             // the ceiling
+        {698 * MiB, 1 * GiB, 128 * MiB},              // an eighth of a small machine
+        {67 * MiB, 256 * MiB, 32 * MiB},              // below the usual floor on a tiny one
+        {-1, -1, 0},                                  // unknown sizes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.cache, DBalSqlite3::pageCacheBytesFor(c.database, c.memory)) << c.database << " " << c.memory;
+}
+
+TEST(DBalSqlite3, ConnectionTakesThePageCacheForItsFile) {
+    contentdb::ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBalSqlite3 db(files.path(), {});
+    ASSERT_TRUE(db.isOpened());
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(db.getDatabase(), "PRAGMA cache_size", -1, &statement, nullptr));
+    ASSERT_EQ(SQLITE_ROW, sqlite3_step(statement));
+    const int64_t memory = juce::SystemStats::getMemorySizeInMegabytes() * int64_t{1024 * 1024};
+    EXPECT_EQ(-DBalSqlite3::pageCacheBytesFor(files.getFile().getSize(), memory) / 1024,
+              sqlite3_column_int64(statement, 0));
+    sqlite3_finalize(statement);
+}
+
 TEST(DBalSqlite3, PlainFileOpensThroughTheFallback) {
     ContentDbFiles files;
     ASSERT_TRUE(files.createSchema({}));

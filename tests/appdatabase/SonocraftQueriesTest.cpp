@@ -395,6 +395,93 @@ TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
     EXPECT_EQ((juce::StringArray{"p3", "p4", "p12", "p13"}), idsOf(groups)["Ann"]);
 }
 
+// Requests whose text was rewritten so that an index serves them read the
+// same rows, in the same order, as the text they had before.
+TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
+    const std::string prefix = SonocraftQueryBase::kSelectPrefix;
+    const std::string effectGroupedByArtist =
+        prefix +
+        "JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON sonocraft.creatorId=artist.creatorId WHERE "
+        "(effectId=?1 OR effectId=?2) AND productId=?3 AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
+        "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, effect.name";
+    const std::string artistAndProduct =
+        prefix +
+        "JOIN product ON sonocraft.productId=product.cmsId WHERE (artistId=?1 AND productId=?2 AND (effectId=?3 OR "
+        "effectId=?4) )AND (segment=?7 OR ?8=true) AND (isFavorite=true OR ?9=false) AND (isFeatured=true OR "
+        "?10=false) AND isUser=?12 ORDER BY product.name, sonocraft.name";
+    const std::string effectAndProduct =
+        prefix +
+        "JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2) AND (segment=?3 OR "
+        "?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY product.name, sonocraft.name";
+    const std::string userPresets = prefix + "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
+    const std::string artistsOfOneProductOnly =
+        "SELECT * FROM (SELECT DISTINCT a1.creatorId FROM artist AS a1 JOIN sonocraft AS t1 ON "
+        "a1.creatorId=t1.creatorId JOIN product AS p1 on t1.productId=p1.cmsId WHERE p1.cmsId = ?1) AS "
+        "usingProduct WHERE usingProduct.creatorId NOT IN (SELECT DISTINCT a2.creatorId FROM artist AS a2 JOIN "
+        "sonocraft AS t2 ON a2.creatorId=t2.creatorId JOIN product AS p2 on t2.productId=p2.cmsId WHERE p2.cmsId "
+        "!= ?1) ";
+    run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, isUser, name, sonocraftEffectName) "
+        "VALUES ('u1', 'local', 45368, 41402, '', 1, 'Mine', 'Delay'), ('u2', 'local', 100, 5, '', 1, 'Mine too', "
+        "'Drive'), ('u3', 'a', 100, 5, 'Guitar', 1, 'Theirs', 'Drive')");
+
+    for (int product : products)
+        for (int effect : effects) {
+            const int alternate = SonocraftQueryBase::alternateEffectId(product, effect);
+            for (const auto& filter : filters) {
+                SCOPED_TRACE(juce::String(product) + " " + juce::String(effect) + " " + filter.segment);
+                SonocraftGroups groups;
+                ASSERT_TRUE(db->getSonocraftsForEffectGroupedByArtist.execute(groups, effect, product, filter));
+                juce::StringArray grouped;
+                for (const auto& [name, list] : groups)
+                    grouped.addArray(idsOf(list));
+                juce::StringArray former;
+                sqlite3_stmt* statement =
+                    boundStatement(effectGroupedByArtist, with({{1, effect}, {2, alternate}, {3, product}}, filter));
+                std::map<juce::String, juce::StringArray> byArtist;
+                while (sqlite3_step(statement) == SQLITE_ROW)
+                    if (const auto artist = cache.getArtist(columnText(statement, 1)))
+                        byArtist[artist->name].add(columnText(statement, 0));
+                sqlite3_finalize(statement);
+                for (const auto& [name, ids] : byArtist)
+                    former.addArray(ids);
+                EXPECT_EQ(former, grouped);
+
+                SonocraftList list;
+                ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, effect, product, filter));
+                EXPECT_EQ(singleTextRows(effectAndProduct, {{1, effect},
+                                                            {2, product},
+                                                            {3, filter.segment},
+                                                            {4, filter.ignoresSegment() ? 1 : 0},
+                                                            {5, filter.favoritesOnly ? 1 : 0}}),
+                          idsOf(list));
+
+                for (const auto& artist : artists) {
+                    ASSERT_TRUE(db->getSonocraftsForArtistAndProduct.execute(list, artist, product, effect, filter));
+                    const int isUser = artist == "local" ? 1 : 0;
+                    EXPECT_EQ(singleTextRows(
+                                  artistAndProduct,
+                                  with({{1, artist}, {2, product}, {3, effect}, {4, alternate}, {12, isUser}}, filter)),
+                              idsOf(list))
+                        << artist;
+                }
+            }
+        }
+
+    for (int product : products) {
+        for (const juce::String effectName : {"Delay", "Drive", "Hall", ""}) {
+            SonocraftList list;
+            ASSERT_TRUE(db->getUserSonocraftsForProductAndSonocraftEffect.execute(list, product, effectName));
+            EXPECT_EQ(singleTextRows(userPresets, {{1, product}, {2, effectName}}), idsOf(list)) << product;
+        }
+        juce::StringArray artistIds;
+        ASSERT_TRUE(db->getArtistsWhoOnlyCreatedSonocraftsForProductsWithID.execute(artistIds, product));
+        juce::StringArray former = singleTextRows(artistsOfOneProductOnly, {{1, product}});
+        former.sort(false);
+        artistIds.sort(false);
+        EXPECT_EQ(former, artistIds) << product;
+    }
+}
+
 TEST_F(SonocraftQueries, ListsAreEmptiedBeforeEachRun) {
     SonocraftList list;
     ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, "a", kNoSelection, kNoSelection, {}));

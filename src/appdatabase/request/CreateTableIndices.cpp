@@ -14,6 +14,13 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScModelId ON sonocraft(modelId);",
     "CREATE INDEX IF NOT EXISTS IDXJoinPEEffectId ON joinProductEffect(effectId);",
     "CREATE INDEX IF NOT EXISTS IDXJoinPEProductId ON joinProductEffect(productId);",
+    // A product's (and a product's effect's) presets, with every column the
+    // artist and effect lists of a browse page read, so those lists come from
+    // the index alone.
+    "CREATE INDEX IF NOT EXISTS IDXScProductBrowse ON sonocraft(productId, effectId, creatorId, segment, isFavorite, "
+    "isFeatured);",
+    // The user's own presets, a small part of the library.
+    "CREATE INDEX IF NOT EXISTS IDXScUserPresets ON sonocraft(productId, sonocraftEffectName) WHERE isUser=1;",
     // Indices of earlier database versions.
     "DROP INDEX IF EXISTS IDXcreatorId;",
     "DROP INDEX IF EXISTS IDXEffectId;",

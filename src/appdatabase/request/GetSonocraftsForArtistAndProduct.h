@@ -9,7 +9,7 @@ class GetSonocraftsForArtistAndProduct : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =
         "JOIN product ON sonocraft.productId=product.cmsId WHERE (artistId=?1 AND productId=?2 "
-        "AND (effectId=?3 OR effectId=?4) )AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
+        "AND effectId IN (?3, ?4) )AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
         "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=?12 ORDER BY product.name, "
         "sonocraft.name";
 

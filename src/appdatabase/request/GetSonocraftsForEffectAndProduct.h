@@ -7,8 +7,11 @@ namespace appdatabase::request {
 // The content presets of one effect on one product.
 class GetSonocraftsForEffectAndProduct : public SonocraftQueryBase {
 public:
+    // The product row is joined by the bound id rather than by the preset's
+    // column, so the planner seeks product and effect together in one index
+    // instead of walking the product's presets through the product index.
     static constexpr const char* kSuffix =
-        "JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2) "
+        "JOIN product ON product.cmsId=?2 WHERE (effectId=?1 AND productId=?2) "
         "AND (segment=?3 OR ?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY "
         "product.name, sonocraft.name";
 

@@ -10,7 +10,7 @@ class GetSonocraftsForEffectGroupedByArtist : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =
         "JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON "
-        "sonocraft.creatorId=artist.creatorId WHERE (effectId=?1 OR effectId=?2) AND "
+        "sonocraft.creatorId=artist.creatorId WHERE effectId IN (?1, ?2) AND "
         "productId=?3 AND (segment=?7 OR ?8=true) AND (isFavorite=true OR ?9=false) AND "
         "(isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, effect.name";
 

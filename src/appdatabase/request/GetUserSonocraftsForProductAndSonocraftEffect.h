@@ -7,7 +7,8 @@ namespace appdatabase::request {
 // The user's own presets of one product and effect type.
 class GetUserSonocraftsForProductAndSonocraftEffect : public SonocraftQueryBase {
 public:
-    static constexpr const char* kSuffix = "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
+    // "isUser=1" as the partial index of user presets states it, so the index serves it.
+    static constexpr const char* kSuffix = "WHERE isUser=1 AND productId=?1 AND sonocraftEffectName=?2 ";
 
     explicit GetUserSonocraftsForProductAndSonocraftEffect(sqlite3* database);
 

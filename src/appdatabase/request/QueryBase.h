@@ -27,6 +27,8 @@ public:
     QueryBase& operator=(const QueryBase&) = delete;
 
     bool isPrepared() const { return prepared; }
+    // The statement texts, one per argument shape (see the second constructor).
+    const std::vector<std::string>& getSqlVariants() const { return sqlVariants; }
 
     // Used when the connection is replaced: the statement is finalised before
     // the old connection closes and prepared again on the new one.

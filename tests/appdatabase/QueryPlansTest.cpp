@@ -1,0 +1,146 @@
+// The plan of every request of the content database: a request bound by an
+// artist, product, effect or preset id finds its presets through an index.
+#include "ContentDbFixture.h"
+#include "appdatabase/request/QueryBase.h"
+
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The plan lines of one statement text, one per node.
+std::vector<std::string> queryPlan(sqlite3* database, const std::string& sql) {
+    std::vector<std::string> lines;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        lines.push_back("cannot prepare: " + std::string(sqlite3_errmsg(database)));
+        return lines;
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
+    sqlite3_finalize(statement);
+    return lines;
+}
+
+// The names under which the text reads the presets table: itself and its aliases.
+std::set<std::string> presetTableNames(const std::string& sql) {
+    std::set<std::string> names{"sonocraft"};
+    const std::regex alias(R"(sonocraft AS (\w+))", std::regex::icase);
+    for (auto it = std::sregex_iterator(sql.begin(), sql.end(), alias); it != std::sregex_iterator(); ++it)
+        names.insert((*it)[1]);
+    return names;
+}
+
+// Plan lines that walk the whole presets table or one of its indices from end to end.
+std::vector<std::string> fullScans(sqlite3* database, const std::string& sql) {
+    const auto names = presetTableNames(sql);
+    std::vector<std::string> scans;
+    const std::regex scan(R"(^SCAN (\w+))");
+    for (const auto& line : queryPlan(database, sql)) {
+        std::smatch match;
+        if (line.rfind("cannot prepare", 0) == 0 ||
+            (std::regex_search(line, match, scan) && names.count(match[1]) != 0))
+            scans.push_back(line);
+    }
+    return scans;
+}
+
+// Requests (and argument shapes, by variant index) that read every preset by
+// design: nothing restricts them to part of the library.
+struct WholeTable {
+    const char* request;
+    size_t variant;
+    const char* why;
+};
+
+const WholeTable kWholeTableReads[] = {
+    {"GetSonocrafts", 0, "no creator and no id: the whole library (validator, export)"},
+    {"GetSelectedSonocrafts", 0, "nothing selected: every preset"},
+    {"GetSelectedArtists", 0, "nothing selected: the artists of every preset"},
+    {"GetSelectedProducts", 0, "nothing selected: the products of every preset"},
+};
+
+bool readsWholeTable(const std::string& request, size_t variant) {
+    for (const auto& each : kWholeTableReads)
+        if (request == each.request && variant == each.variant)
+            return true;
+    return false;
+}
+
+class QueryPlansTest : public ContentDbFixture {};
+
+TEST_F(QueryPlansTest, EveryBoundRequestFindsItsPresetsThroughAnIndex) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    int checked = 0;
+    for (const auto& [name, request] : db->getRequests()) {
+        const auto& variants = request->getSqlVariants();
+        for (size_t variant = 0; variant < variants.size(); ++variant) {
+            SCOPED_TRACE(std::string(name) + " variant " + std::to_string(variant) + ": " + variants[variant]);
+            const auto scans = fullScans(db->getDatabase(), variants[variant]);
+            if (readsWholeTable(name, variant))
+                continue;
+            ++checked;
+            for (const auto& line : scans)
+                ADD_FAILURE() << line;
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// The list of whole-table reads names only requests that exist and do scan,
+// so it cannot hide a request that has become bound.
+TEST_F(QueryPlansTest, WholeTableReadsAreRealRequestsThatScan) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    for (const auto& each : kWholeTableReads) {
+        SCOPED_TRACE(each.request);
+        const appdatabase::request::QueryBase* found = nullptr;
+        for (const auto& [name, request] : db->getRequests())
+            if (std::string(name) == each.request)
+                found = request;
+        ASSERT_NE(found, nullptr);
+        ASSERT_LT(each.variant, found->getSqlVariants().size());
+        EXPECT_FALSE(fullScans(db->getDatabase(), found->getSqlVariants()[each.variant]).empty());
+    }
+}
+
+// Where a request is bound by more than one value, its presets come from the
+// index that takes the narrowest combination.
+TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    struct Case {
+        const char* request;
+        size_t variant;
+        const char* planLine;  // a pattern
+    };
+    // An index search on all three, in any order.
+    const char* kArtistProductAndEffect =
+        R"(SEARCH sonocraft USING INDEX \w+ \((?=.*creatorId=\?)(?=.*effectId=\?)(?=.*productId=\?))";
+    const Case cases[] = {
+        {"GetSonocraftsForEffectAndProduct", 0, R"(IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
+        {"GetSonocraftsForEffectGroupedByArtist", 0, R"(IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
+        {"GetSonocraftsForArtistAndProduct", 0, kArtistProductAndEffect},
+        {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistProductAndEffect},
+        {"GetUserSonocraftsForProductAndSonocraftEffect", 0,
+         R"(IDXScUserPresets \(productId=\? AND sonocraftEffectName=\?\))"},
+        {"GetSelectedArtists", 2, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
+        {"GetEffectsForProduct", 0, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
+        {"GetSelectedSonocrafts", 1, R"(IDXScCreatorId \(creatorId=\?\))"},
+        {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
+        {"GetSelectedSonocrafts", 3, R"(IDXScProductId \(productId=\?\))"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.request) + " variant " + std::to_string(c.variant));
+        std::vector<std::string> plan;
+        for (const auto& [name, request] : db->getRequests())
+            if (std::string(name) == c.request)
+                plan = queryPlan(db->getDatabase(), request->getSqlVariants().at(c.variant));
+        bool found = false;
+        for (const auto& line : plan)
+            found = found || std::regex_search(line, std::regex(c.planLine));
+        EXPECT_TRUE(found) << ::testing::PrintToString(plan);
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "catalogue/products/ProductModelTable.h"
+#include "model/FirmwareVersion.h"
 
 namespace model {
 
@@ -18,12 +19,12 @@ juce::String textOrNotAvailable(const juce::String& text) {
 
 AppModel::AppModel(Options options)
     : version(options.version),
-      productStates(std::move(options.productStates)),
+      productStates(options.productStates != nullptr ? std::move(options.productStates)
+                                                     : std::make_unique<ProductStateList>()),
       settings(std::make_unique<AppSettings>(options.dataFolder, *options.messageThread)),
       sessionTokens(options.dataFolder),
-      contentServices(options.contentServices) {
-    jassert(productStates != nullptr);
-
+      contentServices(options.contentServices),
+      usageLog(options.usageLog) {
     appdatabase::SonocraftStorage::Services services;
     services.resources = options.resources;
     services.contentUpdater = options.contentLookup;
@@ -124,6 +125,133 @@ appdatabase::BE_Product::Ptr AppModel::getCachedProduct(int productId) const {
 
 bool AppModel::isProductInContent(int productId) const {
     return getCachedProduct(productId) != nullptr;
+}
+
+// ---- device data and firmware checks ----
+
+int AppModel::setCurrentPresetNumber(int number) {
+    const int previous = currentPresetNumber;
+    previousPresetNumber = previous;
+    currentPresetNumber = number;
+    if (number == -1) {
+        previousPresetNumber = -1;
+        return 6;
+    }
+    const int listedOffset = isPresetNumberListed(number) ? 0 : 1;
+    if (previous == -1)
+        return 4 + listedOffset;
+    if (isPresetNumberListed(previous))
+        return 2 + listedOffset;
+    return listedOffset;
+}
+
+bool AppModel::isPresetNumberListed(int number) const {
+    return productStates->isPresetNumber(number);
+}
+
+int AppModel::getPresetNumberCount() const {
+    return productStates->getPresetNumberCount();
+}
+
+void AppModel::setSerialNumber(const juce::String& number) {
+    serialNumberChanged = number != serialNumber;
+    if (!serialNumberChanged)
+        return;
+    serialNumber = number;
+    if (number.isNotEmpty() && usageLog != nullptr) {
+        juce::StringPairArray dimensions;
+        usageLog->logEvent("serial number received", getAnalyticsDimensions(dimensions));
+    }
+}
+
+bool AppModel::clearDisabledEffects() {
+    const bool held = !disabledEffectNames.isEmpty();
+    disabledEffectNames.clear();
+    return held;
+}
+
+void AppModel::setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) {
+    deviceSettings.merge(groups);
+}
+
+bool AppModel::getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const {
+    return deviceSettings.getSettingValueIndex(group, key, value);
+}
+
+bool AppModel::getOnOffSettingCaptions(const juce::String& group, const juce::String& key, juce::String& onCaption,
+                                       juce::String& offCaption) const {
+    return deviceSettings.getOnOffSettingCaptions(group, key, onCaption, offCaption);
+}
+
+bool AppModel::setSettingValue(const juce::String& group, const juce::String& key, int value) {
+    return deviceSettings.setSettingValue(group, key, value);
+}
+
+void AppModel::setDeviceVersionNumbers(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    deviceVersionNumbers = {a, b, c, d};
+}
+
+void AppModel::clearFirmwareInfo() {
+    firmwareBuildText.clear();
+    firmwareVersionText.clear();
+    deviceVersionWord = kUnknownVersionWord;
+}
+
+juce::String AppModel::formatDeviceVersionWord() const {
+    if (deviceVersionWord == kUnknownVersionWord)
+        return {};
+    if (productStates->versionWordIsPacked())
+        return FirmwareVersion::formatPackedWord(deviceVersionWord);
+    return juce::String(static_cast<int32_t>(deviceVersionWord));
+}
+
+juce::String AppModel::getFirmwareVersionForDisplay() const {
+    if (connectedProductUsesCommandProtocol())
+        return firmwareBuildText;
+    const juce::String word = formatDeviceVersionWord();
+    if (word.isNotEmpty())
+        return word;
+    return firmwareVersionText.isNotEmpty() ? firmwareVersionText : juce::String("?");
+}
+
+juce::URL AppModel::getProductUrl() const {
+    return connected ? productStates->getCurrentProductUrl() : juce::URL();
+}
+
+std::vector<int> AppModel::getEffectMinimumFirmwareVersion(const juce::String& effectName) const {
+    if (!connected)
+        return {};
+    const int productId = getConnectedProductId();
+    for (const auto& definition : catalogue::products::productModelTable()) {
+        if (definition.productId != productId)
+            continue;
+        for (const auto& entry : definition.minimumFirmwareVersions)
+            if (juce::String(entry.name) == effectName)
+                return {entry.values.begin(), entry.values.end()};
+    }
+    return {};
+}
+
+std::vector<int> AppModel::getSonocraftMinimumFirmwareVersion() const {
+    if (!connected)
+        return {};
+    return catalogue::products::getMinimumFirmwareVersion(getConnectedProductId());
+}
+
+juce::String AppModel::getInstalledVersionText() const {
+    return connectedProductUsesCommandProtocol() ? firmwareVersionText : formatDeviceVersionWord();
+}
+
+bool AppModel::effectNeedsFirmwareUpdate(const juce::String& effectName) const {
+    if (!connected)
+        return false;
+    return FirmwareVersion::parse(getInstalledVersionText()).isOlderThan(getEffectMinimumFirmwareVersion(effectName));
+}
+
+bool AppModel::isFirmwareUpdateRequired() const {
+    if (!connected || getProductUrl().isEmpty())
+        return false;
+    return FirmwareVersion::parse(getInstalledVersionText()).isOlderThan(getSonocraftMinimumFirmwareVersion());
 }
 
 void AppModel::startDataThread() {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "app/analytics/UsageLogIf.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/SessionTokenStore.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "model/AppVersion.h"
 #include "model/ContentServicesIf.h"
-#include "model/ProductStatesIf.h"
+#include "model/DeviceSettings.h"
+#include "model/ProductStateList.h"
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <array>
 #include <memory>
 
 namespace model {
@@ -26,11 +29,12 @@ public:
     struct Options {
         juce::File dataFolder;
         device::MessageThreadIf* messageThread = nullptr;            // runs the settings' save timer
-        std::unique_ptr<ProductStatesIf> productStates;              // one state per supported product
+        std::unique_ptr<ProductStateList> productStates;             // built from the catalogue when null
         ContentServicesIf* contentServices = nullptr;                // null until the services exist
         const appdatabase::ResourceProviderIf* resources = nullptr;  // the shipped database
         const appdatabase::UserAccountIf* userAccount = nullptr;
         appdatabase::ContentLookupIf* contentLookup = nullptr;
+        app::UsageLogIf* usageLog = nullptr;  // null: nothing is logged
         AppVersion version;
     };
 
@@ -49,6 +53,7 @@ public:
     app::AppSettings& getSettings() { return *settings; }
     const AppVersion& getVersion() const { return version; }
     juce::CriticalSection& getLock() { return lock; }
+    ProductStateList& getProductStates() { return *productStates; }
 
     bool isFirstStartAfterUpdate() const { return firstStartAfterUpdate; }
     const juce::String& getApplicationVersion() const { return applicationVersion; }
@@ -75,6 +80,48 @@ public:
     void setFirmwareBuildText(const juce::String& text) { firmwareBuildText = text; }
     juce::String getFirmwareVersionText() const { return firmwareVersionText; }
     juce::String getFirmwareBuildText() const { return firmwareBuildText; }
+
+    // ---- device data and firmware checks ----
+    // Change codes: 0 unlisted -> listed, 1 unlisted -> unlisted, 2 listed ->
+    // listed, 3 listed -> unlisted, 4 none -> listed, 5 none -> unlisted, 6 -> none.
+    int setCurrentPresetNumber(int number);
+    int getCurrentPresetNumber() const { return currentPresetNumber; }
+    int getPreviousPresetNumber() const { return previousPresetNumber; }
+    bool isPresetNumberListed(int number) const;
+    int getPresetNumberCount() const;
+
+    // Logs "serial number received" for every new non-empty number.
+    void setSerialNumber(const juce::String& number);
+    bool isSerialNumberChanged() const { return serialNumberChanged; }
+    juce::String getSerialNumberIfConnected() const { return connected ? serialNumber : juce::String(); }
+
+    bool isEffectDisabled(const juce::String& effectName) const { return disabledEffectNames.contains(effectName); }
+    void setDisabledEffects(const juce::StringArray& names) { disabledEffectNames = names; }
+    // True when it held any name.
+    bool clearDisabledEffects();
+
+    void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups);
+    void clearSettingsGroups() { deviceSettings.clear(); }
+    const DeviceSettings& getDeviceSettings() const { return deviceSettings; }
+    bool getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const;
+    bool getOnOffSettingCaptions(const juce::String& group, const juce::String& key, juce::String& onCaption,
+                                 juce::String& offCaption) const;
+    bool setSettingValue(const juce::String& group, const juce::String& key, int value);
+    static juce::String boolSettingText(bool value) { return value ? "1" : "0"; }
+
+    static constexpr uint32_t kUnknownVersionWord = 0xFFFFFFFF;
+    void setDeviceVersionWord(uint32_t word) { deviceVersionWord = word; }
+    void setDeviceVersionNumbers(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+    const std::array<uint32_t, 4>& getDeviceVersionNumbers() const { return deviceVersionNumbers; }
+    void clearFirmwareInfo();
+    // Empty for the unknown word; major.minor.patch for products that pack it, else its signed decimal text.
+    juce::String formatDeviceVersionWord() const;
+    juce::String getFirmwareVersionForDisplay() const;
+    juce::URL getProductUrl() const;
+    std::vector<int> getEffectMinimumFirmwareVersion(const juce::String& effectName) const;
+    std::vector<int> getSonocraftMinimumFirmwareVersion() const;
+    bool effectNeedsFirmwareUpdate(const juce::String& effectName) const;
+    bool isFirmwareUpdateRequired() const;
 
     juce::String getSelectedSonocraftId() const { return storage->getCurrentSonocraftId(); }
     juce::String getNoticeText() const { return noticeText; }
@@ -152,16 +199,28 @@ private:
     void checkFirstStartAfterUpdate();
     juce::String readSettingsPageProperty(const juce::String& property) const;
     juce::String openStorageKey() const;
+    // The installed version as the checks read it: the firmware text of a
+    // command-protocol product, else the formatted version word.
+    juce::String getInstalledVersionText() const;
 
     AppVersion version;
     juce::CriticalSection lock;
     juce::String firmwareVersionText;
     juce::String firmwareBuildText;
-    std::unique_ptr<ProductStatesIf> productStates;
+    int currentPresetNumber = -1;
+    int previousPresetNumber = -1;
+    juce::String serialNumber;
+    bool serialNumberChanged = true;
+    juce::StringArray disabledEffectNames;
+    DeviceSettings deviceSettings;
+    uint32_t deviceVersionWord = kUnknownVersionWord;
+    std::array<uint32_t, 4> deviceVersionNumbers{};
+    std::unique_ptr<ProductStateList> productStates;
     std::unique_ptr<app::AppSettings> settings;
     app::SessionTokenStore sessionTokens;
     std::unique_ptr<appdatabase::SonocraftStorage> storage;
     ContentServicesIf* contentServices;
+    app::UsageLogIf* usageLog;
     bool connected = false;
     juce::String noticeText;
     juce::String operatingSystemName;

@@ -3,7 +3,7 @@
 #include "contentdb/FakeContentLookup.h"
 #include "model/AppModel.h"
 #include "model/FakeContentServices.h"
-#include "model/FakeProductStates.h"
+#include "model/RecordingUsageLog.h"
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // A model over an empty temporary profile with the shipped test database,
-// fake product states and fake content services.
+// the catalogue's product states and fake content services.
 class AppModelFixture : public ::testing::Test {
 protected:
     AppModelFixture() {
@@ -22,8 +24,9 @@ protected:
     }
 
     std::unique_ptr<model::AppModel> start(model::AppVersion version = {}) {
-        auto states = std::make_unique<support::model::FakeProductStates>();
-        states->products = products;
+        auto states = std::make_unique<model::ProductStateList>();
+        if (prepareStates)
+            prepareStates(*states);
         productStates = states.get();
         model::AppModel::Options options;
         options.dataFolder = profile.getDataFolder();
@@ -33,6 +36,7 @@ protected:
         options.resources = &resources;
         options.userAccount = &account;
         options.contentLookup = &lookup;
+        options.usageLog = &usageLog;
         options.version = version;
         return std::make_unique<model::AppModel>(std::move(options));
     }
@@ -45,6 +49,8 @@ protected:
     storage::FakeUserAccount account;
     contentdb::FakeContentLookup lookup;
     support::model::FakeContentServices services;
-    std::map<int, support::model::FakeProductStates::Product> products;
-    support::model::FakeProductStates* productStates = nullptr;
+    support::model::RecordingUsageLog usageLog;
+    // Adjusts the catalogue's product states before the model takes them.
+    std::function<void(model::ProductStateList&)> prepareStates;
+    model::ProductStateList* productStates = nullptr;
 };

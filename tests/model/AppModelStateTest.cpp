@@ -115,9 +115,12 @@ protected:
         const auto supported = catalogue::products::getSupportedProductIds();
         first = supported.at(0);
         second = supported.at(1);
-        products[first] = {"First", "First model", "KEY1", false, false};
-        products[second] = {"Second", "Second model", "KEY1", false, false};
+        prepareStates = [this](model::ProductStateList& states) {
+            states.getState(states.indexOfProduct(first))->betaKey = "KEY1";
+            states.getState(states.indexOfProduct(second))->betaKey = "KEY1";
+        };
     }
+    juce::String nameOf(int productId) const { return productStates->getProductName(productId); }
     int first = 0;
     int second = 0;
 };
@@ -137,7 +140,7 @@ TEST_F(BetaKeysTest, SharedKeyIsListedOnceAndNamesBothProducts) {
     EXPECT_FALSE(model->isProductBetaKeyActivated(first));
     model->activateProductBetaKey(first);
     EXPECT_TRUE(model->isProductBetaKeyActivated(second));
-    EXPECT_EQ(model->getActivatedBetaProductNames(), juce::StringArray({"First", "Second"}));
+    EXPECT_EQ(model->getActivatedBetaProductNames(), juce::StringArray(nameOf(first), nameOf(second)));
     EXPECT_EQ(model->getExportProductChoices(), juce::Array<int>({first, second}));
     EXPECT_EQ(model->getProductBetaKey(-1), "");
 

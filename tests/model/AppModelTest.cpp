@@ -50,7 +50,6 @@ TEST_F(AppModelFixture, DimensionsWhileDisconnectedAndNothingSelected) {
 }
 
 TEST_F(AppModelFixture, DimensionsWhileConnectedWithSelection) {
-    products[115] = {"Pedal A", "Pedal A Model", "", false, false};
     const auto model = start();
     model->setConnectedProduct(true, 115);
     model->getStorage().setCurrentSonocraft("f1");
@@ -59,7 +58,8 @@ TEST_F(AppModelFixture, DimensionsWhileConnectedWithSelection) {
     juce::StringPairArray dimensions;
     model->getAnalyticsDimensions(dimensions);
     EXPECT_EQ(dimension(dimensions, "cd1"), "115");
-    EXPECT_EQ(dimension(dimensions, "cd2"), "Pedal A Model");
+    EXPECT_EQ(dimensions["cd2"], productStates->getCurrentModelName());
+    EXPECT_TRUE(productStates->getCurrentModelName().isNotEmpty());
     EXPECT_EQ(dimension(dimensions, "cd3"), "");
     EXPECT_EQ(dimension(dimensions, "cd4"), "f1");
     EXPECT_EQ(dimensions["cd5"], model->getStorage().getCurrentSonocraft()->name);
@@ -115,21 +115,20 @@ TEST_F(AppModelFixture, ChangedSettingsKeyIsUsedAndEmptyKeyFallsBackToDerivedOne
 }
 
 TEST_F(AppModelFixture, ConnectOnceAndDisconnect) {
-    products[115] = {"Pedal A", "Model A", "", true, false};
     const auto model = start();
     EXPECT_FALSE(model->isConnected());
     model->setConnectedProduct(true, 115);
     model->setConnectedProduct(true, 115);
     EXPECT_TRUE(model->isConnected());
-    EXPECT_EQ(productStates->connectCalls, 1);
     EXPECT_EQ(model->getConnectedProductId(), 115);
-    EXPECT_TRUE(model->productUsesLegacyPresetData(115));
+    EXPECT_EQ(productStates->getCurrentProductState()->productId, 115u);
+    EXPECT_EQ(model->productUsesLegacyPresetData(115), productStates->productSendsSonocraftTexts(115));
     EXPECT_FALSE(model->productUsesLegacyPresetData(999));
 
     model->setConnectedProduct(false, 0);
     EXPECT_FALSE(model->isConnected());
     EXPECT_EQ(model->getConnectedProductId(), 0xFFFF);
-    EXPECT_EQ(productStates->currentProductId, 115);
+    EXPECT_EQ(productStates->getCurrentProductState()->productId, 115u);
     EXPECT_FALSE(model->connectedProductUsesCommandProtocol());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/analytics/AnalyticsDispatcher.h"
+#include "app/analytics/UsageLogIf.h"
 
 #include <memory>
 
@@ -10,7 +11,7 @@ namespace app {
 // in batches from the thread kThreadName. At destruction the thread is
 // stopped (a running post is cancelled) and the unsent events are kept in the
 // queue file of the data folder for the next run.
-class UsageAnalyticsDestination : private juce::Thread {
+class UsageAnalyticsDestination : public UsageLogIf, private juce::Thread {
 public:
     static constexpr const char* kThreadName = "UsageAnalyticsThread";
     static constexpr int kStopTimeoutMs = 2000;
@@ -26,7 +27,7 @@ public:
     void logEvent(const AnalyticsEvent& event) { dispatcher.logEvent(event); }
     // The event of that name with the parameters, stamped now, for the
     // analytics user id "clientId" with the user properties {"group": "beta"}.
-    void logEvent(const juce::String& name, const juce::StringPairArray& parameters);
+    void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override;
 
     // Events logged and not yet delivered.
     size_t getQueuedCount() const { return dispatcher.getQueuedCount(); }

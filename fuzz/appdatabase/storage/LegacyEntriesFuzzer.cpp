@@ -35,10 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const juce::String value = text.fromFirstOccurrenceOf("\n", false, false);
     const FixedSizes sizes(size > 0 ? (data[0] % 16) * 4 : 0);
 
-    juce::StringPairArray entries(false);
-    entries.set("version", "1");
-    entries.set(key, value);
-    const juce::StringPairArray normalised = appdatabase::LegacyEntries::normaliseLegacyEntries(entries, sizes);
+    const appdatabase::LegacyEntryList entries{{"version", "1"}, {key, value}};
+    const appdatabase::LegacyEntryList normalised = appdatabase::LegacyEntries::normaliseLegacyEntries(entries, sizes);
     for (const auto& record : appdatabase::LegacyEntries::readLegacyUserSonocrafts(normalised))
         if (record.productId < 0 || record.productId > 255)
             std::abort();

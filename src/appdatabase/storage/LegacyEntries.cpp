@@ -1,9 +1,29 @@
 #include "appdatabase/storage/LegacyEntries.h"
 
 #include "appdatabase/Base64Decode.h"
+#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "appdatabase/storage/PresetIds.h"
 
 namespace appdatabase {
+
+bool LegacyEntries::isVersionEntry(const LegacyEntry& entry) {
+    return entry.key == LegacyUserSonocraftsFile::kVersionKey;
+}
+
+juce::String LegacyEntries::findEntryProblem(const LegacyEntry& entry) {
+    const juce::String& key = entry.key;
+    if (key.length() > kMaxKeyLength)
+        return "its key is longer than " + juce::String(kMaxKeyLength) + " characters";
+    const int underscore = key.indexOfChar('_');
+    if (underscore < 0 || !key.substring(underscore + 1, underscore + 3).containsOnly("0123456789abcdefABCDEF") ||
+        key.length() < underscore + 3)
+        return "its key names no pedal product";
+    if (entry.value.length() > kMaxValueLength)
+        return "it is longer than " + juce::String(kMaxValueLength / 1024) + " KB";
+    if (getLegacyName(entry.value).length() > kMaxNameLength)
+        return "its name is longer than " + juce::String(kMaxNameLength) + " characters";
+    return {};
+}
 
 int LegacyEntries::getLegacyProductId(const juce::String& key) {
     const int underscore = key.indexOfChar('_');
@@ -33,12 +53,14 @@ juce::String LegacyEntries::makeLegacyValue(const juce::String& name, const juce
     return shownName + kSeparator + juce::Base64::toBase64(data.getData(), data.getSize());
 }
 
+// Only keys that name a product come here. The id is what follows the product
+// digits and the one character after them; a new id keeps the prefix and the
+// product, so the product is never read from the new id's digits.
 juce::String LegacyEntries::normaliseKey(const juce::String& key) {
-    const juce::String id = key.containsChar('_') ? key.fromLastOccurrenceOf("_", false, false) : key;
-    if (id.length() == PresetIds::kIdLength)
+    const int productStart = key.indexOfChar('_') + 1;
+    if (key.substring(productStart + 3).length() == PresetIds::kIdLength)
         return key;
-    const juce::String prefix = key.containsChar('_') ? key.upToLastOccurrenceOf("_", false, false) : juce::String();
-    return prefix + "_" + PresetIds::makeNewPresetId();
+    return key.substring(0, productStart + 2) + "_" + PresetIds::makeNewPresetId();
 }
 
 // "xxxx", then the name in UTF-8 cut at a character boundary so that it and a
@@ -82,16 +104,14 @@ juce::String LegacyEntries::normaliseValue(const juce::String& key, const juce::
     return makeLegacyValue(name, upgraded);
 }
 
-juce::StringPairArray LegacyEntries::normaliseLegacyEntries(const juce::StringPairArray& entries,
-                                                            const LegacyPresetSizeIf& sizes) {
-    juce::StringPairArray result(true);
-    const auto& keys = entries.getAllKeys();
-    const auto& values = entries.getAllValues();
-    for (int i = 0; i < keys.size(); ++i) {
-        if (i == 0)
-            result.set(keys[i], values[i]);
+LegacyEntryList LegacyEntries::normaliseLegacyEntries(const LegacyEntryList& entries, const LegacyPresetSizeIf& sizes) {
+    LegacyEntryList result;
+    result.reserve(entries.size());
+    for (const auto& entry : entries) {
+        if (isVersionEntry(entry) || findEntryProblem(entry).isNotEmpty())
+            result.push_back(entry);
         else
-            result.set(normaliseKey(keys[i]), normaliseValue(keys[i], values[i], sizes));
+            result.push_back({normaliseKey(entry.key), normaliseValue(entry.key, entry.value, sizes)});
     }
     return result;
 }
@@ -106,12 +126,11 @@ LegacyUserSonocraft LegacyEntries::readLegacyUserSonocraft(const juce::String& k
     return record;
 }
 
-std::vector<LegacyUserSonocraft> LegacyEntries::readLegacyUserSonocrafts(const juce::StringPairArray& entries) {
+std::vector<LegacyUserSonocraft> LegacyEntries::readLegacyUserSonocrafts(const LegacyEntryList& entries) {
     std::vector<LegacyUserSonocraft> records;
-    const auto& keys = entries.getAllKeys();
-    const auto& values = entries.getAllValues();
-    for (int i = 1; i < keys.size(); ++i)
-        records.push_back(readLegacyUserSonocraft(keys[i], values[i]));
+    for (const auto& entry : entries)
+        if (!isVersionEntry(entry) && findEntryProblem(entry).isEmpty())
+            records.push_back(readLegacyUserSonocraft(entry.key, entry.value));
     return records;
 }
 

@@ -1,22 +1,25 @@
 #include "appdatabase/storage/LegacyPresetImport.h"
 
+#include "appdatabase/FileReplace.h"
 #include "appdatabase/storage/LegacyEntries.h"
 #include "catalogue/products/ProductModelTable.h"
 
-#include <memory>
+#include <sqlite3.h>
 
 namespace appdatabase {
 
 namespace {
 
-bool differ(const juce::StringPairArray& a, const juce::StringPairArray& b) {
-    if (a.size() != b.size())
-        return true;
-    const auto& keys = a.getAllKeys();
-    for (int i = 0; i < keys.size(); ++i)
-        if (!b.containsKey(keys[i]) || b[keys[i]] != a.getAllValues()[i])
-            return true;
-    return false;
+constexpr int kShownNameLength = 40;
+
+// How the report names an entry: its preset name, else its key.
+juce::String describe(const LegacyEntry& entry) {
+    juce::String name = LegacyEntries::getLegacyName(entry.value);
+    if (name.isEmpty())
+        name = entry.key;
+    if (name.length() > kShownNameLength)
+        name = name.substring(0, kShownNameLength) + "...";
+    return name.quoted();
 }
 
 }  // namespace
@@ -26,53 +29,125 @@ LegacyPresetImport::LegacyPresetImport(SonocraftStorage& storage_, const LegacyP
     : storage(storage_), sizes(sizes_), validator(validator_) {}
 
 bool LegacyPresetImport::importLegacyUserSonocrafts() {
+    report.clear();
     const juce::File folder = storage.getStorageFolder();
     const juce::File legacyFile = LegacyUserSonocraftsFile::getFileIn(folder);
-
-    if (folder.getFullPathName().isNotEmpty() && folder.isDirectory() && legacyFile.existsAsFile()) {
-        bool allStored = false;
-        {
-            auto file = std::make_unique<LegacyUserSonocraftsFile>(legacyFile);
-            if (file->isReadable()) {
-                normaliseLegacyFile(*file);
-                allStored = true;
-                for (const auto& record : LegacyEntries::readLegacyUserSonocrafts(file->getAllValues()))
-                    allStored = storeImportedPreset(record) && allStored;
-            }
-        }
-        if (allStored)
-            legacyFile.deleteFile();
-    }
+    if (folder.getFullPathName().isNotEmpty() && folder.isDirectory() && legacyFile.existsAsFile())
+        importFile(legacyFile);
     return storage.getDBal().createTableIndices.execute();
 }
 
-bool LegacyPresetImport::normaliseLegacyFile(LegacyUserSonocraftsFile& file) const {
-    const juce::StringPairArray entries = file.getAllValues();
-    const juce::StringPairArray normalised = LegacyEntries::normaliseLegacyEntries(entries, sizes);
-    if (differ(entries, normalised) && entries.size() == normalised.size()) {
-        for (const auto& key : entries.getAllKeys())
-            file.removeValue(key);
-        const auto& keys = normalised.getAllKeys();
-        for (int i = 0; i < keys.size(); ++i)
-            file.setValue(keys[i], normalised.getAllValues()[i]);
+void LegacyPresetImport::importFile(const juce::File& legacyFile) {
+    juce::String unreadable;
+    juce::StringArray refused;
+    int presets = 0;
+    int failed = 0;
+    int overLimit = 0;
+    {
+        // Destroying the file object writes the normalised entries back, so
+        // a file kept for later holds the ids its stored presets were given.
+        LegacyUserSonocraftsFile file(legacyFile);
+        if (!file.isReadable()) {
+            unreadable = file.getError();
+        } else {
+            normaliseLegacyFile(file);
+            overLimit = file.getEntriesOverLimit();
+            // One transaction: a write per preset would wait for the disk each time.
+            DBal& database = storage.getDBal();
+            const bool inTransaction = database.beginTransaction() == SQLITE_OK;
+            for (const auto& entry : file.getAllValues()) {
+                if (LegacyEntries::isVersionEntry(entry))
+                    continue;
+                ++presets;
+                juce::String reason = LegacyEntries::findEntryProblem(entry);
+                if (reason.isEmpty()) {
+                    const Outcome outcome =
+                        store(LegacyEntries::readLegacyUserSonocraft(entry.key, entry.value), reason);
+                    if (outcome == Outcome::failed)
+                        ++failed;
+                    if (outcome != Outcome::refused)
+                        continue;
+                }
+                refused.add(describe(entry) + ": " + reason);
+            }
+            if (inTransaction && database.commitTransaction() != SQLITE_OK)
+                failed = presets;
+        }
     }
+
+    if (unreadable.isNotEmpty()) {
+        setAside(legacyFile, "The presets of the older version could not be read: " + unreadable + ".");
+    } else if (failed > 0) {
+        report.add(juce::String(failed) +
+                   " presets of the older version could not be stored in the library; they will be tried again at "
+                   "the next start.");
+    } else if (!refused.isEmpty() || overLimit > 0) {
+        const int left = refused.size() + overLimit;
+        juce::StringArray details;
+        for (int i = 0; i < refused.size() && i < kMaxReportedEntries; ++i)
+            details.add(refused[i]);
+        if (refused.size() > kMaxReportedEntries)
+            details.add("and " + juce::String(refused.size() - kMaxReportedEntries) + " more.");
+        if (overLimit > 0)
+            details.add("The file holds more than " + juce::String(LegacyUserSonocraftsFile::kMaxEntries) +
+                        " presets; the " + juce::String(overLimit) + " after them were not read.");
+        setAside(legacyFile, juce::String(left) + " of the " + juce::String(presets + overLimit) +
+                                 " presets of the older version could not be imported.");
+        report.addArray(details);
+    } else {
+        legacyFile.deleteFile();
+    }
+}
+
+void LegacyPresetImport::setAside(const juce::File& legacyFile, const juce::String& why) {
+    juce::File aside = legacyFile.getSiblingFile(legacyFile.getFileName() + kSetAsideSuffix);
+    if (aside.exists())
+        aside = aside.getNonexistentSibling(false);
+    if (replaceFileAtomically(legacyFile, aside))
+        report.add(why + " The file was kept as " + aside.getFullPathName().quoted() + ".");
+    else
+        report.add(why + " The file " + legacyFile.getFullPathName().quoted() + " could not be renamed.");
+}
+
+bool LegacyPresetImport::normaliseLegacyFile(LegacyUserSonocraftsFile& file) const {
+    const LegacyEntryList& entries = file.getAllValues();
+    LegacyEntryList normalised = LegacyEntries::normaliseLegacyEntries(entries, sizes);
+    if (normalised != entries)
+        file.setAllValues(std::move(normalised));
     return true;
 }
 
 bool LegacyPresetImport::storeImportedPreset(const LegacyUserSonocraft& record) {
+    juce::String reason;
+    return store(record, reason) == Outcome::stored;
+}
+
+LegacyPresetImport::Outcome LegacyPresetImport::store(const LegacyUserSonocraft& record, juce::String& reason) {
     const auto* model = catalogue::products::findProductModel(record.productId);
-    if (model == nullptr || model->effectTypeNames.size() != 1 || model->cmsEffectIds.empty() || record.data.isEmpty())
-        return false;
+    if (model == nullptr) {
+        reason = "no pedal product " + juce::String(record.productId) + " is known";
+        return Outcome::refused;
+    }
+    if (model->effectTypeNames.size() != 1 || model->cmsEffectIds.empty()) {
+        reason = "presets of " + juce::String(model->productName) + " cannot be imported";
+        return Outcome::refused;
+    }
+    if (record.data.isEmpty()) {
+        reason = "its preset data is damaged";
+        return Outcome::refused;
+    }
 
     if (record.id.isNotEmpty() && storage.getSonocraftById(record.id) != nullptr)
-        return true;
+        return Outcome::stored;
 
     const juce::String effectName = juce::String(model->effectTypeNames.front());
     validate(record, model->cmsProductId, effectName);
 
     juce::String id = record.id;
     return storage.createUserSonocraft(record.name, id, record.data, record.productId, model->cmsEffectIds.front(),
-                                       effectName, {});
+                                       effectName, {})
+               ? Outcome::stored
+               : Outcome::failed;
 }
 
 void LegacyPresetImport::validate(const LegacyUserSonocraft& record, int cmsProductId, const juce::String& effectName) {

@@ -12,14 +12,26 @@ namespace appdatabase {
 // properties file into the content database; runs at every start.
 class LegacyPresetImport {
 public:
+    // The name the older file is kept under when some of it could not be
+    // imported for good, so that it is neither lost nor tried at every start.
+    static constexpr const char* kSetAsideSuffix = ".not-imported";
+    // Entries named one by one in the report; the rest are counted.
+    static constexpr int kMaxReportedEntries = 10;
+
     // The validator may be null; its verdict decides nothing.
     LegacyPresetImport(SonocraftStorage& storage, const LegacyPresetSizeIf& sizes, PresetValidatorIf* validator);
 
-    // When the older file is there: normalises it, stores every entry it can
-    // place as a user preset and deletes the file once every entry is in the
-    // database (an entry that failed keeps the file for the next start). Then
+    // When the older file is there: normalises it and stores every entry it
+    // can place as a user preset. Then the file is deleted when everything is
+    // in the database; kept in place (normalised) when the database refused a
+    // write, to be tried again; and set aside under kSetAsideSuffix, with a
+    // report, when the file or some entries cannot be imported at all. Then
     // brings the table indices up to date and answers that result.
     bool importLegacyUserSonocrafts();
+
+    // What the last import could not do, in words for the user; empty when
+    // nothing was left out.
+    const juce::StringArray& getReport() const { return report; }
 
     // Rewrites the file's entries in normalised form when that changes them; always true.
     bool normaliseLegacyFile(LegacyUserSonocraftsFile& file) const;
@@ -30,11 +42,18 @@ public:
     bool storeImportedPreset(const LegacyUserSonocraft& record);
 
 private:
+    enum class Outcome { stored, refused, failed };
+
+    // The outcome, and for a refusal why.
+    Outcome store(const LegacyUserSonocraft& record, juce::String& reason);
     void validate(const LegacyUserSonocraft& record, int cmsProductId, const juce::String& effectName);
+    void importFile(const juce::File& legacyFile);
+    void setAside(const juce::File& legacyFile, const juce::String& why);
 
     SonocraftStorage& storage;
     const LegacyPresetSizeIf& sizes;
     PresetValidatorIf* validator;
+    juce::StringArray report;
 };
 
 }  // namespace appdatabase

@@ -25,10 +25,10 @@ juce::MemoryBlock words(int count) {
     return data;
 }
 
-juce::StringPairArray entries(std::initializer_list<std::pair<const char*, juce::String>> pairs) {
-    juce::StringPairArray result(false);
+appdatabase::LegacyEntryList entries(std::initializer_list<std::pair<const char*, juce::String>> pairs) {
+    appdatabase::LegacyEntryList result;
     for (const auto& pair : pairs)
-        result.set(pair.first, pair.second);
+        result.push_back({pair.first, pair.second});
     return result;
 }
 
@@ -82,7 +82,7 @@ protected:
     juce::String normalisedValue(const juce::String& value) {
         const auto result = LegacyEntries::normaliseLegacyEntries(
             entries({{"version", "1"}, {"user_73_0123456789abcdef0123456789abcdef", value}}), sizes);
-        return result.getAllValues()[1];
+        return result[1].value;
     }
 
     storage::FakeLegacyPresetSizes sizes;
@@ -95,15 +95,51 @@ TEST_F(LegacyNormaliseTest, KeysGetA32CharacterId) {
                                                        {"user_73_0123456789", "b~|~AQID"},
                                                        {"bare", "c~|~AQID"}}),
                                               sizes);
-    const auto& keys = result.getAllKeys();
-    ASSERT_EQ(keys.size(), 4);
-    EXPECT_EQ(keys[0], "version");
-    EXPECT_EQ(keys[1], "user_73_0123456789abcdef0123456789abcdef");
-    EXPECT_TRUE(keys[2].startsWith("user_73_"));
-    EXPECT_EQ(keys[2].fromLastOccurrenceOf("_", false, false).length(), 32);
-    EXPECT_TRUE(keys[3].startsWith("_"));
-    EXPECT_EQ(keys[3].length(), 33);
-    EXPECT_EQ(result["VERSION"], "1");  // keys ignore case
+    ASSERT_EQ(result.size(), 4u);
+    EXPECT_EQ(result[0].key, "version");
+    EXPECT_EQ(result[1].key, "user_73_0123456789abcdef0123456789abcdef");
+    EXPECT_TRUE(result[2].key.startsWith("user_73_"));
+    EXPECT_EQ(result[2].key.fromLastOccurrenceOf("_", false, false).length(), 32);
+    // A key that names no product is not made up into one.
+    EXPECT_EQ(result[3].key, "bare");
+}
+
+// A key without a product, or whose id has no "_" before it, keeps its product
+// digits: they are never read from a new random id.
+TEST_F(LegacyNormaliseTest, NewIdsKeepTheProductOfTheKey) {
+    const auto result = LegacyEntries::normaliseLegacyEntries(
+        entries({{"user_73", "a~|~AQID"}, {"user_73x0123456789abcdef0123456789abcdefXYZ", "b~|~AQID"}}), sizes);
+    for (const auto& entry : result) {
+        EXPECT_EQ(LegacyEntries::getLegacyProductId(entry.key), 0x73) << entry.key;
+        EXPECT_EQ(LegacyEntries::readLegacyUserSonocraft(entry.key, entry.value).id.length(), 32) << entry.key;
+    }
+}
+
+TEST(LegacyEntries, EntriesWithAProblemAreNamedAndNotRead) {
+    const juce::String longName = juce::String::repeatedString("n", 256);
+    const struct {
+        const char* key;
+        juce::String value;
+        const char* problem;  // empty: importable
+    } cases[] = {
+        {"user_73_0123456789abcdef0123456789abcdef", "ok~|~AQID", ""},
+        {"user_73_0123456789abcdef0123456789abcdef", juce::String::repeatedString("n", 255) + "~|~AQID", ""},
+        {"0123456789abcdef0123456789abcdef", "no product~|~AQID", "names no pedal product"},
+        {"user_7", "cut product~|~AQID", "names no pedal product"},
+        {"user_zz_0123456789abcdef0123456789abcdef", "not hex~|~AQID", "names no pedal product"},
+        {"user_73_0123456789abcdef0123456789abcdef", longName + "~|~AQID", "name is longer than 255"},
+        {"user_73_0123456789abcdef0123456789abcdef", "big~|~" + juce::String::repeatedString("A", 300000),
+         "longer than 256 KB"},
+    };
+    for (const auto& c : cases) {
+        const juce::String problem = LegacyEntries::findEntryProblem({c.key, c.value});
+        if (juce::String(c.problem).isEmpty())
+            EXPECT_TRUE(problem.isEmpty()) << c.key << ": " << problem;
+        else
+            EXPECT_TRUE(problem.contains(c.problem)) << c.key << ": " << problem;
+        EXPECT_EQ(LegacyEntries::readLegacyUserSonocrafts(entries({{c.key, c.value}})).size(),
+                  problem.isEmpty() ? 1u : 0u);
+    }
 }
 
 TEST_F(LegacyNormaliseTest, OldSeparatorIsReplacedWhenDataHasNoRawSize) {
@@ -156,6 +192,20 @@ protected:
     }
 
     juce::File legacyFile() const { return folder().getChildFile("SonoCraft.UserSonoCrafts"); }
+    juce::File asideFile() const { return folder().getChildFile("SonoCraft.UserSonoCrafts.not-imported"); }
+
+    // The plain binary form, byte for byte, so that tests can put in what no
+    // writer of ours would.
+    void writeRawBinary(const std::vector<std::pair<std::string, std::string>>& pairs) {
+        juce::MemoryOutputStream out;
+        out.writeInt(juce::ByteOrder::makeInt('P', 'R', 'O', 'P'));
+        out.writeInt(static_cast<int>(pairs.size()));
+        for (const auto& pair : pairs) {
+            out.write(pair.first.c_str(), pair.first.size() + 1);
+            out.write(pair.second.c_str(), pair.second.size() + 1);
+        }
+        ASSERT_TRUE(legacyFile().replaceWithData(out.getData(), out.getDataSize()));
+    }
 
     // The older application wrote XML or binary; both must read.
     void writeLegacyFile(std::initializer_list<std::pair<juce::String, juce::String>> pairs,
@@ -227,7 +277,7 @@ TEST_F(LegacyImportTest, RawPresetIsStoredWithItsHeader) {
     EXPECT_EQ(juce::String::fromUTF8(static_cast<const char*>(stored->data.getData()), 7), "xxxxRaw");
 }
 
-TEST_F(LegacyImportTest, FileIsKeptWhileAnEntryCouldNotBeStored) {
+TEST_F(LegacyImportTest, FileWithEntriesThatCannotBeImportedIsSetAsideAndReportedOnce) {
     const int multi = multiEffectPedal();
     ASSERT_GE(multi, 0);
     const juce::String multiKey = "user_" + juce::String::toHexString(multi).paddedLeft('0', 2) + "_" + kId32;
@@ -236,36 +286,154 @@ TEST_F(LegacyImportTest, FileIsKeptWhileAnEntryCouldNotBeStored) {
                      {"user_73_fedcba9876543210fedcba9876543210", "Broken~|~not base64!"},
                      {"user_99_00000000000000000000000000000000", "Unknown pedal~|~" + base64(words(3))}});
 
-    EXPECT_TRUE(runImport());
-    EXPECT_TRUE(legacyFile().existsAsFile());
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
     EXPECT_EQ(userPresetIds(), kId32);  // undecodable data is not stored empty
+    EXPECT_FALSE(legacyFile().exists());
+    EXPECT_TRUE(asideFile().existsAsFile());
+    const juce::String report = import.getReport().joinIntoString("\n");
+    EXPECT_TRUE(report.contains("3 of the 4 presets")) << report;
+    for (const char* name : {"\"Board\"", "\"Broken\": its preset data is damaged", "\"Unknown pedal\": no pedal"})
+        EXPECT_TRUE(report.contains(name)) << report;
+    EXPECT_TRUE(report.contains(asideFile().getFullPathName())) << report;
 
-    // The next start stores nothing twice and keeps the file for the entries still out.
-    EXPECT_TRUE(runImport());
+    // The next start neither tries the file again nor reports it again.
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    EXPECT_TRUE(import.getReport().isEmpty());
     EXPECT_EQ(userPresetIds(), kId32);
-    EXPECT_TRUE(legacyFile().existsAsFile());
+    EXPECT_TRUE(asideFile().existsAsFile());
 }
 
-TEST_F(LegacyImportTest, UnreadableFileIsLeftUntouched) {
+TEST_F(LegacyImportTest, UnreadableFileIsSetAsideUntouched) {
     static const char bytes[] = "\x01\x02garbage that no properties format reads\xff";
     const juce::MemoryBlock garbage(bytes, sizeof(bytes) - 1);
     ASSERT_TRUE(legacyFile().replaceWithData(garbage.getData(), garbage.getSize()));
-    EXPECT_TRUE(runImport());
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    EXPECT_TRUE(import.getReport()[0].startsWith("The presets of the older version could not be read"));
     juce::MemoryBlock after;
-    ASSERT_TRUE(legacyFile().loadFileAsData(after));
+    ASSERT_TRUE(asideFile().loadFileAsData(after));
     EXPECT_EQ(after, garbage);
 }
 
 TEST_F(LegacyImportTest, NormalisedEntriesAreWrittenBackToAKeptFile) {
     writeLegacyFile({{"user_73_short", "Kept:" + base64(words(3))}, {"user_99_short", "Unknown:" + base64(words(3))}});
     EXPECT_TRUE(runImport());
-    ASSERT_TRUE(legacyFile().existsAsFile());
+    ASSERT_TRUE(asideFile().existsAsFile());
 
-    juce::PropertiesFile reread(legacyFile(), {});
+    juce::PropertiesFile reread(asideFile(), {});
     const auto& keys = reread.getAllProperties().getAllKeys();
     ASSERT_EQ(keys.size(), 3);
     EXPECT_EQ(keys[0], "version");
     EXPECT_EQ(keys[1].fromLastOccurrenceOf("_", false, false).length(), 32);
     EXPECT_EQ(reread.getValue(keys[1]), "Kept~|~" + base64(words(3)));
     EXPECT_EQ(keys[1].fromLastOccurrenceOf("_", false, false), userPresetIds());
+}
+
+// Malformed UTF-8 in either form is repaired before any string work: the
+// preset keeps its place and its name shows where the bytes were bad.
+TEST_F(LegacyImportTest, MalformedUtf8IsRepairedInBinaryAndXmlFiles) {
+    const std::string data = base64(words(3)).toStdString();
+    writeRawBinary({{"version", "1"},
+                    {std::string("user_73_") + kId32, "Bad\xc3\x28name\xe2\x82~|~" + data},
+                    {"\xff\xfe", "x~|~" + data}});
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    const auto stored = storageObject->getSonocraftById(kId32);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name, juce::String::fromUTF8("Bad\xef\xbf\xbd(name\xef\xbf\xbd\xef\xbf\xbd"));
+    EXPECT_TRUE(import.getReport().joinIntoString("\n").contains("1 of the 2 presets"));
+
+    // Expat refuses malformed UTF-8 in XML outright; the file is kept.
+    const std::string xml = "<?xml version=\"1.0\"?><PROPERTIES><VALUE name=\"user_73_" + std::string(kId32) +
+                            "\" val=\"a\xc3\x28~|~" + data + "\"/></PROPERTIES>";
+    ASSERT_TRUE(legacyFile().replaceWithData(xml.data(), xml.size()));
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    EXPECT_TRUE(import.getReport()[0].contains("could not be read")) << import.getReport()[0];
+}
+
+// Files that once hung the start, overflowed the stack or took minutes are
+// refused or read at once, each with its reason.
+TEST_F(LegacyImportTest, HostileFilesAreRefusedWithAReason) {
+    juce::MemoryOutputStream bomb;
+    bomb.writeInt(juce::ByteOrder::makeInt('C', 'P', 'R', 'P'));
+    {
+        juce::GZIPCompressorOutputStream zipped(bomb, 9);
+        zipped.writeInt(1);
+        const juce::MemoryBlock zeros(1 << 20, true);
+        for (int i = 0; i < 70; ++i)
+            zipped.write(zeros.getData(), zeros.getSize());
+    }
+    const std::string deep = juce::String::repeatedString("<a>", 200000).toStdString();
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"processing instruction loop",
+         "<PROPERTIES><?"
+         "?>-",
+         "not a preset file"},
+        {"deep nesting", "<PROPERTIES>" + deep, "not a preset file"},
+        {"compressed bomb", std::string(static_cast<const char*>(bomb.getData()), bomb.getDataSize()),
+         "expands to more than 64 MB"},
+        {"cut compressed data", std::string(static_cast<const char*>(bomb.getData()), 40), "damaged"},
+        {"over the file size", std::string(16 * 1024 * 1024 + 1, ' '), "larger than 16 MB"},
+    };
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    for (const auto& c : cases) {
+        asideFile().deleteFile();
+        ASSERT_TRUE(legacyFile().replaceWithData(c.bytes.data(), c.bytes.size()));
+        EXPECT_TRUE(import.importLegacyUserSonocrafts());
+        ASSERT_EQ(import.getReport().size(), 1) << c.what;
+        EXPECT_TRUE(import.getReport()[0].contains(c.reason)) << c.what << ": " << import.getReport()[0];
+        EXPECT_EQ(asideFile().getSize(), static_cast<juce::int64>(c.bytes.size())) << c.what;
+    }
+}
+
+// The version entry is told by its key: a file that lacks it, or holds it
+// last, imports its first preset and gains nothing at the next start.
+TEST_F(LegacyImportTest, FirstPresetBeforeTheVersionIsImported) {
+    const std::string data = base64(words(3)).toStdString();
+    const std::string xml = "<PROPERTIES><VALUE name=\"user_73_" + std::string(kId32) + "\" val=\"First~|~" + data +
+                            "\"/><VALUE name=\"user_99_short\" val=\"Unknown~|~" + data + "\"/></PROPERTIES>";
+    ASSERT_TRUE(legacyFile().replaceWithData(xml.data(), xml.size()));
+    EXPECT_TRUE(runImport());
+    EXPECT_EQ(userPresetIds(), kId32);
+
+    juce::PropertiesFile reread(asideFile(), {});
+    const auto& keys = reread.getAllProperties().getAllKeys();
+    ASSERT_EQ(keys.size(), 3) << keys.joinIntoString(" ");
+    EXPECT_EQ(keys[2], "version");
+}
+
+TEST_F(LegacyImportTest, KeyWithoutProductIsRefusedAndReported) {
+    writeLegacyFile({{kId32, "Orphan~|~" + base64(words(3))}});
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    EXPECT_TRUE(userPresetIds().isEmpty());
+    EXPECT_TRUE(import.getReport().joinIntoString("\n").contains("\"Orphan\": its key names no pedal product"));
+}
+
+TEST_F(LegacyImportTest, ManyEntriesImportAndThoseOverTheBoundAreCounted) {
+    const std::string data = base64(words(3)).toStdString();
+    std::vector<std::pair<std::string, std::string>> pairs{{"version", "1"}};
+    for (int i = 0; i < 20000; ++i)
+        pairs.push_back({"user_73_" + juce::String::toHexString(i).paddedLeft('0', 32).toStdString(), "p~|~" + data});
+    writeRawBinary(pairs);
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, nullptr);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    EXPECT_TRUE(import.getReport().isEmpty()) << import.getReport().joinIntoString("\n");
+    EXPECT_EQ(query("SELECT COUNT(*) FROM sonocraft WHERE isUser=1"), "20000");
+    EXPECT_FALSE(legacyFile().exists());
+
+    // Past the entry bound nothing more is read; what was read is imported.
+    pairs.resize(1);
+    for (int i = 0; i < appdatabase::LegacyUserSonocraftsFile::kMaxEntries + 5; ++i)
+        pairs.push_back({"bare" + std::to_string(i), "p~|~" + data});
+    writeRawBinary(pairs);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    const juce::String report = import.getReport().joinIntoString("\n");
+    EXPECT_TRUE(report.contains("the 5 after them were not read")) << report;
+    EXPECT_TRUE(report.contains("and 49990 more")) << report;
 }

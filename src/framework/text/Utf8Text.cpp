@@ -1,0 +1,83 @@
+#include "framework/text/Utf8Text.h"
+
+#include <string>
+
+namespace framework::text {
+
+namespace {
+
+constexpr const char* kReplacement = "\xef\xbf\xbd";
+
+// The length of the well-formed sequence at bytes[0], 0 when there is none.
+size_t sequenceLength(const unsigned char* bytes, size_t available) {
+    const unsigned char lead = bytes[0];
+    if (lead == 0)
+        return 0;
+    if (lead < 0x80)
+        return 1;
+
+    size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0)
+            low = 0xa0;  // overlong
+        else if (lead == 0xed)
+            high = 0x9f;  // surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0)
+            low = 0x90;  // overlong
+        else if (lead == 0xf4)
+            high = 0x8f;  // past U+10FFFF
+    } else {
+        return 0;
+    }
+
+    if (length > available || bytes[1] < low || bytes[1] > high)
+        return 0;
+    for (size_t i = 2; i < length; ++i)
+        if ((bytes[i] & 0xc0) != 0x80)
+            return 0;
+    return length;
+}
+
+}  // namespace
+
+bool Utf8Text::isValid(const char* bytes, size_t size) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    for (size_t i = 0; i < size;) {
+        const size_t length = sequenceLength(p + i, size - i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+juce::String Utf8Text::repair(const char* bytes, size_t size) {
+    if (size == 0)
+        return {};
+    if (isValid(bytes, size))
+        return juce::String::fromUTF8(bytes, static_cast<int>(size));
+
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    std::string repaired;
+    repaired.reserve(size + 8);
+    for (size_t i = 0; i < size;) {
+        const size_t length = sequenceLength(p + i, size - i);
+        if (length == 0) {
+            repaired += kReplacement;
+            ++i;
+        } else {
+            repaired.append(bytes + i, length);
+            i += length;
+        }
+    }
+    return juce::String::fromUTF8(repaired.data(), static_cast<int>(repaired.size()));
+}
+
+}  // namespace framework::text

@@ -1,18 +1,10 @@
 #include "model/SlotPresetModel.h"
 
 #include "catalogue/effects/ModelRegistry.h"
+#include "framework/datamodel/SonocraftData.h"
 #include "model/ProductState.h"
 
 namespace model {
-
-namespace {
-
-int32_t readBigEndianWord(const uint8_t* bytes) {
-    return static_cast<int32_t>((static_cast<uint32_t>(bytes[0]) << 24) | (static_cast<uint32_t>(bytes[1]) << 16) |
-                                (static_cast<uint32_t>(bytes[2]) << 8) | static_cast<uint32_t>(bytes[3]));
-}
-
-}  // namespace
 
 SlotPresetModel::SlotPresetModel(ProductState& ownerState,
                                  const catalogue::products::ProductModelDefinition& definition)
@@ -242,12 +234,10 @@ bool SlotPresetModel::setModifierValue(int n, int v, int value) {
 bool SlotPresetModel::loadSonocraftData(const uint8_t* data, size_t size) {
     if (data == nullptr || size < kPresetDataHeadSize + 4 * static_cast<size_t>(getPresetValueCount()))
         return false;
-    const uint8_t* word = data + kPresetDataHeadSize;
-    auto next = [&word] {
-        const int32_t value = readBigEndianWord(word);
-        word += 4;
-        return value;
-    };
+    const auto words =
+        framework::datamodel::decodeBigEndianInt32s(data + kPresetDataHeadSize, size - kPresetDataHeadSize);
+    auto word = words.begin();
+    auto next = [&word] { return *word++; };
 
     const int sectionCount = getCurrentEffectSectionCount();
     for (int s = 0; s < sectionCount; ++s) {

@@ -11,6 +11,8 @@ constexpr uint16_t kMarlinDelay = 8;       // one slot, one effect
 constexpr uint16_t kMarlinDelayAlt = 111;  // another id of the same product
 constexpr uint16_t kTripleDelay = 16;      // three slots of one effect
 constexpr uint16_t kMonolith = 23;         // sections with subsections
+constexpr uint16_t kHalcyonChorus = 104;   // two sections, three knobs
+constexpr uint16_t kTrellis = 39;          // a tremolo with a waveform tab
 constexpr uint16_t kMarlinV4 = 115;        // one editor tab
 constexpr uint16_t kPalisade = 52;         // 127 boards of 5 slots, many effects
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// The application's one look-and-feel: the palette for JUCE's standard
+// components and flat, dark blue-grey drawing of buttons, tabs, the window
+// title bar, progress bars, menus, combo boxes, labels and sliders.
+class qz_LookAndFeel : public juce::LookAndFeel_V3 {
+public:
+    // An application colour id the pages share (a grey-blue accent).
+    static constexpr int kAccentColourId = 0x2000003;
+
+    qz_LookAndFeel();
+
+    void drawButtonBackground(juce::Graphics& g, juce::Button& button, const juce::Colour& colour, bool highlighted,
+                              bool down) override;
+    void drawButtonText(juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down) override;
+
+    void drawPopupMenuBackground(juce::Graphics& g, int width, int height) override;
+    juce::Font getPopupMenuFont() override;
+
+    void drawComboBox(juce::Graphics& g, int width, int height, bool buttonDown, int buttonX, int buttonY, int buttonW,
+                      int buttonH, juce::ComboBox& box) override;
+    juce::Font getComboBoxFont(juce::ComboBox& box) override;
+
+    void drawLabel(juce::Graphics& g, juce::Label& label) override;
+
+    void drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos, float maxPos,
+                          juce::Slider::SliderStyle style, juce::Slider& slider) override;
+    void drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos,
+                                    float maxPos, juce::Slider::SliderStyle style, juce::Slider& slider) override;
+    void drawLinearSliderThumb(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos,
+                               float maxPos, juce::Slider::SliderStyle style, juce::Slider& slider) override;
+    void drawRotarySlider(juce::Graphics& g, int x, int y, int width, int height, float pos, float startAngle,
+                          float endAngle, juce::Slider& slider) override;
+
+    void drawDocumentWindowTitleBar(juce::DocumentWindow& window, juce::Graphics& g, int w, int h, int titleSpaceX,
+                                    int titleSpaceW, const juce::Image* icon, bool drawTitleTextOnLeft) override;
+    juce::Button* createDocumentWindowButton(int buttonType) override;
+
+    void drawTabButton(juce::TabBarButton& tab, juce::Graphics& g, bool mouseOver, bool mouseDown) override;
+    void drawTabAreaBehindFrontButton(juce::TabbedButtonBar& bar, juce::Graphics& g, int w, int h) override;
+
+    void drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
+                         const juce::String& text) override;
+
+    // The caption layout of a tab: the interface typeface at 12, centred,
+    // wrapped to maxWidth.
+    void createTabTextLayout(const juce::TabBarButton& tab, float maxWidth, juce::Colour colour,
+                             juce::TextLayout& layout);
+
+    // Geometry the drawing uses, exposed for checking.
+    static juce::Path getButtonBackgroundPath(const juce::Button& button);
+    static juce::Rectangle<int> getButtonTextArea(const juce::TextButton& button, const juce::Font& font);
+    static juce::Point<float> getTabCornerRadii(juce::Rectangle<int> activeArea);
+
+    // A round title-bar button with a glyph, grey glass under a black mark.
+    class GlassWindowButton : public juce::Button {
+    public:
+        GlassWindowButton(const juce::String& name, juce::Path normalShape, juce::Path toggledShape);
+
+        void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+
+    private:
+        juce::Path normalShape;
+        juce::Path toggledShape;
+    };
+};
+
+}  // namespace ui

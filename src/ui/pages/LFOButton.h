@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// An LFO selector of the waveform window: the curve disc in the LFO's
+// colours and its name beside it. The owning window toggles `active`.
+class LFOButton : public juce::TextButton {
+public:
+    void setColours(juce::Colour fill, juce::Colour ring);
+
+    bool active = true;
+    juce::Colour fillColour{0xffffc0cb};
+    juce::Colour ringColour{0xffffc0cb};
+
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+};
+
+}  // namespace ui

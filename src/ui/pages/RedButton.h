@@ -1,0 +1,19 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// The dialog button: red with white text, or white with a red outline and
+// red text when it reads "Cancel"; pale when disabled.
+class RedButton : public juce::TextButton {
+public:
+    static constexpr juce::uint32 kRed = 0xff9b0000;
+    static constexpr juce::uint32 kDisabledBody = 0xffe4b6b2;
+
+    explicit RedButton(const juce::String& name) : juce::TextButton(name) {}
+
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
+};
+
+}  // namespace ui

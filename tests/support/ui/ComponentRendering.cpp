@@ -1,0 +1,34 @@
+#include "ui/ComponentRendering.h"
+
+namespace uitest {
+
+juce::Image render(juce::Component& component, juce::Colour background) {
+    juce::Image image(juce::Image::ARGB, juce::jmax(1, component.getWidth()), juce::jmax(1, component.getHeight()),
+                      true);
+    juce::Graphics g(image);
+    g.fillAll(background);
+    component.paintEntireComponent(g, true);
+    return image;
+}
+
+juce::File getArtifactsFolder() {
+    const juce::File folder(SONOCRAFT_ARTIFACTS_DIR);
+    folder.createDirectory();
+    return folder;
+}
+
+bool writeArtifact(const juce::Image& image, const juce::String& fileName) {
+    const juce::File file = getArtifactsFolder().getChildFile(fileName);
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    return out.openedOk() && juce::PNGImageFormat().writeImageToStream(image, out);
+}
+
+bool isNear(juce::Colour actual, juce::Colour expected, int tolerance) {
+    return std::abs(actual.getRed() - expected.getRed()) <= tolerance &&
+           std::abs(actual.getGreen() - expected.getGreen()) <= tolerance &&
+           std::abs(actual.getBlue() - expected.getBlue()) <= tolerance &&
+           std::abs(actual.getAlpha() - expected.getAlpha()) <= tolerance;
+}
+
+}  // namespace uitest

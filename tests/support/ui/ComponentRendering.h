@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// Painting checks without a window: components rendered to images, pixels
+// compared with a small tolerance, pictures left for a person to look at.
+namespace uitest {
+
+// The component painted at its current size onto an opaque background.
+juce::Image render(juce::Component& component, juce::Colour background);
+
+// The folder artifacts/ of the test build, created when missing.
+juce::File getArtifactsFolder();
+
+// Writes the image as PNG into the artifacts folder; false when that fails.
+bool writeArtifact(const juce::Image& image, const juce::String& fileName);
+
+// Each channel within tolerance.
+bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);
+
+}  // namespace uitest

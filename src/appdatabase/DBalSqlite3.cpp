@@ -59,7 +59,9 @@ DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText,
 
 DBalSqlite3::~DBalSqlite3() {
     closeConnection();
-    key.fillWith(0);
+    // An empty block has no storage to wipe (and JUCE would memset a null pointer).
+    if (!key.isEmpty())
+        key.fillWith(0);
 }
 
 bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {

@@ -1,5 +1,8 @@
+#include "app/settings/AppSettings.h"
 #include "cloud/content/ContentServiceClient.h"
 #include "contentservice/ContentServiceServer.h"
+#include "pedal/ManualMessageThread.h"
+#include "storage/TemporaryProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,25 @@ TEST(ContentServiceEnvelope, KeyHandling) {
     EXPECT_EQ(client.effectiveKey(""), "other");
     client.resetKey();
     EXPECT_EQ(client.getKey(), kDefaultKey);
+}
+
+TEST(ContentServiceConfig, ReadsHostPathAndTimeOutFromTheSettings) {
+    storage::TemporaryProfile profile;
+    support::pedal::ManualMessageThread messageThread;
+    app::AppSettings settings(profile.getDataFolder(), messageThread);
+    const auto defaults = cloud::ContentServiceConfig::fromSettings(settings);
+    EXPECT_EQ(defaults.host, cloud::ContentServiceConfig().host);
+    EXPECT_EQ(defaults.servicePath, "SonoCraftService.svc");
+    EXPECT_EQ(defaults.timeoutSeconds, 5);
+    EXPECT_EQ(defaults.scheme, "https");
+
+    settings.setString(app::AppSettings::kWebServer, "127.0.0.1:8080");
+    settings.setString(app::AppSettings::kWebService, "api/SonoCraftService.svc");
+    settings.setString(app::AppSettings::kHttpTimeout, "9");
+    const auto changed = cloud::ContentServiceConfig::fromSettings(settings);
+    EXPECT_EQ(changed.host, "127.0.0.1:8080");
+    EXPECT_EQ(changed.servicePath, "api/SonoCraftService.svc");
+    EXPECT_EQ(changed.timeoutSeconds, 9);
 }
 
 TEST(ContentServiceUnwrap, AcceptsOnlyAResponseWithAResult) {

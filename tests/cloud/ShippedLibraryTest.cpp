@@ -1,11 +1,16 @@
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/DBal.h"
+#include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "cloud/content/ContentCache.h"
+#include "cloud/content/ContentPackageImport.h"
+#include "contentservice/ContentServiceServer.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "conversion/SonocraftValidator.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
+#include "cloud/content/ContentXml.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,42 @@ TEST(ShippedLibrary, OnlyTheWholeDatabaseIsCarried) {
     EXPECT_GT(size, 0u);
     EXPECT_EQ(resources.findResource("dbsegmentaa", size), nullptr);
     EXPECT_EQ(size, 0u);
+}
+
+TEST(ShippedLibrary, TheServiceCanServeItAndTheDownloadImportsTheSame) {
+    contentservice::ContentServiceServer::Options options;
+    options.publicFolder = juce::File(SONOCRAFT_CONTENT_FOLDER);
+    contentservice::ContentServiceServer server(options);
+    ASSERT_TRUE(server.isRunning());
+    cloud::ContentServiceClient client(server.makeConfig());
+
+    storage::TemporaryProfile profile;
+    const auto folder = profile.getDataFolder().getChildFile("XML");
+    ASSERT_TRUE(folder.createDirectory());
+    using appdatabase::ContentKind;
+    const std::pair<ContentKind, juce::String> downloads[] = {
+        {ContentKind::productTypes, client.getAllProductTypesFull("")},
+        {ContentKind::selectTypes, client.getAllSelectTypes("")},
+        {ContentKind::effects, client.getAllEffectsFullBeta("")},
+        {ContentKind::products, client.getAllProductsFullBeta("")},
+        {ContentKind::artists, client.getAllArtistsFullBeta("")},
+        {ContentKind::sonocrafts, client.getAllSonocraftsFullBeta("")},
+    };
+    for (const auto& [kind, text] : downloads) {
+        ASSERT_TRUE(text.isNotEmpty()) << appdatabase::getContentXmlFileName(kind);
+        ASSERT_TRUE(folder.getChildFile(appdatabase::getContentXmlFileName(kind)).replaceWithText(text));
+    }
+
+    const auto target = profile.getDataFolder().getChildFile("downloaded.sqlite3");
+    conversion::SonocraftValidator validator;
+    ASSERT_TRUE(cloud::ContentPackageImport::buildDatabase(folder, target, {}, validator));
+    appdatabase::DBal database(target.getFullPathName(), {});
+    appdatabase::SonocraftList presets;
+    ASSERT_TRUE(database.getSonocrafts.execute(presets, {}, {}));
+    const auto shipped = cloud::ContentXml::parse(
+        juce::File(SONOCRAFT_CONTENT_FOLDER).getChildFile("sonocrafts.xml").loadFileAsString());
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(presets.size(), shipped->getNumChildElements());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "cloud/content/ContentXml.h"
 #include "cloud/content/SonocraftImportSummary.h"
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <map>
 
@@ -46,13 +48,22 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
         progress->stepsTotal += relevant / kSonocraftsPerStep - 1;
     }
 
+    // One transaction for the whole package: thousands of single-row commits
+    // would each wait for the disk. Records stored before a stranger still commit.
+    const bool inTransaction = database != nullptr && database->beginTransaction() == SQLITE_OK;
+    const auto finish = [this, inTransaction](bool result) {
+        if (inTransaction)
+            database->commitTransaction();
+        return result;
+    };
+
     juce::ReferenceCountedArray<appdatabase::BE_Sonocraft> newSonocrafts;
     int updatedExisting = 0;
     int position = 0;
     for (const auto* record : root.getChildIterator()) {
         ++position;
         if (!isSonocraftRecord(*record))
-            return false;
+            return finish(false);
 
         if (isNewer(*record, force)) {
             const int modelId = catalogue::products::resolveContentProductId(contentProductId(*record));
@@ -87,6 +98,7 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
                               " SonoCrafts loaded. Still loading...");
     }
 
+    finish(true);
     if (progress != nullptr)
         progress->appendText(buildSonocraftImportSummary(newSonocrafts, updatedExisting));
     return true;

@@ -1,5 +1,6 @@
 #include "cloud/content/ContentServiceClient.h"
 
+#include "app/settings/AppSettings.h"
 #include "cloud/content/ContentXml.h"
 
 namespace cloud {
@@ -14,6 +15,14 @@ juce::String escapeXmlText(const juce::String& text) {
         .replace("'", "&apos;");
 }
 }  // namespace
+
+ContentServiceConfig ContentServiceConfig::fromSettings(const app::AppSettings& settings) {
+    ContentServiceConfig config;
+    config.host = settings.getString(app::AppSettings::kWebServer);
+    config.servicePath = settings.getString(app::AppSettings::kWebService);
+    config.timeoutSeconds = settings.getInt(app::AppSettings::kHttpTimeout);
+    return config;
+}
 
 ContentServiceClient::ContentServiceClient(ContentServiceConfig config_)
     : config(std::move(config_)), currentKey(getDefaultKey()) {}

@@ -2,6 +2,10 @@
 
 #include "cloud/content/HttpTransport.h"
 
+namespace app {
+class AppSettings;
+}
+
 #include <mutex>
 
 namespace cloud {
@@ -11,7 +15,7 @@ namespace cloud {
 // The scheme stays "https" in the product; a test points it at a loopback
 // server over "http".
 struct ContentServiceConfig {
-    static constexpr const char* kDefaultHost = "content.sonocraft.example";
+    static constexpr const char* kDefaultHost = "content.sonocraft.invalid";
     static constexpr const char* kDefaultServicePath = "SonoCraftService.svc";
     static constexpr int kDefaultTimeoutSeconds = 5;
 
@@ -20,6 +24,9 @@ struct ContentServiceConfig {
     juce::String servicePath = kDefaultServicePath;
     int timeoutSeconds = kDefaultTimeoutSeconds;
     HttpTrust trust;
+
+    // Host, path and time-out as the settings hold them, read once.
+    static ContentServiceConfig fromSettings(const app::AppSettings& settings);
 };
 
 // The only code that speaks to the content web service (SOAP 1.1): builds the

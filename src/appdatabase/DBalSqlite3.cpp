@@ -1,5 +1,7 @@
 #include "appdatabase/DBalSqlite3.h"
 
+#include "appdatabase/FileReplace.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -53,6 +55,7 @@ DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText,
     : path(path_.toStdString()),
       key(keyText.toRawUTF8(), keyText.getNumBytesAsUTF8()),
       busyRetry(std::move(busyRetry_)) {
+    finishInterruptedRewrite();
     if (!openWithKey(key))
         openWithKey(noKey());
 }
@@ -165,10 +168,25 @@ bool DBalSqlite3::rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juc
 
     closeConnection();
     if (done)
-        done = copy.moveFileTo(original);
+        done = replaceFileAtomically(copy, original);
     if (!done)
         copy.deleteFile();
     return done;
+}
+
+// A rewrite that stopped before its swap left the copy beside the intact
+// original: the copy goes. The swap of earlier versions deleted the original
+// before renaming the finished copy; a process that died between the two left
+// only the copy, which then holds everything and is put back in place.
+void DBalSqlite3::finishInterruptedRewrite() {
+    const juce::File original(juce::String::fromUTF8(path.c_str()));
+    const juce::File copy(original.getFullPathName() + kRewriteSuffix);
+    if (!copy.existsAsFile())
+        return;
+    if (original.exists())
+        copy.deleteFile();
+    else
+        replaceFileAtomically(copy, original);
 }
 
 bool DBalSqlite3::exec(const char* sql) {

@@ -69,6 +69,7 @@ private:
     void closeConnection();
     void configureConnection();
     bool rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey);
+    void finishInterruptedRewrite();
     sqlite3* reopen(const juce::MemoryBlock& withKey);
     void reopenBestEffort();
 

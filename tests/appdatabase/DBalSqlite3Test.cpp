@@ -125,6 +125,31 @@ TEST(DBalSqlite3, EnsureEncryptedRewritesAPlainFile) {
     EXPECT_FALSE(files.getFile().getSiblingFile(files.getFile().getFileName() + "-rewrite").exists());
 }
 
+// The state a process left when it died inside the swap of the older rewrite
+// (original deleted, finished copy not yet renamed), and the state one leaves
+// that dies before the swap (both there).
+TEST(DBalSqlite3, NextOpenFinishesAnInterruptedRewrite) {
+    ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    const juce::File copy = files.getFile().getSiblingFile(files.getFile().getFileName() + "-rewrite");
+    {
+        DBalSqlite3 db(files.path(), kKey);
+        ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
+    }
+    ASSERT_TRUE(files.getFile().moveFileTo(copy));
+    {
+        DBalSqlite3 db(files.path(), kKey);
+        ASSERT_TRUE(db.isOpened());
+        EXPECT_EQ(1, countArtists(db.getDatabase()));
+    }
+    EXPECT_FALSE(copy.exists());
+
+    ASSERT_TRUE(copy.replaceWithText("half a copy"));
+    DBalSqlite3 db(files.path(), kKey);
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
+    EXPECT_FALSE(copy.exists());
+}
+
 TEST(DBalSqlite3, EnsureEncryptedLeavesAnEncryptedFileAlone) {
     ContentDbFiles files;
     ASSERT_TRUE(files.createSchema(kKey));

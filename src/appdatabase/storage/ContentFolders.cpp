@@ -1,5 +1,7 @@
 #include "appdatabase/storage/ContentFolders.h"
 
+#include "appdatabase/FileReplace.h"
+
 #include "appdatabase/storage/ImageFileName.h"
 #include "framework/xml/XmlReader.h"
 
@@ -102,7 +104,7 @@ bool ContentFolders::commitContentXmlFile(int kind, bool& changed) const {
             temp.deleteFile();
         return true;
     }
-    return temp.existsAsFile() && temp.replaceFileIn(target);
+    return replaceFileAtomically(temp, target);
 }
 
 void ContentFolders::deleteTempContentXmlFile(int kind) const {

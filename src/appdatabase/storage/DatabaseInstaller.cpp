@@ -1,5 +1,7 @@
 #include "appdatabase/storage/DatabaseInstaller.h"
 
+#include "appdatabase/FileReplace.h"
+
 #include <sqlite3.h>
 
 #include <vector>
@@ -111,7 +113,7 @@ bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const Reso
     removeEntry(partial);
 
     const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
-                          opensAsContentDatabase(partial, key) && partial.replaceFileIn(target);
+                          opensAsContentDatabase(partial, key) && replaceFileAtomically(partial, target);
     if (!complete)
         removeEntry(partial);
     return complete;

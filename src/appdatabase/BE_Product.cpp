@@ -18,7 +18,9 @@ BE_Product::BE_Product(const juce::XmlElement& record)
       canBeEdited(flagField(record, "CanBeEdited")),
       isMultiEffectVersionProduct(flagField(record, "IsMultieffectVersionProduct")) {
     std::vector<int> effectIds;
-    if (const auto* effects = getChildElement(record, "a:Effects"))
+    // A container whose whole text is empty lists no effects, whatever empty elements it holds.
+    const auto* effects = getChildElement(record, "a:Effects");
+    if (effects != nullptr && effects->getAllSubText().trim().isNotEmpty())
         for (const auto* child : effects->getChildIterator())
             effectIds.push_back(static_cast<int>(std::atol(child->getAllSubText().trim().toRawUTF8())));
     ProductEffectIdsMap::global().set(cmsId, std::move(effectIds));

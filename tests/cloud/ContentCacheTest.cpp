@@ -111,12 +111,14 @@ TEST_F(ContentCacheTest, ProductEffectsBecomeExactlyTheJoinRows) {
         parse(package(productRecord(501, "2024-01-01T00:00:00Z",
                                     "<a:Effects><a:int>12</a:int><a:int>13</a:int><a:int>7</a:int></a:Effects>") +
                       productRecord(502, "2024-01-01T00:00:00Z", "") +
-                      productRecord(503, "2024-01-01T00:00:00Z", "<a:Effects></a:Effects>")));
+                      productRecord(503, "2024-01-01T00:00:00Z", "<a:Effects></a:Effects>") +
+                      productRecord(504, "2024-01-01T00:00:00Z", "<a:Effects><a:int/> </a:Effects>")));
     EXPECT_TRUE(cache->updateDBProduct(*root, false));
 
     EXPECT_EQ(appdatabase::ProductEffectIdsMap::global().get(501), (std::vector<int>{12, 13, 7}));
     EXPECT_TRUE(appdatabase::ProductEffectIdsMap::global().get(502).empty());
     EXPECT_TRUE(appdatabase::ProductEffectIdsMap::global().get(503).empty());
+    EXPECT_TRUE(appdatabase::ProductEffectIdsMap::global().get(504).empty());
     EXPECT_EQ(count("joinProductEffect", "productId=501"), 3);
     EXPECT_EQ(queryText("SELECT group_concat(effectId) FROM joinProductEffect WHERE productId=501"), "12,13,7");
     EXPECT_EQ(count("joinProductEffect", "productId<>501"), 0);

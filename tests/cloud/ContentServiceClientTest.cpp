@@ -89,6 +89,15 @@ TEST(ContentServiceConfig, ReadsHostPathAndTimeOutFromTheSettings) {
     EXPECT_EQ(changed.host, "127.0.0.1:8080");
     EXPECT_EQ(changed.servicePath, "api/SonoCraftService.svc");
     EXPECT_EQ(changed.timeoutSeconds, 9);
+    EXPECT_EQ(changed.scheme, "https");
+
+    settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:8080");
+    const auto loopback = cloud::ContentServiceConfig::fromSettings(settings);
+    EXPECT_EQ(loopback.scheme, "http");
+    EXPECT_EQ(loopback.host, "127.0.0.1:8080");
+    settings.setString(app::AppSettings::kWebServer, "HTTPS://content.example");
+    EXPECT_EQ(cloud::ContentServiceConfig::fromSettings(settings).scheme, "https");
+    EXPECT_EQ(cloud::ContentServiceConfig::fromSettings(settings).host, "content.example");
 }
 
 TEST(ContentServiceUnwrap, AcceptsOnlyAResponseWithAResult) {

@@ -19,6 +19,15 @@ juce::String escapeXmlText(const juce::String& text) {
 ContentServiceConfig ContentServiceConfig::fromSettings(const app::AppSettings& settings) {
     ContentServiceConfig config;
     config.host = settings.getString(app::AppSettings::kWebServer);
+    // A host written with "http://" (a local test service) is reached over
+    // plain http; anything else goes over https with verified certificates.
+    for (const char* scheme : {"http", "https"}) {
+        const auto prefix = juce::String(scheme) + "://";
+        if (config.host.startsWithIgnoreCase(prefix)) {
+            config.scheme = scheme;
+            config.host = config.host.substring(prefix.length());
+        }
+    }
     config.servicePath = settings.getString(app::AppSettings::kWebService);
     config.timeoutSeconds = settings.getInt(app::AppSettings::kHttpTimeout);
     return config;

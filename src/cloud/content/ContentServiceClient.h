@@ -12,8 +12,8 @@ namespace cloud {
 
 // Where the content service is reached. Host, path and time-out come from the
 // settings "webserver", "webservice" and "httpTimeout"; the defaults are theirs.
-// The scheme stays "https" in the product; a test points it at a loopback
-// server over "http".
+// The scheme is "https" unless the host setting names "http://" (a loopback
+// test service).
 struct ContentServiceConfig {
     static constexpr const char* kDefaultHost = "content.sonocraft.invalid";
     static constexpr const char* kDefaultServicePath = "SonoCraftService.svc";

@@ -10,7 +10,7 @@ By hand, to point the application at the shipped library:
 
     python3 tests/support/contentservice/content_service_server.py --port 8080 --public resources/content
 
-then use the host "127.0.0.1:8080" over http.
+then set the "webserver" setting to "http://127.0.0.1:8080".
 
 Content sets are folders holding the content files of the application
 ("products.xml", "effects.xml", "artists.xml", "sonocrafts.xml",

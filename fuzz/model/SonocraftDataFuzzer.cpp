@@ -1,10 +1,18 @@
-// Loads untrusted preset data into the edited SonoCraft of a slot. The first
-// byte picks the product, the second its effect, the rest is the data, so
-// short and odd-sized blocks reach every layout.
+// Untrusted preset data, as stored SonoCrafts and pedals hand it over. The
+// first byte picks the product, the second its effect, the rest is the data,
+// so short and odd-sized blocks reach every layout. The data is loaded into
+// the edited SonoCraft of a slot and parsed as a stored preset image; an
+// image that parses must turn back into the same bytes, and the slot must
+// write the same section values back.
+#include "catalogue/products/ProductModelTable.h"
+#include "conversion/ParsedSonocraftData.h"
+#include "model/PresetImage.h"
 #include "model/ProductStateList.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static model::ProductStateList list;
@@ -14,7 +22,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* slot = state->getSlot(0);
     if (slot == nullptr || slot->effects.isEmpty())
         return 0;
-    slot->selectEffect(slot->effects.getReference(data[1] % slot->effects.size()).name);
+    const juce::String effectName = slot->effects.getReference(data[1] % slot->effects.size()).name;
+    slot->selectEffect(effectName);
+    // Loading reports invalid targets but keeps every value it reads.
     slot->loadSonocraftData(data + 2, size - 2);
+
+    const auto* definition = catalogue::products::findProductModel(static_cast<int>(state->productId));
+    if (definition == nullptr)
+        return 0;
+    appdatabase::BE_Sonocraft record;
+    record.productId = definition->cmsProductId;
+    record.modelId = static_cast<int>(state->productId);
+    record.sonocraftEffectName = effectName;
+    record.data.replaceAll(data + 2, size - 2);
+    const conversion::ParsedSonocraftData parsed(record);
+    if (!parsed.isParsed())
+        return 0;
+    const auto bytes = parsed.serialise();
+    if (bytes.size() != size - 2 || std::memcmp(bytes.data(), data + 2, bytes.size()) != 0)
+        std::abort();
+
+    device::ByteArray image;
+    model::buildSonocraftData(*slot, 0, "", image);
+    size_t sectionBytes = 0;
+    for (const auto& values : parsed.sectionValues)
+        sectionBytes += 4 * values.size();
+    if (image.size() == size - 2 && std::memcmp(image.data() + 24, data + 26, sectionBytes) != 0)
+        std::abort();
     return 0;
 }

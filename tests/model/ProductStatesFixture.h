@@ -13,6 +13,7 @@ constexpr uint16_t kTripleDelay = 16;      // three slots of one effect
 constexpr uint16_t kMonolith = 23;         // sections with subsections
 constexpr uint16_t kHalcyonChorus = 104;   // two sections, three knobs
 constexpr uint16_t kTrellis = 39;          // a tremolo with a waveform tab
+constexpr uint16_t kMarlin2 = 35;          // knobs, a squeeze switch and its "SQUEEZE" setting
 constexpr uint16_t kMarlinV4 = 115;        // one editor tab
 constexpr uint16_t kPalisade = 52;         // 127 boards of 5 slots, many effects
 

@@ -1,0 +1,62 @@
+#include "model/PedalSwitchState.h"
+
+namespace model {
+
+PedalSwitchState::PedalSwitchState(ProductStateList& states) : productStates(states) {}
+
+bool PedalSwitchState::setExpressionPedalMappingCurves(const uint8_t* report, size_t size) {
+    if (report == nullptr || size < kCurveReportSize)
+        return false;
+    const auto previous = expressionPedalMappingCurves;
+    for (int c = 0; c < kCurveCount; ++c) {
+        auto& curve = expressionPedalMappingCurves[static_cast<size_t>(c)];
+        for (int p = 0; p < kPointsPerCurve; ++p) {
+            const size_t at = static_cast<size_t>((c * kPointsPerCurve + p) * 2);
+            curve[static_cast<size_t>(p)] = static_cast<int16_t>((report[at] << 8) | report[at + 1]);
+        }
+        if (curve != previous[static_cast<size_t>(c)])
+            lastChangedMappingCurve = c;
+    }
+    return true;
+}
+
+PedalSwitchState::MappingCurve PedalSwitchState::getExpressionPedalMappingCurve(int curve) const {
+    return expressionPedalMappingCurves[curve == 1 || curve == 2 ? static_cast<size_t>(curve) : 0];
+}
+
+void PedalSwitchState::setToggleSwitch(int switchId, int position) {
+    toggleSwitchId = switchId;
+    toggleSwitchPosition = position;
+    const auto* state = productStates.getCurrentProductState();
+    if (state == nullptr)
+        return;
+    if (state->toggleSwitchMode == 1 && state->slots.size() > 1) {
+        // The middle position selects the last of three slots.
+        int slot = 0;
+        if (position == 1)
+            slot = 0;
+        else if (position == 2)
+            slot = 2;
+        else if (position == 3)
+            slot = 1;
+        const bool named = position >= 1 && position <= 3;
+        if (slot < state->slots.size() && (!named || slot != productStates.getCurrentSlotIndex()))
+            productStates.setCurrentSlotIndex(slot);
+    } else if (state->toggleSwitchMode == 2) {
+        if (switchId == 1)
+            pedalInEditMode = false;
+        else if (switchId == 2)
+            pedalInEditMode = true;
+    }
+}
+
+void PedalSwitchState::clearToggleSwitch() {
+    toggleSwitchId = -1;
+    toggleSwitchPosition = -1;
+}
+
+void PedalSwitchState::setDipSwitchValues(int first, int second) {
+    dipSwitchValues = {first, second};
+}
+
+}  // namespace model

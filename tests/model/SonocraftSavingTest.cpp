@@ -1,0 +1,139 @@
+#include "model/SonocraftSaving.h"
+
+#include "catalogue/products/ProductModelTable.h"
+#include "model/PresetImage.h"
+
+#include "ProductStatesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace model {
+namespace {
+
+using namespace model::testing;
+
+// The library's selected record and what was written.
+class FakeSonocraftStore : public SonocraftStoreIf {
+public:
+    appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return current; }
+    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                         const juce::String& description) override {
+        updates.add({id, name, data, description});
+        return true;
+    }
+    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                             int pedalProductId, int effectId, const juce::String& effectName,
+                             const juce::String&) override {
+        if (refuseCreate)
+            return false;
+        id = "0123456789abcdef0123456789abcdef";
+        created = {name, data, pedalProductId, effectId, effectName};
+        return true;
+    }
+
+    struct Update {
+        juce::String id;
+        juce::String name;
+        juce::MemoryBlock data;
+        juce::String description;
+    };
+    struct Created {
+        juce::String name;
+        juce::MemoryBlock data;
+        int productId = 0;
+        int effectId = 0;
+        juce::String effectName;
+    };
+    appdatabase::BE_Sonocraft::Ptr current;
+    juce::Array<Update> updates;
+    Created created;
+    bool refuseCreate = false;
+};
+
+class SonocraftSavingTest : public ProductStatesFixture {
+protected:
+    void SetUp() override {
+        slot = &connect(kTripleDelay);
+        saving.setCurrentSlotSonocraft(true, kUserId);
+        record = new appdatabase::BE_Sonocraft();
+        record->id = kUserId;
+        record->name = "Mine";
+        record->description = "kept";
+        record->isUser = true;
+        record->modelId = kTripleDelay;
+        record->productId = catalogue::products::findProductModel(kTripleDelay)->cmsProductId;
+        record->sonocraftEffectName = slot->getCurrentEffectName();
+        store.current = record;
+    }
+
+    static constexpr const char* kUserId = "0123456789abcdef0123456789abcdeX";
+    SlotPresetModel* slot = nullptr;
+    appdatabase::BE_Sonocraft::Ptr record;
+    FakeSonocraftStore store;
+    SonocraftSaving saving{list, store};
+};
+
+TEST_F(SonocraftSavingTest, RecordsTheLoadedSonocraftInTheSlot) {
+    EXPECT_EQ(slot->loadedSonocraftId, kUserId);
+    EXPECT_TRUE(slot->isLoaded);
+    EXPECT_TRUE(slot->idIs32Chars);
+    EXPECT_TRUE(slot->isUserSonocraft);
+    saving.setCurrentSlotSonocraft(false, "short");
+    EXPECT_FALSE(slot->idIs32Chars);
+    EXPECT_FALSE(slot->isUserSonocraft);
+}
+
+TEST_F(SonocraftSavingTest, SavesOverTheUserSonocraftOfTheSlot) {
+    list.setParameterValue(1, 2, 7);
+    ASSERT_TRUE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord));
+    ASSERT_EQ(store.updates.size(), 1);
+    const auto& update = store.updates.getReference(0);
+    EXPECT_EQ(update.id, kUserId);
+    EXPECT_EQ(update.name, "Mine");
+    EXPECT_EQ(update.description, "kept");
+    EXPECT_EQ(update.data, makeSonocraftDataBlock(*slot, kNoDeviceVersionWord, "Mine"));
+}
+
+TEST_F(SonocraftSavingTest, NeverOverwritesAnotherRecord) {
+    const struct {
+        const char* what;
+        void (*change)(appdatabase::BE_Sonocraft&);
+    } cases[] = {
+        {"factory preset", [](appdatabase::BE_Sonocraft& r) { r.isUser = false; }},
+        {"another id", [](appdatabase::BE_Sonocraft& r) { r.id = "someone else"; }},
+        {"another product", [](appdatabase::BE_Sonocraft& r) { r.modelId = kMarlinDelay; }},
+        {"another effect", [](appdatabase::BE_Sonocraft& r) { r.sonocraftEffectName = "Marlin Delay"; }},
+        {"no name", [](appdatabase::BE_Sonocraft& r) { r.name = {}; }},
+    };
+    for (const auto& c : cases) {
+        appdatabase::BE_Sonocraft::Ptr changed = new appdatabase::BE_Sonocraft(*record);
+        c.change(*changed);
+        store.current = changed;
+        EXPECT_FALSE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord)) << c.what;
+    }
+    store.current = nullptr;
+    EXPECT_FALSE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord));
+    EXPECT_TRUE(store.updates.isEmpty());
+}
+
+TEST_F(SonocraftSavingTest, SavesANewUserSonocraft) {
+    saving.setCurrentSlotSonocraft(false, "factory");
+    juce::String id;
+    ASSERT_TRUE(saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "New one", id));
+    EXPECT_EQ(id, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(store.created.name, "New one");
+    EXPECT_EQ(store.created.productId, kTripleDelay);
+    EXPECT_EQ(store.created.effectName, slot->getCurrentEffectName());
+    EXPECT_GT(store.created.effectId, 0);
+    EXPECT_EQ(store.created.data, makeSonocraftDataBlock(*slot, kNoDeviceVersionWord, "New one"));
+    EXPECT_EQ(slot->loadedSonocraftId, id);
+    EXPECT_TRUE(slot->isUserSonocraft);
+
+    store.refuseCreate = true;
+    juce::String other;
+    EXPECT_FALSE(saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "Refused", other));
+    EXPECT_EQ(slot->loadedSonocraftId, id);
+}
+
+}  // namespace
+}  // namespace model

@@ -29,9 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         preset.artist->canBeEdited = true;
     }
     preset.data.append(data + 2, size - 2);
+    // Half the inputs get the length the layout asks for, so the values themselves are exercised.
+    if ((data[1] & 0x40) != 0)
+        if (const int expected = conversion::ParsedSonocraftData(preset).getExpectedSize(); expected > 0)
+            preset.data.setSize(static_cast<size_t>(expected), true);
 
     conversion::SonocraftValidator validator;
-    validator.validateAndReport(preset, true);
+    const bool valid = validator.validateAndReport(preset, true);
     validator.writeReport("fuzz");
 
     const conversion::ParsedSonocraftData parsed(preset);
@@ -43,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (const auto converted = conversion::PresetConverter::convertSonocraft(
                     converter.destinationProductId, catalogue::effects::getCmsProductId(converter.destinationProductId),
                     converter.destinationEffectName, presetPointer))
-                validator.validateSonocraft(*converted, true);
+                // A valid preset converts into a valid one.
+                if (!validator.validateSonocraft(*converted, true) && valid)
+                    __builtin_trap();
     return 0;
 }

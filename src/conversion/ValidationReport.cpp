@@ -112,26 +112,6 @@ juce::String line(char character, int count) {
 
 }  // namespace
 
-const juce::StringArray& allMessages() {
-    static const juce::StringArray messages = {
-        ValidationIssue::kUnknownEffectId,
-        ValidationIssue::kWrongDataLength,
-        ValidationIssue::kParameterOutOfRange,
-        ValidationIssue::kCurvePointOutOfRange,
-        ValidationIssue::kEffectIdTooHigh,
-        ValidationIssue::kParameterIdTooHigh,
-        ValidationIssue::kArtistMissing,
-        ValidationIssue::kVisibilityControlShown,
-        ValidationIssue::kVisibilityControlNotBoolean,
-        ValidationIssue::kModifierOnHiddenEffect,
-        ValidationIssue::kModifierOnHiddenParameter,
-        ValidationIssue::kNoRecipeBassProduct,
-        ValidationIssue::kNoRecipe,
-        ValidationIssue::kSuccess,
-    };
-    return messages;
-}
-
 juce::String padToColumn(const juce::String& text, int n) {
     const int length = text.length();
     if (length < n)

@@ -8,9 +8,6 @@ namespace conversion {
 // report over all rows with totals and one section per failure message.
 namespace ValidationReport {
 
-// The 14 result messages in the order the validator's counts are kept.
-const juce::StringArray& allMessages();
-
 // The line cut or padded to exactly n characters; it always ends in a blank.
 juce::String padToColumn(const juce::String& line, int n);
 

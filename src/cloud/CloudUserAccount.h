@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdatabase/storage/UserAccountIf.h"
+#include "cloud/CloudAccountIf.h"
 #include "cloud/cloudsdk/ClientConfiguration.h"
 
 #include <juce_events/juce_events.h>
@@ -22,7 +23,7 @@ namespace cloud {
 // requests run on the worker. `requestLock` guards the flags, the request
 // texts and the listener; `stateLock` guards the last response and the
 // account state the getters read (refreshed by the worker after each request).
-class CloudUserAccount : public juce::Thread, public appdatabase::UserAccountIf {
+class CloudUserAccount : public juce::Thread, public appdatabase::UserAccountIf, public CloudAccountIf {
 public:
     // Settings that say where the backend is; empty values take the defaults.
     static constexpr const char* kServerUrlKey = "cloudServerUrl";
@@ -58,27 +59,27 @@ public:
     // pending or running it is refused and answered at once with "succes"
     // "false" and kBusyMessage, in a message of its own type.
     bool requestSignUp(const juce::String& email, const juce::String& loginName, const juce::String& artistName,
-                       const juce::String& password, const juce::String& confirmPassword);
-    bool requestLogIn(const juce::String& loginName, const juce::String& password);
+                       const juce::String& password, const juce::String& confirmPassword) override;
+    bool requestLogIn(const juce::String& loginName, const juce::String& password) override;
     // Continues a session kept from an earlier run; answered as a log-in.
     bool requestResumeSession(const juce::String& sessionToken);
-    bool requestUpdateArtistName(const juce::String& artistName);
-    bool requestUpdateEmail(const juce::String& email);
+    bool requestUpdateArtistName(const juce::String& artistName) override;
+    bool requestUpdateEmail(const juce::String& email) override;
     // The new password must match its confirmation and follow the sign-up
     // rules. The old password is neither compared nor sent.
     bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
-                               const juce::String& oldPassword);
-    bool requestLogOut();
+                               const juce::String& oldPassword) override;
+    bool requestLogOut() override;
 
     bool isBusy() const;
 
-    bool isLoggedIn() const;
-    juce::String getLoginName() const;  // empty while logged out
+    bool isLoggedIn() const override;
+    juce::String getLoginName() const override;  // empty while logged out
     // The password of the last log-in or sign-up in this run (never stored);
     // empty after a resumed session.
-    juce::String getPassword() const;
-    juce::String getEmail() const;
-    juce::String getArtistName() const;
+    juce::String getPassword() const override;
+    juce::String getEmail() const override;
+    juce::String getArtistName() const override;
     juce::String getUserId() const override;  // "local" while logged out
     // The session to keep for the next run; empty while logged out.
     juce::String getSessionToken() const;

@@ -140,18 +140,22 @@ RestResponse RestRequest::perform() {
         return lastResponse;
     }
 
-    lastResponse.error = {};
-    lastResponse.body = text.trimStart();
-    if (lastResponse.body.startsWithChar('[') || lastResponse.body.startsWithChar('{')) {
-        juce::var parsed;
-        lastResponse.error = juce::JSON::parse(lastResponse.body, parsed).getErrorMessage();
-        lastResponse.json = parsed;
-    } else {
-        lastResponse.statusCode = 400;
-        lastResponse.error = kNotJson;
-        lastResponse.json = juce::var();
-    }
+    readResponseBody(lastResponse, text);
     return lastResponse;
+}
+
+void readResponseBody(RestResponse& response, const juce::String& text) {
+    response.error = {};
+    response.body = text.trimStart();
+    if (response.body.startsWithChar('[') || response.body.startsWithChar('{')) {
+        juce::var parsed;
+        response.error = juce::JSON::parse(response.body, parsed).getErrorMessage();
+        response.json = parsed;
+    } else {
+        response.statusCode = 400;
+        response.error = kNotJson;
+        response.json = juce::var();
+    }
 }
 
 void makeRequestHeaders(const ClientConfiguration& configuration, RestRequest& request) {

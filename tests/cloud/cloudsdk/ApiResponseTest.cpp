@@ -2,6 +2,7 @@
 #include "cloud/cloudsdk/ParseQuery.h"
 #include "cloud/cloudsdk/ParseUser.h"
 #include "cloud/cloudsdk/ResultObjects.h"
+#include "cloud/cloudsdk/RestRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,7 @@ using cloudsdk::RestResponse;
 RestResponse answer(int status, const juce::String& rawBody) {
     RestResponse response;
     response.statusCode = status;
-    response.body = rawBody.trimStart();
-    if (response.body.startsWithChar('{') || response.body.startsWithChar('['))
-        response.json = juce::JSON::parse(response.body);
-    else
-        response.statusCode = 400;
+    cloudsdk::readResponseBody(response, rawBody);
     return response;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace cloud {
+
+// What the login and profile pages use of the cloud account: the requests
+// (answered later by messages 70 to 75) and the account's state. Message
+// thread only.
+class CloudAccountIf {
+public:
+    virtual ~CloudAccountIf() = default;
+
+    // True when the request was taken; a refused one is answered "busy".
+    virtual bool requestSignUp(const juce::String& email, const juce::String& loginName, const juce::String& artistName,
+                               const juce::String& password, const juce::String& confirmPassword) = 0;
+    virtual bool requestLogIn(const juce::String& loginName, const juce::String& password) = 0;
+    virtual bool requestUpdateArtistName(const juce::String& artistName) = 0;
+    virtual bool requestUpdateEmail(const juce::String& email) = 0;
+    virtual bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
+                                       const juce::String& oldPassword) = 0;
+    virtual bool requestLogOut() = 0;
+
+    virtual bool isLoggedIn() const = 0;
+    virtual juce::String getLoginName() const = 0;
+    virtual juce::String getPassword() const = 0;
+    virtual juce::String getEmail() const = 0;
+    virtual juce::String getArtistName() const = 0;
+};
+
+// What the pages use of the application model for the account: the
+// "Stay logged in" setting, the kept sign-in name and the local profile
+// picture.
+class AccountPreferencesIf {
+public:
+    virtual ~AccountPreferencesIf() = default;
+
+    virtual bool getShouldSaveAccountCredentials() const = 0;
+    virtual void setShouldSaveAccountCredentials(bool shouldSave) = 0;
+    // {"accountIdentifier": ..., "accountPassword": ...}
+    virtual juce::String getAccountCredentialsJson() const = 0;
+    // The full path of the user's picture, or empty.
+    virtual juce::String getUserProfileImagePath() const = 0;
+};
+
+}  // namespace cloud

@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     cloudsdk::RestResponse response;
     response.statusCode = statuses[data[0] % 8];
-    cloudsdk::readResponseBody(
-        response, juce::String::fromUTF8(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1)));
+    cloudsdk::readResponseBody(response, juce::MemoryBlock(data + 1, size - 1));
 
     cloudsdk::ApiResponseArray<cloudsdk::ParseUser> users(response);
     for (auto* user : users.results) {

@@ -1,17 +1,107 @@
 #include "cloud/cloudsdk/RestRequest.h"
 
+#include <vector>
+
 namespace cloudsdk {
 
 namespace {
 
 const char* const kConnectionFailed = "HTTP request failed, check your internet connection";
 const char* const kNotJson = "Response does not look like JSON";
+const char* const kNumberTooLong = "Response holds a number too long to read";
 
 juce::String imageContentType(const juce::File& file) {
     const auto name = file.getFileName();
     const auto dot = name.lastIndexOfChar('.');
     const auto extension = dot >= 0 ? name.substring(dot).toLowerCase() : juce::String();
     return "image/" + (extension == ".jpg" ? juce::String("jpeg") : extension.substring(1));
+}
+
+// The framework's JSON reader gathers a number's digits in a 64-bit integer
+// and an exponent's in a 32-bit one, without a bound (undefined behaviour
+// past 18 and 9 digits), so an answer with a longer digit run outside its
+// strings is refused before it is parsed.
+bool hasOverlongNumber(const juce::String& text) {
+    constexpr int kMaxDigits = 18;
+    constexpr int kMaxExponentDigits = 9;
+    juce::juce_wchar quote = 0;
+    bool escaped = false;
+    int digits = 0;
+    int limit = kMaxDigits;
+    for (auto p = text.getCharPointer(); !p.isEmpty();) {
+        const auto c = p.getAndAdvance();
+        if (quote != 0) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (juce::CharacterFunctions::isDigit(c)) {
+            if (++digits > limit)
+                return true;
+            continue;
+        }
+        const bool exponentSign = (c == '+' || c == '-') && limit == kMaxExponentDigits && digits == 0;
+        if (!exponentSign) {
+            digits = 0;
+            limit = (c == 'e' || c == 'E') ? kMaxExponentDigits : kMaxDigits;
+        }
+        if (c == '"' || c == '\'')
+            quote = c;
+    }
+    return false;
+}
+
+// Strict UTF-8: overlong forms, surrogates and values past U+10FFFF become
+// U+FFFD (the framework's own check lets some through and then overruns its
+// buffers). The text ends at the first NUL, which no JSON text holds.
+juce::String decodeResponseText(const juce::MemoryBlock& bytes) {
+    const auto* data = static_cast<const juce::uint8*>(bytes.getData());
+    const size_t size = bytes.getSize();
+    std::vector<juce::juce_wchar> characters;
+    characters.reserve(size + 1);
+    for (size_t i = 0; i < size;) {
+        const auto lead = data[i];
+        int extra = 0;
+        juce::uint8 low = 0x80, high = 0xbf;
+        juce::juce_wchar c = lead;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            extra = 1;
+            c = lead & 0x1f;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            extra = 2;
+            c = lead & 0x0f;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            extra = 3;
+            c = lead & 0x07;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        } else if (lead >= 0x80) {
+            extra = -1;
+        }
+        size_t taken = 1;
+        for (int k = 0; k < extra; ++k, ++taken) {
+            const auto next = i + taken < size ? data[i + taken] : 0;
+            if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xbf)) {
+                extra = -1;
+                break;
+            }
+            c = (c << 6) | (next & 0x3f);
+        }
+        if (extra < 0)
+            c = 0xfffd;
+        if (c == 0)
+            break;
+        characters.push_back(c);
+        i += taken;
+    }
+    characters.push_back(0);
+    return juce::String(juce::CharPointer_UTF32(characters.data()));
 }
 
 }  // namespace
@@ -133,23 +223,25 @@ RestResponse RestRequest::perform() {
         return lastResponse;
     }
 
-    const auto text = stream->readEntireStreamAsString();
+    juce::MemoryBlock bytes;
+    stream->readIntoMemoryBlock(bytes);
     // An answer cut off by the time-out is no answer.
     if (auto* web = dynamic_cast<juce::WebInputStream*>(stream.get()); web != nullptr && web->isError()) {
         lastResponse.error = kConnectionFailed;
         return lastResponse;
     }
 
-    readResponseBody(lastResponse, text);
+    readResponseBody(lastResponse, bytes);
     return lastResponse;
 }
 
-void readResponseBody(RestResponse& response, const juce::String& text) {
+void readResponseBody(RestResponse& response, const juce::MemoryBlock& bytes) {
     response.error = {};
-    response.body = text.trimStart();
+    response.body = decodeResponseText(bytes).trimStart();
     if (response.body.startsWithChar('[') || response.body.startsWithChar('{')) {
         juce::var parsed;
-        response.error = juce::JSON::parse(response.body, parsed).getErrorMessage();
+        response.error = hasOverlongNumber(response.body) ? kNumberTooLong
+                                                          : juce::JSON::parse(response.body, parsed).getErrorMessage();
         response.json = parsed;
     } else {
         response.statusCode = 400;

@@ -72,8 +72,9 @@ juce::String makeHeaderBlock(const juce::StringPairArray& headers);
 
 juce::Result makeConnectionResult(bool streamOpened);
 
-// Takes the body of an answer that arrived: leading white space removed,
-// parsed when it looks like JSON, otherwise status 400 and an error text.
-void readResponseBody(RestResponse& response, const juce::String& text);
+// Takes the body bytes of an answer that arrived: decoded as UTF-8, leading
+// white space removed, parsed when it looks like JSON, otherwise status 400
+// and an error text.
+void readResponseBody(RestResponse& response, const juce::MemoryBlock& bytes);
 
 }  // namespace cloudsdk

@@ -17,7 +17,7 @@ using cloudsdk::RestResponse;
 RestResponse answer(int status, const juce::String& rawBody) {
     RestResponse response;
     response.statusCode = status;
-    cloudsdk::readResponseBody(response, rawBody);
+    cloudsdk::readResponseBody(response, juce::MemoryBlock(rawBody.toRawUTF8(), rawBody.getNumBytesAsUTF8()));
     return response;
 }
 
@@ -65,6 +65,46 @@ TEST(ApiResponseTest, VerdictRules) {
         EXPECT_EQ(reply.errorMessage, c.errorMessage) << c.what;
         EXPECT_EQ(reply.errorCode, c.errorCode) << c.what;
         EXPECT_EQ(reply.first() == nullptr, c.count == 0) << c.what;
+    }
+}
+
+TEST(ApiResponseTest, OverlongNumbersAreRefusedOnlyOutsideStrings) {
+    const auto refused = answer(200, R"({"n": 1234567890123456789})");
+    EXPECT_NE(refused.error, "");
+    EXPECT_TRUE(refused.json.isVoid());
+    EXPECT_FALSE(ApiResponseArray<ParseObject>(refused).success);
+
+    for (const auto* body : {R"({"n": 123456789012345678})", R"({"t": "r:12345678901234567890123"})", R"(['it"s', 5])",
+                             R"({"e": "a\"1234567890123456789"})"}) {
+        const auto read = answer(200, body);
+        EXPECT_EQ(read.error, "") << body;
+        EXPECT_FALSE(read.json.isVoid()) << body;
+    }
+    EXPECT_NE(answer(200, R"(['"', 12345678901234567890])").error, "");
+    EXPECT_NE(answer(200, "[1.5e-1234567890]").error, "");
+    EXPECT_EQ(answer(200, "[1.5e-123456789, true]").error, "");
+}
+
+TEST(ApiResponseTest, BodyBytesAreReadAsStrictUtf8UpToTheFirstNul) {
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        juce::String body;
+    };
+    const juce::String replacement = juce::String::charToString(0xfffd);
+    const Case cases[] = {
+        {"two- and four-byte forms",
+         {'"', 0xc3, 0xa9, 0xf0, 0x9f, 0x8e, 0xb8, '"'},
+         juce::String::fromUTF8("\"\xc3\xa9\xf0\x9f\x8e\xb8\"")},
+        {"overlong NUL", {'a', 0xc0, 0x80, 'b'}, "a" + replacement + replacement + "b"},
+        {"surrogate", {0xed, 0xa0, 0x80}, replacement + replacement + replacement},
+        {"cut-off sequence", {'a', 0xe2, 0x82}, "a" + replacement},
+        {"NUL ends the text", {' ', '{', '}', 0, '[', '1', ']'}, "{}"},
+    };
+    for (const auto& c : cases) {
+        RestResponse response;
+        cloudsdk::readResponseBody(response, juce::MemoryBlock(c.bytes.data(), c.bytes.size()));
+        EXPECT_EQ(response.body, c.body) << c.what;
     }
 }
 

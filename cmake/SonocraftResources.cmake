@@ -16,28 +16,35 @@ function(sonocraft_embed_files producer)
   set_property(GLOBAL APPEND PROPERTY SONOCRAFT_EMBEDDED_PRODUCERS ${producer})
 endfunction()
 
-# Renders every SVG of each folder (in the order given, files sorted by name)
-# to a PNG of the size the SVG declares, and embeds the PNGs, the fonts and
-# the registered files into the static library <target>.
+# Renders every SVG of a folder under resources/ (files sorted by name) to a
+# PNG of the size the SVG declares, in rendered/<same folder> of the current
+# build folder; the PNG paths are appended to out_var.
+function(sonocraft_render_svgs out_var folder)
+  set(pictures ${${out_var}})
+  file(GLOB svgs CONFIGURE_DEPENDS "${folder}/*.svg")
+  list(SORT svgs)
+  file(RELATIVE_PATH sub "${PROJECT_SOURCE_DIR}/resources" "${folder}")
+  foreach(svg ${svgs})
+    get_filename_component(stem "${svg}" NAME_WE)
+    set(png "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}/${stem}.png")
+    add_custom_command(OUTPUT "${png}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}"
+      COMMAND ${SONOCRAFT_RSVG_CONVERT} -o "${png}" "${svg}"
+      DEPENDS "${svg}"
+      COMMENT "Rendering ${sub}/${stem}.svg"
+      VERBATIM)
+    list(APPEND pictures "${png}")
+  endforeach()
+  set(${out_var} ${pictures} PARENT_SCOPE)
+endfunction()
+
+# Renders the SVGs of each folder (in the order given) and embeds the PNGs,
+# the fonts and the registered files into the static library <target>.
 function(sonocraft_add_embedded_resources target)
   cmake_parse_arguments(R "" "" "SVG_FOLDERS;FILES" ${ARGN})
   set(pictures)
-  set(svg_sources)
   foreach(folder ${R_SVG_FOLDERS})
-    file(GLOB svgs CONFIGURE_DEPENDS "${folder}/*.svg")
-    list(SORT svgs)
-    file(RELATIVE_PATH sub "${PROJECT_SOURCE_DIR}/resources" "${folder}")
-    foreach(svg ${svgs})
-      get_filename_component(stem "${svg}" NAME_WE)
-      set(png "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}/${stem}.png")
-      add_custom_command(OUTPUT "${png}"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}"
-        COMMAND ${SONOCRAFT_RSVG_CONVERT} -o "${png}" "${svg}"
-        DEPENDS "${svg}"
-        COMMENT "Rendering ${sub}/${stem}.svg"
-        VERBATIM)
-      list(APPEND pictures "${png}")
-    endforeach()
+    sonocraft_render_svgs(pictures "${folder}")
   endforeach()
 
   get_property(extra GLOBAL PROPERTY SONOCRAFT_EMBEDDED_FILES)

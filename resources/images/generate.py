@@ -199,12 +199,15 @@ def board(s, x, y, w, h, colours):
     pw = (w - 20) / n - 10
     for i, (colour, knobs, switches) in enumerate(colours):
         px = x + 15 + i * (pw + 10)
-        s.add(pedal(s, px, y + h * 0.1, pw, h * 0.8, colour, knobs=knobs, switches=switches, leds=switches))
-    # Patch cables between neighbours.
+        s.add(pedal(s, px, y + h * 0.1, pw, h * 0.8, colour, knobs=knobs, switches=switches, leds=switches, jacks=False))
+    # Short patch cables between neighbours, plugged in at the top edge.
     for i in range(n - 1):
         x0 = x + 15 + i * (pw + 10) + pw
-        s.add(path("M%s %sC%s %s %s %s %s %s" % (f(x0 + 1), f(y + h * 0.35), f(x0 + 6), f(y + h * 0.2), f(x0 + 6), f(y + h * 0.2), f(x0 + 9), f(y + h * 0.35)),
-                   extra='stroke="#111" stroke-width="3.5" stroke-linecap="round"'))
+        top = y + h * 0.1
+        s.add(path("M%s %sC%s %s %s %s %s %s" % (f(x0 - 6), f(top + 2), f(x0 - 4), f(top - 9), f(x0 + 14), f(top - 9), f(x0 + 16), f(top + 2)),
+                   extra='stroke="#07090a" stroke-width="4" stroke-linecap="round"'))
+        s.add(path("M%s %sC%s %s %s %s %s %s" % (f(x0 - 6), f(top + 2), f(x0 - 4), f(top - 9), f(x0 + 14), f(top - 9), f(x0 + 16), f(top + 2)),
+                   extra='stroke="#3a4449" stroke-width="1.6" stroke-linecap="round"'))
 
 
 PEDAL_TEAL = "#1f4a58"
@@ -436,7 +439,8 @@ picture("mappedparameterdark", 54, 33)(lambda s: mapped_parameter(s, False))
 # ---------------------------------------------- expression pedal & squeeze ---
 
 def pedal_outline(s, glow_colour):
-    d = "M40 160L536 160Q552 160 548 146L536 80Q532 64 516 66L80 112Q58 114 52 126L34 150Q30 160 40 160Z"
+    # The contour of the pedal below: tread on top of its base.
+    d = "M48 140L52 128L520 76Q536 74 540 90L544 114Q546 126 540 132V160Q540 168 532 168H48Q40 168 40 160V148Q40 140 48 140Z"
     s.add(path(d, "none", 'stroke="%s" stroke-width="10" opacity="0.5" filter="%s"' % (glow_colour, s.blur(6))))
     s.add(path(d, "none", 'stroke="%s" stroke-width="4" stroke-linejoin="round"' % glow_colour))
 
@@ -601,7 +605,7 @@ def _(s):
     s.add(rrect(160, 74, 298, 3, 1.5, ACCENT))
     steps = [("1", "Connect the board", 120), ("2", "Pick a slot", 330), ("3", "Send a SonoCraft", 540)]
     board(s, 60, 120, 498, 150, BOARD)
-    s.add(arrow_badge(s, 309, 320, 30))
+    s.add(arrow_badge(s, 309, 320, 30, "up"))
     # A laptop sending to the board.
     s.add(drop_shadow(s, lambda c: rrect(180, 380, 258, 160, 10, c), 4, 8, 6))
     s.add(rrect(180, 380, 258, 160, 10, s.linear([(0, "#3b454b"), (1, "#15191b")]), 'stroke="#000" stroke-width="2"'))
@@ -652,16 +656,82 @@ def _(s):
     s.add(path(wave, extra='stroke="%s" stroke-width="16" stroke-linecap="round"' % lighter(ACCENT, 0.3)))
 
 
+# ------------------------------------------------------- product pictures ---
+# One front per product of the catalogue (by its short code), for the content
+# pictures of the library. Kinds: mini, standard, wide (two rows of knobs),
+# multi (display and several footswitches).
+
+PRODUCTS = [
+    ("5517", "5517P", "#4a1c22", "standard", 4, 2),
+    ("Bass", "BASS", "#2a2f33", "standard", 4, 1),
+    ("C2V4", "COBALT HALL 2", "#17454f", "multi", 6, 4),
+    ("CB2M", "COBALT HALL 2", "#17454f", "mini", 2, 1),
+    ("CBH1", "COBALT HALL", "#1d4f5a", "standard", 3, 1),
+    ("CBH2", "COBALT HALL 2", "#17454f", "standard", 4, 2),
+    ("CBHM", "COBALT HALL", "#1d4f5a", "mini", 2, 1),
+    ("CVIB", "COPPER VIBE", "#5a3320", "standard", 3, 1),
+    ("GNOI", "GARNET", "#5a1f24", "standard", 2, 1),
+    ("HALC", "HALCYON", "#3d2648", "standard", 3, 1),
+    ("HLMI", "HALCYON", "#3d2648", "mini", 2, 1),
+    ("JNMI", "JUNIPER", "#4d3b22", "mini", 2, 1),
+    ("JUNF", "JUNIPER", "#4d3b22", "standard", 3, 1),
+    ("KIMI", "KISMET", "#3f4620", "mini", 2, 1),
+    ("KISM", "KISMET", "#3f4620", "standard", 3, 1),
+    ("LATT", "LATTICECOMP", "#2c3338", "standard", 4, 1),
+    ("M2V4", "MARLIN 2", "#1c2f52", "multi", 6, 4),
+    ("ML2D", "MARLIN 2", "#1c2f52", "standard", 4, 2),
+    ("ML2M", "MARLIN 2", "#1c2f52", "mini", 2, 1),
+    ("ML3D", "MARLIN TRIPLE", "#1a2a4a", "wide", 6, 3),
+    ("MLDE", "MARLIN", "#22365c", "standard", 3, 1),
+    ("MLMI", "MARLIN", "#22365c", "mini", 2, 1),
+    ("MLV4", "MARLIN", "#22365c", "multi", 6, 4),
+    ("MOMI", "MONOLITH", "#2f3d45", "mini", 2, 1),
+    ("MONC", "MONOLITH", "#2f3d45", "standard", 3, 1),
+    ("PRSC", "PARSEC", "#2a2552", "standard", 4, 1),
+    ("PaV1", "PALISADE", "#262b2f", "multi", 5, 3),
+    ("PaV3", "PALISADE", "#262b2f", "multi", 5, 3),
+    ("PaV5", "PALISADE", "#262b2f", "multi", 6, 5),
+    ("PerM", "PERENNIAL", "#34404a", "mini", 2, 1),
+    ("Pere", "PERENNIAL", "#34404a", "standard", 4, 2),
+    ("QPHA", "QUASAR", "#43235a", "standard", 3, 1),
+    ("SAFF", "THE SAFFRON", "#5a3a14", "standard", 4, 1),
+    ("TREL", "TRELLIS", "#1f4a3c", "standard", 3, 2),
+    ("WILO", "WILLOW", "#23453a", "standard", 3, 1),
+    ("WLMI", "WILLOW", "#23453a", "mini", 2, 1),
+    ("ZENI", "ZENITH", "#1f2f4f", "standard", 4, 1),
+]
+
+
+def product_picture(code, label, colour, kind, knobs, switches):
+    if kind == "mini":
+        s = Svg(220, 360)
+        s.add(pedal(s, 30, 20, 160, 316, colour, knobs=knobs, switches=switches, leds=switches, knob_rows=2, label=label))
+    elif kind == "standard":
+        s = Svg(320, 400)
+        s.add(pedal(s, 30, 20, 260, 356, colour, knobs=knobs, switches=switches, leds=switches, label=label))
+    elif kind == "wide":
+        s = Svg(560, 340)
+        s.add(pedal(s, 30, 20, 500, 296, colour, knobs=knobs, switches=switches, leds=switches, knob_rows=2, label=label))
+    else:
+        s = Svg(620, 340)
+        s.add(pedal(s, 30, 20, 560, 296, colour, knobs=knobs, switches=switches, leds=switches, display=True, label=label))
+    return s
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     os.makedirs(os.path.join(here, "small"), exist_ok=True)
+    os.makedirs(os.path.join(here, "products"), exist_ok=True)
     for stem, w, h, small, painter in PICTURES:
         s = Svg(w, h)
         painter(s)
         folder = os.path.join(here, "small") if small else here
         with open(os.path.join(folder, stem + ".svg"), "w") as out:
             out.write(s.render())
-    print("%d pictures" % len(PICTURES))
+    for product in PRODUCTS:
+        with open(os.path.join(here, "products", product[0] + ".svg"), "w") as out:
+            out.write(product_picture(*product).render())
+    print("%d pictures, %d product pictures" % (len(PICTURES), len(PRODUCTS)))
 
 
 if __name__ == "__main__":

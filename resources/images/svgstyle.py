@@ -288,10 +288,10 @@ def jack(s, x, y, h, side):
 
 
 def pedal(s, x, y, w, h, colour, knobs=3, switches=1, leds=1, label="", knob_rows=1, display=False,
-          led_colours=("#ff3b30", "#4cd964", "#67c7ea", "#f2a33a", "#ff3b30")):
+          led_colours=("#ff3b30", "#4cd964", "#67c7ea", "#f2a33a", "#ff3b30"), jacks=True):
     """A pedal front: enclosure, knob row(s), LEDs and footswitches, seen from above."""
-    out = [jack(s, x, y + h * 0.3, h * 0.12, -1), jack(s, x + w, y + h * 0.3, h * 0.12, 1),
-           enclosure(s, x, y, w, h, colour)]
+    out = [jack(s, x, y + h * 0.3, h * 0.12, -1), jack(s, x + w, y + h * 0.3, h * 0.12, 1)] if jacks else []
+    out.append(enclosure(s, x, y, w, h, colour))
     inset = min(w, h) * 0.045
     for sx, sy in ((x + inset * 2.2, y + inset * 2.2), (x + w - inset * 2.2, y + inset * 2.2),
                    (x + inset * 2.2, y + h - inset * 2.2), (x + w - inset * 2.2, y + h - inset * 2.2)):
@@ -316,8 +316,8 @@ def pedal(s, x, y, w, h, colour, knobs=3, switches=1, leds=1, label="", knob_row
             kx = x + w * (i + 0.5) / count
             out.append(knob(s, kx, ky, kr, -120 + (i * 67 + row * 41) % 240, cap=mix(colour, "#20282c", 0.6)))
     if label:
-        ly = y + h * (0.62 if knob_rows == 1 and not display else 0.66)
-        size = min(h * 0.075, w * 0.8 / max(4, len(label)) * 1.5)
+        ly = y + h * (0.5 if knob_rows == 1 and not display else 0.6)
+        size = min(h * 0.07, w * 0.78 / max(4, len(label)) * 1.2)
         out.append(s.text(x + w / 2 + 0.6, ly + 0.8, label, size, "#000000", spacing=size * 0.12, opacity=0.5))
         out.append(s.text(x + w / 2, ly, label, size, NEAR_WHITE, spacing=size * 0.12))
         out.append('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"/>'
@@ -327,7 +327,8 @@ def pedal(s, x, y, w, h, colour, knobs=3, switches=1, leds=1, label="", knob_row
     for i in range(switches):
         fx = x + w * (i + 0.5) / switches
         if leds > i:
-            out.append(led(s, fx, fy - fr * 2.3, max(1.4, fr * 0.32), led_colours[i % len(led_colours)], on=(i % 2 == 0)))
+            out.append(led(s, fx, fy - fr * (1.9 if label else 2.3), max(1.4, fr * 0.32), led_colours[i % len(led_colours)],
+                           on=(i % 2 == 0)))
         out.append(footswitch(s, fx, fy, fr))
     return "".join(out)
 
@@ -343,6 +344,10 @@ def arrow_badge(s, cx, cy, r, direction="down", colour=ACCENT):
         d = "M%s %sL%s %sL%s %sL%s %sL%s %sL%s %sL%s %sZ" % (
             f(cx - a * 0.3), f(cy - a), f(cx + a * 0.3), f(cy - a), f(cx + a * 0.3), f(cy), f(cx + a * 0.8), f(cy),
             f(cx), f(cy + a), f(cx - a * 0.8), f(cy), f(cx - a * 0.3), f(cy))
+    elif direction == "up":
+        d = "M%s %sL%s %sL%s %sL%s %sL%s %sL%s %sL%s %sZ" % (
+            f(cx - a * 0.3), f(cy + a), f(cx + a * 0.3), f(cy + a), f(cx + a * 0.3), f(cy), f(cx + a * 0.8), f(cy),
+            f(cx), f(cy - a), f(cx - a * 0.8), f(cy), f(cx - a * 0.3), f(cy))
     else:
         d = "M%s %sL%s %sL%s %sL%s %sL%s %sL%s %sL%s %sZ" % (
             f(cx - a), f(cy - a * 0.3), f(cx), f(cy - a * 0.3), f(cx), f(cy - a * 0.8), f(cx + a), f(cy),

@@ -8,27 +8,21 @@
 
 namespace {
 
-// Every picture at once, each scaled into a cell with its name and size
-// under it, on the application's background, for a person to judge.
-TEST(ContactSheetTest, EveryPictureOnOneSheet) {
-    juce::ScopedJuceInitialiser_GUI juce;
-    ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+constexpr int kColumns = 8, kCellW = 232, kCellH = 196, kPictureH = 160;
 
-    constexpr int columns = 8, cellW = 232, cellH = 196, pictureH = 160;
-    const auto& pictures = expectedPictures();
-    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-    juce::Image sheet(juce::Image::RGB, columns * cellW, rows * cellH, true);
+// Draws the pictures into a grid of cells, each scaled into its cell with
+// its name and pixel size under it, on the application's background.
+juce::Image drawSheet(const std::vector<std::pair<juce::String, juce::Image>>& pictures) {
+    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
+    juce::Image sheet(juce::Image::RGB, kColumns * kCellW, rows * kCellH, true);
     juce::Graphics g(sheet);
     g.fillAll(ui::palette::darkest);
     g.setFont(ui::makeSansFont12());
-
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const int x = static_cast<int>(i % columns) * cellW;
-        const int y = static_cast<int>(i / columns) * cellH;
-        const juce::Image image = ui::getImageResource(pictures[i].name);
-        ASSERT_TRUE(image.isValid()) << pictures[i].name;
-        const auto box = juce::Rectangle<int>(x + 6, y + 6, cellW - 12, pictureH)
-                             .constrainedWithin(juce::Rectangle<int>(x + 6, y + 6, cellW - 12, pictureH));
+        const auto& [name, image] = pictures[i];
+        const int x = static_cast<int>(i % kColumns) * kCellW;
+        const int y = static_cast<int>(i / kColumns) * kCellH;
+        const juce::Rectangle<int> box(x + 6, y + 6, kCellW - 12, kPictureH);
         const float fit = juce::jmin(1.0f, static_cast<float>(box.getWidth()) / image.getWidth(),
                                      static_cast<float>(box.getHeight()) / image.getHeight());
         const auto placed = box.withSizeKeepingCentre(juce::roundToInt(image.getWidth() * fit),
@@ -38,11 +32,41 @@ TEST(ContactSheetTest, EveryPictureOnOneSheet) {
         g.setOpacity(1.0f);
         g.drawImage(image, placed.toFloat(), juce::RectanglePlacement::stretchToFit);
         g.setColour(ui::palette::lightGrey);
-        g.drawFittedText(juce::String(pictures[i].name) + "  " + juce::String(image.getWidth()) + "x" +
-                             juce::String(image.getHeight()),
-                         x + 2, y + pictureH + 12, cellW - 4, 20, juce::Justification::centred, 1);
+        g.drawFittedText(name + "  " + juce::String(image.getWidth()) + "x" + juce::String(image.getHeight()), x + 2,
+                         y + kPictureH + 12, kCellW - 4, 20, juce::Justification::centred, 1);
     }
+    return sheet;
+}
+
+// Every picture at once, each scaled into a cell with its name and size
+// under it, on the application's background, for a person to judge.
+TEST(ContactSheetTest, EveryPictureOnOneSheet) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+
+    std::vector<std::pair<juce::String, juce::Image>> pictures;
+    for (const auto& picture : expectedPictures()) {
+        pictures.emplace_back(picture.name, ui::getImageResource(picture.name));
+        ASSERT_TRUE(pictures.back().second.isValid()) << picture.name;
+    }
+    const juce::Image sheet = drawSheet(pictures);
     EXPECT_TRUE(uitest::writeArtifact(sheet, "pictures-contact-sheet.png"));
+}
+
+// The product fronts rendered for the content pictures, one per product.
+TEST(ContactSheetTest, EveryProductFrontOnOneSheet) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+    std::vector<std::pair<juce::String, juce::Image>> pictures;
+    for (const auto& file :
+         juce::File(SONOCRAFT_PRODUCT_PICTURES_DIR)
+             .findChildFiles(juce::File::findFiles, false, "*.png", juce::File::FollowSymlinks::no)) {
+        pictures.emplace_back(file.getFileNameWithoutExtension(), juce::ImageFileFormat::loadFrom(file));
+        ASSERT_TRUE(pictures.back().second.isValid()) << file.getFullPathName();
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_GE(pictures.size(), 30u);
+    EXPECT_TRUE(uitest::writeArtifact(drawSheet(pictures), "product-pictures-contact-sheet.png"));
 }
 
 }  // namespace

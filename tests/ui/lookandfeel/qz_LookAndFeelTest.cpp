@@ -163,6 +163,25 @@ TEST_F(LookAndFeelTest, WindowButtonsForCloseMinimiseAndMaximiseOnly) {
     EXPECT_EQ(lookAndFeel.createDocumentWindowButton(0), nullptr);
 }
 
+// The main window's title bar: flat dark grey with the round glass buttons.
+TEST_F(LookAndFeelTest, TitleBarArtifact) {
+    juce::DocumentWindow window("SonoCraft", ui::palette::darkest, juce::DocumentWindow::allButtons);
+    window.setLookAndFeel(&lookAndFeel);
+    window.setUsingNativeTitleBar(false);
+    window.setTitleBarHeight(30);
+    window.setBounds(0, 0, 480, 90);
+    const juce::Image image = uitest::render(window, juce::Colours::black);
+    EXPECT_TRUE(uitest::writeArtifact(image, "lookandfeel-title-bar.png"));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(60, 6), juce::Colour(0xff595c5d)));
+    // The buttons at the right end are light glass discs.
+    int light = 0;
+    for (int y = 3; y < 27; ++y)
+        for (int x = 380; x < 480; ++x)
+            light += image.getPixelAt(x, y).getBrightness() > 0.42f ? 1 : 0;  // the bar is 0.36
+    EXPECT_GT(light, 200);
+    window.setLookAndFeel(nullptr);
+}
+
 // A panel of standard widgets drawn through the look-and-feel, for a person
 // to look at.
 TEST_F(LookAndFeelTest, WidgetPanelArtifact) {

@@ -1,6 +1,7 @@
 // Untrusted preset data, as stored SonoCrafts and pedals hand it over. The
-// first byte picks the product, the second its effect, the rest is the data,
-// so short and odd-sized blocks reach every layout. The data is loaded into
+// first byte picks the product, the second its effect (its top bit: stretch
+// the data to the layout's size, so the parser's full path is reached too),
+// the rest is the data, so short and odd-sized blocks reach every layout. The data is loaded into
 // the edited SonoCraft of a slot and parsed as a stored preset image; an
 // image that parses must turn back into the same bytes, and the slot must
 // write the same section values back.
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static model::ProductStateList list;
@@ -22,24 +24,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* slot = state->getSlot(0);
     if (slot == nullptr || slot->effects.isEmpty())
         return 0;
-    const juce::String effectName = slot->effects.getReference(data[1] % slot->effects.size()).name;
+    const juce::String effectName = slot->effects.getReference((data[1] & 0x7F) % slot->effects.size()).name;
     slot->selectEffect(effectName);
-    // Loading reports invalid targets but keeps every value it reads.
-    slot->loadSonocraftData(data + 2, size - 2);
-
     const auto* definition = catalogue::products::findProductModel(static_cast<int>(state->productId));
     if (definition == nullptr)
         return 0;
+
     appdatabase::BE_Sonocraft record;
     record.productId = definition->cmsProductId;
     record.modelId = static_cast<int>(state->productId);
     record.sonocraftEffectName = effectName;
-    record.data.replaceAll(data + 2, size - 2);
+    std::vector<uint8_t> blob(data + 2, data + size);
+    const int expected = conversion::ParsedSonocraftData(record).getExpectedSize();
+    if ((data[1] & 0x80) != 0 && expected > 0 && !blob.empty())
+        for (size_t i = blob.size(); i < static_cast<size_t>(expected); ++i)
+            blob.push_back(blob[i % (size - 2)]);
+
+    // Loading reports invalid targets but keeps every value it reads.
+    slot->loadSonocraftData(blob.data(), blob.size());
+
+    record.data.replaceAll(blob.data(), blob.size());
     const conversion::ParsedSonocraftData parsed(record);
     if (!parsed.isParsed())
         return 0;
-    const auto bytes = parsed.serialise();
-    if (bytes.size() != size - 2 || std::memcmp(bytes.data(), data + 2, bytes.size()) != 0)
+    if (parsed.serialise() != blob)
         std::abort();
 
     device::ByteArray image;
@@ -47,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t sectionBytes = 0;
     for (const auto& values : parsed.sectionValues)
         sectionBytes += 4 * values.size();
-    if (image.size() == size - 2 && std::memcmp(image.data() + 24, data + 26, sectionBytes) != 0)
+    if (image.size() == blob.size() && std::memcmp(image.data() + 24, blob.data() + 24, sectionBytes) != 0)
         std::abort();
     return 0;
 }

@@ -8,9 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16)
         return 0;
-    const juce::String text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
     std::deque<app::AnalyticsEvent> events;
-    if (!app::AnalyticsQueueFile::parse(text, events))
+    if (!app::AnalyticsQueueFile::parse(juce::MemoryBlock(data, size), events))
         return 0;
     if (events.size() > static_cast<size_t>(app::AnalyticsQueueFile::kMaxEvents))
         std::abort();

@@ -23,8 +23,9 @@ public:
     // Appends the file's events to out in file order and deletes the file.
     // A missing, oversized or foreign file is left alone and gives nothing.
     void restore(std::deque<AnalyticsEvent>& out) const;
-    // The events of an XML text as restore reads them; false when it is not a queue.
-    static bool parse(const juce::String& text, std::deque<AnalyticsEvent>& out);
+    // The events of the file's bytes as restore reads them; false when they
+    // are not a queue (also when they are not valid UTF-8 text).
+    static bool parse(const juce::MemoryBlock& bytes, std::deque<AnalyticsEvent>& out);
     bool erase() const;
 
     const juce::File& getFile() const { return file; }

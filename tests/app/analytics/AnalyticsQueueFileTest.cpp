@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using app::AnalyticsEvent;
 using app::AnalyticsQueueFile;
 
@@ -66,9 +68,46 @@ TEST_F(AnalyticsQueueFileTest, ForeignOrBrokenFilesAreLeftAlone) {
     }
 }
 
+TEST_F(AnalyticsQueueFileTest, ValuesWithMarkupCharactersRoundTrip) {
+    AnalyticsEvent event = makeEvent("startup", 1);
+    const juce::String awkward = juce::String("a<b>&c\"d'e\nf\tg ") + juce::String::fromUTF8("\xc3\xa9\xe2\x82\xac");
+    event.parameters.set("cd5", awkward);
+    ASSERT_TRUE(queue.save({event}));
+    std::deque<AnalyticsEvent> restored;
+    queue.restore(restored);
+    ASSERT_EQ(restored.size(), 1u);
+    EXPECT_EQ(restored[0].parameters["cd5"], awkward);
+}
+
+TEST_F(AnalyticsQueueFileTest, MarkupTheWriterNeverProducesIsRefused) {
+    for (const char* text :
+         {R"(<events><e name="a">x<?pi?>y</e></events>)", R"(<!DOCTYPE events><events/>)",
+          R"(<events><!-- note --></events>)", R"(<events>&#xF</events>)", R"(<events>&#0;</events>)",
+          R"(<events>&unknown;</events>)", R"(<events>&#x110000;</events>)"}) {
+        std::deque<AnalyticsEvent> events;
+        EXPECT_FALSE(AnalyticsQueueFile::parse(juce::MemoryBlock(text, std::strlen(text)), events)) << text;
+    }
+}
+
+TEST_F(AnalyticsQueueFileTest, BytesThatAreNotUtf8TextAreRefused) {
+    const char invalid[] = "<events><e name=\"\xfe\xc3\"/></events>";
+    const char withNul[] = "<events>\0<e/></events>";
+    for (const auto& bytes :
+         {juce::MemoryBlock(invalid, sizeof(invalid) - 1), juce::MemoryBlock(withNul, sizeof(withNul) - 1)}) {
+        std::deque<AnalyticsEvent> events;
+        EXPECT_FALSE(AnalyticsQueueFile::parse(bytes, events));
+        ASSERT_TRUE(queue.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+        queue.restore(events);
+        EXPECT_TRUE(events.empty());
+        EXPECT_TRUE(queue.getFile().existsAsFile());
+        ASSERT_TRUE(queue.save({makeEvent("startup", 1)}));
+    }
+}
+
 TEST_F(AnalyticsQueueFileTest, ElementsWithoutChildrenGiveEmptyPairs) {
     std::deque<AnalyticsEvent> events;
-    ASSERT_TRUE(AnalyticsQueueFile::parse(R"(<events><x name="startup" type="zz"/></events>)", events));
+    const juce::String text = R"(<events><x name="startup" type="zz"/></events>)";
+    ASSERT_TRUE(AnalyticsQueueFile::parse(juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8()), events));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "startup");
     EXPECT_EQ(events[0].eventType, 0);

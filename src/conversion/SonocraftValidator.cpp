@@ -127,10 +127,9 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
         for (int k = 0; k < modifierCount; ++k) {
             const auto* modifier = ce::getModifierByIndex(productId, k);
             const int dataSize = ce::getModifierDataSize(modifier, effectName);
-            const int assigned = modifier != nullptr
-                                     ? ce::getModifierParameterCountForEffect(productId, modifier->name, effectName)
-                                     : -1;
-            const int curvePoints = ce::getModifierCurvePointCount(productId, k);
+            // The catalogue's lookups by product and position answer from this same record.
+            const int assigned = modifier != nullptr ? modifier->getParameterCountForEffect(effectName) : -1;
+            const int curvePoints = modifier != nullptr ? modifier->curvePointCount : -1;
             for (int j = 0; j < assigned; ++j) {
                 const int at = j * (dataSize / assigned);
                 const int32_t fx = valueAt(parsed.modifierValues, k, at);

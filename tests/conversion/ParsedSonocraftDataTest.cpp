@@ -1,4 +1,4 @@
-#include "RandomPresets.h"
+#include "conversion/RandomPresets.h"
 #include "conversion/ParsedSonocraftData.h"
 
 #include <gtest/gtest.h>

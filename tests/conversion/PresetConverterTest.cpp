@@ -1,4 +1,4 @@
-#include "RandomPresets.h"
+#include "conversion/RandomPresets.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverter.h"

@@ -1,4 +1,4 @@
-#include "RandomPresets.h"
+#include "conversion/RandomPresets.h"
 #include "conversion/SonocraftJsonExport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "RandomPresets.h"
+#include "conversion/RandomPresets.h"
 
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"

@@ -18,6 +18,8 @@ constexpr const char* kRewriteSuffix = "-rewrite";
 constexpr int64_t kMebibyte = 1024 * 1024;
 constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
 constexpr int64_t kLargestPageCache = 256 * kMebibyte;
+// Names the connection's damage flag in SQLite's per-connection client data.
+constexpr const char* kDamageFlag = "sonocraft.damaged";
 
 const juce::MemoryBlock& noKey() {
     static const juce::MemoryBlock empty;
@@ -90,7 +92,16 @@ int64_t DBalSqlite3::pageCacheBytesFor(int64_t databaseBytes, int64_t machineMem
     return std::clamp(wanted, smallest, largest);
 }
 
+void DBalSqlite3::noteResult(sqlite3* db, int result) {
+    const int primary = result & 0xff;
+    if (db == nullptr || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB))
+        return;
+    if (auto* flag = static_cast<std::atomic<bool>*>(sqlite3_get_clientdata(db, kDamageFlag)))
+        flag->store(true);
+}
+
 void DBalSqlite3::configureConnection() {
+    sqlite3_set_clientdata(database, kDamageFlag, &damaged, nullptr);
     sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
     sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
@@ -192,7 +203,9 @@ void DBalSqlite3::finishInterruptedRewrite() {
 bool DBalSqlite3::exec(const char* sql) {
     if (sql == nullptr || *sql == '\0')
         return true;
-    return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int result = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    noteResult(database, result);
+    return result == SQLITE_OK;
 }
 
 int DBalSqlite3::beginTransaction() {
@@ -201,6 +214,7 @@ int DBalSqlite3::beginTransaction() {
 
 int DBalSqlite3::commitTransaction() {
     const int result = busyRetry.exec(database, "COMMIT TRANSACTION;");
+    noteResult(database, result);
     if (result != SQLITE_OK && sqlite3_get_autocommit(database) == 0)
         rollbackTransaction();
     return result;

@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,12 @@ public:
 
     sqlite3* getDatabase() const { return database; }
     bool isOpened() const { return opened; }
+    // True once a request on this connection found the file damaged
+    // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
+    bool isDamaged() const { return damaged.load(); }
+    // Every request passes its result codes here; damage is noted for the
+    // object that owns the connection. Any thread.
+    static void noteResult(sqlite3* db, int result);
     const BusyRetry& getBusyRetry() const { return busyRetry; }
 
     // Reopen the file with the key (or with no key); the handle when it reads, else null.
@@ -78,6 +85,7 @@ private:
     std::string path;
     juce::MemoryBlock key;
     BusyRetry busyRetry;
+    std::atomic<bool> damaged{false};
 };
 
 }  // namespace appdatabase

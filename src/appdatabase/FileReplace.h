@@ -10,4 +10,8 @@ namespace appdatabase {
 // dies between the two steps loses both names' content at that path.
 bool replaceFileAtomically(const juce::File& source, const juce::File& target);
 
+// Renames the file to its name followed by suffix (numbered when that name is
+// taken), where nothing reads it again; aside tells where it went.
+bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside);
+
 }  // namespace appdatabase

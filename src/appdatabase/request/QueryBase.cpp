@@ -1,5 +1,7 @@
 #include "appdatabase/request/QueryBase.h"
 
+#include "appdatabase/DBalSqlite3.h"
+
 #include <utility>
 
 namespace appdatabase::request {
@@ -128,7 +130,9 @@ bool QueryBase::runOnce() {
 }
 
 int QueryBase::stepStatement() {
-    return sqlite3_step(statement);
+    const int result = sqlite3_step(statement);
+    DBalSqlite3::noteResult(database, result);
+    return result;
 }
 
 void QueryBase::resetStatement() {

@@ -1,8 +1,7 @@
 #include "appdatabase/storage/DatabaseInstaller.h"
 
 #include "appdatabase/FileReplace.h"
-
-#include <sqlite3.h>
+#include "appdatabase/storage/DatabaseRecovery.h"
 
 #include <vector>
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr int kInstallBufferSize = 8192;
 constexpr int kSegmentBufferSize = 16384;
-constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
 
 struct Piece {
     const void* data = nullptr;
@@ -71,20 +69,6 @@ juce::int64 totalSize(const std::vector<Piece>& pieces) {
     return total;
 }
 
-// Opens (with the key, or plain) and every page checks out: a file cut short
-// or pieced together wrongly is refused even when its first pages read.
-bool opensAsContentDatabase(const juce::File& file, const juce::String& key) {
-    const DBalSqlite3 probe(file.getFullPathName(), key);
-    if (!probe.isOpened())
-        return false;
-    sqlite3_stmt* statement = nullptr;
-    bool sound = sqlite3_prepare_v2(probe.getDatabase(), kQuickCheck, -1, &statement, nullptr) == SQLITE_OK &&
-                 sqlite3_step(statement) == SQLITE_ROW &&
-                 juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
-    sqlite3_finalize(statement);
-    return sound;
-}
-
 void removeEntry(const juce::File& file) {
     if (file.isDirectory())
         file.deleteRecursively();
@@ -113,7 +97,8 @@ bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const Reso
     removeEntry(partial);
 
     const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
-                          opensAsContentDatabase(partial, key) && replaceFileAtomically(partial, target);
+                          DatabaseRecovery::findDamage(partial, key).isEmpty() &&
+                          replaceFileAtomically(partial, target);
     if (!complete)
         removeEntry(partial);
     return complete;

@@ -100,10 +100,8 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
 }
 
 void LegacyPresetImport::setAside(const juce::File& legacyFile, const juce::String& why) {
-    juce::File aside = legacyFile.getSiblingFile(legacyFile.getFileName() + kSetAsideSuffix);
-    if (aside.exists())
-        aside = aside.getNonexistentSibling(false);
-    if (replaceFileAtomically(legacyFile, aside))
+    juce::File aside;
+    if (setFileAside(legacyFile, kSetAsideSuffix, aside))
         report.add(why + " The file was kept as " + aside.getFullPathName().quoted() + ".");
     else
         report.add(why + " The file " + legacyFile.getFullPathName().quoted() + " could not be renamed.");

@@ -4,6 +4,7 @@
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/DatabaseMaintenance.h"
 #include "appdatabase/storage/DatabaseMigration.h"
+#include "appdatabase/storage/DatabaseRecovery.h"
 #include "appdatabase/storage/PresetIds.h"
 #include "catalogue/products/ProductModelTable.h"
 
@@ -14,6 +15,10 @@ namespace {
 // Stands in for a database file that could not be installed: opening it
 // creates no file, so the next start installs again, and every request fails.
 constexpr const char* kNoDatabase = ":memory:";
+
+juce::File damageMarker(const juce::File& databaseFile) {
+    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".check");
+}
 
 }  // namespace
 
@@ -30,7 +35,7 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     : services(std::move(services_)),
       databaseFile(storageFolder.getChildFile(getDatabaseFileName())),
       folder(storageFolder) {
-    prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
+    startReport = prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
 
     const juce::String path = databaseFile.existsAsFile() ? databaseFile.getFullPathName() : juce::String(kNoDatabase);
     database = std::make_unique<DBal>(path, services.databaseKey);
@@ -39,20 +44,41 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
 }
 
 SonocraftStorage::~SonocraftStorage() {
+    // Damage met during the run is checked page by page at the next start,
+    // whatever the file's size.
+    if (database->isDamaged())
+        damageMarker(databaseFile).create();
     database.reset();
     if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
         setContentUpdater(nullptr);
 }
 
-void SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                           const Services& services) {
+juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
+                                                   const Services& services) {
+    juce::String report;
     if (!databaseFile.existsAsFile()) {
         if (services.resources == nullptr ||
             !DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey))
-            return;
+            return report;
+    } else if (databaseFile.getSize() > 0) {
+        // An empty file is left for whoever made it; it holds nothing to lose.
+        const juce::File marker = damageMarker(databaseFile);
+        const juce::String damage =
+            DatabaseRecovery::findDamage(databaseFile, services.databaseKey, marker.existsAsFile());
+        if (damage.isNotEmpty())
+            report = DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
+        marker.deleteFile();
     }
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
+    return report;
+}
+
+juce::String SonocraftStorage::getDamageReport() const {
+    if (startReport.isNotEmpty() || !database->isDamaged())
+        return startReport;
+    return "The library file is damaged. Your presets stay in it; at the next start SonoCraft keeps it aside, "
+           "installs a fresh library and brings over your own presets that can still be read.";
 }
 
 // ---- maintenance ----
@@ -73,7 +99,10 @@ bool SonocraftStorage::exportDatabaseTo(const juce::File& targetFolder) {
     if (!targetFolder.isDirectory())
         return false;
     const juce::File target = targetFolder.getChildFile(databaseFile.getFileName());
-    if (target == databaseFile || !database->ensureEncrypted())
+    if (target == databaseFile || database->isDamaged() || !database->ensureEncrypted())
+        return false;
+    // A damaged library is not handed on as a good one.
+    if (DatabaseRecovery::findDamage(databaseFile, services.databaseKey, true).isNotEmpty())
         return false;
     return databaseFile.copyFileTo(target);
 }

@@ -41,10 +41,17 @@ public:
     SonocraftStorage(const SonocraftStorage&) = delete;
     SonocraftStorage& operator=(const SonocraftStorage&) = delete;
 
-    // Installs the database when it is missing, then migrates the older file
-    // while it still carries its name.
-    static void prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                    const Services& services);
+    // Installs the database when it is missing or damaged (the damaged file is
+    // kept aside and the user's presets it still holds come over), then
+    // migrates the older file while it still carries its name. Answers what
+    // the user should be told; empty when all went as usual.
+    static juce::String prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
+                                            const Services& services);
+
+    // Empty while the library is sound; otherwise, in words for the user, what
+    // was found damaged at the start and done about it, or that a request has
+    // just met damage (the next start then repairs it).
+    juce::String getDamageReport() const;
 
     // Maintenance and identifiers.
     bool deleteAllContent();
@@ -156,6 +163,7 @@ private:
     Services services;
     juce::File databaseFile;
     juce::File folder;
+    juce::String startReport;
     BE_Sonocraft::Ptr currentSonocraft;
     BE_Artist::Ptr currentArtist;
     BE_Product::Ptr currentProduct;

@@ -1,0 +1,133 @@
+#include "appdatabase/storage/DatabaseRecovery.h"
+
+#include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/FileReplace.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace appdatabase {
+
+namespace {
+
+constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
+
+// One integer answer; -1 when the statement fails.
+juce::int64 pragmaValue(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    juce::int64 value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+bool pagesCheckOut(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    bool sound = sqlite3_prepare_v2(db, kQuickCheck, -1, &statement, nullptr) == SQLITE_OK &&
+                 sqlite3_step(statement) == SQLITE_ROW;
+    if (sound) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sound = text != nullptr && std::string(text) == "ok";
+    }
+    sqlite3_finalize(statement);
+    return sound;
+}
+
+// The columns of the fresh library's preset table, so that rows carry over by name.
+std::string presetColumns(sqlite3* db) {
+    std::string columns;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('sonocraft')", -1, &statement, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            if (name == nullptr)
+                continue;
+            columns += (columns.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+        }
+    }
+    sqlite3_finalize(statement);
+    return columns;
+}
+
+// Copies rows in one order until the damage stops the reading; the number inserted.
+int copyRows(sqlite3* from, sqlite3* to, const std::string& columns, int columnCount, const char* order) {
+    const std::string select = "SELECT " + columns + " FROM sonocraft WHERE isUser=1 ORDER BY rowid " + order;
+    std::string insert = "INSERT OR IGNORE INTO sonocraft (" + columns + ") VALUES (?";
+    for (int i = 1; i < columnCount; ++i)
+        insert += ", ?";
+    insert += ")";
+
+    sqlite3_stmt* reader = nullptr;
+    sqlite3_stmt* writer = nullptr;
+    int copied = 0;
+    if (sqlite3_prepare_v2(from, select.c_str(), -1, &reader, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(to, insert.c_str(), -1, &writer, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(reader) == SQLITE_ROW) {
+            for (int i = 0; i < columnCount; ++i)
+                sqlite3_bind_value(writer, i + 1, sqlite3_column_value(reader, i));
+            if (sqlite3_step(writer) == SQLITE_DONE)
+                copied += sqlite3_changes(to);
+            sqlite3_reset(writer);
+        }
+    }
+    sqlite3_finalize(reader);
+    sqlite3_finalize(writer);
+    return copied;
+}
+
+}  // namespace
+
+juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::String& key, bool everyPage) {
+    const juce::int64 size = file.getSize();
+    const DBalSqlite3 probe(file.getFullPathName(), key);
+    if (!probe.isOpened())
+        return "it does not open as a library";
+    sqlite3* db = probe.getDatabase();
+    const juce::int64 pageSize = pragmaValue(db, "PRAGMA page_size");
+    const juce::int64 pageCount = pragmaValue(db, "PRAGMA page_count");
+    // Bytes past the last page are harmless; a last page cut short is not.
+    if (pageSize <= 0 || pageCount < 0 || pageSize * pageCount > size)
+        return "it is cut short";
+    if ((everyPage || size <= kMaxCheckedBytes) && !pagesCheckOut(db))
+        return "some of its pages are damaged";
+    return {};
+}
+
+int DatabaseRecovery::salvageUserPresets(const juce::File& damaged, const juce::File& target, const juce::String& key) {
+    DBalSqlite3 source(damaged.getFullPathName(), key);
+    DBalSqlite3 destination(target.getFullPathName(), key);
+    if (!source.isOpened() || !destination.isOpened())
+        return 0;
+    const std::string columns = presetColumns(destination.getDatabase());
+    const int columnCount = juce::StringArray::fromTokens(juce::String(columns), ",", "\"").size();
+    if (columns.empty() || destination.beginTransaction() != SQLITE_OK)
+        return 0;
+    // From both ends, so that presets on either side of a damaged page come over.
+    int copied = copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "ASC");
+    copied += copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "DESC");
+    return destination.commitTransaction() == SQLITE_OK ? copied : 0;
+}
+
+juce::String DatabaseRecovery::recover(const juce::File& databaseFile, const juce::String& damage,
+                                       const ResourceProviderIf* resources, const juce::String& key) {
+    const juce::String damaged = "The library file is damaged (" + damage + ").";
+    juce::File aside;
+    if (!setFileAside(databaseFile, kDamagedSuffix, aside))
+        return damaged + " It could not be set aside, so it is still in use.";
+
+    const juce::String kept = " It was kept as " + aside.getFullPathName().quoted() + ".";
+    if (resources == nullptr || !DatabaseInstaller::installDatabaseFile(databaseFile, *resources, key))
+        return damaged + kept + " A fresh library could not be installed.";
+
+    const int copied = salvageUserPresets(aside, databaseFile, key);
+    return damaged + kept + " A fresh library was installed" +
+           (copied > 0
+                ? " and " + juce::String(copied) + " of your own presets were brought over from the damaged file."
+                : "; none of your own presets could be read from the damaged file.");
+}
+
+}  // namespace appdatabase

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -32,7 +33,24 @@ struct EasyHandle {
 struct BoundedBody {
     std::string bytes;
     bool overflowed = false;
+    // The transfer ends once nothing moved in either direction for stallLimit.
+    std::chrono::steady_clock::duration stallLimit{};
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t lastDown = 0;
+    curl_off_t lastUp = 0;
 };
+
+int checkStall(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    auto& body = *static_cast<BoundedBody*>(userData);
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded != body.lastDown || uploaded != body.lastUp) {
+        body.lastDown = downloaded;
+        body.lastUp = uploaded;
+        body.lastActivity = now;
+        return 0;
+    }
+    return now - body.lastActivity > body.stallLimit ? 1 : 0;
+}
 
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
     auto& body = *static_cast<BoundedBody*>(userData);
@@ -47,11 +65,11 @@ size_t appendBody(char* data, size_t size, size_t count, void* userData) {
 
 // Options every request shares: verified TLS, http(s) only (also after a
 // redirect), a bounded number of redirects, and a transfer that gives up once
-// nothing arrives for the time-out.
+// nothing moves for the time-out.
 bool setCommonOptions(EasyHandle& easy, const juce::String& url, long connectTimeoutMs, const HttpTrust& trust,
                       BoundedBody& body) {
     CURL* h = easy.handle;
-    const long stallSeconds = juce::jmax(1L, connectTimeoutMs / 1000);
+    body.stallLimit = std::chrono::milliseconds(connectTimeoutMs);
     bool ok = curl_easy_setopt(h, CURLOPT_URL, url.toRawUTF8()) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
@@ -59,8 +77,9 @@ bool setCommonOptions(EasyHandle& easy, const juce::String& url, long connectTim
     ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(HttpTransport::kMaxRedirects)) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stallSeconds) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, checkStall) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_XFERINFODATA, &body) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
     if (trust.caFile != juce::File())

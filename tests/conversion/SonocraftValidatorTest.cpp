@@ -319,3 +319,16 @@ TEST(SonocraftValidator, NegativeSwitchValueIsNotBoolean) {
     EXPECT_FALSE(validator.validateSonocraft(*conversiontest::makePreset(kMarlin2, kMarlin2Delay, values), false));
     EXPECT_EQ(validator.getIssues()[0].message, ValidationIssue::kVisibilityControlNotBoolean);
 }
+
+TEST(SonocraftValidator, DataTheParseCannotTakeApartNeverPasses) {
+    // The length fits the content product's layout, but the preset's own model
+    // lays the modifiers out differently: its values are never read as zeros.
+    auto preset = presetFor(messageCases().back());
+    preset->modelId = 52;
+    SonocraftValidator validator;
+    EXPECT_FALSE(validator.validateSonocraft(*preset, false));
+    const auto row = validator.getIssues()[0];
+    EXPECT_EQ(row.message, ValidationIssue::kWrongDataLength);
+    EXPECT_EQ(row.actualDataSize, juce::String(static_cast<int>(preset->data.getSize())));
+    EXPECT_NE(row.expectedDataSize, row.actualDataSize);
+}

@@ -1,0 +1,191 @@
+#include "ui/pages/LoginPage.h"
+
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+namespace {
+
+const juce::Colour kPageColour(0xff14222b);
+const juce::Colour kFieldBackground(0xff16323f);
+const juce::Colour kNoOutline(0x00ff6464);
+
+int scaled(int size, double factor) {
+    return static_cast<int>(size * factor);
+}
+
+}  // namespace
+
+LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMode) {
+    Layout layout;
+    const int column = scaled(width, 0.4);
+    const int x = scaled(width, 0.5) - scaled(column, 0.5);
+    const int row = scaled(height, 0.06);
+    const auto below = [&](const juce::Rectangle<int>& above) {
+        return juce::Rectangle<int>(x, above.getBottom() + 10, column, row);
+    };
+
+    layout.status = {x, scaled(height, 0.2), column, row};
+    juce::Rectangle<int> last;
+    if (signUpMode) {
+        layout.email = below(layout.status);
+        layout.loginName = below(layout.email);
+        layout.artistName = below(layout.loginName);
+        layout.password = below(layout.artistName);
+        layout.confirm = below(layout.password);
+        last = layout.confirm;
+    } else {
+        layout.loginName = {x, scaled(height, 0.3), column, row};
+        layout.password = below(layout.loginName);
+        last = layout.password;
+    }
+    layout.logIn = below(last);
+    layout.stayLoggedIn = below(layout.logIn);
+    layout.mode = {x, scaled(height, 0.75), column, row};
+    layout.skip = {width / 2 - 20, scaled(height, 0.95), 40, 20};
+
+    const int boxX = scaled(width, 0.06521739);
+    const int boxWidth = scaled(width, 0.86956525);
+    const int boxHeight = scaled(height, 0.08152174);
+    layout.invitationTop = {boxX, scaled(height, 0.66), boxWidth, boxHeight};
+    layout.invitationBottom = {boxX, scaled(height, 0.85), boxWidth, boxHeight};
+    return layout;
+}
+
+LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)
+    : account(accountToUse), preferences(preferencesToUse) {
+    statusLabel.setColour(juce::Label::textColourId, juce::Colour(0xffffffff));
+    statusLabel.setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(statusLabel);
+
+    artistNameField.setFont(makeSansFont28());
+    loginNameField.setFont(makeSansFont28());
+    setUpField(emailField, emailLabel, false);
+    setUpField(artistNameField, artistNameLabel, false);
+    setUpField(loginNameField, loginNameLabel, true);
+    setUpField(passwordField, passwordLabel, true);
+    setUpField(confirmField, confirmLabel, false);
+
+    for (juce::Button* button : {static_cast<juce::Button*>(&logInButton), static_cast<juce::Button*>(&modeButton),
+                                 static_cast<juce::Button*>(&skipButton)})
+        addAndMakeVisible(*button);
+    logInButton.setButtonText("Log in");
+    modeButton.setButtonText("Join Now");
+    addAndMakeVisible(stayLoggedInSwitch);
+    stayLoggedInLabel.attachToComponent(&stayLoggedInSwitch, true);
+    stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+
+    logInButton.onClick = [this] { submit(); };
+    modeButton.onClick = [this] { toggleSignUpMode(); };
+    skipButton.onClick = [this] { skip(); };
+    stayLoggedInSwitch.onClick = [this] { toggleStayLoggedIn(); };
+
+    if (preferences.getShouldSaveAccountCredentials()) {
+        const auto credentials = juce::JSON::parse(preferences.getAccountCredentialsJson());
+        loginNameField.setText(credentials["accountIdentifier"].toString(), true);
+        passwordField.setText(credentials["accountPassword"].toString(), true);
+    }
+
+    if (auto* parent = getParentComponent())
+        setSize(parent->getWidth(), parent->getHeight());
+    else if (auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        setSize(display->userArea.getWidth(), display->userArea.getHeight());
+}
+
+LoginPage::~LoginPage() = default;
+
+void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool visible) {
+    field.setColour(juce::TextEditor::backgroundColourId, kFieldBackground);
+    field.setColour(juce::TextEditor::outlineColourId, kNoOutline);
+    field.setColour(juce::TextEditor::focusedOutlineColourId, kNoOutline);
+    field.setColour(juce::TextEditor::textColourId, juce::Colour(0xffffffff));
+    field.setJustification(juce::Justification::centredLeft);
+    addChildComponent(field);
+    field.setVisible(visible);
+    label.attachToComponent(&field, true);
+}
+
+void LoginPage::show() {
+    setEnabled(true);
+    setVisible(true);
+    stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+}
+
+void LoginPage::setStatusText(const juce::String& text) {
+    statusLabel.setText(text, juce::dontSendNotification);
+}
+
+void LoginPage::clearFields() {
+    for (auto* field : {&emailField, &loginNameField, &passwordField, &confirmField})
+        field->clear();
+}
+
+void LoginPage::submit() {
+    if (signUpMode) {
+        account.requestSignUp(emailField.getText(), loginNameField.getText(), artistNameField.getText(),
+                              passwordField.getText(), confirmField.getText());
+        setStatusText("Signing up");
+    } else {
+        account.requestLogIn(loginNameField.getText(), passwordField.getText());
+        setStatusText("Signing in");
+    }
+    // Until the answer (a refusal included) shows or hides the page.
+    setEnabled(false);
+}
+
+void LoginPage::toggleSignUpMode() {
+    signUpMode = !signUpMode;
+    if (signUpMode) {
+        logInButton.setButtonText("Create account");
+        modeButton.setButtonText("Cancel");
+        emailField.clear();
+        for (auto* field : {&loginNameField, &artistNameField, &passwordField})
+            field->clear();
+    } else {
+        logInButton.setButtonText("Log in");
+        modeButton.setButtonText("Join now");
+    }
+    for (auto* field : {&emailField, &artistNameField, &confirmField})
+        field->setVisible(signUpMode);
+    resized();
+    repaint();
+}
+
+void LoginPage::skip() {
+    getApplicationCommandManager().invokeDirectly(kNoLoginCommand, true);
+}
+
+void LoginPage::toggleStayLoggedIn() {
+    // Stores what the switch now shows.
+    preferences.setShouldSaveAccountCredentials(stayLoggedInSwitch.getToggleState());
+}
+
+void LoginPage::paint(juce::Graphics& g) {
+    g.fillAll(kPageColour);
+    if (signUpMode)
+        return;
+    const auto layout = computeLayout(getWidth(), getHeight(), false);
+    g.setColour(juce::Colours::white);
+    g.setFont(juce::Font(getUiTypefaceName(), 10.0f, juce::Font::plain));
+    g.drawText("Don't have an account?", layout.invitationTop, juce::Justification::centredBottom, true);
+    g.drawText("and enter the SonoCraft community", layout.invitationBottom, juce::Justification::centredTop, true);
+}
+
+void LoginPage::resized() {
+    const auto layout = computeLayout(getWidth(), getHeight(), signUpMode);
+    statusLabel.setBounds(layout.status);
+    if (signUpMode) {
+        emailField.setBounds(layout.email);
+        artistNameField.setBounds(layout.artistName);
+        confirmField.setBounds(layout.confirm);
+    }
+    loginNameField.setBounds(layout.loginName);
+    passwordField.setBounds(layout.password);
+    logInButton.setBounds(layout.logIn);
+    stayLoggedInSwitch.setBounds(layout.stayLoggedIn);
+    modeButton.setBounds(layout.mode);
+    skipButton.setBounds(layout.skip);
+}
+
+}  // namespace ui

@@ -1,0 +1,224 @@
+#include "ui/pages/MyProfilePage.h"
+
+#include "appdatabase/storage/OutsideImageDecoder.h"
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+namespace {
+
+const juce::Colour kHintColour(0xff445b65);
+// The application stores pictures under 100000000 bytes.
+constexpr juce::int64 kMaxPictureBytes = 100000000;
+
+}  // namespace
+
+MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
+    Layout layout;
+    const int buttonWidth = width / 8;
+    const int column = width - 20;
+    int y = 100;
+    const auto row = [&](int w, int h) {
+        const juce::Rectangle<int> bounds(10, y, w, h);
+        y = bounds.getBottom() + 10;
+        return bounds;
+    };
+    layout.title = {0, 0, width, 54};
+    layout.ok = {width - buttonWidth - 3, 0, buttonWidth, 54};
+    layout.loginNameCaption = row(column, 25);
+    layout.loginName = row(column, 25);
+    layout.artistNameCaption = row(column, 25);
+    layout.artistName = row(column, 25);
+    layout.submitArtistName = row(buttonWidth, 54);
+    layout.emailCaption = row(column, 25);
+    layout.email = row(column, 25);
+    layout.emailPasswordCaption = row(column, 25);
+    layout.emailPassword = row(column, 25);
+    layout.submitEmail = row(buttonWidth, 54);
+    layout.oldPasswordCaption = row(column, 25);
+    layout.oldPassword = row(column, 25);
+    layout.newPasswordCaption = row(column, 25);
+    layout.newPassword = row(column, 25);
+    layout.confirmPasswordCaption = row(column, 25);
+    layout.confirmPassword = row(column, 25);
+    layout.submitPassword = row(buttonWidth, 54);
+    layout.stayLoggedIn = row(static_cast<int>(0.4 * width), static_cast<int>(0.06 * height));
+    layout.logOut = row(buttonWidth, 54);
+    layout.status = row(column, 25);
+    layout.picture = {50, layout.status.getBottom() + 10};
+    return layout;
+}
+
+MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)
+    : account(accountToUse), preferences(preferencesToUse) {
+    const std::pair<CustomTextButton*, const char*> buttons[] = {{&okButton, "OK"},
+                                                                 {&submitArtistNameButton, "Submit new artist name"},
+                                                                 {&submitEmailButton, "Submit new email"},
+                                                                 {&submitPasswordButton, "Submit new password"},
+                                                                 {&logOutButton, "log out"}};
+    for (const auto& [button, text] : buttons) {
+        button->setButtonText(text);
+        addAndMakeVisible(*button);
+    }
+    okButton.onClick = [this] { done(); };
+    submitArtistNameButton.onClick = [this] { submitArtistName(); };
+    submitEmailButton.onClick = [this] { submitEmail(); };
+    submitPasswordButton.onClick = [this] { submitPassword(); };
+    logOutButton.onClick = [this] { logOut(); };
+
+    titleLabel.setFont(makeSansFont16());
+    titleLabel.setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(titleLabel);
+    for (auto* caption : {&loginNameCaption, &loginNameLabel, &artistNameCaption, &emailCaption, &emailPasswordCaption,
+                          &oldPasswordCaption, &newPasswordCaption, &confirmPasswordCaption})
+        addCaption(*caption);
+
+    for (auto* editor : {&artistNameEditor, &emailEditor, &emailPasswordEditor, &oldPasswordEditor, &newPasswordEditor,
+                         &confirmPasswordEditor})
+        setUpEditor(*editor);
+    artistNameEditor.setTextToShowWhenEmpty("your artist name", kHintColour);
+    emailEditor.setTextToShowWhenEmpty("your email address", kHintColour);
+
+    addAndMakeVisible(stayLoggedInToggle);
+    stayLoggedInToggle.setColour(juce::ToggleButton::textColourId, findColour(juce::Label::textColourId));
+    toggleCaption.attachToComponent(&stayLoggedInToggle, true);
+    stayLoggedInToggle.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+    stayLoggedInToggle.onClick = [this] { toggleStayLoggedIn(); };
+
+    statusLabel.setColour(juce::Label::textColourId, juce::Colour(0xffffffff));
+    statusLabel.setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(statusLabel);
+
+    refreshFromAccount();
+    // The picture file is outside data: decoded with the size-checked reader.
+    if (const auto path = preferences.getUserProfileImagePath(); juce::File::isAbsolutePath(path))
+        profilePicture = appdatabase::OutsideImageDecoder::decodeFile(juce::File(path), kMaxPictureBytes);
+}
+
+MyProfilePage::~MyProfilePage() = default;
+
+void MyProfilePage::addCaption(juce::Label& label) {
+    label.setFont(makeSansFont16());
+    label.setJustificationType(juce::Justification::topLeft);
+    addAndMakeVisible(label);
+}
+
+void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
+    // Text of height 28 would be cut off in a row 25 pixels high.
+    editor.setFont(makeSansFont20());
+    editor.setJustification(juce::Justification::centredLeft);
+    editor.setMultiLine(false);
+    editor.setReadOnly(false);
+    editor.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0xffcfcfcf));
+    editor.setColour(juce::TextEditor::outlineColourId, juce::Colour(0xffcfcfcf));
+    editor.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
+    editor.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff16323f));
+    editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xffffffff));
+    editor.setColour(juce::TextEditor::textColourId, juce::Colour(0xff0e222c));
+    addAndMakeVisible(editor);
+}
+
+void MyProfilePage::refreshFromAccount() {
+    const auto loginName = account.getLoginName();
+    loginNameLabel.setText(loginName.isNotEmpty() ? loginName : "No login name", juce::dontSendNotification);
+    // Missing values show as grey hints, so they are never sent as values.
+    artistNameEditor.setText(account.getArtistName(), false);
+    artistNameEditor.setTextToShowWhenEmpty(account.getArtistName().isEmpty() ? "No artist name" : "your artist name",
+                                            kHintColour);
+    emailEditor.setText(account.getEmail(), false);
+    emailEditor.setTextToShowWhenEmpty(account.getEmail().isEmpty() ? "No email address" : "your email address",
+                                       kHintColour);
+}
+
+void MyProfilePage::show() {
+    setVisible(true);
+    stayLoggedInToggle.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+}
+
+void MyProfilePage::setStatusText(const juce::String& text) {
+    statusLabel.setText(text, juce::dontSendNotification);
+    setVisible(true);
+}
+
+void MyProfilePage::showPasswordUpdateResult(const juce::String& text, bool success) {
+    if (success)
+        for (auto* editor : {&oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor})
+            editor->clear();
+    setStatusText(text);
+}
+
+void MyProfilePage::done() {
+    getApplicationCommandManager().invokeDirectly(kMyProfileDoneCommand, false);
+}
+
+void MyProfilePage::submitArtistName() {
+    account.requestUpdateArtistName(artistNameEditor.getText());
+    setVisible(false);
+}
+
+void MyProfilePage::submitEmail() {
+    const auto password = emailPasswordEditor.getText();
+    if (password.isEmpty()) {
+        statusLabel.setText("Password required!", juce::dontSendNotification);
+        return;
+    }
+    if (password != account.getPassword()) {
+        statusLabel.setText("Wrong password!", juce::dontSendNotification);
+        return;
+    }
+    account.requestUpdateEmail(emailEditor.getText());
+    setVisible(false);
+}
+
+void MyProfilePage::submitPassword() {
+    account.requestUpdatePassword(newPasswordEditor.getText(), confirmPasswordEditor.getText(),
+                                  oldPasswordEditor.getText());
+    setVisible(false);
+}
+
+void MyProfilePage::toggleStayLoggedIn() {
+    // Stores what the toggle now shows.
+    preferences.setShouldSaveAccountCredentials(stayLoggedInToggle.getToggleState());
+}
+
+void MyProfilePage::logOut() {
+    account.requestLogOut();
+    setVisible(false);
+}
+
+void MyProfilePage::paint(juce::Graphics& g) {
+    g.fillAll(juce::Colour(0xff0e222c));
+    if (profilePicture.isValid()) {
+        const auto at = computeLayout(getWidth(), getHeight()).picture;
+        g.drawImageAt(profilePicture, at.x, at.y);
+    }
+}
+
+void MyProfilePage::resized() {
+    const auto layout = computeLayout(getWidth(), getHeight());
+    titleLabel.setBounds(layout.title);
+    okButton.setBounds(layout.ok);
+    loginNameCaption.setBounds(layout.loginNameCaption);
+    loginNameLabel.setBounds(layout.loginName);
+    artistNameCaption.setBounds(layout.artistNameCaption);
+    artistNameEditor.setBounds(layout.artistName);
+    submitArtistNameButton.setBounds(layout.submitArtistName);
+    emailCaption.setBounds(layout.emailCaption);
+    emailEditor.setBounds(layout.email);
+    emailPasswordCaption.setBounds(layout.emailPasswordCaption);
+    emailPasswordEditor.setBounds(layout.emailPassword);
+    submitEmailButton.setBounds(layout.submitEmail);
+    oldPasswordCaption.setBounds(layout.oldPasswordCaption);
+    oldPasswordEditor.setBounds(layout.oldPassword);
+    newPasswordCaption.setBounds(layout.newPasswordCaption);
+    newPasswordEditor.setBounds(layout.newPassword);
+    confirmPasswordCaption.setBounds(layout.confirmPasswordCaption);
+    confirmPasswordEditor.setBounds(layout.confirmPassword);
+    submitPasswordButton.setBounds(layout.submitPassword);
+    stayLoggedInToggle.setBounds(layout.stayLoggedIn);
+    logOutButton.setBounds(layout.logOut);
+    statusLabel.setBounds(layout.status);
+}
+
+}  // namespace ui

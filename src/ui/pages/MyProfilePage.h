@@ -1,0 +1,99 @@
+#pragma once
+
+#include "cloud/CloudAccountIf.h"
+#include "ui/pages/CustomTextButton.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// The signed-in user's page: login name, artist name, e-mail (changed after
+// typing the password again), password change, "Stay logged in", log-out,
+// and the profile picture kept on this computer. Each change goes to the
+// account; the page hides itself while it runs and the answer shows it again.
+// Message thread only.
+class MyProfilePage : public juce::Component {
+public:
+    static constexpr juce::CommandID kMyProfileDoneCommand = 0x500110;
+
+    // Where each control goes for a page of the given size; rows run top to
+    // bottom, 10 pixels apart.
+    struct Layout {
+        juce::Rectangle<int> title, ok;
+        juce::Rectangle<int> loginNameCaption, loginName, artistNameCaption, artistName, submitArtistName;
+        juce::Rectangle<int> emailCaption, email, emailPasswordCaption, emailPassword, submitEmail;
+        juce::Rectangle<int> oldPasswordCaption, oldPassword, newPasswordCaption, newPassword;
+        juce::Rectangle<int> confirmPasswordCaption, confirmPassword, submitPassword;
+        juce::Rectangle<int> stayLoggedIn, logOut, status;
+        juce::Point<int> picture;
+    };
+    static Layout computeLayout(int width, int height);
+
+    MyProfilePage(cloud::CloudAccountIf& account, cloud::AccountPreferencesIf& preferences);
+    ~MyProfilePage() override;
+
+    // Reads login name, artist name and e-mail from the account again.
+    void refreshFromAccount();
+    void show();
+    void setStatusText(const juce::String& text);
+    void showPasswordUpdateResult(const juce::String& text, bool success);
+
+    juce::String getStatusText() const { return statusLabel.getText(); }
+
+    // The controls' actions.
+    void done();
+    void submitArtistName();
+    void submitEmail();
+    void submitPassword();
+    void toggleStayLoggedIn();
+    void logOut();
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    // For tests.
+    juce::Label& getLoginNameLabel() { return loginNameLabel; }
+    juce::TextEditor& getArtistNameEditor() { return artistNameEditor; }
+    juce::TextEditor& getEmailEditor() { return emailEditor; }
+    juce::TextEditor& getEmailPasswordEditor() { return emailPasswordEditor; }
+    juce::TextEditor& getOldPasswordEditor() { return oldPasswordEditor; }
+    juce::TextEditor& getNewPasswordEditor() { return newPasswordEditor; }
+    juce::TextEditor& getConfirmPasswordEditor() { return confirmPasswordEditor; }
+    juce::ToggleButton& getStayLoggedInToggle() { return stayLoggedInToggle; }
+    const juce::Image& getProfilePicture() const { return profilePicture; }
+
+private:
+    void setUpEditor(juce::TextEditor& editor);
+    void addCaption(juce::Label& label);
+
+    CustomTextButton okButton;
+    juce::Label titleLabel{{}, "My Profile"};
+    juce::Label loginNameCaption{{}, "login name"};
+    juce::Label loginNameLabel;
+    juce::Label artistNameCaption{{}, "Artist name:"};
+    juce::TextEditor artistNameEditor;
+    CustomTextButton submitArtistNameButton;
+    juce::Label emailCaption{{}, "Email:"};
+    juce::TextEditor emailEditor;
+    juce::Label emailPasswordCaption{{}, "Password on email update:"};
+    juce::TextEditor emailPasswordEditor{"Password on email update Texteditor", '*'};
+    CustomTextButton submitEmailButton;
+    juce::TextEditor oldPasswordEditor{"Old Password Texteditor", '*'};
+    juce::TextEditor newPasswordEditor{"New Password Texteditor", '*'};
+    juce::TextEditor confirmPasswordEditor{"Confirm Password Texteditor", '*'};
+    juce::Label oldPasswordCaption{{}, "Old password:"};
+    juce::Label newPasswordCaption{{}, "Create new password:"};
+    juce::Label confirmPasswordCaption{{}, "Confirm new password:"};
+    CustomTextButton submitPasswordButton;
+    juce::Label toggleCaption;
+    juce::ToggleButton stayLoggedInToggle{"Stay logged in"};
+    CustomTextButton logOutButton;
+    juce::Label statusLabel;
+    juce::Image profilePicture;
+    cloud::CloudAccountIf& account;
+    cloud::AccountPreferencesIf& preferences;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MyProfilePage)
+};
+
+}  // namespace ui

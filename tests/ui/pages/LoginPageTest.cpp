@@ -1,0 +1,180 @@
+#include "CommandRecorder.h"
+#include "cloud/FakeCloudAccount.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+#include "ui/pages/LoginPage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::cloud::FakeAccountPreferences;
+using support::cloud::FakeCloudAccount;
+using ui::LoginPage;
+
+const juce::Colour kPageColour(0xff14222b);
+
+class LoginPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    }
+    void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+
+    std::unique_ptr<LoginPage> makePage() {
+        auto page = std::make_unique<LoginPage>(account, preferences);
+        page->setBounds(0, 0, 1000, 800);
+        return page;
+    }
+
+    // Whether any pixel in the box is near white.
+    static bool hasWhiteText(const juce::Image& image, juce::Rectangle<int> box) {
+        for (int y = box.getY(); y < box.getBottom(); ++y)
+            for (int x = box.getX(); x < box.getRight(); ++x)
+                if (image.getPixelAt(x, y).getBrightness() > 0.8f)
+                    return true;
+        return false;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    FakeCloudAccount account;
+    FakeAccountPreferences preferences;
+};
+
+TEST_F(LoginPageTest, LayoutFollowsThePageSize) {
+    auto layout = LoginPage::computeLayout(1000, 800, false);
+    EXPECT_EQ(layout.status, juce::Rectangle<int>(300, 160, 400, 48));
+    EXPECT_EQ(layout.loginName, juce::Rectangle<int>(300, 240, 400, 48));
+    EXPECT_EQ(layout.password.getY(), 298);
+    EXPECT_EQ(layout.logIn.getY(), 356);
+    EXPECT_EQ(layout.stayLoggedIn.getY(), 414);
+    EXPECT_EQ(layout.mode, juce::Rectangle<int>(300, 600, 400, 48));
+    EXPECT_EQ(layout.skip, juce::Rectangle<int>(480, 760, 40, 20));
+    EXPECT_EQ(layout.invitationTop, juce::Rectangle<int>(65, 528, 869, 65));
+
+    layout = LoginPage::computeLayout(1000, 800, true);
+    EXPECT_EQ(layout.email.getY(), 218);
+    EXPECT_EQ(layout.loginName.getY(), 276);
+    EXPECT_EQ(layout.artistName.getY(), 334);
+    EXPECT_EQ(layout.password.getY(), 392);
+    EXPECT_EQ(layout.confirm.getY(), 450);
+    EXPECT_EQ(layout.logIn.getY(), 508);
+    EXPECT_EQ(layout.stayLoggedIn.getY(), 566);
+}
+
+TEST_F(LoginPageTest, ModeButtonSwitchesTheFields) {
+    preferences.shouldSave = true;
+    preferences.credentialsJson = R"({"accountIdentifier": "alice", "accountPassword": ""})";
+    auto page = makePage();
+    EXPECT_EQ(page->getLoginNameField().getText(), "alice");
+    EXPECT_EQ(page->getModeButton().getButtonText(), "Join Now");
+    EXPECT_FALSE(page->getEmailField().isVisible());
+
+    page->toggleSignUpMode();
+    EXPECT_TRUE(page->isSignUpMode());
+    EXPECT_EQ(page->getLogInButton().getButtonText(), "Create account");
+    EXPECT_EQ(page->getModeButton().getButtonText(), "Cancel");
+    for (auto* field : {&page->getEmailField(), &page->getArtistNameField(), &page->getConfirmField()})
+        EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(page->getLoginNameField().getText(), "");
+
+    page->getEmailField().setText("kept@x");
+    page->toggleSignUpMode();
+    EXPECT_EQ(page->getLogInButton().getButtonText(), "Log in");
+    EXPECT_EQ(page->getModeButton().getButtonText(), "Join now");
+    EXPECT_FALSE(page->getEmailField().isVisible());
+    EXPECT_EQ(page->getEmailField().getText(), "kept@x");
+}
+
+TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsDisabled) {
+    auto page = makePage();
+    page->getLoginNameField().setText("al");
+    page->getPasswordField().setText("secret123");
+    page->submit();
+    EXPECT_EQ(page->getStatusText(), "Signing in");
+    EXPECT_FALSE(page->isEnabled());
+
+    page->show();
+    page->toggleSignUpMode();
+    page->getEmailField().setText("a@b");
+    page->getLoginNameField().setText("al");
+    page->getArtistNameField().setText("Al");
+    page->getPasswordField().setText("pw1");
+    page->getConfirmField().setText("pw2");
+    page->submit();
+    EXPECT_EQ(page->getStatusText(), "Signing up");
+    ASSERT_EQ(account.requests.size(), 2u);
+    EXPECT_EQ(account.requests[0], "logIn|al|secret123");
+    EXPECT_EQ(account.requests[1], "signUp|a@b|al|Al|pw1|pw2");
+
+    page->setStatusText("Invalid login name/password.");
+    page->show();
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_EQ(page->getStatusText(), "Invalid login name/password.");
+}
+
+TEST_F(LoginPageTest, StayLoggedInStoresWhatTheSwitchShows) {
+    preferences.shouldSave = true;
+    auto page = makePage();
+    EXPECT_TRUE(page->getStayLoggedInSwitch().getToggleState());
+    page->getStayLoggedInSwitch().setToggleState(false, juce::sendNotificationSync);
+    page->getStayLoggedInSwitch().setToggleState(true, juce::sendNotificationSync);
+    EXPECT_EQ(preferences.writes, (std::vector<juce::String>{"0", "1"}));
+
+    preferences.shouldSave = false;
+    page->show();
+    EXPECT_FALSE(page->getStayLoggedInSwitch().getToggleState());
+}
+
+TEST_F(LoginPageTest, SkipInvokesNoLoginWithoutRequest) {
+    CommandRecorder commands({LoginPage::kNoLoginCommand});
+    auto page = makePage();
+    page->toggleSignUpMode();
+    page->skip();
+    for (int round = 0; round < 100 && commands.performed.empty(); ++round)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{LoginPage::kNoLoginCommand}));
+    EXPECT_TRUE(account.requests.empty());
+}
+
+TEST_F(LoginPageTest, ClearFieldsKeepsTheArtistName) {
+    auto page = makePage();
+    page->toggleSignUpMode();
+    for (auto* field : {&page->getEmailField(), &page->getLoginNameField(), &page->getArtistNameField(),
+                        &page->getPasswordField(), &page->getConfirmField()})
+        field->setText("x");
+    page->clearFields();
+    EXPECT_EQ(page->getEmailField().getText(), "");
+    EXPECT_EQ(page->getLoginNameField().getText(), "");
+    EXPECT_EQ(page->getPasswordField().getText(), "");
+    EXPECT_EQ(page->getConfirmField().getText(), "");
+    EXPECT_EQ(page->getArtistNameField().getText(), "x");
+}
+
+TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {
+    auto page = makePage();
+    page->getLoginNameField().setText("alice");
+    page->getPasswordField().setText("secret123");
+    const auto layout = LoginPage::computeLayout(1000, 800, false);
+    auto image = uitest::render(*page, juce::Colours::black);
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(5, 5), kPageColour));
+    EXPECT_TRUE(hasWhiteText(image, layout.invitationTop));
+    EXPECT_TRUE(uitest::writeArtifact(image, "login-page.png"));
+
+    page->toggleSignUpMode();
+    page->getEmailField().setText("alice@example.com");
+    page->getLoginNameField().setText("alice");
+    page->getArtistNameField().setText("Alice Example");
+    page->getPasswordField().setText("secret123");
+    page->getConfirmField().setText("secret123");
+    page->setStatusText("Password and confirm password does not match!");
+    image = uitest::render(*page, juce::Colours::black);
+    EXPECT_FALSE(hasWhiteText(image, layout.invitationTop.withTrimmedTop(layout.invitationTop.getHeight() - 12)
+                                         .withTrimmedLeft(300)
+                                         .withWidth(260)));
+    EXPECT_TRUE(uitest::writeArtifact(image, "signup-page.png"));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "CommandRecorder.h"
+#include "cloud/FakeCloudAccount.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+#include "ui/pages/MyProfilePage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::cloud::FakeAccountPreferences;
+using support::cloud::FakeCloudAccount;
+using ui::MyProfilePage;
+
+class MyProfilePageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+        account.loggedIn = true;
+        account.loginName = "alice";
+        account.password = "secret123";
+        account.email = "alice@example.com";
+        account.artistName = "Alice Example";
+    }
+    void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+
+    std::unique_ptr<MyProfilePage> makePage() {
+        auto page = std::make_unique<MyProfilePage>(account, preferences);
+        page->setBounds(0, 0, 800, 1100);
+        page->setVisible(true);
+        return page;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    FakeCloudAccount account;
+    FakeAccountPreferences preferences;
+};
+
+TEST_F(MyProfilePageTest, LayoutRowsAndButtonWidth) {
+    const auto layout = MyProfilePage::computeLayout(800, 1000);
+    EXPECT_EQ(layout.ok, juce::Rectangle<int>(697, 0, 100, 54));
+    EXPECT_EQ(layout.loginNameCaption, juce::Rectangle<int>(10, 100, 780, 25));
+    EXPECT_EQ(layout.loginName.getY(), 135);
+    EXPECT_EQ(layout.submitArtistName, juce::Rectangle<int>(10, 240, 100, 54));
+    EXPECT_EQ(layout.stayLoggedIn.getWidth(), 320);
+    EXPECT_EQ(layout.stayLoggedIn.getHeight(), 60);
+    EXPECT_EQ(layout.status.getY(), layout.logOut.getBottom() + 10);
+    EXPECT_EQ(layout.picture, juce::Point<int>(50, layout.status.getBottom() + 10));
+}
+
+TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordFirst) {
+    auto page = makePage();
+    page->getEmailEditor().setText("new@example.com");
+    page->submitEmail();
+    EXPECT_EQ(page->getStatusText(), "Password required!");
+    EXPECT_TRUE(page->isVisible());
+
+    page->getEmailPasswordEditor().setText("wrong");
+    page->submitEmail();
+    EXPECT_EQ(page->getStatusText(), "Wrong password!");
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(account.requests.empty());
+
+    page->getEmailPasswordEditor().setText("secret123");
+    page->submitEmail();
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com"}));
+    EXPECT_EQ(page->getEmailPasswordEditor().getText(), "secret123");
+}
+
+TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
+    account.artistName = {};
+    account.email = {};
+    auto page = makePage();
+    page->refreshFromAccount();
+    EXPECT_EQ(page->getArtistNameEditor().getText(), "");
+    EXPECT_EQ(page->getArtistNameEditor().getTextToShowWhenEmpty(), "No artist name");
+    EXPECT_EQ(page->getEmailEditor().getTextToShowWhenEmpty(), "No email address");
+    page->submitArtistName();
+    EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateArtistName|"}));
+    EXPECT_FALSE(page->isVisible());
+
+    account.loginName = {};
+    page->refreshFromAccount();
+    EXPECT_EQ(page->getLoginNameLabel().getText(), "No login name");
+}
+
+TEST_F(MyProfilePageTest, PasswordChangeSendsAllThreeAndClearsOnSuccess) {
+    auto page = makePage();
+    page->getOldPasswordEditor().setText("secret123");
+    page->getNewPasswordEditor().setText("another99");
+    page->getConfirmPasswordEditor().setText("another98");
+    page->submitPassword();
+    EXPECT_EQ(account.requests, (std::vector<juce::String>{"updatePassword|another99|another98|secret123"}));
+    EXPECT_FALSE(page->isVisible());
+
+    page->showPasswordUpdateResult("Password and confirm password does not match!", false);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->getNewPasswordEditor().getText(), "another99");
+    page->showPasswordUpdateResult("Password successfully updated", true);
+    EXPECT_EQ(page->getStatusText(), "Password successfully updated");
+    for (auto* editor :
+         {&page->getOldPasswordEditor(), &page->getNewPasswordEditor(), &page->getConfirmPasswordEditor()})
+        EXPECT_EQ(editor->getText(), "");
+}
+
+TEST_F(MyProfilePageTest, ToggleLogOutAndOk) {
+    CommandRecorder commands({MyProfilePage::kMyProfileDoneCommand});
+    auto page = makePage();
+    page->getStayLoggedInToggle().setToggleState(true, juce::sendNotificationSync);
+    page->getStayLoggedInToggle().setToggleState(false, juce::sendNotificationSync);
+    EXPECT_EQ(preferences.writes, (std::vector<juce::String>{"1", "0"}));
+
+    page->done();
+    EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{MyProfilePage::kMyProfileDoneCommand}));
+
+    page->logOut();
+    EXPECT_EQ(account.requests, (std::vector<juce::String>{"logOut"}));
+    EXPECT_FALSE(page->isVisible());
+}
+
+TEST_F(MyProfilePageTest, ShowsTheStoredPictureUnderTheStatusLine) {
+    juce::TemporaryFile file(".png");
+    juce::Image picture(juce::Image::RGB, 120, 120, true);
+    {
+        juce::Graphics g(picture);
+        g.fillAll(juce::Colour(0xff2a657b));
+        g.setColour(juce::Colour(0xffe2e2e2));
+        g.fillEllipse(20.0f, 20.0f, 80.0f, 80.0f);
+    }
+    {
+        juce::FileOutputStream out(file.getFile());
+        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(picture, out));
+    }
+    preferences.profileImagePath = file.getFile().getFullPathName();
+    auto page = makePage();
+    ASSERT_TRUE(page->getProfilePicture().isValid());
+    page->setStatusText("Artist name successfully updated");
+
+    const auto image = uitest::render(*page, juce::Colours::black);
+    const auto at = MyProfilePage::computeLayout(800, 1100).picture;
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(at.x + 2, at.y + 2), juce::Colour(0xff2a657b)));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(5, 80), juce::Colour(0xff0e222c)));
+    EXPECT_TRUE(uitest::writeArtifact(image, "profile-page.png"));
+
+    preferences.profileImagePath = "/no/such/picture.png";
+    EXPECT_FALSE(makePage()->getProfilePicture().isValid());
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "model/AppVersion.h"
 #include "model/ContentServicesIf.h"
+#include "device/appcommands/AppModelIf.h"
 #include "model/DeviceSettings.h"
+#include "model/ProductBoards.h"
 #include "model/ProductStateList.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -22,7 +24,7 @@ namespace model {
 // events after changing it. Used on the message thread; getAnalyticsDimensions
 // also from content threads (the settings and the storage's selection
 // are read there only).
-class AppModel {
+class AppModel : public device::AppModelIf {
 public:
     // What the model is built with. The data folder holds the settings file,
     // the content database and the session token.
@@ -43,7 +45,7 @@ public:
     static constexpr const char* kPrivacyPolicyAddress = "https://www.sonocraft.invalid/privacy";
 
     explicit AppModel(Options options);
-    ~AppModel();
+    ~AppModel() override;
 
     AppModel(const AppModel&) = delete;
     AppModel& operator=(const AppModel&) = delete;
@@ -63,7 +65,7 @@ public:
 
     void setConnectedProduct(bool isConnected, uint16_t productId);
     bool isConnected() const { return connected; }
-    int getConnectedProductId() const;
+    int getConnectedProductId() const override;
     bool connectedProductUsesCommandProtocol() const;
     bool productUsesLegacyPresetData(int productId) const;
     bool productNeedsConnection(int contentProductId) const;
@@ -76,8 +78,8 @@ public:
     // Last model with that product id: its content product id; -1 when none.
     static int toContentProductId(int productId);
 
-    void setFirmwareVersionText(const juce::String& text) { firmwareVersionText = text; }
-    void setFirmwareBuildText(const juce::String& text) { firmwareBuildText = text; }
+    void setFirmwareVersionText(const juce::String& text) override { firmwareVersionText = text; }
+    void setFirmwareBuildText(const juce::String& text) override { firmwareBuildText = text; }
     juce::String getFirmwareVersionText() const { return firmwareVersionText; }
     juce::String getFirmwareBuildText() const { return firmwareBuildText; }
 
@@ -91,8 +93,8 @@ public:
     int getPresetNumberCount() const;
 
     // Logs "serial number received" for every new non-empty number.
-    void setSerialNumber(const juce::String& number);
-    bool isSerialNumberChanged() const { return serialNumberChanged; }
+    void setSerialNumber(const juce::String& number) override;
+    bool isSerialNumberChanged() const override { return serialNumberChanged; }
     juce::String getSerialNumberIfConnected() const { return connected ? serialNumber : juce::String(); }
 
     bool isEffectDisabled(const juce::String& effectName) const { return disabledEffectNames.contains(effectName); }
@@ -100,7 +102,7 @@ public:
     // True when it held any name.
     bool clearDisabledEffects();
 
-    void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups);
+    void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override;
     void clearSettingsGroups() { deviceSettings.clear(); }
     const DeviceSettings& getDeviceSettings() const { return deviceSettings; }
     bool getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const;
@@ -128,6 +130,62 @@ public:
     void setNoticeText(const juce::String& text) { noticeText = text; }
 
     void startDataThread();
+
+    // ---- boards and slots of the connected product ----
+    // Operations marked "locked" hold the model lock; "while connected" ones
+    // do nothing (or give the neutral answer) while no product is connected.
+    // Board data from the pedal (locked, while connected): slot ids "2", "0",
+    // "" and ids the database does not hold become "-1".
+    void setBoardSlotsFromData(const juce::String& id, const juce::String& name, const juce::StringArray& presetIds,
+                               int number, int boardIndex);
+    // A board read over the command protocol (locked, while connected); its id is "Board <index>".
+    void setAssignedSonocrafts(const juce::String& boardName, const juce::StringArray& presetIds,
+                               int boardIndex) override;
+    void assignSonocraftToBoardSlot(const juce::String& boardId, const juce::String& presetId, int slot);
+    // Re-reads names, artists and effect details of every assigned slot (locked, while connected).
+    void refreshBoardSlotDetails();
+    void refreshBoardSlotNames() override { refreshBoardSlotDetails(); }
+    void updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot);
+    void clearBoardId(int index);
+
+    void setExpectedBoardCount(int count) { expectedBoardCount = count; }
+    // Counts a received board (each number once); returns the expected count.
+    int addReceivedBoardId(int boardNumber);
+    bool areAllBoardsReceived() const { return allBoardsReceived; }
+    int getExpectedBoardCount() const { return expectedBoardCount; }
+    juce::Array<int> getReceivedBoardIds() const { return receivedBoardIds; }
+    void resetBoardReception();
+
+    bool currentProductHasBoards() const override;
+    int getBoardCount() const override;
+    int getSlotsPerBoard() const override;
+    juce::String getCurrentBoardId() const;
+    juce::String getCurrentBoardName() const;
+    int getCurrentBoardIndex() const;
+    juce::String getBoardName(int boardIndex) const override;
+    // Valid while the caller holds the model lock.
+    BoardEntry* getBoard(int boardIndex) const;
+    juce::String getBoardSlotSonocraftId(int board, int slot) const;
+    bool selectBoard(const juce::String& id);
+    bool selectBoardByIndex(int index);
+    // Selects the board with the empty id in every board product; true when all had one.
+    bool clearBoardSelections();
+    void renameBoard(const juce::String& id, const juce::String& name);
+    bool moveBoard(const juce::String& id, int from, int to);
+    bool swapBoards(const juce::String& id, int a, int b);
+    bool isBoardNameUnique(const juce::String& name) const;
+    static bool isBoardNameShortEnough(const juce::String& name) { return name.length() < 256; }
+
+    int getCurrentSlotIndex() const { return productStates->getCurrentSlotIndex(); }
+    void setCurrentSlotIndex(int index) { productStates->setCurrentSlotIndex(index); }
+    ProductState* getCurrentProductState() const { return productStates->getCurrentProductState(); }
+    int getCurrentProductSlotCount() const override { return productStates->getSlotCount(); }
+    bool isConnectedProductMultiEffect() const;
+    juce::String getCurrentProductModelName() const { return productStates->getCurrentModelName(); }
+    bool currentProductHasExpressionPedal() const { return productStates->hasExpressionPedal(); }
+    bool currentProductAppliesKnobChanges() const { return productStates->appliesKnobChanges(); }
+    bool currentProductShowsProductSettingsTab() const { return productStates->showsProductSettingsTab(); }
+    bool currentProductEditorAvailable() const;
 
     // ---- version check, settings-page state ----
     int getVersionCheckState() const;
@@ -202,8 +260,16 @@ private:
     // The installed version as the checks read it: the firmware text of a
     // command-protocol product, else the formatted version word.
     juce::String getInstalledVersionText() const;
+    // The stored SonoCraft of each id, null where the database has none.
+    juce::Array<appdatabase::BE_Sonocraft::Ptr> lookUpSonocrafts(const juce::StringArray& ids);
+    // The boards of the current product; null when there is no current product.
+    std::unique_ptr<ProductBoards> currentBoards() const;
 
     AppVersion version;
+    bool allBoardsReceived = false;
+    int expectedBoardCount = -1;
+    juce::Array<int> receivedBoardIds;
+    // The model lock, re-entrant: boards and slots of the current product.
     juce::CriticalSection lock;
     juce::String firmwareVersionText;
     juce::String firmwareBuildText;

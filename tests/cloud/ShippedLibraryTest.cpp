@@ -1,4 +1,5 @@
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/ContentSchema.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/SonocraftStorage.h"
@@ -69,6 +70,46 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
     }
     EXPECT_GE(products.size(), 30u);
     EXPECT_GE(effectTypes.size(), 40u);
+}
+
+TEST(ShippedLibrary, TheRealValidatorKeepsInvalidRecordsOut) {
+    const auto shipped = cloud::ContentXml::parse(
+        juce::File(SONOCRAFT_CONTENT_FOLDER).getChildFile("sonocrafts.xml").loadFileAsString());
+    ASSERT_NE(shipped, nullptr);
+    juce::XmlElement package("GetAllSonocraftsFullBetaResult");
+    auto* valid = new juce::XmlElement(*shipped->getChildElement(0));
+    auto* shortData = new juce::XmlElement(*valid);
+    shortData->getChildByName("a:Id")->deleteAllChildElements();
+    shortData->getChildByName("a:Id")->addTextElement("short-data");
+    shortData->getChildByName("a:SysexData")->deleteAllChildElements();
+    shortData->getChildByName("a:SysexData")->addTextElement("8H0AAAAAAQF/AAAA9w==");
+    auto* noArtist = new juce::XmlElement(*valid);
+    noArtist->getChildByName("a:Id")->deleteAllChildElements();
+    noArtist->getChildByName("a:Id")->addTextElement("no-artist");
+    noArtist->getChildByName("a:ArtistId")->deleteAllChildElements();
+    noArtist->getChildByName("a:ArtistId")->addTextElement("nobody");
+    package.addChildElement(valid);
+    package.addChildElement(shortData);
+    package.addChildElement(noArtist);
+
+    storage::TemporaryProfile profile;
+    const auto file = profile.getDataFolder().getChildFile("content.sqlite3");
+    ASSERT_TRUE(appdatabase::ContentSchema::createFile(file, {}));
+    appdatabase::DBal database(file.getFullPathName(), {});
+    ASSERT_TRUE(database.exec("INSERT INTO artist (creatorId, name, canBeEdited) VALUES ('sc-artist-02', 'A', 1)"));
+    conversion::SonocraftValidator validator;
+    cloud::ContentCache::Validation validation;
+    validation.shared = &validator;
+    cloud::ContentCache cache(validation);
+    cache.setDatabase(&database);
+    ASSERT_TRUE(cache.reloadArtists());
+    const juce::ScopedWriteLock writing(cache.getLock());
+    ASSERT_TRUE(cache.updateDBSonocraft(package, true, nullptr));
+
+    EXPECT_NE(database.getSonocraftById.execute(valid->getChildByName("a:Id")->getAllSubText()), nullptr);
+    EXPECT_EQ(database.getSonocraftById.execute("short-data"), nullptr);
+    EXPECT_EQ(database.getSonocraftById.execute("no-artist"), nullptr);
+    EXPECT_EQ(validator.getIssues().size(), 3);
 }
 
 TEST(ShippedLibrary, OnlyTheWholeDatabaseIsCarried) {

@@ -78,8 +78,10 @@ CloudUserAccount::CloudUserAccount() : juce::Thread("CloudUserAccountThread") {
 CloudUserAccount::~CloudUserAccount() {
     // A request cannot be cut short; it ends at the latest at its time-out.
     stopThread(configuration.getRequestTimeoutMs() + 1000);
-    if (cloudsdk::getGlobalConfiguration() == &configuration)
+    if (cloudsdk::getGlobalConfiguration() == &configuration) {
         cloudsdk::setGlobalConfiguration(nullptr);
+        ParseUser::clearCurrentUser();  // the session ends with its account
+    }
 }
 
 bool CloudUserAccount::setEndpoint(const Endpoint& endpoint) {

@@ -223,6 +223,9 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form) {
     const Selection fixed = fixedSelection();
     size_t rows = 0;
     int next = 0;
+    // Warm means the pages are in the cache already, also for the first timed run.
+    if (form == Form::warm)
+        query(db, fixed);
     for (auto _ : state) {
         if (form == Form::firstLook) {
             state.PauseTiming();

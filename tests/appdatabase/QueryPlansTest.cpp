@@ -125,6 +125,7 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetUserSonocraftsForProductAndSonocraftEffect", 0,
          R"(IDXScUserPresets \(productId=\? AND sonocraftEffectName=\?\))"},
         {"GetSelectedArtists", 2, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
+        {"GetSelectedArtists", 3, R"(COVERING INDEX IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
         {"GetEffectsForProduct", 0, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
         {"GetSelectedSonocrafts", 1, R"(IDXScCreatorId \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},

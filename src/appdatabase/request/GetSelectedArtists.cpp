@@ -4,16 +4,18 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kNothingSelected, kEffectSelected, kProductSelected };
+enum Variant : size_t { kNothingSelected, kEffectSelected, kProductSelected, kProductAndEffectSelected };
 
 }  // namespace
 
 GetSelectedArtists::GetSelectedArtists(sqlite3* database)
-    : QueryBase(database, narrowedVariants(kSql, {kEffectCondition, kProductCondition})) {}
+    : QueryBase(database, narrowedVariants(kSql, {kEffectCondition, kProductCondition, kProductAndEffectCondition})) {}
 
 bool GetSelectedArtists::execute(juce::StringArray& result, int productId, int effectId,
                                  const SonocraftFilter& filter) {
-    if (effectId != kNoSelection)
+    if (effectId != kNoSelection && productId != kNoSelection)
+        useVariant(kProductAndEffectSelected);
+    else if (effectId != kNoSelection)
         useVariant(kEffectSelected);
     else if (productId != kNoSelection)
         useVariant(kProductSelected);

@@ -15,9 +15,11 @@ public:
         "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND "
         "p.canBeEdited=true AND e.canBeEdited=true)) GROUP BY a.name ORDER BY a.name ";
 
-    // Variants for a selected effect (the narrower), then a selected product.
+    // Variants for a selected effect (the narrower), then a selected product,
+    // then both (served from the product-and-effect index alone).
     static constexpr const char* kEffectCondition = "t.effectId=?5";
     static constexpr const char* kProductCondition = "t.productId=?3";
+    static constexpr const char* kProductAndEffectCondition = "t.productId=?3 AND t.effectId=?5";
 
     explicit GetSelectedArtists(sqlite3* database);
 

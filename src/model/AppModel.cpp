@@ -161,9 +161,9 @@ void AppModel::setSerialNumber(const juce::String& number) {
     if (!serialNumberChanged)
         return;
     serialNumber = number;
-    if (number.isNotEmpty() && usageLog != nullptr) {
+    if (number.isNotEmpty()) {
         juce::StringPairArray dimensions;
-        usageLog->logEvent("serial number received", getAnalyticsDimensions(dimensions));
+        logUsageEvent("serial number received", getAnalyticsDimensions(dimensions));
     }
 }
 
@@ -457,6 +457,74 @@ bool AppModel::isConnectedProductMultiEffect() const {
 bool AppModel::currentProductEditorAvailable() const {
     const auto* state = productStates->getCurrentProductState();
     return state != nullptr && state->editorAvailable;
+}
+
+// ---- content actions ----
+
+juce::String AppModel::getSonocraftName(const juce::String& id) {
+    const auto sonocraft = storage->getSonocraftById(id);
+    return sonocraft != nullptr ? sonocraft->name : juce::String();
+}
+
+juce::String AppModel::getSelectedSonocraftName() const {
+    const auto selected = storage->getCurrentSonocraft();
+    return selected != nullptr ? selected->name : juce::String();
+}
+
+juce::String AppModel::setSelectedSonocraftDescription(const juce::String& text) {
+    const juce::String id = storage->getCurrentSonocraftId();
+    if (id.isEmpty())
+        return {};
+    storage->updateSonocraftDescription(id, text);
+    storage->setCurrentSonocraft(id);
+    const auto selected = storage->getCurrentSonocraft();
+    return selected != nullptr ? selected->description : juce::String();
+}
+
+void AppModel::setFavorite(const juce::String& id, bool isFavorite) {
+    storage->setFavorite(id, isFavorite);
+    if (storage->getCurrentSonocraftId() == id)
+        storage->setCurrentSonocraft(id);
+}
+
+bool AppModel::copyUserSonocraft(const juce::String& id, const juce::String& newName, juce::String& newId) {
+    return storage->copyUserSonocraft(id, newName, newId);
+}
+
+bool AppModel::deleteUserSonocraft(const juce::String& id) {
+    const auto sonocraft = id.isEmpty() ? nullptr : storage->getSonocraftById(id);
+    if (sonocraft == nullptr || !sonocraft->isUser)
+        return false;
+    return storage->deleteSonocraft(id) && storage->getSonocraftById(id) == nullptr;
+}
+
+bool AppModel::renameSonocraft(const juce::String& id, const juce::String& newName) {
+    if (id.isEmpty() || storage->getSonocraftById(id) == nullptr)
+        return false;
+    return storage->renameSonocraft(id, newName);
+}
+
+juce::StringArray AppModel::getLibraryProductNames() const {
+    juce::StringArray names;
+    for (const int contentProductId : catalogue::products::getLibraryProductIds())
+        names.add(productStates->getProductName(toProductId(contentProductId)));
+    return names;
+}
+
+juce::StringArray AppModel::getBoardProductNamesNotInLibrary() const {
+    juce::StringArray names = productStates->getBoardProductNames();
+    for (const auto& libraryName : getLibraryProductNames())
+        names.removeString(libraryName);
+    return names;
+}
+
+bool AppModel::getInitializedProducts(const juce::Array<int>& productIds, appdatabase::ProductList& result) {
+    return storage->getInitializedProducts(productIds, result);
+}
+
+void AppModel::logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const {
+    if (usageLog != nullptr)
+        usageLog->logEvent(name, parameters);
 }
 
 // ---- version check ----

@@ -187,6 +187,30 @@ public:
     bool currentProductShowsProductSettingsTab() const { return productStates->showsProductSettingsTab(); }
     bool currentProductEditorAvailable() const;
 
+    // ---- content actions ----
+    juce::String getSonocraftName(const juce::String& id);
+    juce::String getSelectedSonocraftName() const;
+    // Reads the selected record anew.
+    void refreshSelectedSonocraft() { storage->reloadCurrentSonocraft(); }
+    // The description as now stored; "" when nothing is selected.
+    juce::String setSelectedSonocraftDescription(const juce::String& text);
+    void addFavorite(const juce::String& id) { setFavorite(id, true); }
+    void removeFavorite(const juce::String& id) { setFavorite(id, false); }
+    bool copyUserSonocraft(const juce::String& id, const juce::String& newName, juce::String& newId);
+    // Only a stored user SonoCraft is deleted; false when no such row was there.
+    bool deleteUserSonocraft(const juce::String& id);
+    // False when no stored SonoCraft has the id.
+    bool renameSonocraft(const juce::String& id, const juce::String& newName);
+    static bool isNameLengthValid(const juce::String& name) { return name.length() < 256; }
+    juce::String getProductName(int productId) const { return productStates->getProductName(productId); }
+    juce::StringArray getLibraryProductNames() const;
+    // Board products whose names the library does not list.
+    juce::StringArray getBoardProductNamesNotInLibrary() const;
+    bool getInitializedProducts(const juce::Array<int>& productIds, appdatabase::ProductList& result);
+
+    // Logs the usage event when there is a usage log.
+    void logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const;
+
     // ---- version check, settings-page state ----
     int getVersionCheckState() const;
     juce::String getVersionCheckText() const;
@@ -262,6 +286,7 @@ private:
     juce::String getInstalledVersionText() const;
     // The stored SonoCraft of each id, null where the database has none.
     juce::Array<appdatabase::BE_Sonocraft::Ptr> lookUpSonocrafts(const juce::StringArray& ids);
+    void setFavorite(const juce::String& id, bool isFavorite);
     // The boards of the current product; null when there is no current product.
     std::unique_ptr<ProductBoards> currentBoards() const;
 

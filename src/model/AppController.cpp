@@ -1,0 +1,76 @@
+#include "model/AppController.h"
+
+#include "model/events/BoardMovedMessage.h"
+#include "model/events/BoardRenamedMessage.h"
+#include "model/events/BoardSwappedMessage.h"
+#include "model/events/FavoriteListChangedMessages.h"
+#include "model/events/SendSettingToConnectedProductMessage.h"
+#include "model/events/SonocraftCopiedMessage.h"
+#include "model/events/SonocraftRenamedMessage.h"
+#include "model/events/StoreSonocraftToTargetMessage.h"
+#include "model/events/UserSonocraftDeletedMessage.h"
+
+namespace model {
+
+AppController::AppController(AppModel& model_, device::EventSinkIf& events_) : model(model_), events(events_) {}
+
+void AppController::renameBoard(const juce::String& boardId, const juce::String& newName) {
+    model.renameBoard(boardId, newName);
+    events.postEvent(new BoardRenamedMessage(boardId, newName));
+}
+
+void AppController::swapBoards(const juce::String& boardId, int first, int second) {
+    if (model.swapBoards(boardId, first, second))
+        events.postEvent(new BoardSwappedMessage(boardId, static_cast<uint8_t>(first), static_cast<uint8_t>(second)));
+}
+
+void AppController::moveBoard(const juce::String& boardId, int from, int to) {
+    if (model.moveBoard(boardId, from, to))
+        events.postEvent(new BoardMovedMessage(boardId, static_cast<uint8_t>(from), static_cast<uint8_t>(to)));
+}
+
+void AppController::sendSettingToConnectedProduct(const juce::String& key, const juce::String& value) {
+    events.handleEvent(SendSettingToConnectedProductMessage(key, value));
+}
+
+void AppController::removeFavorite(const juce::String& sonocraftId) {
+    model.removeFavorite(sonocraftId);
+    events.postEvent(new FavoriteListChangedMessages());
+}
+
+void AppController::addFavorite(const juce::String& sonocraftId) {
+    model.addFavorite(sonocraftId);
+    events.postEvent(new FavoriteListChangedMessages());
+}
+
+void AppController::copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId) {
+    if (model.copyUserSonocraft(sourceId, newName, newId))
+        events.postEvent(new SonocraftCopiedMessage(newId));
+}
+
+void AppController::deleteUserSonocraft(const juce::String& sonocraftId) {
+    const bool deleted = model.deleteUserSonocraft(sonocraftId);
+    events.postEvent(new UserSonocraftDeletedMessage(deleted ? 1 : 0, sonocraftId));
+}
+
+void AppController::renameSonocraft(const juce::String& sonocraftId, const juce::String& newName) {
+    if (model.renameSonocraft(sonocraftId, newName))
+        events.postEvent(new SonocraftRenamedMessage(sonocraftId, newName));
+}
+
+void AppController::storeSonocraftToDeviceFromDetailView() {
+    storeSonocraftToDevice("store sonocraft to device from detail view");
+}
+
+void AppController::storeSonocraftToDeviceFromEditor() {
+    storeSonocraftToDevice("store sonocraft to device from editor");
+}
+
+void AppController::storeSonocraftToDevice(const char* usageEventName) {
+    juce::StringPairArray dimensions(true);
+    model.getAnalyticsDimensions(dimensions);
+    events.handleEvent(StoreSonocraftToTargetMessage());
+    model.logUsageEvent(usageEventName, dimensions);
+}
+
+}  // namespace model

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "device/services/EventSinkIf.h"
+#include "model/AppModel.h"
+
+namespace model {
+
+// The user's actions on SonoCrafts and boards, shared by pages and dialogs:
+// each changes the model or the content database and then announces the
+// change on the event bus, posted (handled later on the message thread) or
+// delivered directly (handled before the action returns). Refused actions
+// announce nothing, except a deletion, which always reports its outcome.
+// Runs on the message thread.
+class AppController {
+public:
+    AppController(AppModel& model, device::EventSinkIf& events);
+
+    void renameBoard(const juce::String& boardId, const juce::String& newName);
+    void swapBoards(const juce::String& boardId, int first, int second);
+    void moveBoard(const juce::String& boardId, int from, int to);
+    void sendSettingToConnectedProduct(const juce::String& key, const juce::String& value);
+    void removeFavorite(const juce::String& sonocraftId);
+    void addFavorite(const juce::String& sonocraftId);
+    // An empty newId is replaced by the id the copy was stored under.
+    void copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
+    void deleteUserSonocraft(const juce::String& sonocraftId);
+    void renameSonocraft(const juce::String& sonocraftId, const juce::String& newName);
+    void storeSonocraftToDeviceFromDetailView();
+    void storeSonocraftToDeviceFromEditor();
+
+private:
+    // The usage dimensions are taken before the store is handled.
+    void storeSonocraftToDevice(const char* usageEventName);
+
+    AppModel& model;
+    device::EventSinkIf& events;
+};
+
+}  // namespace model

@@ -77,8 +77,6 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
     for (auto* editor : {&artistNameEditor, &emailEditor, &emailPasswordEditor, &oldPasswordEditor, &newPasswordEditor,
                          &confirmPasswordEditor})
         setUpEditor(*editor);
-    artistNameEditor.setTextToShowWhenEmpty("your artist name", kHintColour);
-    emailEditor.setTextToShowWhenEmpty("your email address", kHintColour);
 
     addAndMakeVisible(stayLoggedInToggle);
     stayLoggedInToggle.setColour(juce::ToggleButton::textColourId, findColour(juce::Label::textColourId));
@@ -90,7 +88,7 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
 
-    refreshFromAccount();
+    showAccountTexts("your artist name", "your email address");
     // The picture file is outside data: decoded with the size-checked reader.
     if (const auto path = preferences.getUserProfileImagePath(); juce::File::isAbsolutePath(path))
         profilePicture = appdatabase::OutsideImageDecoder::decodeFile(juce::File(path), kMaxPictureBytes);
@@ -120,15 +118,19 @@ void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
 }
 
 void MyProfilePage::refreshFromAccount() {
+    showAccountTexts("No artist name", "No email address");
+}
+
+void MyProfilePage::showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail) {
     const auto loginName = account.getLoginName();
     loginNameLabel.setText(loginName.isNotEmpty() ? loginName : "No login name", juce::dontSendNotification);
     // Missing values show as grey hints, so they are never sent as values.
-    artistNameEditor.setText(account.getArtistName(), false);
-    artistNameEditor.setTextToShowWhenEmpty(account.getArtistName().isEmpty() ? "No artist name" : "your artist name",
-                                            kHintColour);
-    emailEditor.setText(account.getEmail(), false);
-    emailEditor.setTextToShowWhenEmpty(account.getEmail().isEmpty() ? "No email address" : "your email address",
-                                       kHintColour);
+    const auto artistName = account.getArtistName();
+    artistNameEditor.setText(artistName, false);
+    artistNameEditor.setTextToShowWhenEmpty(artistName.isEmpty() ? noArtistName : "your artist name", kHintColour);
+    const auto email = account.getEmail();
+    emailEditor.setText(email, false);
+    emailEditor.setTextToShowWhenEmpty(email.isEmpty() ? noEmail : "your email address", kHintColour);
 }
 
 void MyProfilePage::show() {

@@ -64,6 +64,8 @@ public:
 
 private:
     void setUpEditor(juce::TextEditor& editor);
+    // The account's texts; the hints say what is missing.
+    void showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail);
     void addCaption(juce::Label& label);
 
     CustomTextButton okButton;

@@ -74,6 +74,7 @@ TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
     account.artistName = {};
     account.email = {};
     auto page = makePage();
+    EXPECT_EQ(page->getArtistNameEditor().getTextToShowWhenEmpty(), "your artist name");
     page->refreshFromAccount();
     EXPECT_EQ(page->getArtistNameEditor().getText(), "");
     EXPECT_EQ(page->getArtistNameEditor().getTextToShowWhenEmpty(), "No artist name");

@@ -2,7 +2,7 @@
 // records beside the same inserts through a bare statement.
 //
 // Options (before Google Benchmark's own):
-//   --presets=N     presets in the library (default 100000; 1000 to 1000000)
+//   --presets=N     presets in the library (default 100000; measured at 1,000 to 1,000,000)
 //   --artists=N     artists (default 1500)
 //   --mmap=BYTES    memory-mapped reads on the browse connection (default 0: off)
 // Every browse query runs in three forms: warm (the same selection again and

@@ -46,15 +46,8 @@ stop_backend() {
   rm -rf "$folder"
 }
 
-start_backend() {
-  if [ ! -f "$here/node_modules/parse-server/package.json" ]; then
-    echo "backend: parse-server is not installed; run scripts/install-deps.sh" >&2
-    exit 1
-  fi
-  if [ -e "$folder" ]; then
-    echo "backend: $folder already exists" >&2
-    exit 1
-  fi
+# One attempt on fresh free ports; 1 when something did not come up.
+start_once() {
   mkdir -p "$folder/pg" "$folder/parse"
   chmod 755 "$folder"
   [ "$(id -u)" -ne 0 ] || chown nobody "$folder/pg"
@@ -65,12 +58,13 @@ start_backend() {
   master_key="$(od -An -N24 -tx1 /dev/urandom | tr -d ' \n')"
 
   # A cluster that is thrown away: no durability, quick start.
-  as_db_user "$pgbin/initdb" -N -A trust -U postgres -E UTF8 -D "$folder/pg/data" >"$folder/pg/initdb.log" 2>&1
+  as_db_user "$pgbin/initdb" -N -A trust -U postgres -E UTF8 -D "$folder/pg/data" >"$folder/pg/initdb.log" 2>&1 ||
+    return 1
   as_db_user "$pgbin/pg_ctl" -D "$folder/pg/data" -l "$folder/pg/server.log" -w -t 60 \
     -o "-c listen_addresses=127.0.0.1 -p $pg_port -k $folder/pg -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
-    start >/dev/null
+    start >/dev/null || return 1
 
-  cat >"$folder/parse/config.json" <<EOF
+  cat >"$folder/parse/config.json" <<EOF2
 {
   "appId": "$app_id",
   "masterKey": "$master_key",
@@ -85,7 +79,7 @@ start_backend() {
   "logLevel": "error",
   "silent": true
 }
-EOF
+EOF2
   chmod 600 "$folder/parse/config.json"
 
   # parse-server writes ./logs into its working folder.
@@ -99,14 +93,30 @@ EOF
       echo "$url" >"$folder/server-url"
       return 0
     fi
-    if ! kill -0 "$(cat "$folder/parse.pid")" 2>/dev/null; then
-      break
-    fi
+    kill -0 "$(cat "$folder/parse.pid")" 2>/dev/null || return 1
     sleep 0.5
   done
-  echo "backend: parse-server did not come up; its log:" >&2
-  tail -n 20 "$folder/parse/server.log" >&2 || true
-  stop_backend
+  return 1
+}
+
+start_backend() {
+  if [ ! -f "$here/node_modules/parse-server/package.json" ]; then
+    echo "backend: parse-server is not installed; run scripts/install-deps.sh" >&2
+    exit 1
+  fi
+  if [ -e "$folder" ]; then
+    echo "backend: $folder already exists" >&2
+    exit 1
+  fi
+  # A free port can be taken by another program before it is used: try again.
+  for attempt in 1 2 3; do
+    if start_once; then
+      return 0
+    fi
+    echo "backend: attempt $attempt failed; the logs:" >&2
+    tail -n 20 "$folder/pg/server.log" "$folder/parse/server.log" >&2 2>/dev/null || true
+    stop_backend
+  done
   exit 1
 }
 

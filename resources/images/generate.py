@@ -116,7 +116,8 @@ def expression_pedal_side(s, x, y, w, h, tilt, colour="#2a3238", accent=ACCENT, 
 
 def heel_toe_icon(s, toe_down):
     s.add(badge(s, 105, 103, 92, GREY_BLUE))
-    expression_pedal_side(s, 35, 70, 140, 80, -12 if toe_down else 12)
+    # Hinged at the heel: toe down rests the treadle on its base, heel down lifts the toe.
+    expression_pedal_side(s, 35, 70, 140, 80, 1 if toe_down else 16)
     ax, ay = (150, 50) if toe_down else (62, 52)
     s.add(arrow_badge(s, ax, ay, 22, "down", AMBER))
 

@@ -78,16 +78,6 @@ OutsideImageDecoder::Header readJpeg(Bytes p, size_t size) {
     return header;
 }
 
-OutsideImageDecoder::Header readGif(Bytes p, size_t size) {
-    OutsideImageDecoder::Header header;
-    if (size < 10 || (std::memcmp(p, "GIF87a", 6) != 0 && std::memcmp(p, "GIF89a", 6) != 0))
-        return header;
-    header.format = OutsideImageDecoder::Format::gif;
-    header.width = p[6] | (p[7] << 8);
-    header.height = p[8] | (p[9] << 8);
-    return header;
-}
-
 // PNG through libpng's simplified interface, which reports errors by its
 // result. JUCE's own PNG reader, built against the system's libpng, returns
 // from its error handler instead of jumping out, and a damaged file then
@@ -181,7 +171,7 @@ OutsideImageDecoder::Header OutsideImageDecoder::readHeader(const void* data, si
     if (data == nullptr)
         return {};
     const auto* bytes = static_cast<Bytes>(data);
-    for (auto reader : {readPng, readJpeg, readGif}) {
+    for (auto reader : {readPng, readJpeg}) {
         const Header header = reader(bytes, size);
         if (header.format != Format::unknown)
             return header;
@@ -207,11 +197,6 @@ juce::Image OutsideImageDecoder::decode(const void* data, size_t size) {
         case Format::jpeg:
             image = decodeJpeg(data, size, header.width, header.height);
             break;
-        case Format::gif: {
-            juce::MemoryInputStream stream(data, size, false);
-            image = juce::GIFImageFormat().decodeImage(stream);
-            break;
-        }
         case Format::unknown:
             break;
     }

@@ -10,7 +10,7 @@ namespace appdatabase {
 // any pixel memory is taken.
 class OutsideImageDecoder {
 public:
-    enum class Format { unknown, png, jpeg, gif };
+    enum class Format { unknown, png, jpeg };
 
     struct Header {
         Format format = Format::unknown;
@@ -21,8 +21,9 @@ public:
     static constexpr int kMaxSide = 16384;
     static constexpr juce::int64 kMaxPixels = 50000000;
 
-    // The format and size a PNG, JPEG or GIF declares; Format::unknown when
-    // the bytes are none of these or the header is cut short.
+    // The format and size a PNG or JPEG declares; Format::unknown when the
+    // bytes are neither (GIF among them: its frames carry sizes of their own
+    // beyond the header's) or the header is cut short.
     static Header readHeader(const void* data, size_t size);
 
     // True for a known format with a size from 1 by 1 up to the limits.

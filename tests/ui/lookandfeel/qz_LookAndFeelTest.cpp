@@ -133,6 +133,32 @@ TEST_F(LookAndFeelTest, ProgressBarFillsDeterminateAndStripesOutOfRange) {
     }
 }
 
+// The track is a quarter of the thumb radius thick (JUCE's radius: 9 here).
+TEST_F(LookAndFeelTest, SliderTrackIsAQuarterOfTheThumbRadius) {
+    auto paintedRows = [this](juce::Slider::SliderStyle style, bool horizontal) {
+        juce::Slider slider(style, juce::Slider::NoTextBox);
+        slider.setBounds(0, 0, 200, 200);
+        slider.setColour(juce::Slider::trackColourId, juce::Colours::white);
+        juce::Image image(juce::Image::ARGB, 200, 200, true);
+        juce::Graphics g(image);
+        lookAndFeel.drawLinearSliderBackground(g, 10, 10, 180, 180, 100.0f, 10.0f, 190.0f, style, slider);
+        int count = 0;
+        for (int i = 0; i < 200; ++i) {
+            const juce::Colour pixel = horizontal ? image.getPixelAt(100, i) : image.getPixelAt(i, 100);
+            count += pixel.getAlpha() > 100 ? 1 : 0;
+        }
+        return count;
+    };
+    for (auto style : {juce::Slider::LinearHorizontal, juce::Slider::TwoValueHorizontal}) {
+        const int rows = paintedRows(style, true);
+        EXPECT_GE(rows, 2);
+        EXPECT_LE(rows, 3);
+    }
+    const int columns = paintedRows(juce::Slider::LinearVertical, false);
+    EXPECT_GE(columns, 2);
+    EXPECT_LE(columns, 3);
+}
+
 TEST_F(LookAndFeelTest, DisabledLabelTextIsFaint) {
     auto brightest = [this](bool enabled) {
         juce::Label label({}, "SonoCraft");

@@ -1,6 +1,7 @@
 #include "appdatabase/request/QueryBase.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "framework/text/Utf8Text.h"
 
 #include <utility>
 
@@ -98,7 +99,8 @@ juce::String QueryBase::getString(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (text == nullptr)
         return {};
-    return juce::String::fromUTF8(text, sqlite3_column_bytes(statement, column));
+    // A damaged or foreign file can hold any bytes in a text column.
+    return framework::text::Utf8Text::repair(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
 const char* QueryBase::getText(int column) const {

@@ -8,6 +8,7 @@
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/appcommands/onLiveSonocraftReceivedMessage.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
+#include "framework/text/Utf8Text.h"
 #include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/RequestFactories.h"
 #include "framework/datamodel/constants/SharedConstants.h"
@@ -26,8 +27,9 @@ namespace {
 // An update of slot assignments that names no slot.
 constexpr int32_t kNoAssignments = ResultCode::kMissingPresetFields;
 
+// Texts of the pedal are outside bytes: malformed UTF-8 is repaired first.
 juce::String toJuce(const std::string& text) {
-    return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
+    return framework::text::Utf8Text::repair(text.data(), text.size());
 }
 
 const std::vector<int32_t>& presetWords(const Sonocraft& preset) {

@@ -114,3 +114,12 @@ TEST_F(DatabaseRecoveryTest, SoundFilesShowNoDamage) {
     ASSERT_TRUE(databaseFile().replaceWithText("not a database at all, not even close"));
     EXPECT_EQ(appdatabase::DatabaseRecovery::findDamage(databaseFile(), key), "it does not open as a library");
 }
+
+// A text column of a foreign file may hold any bytes; they are repaired on reading.
+TEST_F(DatabaseRecoveryTest, MalformedUtf8InATextColumnIsRepaired) {
+    start();
+    stop();
+    ASSERT_TRUE(TestContentDatabase::exec(databaseFile(), key,
+                                          "UPDATE sonocraft SET name = CAST(X'437574E282' AS TEXT) WHERE id='f1'"));
+    EXPECT_EQ(start().getSonocraftById("f1")->name, juce::String::fromUTF8("Cut\xef\xbf\xbd\xef\xbf\xbd"));
+}

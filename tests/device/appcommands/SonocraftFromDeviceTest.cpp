@@ -42,6 +42,16 @@ TEST_F(SonocraftUpdateFromDevice, NewLocalPresetIsStored) {
     EXPECT_EQ(loop.mainWindow.libraryRefreshes, std::vector<bool>{false});
 }
 
+// The pedal's texts are outside bytes: a cut sequence is repaired, not trusted.
+TEST_F(SonocraftUpdateFromDevice, MalformedUtf8InTheNameIsRepaired) {
+    auto preset = devicePreset("bad-name");
+    preset.name = "Cut\xe2\x82";
+    EXPECT_EQ(send34(preset), 0);
+    const auto stored = loop.store.getSonocraftById("bad-name");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->name, juce::String::fromUTF8("Cut\xef\xbf\xbd\xef\xbf\xbd"));
+}
+
 TEST_F(SonocraftUpdateFromDevice, NewPresetOnAProductWithoutBoardsStillAnswersSuccess) {
     loop.model.hasBoards = false;
     EXPECT_EQ(send34(devicePreset("new-id")), 0);

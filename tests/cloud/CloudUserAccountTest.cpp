@@ -1,5 +1,7 @@
 #include "AccountTestSupport.h"
+#include "app/settings/AppSettings.h"
 #include "cloud/ScriptedServer.h"
+#include "pedal/ManualMessageThread.h"
 
 #include "cloud/SharedServerTest.h"
 
@@ -217,6 +219,30 @@ TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {
     EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getApplicationId(), "C0B5A1F9E7D28");
     EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getServerUrl(), cloud::CloudUserAccount::kDefaultServerUrl);
     EXPECT_TRUE(cloudsdk::getGlobalConfiguration()->getRestApiKey().isEmpty());
+}
+
+TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettings) {
+    const juce::TemporaryFile folder;
+    ASSERT_TRUE(folder.getFile().createDirectory());
+    struct RemoveFolder {
+        juce::File folder;
+        ~RemoveFolder() { folder.deleteRecursively(); }
+    } removeFolder{folder.getFile()};  // after the settings have gone
+    support::pedal::ManualMessageThread clock;
+    app::AppSettings settings(folder.getFile(), clock);
+
+    auto endpoint = cloud::CloudUserAccount::Endpoint::fromSettings(settings);
+    EXPECT_EQ(endpoint.serverUrl, cloud::CloudUserAccount::kDefaultServerUrl);
+    EXPECT_EQ(endpoint.applicationId, "C0B5A1F9E7D28");
+    EXPECT_EQ(endpoint.requestTimeoutMs, settings.getInt(app::AppSettings::kHttpTimeout) * 1000);
+
+    settings.setString(cloud::CloudUserAccount::kServerUrlKey, "http://127.0.0.1:1337/parse");
+    settings.setString(cloud::CloudUserAccount::kApplicationIdKey, "ABC");
+    settings.setInt(app::AppSettings::kHttpTimeout, 0);
+    endpoint = cloud::CloudUserAccount::Endpoint::fromSettings(settings);
+    EXPECT_EQ(endpoint.serverUrl, "http://127.0.0.1:1337/parse");
+    EXPECT_EQ(endpoint.applicationId, "ABC");
+    EXPECT_GT(endpoint.requestTimeoutMs, 0);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ struct Target {
         cache->updateDBProduct(root, force);
         cache->updateDBArtist(root, force);
         cache->reloadArtists();
-        cache->removeSonocraftsReplacedByDownload(root);
+        juce::StringArray invalidUserSonocrafts;
+        cache->removeSonocraftsReplacedByDownload(root, &invalidUserSonocrafts);
         cache->updateDBSonocraft(root, force, nullptr);
     }
 

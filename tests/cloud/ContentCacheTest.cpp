@@ -294,7 +294,7 @@ TEST_F(ContentCacheTest, SysexFramesTooShortOrBadlyEncodedGiveNoData) {
     EXPECT_EQ(queryText("SELECT length(data) FROM sonocraft WHERE id='odd'").getIntValue(), 0);
 }
 
-TEST_F(ContentCacheTest, RemovalDeletesReplacedFactoryPresetsAndInvalidUserPresets) {
+TEST_F(ContentCacheTest, RemovalDeletesReplacedFactoryPresetsAndOnlyListsInvalidUserPresets) {
     auto stored = parse(package(sonocraftRecord("f1", kSingleEffectProduct, "Marlin V4 Delay") +
                                 sonocraftRecord("f2", kSingleEffectProduct, "Other Effect") +
                                 sonocraftRecord("f3", kMultiEffectProduct, "Lantern Halcyon Chorus")));
@@ -306,8 +306,11 @@ TEST_F(ContentCacheTest, RemovalDeletesReplacedFactoryPresetsAndInvalidUserPrese
     auto download = parse(package(sonocraftRecord("n1", kSingleEffectProduct, "Marlin V4 Delay") +
                                   sonocraftRecord("n2", kSingleEffectProduct, "Marlin V4 Delay") +
                                   sonocraftRecord("n3", kUnknownProduct, "Other Effect")));
-    EXPECT_TRUE(cache->removeSonocraftsReplacedByDownload(*download));
-    EXPECT_EQ(queryText("SELECT group_concat(id) FROM (SELECT id FROM sonocraft ORDER BY id)"), "f2,f3,keep");
+    juce::StringArray invalid;
+    EXPECT_TRUE(cache->removeSonocraftsReplacedByDownload(*download, &invalid));
+    // User presets stay, also the one that no longer validates: it is listed.
+    EXPECT_EQ(queryText("SELECT group_concat(id) FROM (SELECT id FROM sonocraft ORDER BY id)"), "drop,f2,f3,keep");
+    EXPECT_EQ(invalid, juce::StringArray("drop"));
     EXPECT_EQ(validatorsMade, 2);  // one per user preset
 
     auto foreign = parse(package(sonocraftRecord("n1", kMultiEffectProduct, "Lantern Halcyon Chorus") + "<x/>"));

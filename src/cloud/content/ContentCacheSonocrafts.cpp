@@ -104,7 +104,8 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
     return true;
 }
 
-bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& root) {
+bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& root,
+                                                      juce::StringArray* invalidUserSonocrafts) {
     std::map<int, juce::StringArray> effectNamesByProduct;
     for (const auto* record : root.getChildIterator()) {
         if (!isSonocraftRecord(*record))
@@ -121,6 +122,8 @@ bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& ro
     for (const auto& [productId, names] : effectNamesByProduct) {
         for (const auto& name : names) {
             database->deleteFactorySonocrafts.execute(productId, name);
+            if (invalidUserSonocrafts == nullptr)
+                continue;
 
             appdatabase::SonocraftList userSonocrafts;
             database->getUserSonocraftsForProductAndSonocraftEffect.execute(userSonocrafts, productId, name);
@@ -128,10 +131,11 @@ bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& ro
                 if (!sonocraft->isUser || validation.makeValidator == nullptr)
                     continue;
                 // A validator of its own per check, and no usage event: the
-                // user's preset names stay on this machine.
+                // user's preset names stay on this machine. The preset is
+                // only listed: deleting it is the user's decision.
                 const auto validator = validation.makeValidator();
                 if (validator != nullptr && !validator->validateSonocraft(*sonocraft, true))
-                    database->deleteSonocraft.execute(sonocraft->id);
+                    invalidUserSonocrafts->addIfNotAlreadyThere(sonocraft->id);
             }
         }
     }

@@ -42,6 +42,10 @@ struct BoundedBody {
 
 int checkStall(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
     auto& body = *static_cast<BoundedBody*>(userData);
+    // A worker asked to stop leaves its transfer at once, so shutdown never
+    // waits for a stalled server.
+    if (juce::Thread::currentThreadShouldExit())
+        return 1;
     const auto now = std::chrono::steady_clock::now();
     if (downloaded != body.lastDown || uploaded != body.lastUp) {
         body.lastDown = downloaded;
@@ -134,7 +138,10 @@ bool HttpTransport::httpPost(const juce::String& extraHeaders, const juce::Strin
     return response.isNotEmpty();
 }
 
-std::unique_ptr<juce::InputStream> HttpTransport::openHttpGetStream(const juce::String& url, const HttpTrust& trust) {
+std::unique_ptr<juce::InputStream> HttpTransport::openHttpGetStream(const juce::String& url, const HttpTrust& trust,
+                                                                    int* statusCode) {
+    if (statusCode != nullptr)
+        *statusCode = 0;
     initialiseCurlOnce();
     EasyHandle easy;
     if (easy.handle == nullptr)
@@ -146,6 +153,9 @@ std::unique_ptr<juce::InputStream> HttpTransport::openHttpGetStream(const juce::
         body.overflowed)
         return nullptr;
 
+    long status = 0;
+    if (statusCode != nullptr && curl_easy_getinfo(easy.handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK)
+        *statusCode = static_cast<int>(status);
     return std::make_unique<juce::MemoryInputStream>(juce::MemoryBlock(body.bytes.data(), body.bytes.size()), true);
 }
 

@@ -23,7 +23,8 @@ struct HttpTrust {
 };
 
 // The plain HTTP operations of the content code, on libcurl. Both run
-// synchronously on the calling thread and keep nothing between calls.
+// synchronously on the calling thread and keep nothing between calls; on a
+// juce::Thread that has been asked to stop they end early and fail.
 class HttpTransport {
 public:
     // Upper bound of a response read into memory; a longer one counts as failed.
@@ -40,8 +41,9 @@ public:
                          int timeoutSeconds, const HttpTrust& trust, juce::String& response);
 
     // GETs the URL; the body as a stream when the exchange completed (any
-    // status), null otherwise.
-    static std::unique_ptr<juce::InputStream> openHttpGetStream(const juce::String& url, const HttpTrust& trust);
+    // status, handed back through statusCode when given), null otherwise.
+    static std::unique_ptr<juce::InputStream> openHttpGetStream(const juce::String& url, const HttpTrust& trust,
+                                                                int* statusCode = nullptr);
 };
 
 }  // namespace cloud

@@ -1,0 +1,247 @@
+#include "cloud/content/ContentUpdater.h"
+
+#include "app/analytics/UsageLogIf.h"
+#include "app/settings/AppSettings.h"
+#include "appdatabase/DBalQueries.h"
+#include "cloud/content/ContentXml.h"
+
+#include <array>
+
+namespace cloud {
+
+namespace {
+
+// Two presets of the first releases carry the wrong effect name.
+const char* const kFixUpStatements[] = {
+    "UPDATE sonocraft SET sonocraftEffectName='Marlin Delay' WHERE effectId='2447' AND productId='1071';",
+    "UPDATE sonocraft SET sonocraftEffectName='Cobalt Hall Reverb' WHERE effectId='2446' AND productId='1072';",
+};
+
+std::mutex& contentImagePathLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+juce::String& contentImagePath() {
+    static juce::String path;  // guarded by contentImagePathLock()
+    return path;
+}
+
+juce::String wholeText(const juce::XmlElement* element) {
+    return element == nullptr ? juce::String() : element->getAllSubText().trim();
+}
+
+// A list element replaces the list only when it holds some text.
+template <typename Convert, typename List>
+void readList(const juce::XmlElement& root, const char* tag, List& list, Convert convert) {
+    const auto* element = ContentXml::firstChildNamed(root, tag);
+    if (element == nullptr || element->getAllSubText().isEmpty())
+        return;
+    list.clear();
+    for (const auto* child : element->getChildIterator())
+        if (!child->isTextElement())
+            list.add(convert(child->getAllSubText()));
+}
+
+}  // namespace
+
+ContentUpdater::ContentUpdater(const app::AppSettings& settings_, Services services_)
+    : settings(settings_),
+      services(std::move(services_)),
+      client(ContentServiceConfig::fromSettings(settings_)),
+      cache(services.validation) {
+    cache.setDatabase(services.database);
+    setContentImagePath(folders.getImageFolder().getFullPathName());
+}
+
+bool ContentUpdater::prepareForFirstUse(const juce::Thread* thread) {
+    releaseChannel = "public";
+    preReleaseNumber = 3;
+    buildHash = "1854fc48";
+    fullVersionText = "4.6.18-public.3+1854fc48";
+    versionNumberText = "4.6.18";
+    versionText = "4.6.18-public.3";
+    stepLog.start(juce::Time::getMillisecondCounter());
+
+    bool firstUse = false;
+    if (services.isFirstStartAfterUpdate != nullptr && services.isFirstStartAfterUpdate()) {
+        runFixUps();
+        firstUse = unpackInitialImages();
+    } else if (!folders.isReady() || folders.isImageFolderEmpty()) {
+        firstUse = unpackInitialImages();
+    }
+
+    if (shouldStop(thread))
+        return false;
+
+    appendProgressStep("unpack content");
+    loadContentCache();
+    appendProgressStep("create business entities 1");
+    initialised = true;
+    return firstUse;
+}
+
+void ContentUpdater::runFixUps() {
+    if (services.database == nullptr)
+        return;
+    for (const auto* statement : kFixUpStatements)
+        services.database->exec(statement);
+}
+
+void ContentUpdater::loadContentCache() {
+    const juce::ScopedWriteLock writing(cache.getLock());
+    cache.reloadAll();
+}
+
+bool ContentUpdater::unpackInitialImages() {
+    if (services.resources == nullptr)
+        return true;
+    for (int number = 1;; ++number) {
+        size_t size = 0;
+        const void* data = services.resources->findResource("zip_img" + juce::String(number) + "_zip", size);
+        if (data == nullptr || size == 0)
+            break;
+        juce::ZipFile archive(new juce::MemoryInputStream(data, size, false), true);
+        // Stops at the first entry that fails; JUCE refuses entries that would
+        // land outside the folder.
+        if (archive.getNumEntries() == 0 || archive.uncompressTo(folders.getImageFolder(), true).failed())
+            break;
+    }
+    return true;
+}
+
+bool ContentUpdater::getVersionsAndInfo() {
+    const auto answer = client.getVersionsAndInfo();
+    if (answer.isEmpty())
+        return false;
+    const auto root = ContentXml::parse(answer);
+    if (root == nullptr || root->getTagName() != "GetVersionsAndInfoResult")
+        return false;
+
+    const auto toInt = [](const juce::String& text) { return text.trim().getIntValue(); };
+    const auto toText = [](const juce::String& text) { return text; };
+    const std::lock_guard<std::mutex> guard(versionLock);
+    versionInfo.earliestCompatibleVersion =
+        toInt(wholeText(ContentXml::firstChildNamed(*root, "a:EarliestCompatibleVersion")));
+    versionInfo.latestVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersion")));
+    versionInfo.latestVersionString = wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersionString"));
+    readList(*root, "a:Messages1", versionInfo.messages1, toText);
+    readList(*root, "a:Messages2", versionInfo.messages2, toText);
+    readList(*root, "a:Messages3", versionInfo.messages3, toText);
+    readList(*root, "a:Values1", versionInfo.values1, toInt);
+    readList(*root, "a:Values2", versionInfo.values2, toInt);
+    readList(*root, "a:Values3", versionInfo.values3, toInt);
+    return true;
+}
+
+void ContentUpdater::setOnline(bool online) {
+    const std::lock_guard<std::mutex> guard(versionLock);
+    versionInfo.isOnline = online;
+}
+
+bool ContentUpdater::checkOnline() {
+    const bool online = getVersionsAndInfo();
+    setOnline(online);
+    return online;
+}
+
+bool ContentUpdater::checkForUpdates(bool skip) {
+    {
+        const std::lock_guard<std::mutex> guard(versionLock);
+        versionInfo.isOnline = versionInfo.updateRequired = versionInfo.updateAvailable = false;
+    }
+    if (skip)
+        return false;
+    const bool online = checkOnline();
+    const auto info = getVersionInfo();
+
+    // Both stamps in the one UTC form the database stores, so the text
+    // comparison compares times.
+    const auto serviceStamp = ContentCache::canonicalStamp(info.messages1[0]);
+    juce::String databaseStamp;
+    if (services.database != nullptr)
+        services.database->getLatestUpdateTime.execute(databaseStamp);
+    const bool contentChanged =
+        serviceStamp.isNotEmpty() && serviceStamp.compare(ContentCache::canonicalStamp(databaseStamp)) > 0;
+
+    if (online) {
+        juce::StringArray parts;
+        parts.addTokens(info.latestVersionString, ".", "\"");
+        if (parts.size() == 3) {
+            const std::array<int, 3> offered{parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue()};
+            const std::array<int, 3> ours{kVersionMajor, kVersionMinor, kVersionRevision};
+            // Only a strictly newer version is offered to the user.
+            const std::lock_guard<std::mutex> guard(versionLock);
+            versionInfo.updateAvailable = ours < offered;
+        }
+    }
+    return contentChanged;
+}
+
+bool ContentUpdater::isOnline() const {
+    const std::lock_guard<std::mutex> guard(versionLock);
+    return versionInfo.isOnline;
+}
+
+AppVersionInfo ContentUpdater::getVersionInfo() const {
+    const std::lock_guard<std::mutex> guard(versionLock);
+    return versionInfo;
+}
+
+int ContentUpdater::getVersionCheckState() const {
+    if (!isInitialised())
+        return 0;
+    const auto info = getVersionInfo();
+    if (info.updateRequired)
+        return 2;
+    if (info.updateAvailable)
+        return 1;
+    return info.isOnline ? 0 : 3;
+}
+
+juce::StringArray ContentUpdater::getInvalidUserSonocrafts() const {
+    const std::lock_guard<std::mutex> guard(versionLock);
+    return invalidUserSonocrafts;
+}
+
+void ContentUpdater::appendProgressStep(const juce::String& name) {
+    stepLog.append(name, juce::Time::getMillisecondCounter());
+}
+
+void ContentUpdater::reportStepTimes() {
+    if (services.usageLog == nullptr)
+        return;
+    auto parameters =
+        services.analyticsDimensions != nullptr ? services.analyticsDimensions() : juce::StringPairArray();
+    for (const auto& step : stepLog.getSteps()) {
+        parameters.set("seconds", ProgressStepLog::millisecondsToSecondsText(step.sincePreviousMs));
+        services.usageLog->logEvent(step.name, parameters);
+    }
+}
+
+void setContentImagePath(const juce::String& path) {
+    const std::lock_guard<std::mutex> guard(contentImagePathLock());
+    contentImagePath() = path;
+}
+
+juce::String getContentImagePath(const juce::String& fileName) {
+    const std::lock_guard<std::mutex> guard(contentImagePathLock());
+    return contentImagePath() + "/" + fileName;
+}
+
+juce::String base64Encode(const juce::MemoryBlock& bytes) {
+    return juce::Base64::toBase64(bytes.getData(), bytes.getSize());
+}
+
+int base64DecodeChar(juce::juce_wchar character) {
+    static const auto table = [] {
+        std::array<int, 256> values{};
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            values[static_cast<unsigned char>(alphabet[i])] = i;
+        return values;
+    }();
+    return character >= 0 && character < 256 ? table[static_cast<size_t>(character)] : 0;
+}
+
+}  // namespace cloud

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "appdatabase/storage/ContentFolders.h"
+#include "appdatabase/storage/ResourceProviderIf.h"
+#include "cloud/content/ContentCache.h"
+#include "cloud/content/ContentServiceClient.h"
+#include "cloud/content/ProgressStepLog.h"
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+namespace app {
+class AppSettings;
+class UsageLogIf;
+}  // namespace app
+
+namespace cloud {
+
+// The last answer of the content service's version request.
+struct AppVersionInfo {
+    bool isOnline = false;
+    bool updateRequired = false;
+    bool updateAvailable = false;
+    int earliestCompatibleVersion = 0;
+    int latestVersion = 0;
+    juce::String latestVersionString;
+    juce::StringArray messages1, messages2, messages3;
+    juce::Array<int> values1, values2, values3;
+};
+
+// Keeps the content database in step with the content web service: prepares
+// the content on first use, asks for newer versions and content, downloads
+// the six XML packages, imports them and fetches the content images. One per
+// process. Its writing operations run one at a time (the content-service
+// threads hold their one lock around each run); lookups may come from any
+// thread.
+//
+// Locking: `versionLock` guards `versionInfo` (readers take a copy); the
+// cache guards its maps itself. Everything else is written only by the
+// thread running an operation.
+class ContentUpdater {
+public:
+    // The application's version as this build reports it.
+    static constexpr int kVersionMajor = 4;
+    static constexpr int kVersionMinor = 6;
+    static constexpr int kVersionRevision = 18;
+    static constexpr int kPackageCount = 6;
+    static constexpr int kImagePackageCount = 3;
+    // Largest image file accepted from the service.
+    static constexpr juce::int64 kMaxImageBytes = 64 * 1024 * 1024;
+
+    // What the updater works with from the rest of the application; any may be
+    // absent (the matching work is then skipped).
+    struct Services {
+        appdatabase::DBalQueries* database = nullptr;
+        const appdatabase::ResourceProviderIf* resources = nullptr;  // the initial image archives
+        ContentCache::Validation validation;                         // for the SonoCraft import
+        std::function<void(const juce::String& title)> writeValidationReport;
+        std::function<bool()> isFirstStartAfterUpdate;
+        app::UsageLogIf* usageLog = nullptr;
+        std::function<juce::StringPairArray()> analyticsDimensions;
+    };
+
+    ContentUpdater(const app::AppSettings& settings, Services services);
+
+    // First-use preparation; thread (may be null) is asked whether to stop.
+    // True when the initial images were unpacked.
+    bool prepareForFirstUse(const juce::Thread* thread);
+    void loadContentCache();
+    bool unpackInitialImages();
+    bool isInitialised() const { return initialised.load(); }
+
+    // Version request and check.
+    bool getVersionsAndInfo();
+    bool checkOnline();
+    bool checkForUpdates(bool skip);
+    bool isOnline() const;
+    AppVersionInfo getVersionInfo() const;
+    // 0 not initialised or up to date, 1 update available, 2 update required, 3 no answer.
+    int getVersionCheckState() const;
+
+    // Key of the content calls.
+    void setBetaKey(const juce::String& key) { client.setKey(key); }
+    void resetBetaKey() { client.resetKey(); }
+    juce::String getDefaultBetaKey() const { return ContentServiceClient::getDefaultKey(); }
+    juce::String getBetaKey() const { return client.getKey(); }
+
+    // Cached content.
+    appdatabase::BE_Artist::Ptr getArtist(const juce::String& creatorId) const { return cache.getArtist(creatorId); }
+    appdatabase::BE_Effect::Ptr getEffect(int cmsId) const { return cache.getEffect(cmsId); }
+    appdatabase::BE_Product::Ptr getProduct(int cmsId) const { return cache.getProduct(cmsId); }
+    ContentCache& getCache() { return cache; }
+    juce::File getDataFolder() const { return folders.getContentRoot(); }
+    juce::File getImageFolder() const { return folders.getImageFolder(); }
+
+    // Step log of the start-up run, and its analytics events.
+    void appendProgressStep(const juce::String& name);
+    void reportStepTimes();
+    const ProgressStepLog& getStepLog() const { return stepLog; }
+
+    // Downloads, imports and images.
+    bool downloadContentPackages(bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool downloadContentXml(bool& changed, bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool updateDatabaseFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool loadContentFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool downloadMissingImages(bool onlyMissing, const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool downloadImage(const juce::String& url, juce::String& localName, bool onlyMissing);
+    bool reloadAllContent(const juce::Thread* thread, device::ProgressReceiver* progress);
+    bool removeFactorySonocrafts(const juce::Thread* thread);
+    void checkAndUpdateAtStart(bool firstUse, const juce::Thread* thread);
+    void checkAndUpdate(const juce::Thread* thread);
+
+    // User presets the last factory clean-up found no longer valid; they are
+    // kept until the user decides.
+    juce::StringArray getInvalidUserSonocrafts() const;
+
+private:
+    static bool shouldStop(const juce::Thread* thread) { return thread != nullptr && thread->threadShouldExit(); }
+    static void advance(device::ProgressReceiver* progress, const juce::String& text);
+    void runFixUps();
+    void setOnline(bool online);
+    void clearTempFiles() const;
+
+    const app::AppSettings& settings;
+    Services services;
+    std::atomic<bool> initialised{false};
+    juce::String releaseChannel, buildHash, fullVersionText, versionNumberText, versionText;
+    int preReleaseNumber = 0;
+    appdatabase::ContentFolders folders;
+    ContentServiceClient client;
+    ContentCache cache;
+    mutable std::mutex versionLock;  // guards versionInfo and invalidUserSonocrafts
+    AppVersionInfo versionInfo;
+    juce::StringArray invalidUserSonocrafts;
+    ProgressStepLog stepLog;
+    // Set by the factory clean-up: the next full import first removes the
+    // factory presets its package replaces, inside its own transaction.
+    bool factoryRemovalPending = false;
+};
+
+// The folder the library browser builds content image paths from.
+void setContentImagePath(const juce::String& path);
+// The image folder + "/" + the file name.
+juce::String getContentImagePath(const juce::String& fileName);
+
+// Standard base64 (RFC 4648, "=" padding, no line breaks).
+juce::String base64Encode(const juce::MemoryBlock& bytes);
+// The value (0 to 63) of one base64 character; 0 outside the alphabet.
+int base64DecodeChar(juce::juce_wchar character);
+
+}  // namespace cloud

@@ -1,0 +1,386 @@
+// The download, import and image operations of the content updater.
+
+#include "appdatabase/DBalQueries.h"
+#include "appdatabase/FileReplace.h"
+#include "appdatabase/storage/ContentFiles.h"
+#include "appdatabase/storage/ImageFileName.h"
+#include "appdatabase/storage/OutsideImageDecoder.h"
+#include "cloud/content/ContentUpdater.h"
+#include "cloud/content/ContentXml.h"
+
+#include <sqlite3.h>
+
+namespace cloud {
+
+namespace {
+
+using appdatabase::ContentKind;
+
+using Download = juce::String (ContentServiceClient::*)(const juce::String&);
+
+struct PackageDownload {
+    ContentKind kind;
+    Download call;
+};
+
+// In the order the service is asked.
+const PackageDownload kDownloadOrder[] = {
+    {ContentKind::sonocrafts, &ContentServiceClient::getAllSonocraftsFullBeta},
+    {ContentKind::artists, &ContentServiceClient::getAllArtistsFullBeta},
+    {ContentKind::products, &ContentServiceClient::getAllProductsFullBeta},
+    {ContentKind::effects, &ContentServiceClient::getAllEffectsFullBeta},
+    {ContentKind::productTypes, &ContentServiceClient::getAllProductTypesFull},
+    {ContentKind::selectTypes, &ContentServiceClient::getAllSelectTypes},
+};
+
+// In the order the packages build on each other.
+const ContentKind kImportOrder[] = {ContentKind::productTypes, ContentKind::selectTypes, ContentKind::effects,
+                                    ContentKind::products,     ContentKind::artists,     ContentKind::sonocrafts};
+
+using Reader = bool (ContentCache::*)(const juce::XmlElement&, bool);
+
+Reader readerOf(ContentKind kind) {
+    switch (kind) {
+        case ContentKind::productTypes:
+            return &ContentCache::updateDBProductType;
+        case ContentKind::selectTypes:
+            return &ContentCache::updateDBSelectType;
+        case ContentKind::effects:
+            return &ContentCache::updateDBEffect;
+        case ContentKind::products:
+            return &ContentCache::updateDBProduct;
+        case ContentKind::artists:
+            return &ContentCache::updateDBArtist;
+        case ContentKind::sonocrafts:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ContentUpdater::advance(device::ProgressReceiver* progress, const juce::String& text) {
+    if (progress != nullptr)
+        progress->advance(text);
+}
+
+bool ContentUpdater::downloadContentPackages(bool full, const juce::Thread* thread,
+                                             device::ProgressReceiver* progress) {
+    juce::String since;
+    if (!full && services.database != nullptr) {
+        cache.refreshLatestUpdateTime();
+        since = cache.getLatestUpdateTime();
+    }
+    int number = 0;
+    for (const auto& package : kDownloadOrder) {
+        advance(progress,
+                "Downloading " + juce::String(++number) + " of " + juce::String(kPackageCount) + " packages...");
+        if (shouldStop(thread))
+            return false;
+        if (!folders.writeContentXmlFile(static_cast<int>(package.kind), (client.*package.call)(since)))
+            return false;
+    }
+    return true;
+}
+
+void ContentUpdater::clearTempFiles() const {
+    for (int kind = 0; kind < kPackageCount; ++kind)
+        folders.deleteTempContentXmlFile(kind);
+}
+
+bool ContentUpdater::downloadContentXml(bool& changed, bool full, const juce::Thread* thread,
+                                        device::ProgressReceiver* progress) {
+    changed = false;
+    if (!downloadContentPackages(full, thread, progress)) {
+        clearTempFiles();
+        return false;
+    }
+    bool committed = true;
+    for (int kind = 0; kind < kPackageCount; ++kind) {
+        bool kindChanged = false;
+        committed = folders.commitContentXmlFile(kind, kindChanged) && committed;
+        changed = changed || kindChanged;
+    }
+    changed = changed || full;
+    if (!committed)
+        clearTempFiles();
+    return committed;
+}
+
+bool ContentUpdater::updateDatabaseFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress) {
+    const juce::ScopedWriteLock writing(cache.getLock());
+    const bool imported = loadContentFromXml(full, thread, progress);
+    factoryRemovalPending = false;
+    if (!imported) {
+        // The database is as it was; so is the cache, with the artists read
+        // during the import put back.
+        loadContentCache();
+        return false;
+    }
+    appendProgressStep("update DB");
+    loadContentCache();
+    appendProgressStep("create business entities 2");
+    return true;
+}
+
+bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress) {
+    advance(progress, "Loading artists and SonoCrafts into database...");
+    const juce::ScopedWriteLock writing(cache.getLock());
+    if (services.database == nullptr)
+        return false;
+
+    // Every file is read before the database changes: a package that is
+    // missing or damaged leaves the stored content as it was.
+    std::map<ContentKind, std::unique_ptr<juce::XmlElement>> packages;
+    for (const auto kind : kImportOrder) {
+        auto root = ContentXml::parse(folders.readContentXmlFile(static_cast<int>(kind)));
+        if (root == nullptr || shouldStop(thread))
+            return false;
+        packages[kind] = std::move(root);
+    }
+
+    // One transaction for the whole import: the library holds the old content
+    // or the new, never part of each, also when the process dies midway.
+    auto& database = *services.database;
+    if (database.beginTransaction() != SQLITE_OK)
+        return false;
+    cache.refreshLatestUpdateTime();
+    juce::StringArray invalid;
+    const bool removeFactory = factoryRemovalPending && full;
+    if (removeFactory && !cache.removeSonocraftsReplacedByDownload(*packages[ContentKind::sonocrafts], &invalid)) {
+        database.rollbackTransaction();
+        return false;
+    }
+    for (const auto kind : kImportOrder) {
+        if (shouldStop(thread)) {
+            database.rollbackTransaction();
+            return false;
+        }
+        if (kind == ContentKind::sonocrafts) {
+            cache.reloadArtistsSimple();
+            cache.updateDBSonocraft(*packages[kind], full, progress);
+        } else {
+            (cache.*readerOf(kind))(*packages[kind], full);
+        }
+    }
+    if (database.commitTransaction() != SQLITE_OK)
+        return false;
+    if (removeFactory) {
+        const std::lock_guard<std::mutex> guard(versionLock);
+        invalidUserSonocrafts = invalid;
+    }
+
+    if (services.writeValidationReport != nullptr)
+        services.writeValidationReport("Validate online content from XML to Database update with beta key: " +
+                                       client.getKey());
+    return true;
+}
+
+bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localName, bool onlyMissing) {
+    localName = {};
+    if (url.isEmpty())
+        return false;
+    const auto imageFolder = folders.getImageFolder();
+    // The name is made safe from the URL; a path outside the folder is refused all the same.
+    const auto path = imageFolder.getChildFile(appdatabase::getImageFileName(url));
+    if (path.getParentDirectory() != imageFolder)
+        return false;
+    localName = path.getFileName();
+
+    if (onlyMissing && path.existsAsFile())
+        return true;
+    if (!isOnline())
+        return path.existsAsFile();
+
+    int status = 0;
+    auto stream = HttpTransport::openHttpGetStream(url, client.getConfig().trust, &status);
+    juce::MemoryBlock bytes;
+    const bool fetched = stream != nullptr && status >= 200 && status < 300 &&
+                         stream->getTotalLength() <= kMaxImageBytes && stream->readIntoMemoryBlock(bytes) > 0;
+    // Only a picture that decodes to a sane size is kept; it reaches its name
+    // in one step, so a reader never sees half a file.
+    if (!fetched || !appdatabase::OutsideImageDecoder::decode(bytes.getData(), bytes.getSize()).isValid()) {
+        localName = {};
+        return false;
+    }
+    const auto temporary = imageFolder.getChildFile(localName + ".download.tmp");
+    if (!temporary.replaceWithData(bytes.getData(), bytes.getSize()) ||
+        !appdatabase::replaceFileAtomically(temporary, path)) {
+        temporary.deleteFile();
+        localName = {};
+        return false;
+    }
+    return true;
+}
+
+bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
+                                           device::ProgressReceiver* progress) {
+    if (services.database == nullptr)
+        return false;
+    auto& database = *services.database;
+    bool failed = false;
+    bool artistsChanged = false, productsChanged = false, effectsChanged = false;
+    bool productTypesChanged = false, selectTypesChanged = false;
+    const auto imagePackage = [](int number) {
+        return "Downloading image package " + juce::String(number) + " of " + juce::String(kImagePackageCount) + "...";
+    };
+
+    advance(progress, imagePackage(1));
+    appdatabase::ArtistList artists;
+    database.artistsNeedingGraphics.execute(artists);
+    for (const auto* artist : artists) {
+        juce::String location;
+        if (downloadImage(artist->urlImageMain, location, onlyMissing) &&
+            database.artistsGraphicsUpdated.execute(artist->creatorId, location))
+            artistsChanged = true;
+        else
+            failed = true;
+    }
+    if (shouldStop(thread))
+        return false;
+
+    advance(progress, imagePackage(2));
+    appdatabase::ProductList products;
+    database.productsNeedingGraphics.execute(products);
+    for (const auto* product : products) {
+        juce::String pancakeList, list;
+        const bool pancakeOk = downloadImage(product->urlImageProductPancakeListUpdate, pancakeList, onlyMissing);
+        const bool listOk = downloadImage(product->urlImageProductListUpdate, list, onlyMissing);
+        if (pancakeOk && listOk && database.productsGraphicsUpdated.execute(product->cmsId, pancakeList, list))
+            productsChanged = true;
+        else
+            failed = true;
+    }
+    if (shouldStop(thread))
+        return false;
+
+    advance(progress, imagePackage(3));
+    appdatabase::EffectList effects;
+    database.effectsNeedingGraphics.execute(effects);
+    for (const auto* effect : effects) {
+        juce::String icon, pancakeIcon;
+        const bool iconOk = downloadImage(effect->urlImageEffectIconUpdate, icon, onlyMissing);
+        const bool pancakeOk = downloadImage(effect->urlImagePancakeEffectIconUpdate, pancakeIcon, onlyMissing);
+        juce::StringArray locations;
+        locations.add({});
+        locations.add({});
+        locations.add({});
+        locations.add(icon);
+        locations.add(pancakeIcon);
+        if (iconOk && pancakeOk && database.effectsGraphicsUpdated.execute(effect->cmsId, locations))
+            effectsChanged = true;
+        else
+            failed = true;
+    }
+    if (shouldStop(thread))
+        return false;
+
+    appdatabase::ProductTypeList productTypes;
+    database.productTypesNeedingGraphics.execute(productTypes);
+    for (const auto* productType : productTypes)
+        database.productTypesGraphicsUpdated.execute(productType->cmsId, productType->beamButtonOverlay,
+                                                     productType->sendButtonOverlay);
+    productTypesChanged = !productTypes.isEmpty();
+    if (shouldStop(thread))
+        return false;
+
+    appdatabase::SelectTypeList selectTypes;
+    database.selectTypesNeedingGraphics.execute(selectTypes);
+    for (const auto* selectType : selectTypes) {
+        juce::String location;
+        if (downloadImage(selectType->urlImage, location, onlyMissing) &&
+            database.selectTypesGraphicsUpdated.execute(selectType->cmsId, location))
+            selectTypesChanged = true;
+        else
+            failed = true;
+    }
+
+    {
+        const juce::ScopedWriteLock writing(cache.getLock());
+        if (artistsChanged)
+            cache.reloadArtists();
+        if (productsChanged)
+            cache.reloadProducts();
+        if (effectsChanged)
+            cache.reloadEffects();
+        if (selectTypesChanged)
+            cache.reloadSelectTypes();
+        if (productTypesChanged)
+            cache.reloadProductTypes();
+        if (artistsChanged || productsChanged || effectsChanged || selectTypesChanged || productTypesChanged) {
+            cache.rebuildProductEffects();
+            cache.linkArtists();
+            cache.linkProducts();
+        }
+    }
+    return !failed;
+}
+
+bool ContentUpdater::reloadAllContent(const juce::Thread* thread, device::ProgressReceiver* progress) {
+    if (!isOnline())
+        return true;
+    bool changed = false;
+    if (!downloadContentXml(changed, true, thread, progress)) {
+        factoryRemovalPending = false;
+        return false;
+    }
+    advance(progress, "Updating database...");
+    // Success means the content reached the library too, not only the disk.
+    const bool imported = updateDatabaseFromXml(true, thread, progress);
+    const bool images = downloadMissingImages(false, thread, progress);
+    return imported && images;
+}
+
+bool ContentUpdater::removeFactorySonocrafts(const juce::Thread* thread) {
+    bool changed = false;
+    if (!isOnline() || !downloadContentXml(changed, true, thread, nullptr))
+        return true;
+    const auto root = ContentXml::parse(folders.readContentXmlFile(static_cast<int>(ContentKind::sonocrafts)));
+    if (root == nullptr || shouldStop(thread))
+        return false;
+    // The factory presets go in the same transaction as the import that
+    // brings their replacements, so a failure in between loses none.
+    factoryRemovalPending = true;
+    return true;
+}
+
+void ContentUpdater::checkAndUpdateAtStart(bool firstUse, const juce::Thread* thread) {
+    bool newer = checkForUpdates(false);
+    appendProgressStep("update check");
+
+    const bool forceOnline = folders.hasContentFlagFile(static_cast<int>(appdatabase::ContentFlag::forceOnline));
+    const bool forceInit = folders.hasContentFlagFile(static_cast<int>(appdatabase::ContentFlag::forceInitFromXml));
+    const bool initFromXml = forceInit && !forceOnline;
+    const bool full = forceOnline && !forceInit;
+    if (initFromXml)
+        newer = true;
+
+    if (!isOnline() || !(firstUse || newer || full))
+        return;
+    bool changed = false;
+    if (!initFromXml && !downloadContentXml(changed, full, thread, nullptr))
+        return;
+    appendProgressStep("get xml");
+    if (changed || newer) {
+        updateDatabaseFromXml(full, thread, nullptr);
+        if (!shouldStop(thread)) {
+            // The image run notices a stop request too, so shutdown is not
+            // held up by hundreds of pictures.
+            downloadMissingImages(firstUse, thread, nullptr);
+            appendProgressStep("get missing images");
+        }
+    }
+}
+
+void ContentUpdater::checkAndUpdate(const juce::Thread* thread) {
+    const bool newer = checkForUpdates(false);
+    if (!isOnline() || !newer)
+        return;
+    bool changed = false;
+    if (downloadContentXml(changed, false, thread, nullptr) && changed) {
+        updateDatabaseFromXml(false, thread, nullptr);
+        downloadMissingImages(false, thread, nullptr);
+    }
+}
+
+}  // namespace cloud

@@ -1,0 +1,346 @@
+#include "ContentUpdaterFixture.h"
+
+#include "app/analytics/UsageLogIf.h"
+#include "cloud/content/ContentXml.h"
+
+namespace {
+
+using cloudtest::ContentUpdaterFixture;
+
+// A thread that is never started, only asked to stop.
+class StoppedThread : public juce::Thread {
+public:
+    StoppedThread() : Thread("stopped") { signalThreadShouldExit(); }
+    void run() override {}
+};
+
+class RecordingUsageLog : public app::UsageLogIf {
+public:
+    void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override {
+        events.add(name + " " + parameters["seconds"] + " " + parameters["dimension"]);
+    }
+    juce::StringArray events;
+};
+
+juce::StringArray tempFiles(const juce::File& folder) {
+    juce::StringArray names;
+    for (const auto& file : folder.findChildFiles(juce::File::findFiles, true, "*.tmp"))
+        names.add(file.getFileName());
+    return names;
+}
+
+using ContentUpdaterTest = ContentUpdaterFixture;
+
+TEST_F(ContentUpdaterTest, VersionCheckOffersOnlyStrictlyNewerVersionsAndNewerContent) {
+    ASSERT_TRUE(updater->prepareForFirstUse(nullptr));  // the image folder was empty
+    storeServiceContent();
+    ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    const auto stored = queryText("SELECT max(updated) FROM sonocraft");
+    ASSERT_TRUE(stored.isNotEmpty());
+
+    struct Case {
+        const char* version;
+        juce::String stamp;
+        bool updateAvailable;
+        bool contentChanged;
+    };
+    const Case cases[] = {
+        {"4.6.18", {}, false, false},  // the same version is not offered
+        {"4.6.17", stored, false, false},
+        {"4.6", "2099-01-01T00:00:00Z", false, true},
+        {"4.6.19", "2099-01-01T00:00:00.000Z", true, true},
+        {"5.0.0", "2000-01-01T00:00:00Z", true, false},
+        {"4.10.0", {}, true, false},
+        {"4.6.18.1", {}, false, false},
+    };
+    for (const auto& c : cases) {
+        serveVersions(c.version, c.stamp);
+        EXPECT_EQ(updater->checkForUpdates(false), c.contentChanged) << c.version << " " << c.stamp;
+        const auto info = updater->getVersionInfo();
+        EXPECT_TRUE(info.isOnline);
+        EXPECT_EQ(info.updateAvailable, c.updateAvailable) << c.version;
+        EXPECT_EQ(updater->getVersionCheckState(), c.updateAvailable ? 1 : 0);
+    }
+
+    // A present but empty message list keeps the old one.
+    serveVersions("4.6.18", "2099-01-01T00:00:00Z");
+    updater->checkForUpdates(false);
+    serveVersions("4.6.18", {});
+    EXPECT_TRUE(updater->checkForUpdates(false));
+    EXPECT_EQ(updater->getVersionInfo().messages1, juce::StringArray("2099-01-01T00:00:00Z"));
+
+    // No answer: offline, the record's other fields kept; skip makes no request.
+    server->setFault("wrongroot", "GetVersionsAndInfo");
+    EXPECT_TRUE(updater->checkForUpdates(false));
+    EXPECT_FALSE(updater->isOnline());
+    EXPECT_EQ(updater->getVersionInfo().latestVersionString, "4.6.18");
+    EXPECT_EQ(updater->getVersionCheckState(), 3);
+    server->reset();
+    EXPECT_FALSE(updater->checkForUpdates(true));
+    EXPECT_TRUE(server->getRequests().empty());
+}
+
+TEST_F(ContentUpdaterTest, VersionCheckStateIsZeroUntilPreparedAndTheStepLogTimesEachStage) {
+    server->setFault("refused");
+    EXPECT_FALSE(updater->checkOnline());
+    EXPECT_EQ(updater->getVersionCheckState(), 0);
+
+    RecordingUsageLog log;
+    cloud::ContentUpdater::Services services;
+    services.database = database.get();
+    services.usageLog = &log;
+    services.analyticsDimensions = [] {
+        juce::StringPairArray dimensions;
+        dimensions.set("dimension", "d1");
+        return dimensions;
+    };
+    cloud::ContentUpdater prepared(*settings, services);
+    ASSERT_TRUE(prepared.prepareForFirstUse(nullptr));
+    EXPECT_TRUE(prepared.isInitialised());
+    EXPECT_EQ(prepared.getVersionCheckState(), 3);
+    prepared.reportStepTimes();
+    EXPECT_EQ(log.events, juce::StringArray({"unpack content 0 d1", "create business entities 1 0 d1"}));
+
+    // A stop request ends the preparation before the cache is loaded.
+    StoppedThread stopped;
+    cloud::ContentUpdater interrupted(*settings, services);
+    EXPECT_FALSE(interrupted.prepareForFirstUse(&stopped));
+    EXPECT_FALSE(interrupted.isInitialised());
+}
+
+TEST_F(ContentUpdaterTest, AnImageFolderWithFilesSkipsTheUnpacking) {
+    ASSERT_TRUE(imageFolder().getChildFile("existing.png").replaceWithText("x"));
+    EXPECT_FALSE(updater->prepareForFirstUse(nullptr));
+    EXPECT_TRUE(updater->isInitialised());
+}
+
+TEST_F(ContentUpdaterTest, UnchangedPackagesLeaveNoTempFilesAndReportNoChange) {
+    ASSERT_TRUE(updater->checkOnline());
+    bool changed = false;
+    ASSERT_TRUE(updater->downloadContentXml(changed, false, nullptr, nullptr));
+    EXPECT_TRUE(changed);
+    for (int kind = 0; kind < 6; ++kind)
+        EXPECT_TRUE(xmlFolder().getChildFile(appdatabase::getContentXmlFileName(kind)).existsAsFile()) << kind;
+    EXPECT_TRUE(tempFiles(xmlFolder()).isEmpty());
+
+    ASSERT_TRUE(updater->downloadContentXml(changed, false, nullptr, nullptr));
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(tempFiles(xmlFolder()).isEmpty());
+    ASSERT_TRUE(updater->downloadContentXml(changed, true, nullptr, nullptr));
+    EXPECT_TRUE(changed);  // always with full
+
+    // Six calls in download order, each with the client's key.
+    server->reset();
+    ASSERT_TRUE(updater->downloadContentXml(changed, false, nullptr, nullptr));
+    juce::StringArray paths;
+    for (const auto& request : server->getRequests()) {
+        EXPECT_EQ(request.key, updater->getDefaultBetaKey());
+        paths.add(request.headers.fromFirstOccurrenceOf("SOAPAction: ", false, false)
+                      .upToFirstOccurrenceOf("\r", false, false));
+    }
+    ASSERT_EQ(paths.size(), 6);
+    EXPECT_TRUE(paths[0].contains("GetAllSonocraftsFullBeta"));
+    EXPECT_TRUE(paths[5].contains("GetAllSelectTypes"));
+}
+
+TEST_F(ContentUpdaterTest, AFailingPackageLeavesTheStoredFilesUntouched) {
+    ASSERT_TRUE(updater->checkOnline());
+    bool changed = false;
+    ASSERT_TRUE(updater->downloadContentXml(changed, false, nullptr, nullptr));
+    const auto products = xmlFolder().getChildFile("products.xml").loadFileAsString();
+    const auto serviceProducts = getServiceFolder().getChildFile("products.xml");
+    ASSERT_TRUE(serviceProducts.replaceWithText(serviceProducts.loadFileAsString().replace("Palisade", "Renamed")));
+
+    for (const char* fault : {"nonxml", "soapfault", "refused"}) {
+        server->setFault(fault, "GetAllSelectTypes");
+        EXPECT_FALSE(updater->downloadContentXml(changed, false, nullptr, nullptr)) << fault;
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(xmlFolder().getChildFile("products.xml").loadFileAsString(), products) << fault;
+        EXPECT_TRUE(tempFiles(xmlFolder()).isEmpty()) << fault;
+    }
+
+    // A stop request between packages fails the same way.
+    server->reset();
+    StoppedThread stopped;
+    EXPECT_FALSE(updater->downloadContentXml(changed, false, &stopped, nullptr));
+    EXPECT_EQ(xmlFolder().getChildFile("products.xml").loadFileAsString(), products);
+    EXPECT_TRUE(tempFiles(xmlFolder()).isEmpty());
+}
+
+TEST_F(ContentUpdaterTest, TheImportIsAllOrNothing) {
+    storeServiceContent();
+    ASSERT_TRUE(xmlFolder().getChildFile("sonocrafts.xml").replaceWithText("<broken"));
+    EXPECT_FALSE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    EXPECT_EQ(count("productType"), 0);
+    EXPECT_EQ(count("product"), 0);
+    EXPECT_TRUE(reports.isEmpty());
+
+    storeServiceContent();
+    StoppedThread stopped;
+    EXPECT_FALSE(updater->updateDatabaseFromXml(true, &stopped, nullptr));
+    EXPECT_EQ(count("product"), 0);
+
+    updater->setBetaKey("beta-1");
+    ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    EXPECT_GE(count("sonocraft"), 300);
+    EXPECT_NE(updater->getProduct(45368), nullptr);
+    EXPECT_NE(updater->getArtist("sc-factory"), nullptr);
+    EXPECT_EQ(reports, juce::StringArray("Validate online content from XML to Database update with beta key: beta-1"));
+}
+
+TEST_F(ContentUpdaterTest, FactoryPresetsAreReplacedInOneStepAndUserPresetsStay) {
+    storeServiceContent();
+    ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    const int before = count("sonocraft");
+    const auto userId = queryText("SELECT id FROM sonocraft ORDER BY id LIMIT 1");
+    ASSERT_TRUE(database->exec(("UPDATE sonocraft SET isUser=1 WHERE id='" + userId + "'").toRawUTF8()));
+
+    // The service now offers every second preset, renamed.
+    auto presets = cloud::ContentXml::parse(getServiceFolder().getChildFile("sonocrafts.xml").loadFileAsString());
+    ASSERT_NE(presets, nullptr);
+    juce::StringArray offered;
+    for (int i = presets->getNumChildElements(); --i >= 0;) {
+        if (i % 2 == 1) {
+            presets->removeChildElement(presets->getChildElement(i), true);
+            continue;
+        }
+        auto* record = presets->getChildElement(i);
+        offered.add(cloud::ContentXml::childText(*record, "a:Id"));
+        auto* name = record->getChildByName("a:Name");
+        name->deleteAllTextElements();
+        name->addTextElement("New " + juce::String(i));
+    }
+    ASSERT_TRUE(getServiceFolder().getChildFile("sonocrafts.xml").replaceWithText(presets->toString()));
+    ASSERT_TRUE(updater->checkOnline());
+
+    // A failed reload after the clean-up loses nothing.
+    ASSERT_TRUE(updater->removeFactorySonocrafts(nullptr));
+    EXPECT_EQ(count("sonocraft"), before);
+    server->setFault("nonxml", "GetAllSelectTypes");
+    EXPECT_FALSE(updater->reloadAllContent(nullptr, nullptr));
+    EXPECT_EQ(count("sonocraft"), before);
+    EXPECT_EQ(count("sonocraft", "name LIKE 'New %'"), 0);
+
+    server->reset();
+    ASSERT_TRUE(updater->removeFactorySonocrafts(nullptr));
+    updater->reloadAllContent(nullptr, nullptr);
+    offered.sort(false);
+    juce::StringArray factory;
+    for (const auto& id : juce::StringArray::fromTokens(
+             queryText("SELECT group_concat(id, ' ') FROM (SELECT id FROM sonocraft WHERE isUser=0 ORDER BY id)"), " ",
+             ""))
+        factory.add(id);
+    factory.sort(false);
+    offered.removeString(userId);
+    EXPECT_EQ(factory, offered);
+    EXPECT_EQ(count("sonocraft", "isUser=0 AND name NOT LIKE 'New %'"), 0);
+    EXPECT_EQ(count("sonocraft", "id='" + userId + "' AND isUser=1"), 1);
+}
+
+class ContentImagesTest : public ContentUpdaterFixture {
+protected:
+    void SetUp() override {
+        ContentUpdaterFixture::SetUp();
+        storeServiceContent();
+        ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+        for (const char* table : {"artist", "product", "effect", "productType", "selectType"})
+            ASSERT_TRUE(database->exec((juce::String("UPDATE ") + table + " SET graphicsUpdated='9999'").toRawUTF8()));
+        ASSERT_TRUE(updater->checkOnline());
+    }
+
+    void serveFile(const juce::String& name, const juce::MemoryBlock& bytes) {
+        ASSERT_TRUE(getServiceFolder().getChildFile("files").getChildFile(name).replaceWithData(bytes.getData(),
+                                                                                                bytes.getSize()));
+    }
+
+    void listArtist(const juce::String& creatorId, const juce::String& url) {
+        ASSERT_TRUE(database->exec(
+            ("UPDATE artist SET graphicsUpdated='', urlImageMain='" + url + "' WHERE creatorId='" + creatorId + "'")
+                .toRawUTF8()));
+    }
+
+    bool isListed(const juce::String& creatorId) {
+        return count("artist", "creatorId='" + creatorId + "' AND updated>graphicsUpdated") == 1;
+    }
+};
+
+TEST_F(ContentImagesTest, OnlyDecodablePicturesFromA2xxAnswerAreStoredUnderSafeNames) {
+    serveFile("img.png&v=2", pngBytes());
+    serveFile("text.png", juce::MemoryBlock("not a picture", 13));
+    serveFile("..%2F..%2Fx.png", pngBytes());
+    listArtist("sc-factory", serviceUrl("files/img.png&v=2"));
+    listArtist("sc-artist-01", serviceUrl("files/missing.png"));
+    listArtist("sc-artist-02", serviceUrl("files/text.png"));
+    listArtist("sc-artist-03", serviceUrl("files/..%2F..%2Fx.png"));
+
+    EXPECT_FALSE(updater->downloadMissingImages(false, nullptr, nullptr));
+    EXPECT_FALSE(isListed("sc-factory"));
+    EXPECT_EQ(queryText("SELECT locationImageMain FROM artist WHERE creatorId='sc-factory'"), "img_v2.png");
+    EXPECT_TRUE(imageFolder().getChildFile("img_v2.png").existsAsFile());
+    EXPECT_EQ(updater->getArtist("sc-factory")->locationImageMain, "img_v2.png");
+    EXPECT_EQ(cloud::getContentImagePath("img_v2.png"), imageFolder().getFullPathName() + "/img_v2.png");
+
+    // A 404 and a body that is no picture: nothing stored, still listed.
+    EXPECT_TRUE(isListed("sc-artist-01"));
+    EXPECT_TRUE(isListed("sc-artist-02"));
+    EXPECT_FALSE(imageFolder().getChildFile("missing.png").exists());
+    EXPECT_FALSE(imageFolder().getChildFile("text.png").exists());
+
+    // The encoded traversal ends up as one file inside the folder.
+    EXPECT_FALSE(isListed("sc-artist-03"));
+    const auto location = queryText("SELECT locationImageMain FROM artist WHERE creatorId='sc-artist-03'");
+    EXPECT_FALSE(location.containsAnyOf("/\\"));
+    EXPECT_TRUE(imageFolder().getChildFile(location).existsAsFile());
+    EXPECT_FALSE(profile.getRoot().getChildFile("x.png").exists());
+    EXPECT_FALSE(profile.getDataFolder().getChildFile("x.png").exists());
+
+    // The database holds file names only; no temporary file is left.
+    EXPECT_EQ(count("artist", "locationImageMain LIKE '%/%' OR locationImageMain LIKE '%\\%'"), 0);
+    EXPECT_TRUE(tempFiles(imageFolder()).isEmpty());
+}
+
+TEST_F(ContentImagesTest, HostileNamesNeverLeaveTheImageFolder) {
+    for (const juce::String url : {"../../x.png", "http://h/a/..\\..\\x.png", "/etc/passwd", "http://h/..",
+                                   "C:\\data\\x.png", "http://h/files/"}) {
+        juce::String name;
+        updater->downloadImage(url, name, true);
+        if (name.isNotEmpty()) {
+            EXPECT_FALSE(name.containsAnyOf("/\\")) << url;
+            EXPECT_NE(name, "..") << url;
+            EXPECT_EQ(imageFolder().getChildFile(name).getParentDirectory(), imageFolder()) << url;
+        }
+    }
+    EXPECT_FALSE(profile.getRoot().getChildFile("x.png").exists());
+}
+
+TEST_F(ContentImagesTest, AProductKeepsItsOldImagesUntilBothDownload) {
+    serveFile("pancake.png", pngBytes());
+    ASSERT_TRUE(database->exec(("UPDATE product SET graphicsUpdated='', locationImageProductListUpdate='old-list', "
+                                "locationImageProductPancakeListUpdate='old-pancake', "
+                                "urlImageProductPancakeListUpdate='" +
+                                serviceUrl("files/pancake.png") + "', urlImageProductListUpdate='" +
+                                serviceUrl("files/none.png") + "' WHERE cmsId=45368")
+                                   .toRawUTF8()));
+    // Product types copy their overlay URLs without a download.
+    ASSERT_TRUE(database->exec("UPDATE productType SET graphicsUpdated=''"));
+    server->reset();
+
+    EXPECT_FALSE(updater->downloadMissingImages(false, nullptr, nullptr));
+    EXPECT_EQ(queryText("SELECT locationImageProductListUpdate || ' ' || locationImageProductPancakeListUpdate "
+                        "FROM product WHERE cmsId=45368"),
+              "old-list old-pancake");
+    EXPECT_EQ(count("product", "cmsId=45368 AND updated>graphicsUpdated"), 1);
+    EXPECT_EQ(count("productType", "updated>graphicsUpdated"), 0);
+    EXPECT_EQ(queryText("SELECT locationImageBeamButtonOverlay FROM productType LIMIT 1"),
+              queryText("SELECT urlImageBeamButtonOverlay FROM productType LIMIT 1"));
+
+    // Offline: an image that exists locally counts as stored, others fail.
+    serveFile("list.png", pngBytes());
+    server->setFault("refused", "GetVersionsAndInfo");
+    ASSERT_FALSE(updater->checkOnline());
+    ASSERT_TRUE(imageFolder().getChildFile("none.png").replaceWithData(pngBytes().getData(), pngBytes().getSize()));
+    EXPECT_TRUE(updater->downloadMissingImages(false, nullptr, nullptr));
+    EXPECT_EQ(count("product", "cmsId=45368 AND updated>graphicsUpdated"), 0);
+}
+
+}  // namespace

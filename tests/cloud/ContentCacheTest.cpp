@@ -77,15 +77,7 @@ protected:
         cache->setDatabase(db.get());
     }
 
-    juce::String queryText(const juce::String& sql) {
-        juce::String value;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db->getDatabase(), sql.toRawUTF8(), -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
-            value = juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return value;
-    }
+    juce::String queryText(const juce::String& sql) { return contentdb::queryText(db->getDatabase(), sql); }
     int count(const juce::String& table, const juce::String& where = "1") {
         return queryText("SELECT COUNT(*) FROM " + table + " WHERE " + where).getIntValue();
     }

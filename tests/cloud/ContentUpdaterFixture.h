@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
-#include <sqlite3.h>
 
 namespace cloudtest {
 
@@ -109,15 +108,7 @@ protected:
     juce::File xmlFolder() const { return profile.getDataFolder().getChildFile("XML"); }
     juce::File imageFolder() const { return profile.getDataFolder().getChildFile("img"); }
 
-    juce::String queryText(const juce::String& sql) const {
-        juce::String value;
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(database->getDatabase(), sql.toRawUTF8(), -1, &statement, nullptr);
-        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
-            value = juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-        return value;
-    }
+    juce::String queryText(const juce::String& sql) const { return contentdb::queryText(database->getDatabase(), sql); }
     int count(const juce::String& table, const juce::String& where = "1") const {
         return queryText("SELECT count(*) FROM " + table + " WHERE " + where).getIntValue();
     }

@@ -213,6 +213,14 @@ bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localN
     return true;
 }
 
+bool ContentUpdater::downloadImagePair(const juce::String& firstUrl, const juce::String& secondUrl,
+                                       juce::String& firstName, juce::String& secondName, bool onlyMissing) {
+    // Both are attempted, so a later run finds at least one of them in place.
+    const bool first = downloadImage(firstUrl, firstName, onlyMissing);
+    const bool second = downloadImage(secondUrl, secondName, onlyMissing);
+    return first && second;
+}
+
 bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
                                            device::ProgressReceiver* progress) {
     if (services.database == nullptr)
@@ -244,9 +252,9 @@ bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread*
     database.productsNeedingGraphics.execute(products);
     for (const auto* product : products) {
         juce::String pancakeList, list;
-        const bool pancakeOk = downloadImage(product->urlImageProductPancakeListUpdate, pancakeList, onlyMissing);
-        const bool listOk = downloadImage(product->urlImageProductListUpdate, list, onlyMissing);
-        if (pancakeOk && listOk && database.productsGraphicsUpdated.execute(product->cmsId, pancakeList, list))
+        if (downloadImagePair(product->urlImageProductPancakeListUpdate, product->urlImageProductListUpdate,
+                              pancakeList, list, onlyMissing) &&
+            database.productsGraphicsUpdated.execute(product->cmsId, pancakeList, list))
             productsChanged = true;
         else
             failed = true;
@@ -259,15 +267,11 @@ bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread*
     database.effectsNeedingGraphics.execute(effects);
     for (const auto* effect : effects) {
         juce::String icon, pancakeIcon;
-        const bool iconOk = downloadImage(effect->urlImageEffectIconUpdate, icon, onlyMissing);
-        const bool pancakeOk = downloadImage(effect->urlImagePancakeEffectIconUpdate, pancakeIcon, onlyMissing);
-        juce::StringArray locations;
-        locations.add({});
-        locations.add({});
-        locations.add({});
-        locations.add(icon);
-        locations.add(pancakeIcon);
-        if (iconOk && pancakeOk && database.effectsGraphicsUpdated.execute(effect->cmsId, locations))
+        // The circle, icon and beam-button pictures are no longer used.
+        if (downloadImagePair(effect->urlImageEffectIconUpdate, effect->urlImagePancakeEffectIconUpdate, icon,
+                              pancakeIcon, onlyMissing) &&
+            database.effectsGraphicsUpdated.execute(
+                effect->cmsId, juce::StringArray(juce::String(), juce::String(), juce::String(), icon, pancakeIcon)))
             effectsChanged = true;
         else
             failed = true;

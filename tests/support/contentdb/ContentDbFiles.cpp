@@ -2,7 +2,19 @@
 
 #include "appdatabase/ContentSchema.h"
 
+#include <sqlite3.h>
+
 namespace contentdb {
+
+juce::String queryText(sqlite3* database, const juce::String& sql) {
+    juce::String value;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql.toRawUTF8(), -1, &statement, nullptr);
+    if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr)
+        value = juce::String::fromUTF8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+}
 
 ContentDbFiles::ContentDbFiles(const juce::String& fileName)
     : folder(juce::File::createTempFile("contentdb")), file(folder.getChildFile(fileName)) {

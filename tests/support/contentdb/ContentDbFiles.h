@@ -2,7 +2,13 @@
 
 #include <juce_core/juce_core.h>
 
+struct sqlite3;
+
 namespace contentdb {
+
+// The first column of the first row the statement answers, as text; empty
+// when there is none.
+juce::String queryText(sqlite3* database, const juce::String& sql);
 
 // A fresh content database file in a temporary folder, removed with the object.
 class ContentDbFiles {

@@ -4,6 +4,7 @@
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/BoardSwappedMessage.h"
 #include "model/events/FavoriteListChangedMessages.h"
+#include "model/events/SavingUserSonocraftSucceededMessage.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
 #include "model/events/SonocraftCopiedMessage.h"
 #include "model/events/SonocraftRenamedMessage.h"
@@ -12,7 +13,8 @@
 
 namespace model {
 
-AppController::AppController(AppModel& model_, device::EventSinkIf& events_) : model(model_), events(events_) {}
+AppController::AppController(AppModel& model_, device::EventSinkIf& events_)
+    : model(model_), events(events_), store(model_.getStorage()), saving(model_.getProductStates(), store) {}
 
 void AppController::renameBoard(const juce::String& boardId, const juce::String& newName) {
     model.renameBoard(boardId, newName);
@@ -31,6 +33,11 @@ void AppController::moveBoard(const juce::String& boardId, int from, int to) {
 
 void AppController::sendSettingToConnectedProduct(const juce::String& key, const juce::String& value) {
     events.handleEvent(SendSettingToConnectedProductMessage(key, value));
+}
+
+void AppController::saveUserSonocraft(const juce::String& name, juce::String& id) {
+    if (saving.saveEditorChangesAsNewSonocraft(model.getDeviceVersionWord(), name, id))
+        events.handleEvent(SavingUserSonocraftSucceededMessage(id));
 }
 
 void AppController::removeFavorite(const juce::String& sonocraftId) {

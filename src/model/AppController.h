@@ -2,6 +2,8 @@
 
 #include "device/services/EventSinkIf.h"
 #include "model/AppModel.h"
+#include "model/SonocraftSaving.h"
+#include "model/SonocraftStoreIf.h"
 
 namespace model {
 
@@ -19,6 +21,9 @@ public:
     void swapBoards(const juce::String& boardId, int first, int second);
     void moveBoard(const juce::String& boardId, int from, int to);
     void sendSettingToConnectedProduct(const juce::String& key, const juce::String& value);
+    // Stores the edited SonoCraft as a new user SonoCraft; an empty id is
+    // replaced by the one it was stored under.
+    void saveUserSonocraft(const juce::String& name, juce::String& id);
     void removeFavorite(const juce::String& sonocraftId);
     void addFavorite(const juce::String& sonocraftId);
     // An empty newId is replaced by the id the copy was stored under.
@@ -34,6 +39,8 @@ private:
 
     AppModel& model;
     device::EventSinkIf& events;
+    StorageSonocraftStore store;
+    SonocraftSaving saving;
 };
 
 }  // namespace model

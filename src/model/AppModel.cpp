@@ -4,7 +4,13 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "catalogue/products/ProductModelTable.h"
+#include "appdatabase/storage/ContentFiles.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/DatabaseMaintenance.h"
+#include "catalogue/effects/EffectTypeTable.h"
+#include "catalogue/effects/PresetDataLayout.h"
 #include "model/FirmwareVersion.h"
+#include "model/UserProfileImage.h"
 
 namespace model {
 
@@ -520,6 +526,119 @@ juce::StringArray AppModel::getBoardProductNamesNotInLibrary() const {
 
 bool AppModel::getInitializedProducts(const juce::Array<int>& productIds, appdatabase::ProductList& result) {
     return storage->getInitializedProducts(productIds, result);
+}
+
+bool AppModel::readSonocraftLayerValues(const juce::String& id, std::vector<std::vector<int32_t>>& sections,
+                                        std::vector<std::vector<int32_t>>& modifiers) {
+    const auto sonocraft = storage->getSonocraftById(id);
+    if (sonocraft == nullptr)
+        return false;
+    const std::string effectName = sonocraft->sonocraftEffectName.toStdString();
+    const auto* effect = catalogue::effects::findEffectType(effectName);
+    if (effect == nullptr)
+        return false;
+
+    std::vector<int32_t> sectionSizes, modifierSizes;
+    for (const auto& section : effect->sections)
+        sectionSizes.push_back(section.parameterCount);
+    const int modifierCount = catalogue::effects::getModifierCountForEffect(sonocraft->modelId, effectName);
+    for (int k = 0; k < modifierCount; ++k)
+        modifierSizes.push_back(catalogue::effects::getModifierDataSize(
+            catalogue::effects::getModifierByIndex(sonocraft->modelId, k), effectName));
+
+    // The blob must hold every value read: the 24-byte head and 4 bytes per value.
+    int64_t valueCount = 0;
+    for (const int32_t size : sectionSizes)
+        valueCount += juce::jmax(0, size);
+    for (const int32_t size : modifierSizes)
+        valueCount += juce::jmax(0, size);
+    constexpr size_t kHeadBytes = 24;
+    if (sonocraft->data.getSize() < kHeadBytes + static_cast<size_t>(valueCount) * 4)
+        return false;
+
+    juce::MemoryInputStream input(sonocraft->data, false);
+    input.setPosition(kHeadBytes);
+    const auto readValues = [&input](int32_t count) {
+        std::vector<int32_t> values;
+        for (int32_t i = 0; i < count; ++i)
+            values.push_back(input.readIntBigEndian());
+        return values;
+    };
+    for (const int32_t size : sectionSizes)
+        sections.push_back(readValues(size));
+    for (const int32_t size : modifierSizes)
+        modifiers.push_back(readValues(size));
+    return true;
+}
+
+bool AppModel::setUserProfileImage(const juce::String& filePath) {
+    if (!juce::File::isAbsolutePath(filePath))
+        return false;
+    const juce::String userId = storage->getCreatorId();
+    const juce::String fileName = UserProfileImage::store(juce::File(filePath), imageFolder(), userId);
+    if (fileName.isEmpty())
+        return false;
+    storage->updateArtistImage(userId, fileName);
+    refreshSelectedSonocraft();
+    return true;
+}
+
+juce::String AppModel::getUserProfileImagePath() const {
+    return UserProfileImage::findPath(imageFolder(), storage->getCreatorId());
+}
+
+juce::File AppModel::imageFolder() const {
+    return storage->getStorageFolder().getChildFile(app::AppSettings::kImageFolderName);
+}
+
+SlotPresetModel* AppModel::selectProductSlot(int productId, int slotIndex) {
+    return productStates->getSlotOfProduct(productId, slotIndex);
+}
+
+bool AppModel::deleteAllContent() {
+    appdatabase::clearContentFolder();
+    if (!storage->backupDatabase("backup") || !storage->deleteAllContent())
+        return false;
+    if (contentServices == nullptr)
+        return true;
+    contentServices->resetBetaKeyToDefault();
+    return contentServices->reloadAllContent();
+}
+
+bool AppModel::exportDatabaseCopy(const juce::String& folderPath) {
+    if (!juce::File::isAbsolutePath(folderPath))
+        return false;
+    const juce::File folder(folderPath);
+    if (!folder.isDirectory() && !folder.createDirectory().wasOk())
+        return false;
+    const bool databaseCopied = storage->exportDatabaseTo(folder);
+    const juce::File images = imageFolder();
+    const bool imagesCopied =
+        !images.isDirectory() || images.copyDirectoryTo(folder.getChildFile(images.getFileName()));
+    return databaseCopied && imagesCopied;
+}
+
+namespace {
+
+// A path that names an existing file (not a folder).
+bool isExistingFile(const juce::String& path) {
+    return juce::File::isAbsolutePath(path) && juce::File(path).existsAsFile();
+}
+
+}  // namespace
+
+bool AppModel::insertLocalArtist(const juce::String& databaseFilePath) {
+    return isExistingFile(databaseFilePath) &&
+           appdatabase::DatabaseMaintenance::insertLocalArtist(juce::File(databaseFilePath), openStorageKey());
+}
+
+bool AppModel::segmentDatabaseFile(const juce::String& filePath) {
+    return isExistingFile(filePath) && appdatabase::DatabaseInstaller::writeDatabaseSegments(juce::File(filePath));
+}
+
+bool AppModel::prepareDatabaseFileForRelease(const juce::String& filePath) {
+    return isExistingFile(filePath) &&
+           appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(juce::File(filePath), openStorageKey());
 }
 
 void AppModel::logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const {

@@ -113,6 +113,7 @@ public:
 
     static constexpr uint32_t kUnknownVersionWord = 0xFFFFFFFF;
     void setDeviceVersionWord(uint32_t word) { deviceVersionWord = word; }
+    uint32_t getDeviceVersionWord() const { return deviceVersionWord; }
     void setDeviceVersionNumbers(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
     const std::array<uint32_t, 4>& getDeviceVersionNumbers() const { return deviceVersionNumbers; }
     void clearFirmwareInfo();
@@ -208,6 +209,25 @@ public:
     juce::StringArray getBoardProductNamesNotInLibrary() const;
     bool getInitializedProducts(const juce::Array<int>& productIds, appdatabase::ProductList& result);
 
+    // The values of a stored SonoCraft after its head, per section and per
+    // modifier of its effect; false (and nothing read) when the record, its
+    // effect type or enough data is missing.
+    bool readSonocraftLayerValues(const juce::String& id, std::vector<std::vector<int32_t>>& sections,
+                                  std::vector<std::vector<int32_t>>& modifiers);
+    // Stores a dropped picture as the signed-in (or local) user's profile image.
+    bool setUserProfileImage(const juce::String& filePath);
+    juce::String getUserProfileImagePath() const;
+    int getPresetValueCount(int productId) const { return productStates->getPresetValueCount(productId); }
+    // Null when no state has the product or the slot does not exist.
+    SlotPresetModel* selectProductSlot(int productId, int slotIndex);
+
+    // Developer database tools; each reports whether every step succeeded.
+    bool deleteAllContent();
+    bool exportDatabaseCopy(const juce::String& folderPath);
+    bool insertLocalArtist(const juce::String& databaseFilePath);
+    bool segmentDatabaseFile(const juce::String& filePath);
+    bool prepareDatabaseFileForRelease(const juce::String& filePath);
+
     // Logs the usage event when there is a usage log.
     void logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const;
 
@@ -287,6 +307,8 @@ private:
     // The stored SonoCraft of each id, null where the database has none.
     juce::Array<appdatabase::BE_Sonocraft::Ptr> lookUpSonocrafts(const juce::StringArray& ids);
     void setFavorite(const juce::String& id, bool isFavorite);
+    // The data folder's image folder "img".
+    juce::File imageFolder() const;
     // The boards of the current product; null when there is no current product.
     std::unique_ptr<ProductBoards> currentBoards() const;
 

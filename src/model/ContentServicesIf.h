@@ -23,6 +23,10 @@ public:
 
     // The key sent with the beta content calls.
     virtual void setBetaKey(const juce::String& key) = 0;
+    virtual void resetBetaKeyToDefault() = 0;
+    // Downloads the content, updates the database and fetches missing
+    // images, on the calling thread; false when a step failed.
+    virtual bool reloadAllContent() = 0;
     // Downloads the content packages; false on failure, changed tells whether any differs.
     virtual bool downloadContentXml(bool& changed, bool force) = 0;
     virtual void updateDatabaseFromXml(bool force) = 0;

@@ -17,4 +17,9 @@ bool FakeContentServices::downloadMissingImages() {
     return imagesSucceed;
 }
 
+bool FakeContentServices::reloadAllContent() {
+    steps.add("reload");
+    return reloadSucceeds;
+}
+
 }  // namespace support::model

@@ -10,6 +10,8 @@ public:
     bool isUpdaterInitialised() const override { return initialised; }
     ::model::AppVersionInfo getVersionInfo() const override { return versionInfo; }
     void setBetaKey(const juce::String& key) override { betaKey = key; }
+    void resetBetaKeyToDefault() override { betaKey = "default"; }
+    bool reloadAllContent() override;
     bool downloadContentXml(bool& changed, bool force) override;
     void updateDatabaseFromXml(bool force) override;
     bool downloadMissingImages() override;
@@ -24,6 +26,7 @@ public:
     bool downloadSucceeds = true;
     bool contentChanged = false;
     bool imagesSucceed = true;
+    bool reloadSucceeds = true;
 
     juce::String betaKey;
     juce::StringArray steps;

@@ -146,8 +146,9 @@ TEST_F(ContentActionsTest, BoardProductNamesLeaveOutLibraryNames) {
     const auto boards = model->getBoardProductNamesNotInLibrary();
     for (const auto& name : boards)
         EXPECT_FALSE(library.contains(name)) << name;
-    EXPECT_FALSE(productStates->getBoardProductNames().isEmpty());
-    EXPECT_FALSE(library.isEmpty());
+    EXPECT_FALSE(boards.isEmpty());
+    for (const auto& name : productStates->getBoardProductNames())
+        EXPECT_EQ(boards.contains(name), !library.contains(name)) << name;
 }
 
 TEST_F(ContentActionsTest, DeleteAllContentReportsTheReload) {

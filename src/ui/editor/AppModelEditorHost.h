@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/AppModel.h"
+#include "ui/editor/EditorHostIf.h"
+
+namespace ui::editor {
+
+// The editor's view of the running application's model.
+class AppModelEditorHost : public EditorHostIf {
+public:
+    explicit AppModelEditorHost(model::AppModel& model) : appModel(model) {}
+
+    juce::String getSelectedSonocraftName() const override { return appModel.getSelectedSonocraftName(); }
+    bool isSelectedSonocraftUser() const override {
+        const auto selected = appModel.getStorage().getCurrentSonocraft();
+        return selected != nullptr && selected->isUser;
+    }
+    bool isSelectedSonocraftFactory() const override { return appModel.getStorage().isCurrentFactorySonocraft(); }
+
+    bool currentProductHasEditor() const override { return appModel.currentProductEditorAvailable(); }
+    bool currentProductHasDipSwitches() const override { return appModel.currentProductShowsProductSettingsTab(); }
+    bool currentProductHasExpressionPedal() const override { return appModel.currentProductHasExpressionPedal(); }
+
+    bool getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const override {
+        return appModel.getSettingValueIndex(group, key, value);
+    }
+    bool setSettingValue(const juce::String& group, const juce::String& key, int value) override {
+        return appModel.setSettingValue(group, key, value);
+    }
+
+private:
+    model::AppModel& appModel;
+};
+
+}  // namespace ui::editor

@@ -1,0 +1,43 @@
+#include "ui/editor/EditorModel.h"
+
+#include "catalogue/effects/ModelRegistry.h"
+
+namespace ui::editor {
+
+EditorModel::EditorModel(model::ProductStateList& states, EditorHostIf& editorHost)
+    : productStates(states), host(editorHost), access(states), targets(states), curves(states, targets) {}
+
+int EditorModel::getSectionCount() const {
+    const auto* slot = productStates.getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getCurrentEffectSectionCount() : 0;
+}
+
+int EditorModel::getSectionParameterCount(int s) const {
+    const auto* slot = productStates.getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getSectionParameterCount(s) : -1;
+}
+
+bool EditorModel::isParameterVisible(int s, int p) const {
+    return access.isParameterExposed(s, p);
+}
+
+juce::StringArray EditorModel::getModifiableParameterNames() const {
+    juce::StringArray names;
+    targets.getModifiableParameterNames(names);
+    return names;
+}
+
+juce::StringArray EditorModel::getModifierNamesForEffect() const {
+    juce::StringArray names;
+    for (const auto& name :
+         catalogue::effects::getApplyingModifierNames(getConnectedProductId(), getCurrentEffectName().toStdString()))
+        names.add(juce::String(name));
+    return names;
+}
+
+juce::uint32 EditorModel::getModifierColour(const juce::String& modifierId) const {
+    return catalogue::effects::getModifierColour(getConnectedProductId(), modifierId.toStdString(),
+                                                 getCurrentEffectName().toStdString());
+}
+
+}  // namespace ui::editor

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/editor/EditorLayoutModel.h"
+#include "ui/editor/EditorModel.h"
+
+#include "FakeEditorHost.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::editor::testing {
+
+// Products of the catalogue the editor tests lean on.
+constexpr uint16_t kMarlinDelay = 8;   // one slot, one delay effect
+constexpr uint16_t kMonolith = 23;     // a compressor whose sections have subsections
+constexpr uint16_t kTrellis = 39;      // a tremolo with a waveform tab
+constexpr uint16_t kPalisade = 52;     // a pedalboard: boards of slots, many effects
+constexpr uint16_t kPalisadeV1 = 258;  // a pedalboard with settings and a "MAPPING" modifier tab
+
+// The catalogue's product states with the editor's model and layout over them.
+class EditorFixture : public ::testing::Test {
+protected:
+    model::SlotPresetModel& connect(uint16_t productId) {
+        list.connectProduct(productId);
+        return *list.getCurrentSlotPresetModel();
+    }
+    juce::var parsedDescription() const { return juce::JSON::parse(layout.getDescriptionJson()); }
+    juce::Array<juce::var> tabs() const {
+        const auto description = parsedDescription();
+        const auto* array = description["Tabs"].getArray();
+        return array != nullptr ? *array : juce::Array<juce::var>();
+    }
+    juce::StringArray tabTypes() const {
+        juce::StringArray types;
+        for (const auto& tab : tabs())
+            types.add(tab["Tab type"].toString());
+        return types;
+    }
+
+    model::ProductStateList list;
+    FakeEditorHost host;
+    EditorModel model{list, host};
+    EditorLayoutModel layout{model};
+};
+
+}  // namespace ui::editor::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/editor/EditorHostIf.h"
+
+#include <map>
+#include <utility>
+
+namespace ui::editor::testing {
+
+// The application side of the editor with plain fields a test sets.
+class FakeEditorHost : public EditorHostIf {
+public:
+    juce::String getSelectedSonocraftName() const override { return selectedName; }
+    bool isSelectedSonocraftUser() const override { return selectedIsUser; }
+    bool isSelectedSonocraftFactory() const override { return selectedIsFactory; }
+    bool currentProductHasEditor() const override { return hasEditor; }
+    bool currentProductHasDipSwitches() const override { return hasDipSwitches; }
+    bool currentProductHasExpressionPedal() const override { return hasExpressionPedal; }
+
+    bool getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const override {
+        const auto found = settings.find({group, key});
+        if (found == settings.end())
+            return false;
+        value = found->second;
+        return true;
+    }
+    bool setSettingValue(const juce::String& group, const juce::String& key, int value) override {
+        settings[{group, key}] = value;
+        return true;
+    }
+
+    juce::String selectedName;
+    bool selectedIsUser = false;
+    bool selectedIsFactory = false;
+    bool hasEditor = true;
+    bool hasDipSwitches = false;
+    bool hasExpressionPedal = false;
+    std::map<std::pair<juce::String, juce::String>, int> settings;
+};
+
+}  // namespace ui::editor::testing

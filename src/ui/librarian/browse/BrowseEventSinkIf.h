@@ -1,0 +1,26 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace librarian {
+
+// Where the browse state reports to the application: the application's
+// event bus implements it with its messages (SendSonoCraftToPedalMessage,
+// SelectedSonocraftChangedMessage, SelectedBoardChangedMessage, and the
+// controller's favourite actions).
+class BrowseEventSinkIf {
+public:
+    virtual ~BrowseEventSinkIf() = default;
+
+    // Posted: the application sends the storage's selected preset to the
+    // connected pedal once the current message is handled.
+    virtual void postSendSonocraftToPedal() = 0;
+    // Handled at once, before the next level is built.
+    virtual void selectedSonocraftChanged(const juce::String& sonocraftId) = 0;
+    virtual void selectedBoardChanged(const juce::String& boardId) = 0;
+    // The controller's favourite actions (they post the favourite-list change).
+    virtual void addFavorite(const juce::String& sonocraftId) = 0;
+    virtual void removeFavorite(const juce::String& sonocraftId) = 0;
+};
+
+}  // namespace librarian

@@ -1,0 +1,475 @@
+#include "ui/librarian/browse/LibraryBrowseState.h"
+
+#include "appdatabase/ProductEffectIdsMap.h"
+#include "catalogue/products/CatalogueLookups.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+
+namespace librarian {
+
+using namespace appdatabase;
+
+namespace {
+
+const juce::String kLocalCreator(BE_Artist::kLocalCreatorId);
+
+juce::String getTextProperty(const juce::var& object, const juce::Identifier& key, const juce::String& fallback) {
+    const juce::var& value = object.getProperty(key, juce::var());
+    return value.isString() ? value.toString() : fallback;
+}
+
+int getIntProperty(const juce::var& object, const juce::Identifier& key, int fallback) {
+    const juce::var& value = object.getProperty(key, juce::var());
+    return value.isInt() ? static_cast<int>(value) : fallback;
+}
+
+// Ids of the product's effects in the content cache's order.
+std::vector<int> effectIdsOf(int contentProductId) {
+    return ProductEffectIdsMap::global().get(contentProductId);
+}
+
+}  // namespace
+
+LibraryBrowseState::LibraryBrowseState(Services s) : services(std::move(s)) {
+    jassert(services.storage != nullptr && services.model != nullptr);
+}
+
+void LibraryBrowseState::setConnectedOnlyLists(const juce::Array<int>& productIds, const juce::StringArray& artistIds) {
+    connectedOnlyProductIds = productIds;
+    connectedOnlyArtistIds = artistIds;
+}
+
+void LibraryBrowseState::updateConnectedOnlyLists() {
+    const juce::Array<int> productIds = catalogue::products::getLibraryProductIds();
+    setConnectedOnlyLists(productIds, services.storage->getArtistsOnlyForProducts(productIds));
+}
+
+void LibraryBrowseState::refreshBrowseFilter() {
+    browseFilter = services.model->getBrowseFilter();
+}
+
+juce::String LibraryBrowseState::toJson(const juce::var& description) {
+    lastJson = juce::JSON::toString(description, false, 15);
+    return lastJson;
+}
+
+// ---- navigation primitives ----
+
+void LibraryBrowseState::saveNavigationEntry(double x, bool automatic) {
+    const SonocraftStorage& storage = *services.storage;
+    NavigationEntry& entry = stack().top();
+    entry.artistId = storage.getCurrentArtistId();
+    entry.productId = storage.getCurrentProductId();
+    entry.effectId = storage.getCurrentEffectId();
+    entry.scrollFraction = x;
+    entry.autoAdvanced = automatic;
+}
+
+void LibraryBrowseState::pushNavigationEntry(bool automatic, double x) {
+    saveNavigationEntry(x, automatic);
+    stack().push();
+}
+
+void LibraryBrowseState::restoreNavigationEntry() {
+    const NavigationEntry entry = stack().top();
+    listYPos = entry.scrollFraction;
+    services.storage->setCurrentArtist(entry.artistId);
+    services.storage->setCurrentProduct(entry.productId);
+    services.storage->setCurrentEffect(entry.effectId);
+}
+
+void LibraryBrowseState::popNavigationEntries() {
+    stack().pop();
+    restoreNavigationEntry();
+}
+
+juce::var LibraryBrowseState::buildCurrentLevel() {
+    const int level = stack().getLevel();
+    visibleBackButton = level >= 2;
+    switch (browseMode) {
+        case BrowseMode::byProduct:
+            return buildByProductLevel(level);
+        case BrowseMode::byArtist:
+            return buildByArtistLevel(level);
+        case BrowseMode::favorites:
+            return buildFavoritesLevel(level);
+        case BrowseMode::user:
+            return buildUserLevel(level);
+        case BrowseMode::boards:
+            return buildBoardsLevel(level);
+    }
+    return emptyContent;
+}
+
+juce::var LibraryBrowseState::advance(double x, int row) {
+    if (x == -1.0)
+        x = stack().top().scrollFraction;
+    pushNavigationEntry(row == -1, x);
+    if (row >= 0)
+        applyRowSelection(row);
+    return buildCurrentLevel();
+}
+
+void LibraryBrowseState::applyRowSelection(int row) {
+    SonocraftStorage& storage = *services.storage;
+    const juce::var rowObject = currentList.getProperty(keys::items, juce::var())[row];
+    if (currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
+        const juce::String id = getTextProperty(rowObject, keys::sonocraftId, {});
+        if (id.isNotEmpty() && services.events != nullptr)
+            services.events->selectedSonocraftChanged(id);
+        storage.setCurrentArtist(getTextProperty(rowObject, keys::artistId, storage.getCurrentArtistId()));
+        storage.setCurrentProduct(getIntProperty(rowObject, keys::productId, storage.getCurrentProductId()));
+        storage.setCurrentEffect(getIntProperty(rowObject, keys::effectId, storage.getCurrentEffectId()));
+    } else {
+        const juce::String id = getTextProperty(rowObject, keys::boardId, {});
+        if (id.isNotEmpty() && services.events != nullptr)
+            services.events->selectedBoardChanged(id);
+    }
+}
+
+// ---- level handlers ----
+
+void LibraryBrowseState::setTabCaption() {
+    switch (currentTab) {
+        case LibraryTab::library:
+            textContentFrame = libraryCaption;
+            break;
+        case LibraryTab::templates:
+            textContentFrame = templatesCaption;
+            break;
+        case LibraryTab::user:
+            textContentFrame = userCaption;
+            break;
+        case LibraryTab::favorites:
+        case LibraryTab::boards:
+            break;
+    }
+}
+
+juce::var LibraryBrowseState::showDetailBelowList() {
+    popNavigationEntries();
+    return createSonocraftDetail(sendOnDetail);
+}
+
+void LibraryBrowseState::selectSingle(const SonocraftList& presets) {
+    if (services.events != nullptr)
+        services.events->selectedSonocraftChanged(presets.getFirst()->id);
+}
+
+template <typename PresetsOf>
+juce::var LibraryBrowseState::createEffectListOfNonEmpty(const EffectList& effects, PresetsOf presetsOf) {
+    EffectList kept;
+    juce::StringArray names;
+    for (BE_Effect* effect : effects) {
+        if (effect == nullptr)
+            continue;
+        SonocraftList presets;
+        presetsOf(effect->cmsId, presets);
+        if (presets.isEmpty())
+            continue;
+        kept.add(effect);
+        names.add(presets.getFirst()->sonocraftEffectName);
+    }
+    return createEffectList(kept, names);
+}
+
+juce::var LibraryBrowseState::buildByProductLevel(int level) {
+    SonocraftStorage& storage = *services.storage;
+    setTabCaption();
+    if (level >= 1 && level <= 4)
+        visibleFavoriteButton = false;
+    const int p = storage.getCurrentProductId();
+    switch (level) {
+        case 1: {
+            storage.setCurrentArtist({});
+            storage.clearCurrentProduct();
+            storage.clearCurrentEffect();
+            ProductList products;
+            storage.getSelectedProducts(products);
+            if (products.size() == 1 && products.getFirst() != nullptr) {
+                storage.setCurrentProduct(products.getFirst()->cmsId);
+                return advanceAutomatically();
+            }
+            return createProductList(products);
+        }
+        case 2: {
+            if (effectIdsOf(p).size() == 1) {
+                storage.clearCurrentEffect();
+                return advanceAutomatically();
+            }
+            EffectList effects;
+            storage.getEffectsForProduct(effects, p);
+            return createEffectListOfNonEmpty(effects, [&storage, p](int e, SonocraftList& presets) {
+                storage.getSonocraftsForEffectAndProduct(presets, e, p);
+            });
+        }
+        case 3: {
+            SonocraftGroups groups;
+            if (storage.hasCurrentEffect()) {
+                storage.getSonocraftsForEffectGroupedByArtist(groups, storage.getCurrentEffectId(), p);
+            } else {
+                const std::vector<int> effectIds = effectIdsOf(p);
+                if (!effectIds.empty())
+                    storage.setCurrentEffect(effectIds.front());
+                storage.getSonocraftsForProductGroupedByArtist(groups, p);
+            }
+            if (groups.size() == 1 && !groups.begin()->second.isEmpty()) {
+                storage.setCurrentArtist(groups.begin()->second.getFirst()->creatorId);
+                const std::vector<int> effectIds = effectIdsOf(p);
+                if (effectIds.size() == 1 && storage.getEffect(effectIds.front()) != nullptr)
+                    storage.setCurrentEffect(effectIds.front());
+                return advanceAutomatically();
+            }
+            return createPresetGroupsByArtist(groups);
+        }
+        case 4: {
+            SonocraftList presets;
+            storage.getSonocraftsForArtistAndProduct(presets, storage.getCurrentArtistId(), p,
+                                                     storage.getCurrentEffectId());
+            if (presets.size() == 1) {
+                selectSingle(presets);
+                return advanceAutomatically();
+            }
+            return createSonocraftList(presets);
+        }
+        case 5:
+            return showDetailBelowList();
+        default:
+            return emptyContent;
+    }
+}
+
+juce::var LibraryBrowseState::buildByArtistLevel(int level) {
+    SonocraftStorage& storage = *services.storage;
+    setTabCaption();
+    if (level >= 1 && level <= 4)
+        visibleFavoriteButton = false;
+    const int p = storage.getCurrentProductId();
+    const BE_Artist::Ptr artist = storage.getCurrentArtist();
+    const juce::String a = storage.getCurrentArtistId();
+    switch (level) {
+        case 1: {
+            storage.setCurrentArtist({});
+            storage.clearCurrentProduct();
+            storage.clearCurrentEffect();
+            ArtistList artists;
+            storage.getSelectedArtists(artists);
+            return createArtistList(artists);
+        }
+        case 2: {
+            if (artist != nullptr && artist->getProductIds().size() == 1) {
+                storage.setCurrentProduct(artist->getProductIds().front());
+                return advanceAutomatically();
+            }
+            SonocraftGroups groups;
+            storage.getSonocraftsForArtistGroupedByProduct(groups, artist != nullptr ? a : kLocalCreator);
+            return createPresetGroupsByProduct(groups);
+        }
+        case 3: {
+            if (effectIdsOf(p).size() == 1) {
+                storage.clearCurrentEffect();
+                return advanceAutomatically();
+            }
+            EffectList effects;
+            storage.getEffectsForProductAndArtist(effects, p, a);
+            if (effects.size() == 1) {
+                storage.clearCurrentEffect();
+                SonocraftGroups groups;
+                storage.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(groups, a, p);
+                if (groups.size() == 1)
+                    return advanceAutomatically();
+            }
+            return createEffectListOfNonEmpty(effects, [&storage, p, a](int e, SonocraftList& presets) {
+                storage.getSonocraftsForEffectAndProductAndArtist(presets, e, p, a);
+            });
+        }
+        case 4: {
+            SonocraftList presets;
+            storage.getSelectedSonocrafts(presets);
+            if (presets.size() == 1) {
+                selectSingle(presets);
+                return advanceAutomatically();
+            }
+            return createSonocraftList(presets);
+        }
+        case 5:
+            return showDetailBelowList();
+        default:
+            return emptyContent;
+    }
+}
+
+juce::var LibraryBrowseState::buildFavoritesLevel(int level) {
+    SonocraftStorage& storage = *services.storage;
+    visibleBackButton = false;
+    storage.setBrowseMode(SonocraftStorage::browseFavorites);
+    switch (level) {
+        case 1: {
+            visibleFavoriteButton = false;
+            textContentFrame = "Favorites";
+            SonocraftList presets;
+            storage.getSelectedSonocrafts(presets);
+            return createSonocraftList(presets);
+        }
+        case 2:
+            return showDetailBelowList();
+        default:
+            return emptyContent;
+    }
+}
+
+juce::var LibraryBrowseState::buildUserLevel(int level) {
+    SonocraftStorage& storage = *services.storage;
+    setTabCaption();
+    const int p = storage.getCurrentProductId();
+    switch (level) {
+        case 1: {
+            storage.setCurrentArtist(kLocalCreator);
+            storage.clearCurrentProduct();
+            storage.clearCurrentEffect();
+            ProductList products;
+            storage.getSelectedProducts(products);
+            return createProductList(products);
+        }
+        case 2: {
+            const std::vector<int> effectIds = effectIdsOf(p);
+            if (effectIds.size() == 1) {
+                storage.setCurrentEffect(effectIds.front());
+                return advanceAutomatically();
+            }
+            EffectList effects;
+            storage.getEffectsForProductAndArtist(effects, p, kLocalCreator);
+            return createEffectListOfNonEmpty(effects, [&storage, p](int e, SonocraftList& presets) {
+                storage.getSonocraftsForArtistAndProduct(presets, kLocalCreator, p, e);
+            });
+        }
+        case 3: {
+            SonocraftList presets;
+            storage.getSonocraftsForArtistAndProduct(presets, storage.getCurrentArtistId(), p,
+                                                     storage.getCurrentEffectId());
+            return createUserPresetList(presets);
+        }
+        case 4:
+            return showDetailBelowList();
+        default:
+            return emptyContent;
+    }
+}
+
+juce::var LibraryBrowseState::buildBoardsLevel(int level) {
+    if (currentTab != LibraryTab::boards)
+        return emptyContent;
+    textContentFrame = boardsCaption;
+    switch (level) {
+        case 1:
+            return createBoardList();
+        case 2:
+            popNavigationEntries();
+            return createCurrentBoardItem();
+        default:
+            return emptyContent;
+    }
+}
+
+// ---- tabs and the pane's requests ----
+
+juce::String LibraryBrowseState::selectTab(LibraryTab tab, double x, bool reset) {
+    SonocraftStorage& storage = *services.storage;
+    saveNavigationEntry(x, false);
+    tabSelected = true;
+    storage.setBrowseMode(SonocraftStorage::browseAll);
+    const juce::String instrument = services.model->getInstrumentFilter();
+    if (instrument == "Guitar")
+        storage.setBrowseMode(SonocraftStorage::browseGuitar);
+    else if (instrument == "Bass")
+        storage.setBrowseMode(SonocraftStorage::browseBass);
+    storage.setTemplatesOnly(tab == LibraryTab::templates);
+    storage.setAnySegment(tab == LibraryTab::user);
+    browseFilter = services.model->getBrowseFilter();
+    switch (tab) {
+        case LibraryTab::library:
+        case LibraryTab::templates:
+            browseMode = browseFilter == "ByProduct" ? BrowseMode::byProduct : BrowseMode::byArtist;
+            break;
+        case LibraryTab::favorites:
+            browseMode = BrowseMode::favorites;
+            break;
+        case LibraryTab::user:
+            browseMode = BrowseMode::user;
+            break;
+        case LibraryTab::boards:
+            browseMode = BrowseMode::boards;
+            break;
+    }
+    currentTab = tab;
+    if (reset)
+        stack().reset();
+    else
+        restoreNavigationEntry();
+    const juce::var description = buildCurrentLevel();
+    saveNavigationEntry(x, false);
+    return toJson(description);
+}
+
+void LibraryBrowseState::resetNavigation() {
+    for (auto& tabStack : navigationStacks)
+        tabStack.reset();
+    refreshBrowseFilter();
+}
+
+juce::String LibraryBrowseState::rowClicked(int row, double x) {
+    // Only a preset the user picks goes to the pedal.
+    const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
+    return toJson(advance(x, row));
+}
+
+juce::String LibraryBrowseState::navigateBack() {
+    popNavigationEntries();
+    return toJson(buildCurrentLevel());
+}
+
+juce::String LibraryBrowseState::refreshCurrentContent() {
+    if (!tabSelected)
+        return {};
+    return toJson(buildCurrentLevel());
+}
+
+juce::String LibraryBrowseState::getSelectedPresetDetailJson(bool sendToPedal) {
+    if (services.storage->getCurrentSonocraftId().isEmpty())
+        return {};
+    return toJson(createSonocraftDetail(sendToPedal));
+}
+
+void LibraryBrowseState::addFavorite() {
+    const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
+    if (itemsOfDetail.size() == 1 && services.events != nullptr)
+        services.events->addFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
+}
+
+void LibraryBrowseState::removeFavorite() {
+    const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
+    if (itemsOfDetail.size() == 1 && services.events != nullptr)
+        services.events->removeFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
+}
+
+int LibraryBrowseState::syncWithPedalSelection() {
+    const BrowseModelIf& model = *services.model;
+    SonocraftStorage& storage = *services.storage;
+    const std::optional<SlotSnapshot> slot = model.getCurrentSlot();
+    if (slot.has_value() && slot->loaded) {
+        storage.setCurrentSonocraft(slot->loadedSonocraftId);
+        return slot->beingEdited ? openEditor : showDetail;
+    }
+    for (int i = 0; i < model.getCurrentProductSlotCount(); ++i) {
+        const std::optional<SlotSnapshot> other = model.getSlot(i);
+        if (other.has_value() && other->loaded) {
+            storage.clearCurrentSonocraft();
+            return closeEditor;
+        }
+    }
+    if (storage.hasCurrentSonocraft())
+        return showDetail;
+    storage.clearCurrentSonocraft();
+    return closeEditor;
+}
+
+}  // namespace librarian

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "appdatabase/SonocraftGroups.h"
+#include "appdatabase/EntityCollections.h"
+#include "appdatabase/storage/SonocraftStorage.h"
+#include "ui/librarian/browse/BrowseEventSinkIf.h"
+#include "ui/librarian/browse/BrowseModelIf.h"
+#include "ui/librarian/browse/BrowseTabs.h"
+#include "ui/librarian/browse/NavigationStack.h"
+#include "ui/librarian/browse/PaneLayoutSettings.h"
+
+#include <juce_core/juce_core.h>
+
+#include <array>
+
+namespace librarian {
+
+// The one object behind the library pane: which tab is shown, how deep the
+// user went in each (one navigation stack per tab), and the list or detail
+// built for the level shown, handed out as JSON text. It changes the storage's
+// shared selection at every step and restores it from the stacks.
+// Message thread only; it holds no lock of its own.
+class LibraryBrowseState {
+public:
+    // What the browse state works with. The storage and the model outlive it.
+    struct Services {
+        appdatabase::SonocraftStorage* storage = nullptr;
+        BrowseModelIf* model = nullptr;
+        PaneLayoutSettings* paneLayout = nullptr;  // null: no editor flag to clear
+        BrowseEventSinkIf* events = nullptr;       // null until the application sets it
+        juce::String contentImageFolder;           // image keys are this, "/", the file name
+    };
+
+    static constexpr const char* kFirmwareNotice = "!! Your pedal needs an update to use this effect !!\n\n";
+    static constexpr const char* kMultipleSonocrafts = "Multiple sonocrafts";
+
+    // What syncWithPedalSelection asks the application to show.
+    enum PedalSelectionResult { closeEditor = 0, openEditor = 1, showDetail = 2 };
+
+    explicit LibraryBrowseState(Services services);
+
+    void setEventSink(BrowseEventSinkIf* sink) { services.events = sink; }
+    void setContentImageFolder(const juce::String& folder) { services.contentImageFolder = folder; }
+
+    // ---- tabs and navigation (the JSON of the level shown) ----
+    juce::String showLibraryTab(double x) { return selectTab(LibraryTab::library, x, false); }
+    juce::String showTemplatesTab(double x) { return selectTab(LibraryTab::templates, x, false); }
+    juce::String showFavoritesTab(double x) { return selectTab(LibraryTab::favorites, x, false); }
+    juce::String showUserTab(double x) { return selectTab(LibraryTab::user, x, false); }
+    juce::String showBoardsTab(double x) { return selectTab(LibraryTab::boards, x, false); }
+    juce::String selectTab(LibraryTab tab, double x, bool reset);
+    juce::String resetCurrentTab() { return selectTab(currentTab, 0.0, true); }
+    void resetNavigation();
+    juce::String rowClicked(int row, double x);
+    juce::String navigateBack();
+    // "" before the first tab switch.
+    juce::String refreshCurrentContent();
+    // "" while no preset is selected.
+    juce::String getSelectedPresetDetailJson(bool sendToPedal);
+    void addFavorite();
+    void removeFavorite();
+    int syncWithPedalSelection();
+    void updateConnectedOnlyLists();
+    void refreshBrowseFilter();
+
+    // ---- builders (each replaces the current list or detail and returns it) ----
+    juce::var createListDescription(const juce::Array<juce::var>& rows, const juce::String& contentType);
+    juce::var createUiState() const;
+    void addPresetProperties(juce::DynamicObject& object, const appdatabase::BE_Sonocraft& preset) const;
+    void addDetailProperties(juce::DynamicObject& object, const appdatabase::BE_Sonocraft& preset) const;
+    juce::var createPresetGroupsByProduct(const appdatabase::SonocraftGroups& groups);
+    juce::var createPresetGroupsByArtist(const appdatabase::SonocraftGroups& groups);
+    juce::var createEffectList(const appdatabase::EffectList& effects, const juce::StringArray& effectNames);
+    juce::var createArtistList(const appdatabase::ArtistList& artists);
+    juce::var createProductList(const appdatabase::ProductList& products);
+    juce::var createUserPresetList(const appdatabase::SonocraftList& presets);
+    juce::var createBoardList();
+    juce::var createABBoardList();
+    juce::var createCurrentBoardItem();
+    juce::var createSonocraftList(const appdatabase::SonocraftList& presets);
+    juce::var createSonocraftDetail(bool sendToPedal);
+
+    // ---- state, for the panes and tests ----
+    LibraryTab getCurrentTab() const { return currentTab; }
+    BrowseMode getBrowseMode() const { return browseMode; }
+    int getLevel() const { return stack().getLevel(); }
+    const juce::var& getCurrentList() const { return currentList; }
+    const juce::var& getCurrentDetail() const { return currentDetail; }
+    const juce::String& getLastJson() const { return lastJson; }
+    const juce::String& getBrowseFilterText() const { return browseFilter; }
+    const juce::Array<int>& getConnectedOnlyProductIds() const { return connectedOnlyProductIds; }
+    const juce::StringArray& getConnectedOnlyArtistIds() const { return connectedOnlyArtistIds; }
+    void setConnectedOnlyLists(const juce::Array<int>& productIds, const juce::StringArray& artistIds);
+
+    // The product's entry in the product-to-effects map holds two or more effects.
+    static bool isMultiEffect(int contentProductId);
+    // Every "[productname]" of the text replaced by the name.
+    static juce::String replaceProductName(const juce::String& text, const juce::String& productName);
+
+private:
+    static constexpr int kNoSelection = appdatabase::kNoSelection;
+
+    NavigationStack& stack() { return navigationStacks[static_cast<size_t>(currentTab)]; }
+    const NavigationStack& stack() const { return navigationStacks[static_cast<size_t>(currentTab)]; }
+
+    // Navigation primitives on the current tab's stack.
+    void saveNavigationEntry(double x, bool automatic);
+    void pushNavigationEntry(bool automatic, double x);
+    void restoreNavigationEntry();
+    void popNavigationEntries();
+    juce::var buildCurrentLevel();
+    juce::var advance(double x, int row);
+    juce::var advanceAutomatically() { return advance(-1.0, -1); }
+    void applyRowSelection(int row);
+    juce::String toJson(const juce::var& description);
+
+    // Level handlers of the five browse modes.
+    juce::var buildByProductLevel(int level);
+    juce::var buildByArtistLevel(int level);
+    juce::var buildFavoritesLevel(int level);
+    juce::var buildUserLevel(int level);
+    juce::var buildBoardsLevel(int level);
+    juce::var showDetailBelowList();
+    void setTabCaption();
+    // The effects of the product for which the presets query gives any, with
+    // the first preset's effect-type name of each.
+    template <typename PresetsOf>
+    juce::var createEffectListOfNonEmpty(const appdatabase::EffectList& effects, PresetsOf presetsOf);
+    void selectSingle(const appdatabase::SonocraftList& presets);
+
+    // Row parts.
+    juce::String imagePath(const juce::String& fileName) const;
+    int connectedContentProductId() const;
+    bool isListedWhileGated(int contentProductId, int modelId) const;
+    juce::var createSlotObject(const model::BoardSlotAssignment& slot, bool withArtist) const;
+    juce::var createPresetGroupRow(const appdatabase::SonocraftList& group, bool byProduct) const;
+
+    Services services;
+    juce::var currentList;
+    juce::var currentDetail;
+    juce::var emptyContent;
+    bool tabSelected = false;
+    juce::String libraryCaption = "Artist Sonocrafts";
+    juce::String templatesCaption = "Templates";
+    juce::String userCaption = "User SonoCrafts";
+    juce::String boardsCaption = "Boards";
+    juce::String lastJson;
+    juce::String browseFilter;
+    LibraryTab currentTab = LibraryTab::templates;
+    BrowseMode browseMode = BrowseMode::byArtist;
+    bool visibleFavoriteButton = false;
+    bool visibleBackButton = false;
+    juce::String textContentFrame;
+    double listYPos = 0.0;
+    // Set while a row click builds: only then does a preset detail send.
+    bool sendOnDetail = false;
+    std::array<NavigationStack, kLibraryTabCount> navigationStacks;
+    juce::Array<int> connectedOnlyProductIds;
+    juce::StringArray connectedOnlyArtistIds;
+};
+
+}  // namespace librarian

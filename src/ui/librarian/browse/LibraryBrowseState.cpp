@@ -111,7 +111,9 @@ juce::var LibraryBrowseState::advance(double x, int row) {
 
 void LibraryBrowseState::applyRowSelection(int row) {
     SonocraftStorage& storage = *services.storage;
-    const juce::var rowObject = currentList.getProperty(keys::items, juce::var())[row];
+    // The pane's row index is checked: a row past the list reads as one without keys.
+    const juce::var rows = currentList.getProperty(keys::items, juce::var());
+    const juce::var rowObject = rows.isArray() && juce::isPositiveAndBelow(row, rows.size()) ? rows[row] : juce::var();
     if (currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
         const juce::String id = getTextProperty(rowObject, keys::sonocraftId, {});
         if (id.isNotEmpty() && services.events != nullptr)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "appdatabase/storage/SonocraftStorage.h"
+#include "ui/librarian/browse/BrowseEventSinkIf.h"
+
+namespace librarian_support {
+
+// Records what the browse state reports, in order. Like the application, it
+// selects a reported preset in the storage when it is given one.
+class RecordingBrowseEvents : public librarian::BrowseEventSinkIf {
+public:
+    void postSendSonocraftToPedal() override { events.add("send"); }
+    void selectedSonocraftChanged(const juce::String& id) override {
+        events.add("preset " + id);
+        if (storage != nullptr)
+            storage->setCurrentSonocraft(id);
+    }
+    void selectedBoardChanged(const juce::String& id) override { events.add("board " + id); }
+    void addFavorite(const juce::String& id) override { events.add("favourite " + id); }
+    void removeFavorite(const juce::String& id) override { events.add("unfavourite " + id); }
+
+    int sends() const {
+        int n = 0;
+        for (const auto& e : events)
+            n += e == "send" ? 1 : 0;
+        return n;
+    }
+
+    juce::StringArray events;
+    appdatabase::SonocraftStorage* storage = nullptr;
+};
+
+}  // namespace librarian_support

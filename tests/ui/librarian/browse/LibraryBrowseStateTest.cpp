@@ -1,0 +1,249 @@
+#include "BrowseFixture.h"
+
+using namespace appdatabase;
+using librarian::LibraryBrowseState;
+namespace keys = librarian::keys;
+
+class LibraryBrowseStateTest : public BrowseFixture {
+protected:
+    static constexpr const char* kChorusType = "Lantern Halcyon Chorus";
+
+    void addMarlin() {
+        library.addArtist("a1", "Alice");
+        library.addArtist("local", "Me");
+        library.addEffect(2447, "Delay");
+        library.addProduct(kMarlin, "Marlin V4", {2447});
+        library.addPreset("m1", "Echoes", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+        library.addPreset("m2", "Ripples", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+    }
+
+    void addPalisade() {
+        library.addArtist("a2", "Bob");
+        library.addEffect(2450, "Chorus");
+        library.addProduct(kPalisade, "Palisade", {2447, 2450});
+        library.addPreset("p1", "Wide", "a1", kPalisade, 2447, kDelayType, kPalisadePedal);
+        library.addPreset("p2", "Shimmer", "a2", kPalisade, 2450, kChorusType, kPalisadePedal);
+    }
+
+    int rowOf(const juce::String& primaryText) const {
+        return column(state->getCurrentList(), keys::primaryText).indexOf(primaryText);
+    }
+};
+
+TEST_F(LibraryBrowseStateTest, NothingIsBuiltBeforeTheFirstTab) {
+    EXPECT_EQ(state->refreshCurrentContent(), "");
+    EXPECT_EQ(state->getCurrentTab(), librarian::LibraryTab::templates);
+}
+
+TEST_F(LibraryBrowseStateTest, OneProductEffectAndArtistOpenAtThePresetList) {
+    addMarlin();
+    const juce::var list = parse(state->showLibraryTab(0.0));
+    EXPECT_EQ(contentTypeOf(list), "Sonocraft list items");
+    EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
+    EXPECT_EQ(state->getLevel(), 4);
+    EXPECT_EQ(uiStateOf(list)[keys::textContentFrame].toString(), "Artist Sonocrafts");
+    EXPECT_TRUE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
+
+    // Every level above was automatic: back goes to the root, which is never
+    // removed and advances again.
+    const juce::var again = parse(state->navigateBack());
+    EXPECT_EQ(column(again, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
+    EXPECT_EQ(state->getLevel(), 4);
+}
+
+TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
+    addMarlin();
+    addPalisade();
+    const juce::var products = parse(state->showLibraryTab(0.0));
+    EXPECT_EQ(contentTypeOf(products), "Product list items");
+    EXPECT_EQ(state->getLevel(), 1);
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(products)[keys::visibleBackButton]));
+
+    const juce::var list = parse(state->rowClicked(rowOf("Marlin V4"), 0.25));
+    EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
+    EXPECT_EQ(state->getLevel(), 4);
+
+    // A preset row gives its detail; the list stays the current level.
+    const juce::var detail = parse(state->rowClicked(1, 0.5));
+    EXPECT_EQ(contentTypeOf(detail), "Sonocraft item");
+    EXPECT_EQ(itemAt(detail, 0)[keys::sonocraftId].toString(), "m2");
+    EXPECT_EQ(state->getLevel(), 4);
+    EXPECT_EQ(events.events, juce::StringArray({"preset m2"}));
+
+    const juce::var back = parse(state->navigateBack());
+    EXPECT_EQ(contentTypeOf(back), "Product list items");
+    EXPECT_EQ(state->getLevel(), 1);
+    EXPECT_DOUBLE_EQ(static_cast<double>(uiStateOf(back)[keys::listYPos]), 0.25);
+}
+
+TEST_F(LibraryBrowseStateTest, AProductWithSeveralEffectsListsThemThenItsArtists) {
+    addMarlin();
+    addPalisade();
+    state->showLibraryTab(0.0);
+    const juce::var effects = parse(state->rowClicked(rowOf("Palisade"), 0.0));
+    EXPECT_EQ(contentTypeOf(effects), "Effect list items");
+    EXPECT_EQ(column(effects, keys::primaryText).joinIntoString(","), "Chorus,Delay");
+    // One artist for the chorus: straight to that artist's single preset.
+    const juce::var detail = parse(state->rowClicked(0, 0.0));
+    EXPECT_EQ(contentTypeOf(detail), "Sonocraft item");
+    EXPECT_EQ(itemAt(detail, 0)[keys::sonocraftId].toString(), "p2");
+    EXPECT_EQ(state->getLevel(), 2);
+}
+
+TEST_F(LibraryBrowseStateTest, ByArtistGoesFromArtistToProductGroupsToPresets) {
+    addMarlin();
+    addPalisade();
+    model.browseFilter = "ByArtist";
+    const juce::var artists = parse(state->showLibraryTab(0.0));
+    EXPECT_EQ(contentTypeOf(artists), "Artist list items");
+    EXPECT_EQ(state->getBrowseMode(), librarian::BrowseMode::byArtist);
+    const juce::var groups = parse(state->rowClicked(rowOf("Alice"), 0.0));
+    EXPECT_EQ(contentTypeOf(groups), "Sonocraft list items");
+    EXPECT_EQ(column(groups, keys::secondaryText), juce::StringArray({"for Marlin V4", "for Palisade"}));
+    EXPECT_EQ(column(groups, keys::primaryText), juce::StringArray({"Multiple sonocrafts", "Wide"}));
+    const juce::var list = parse(state->rowClicked(0, 0.0));
+    EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
+    EXPECT_EQ(column(list, keys::browseConfiguration), juce::StringArray({"ByArtist", "ByArtist"}));
+}
+
+TEST_F(LibraryBrowseStateTest, TabSwitchRestoresLevelSelectionAndPosition) {
+    addMarlin();
+    addPalisade();
+    state->showLibraryTab(0.0);
+    state->rowClicked(rowOf("Marlin V4"), 0.0);
+    state->showUserTab(0.75);
+    EXPECT_EQ(state->getCurrentTab(), librarian::LibraryTab::user);
+    const juce::var back = parse(state->showLibraryTab(0.1));
+    EXPECT_EQ(state->getLevel(), 4);
+    EXPECT_EQ(column(back, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
+    EXPECT_DOUBLE_EQ(static_cast<double>(uiStateOf(back)[keys::listYPos]), 0.75);
+    EXPECT_EQ(library.storage().getCurrentProductId(), kMarlin);
+
+    const juce::var root = parse(state->resetCurrentTab());
+    EXPECT_EQ(contentTypeOf(root), "Product list items");
+}
+
+TEST_F(LibraryBrowseStateTest, ARefreshNeverResendsOnlyAClickDoes) {
+    addMarlin();
+    connect(kMarlinPedal);
+    state->showLibraryTab(0.0);
+    state->rowClicked(0, 0.0);
+    EXPECT_EQ(events.sends(), 1);
+    state->refreshCurrentContent();
+    state->navigateBack();
+    state->showUserTab(0.0);
+    state->showLibraryTab(0.0);
+    state->getSelectedPresetDetailJson(false);
+    EXPECT_EQ(events.sends(), 1);
+}
+
+TEST_F(LibraryBrowseStateTest, ASinglePresetOpensItsDetailWithoutSendingUnlessClicked) {
+    library.addArtist("a1", "Alice");
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    library.addPreset("m1", "Echoes", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+    connect(kMarlinPedal);
+    const juce::var detail = parse(state->showLibraryTab(0.0));
+    EXPECT_EQ(contentTypeOf(detail), "Sonocraft item");
+    EXPECT_EQ(state->getLevel(), 1);
+    state->refreshCurrentContent();
+    EXPECT_EQ(events.events, juce::StringArray({"preset m1", "preset m1"}));
+}
+
+TEST_F(LibraryBrowseStateTest, FavouritesListHasNoBackButtonAndOpensTheDetail) {
+    addMarlin();
+    ASSERT_TRUE(library.setFavorite("m2"));
+    const juce::var list = parse(state->showFavoritesTab(0.0));
+    EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m2"}));
+    EXPECT_EQ(uiStateOf(list)[keys::textContentFrame].toString(), "Favorites");
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
+    const juce::var detail = parse(state->rowClicked(0, 0.0));
+    EXPECT_EQ(contentTypeOf(detail), "Sonocraft item");
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(detail)[keys::visibleBackButton]));
+    EXPECT_TRUE(static_cast<bool>(itemAt(detail, 0)[keys::isFavorite]));
+    EXPECT_EQ(state->getLevel(), 1);
+}
+
+TEST_F(LibraryBrowseStateTest, UserTabListsTheUsersPresetsOfAProduct) {
+    addMarlin();
+    library.addPreset("u1", "Mine", "local", kMarlin, 2447, kDelayType, kMarlinPedal, true);
+    const juce::var products = parse(state->showUserTab(0.0));
+    EXPECT_EQ(contentTypeOf(products), "Product list items");
+    EXPECT_EQ(uiStateOf(products)[keys::textContentFrame].toString(), "User SonoCrafts");
+    const juce::var list = parse(state->rowClicked(rowOf("Marlin V4"), 0.0));
+    EXPECT_EQ(contentTypeOf(list), "User Sonocraft list items");
+    EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"u1"}));
+    EXPECT_EQ(state->getLevel(), 3);
+}
+
+TEST_F(LibraryBrowseStateTest, BoardsTabSelectsTheClickedBoardAndShowsTheCurrentOne) {
+    connect(kPalisadePedal);
+    model.usesCommandProtocol = true;
+    model.slotsPerBoard = 2;
+    model.addBoard(0, "b0", 2);
+    model.addBoard(1, "b1", 2);
+    model.currentBoard = 1;
+    const juce::var list = parse(state->showBoardsTab(0.0));
+    EXPECT_EQ(contentTypeOf(list), "Boards list items");
+    EXPECT_EQ(uiStateOf(list)[keys::textContentFrame].toString(), "Boards");
+    const juce::var item = parse(state->rowClicked(1, 0.0));
+    EXPECT_EQ(events.events, juce::StringArray({"board b1"}));
+    EXPECT_EQ(contentTypeOf(item), "Board item");
+    EXPECT_EQ(itemAt(item, 0)[keys::primaryText].toString(), "Board 2");
+    EXPECT_EQ(state->getLevel(), 1);
+}
+
+TEST_F(LibraryBrowseStateTest, InstrumentFilterNarrowsTheLibrary) {
+    library.addArtist("a1", "Alice");
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    library.addPreset("g1", "Gtr", "a1", kMarlin, 2447, kDelayType, kMarlinPedal, false, "Guitar");
+    library.addPreset("g2", "Gtr 2", "a1", kMarlin, 2447, kDelayType, kMarlinPedal, false, "Guitar");
+    library.addPreset("b1", "Bass", "a1", kMarlin, 2447, kDelayType, kMarlinPedal, false, "Bass");
+    model.instrumentFilter = "Guitar";
+    EXPECT_EQ(column(parse(state->showLibraryTab(0.0)), keys::sonocraftId), juce::StringArray({"g1", "g2"}));
+}
+
+TEST_F(LibraryBrowseStateTest, SyncWithPedalSelection) {
+    addMarlin();
+    using R = LibraryBrowseState::PedalSelectionResult;
+    const librarian::SlotSnapshot empty;
+    const librarian::SlotSnapshot loaded{true, "m1", false};
+    const librarian::SlotSnapshot editing{true, "m2", true};
+    const struct {
+        const char* what;
+        std::vector<librarian::SlotSnapshot> slots;
+        int currentSlot;
+        const char* selectedBefore;
+        int expected;
+        const char* selectedAfter;
+    } cases[] = {
+        {"current slot loaded", {loaded, empty}, 0, "", R::showDetail, "m1"},
+        {"current slot in the editor", {editing}, 0, "", R::openEditor, "m2"},
+        {"another slot loaded", {empty, loaded}, 0, "m2", R::closeEditor, ""},
+        {"nothing loaded, a selection", {empty, empty}, 0, "m2", R::showDetail, "m2"},
+        {"nothing loaded, no selection", {empty}, 0, "", R::closeEditor, ""},
+        {"no current slot", {empty}, -1, "", R::closeEditor, ""},
+    };
+    for (const auto& c : cases) {
+        model.slots = c.slots;
+        model.currentSlot = c.currentSlot;
+        library.storage().setCurrentSonocraft(c.selectedBefore);
+        EXPECT_EQ(state->syncWithPedalSelection(), c.expected) << c.what;
+        EXPECT_EQ(library.storage().getCurrentSonocraftId(), c.selectedAfter) << c.what;
+    }
+}
+
+TEST_F(LibraryBrowseStateTest, ARowIndexPastTheListKeepsTheSelection) {
+    addMarlin();
+    addPalisade();
+    state->showLibraryTab(0.0);
+    for (const int row : {-5, 2, 1000}) {
+        const juce::var next = parse(state->rowClicked(row, 0.0));
+        EXPECT_EQ(contentTypeOf(next), "Effect list items") << row;  // of no product: empty
+        EXPECT_EQ(itemsOf(next).size(), 0) << row;
+        EXPECT_EQ(library.storage().getCurrentProductId(), appdatabase::kNoSelection) << row;
+        state->navigateBack();
+    }
+    EXPECT_EQ(events.events.size(), 0);
+}

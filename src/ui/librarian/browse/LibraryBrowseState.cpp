@@ -152,9 +152,12 @@ juce::var LibraryBrowseState::showDetailBelowList() {
     return createSonocraftDetail(sendOnDetail);
 }
 
-void LibraryBrowseState::selectSingle(const SonocraftList& presets) {
+juce::var LibraryBrowseState::showPresetsOrTheOnlyOne(const SonocraftList& presets) {
+    if (presets.size() != 1)
+        return createSonocraftList(presets);
     if (services.events != nullptr)
         services.events->selectedSonocraftChanged(presets.getFirst()->id);
+    return advanceAutomatically();
 }
 
 template <typename PresetsOf>
@@ -227,11 +230,7 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
             SonocraftList presets;
             storage.getSonocraftsForArtistAndProduct(presets, storage.getCurrentArtistId(), p,
                                                      storage.getCurrentEffectId());
-            if (presets.size() == 1) {
-                selectSingle(presets);
-                return advanceAutomatically();
-            }
-            return createSonocraftList(presets);
+            return showPresetsOrTheOnlyOne(presets);
         }
         case 5:
             return showDetailBelowList();
@@ -287,11 +286,7 @@ juce::var LibraryBrowseState::buildByArtistLevel(int level) {
         case 4: {
             SonocraftList presets;
             storage.getSelectedSonocrafts(presets);
-            if (presets.size() == 1) {
-                selectSingle(presets);
-                return advanceAutomatically();
-            }
-            return createSonocraftList(presets);
+            return showPresetsOrTheOnlyOne(presets);
         }
         case 5:
             return showDetailBelowList();

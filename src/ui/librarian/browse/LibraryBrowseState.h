@@ -126,7 +126,8 @@ private:
     // the first preset's effect-type name of each.
     template <typename PresetsOf>
     juce::var createEffectListOfNonEmpty(const appdatabase::EffectList& effects, PresetsOf presetsOf);
-    void selectSingle(const appdatabase::SonocraftList& presets);
+    // The list, or with exactly one preset, that preset selected and its detail.
+    juce::var showPresetsOrTheOnlyOne(const appdatabase::SonocraftList& presets);
 
     // Row parts.
     juce::String imagePath(const juce::String& fileName) const;

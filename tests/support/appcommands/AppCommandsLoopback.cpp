@@ -12,9 +12,11 @@
 namespace support::appcommands {
 
 AppCommandsLoopback::AppCommandsLoopback(support::loopback::PedalboardIf& pedalboard, int product,
-                                         framework::commandProtocol::ContextPtr context)
+                                         framework::commandProtocol::ContextPtr context,
+                                         device::AppModelIf* applicationModel)
     : LoopbackLink(std::move(context), pedalboard, product),
-      handler(appContext, timers, initialRequests, connection, {model, store, mainWindow, appEvents}) {
+      handler(appContext, timers, initialRequests, connection,
+              {applicationModel != nullptr ? *applicationModel : model, store, mainWindow, appEvents}) {
     model.productId = productId;
     appEvents.onEvent = [this](const device::DeviceLinkMessage& event) { recordPayload(event); };
     parser.setListener(&appEvents);

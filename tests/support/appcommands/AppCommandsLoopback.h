@@ -42,10 +42,12 @@ public:
     // pedalboard: the device end, which must outlive the harness; productId:
     // the connected pedalboard (by default one whose catalogue entry has
     // initial requests); appContext: the application's protocol context (the
-    // shared one unless a test needs its own).
+    // shared one unless a test needs its own); applicationModel: the model the
+    // handler works on, the fake `model` when null.
     explicit AppCommandsLoopback(
         support::loopback::PedalboardIf& pedalboard, int productId = 258,
-        framework::commandProtocol::ContextPtr appContext = framework::commandProtocol::getProtocolContext());
+        framework::commandProtocol::ContextPtr appContext = framework::commandProtocol::getProtocolContext(),
+        device::AppModelIf* applicationModel = nullptr);
 
     // The pedal's frame as it goes on the wire: command byte and payload.
     Bytes sysexFrame(uint8_t command, const Bytes& payload) const;

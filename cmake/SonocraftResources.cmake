@@ -18,14 +18,15 @@ endfunction()
 
 # Renders every SVG of a folder under resources/ (files sorted by name) to a
 # PNG of the size the SVG declares, in rendered/<same folder> of the current
-# build folder; the PNG paths are appended to out_var.
+# build folder ("a.svg" to "a.png", "b.jpg.svg" to "b.jpg.png"); the PNG
+# paths are appended to out_var.
 function(sonocraft_render_svgs out_var folder)
   set(pictures ${${out_var}})
   file(GLOB svgs CONFIGURE_DEPENDS "${folder}/*.svg")
   list(SORT svgs)
   file(RELATIVE_PATH sub "${PROJECT_SOURCE_DIR}/resources" "${folder}")
   foreach(svg ${svgs})
-    get_filename_component(stem "${svg}" NAME_WE)
+    get_filename_component(stem "${svg}" NAME_WLE)
     set(png "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}/${stem}.png")
     add_custom_command(OUTPUT "${png}"
       COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/rendered/${sub}"
@@ -36,6 +37,25 @@ function(sonocraft_render_svgs out_var folder)
     list(APPEND pictures "${png}")
   endforeach()
   set(${out_var} ${pictures} PARENT_SCOPE)
+endfunction()
+
+# Renders the content pictures and packs them into the numbered image
+# archives zip_img1.zip ... zip_img<count>.zip; their paths go to out_var.
+function(sonocraft_pack_content_archives out_var folder count)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(pictures)
+  sonocraft_render_svgs(pictures "${folder}")
+  set(archives)
+  foreach(number RANGE 1 ${count})
+    list(APPEND archives "${CMAKE_CURRENT_BINARY_DIR}/archives/zip_img${number}.zip")
+  endforeach()
+  set(packer "${PROJECT_SOURCE_DIR}/resources/images/pack_content_archives.py")
+  add_custom_command(OUTPUT ${archives}
+    COMMAND Python3::Interpreter "${packer}" "${CMAKE_CURRENT_BINARY_DIR}/archives" ${count} ${pictures}
+    DEPENDS "${packer}" ${pictures}
+    COMMENT "Packing the content pictures into ${count} archives"
+    VERBATIM)
+  set(${out_var} ${archives} PARENT_SCOPE)
 endfunction()
 
 # Renders the SVGs of each folder (in the order given) and embeds the PNGs,

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the application's pictures.
 
-Run it after changing a drawing block; it rewrites every .svg beside it (the
-second, smaller variants of a name go to small/). The build renders the SVGs
-to PNG at the sizes given here and embeds them.
+Run it after changing a drawing block or the content files; it rewrites every
+.svg beside it (the second, smaller variants of a name go to small/, the
+pictures of the shipped content library to content/). The build renders the
+SVGs to PNG at the sizes given here and embeds them, the content pictures
+packed into the image archives.
 
     python3 resources/images/generate.py
 """
@@ -15,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import glyphs as G  # noqa: E402
+from content_pictures import content_pictures  # noqa: E402
 from svgstyle import (ACCENT, AMBER, DARK, DARKEST, DARK_GREY, GREEN, GREY, GREY_BLUE, LIGHT, NEAR_WHITE, RED, TEAL,  # noqa: E402
                       Svg, arrow_badge, badge, chicken_head, circle, darker, drop_shadow, enclosure, f, footswitch,
                       knob, knob_scale, led, lighter, mix, path, pedal, plate, polar, rrect, screw, value_arc)
@@ -657,82 +660,25 @@ def _(s):
     s.add(path(wave, extra='stroke="%s" stroke-width="16" stroke-linecap="round"' % lighter(ACCENT, 0.3)))
 
 
-# ------------------------------------------------------- product pictures ---
-# One front per product of the catalogue (by its short code), for the content
-# pictures of the library. Kinds: mini, standard, wide (two rows of knobs),
-# multi (display and several footswitches).
-
-PRODUCTS = [
-    ("5517", "5517P", "#4a1c22", "standard", 4, 2),
-    ("Bass", "BASS", "#2a2f33", "standard", 4, 1),
-    ("C2V4", "COBALT HALL 2", "#17454f", "multi", 6, 4),
-    ("CB2M", "COBALT HALL 2", "#17454f", "mini", 2, 1),
-    ("CBH1", "COBALT HALL", "#1d4f5a", "standard", 3, 1),
-    ("CBH2", "COBALT HALL 2", "#17454f", "standard", 4, 2),
-    ("CBHM", "COBALT HALL", "#1d4f5a", "mini", 2, 1),
-    ("CVIB", "COPPER VIBE", "#5a3320", "standard", 3, 1),
-    ("GNOI", "GARNET", "#5a1f24", "standard", 2, 1),
-    ("HALC", "HALCYON", "#3d2648", "standard", 3, 1),
-    ("HLMI", "HALCYON", "#3d2648", "mini", 2, 1),
-    ("JNMI", "JUNIPER", "#4d3b22", "mini", 2, 1),
-    ("JUNF", "JUNIPER", "#4d3b22", "standard", 3, 1),
-    ("KIMI", "KISMET", "#3f4620", "mini", 2, 1),
-    ("KISM", "KISMET", "#3f4620", "standard", 3, 1),
-    ("LATT", "LATTICECOMP", "#2c3338", "standard", 4, 1),
-    ("M2V4", "MARLIN 2", "#1c2f52", "multi", 6, 4),
-    ("ML2D", "MARLIN 2", "#1c2f52", "standard", 4, 2),
-    ("ML2M", "MARLIN 2", "#1c2f52", "mini", 2, 1),
-    ("ML3D", "MARLIN TRIPLE", "#1a2a4a", "wide", 6, 3),
-    ("MLDE", "MARLIN", "#22365c", "standard", 3, 1),
-    ("MLMI", "MARLIN", "#22365c", "mini", 2, 1),
-    ("MLV4", "MARLIN", "#22365c", "multi", 6, 4),
-    ("MOMI", "MONOLITH", "#2f3d45", "mini", 2, 1),
-    ("MONC", "MONOLITH", "#2f3d45", "standard", 3, 1),
-    ("PRSC", "PARSEC", "#2a2552", "standard", 4, 1),
-    ("PaV1", "PALISADE", "#262b2f", "multi", 5, 3),
-    ("PaV3", "PALISADE", "#262b2f", "multi", 5, 3),
-    ("PaV5", "PALISADE", "#262b2f", "multi", 6, 5),
-    ("PerM", "PERENNIAL", "#34404a", "mini", 2, 1),
-    ("Pere", "PERENNIAL", "#34404a", "standard", 4, 2),
-    ("QPHA", "QUASAR", "#43235a", "standard", 3, 1),
-    ("SAFF", "THE SAFFRON", "#5a3a14", "standard", 4, 1),
-    ("TREL", "TRELLIS", "#1f4a3c", "standard", 3, 2),
-    ("WILO", "WILLOW", "#23453a", "standard", 3, 1),
-    ("WLMI", "WILLOW", "#23453a", "mini", 2, 1),
-    ("ZENI", "ZENITH", "#1f2f4f", "standard", 4, 1),
-]
-
-
-def product_picture(code, label, colour, kind, knobs, switches):
-    if kind == "mini":
-        s = Svg(220, 360)
-        s.add(pedal(s, 30, 20, 160, 316, colour, knobs=knobs, switches=switches, leds=switches, knob_rows=2, label=label))
-    elif kind == "standard":
-        s = Svg(320, 400)
-        s.add(pedal(s, 30, 20, 260, 356, colour, knobs=knobs, switches=switches, leds=switches, label=label))
-    elif kind == "wide":
-        s = Svg(560, 340)
-        s.add(pedal(s, 30, 20, 500, 296, colour, knobs=knobs, switches=switches, leds=switches, knob_rows=2, label=label))
-    else:
-        s = Svg(620, 340)
-        s.add(pedal(s, 30, 20, 560, 296, colour, knobs=knobs, switches=switches, leds=switches, display=True, label=label))
-    return s
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     os.makedirs(os.path.join(here, "small"), exist_ok=True)
-    os.makedirs(os.path.join(here, "products"), exist_ok=True)
+    content = os.path.join(here, "content")
+    os.makedirs(content, exist_ok=True)
+    for old in os.listdir(content):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(content, old))
     for stem, w, h, small, painter in PICTURES:
         s = Svg(w, h)
         painter(s)
         folder = os.path.join(here, "small") if small else here
         with open(os.path.join(folder, stem + ".svg"), "w") as out:
             out.write(s.render())
-    for product in PRODUCTS:
-        with open(os.path.join(here, "products", product[0] + ".svg"), "w") as out:
-            out.write(product_picture(*product).render())
-    print("%d pictures, %d product pictures" % (len(PICTURES), len(PRODUCTS)))
+    library = content_pictures(os.path.join(here, "..", "content"))
+    for stem, s in library:
+        with open(os.path.join(content, stem + ".svg"), "w") as out:
+            out.write(s.render())
+    print("%d pictures, %d content pictures" % (len(PICTURES), len(library)))
 
 
 if __name__ == "__main__":

@@ -8,20 +8,20 @@
 
 namespace {
 
-constexpr int kColumns = 8, kCellW = 232, kCellH = 196, kPictureH = 160;
+constexpr int kCellW = 232, kCellH = 196, kPictureH = 160;
 
 // Draws the pictures into a grid of cells, each scaled into its cell with
 // its name and pixel size under it, on the application's background.
-juce::Image drawSheet(const std::vector<std::pair<juce::String, juce::Image>>& pictures) {
-    const int rows = (static_cast<int>(pictures.size()) + kColumns - 1) / kColumns;
-    juce::Image sheet(juce::Image::RGB, kColumns * kCellW, rows * kCellH, true);
+juce::Image drawSheet(const std::vector<std::pair<juce::String, juce::Image>>& pictures, int columns) {
+    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    juce::Image sheet(juce::Image::RGB, columns * kCellW, rows * kCellH, true);
     juce::Graphics g(sheet);
     g.fillAll(ui::palette::darkest);
     g.setFont(ui::makeSansFont12());
     for (size_t i = 0; i < pictures.size(); ++i) {
         const auto& [name, image] = pictures[i];
-        const int x = static_cast<int>(i % kColumns) * kCellW;
-        const int y = static_cast<int>(i / kColumns) * kCellH;
+        const int x = static_cast<int>(i % columns) * kCellW;
+        const int y = static_cast<int>(i / columns) * kCellH;
         const juce::Rectangle<int> box(x + 6, y + 6, kCellW - 12, kPictureH);
         const float fit = juce::jmin(1.0f, static_cast<float>(box.getWidth()) / image.getWidth(),
                                      static_cast<float>(box.getHeight()) / image.getHeight());
@@ -49,24 +49,25 @@ TEST(ContactSheetTest, EveryPictureOnOneSheet) {
         pictures.emplace_back(picture.name, ui::getImageResource(picture.name));
         ASSERT_TRUE(pictures.back().second.isValid()) << picture.name;
     }
-    const juce::Image sheet = drawSheet(pictures);
+    const juce::Image sheet = drawSheet(pictures, 8);
     EXPECT_TRUE(uitest::writeArtifact(sheet, "pictures-contact-sheet.png"));
 }
 
-// The product fronts rendered for the content pictures, one per product.
-TEST(ContactSheetTest, EveryProductFrontOnOneSheet) {
+// The pictures of the shipped content library: product fronts and cards,
+// artist portraits, effect badges, overlays and select types.
+TEST(ContactSheetTest, EveryContentPictureOnOneSheet) {
     juce::ScopedJuceInitialiser_GUI juce;
     ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
     std::vector<std::pair<juce::String, juce::Image>> pictures;
     for (const auto& file :
-         juce::File(SONOCRAFT_PRODUCT_PICTURES_DIR)
+         juce::File(SONOCRAFT_CONTENT_PICTURES_DIR)
              .findChildFiles(juce::File::findFiles, false, "*.png", juce::File::FollowSymlinks::no)) {
         pictures.emplace_back(file.getFileNameWithoutExtension(), juce::ImageFileFormat::loadFrom(file));
         ASSERT_TRUE(pictures.back().second.isValid()) << file.getFullPathName();
     }
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    EXPECT_GE(pictures.size(), 30u);
-    EXPECT_TRUE(uitest::writeArtifact(drawSheet(pictures), "product-pictures-contact-sheet.png"));
+    EXPECT_GE(pictures.size(), 200u);
+    EXPECT_TRUE(uitest::writeArtifact(drawSheet(pictures, 12), "content-pictures-contact-sheet.png"));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(EmbeddedResourcesTest, FontsAreTrueTypeData) {
     }
 }
 
-// Pictures and fonts come from this subsystem; the content image archives and
-// the shipped database pieces are embedded when their producers register them.
+// Pictures, fonts and the ten content image archives; database pieces only
+// when their producer registers them.
 TEST_F(EmbeddedResourcesTest, TheTableCarriesOnlyKnownNames) {
     std::set<juce::String> known;
     for (const auto& picture : expectedPictures())
@@ -69,7 +69,8 @@ TEST_F(EmbeddedResourcesTest, TheTableCarriesOnlyKnownNames) {
         known.insert(segment);
 
     const juce::StringArray names = ui::getResourceNames();
-    EXPECT_GE(names.size(), static_cast<int>(expectedPictures().size() + expectedFonts().size()));
+    // The shipped database is carried apart from this table (cloud::ShippedLibraryResources).
+    EXPECT_GE(names.size(), static_cast<int>(expectedPictures().size() + expectedFonts().size()) + 10);
     EXPECT_LE(names.size(), 118);
     std::set<juce::uint32> hashes;
     for (const auto& name : names) {

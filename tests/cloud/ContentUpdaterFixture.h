@@ -105,6 +105,14 @@ protected:
                 ASSERT_TRUE(file.copyFileTo(xmlFolder().getChildFile(file.getFileName())));
     }
 
+    // Names of the ".tmp" files anywhere under the folder.
+    static juce::StringArray tempFiles(const juce::File& folder) {
+        juce::StringArray names;
+        for (const auto& file : folder.findChildFiles(juce::File::findFiles, true, "*.tmp"))
+            names.add(file.getFileName());
+        return names;
+    }
+
     juce::File xmlFolder() const { return profile.getDataFolder().getChildFile("XML"); }
     juce::File imageFolder() const { return profile.getDataFolder().getChildFile("img"); }
 

@@ -22,13 +22,6 @@ public:
     juce::StringArray events;
 };
 
-juce::StringArray tempFiles(const juce::File& folder) {
-    juce::StringArray names;
-    for (const auto& file : folder.findChildFiles(juce::File::findFiles, true, "*.tmp"))
-        names.add(file.getFileName());
-    return names;
-}
-
 using ContentUpdaterTest = ContentUpdaterFixture;
 
 TEST_F(ContentUpdaterTest, VersionCheckOffersOnlyStrictlyNewerVersionsAndNewerContent) {

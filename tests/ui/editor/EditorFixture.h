@@ -4,6 +4,8 @@
 #include "ui/editor/EditorModel.h"
 
 #include "FakeEditorHost.h"
+#include "loopback/ManualTimerService.h"
+#include "ui/editor/EditorTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,29 @@ constexpr uint16_t kMonolith = 23;     // a compressor whose sections have subse
 constexpr uint16_t kTrellis = 39;      // a tremolo with a waveform tab
 constexpr uint16_t kPalisade = 52;     // a pedalboard: boards of slots, many effects
 constexpr uint16_t kPalisadeV1 = 258;  // a pedalboard with settings and a "MAPPING" modifier tab
+
+// Timer services on manual clocks; the test advances them all at once.
+class ManualTimers {
+public:
+    TimerFactory factory() {
+        return [this] {
+            auto timer = std::make_unique<support::loopback::ManualTimerService>();
+            made.push_back(timer.get());
+            return timer;
+        };
+    }
+    // Services are owned by the components; a test advances only while they live.
+    void advanceBy(int64_t milliseconds) {
+        for (auto* timer : made)
+            timer->advanceBy(milliseconds);
+    }
+    std::vector<support::loopback::ManualTimerService*> made;
+};
+
+// Delivers the pending asynchronous messages (change broadcasts, posted commands).
+inline void deliverMessages() {
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+}
 
 // The catalogue's product states with the editor's model and layout over them.
 class EditorFixture : public ::testing::Test {
@@ -40,6 +65,7 @@ protected:
     FakeEditorHost host;
     EditorModel model{list, host};
     EditorLayoutModel layout{model};
+    ManualTimers timers;
 };
 
 }  // namespace ui::editor::testing

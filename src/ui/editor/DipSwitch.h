@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/editor/SwitchGeometry.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// The dark thumb of a switch that only shows a state.
+class uiControlComponentDipSwitchThumb : public juce::Component {
+public:
+    void paint(juce::Graphics& g) override;
+};
+
+// A read-only picture of a hardware DIP switch; it takes no clicks.
+class DipSwitch : public juce::Component {
+public:
+    DipSwitch();
+
+    void setCaptions(const juce::String& upper, const juce::String& lower);
+    // Moves the thumb to the position of `state`.
+    void animateThumb();
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    const DipSwitchGeometry& getGeometry() const { return geometry; }
+    juce::Component& getThumb() { return thumb; }
+    juce::Rectangle<int> getThumbTarget() const { return state ? geometry.thumbOn : geometry.thumbOff; }
+
+    bool state = false;
+
+private:
+    juce::Label upperLabel;
+    juce::Label lowerLabel;
+    uiControlComponentDipSwitchThumb thumb;
+    juce::ComponentAnimator animator;
+    DipSwitchGeometry geometry;
+};
+
+}  // namespace ui::editor

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/editor/ParameterControlComponentBase.h"
+
+namespace ui::editor {
+
+// A rotary knob with the parameter's name, its value (typed in after a double
+// click) and its unit. Model changes animate the knob every 25 ms in five
+// steps; arrow keys step it by one, page keys by a tenth of the range.
+class ParameterControlComponentSlider : public ParameterControlComponentBase,
+                                        private juce::Slider::Listener,
+                                        private juce::Label::Listener {
+public:
+    static constexpr int kAnimationTimer = 2;
+    static constexpr int kAnimationPeriodMs = 25;
+
+    struct Layout {
+        juce::Rectangle<int> slider, unit, name, icon;
+        juce::Rectangle<float> valueFraction{0.22f, 0.35f, 0.56f, 0.25f};
+    };
+    // `iconWidthForHeight` gives the icon's width for a height.
+    static Layout computeLayout(int width, int height, const std::function<int(int)>& iconWidthForHeight);
+
+    ParameterControlComponentSlider(EditorModel& model, const TimerFactory& timers, int section, int parameter,
+                                    const juce::String& name);
+    ~ParameterControlComponentSlider() override;
+
+    void valueChangedByUser() override;
+    void updateFromModel() override;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void mouseDown(const juce::MouseEvent& event) override;
+    void mouseDoubleClick(const juce::MouseEvent& event) override;
+    void focusGained(FocusChangeType) override { repaint(); }
+    void focusLost(FocusChangeType) override { repaint(); }
+    bool keyPressed(const juce::KeyPress& key) override;
+
+    juce::Slider& getSlider() { return slider; }
+    juce::Label& getNameLabel() { return nameLabel; }
+    juce::Label& getValueLabel() { return valueLabel; }
+    juce::Label& getUnitLabel() { return unitLabel; }
+    int getAnimationStep() const { return animationStep; }
+
+private:
+    void sliderValueChanged(juce::Slider* changed) override;
+    void labelTextChanged(juce::Label* changed) override;
+    void timerFired(int timerId) override;
+    void showValue(int value);
+
+    juce::Label nameLabel;
+    juce::Label valueLabel;
+    juce::Label unitLabel;
+    juce::Slider slider;
+    int animationStep = 0;
+};
+
+}  // namespace ui::editor

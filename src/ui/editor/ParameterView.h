@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/editor/EditorLayoutModel.h"
+#include "ui/editor/ParameterControlComponentBase.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// The scrollable page of one parameter tab: the controls of the control group
+// of its section (and subsection), placed where the layout description says.
+class ParameterView : public juce::Component, private juce::ChangeListener, public juce::ChangeBroadcaster {
+public:
+    ParameterView(EditorModel& model, EditorLayoutModel& layout, const TimerFactory& timers, int section,
+                  int subsection);
+    ~ParameterView() override;
+
+    void updateModifierLinks();
+    void updateSwitchedOffControls();
+    void refreshModifierRanges();
+    void refreshParameter(int parameter);
+    // Every control whose model value differs from the value it last showed.
+    void refreshFromModel();
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    int getSection() const { return section; }
+    int getSubsection() const { return subsection; }
+    const juce::OwnedArray<ParameterControlComponentBase>& getControls() const { return controls; }
+    juce::Viewport& getViewport() { return viewport; }
+    juce::Component& getContent() { return content; }
+
+    // A control for "Control type" t: 1 on/off, 2 drop-down, other knob (types
+    // 3 to 5 are the same controls starting a new row).
+    static std::unique_ptr<ParameterControlComponentBase> makeControl(EditorModel& model, const TimerFactory& timers,
+                                                                      int controlType, int section, int parameter,
+                                                                      const juce::String& name);
+
+private:
+    void changeListenerCallback(juce::ChangeBroadcaster* source) override;
+    juce::var readGroup() const;
+
+    EditorModel& model;
+    EditorLayoutModel& layout;
+    const int section;
+    const int subsection;
+    juce::Viewport viewport;
+    juce::Component content;
+    juce::OwnedArray<ParameterControlComponentBase> controls;
+};
+
+}  // namespace ui::editor

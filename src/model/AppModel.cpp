@@ -3,6 +3,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/CatalogueLookups.h"
+#include "conversion/ParsedSonocraftData.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
@@ -28,6 +29,12 @@ AppModel::AppModel(Options options)
     : version(options.version),
       productStates(options.productStates != nullptr ? std::move(options.productStates)
                                                      : std::make_unique<ProductStateList>()),
+      parameterAccess(*productStates),
+      modifierTargets(*productStates),
+      modifierCurves(*productStates, modifierTargets),
+      tremoloLfoValues(*productStates),
+      switchState(*productStates),
+      knobInputMapping(*productStates, modifierTargets, modifierCurves, switchState),
       settings(std::make_unique<AppSettings>(options.dataFolder, *options.messageThread)),
       sessionTokens(options.dataFolder),
       contentServices(options.contentServices),
@@ -79,6 +86,8 @@ void AppModel::setConnectedProduct(bool isConnected, uint16_t productId) {
     if (!connected && isConnected) {
         connected = true;
         productStates->connectProduct(productId);
+        knobInputMapping.resetPotentiometerValues();
+        switchState.setDipSwitchValues(-1, -1);
         return;
     }
     connected = isConnected;
@@ -354,6 +363,7 @@ void AppModel::resetBoardReception() {
     expectedBoardCount = -1;
     receivedBoardIds.clearQuick();
     receivedBoardIds.minimiseStorageOverheads();
+    switchState.clearToggleSwitch();
 }
 
 bool AppModel::currentProductHasBoards() const {
@@ -528,6 +538,31 @@ bool AppModel::getInitializedProducts(const juce::Array<int>& productIds, appdat
     return storage->getInitializedProducts(productIds, result);
 }
 
+bool AppModel::loadSonocraftForEditing(const juce::String& id) {
+    storage->setCurrentSonocraft(id);
+    const auto selected = storage->getCurrentSonocraft();
+    if (selected == nullptr || selected->id.isEmpty() || !connected)
+        return false;
+    const juce::String ownProduct = productStates->getProductName(toProductId(selected->productId));
+    if (ownProduct.isEmpty() || ownProduct != productStates->getProductName(getConnectedProductId()) ||
+        selected->sonocraftEffectName.isEmpty())
+        return false;
+    const juce::String effectName = conversion::getSonocraftEffectTypeName(*selected);
+    auto* slot = productStates->getCurrentSlotPresetModel();
+    if (effectName.isEmpty() || slot == nullptr)
+        return false;
+    slot->selectEffect(effectName);
+    if (slot->getCurrentEffectSectionCount() > 0)
+        knobInputMapping.loadSlotDataAndApplyKnobs(static_cast<const uint8_t*>(selected->data.getData()),
+                                                   selected->data.getSize(), true);
+    return true;
+}
+
+uint32_t AppModel::getModifierColourForCurrentEffect(const juce::String& modifierName) const {
+    return catalogue::effects::getModifierColour(getConnectedProductId(), modifierName.toStdString(),
+                                                 getCurrentEffectName().toStdString());
+}
+
 bool AppModel::readSonocraftLayerValues(const juce::String& id, std::vector<std::vector<int32_t>>& sections,
                                         std::vector<std::vector<int32_t>>& modifiers) {
     const auto sonocraft = storage->getSonocraftById(id);
@@ -644,6 +679,66 @@ bool AppModel::prepareDatabaseFileForRelease(const juce::String& filePath) {
 void AppModel::logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const {
     if (usageLog != nullptr)
         usageLog->logEvent(name, parameters);
+}
+
+juce::String AppModel::getCurrentEffectName() const {
+    const auto* slot = productStates->getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getCurrentEffectName() : juce::String();
+}
+
+int AppModel::getCurrentEffectSectionCount() const {
+    const auto* slot = productStates->getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getCurrentEffectSectionCount() : 0;
+}
+
+int AppModel::getSectionParameterCount(int section) const {
+    const auto* slot = productStates->getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getSectionParameterCount(section) : -1;
+}
+
+int AppModel::getSectionSecondaryCount(int section) const {
+    const auto* slot = productStates->getCurrentSlotPresetModel();
+    return slot != nullptr ? slot->getSectionSecondaryCount(section) : -1;
+}
+
+bool AppModel::anySlotHasLoadedSonocraft() const {
+    const auto* state = productStates->getCurrentProductState();
+    if (state == nullptr)
+        return false;
+    for (const auto* slot : state->slots)
+        if (slot->isLoaded)
+            return true;
+    return false;
+}
+
+void AppModel::clearLoadedSonocrafts() {
+    auto* state = productStates->getCurrentProductState();
+    if (state == nullptr)
+        return;
+    for (auto* slot : state->slots) {
+        const juce::ScopedLock scoped(slot->lock);
+        slot->loadedSonocraftId.clear();
+        slot->isLoaded = false;
+        slot->idIs32Chars = false;
+        slot->isUserSonocraft = false;
+    }
+}
+
+juce::Array<int> AppModel::applyParameterValueList(const juce::Array<int>& values) {
+    juce::Array<int> changed;
+    if (values.size() < 2)
+        return changed;
+    const int kind = values[0];
+    const int index = values[1];
+    for (int i = 0; i + 2 < values.size(); ++i) {
+        const int value = values[i + 2];
+        const bool written = kind == 0   ? productStates->setParameterValue(index, i, value)
+                             : kind == 1 ? productStates->setModifierValue(index, i, value)
+                                         : true;
+        if (written)
+            changed.add(i);
+    }
+    return changed;
 }
 
 // ---- version check ----

@@ -8,6 +8,13 @@
 #include "model/ContentServicesIf.h"
 #include "device/appcommands/AppModelIf.h"
 #include "model/DeviceSettings.h"
+#include "model/GainCurveStore.h"
+#include "model/KnobInputMapping.h"
+#include "model/ModifierCurves.h"
+#include "model/ModifierTargets.h"
+#include "model/ParameterAccess.h"
+#include "model/PedalSwitchState.h"
+#include "model/TremoloLfoValues.h"
 #include "model/ProductBoards.h"
 #include "model/ProductStateList.h"
 
@@ -56,6 +63,14 @@ public:
     const AppVersion& getVersion() const { return version; }
     juce::CriticalSection& getLock() { return lock; }
     ProductStateList& getProductStates() { return *productStates; }
+    // The edited SonoCraft's parameters, modifiers and the pedal's inputs.
+    ParameterAccess& getParameterAccess() { return parameterAccess; }
+    ModifierTargets& getModifierTargets() { return modifierTargets; }
+    ModifierCurves& getModifierCurves() { return modifierCurves; }
+    TremoloLfoValues& getTremoloLfoValues() { return tremoloLfoValues; }
+    GainCurveStore& getGainCurves() { return gainCurves; }
+    PedalSwitchState& getSwitchState() { return switchState; }
+    KnobInputMapping& getKnobInputMapping() { return knobInputMapping; }
 
     bool isFirstStartAfterUpdate() const { return firstStartAfterUpdate; }
     const juce::String& getApplicationVersion() const { return applicationVersion; }
@@ -187,6 +202,19 @@ public:
     bool currentProductAppliesKnobChanges() const { return productStates->appliesKnobChanges(); }
     bool currentProductShowsProductSettingsTab() const { return productStates->showsProductSettingsTab(); }
     bool currentProductEditorAvailable() const;
+    juce::String getCurrentEffectName() const;
+    int getCurrentEffectSectionCount() const;
+    int getSectionParameterCount(int section) const;
+    int getSectionSecondaryCount(int section) const;
+    bool setParameterValue(int section, int position, int value) {
+        return productStates->setParameterValue(section, position, value);
+    }
+    bool anySlotHasLoadedSonocraft() const;
+    void clearLoadedSonocrafts();
+    // values: kind (0 parameters of a section, 1 entries of a modifier), the
+    // section or modifier index, then the values; the positions whose write
+    // changed something.
+    juce::Array<int> applyParameterValueList(const juce::Array<int>& values);
 
     // ---- content actions ----
     juce::String getSonocraftName(const juce::String& id);
@@ -209,6 +237,12 @@ public:
     juce::StringArray getBoardProductNamesNotInLibrary() const;
     bool getInitializedProducts(const juce::Array<int>& productIds, appdatabase::ProductList& result);
 
+    // Selects the stored SonoCraft and loads it into the current slot of the
+    // connected product when it belongs to a product of the same name; the
+    // knob readings then override its values.
+    bool loadSonocraftForEditing(const juce::String& id);
+    // The catalogue's colour of the modifier on the current effect of the connected product.
+    uint32_t getModifierColourForCurrentEffect(const juce::String& modifierName) const;
     // The values of a stored SonoCraft after its head, per section and per
     // modifier of its effect; false (and nothing read) when the record, its
     // effect type or enough data is missing.
@@ -329,6 +363,13 @@ private:
     uint32_t deviceVersionWord = kUnknownVersionWord;
     std::array<uint32_t, 4> deviceVersionNumbers{};
     std::unique_ptr<ProductStateList> productStates;
+    ParameterAccess parameterAccess;
+    ModifierTargets modifierTargets;
+    ModifierCurves modifierCurves;
+    TremoloLfoValues tremoloLfoValues;
+    GainCurveStore gainCurves;
+    PedalSwitchState switchState;
+    KnobInputMapping knobInputMapping;
     std::unique_ptr<app::AppSettings> settings;
     app::SessionTokenStore sessionTokens;
     std::unique_ptr<appdatabase::SonocraftStorage> storage;

@@ -114,22 +114,36 @@ def artist_portrait(index, name):
         s.add(path("M%s 0L%s 320L%s 320Z" % (f(160 + dx), f(160 + dx * 2.2 - 60), f(160 + dx * 2.2 + 60)),
                    "#ffffff", 'opacity="%s" filter="%s"' % (f(0.05 + 0.03 * (i == 1)), s.blur(10))))
     tilt = (index % 3 - 1) * 8
-    body = ("M70 320C74 250 104 214 160 210C216 214 246 250 250 320Z"
-            "M160 206C132 206 118 180 120 150C122 118 140 100 162 100C186 100 202 120 200 152C198 182 186 206 160 206Z")
+    body = "M70 320C74 250 104 214 160 210C216 214 246 250 250 320Z"
+    head = "M160 206C132 206 118 180 120 150C122 118 140 100 162 100C186 100 202 120 200 152C198 182 186 206 160 206Z"
+    # Hair and hats, so the portraits are not all one person.
+    styles = [
+        "",
+        "M118 150C112 110 136 88 162 90C192 90 210 114 204 160C214 196 206 226 196 238C194 206 196 176 190 150"
+        "C170 136 142 136 128 152C124 186 126 210 122 236C110 222 108 186 118 150Z",
+        "M112 124C118 96 140 86 162 86C186 86 206 98 210 124L236 132C236 140 226 142 210 140C190 134 134 134 114 140"
+        "C100 142 96 132 112 124Z",
+        "M140 92C140 74 184 74 184 92C184 104 140 104 140 92Z",
+    ]
+    hair = styles[index % len(styles)]
+    bass = index % 2 == 1
+    neck = 150 if bass else 118
     guitar = ('<g transform="rotate(%s 160 260)">' % f(-28 + tilt)
               + path("M96 262C96 240 118 236 132 244C146 232 176 236 176 258C176 284 150 300 128 296C108 292 96 282 96 262Z",
                      "#0b0f12")
-              + rrect(172, 248, 118, 10, 3, "#0b0f12") + rrect(284, 244, 26, 18, 4, "#0b0f12") + '</g>')
-    s.add('<g filter="%s" opacity="0.9">%s</g>' % (s.blur(1.2), path(body, "#070a0c") + guitar))
-    # The guitar catches the light along its upper edges.
+              + rrect(172, 248, neck, 10, 3, "#0b0f12") + rrect(166 + neck, 244, 26, 18, 4, "#0b0f12") + '</g>')
+    figure = path(body, "#070a0c") + path(head, "#070a0c") + (path(hair, "#070a0c") if hair else "") + guitar
+    s.add('<g filter="%s" opacity="0.9">%s</g>' % (s.blur(1.2), figure))
+    # Rim light from the stage light on the left edges; the guitar catches it too.
+    rim = lighter(light, 0.5)
+    s.add(path("M120 150C122 118 140 100 162 100", extra='stroke="%s" stroke-width="3" opacity="0.6" filter="%s"'
+               % (rim, s.blur(1.5))))
+    s.add(path("M70 320C74 250 104 214 160 210", extra='stroke="%s" stroke-width="3" opacity="0.45" filter="%s"'
+               % (rim, s.blur(1.5))))
     s.add('<g transform="rotate(%s 160 260)" fill="none" stroke="%s" stroke-width="2" opacity="0.55" filter="%s">%s%s</g>'
           % (f(-28 + tilt), lighter(light, 0.45), s.blur(0.8),
-             path("M96 262C96 240 118 236 132 244C146 232 176 236 176 258"), path("M176 248H290M284 244H310")))
-    # Rim light on the left edge, from the stage light.
-    s.add(path("M120 150C122 118 140 100 162 100", extra='stroke="%s" stroke-width="3" opacity="0.6" filter="%s"'
-               % (lighter(light, 0.5), s.blur(1.5))))
-    s.add(path("M70 320C74 250 104 214 160 210", extra='stroke="%s" stroke-width="3" opacity="0.45" filter="%s"'
-               % (lighter(light, 0.5), s.blur(1.5))))
+             path("M96 262C96 240 118 236 132 244C146 232 176 236 176 258"),
+             path("M176 248H%sM%s 244H%s" % (f(172 + neck), f(166 + neck), f(192 + neck)))))
     s.add(rrect(0, 250, 320, 70, 0, s.linear([(0, "#000000", 0), (1, "#000000", 0.55)])))
     return s
 

@@ -1,4 +1,4 @@
-#include "ContentUpdaterFixture.h"
+#include "contentservice/ContentUpdaterFixture.h"
 
 #include "app/analytics/UsageLogIf.h"
 #include "cloud/content/ContentXml.h"
@@ -334,6 +334,65 @@ TEST_F(ContentImagesTest, AProductKeepsItsOldImagesUntilBothDownload) {
     ASSERT_TRUE(imageFolder().getChildFile("none.png").replaceWithData(pngBytes().getData(), pngBytes().getSize()));
     EXPECT_TRUE(updater->downloadMissingImages(false, nullptr, nullptr));
     EXPECT_EQ(count("product", "cmsId=45368 AND updated>graphicsUpdated"), 0);
+}
+
+TEST_F(ContentUpdaterTest, AnUpdateKilledAtAnyMomentLeavesTheOldOrTheNewSet) {
+    storeServiceContent();
+    ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    const int presets = count("sonocraft");
+    ASSERT_GE(presets, 300);
+    const int artists = count("artist");
+    updater.reset();
+    database.reset();
+
+    // The new set: every artist and every preset renamed.
+    for (const char* name : {"artists.xml", "sonocrafts.xml"}) {
+        const auto stored = xmlFolder().getChildFile(name);
+        ASSERT_TRUE(stored.replaceWithText(stored.loadFileAsString().replace("<a:Name>", "<a:Name>New ")));
+    }
+
+    int runLength = 0;
+    const auto work = databaseFile.getFile().getSiblingFile("work.sqlite3");
+    const auto startChild = [&](juce::ChildProcess& child) {
+        work.getSiblingFile("work.sqlite3-journal").deleteFile();
+        return databaseFile.getFile().copyFileTo(work) &&
+               child.start(juce::StringArray(juce::String(SONOCRAFT_CONTENT_UPDATE_CHILD),
+                                             profile.getRoot().getFullPathName(), work.getFullPathName()));
+    };
+    // One whole run: the new set arrives, and it tells how long a run lasts.
+    {
+        juce::ChildProcess child;
+        const auto started = juce::Time::getMillisecondCounter();
+        ASSERT_TRUE(startChild(child));
+        ASSERT_TRUE(child.waitForProcessToFinish(60000));
+        ASSERT_EQ(child.getExitCode(), 0u);
+        const int runMs = static_cast<int>(juce::Time::getMillisecondCounter() - started);
+        appdatabase::DBal finished(work.getFullPathName(), "");
+        ASSERT_EQ(contentdb::queryText(finished.getDatabase(), "SELECT count(*) FROM sonocraft WHERE name LIKE 'New %'")
+                      .getIntValue(),
+                  presets);
+        runLength = juce::jmax(50, runMs);
+    }
+
+    juce::Random random(29);
+    for (int round = 0; round < 20; ++round) {
+        juce::ChildProcess child;
+        ASSERT_TRUE(startChild(child));
+        // A random moment of the run (juce::ChildProcess::kill sends SIGKILL).
+        juce::Thread::sleep(random.nextInt(runLength));
+        child.kill();
+        child.waitForProcessToFinish(10000);
+
+        appdatabase::DBal reopened(work.getFullPathName(), "");
+        ASSERT_TRUE(reopened.isOpened());
+        const auto ask = [&](const juce::String& sql) { return contentdb::queryText(reopened.getDatabase(), sql); };
+        EXPECT_EQ(ask("PRAGMA integrity_check"), "ok");
+        EXPECT_EQ(ask("SELECT count(*) FROM sonocraft").getIntValue(), presets) << round;
+        const int renamed = ask("SELECT count(*) FROM sonocraft WHERE name LIKE 'New %'").getIntValue();
+        const int renamedArtists = ask("SELECT count(*) FROM artist WHERE name LIKE 'New %'").getIntValue();
+        EXPECT_TRUE((renamed == 0 && renamedArtists == 0) || (renamed == presets && renamedArtists == artists))
+            << "round " << round << ": " << renamed << " presets, " << renamedArtists << " artists";
+    }
 }
 
 }  // namespace

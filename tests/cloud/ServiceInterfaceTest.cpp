@@ -1,4 +1,4 @@
-#include "ContentUpdaterFixture.h"
+#include "contentservice/ContentUpdaterFixture.h"
 
 #include "cloud/content/ServiceInterface.h"
 

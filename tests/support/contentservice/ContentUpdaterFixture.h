@@ -100,9 +100,11 @@ protected:
 
     // The service's content files as the stored content, without a download.
     void storeServiceContent() const {
-        for (const auto& file : getServiceFolder().findChildFiles(juce::File::findFiles, false, "*.xml"))
-            if (file.getFileName() != "versionsandinfo.xml")
+        for (const auto& file : getServiceFolder().findChildFiles(juce::File::findFiles, false, "*.xml")) {
+            if (file.getFileName() != "versionsandinfo.xml") {
                 ASSERT_TRUE(file.copyFileTo(xmlFolder().getChildFile(file.getFileName())));
+            }
+        }
     }
 
     // Names of the ".tmp" files anywhere under the folder.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "cloud/content/ServiceInterface.h"
+#include "model/ContentServicesIf.h"
+
+namespace model {
+
+// The model's view of the content services: the content updater and its
+// worker threads. The direct operations (the developer tools' downloads)
+// run on the calling thread under the service lock, so they never overlap a
+// content job.
+class ContentServices : public ContentServicesIf {
+public:
+    ContentServices(cloud::ServiceInterface& service, cloud::ContentUpdater& updater);
+
+    bool isUpdaterInitialised() const override { return updater.isInitialised(); }
+    AppVersionInfo getVersionInfo() const override;
+
+    void setBetaKey(const juce::String& key) override;
+    void resetBetaKeyToDefault() override;
+    bool reloadAllContent() override;
+    bool downloadContentXml(bool& changed, bool force) override;
+    void updateDatabaseFromXml(bool force) override;
+    bool downloadMissingImages() override;
+
+    void startDataThread() override { service.startInitThread(); }
+    void startActivatedBetaDownload(const juce::StringArray& keys) override;
+    void startAllBetaDownload(const juce::StringArray& keys) override;
+    void startPublicContentDownload() override { service.startDownloadAndUpdatePublicContent(); }
+    void startCleanDatabaseAndDownload() override { service.startCleanDBAndDownloadPublicContent(); }
+
+private:
+    cloud::ServiceInterface& service;
+    cloud::ContentUpdater& updater;
+};
+
+}  // namespace model

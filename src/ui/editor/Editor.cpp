@@ -1,0 +1,68 @@
+#include "ui/editor/Editor.h"
+
+namespace ui::editor {
+
+Editor::Editor(EditorModel& editorModel, EditorLayoutModel& layoutModel, TimerFactory timerFactory,
+               EditorTabFactoryIf* tabs)
+    : model(editorModel), layout(layoutModel), timers(std::move(timerFactory)), tabFactory(tabs) {}
+
+Editor::~Editor() {
+    deleteContent();
+}
+
+void Editor::recreateContent() {
+    if (!model.getHost().currentProductHasEditor())
+        return;
+    content.reset();
+    content = std::make_unique<EditorContent>(model, layout, timers, tabFactory);
+    content->setBounds(getLocalBounds());
+    addAndMakeVisible(*content);
+    resized();
+}
+
+void Editor::deleteContent() {
+    content.reset();
+}
+
+void Editor::resized() {
+    if (content != nullptr)
+        content->setBounds(getLocalBounds());
+    repaint();
+}
+
+void Editor::setPresetNameText(const juce::String& text) {
+    if (content != nullptr)
+        content->setTitleText(text);
+}
+
+void Editor::showSavingStatus() {
+    if (content != nullptr)
+        content->showSavingStatus();
+}
+
+void Editor::showSavingSucceeded() {
+    if (content != nullptr)
+        content->showSavingSucceeded();
+}
+
+void Editor::showSavingFailed() {
+    if (content != nullptr)
+        content->showSavingFailed();
+}
+
+void Editor::refreshFromModel() {
+    if (content != nullptr)
+        content->refreshControlValues();
+}
+
+void Editor::updateModifierLinks() {
+    if (content != nullptr)
+        content->updateModifierLinks();
+}
+
+void Editor::refreshModifierRanges() {
+    if (content != nullptr)
+        content->refreshModifierRanges();
+}
+
+}  // namespace ui::editor

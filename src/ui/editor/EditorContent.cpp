@@ -1,0 +1,251 @@
+#include "ui/editor/EditorContent.h"
+
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui::editor {
+namespace {
+
+constexpr const char* kMappingTabName = "MAPPING";
+constexpr float kSaveImageHeight = 0.45f;
+constexpr int kSavedHoldTicks = 2;   // more than 500 ms
+constexpr int kFailedHoldTicks = 6;  // an error stays a little longer
+
+void fillBottomRounded(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour) {
+    if (area.isEmpty())
+        return;
+    const float radius = juce::jmin(5.0f, area.getWidth() / 2.0f, area.getHeight() / 2.0f);
+    juce::Path path;
+    path.addRoundedRectangle((float)area.getX(), (float)area.getY(), (float)area.getWidth(), (float)area.getHeight(),
+                             radius, radius, false, false, true, true);
+    g.setColour(colour);
+    g.fillPath(path);
+}
+
+}  // namespace
+
+EditorContent::Layout EditorContent::computeLayout(int width, int height) {
+    Layout layout;
+    const int t = juce::jmin(kTabAreaMaximumWidth, width);
+    layout.tabs = {0, kTabsTop, t - 5, height - 129};
+    layout.title = {0, 0, layout.tabs.getWidth(), kTabsTop - 5};
+    layout.saveButton = {5, layout.tabs.getBottom() + 5, layout.tabs.getWidth() - 20,
+                         height - layout.tabs.getBottom() - 15};
+    layout.optionalWindow = {layout.tabs.getRight() + 5, kTabsTop + kTabBarDepth, kOptionalWindowWidth - 5,
+                             height - kTabsTop - kTabBarDepth - 5};
+    layout.mappingArea = {0, 0, kOptionalWindowWidth - 5, (height - 129) - kTabBarDepth};
+    return layout;
+}
+
+void EditorContent::OptionalMappingWindow::paint(juce::Graphics& g) {
+    fillBottomRounded(g, getLocalBounds(), palette::dark);
+}
+
+EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layoutModel, TimerFactory timers,
+                             EditorTabFactoryIf* factory)
+    : model(editorModel),
+      layout(layoutModel),
+      tabFactory(factory),
+      saveButton(kSaveCaption),
+      parameterViews(editorModel, layoutModel, timers),
+      statusTimer(timers()) {
+    title.setFont(makeSansFont16());
+    title.setJustificationType(juce::Justification::centredBottom);
+    title.setColour(juce::Label::textColourId, palette::nearWhite);
+    addAndMakeVisible(title);
+    addChildComponent(optionalWindow);
+
+    // No description, no title: never a placeholder text.
+    const auto description = juce::JSON::parse(layout.getDescriptionJson());
+    setTitleText(description.isObject() ? description["SelectedSonoCraftName"].toString() : juce::String());
+
+    tabs.setOutline(0);
+    tabs.setIndent(0);
+    addAndMakeVisible(tabs);
+
+    saveButton.setButtonText(kSaveCaption);
+    saveButton.setImage(getImageResource("saveiconbutton_png"), kSaveImageHeight);
+    saveButton.onClick = [this] { saveButtonClicked(); };
+    addAndMakeVisible(saveButton);
+
+    statusTimer->setCallback([this](int id) {
+        if (id == kStatusTimer)
+            statusTick();
+    });
+}
+
+EditorContent::~EditorContent() {
+    statusTimer->stopTimer(kStatusTimer);
+    tabs.clearTabs();
+    parameterViews.clear();
+}
+
+void EditorContent::resized() {
+    const int w = getWidth();
+    const auto bounds = computeLayout(w, getHeight());
+    tabs.setBounds(bounds.tabs);
+    tabs.setTabBarDepth(kTabBarDepth);
+    title.setBounds(bounds.title);
+    saveButton.setBounds(bounds.saveButton);
+    parameterViews.resizeAll();
+    optionalWindow.setBounds(bounds.optionalWindow);
+
+    const bool wide = w >= kWideLimit;
+    const bool crossed = lastWidth == -1 || wide != (lastWidth >= kWideLimit);
+    if (crossed) {
+        buildTabs(!wide);
+        optionalWindow.setVisible(wide);
+        showMappingViewInOptionalWindow();
+    }
+    optionalWindow.inner.setBounds(bounds.mappingArea);
+    if (auto* mapping = findMappingModifierView(); mapping != nullptr && optionalWindow.isVisible())
+        mapping->setBounds(optionalWindow.inner.getLocalBounds());
+    for (auto* view : modifierViews)
+        view->resized();
+    lastWidth = w;
+    repaint();
+}
+
+void EditorContent::paint(juce::Graphics& g) {
+    g.fillAll(palette::darkest);
+    const auto tabArea = tabs.getBounds();
+    fillBottomRounded(g,
+                      {tabArea.getX(), tabArea.getBottom(), tabArea.getWidth(), getHeight() - 5 - tabArea.getBottom()},
+                      palette::dark);
+}
+
+void EditorContent::buildTabs(bool narrow) {
+    ++tabBuildCount;
+    selectedTabName = tabs.getCurrentTabIndex() >= 0 ? tabs.getCurrentTabName() : juce::String();
+    tabs.clearTabs();
+    parameterViews.clear();
+    modifierViews.clear();
+    modifierViewNames.clear();
+    otherTabs.clear();
+
+    auto addTab = [this](const juce::String& name, juce::Component* component) {
+        if (component != nullptr && name.isNotEmpty())  // the tab bar drops empty names
+            tabs.addTab(name, palette::dark, component, false);
+    };
+
+    const auto description = juce::JSON::parse(layout.getDescriptionJson());
+    if (const auto* entries = description["Tabs"].getArray()) {
+        for (const auto& tab : *entries) {
+            const auto type = tab["Tab type"].toString();
+            const auto name = tab["Tab name"].toString();
+            const int section = tab.hasProperty("Tab effect id") ? (int)tab["Tab effect id"] : -1;
+            if (name.isEmpty())
+                continue;
+            if (type == "Parameters") {
+                addTab(name, parameterViews.createView(section, -1));
+            } else if (type == "Parameters (subsection)") {
+                const int subsection = tab.hasProperty("Tab subsection id") ? (int)tab["Tab subsection id"] : -1;
+                addTab(name, parameterViews.createView(section, subsection));
+            } else if (tabFactory == nullptr) {
+                continue;
+            } else if (type.startsWith("Special tab: ")) {
+                if (auto view = tabFactory->createSpecialTab(tab))
+                    addTab(name, otherTabs.add(view.release()));
+            } else if (type == "Product settings") {
+                if (auto view = tabFactory->createProductSettings(tab))
+                    addTab(name, otherTabs.add(view.release()));
+            } else if (type == "Modifier") {
+                auto view = tabFactory->createModifierView(tab);
+                if (view == nullptr)
+                    continue;
+                auto* added = modifierViews.add(view.release());
+                modifierViewNames.add(name);
+                addChildComponent(added);
+                if (narrow || name != kMappingTabName)
+                    addTab(name, added);
+            }
+        }
+    }
+
+    const int remembered = tabs.getTabNames().indexOf(selectedTabName);
+    if (selectedTabName.isNotEmpty() && remembered >= 0)
+        tabs.setCurrentTabIndex(remembered);
+    else if (tabs.getNumTabs() >= 2 && tabs.getTabNames()[0] == "Router")
+        tabs.setCurrentTabIndex(1);
+}
+
+juce::Component* EditorContent::findMappingModifierView() const {
+    const int index = modifierViewNames.indexOf(kMappingTabName);
+    return index >= 0 ? modifierViews[index] : nullptr;
+}
+
+void EditorContent::showMappingViewInOptionalWindow() {
+    auto* mapping = findMappingModifierView();
+    if (mapping == nullptr || !optionalWindow.isVisible())
+        return;
+    optionalWindow.inner.removeAllChildren();
+    optionalWindow.inner.addAndMakeVisible(mapping);
+}
+
+void EditorContent::saveButtonClicked() {
+    const auto& host = model.getHost();
+    if (host.isSelectedSonocraftUser())
+        invokeApplicationCommand(kShowUserSonocraftStoreDialog);
+    else if (host.isSelectedSonocraftFactory())
+        invokeApplicationCommand(kShowTemplateSaveDialog);
+}
+
+void EditorContent::setSavingState(SavingState state, const char* caption) {
+    {
+        const juce::ScopedLock scoped(savingLock);
+        savingState = state;
+        ticksInState = 0;
+    }
+    const bool busy = state != SavingState::idle;
+    saveButton.setButtonText(caption);
+    saveButton.setTextOnly(busy);
+    saveButton.setToggleState(busy, juce::dontSendNotification);
+    saveButton.repaint();
+    if (busy)
+        statusTimer->startTimer(kStatusTimer, kStatusPeriodMs);
+    else
+        statusTimer->stopTimer(kStatusTimer);
+}
+
+void EditorContent::showSavingStatus() {
+    setSavingState(SavingState::sending, kSavingCaption);
+}
+void EditorContent::showSavingSucceeded() {
+    setSavingState(SavingState::succeeded, kSavedCaption);
+}
+void EditorContent::showSavingFailed() {
+    setSavingState(SavingState::failed, kFailedCaption);
+}
+
+void EditorContent::statusTick() {
+    SavingState state;
+    int ticks;
+    {
+        const juce::ScopedLock scoped(savingLock);
+        state = savingState;
+        ticks = ++ticksInState;
+    }
+    switch (state) {
+        case SavingState::sending:
+            if (ticks >= kConfirmationTimeoutTicks)
+                showSavingFailed();
+            else if (ticks == kSavedHoldTicks)
+                saveButton.setButtonText(kSentCaption);
+            break;
+        case SavingState::succeeded:
+            if (ticks >= kSavedHoldTicks)
+                setSavingState(SavingState::idle, kSaveCaption);
+            break;
+        case SavingState::failed:
+            if (ticks >= kFailedHoldTicks)
+                setSavingState(SavingState::idle, kSaveCaption);
+            break;
+        case SavingState::idle:
+            statusTimer->stopTimer(kStatusTimer);
+            break;
+    }
+}
+
+}  // namespace ui::editor

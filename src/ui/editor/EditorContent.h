@@ -1,0 +1,108 @@
+#pragma once
+
+#include "ui/editor/EditorLayoutModel.h"
+#include "ui/editor/EditorTabFactoryIf.h"
+#include "ui/editor/ParameterViews.h"
+#include "ui/pages/ImageAndTextButtonWithBorder.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// The editor page of one SonoCraft: the title, the tabs of the layout
+// description, the save button, and from 1280 pixels on the "MAPPING"
+// modifier view in a panel right of the tabs. Built anew for each SonoCraft.
+// Message thread only; `savingLock` guards the saving status.
+class EditorContent : public juce::Component {
+public:
+    static constexpr int kTabAreaMaximumWidth = 640;
+    static constexpr int kOptionalWindowWidth = 640;
+    static constexpr int kWideLimit = kTabAreaMaximumWidth + kOptionalWindowWidth;
+    static constexpr int kTabsTop = 54;
+    static constexpr int kTabBarDepth = 36;
+    static constexpr int kStatusTimer = 1;
+    static constexpr int kStatusPeriodMs = 500;
+    // Ticks a sent save may wait for the confirmation before it counts as failed.
+    static constexpr int kConfirmationTimeoutTicks = 20;
+
+    static constexpr const char* kSaveCaption = "Save SonoCraft";
+    static constexpr const char* kSavingCaption = "Saving SonoCraft";
+    static constexpr const char* kSentCaption = "Sent...";
+    static constexpr const char* kSavedCaption = "SonoCraft saved successfully";
+    static constexpr const char* kFailedCaption = "SonoCraft not saved";
+
+    static constexpr juce::CommandID kShowUserSonocraftStoreDialog = 0x201020;
+    static constexpr juce::CommandID kShowTemplateSaveDialog = 0x201060;
+
+    struct Layout {
+        juce::Rectangle<int> tabs, title, saveButton, optionalWindow, mappingArea;
+    };
+    static Layout computeLayout(int width, int height);
+
+    // The panel right of the tabs that holds the "MAPPING" view on wide pages.
+    class OptionalMappingWindow : public juce::Component {
+    public:
+        OptionalMappingWindow() { addAndMakeVisible(inner); }
+        void paint(juce::Graphics& g) override;
+        juce::Component inner;
+    };
+
+    EditorContent(EditorModel& model, EditorLayoutModel& layout, TimerFactory timers, EditorTabFactoryIf* tabs);
+    ~EditorContent() override;
+
+    void setTitleText(const juce::String& text) { title.setText(text, juce::dontSendNotification); }
+    juce::String getTitleText() const { return title.getText(); }
+
+    // Saving: "Saving SonoCraft" at once, "Sent..." while no answer came;
+    // success only on a confirmation, an error on failure or time-out.
+    void showSavingStatus();
+    void showSavingSucceeded();
+    void showSavingFailed();
+    juce::String getSaveCaption() const { return saveButton.getButtonText(); }
+    void saveButtonClicked();
+
+    void refreshControlValues() { parameterViews.refreshAllFromModel(); }
+    void updateModifierLinks() { parameterViews.updateAllModifierLinks(); }
+    void refreshModifierRanges() { parameterViews.refreshAllModifierRanges(); }
+
+    void buildTabs(bool narrow);
+    juce::Component* findMappingModifierView() const;
+    void showMappingViewInOptionalWindow();
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+    juce::TabbedComponent& getTabs() { return tabs; }
+    ParameterViews& getParameterViews() { return parameterViews; }
+    OptionalMappingWindow& getOptionalMappingWindow() { return optionalWindow; }
+    juce::Button& getSaveButton() { return saveButton; }
+    int getTabBuildCount() const { return tabBuildCount; }
+
+private:
+    enum class SavingState { idle, sending, succeeded, failed };
+    void statusTick();
+    void setSavingState(SavingState state, const char* caption);
+
+    EditorModel& model;
+    EditorLayoutModel& layout;
+    EditorTabFactoryIf* tabFactory;
+    juce::Label title;
+    ImageAndTextButtonWithBorder saveButton;
+    // Modifier views with their tab names, in tab order.
+    juce::OwnedArray<juce::Component> modifierViews;
+    juce::StringArray modifierViewNames;
+    juce::OwnedArray<juce::Component> otherTabs;
+    OptionalMappingWindow optionalWindow;
+    ParameterViews parameterViews;
+    juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
+    int lastWidth = -1;
+    juce::String selectedTabName;
+    int tabBuildCount = 0;
+
+    juce::CriticalSection savingLock;
+    SavingState savingState = SavingState::idle;
+    int ticksInState = 0;
+    std::unique_ptr<TimerService> statusTimer;
+};
+
+}  // namespace ui::editor

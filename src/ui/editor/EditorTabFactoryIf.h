@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// Makes the editor tabs that are not parameter tabs, each from its entry of
+// the layout description: the special views, the modifier views and the
+// product settings tab. Null: the page shows no tab for the entry.
+class EditorTabFactoryIf {
+public:
+    virtual ~EditorTabFactoryIf() = default;
+
+    // "Tab type" is one of the "Special tab: ..." types.
+    virtual std::unique_ptr<juce::Component> createSpecialTab(const juce::var& tab) = 0;
+    // A "Modifier" entry with its modifiers and parameter names.
+    virtual std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) = 0;
+    // The "Product settings" entry with its "CommandProtocolSettingsToShow".
+    virtual std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) = 0;
+};
+
+}  // namespace ui::editor

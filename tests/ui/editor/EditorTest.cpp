@@ -1,0 +1,253 @@
+#include "ui/editor/Editor.h"
+
+#include "catalogue/effects/ModelRegistry.h"
+
+#include "EditorFixture.h"
+#include "ui/ComponentRendering.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::editor {
+namespace {
+
+using namespace ui::editor::testing;
+
+// Plain panels for the tabs other parts of the editor fill.
+class PanelTabFactory : public EditorTabFactoryIf {
+public:
+    std::unique_ptr<juce::Component> createSpecialTab(const juce::var& tab) override { return make(tab); }
+    std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) override { return make(tab); }
+    std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) override { return make(tab); }
+
+private:
+    static std::unique_ptr<juce::Component> make(const juce::var& tab) {
+        return std::make_unique<juce::Component>(tab["Tab name"].toString());
+    }
+};
+
+// Records the commands the page invokes.
+class CommandLog : public juce::ApplicationCommandTarget {
+public:
+    CommandLog() { getApplicationCommandManager().setFirstCommandTarget(this); }
+    ~CommandLog() override { deleteApplicationCommandManager(); }
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands(juce::Array<juce::CommandID>& out) override {
+        out.addArray({EditorContent::kShowUserSonocraftStoreDialog, EditorContent::kShowTemplateSaveDialog});
+    }
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override {
+        info.setInfo(juce::String(id), {}, "test", 0);
+    }
+    bool perform(const InvocationInfo& info) override {
+        performed.push_back(info.commandID);
+        return true;
+    }
+    std::vector<juce::CommandID> performed;
+};
+
+class EditorTest : public EditorFixture {
+protected:
+    Editor& open(uint16_t product, int width, int height) {
+        connect(product);
+        return show(width, height);
+    }
+    // The page of the SonoCraft in the current slot.
+    Editor& show(int width, int height) {
+        layout.rebuild();
+        layout.setSize(width, height);
+        editor.setSize(width, height);
+        editor.recreateContent();
+        return editor;
+    }
+    EditorContent& page() { return *editor.getContent(); }
+    juce::StringArray tabNames() { return page().getTabs().getTabNames(); }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    PanelTabFactory factory;
+    Editor editor{model, layout, timers.factory(), &factory};
+};
+
+TEST_F(EditorTest, PageGeometry) {
+    for (int height : {600, 720, 1000}) {
+        const auto l = EditorContent::computeLayout(1280, height);
+        EXPECT_EQ(l.saveButton.getHeight(), 60);
+        EXPECT_EQ(l.saveButton.getY(), height - 70);
+        EXPECT_EQ(l.tabs, juce::Rectangle<int>(0, 54, 635, height - 129));
+        EXPECT_EQ(l.title, juce::Rectangle<int>(0, 0, 635, 49));
+        EXPECT_EQ(l.optionalWindow, juce::Rectangle<int>(640, 90, 635, height - 95));
+        EXPECT_EQ(l.mappingArea, juce::Rectangle<int>(0, 0, 635, height - 165));
+    }
+    EXPECT_EQ(EditorContent::computeLayout(500, 700).tabs.getWidth(), 495);
+}
+
+TEST_F(EditorTest, MappingMovesIntoTheOptionalWindowFrom1280Pixels) {
+    open(kPalisadeV1, 1279, 800);
+    auto& content = page();
+    ASSERT_TRUE(tabNames().contains("MAPPING")) << tabNames().joinIntoString(", ");
+    EXPECT_FALSE(content.getOptionalMappingWindow().isVisible());
+    EXPECT_EQ(content.getSaveButton().getBounds(), juce::Rectangle<int>(5, 730, 615, 60));
+
+    editor.setSize(1280, 800);
+    EXPECT_FALSE(tabNames().contains("MAPPING"));
+    ASSERT_TRUE(content.getOptionalMappingWindow().isVisible());
+    auto* mapping = content.findMappingModifierView();
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_EQ(mapping->getParentComponent(), &content.getOptionalMappingWindow().inner);
+    EXPECT_EQ(content.getLocalArea(mapping, mapping->getLocalBounds()).getPosition(), juce::Point<int>(640, 90));
+    EXPECT_EQ(mapping->getWidth(), 635);
+
+    editor.setSize(1279, 800);
+    EXPECT_TRUE(tabNames().contains("MAPPING"));
+    EXPECT_FALSE(content.getOptionalMappingWindow().isVisible());
+}
+
+TEST_F(EditorTest, ResizingWithinOneLayoutKeepsTheTabsAndTheCurrentTab) {
+    open(kMarlinDelay, 900, 700);
+    auto& content = page();
+    ASSERT_GE(content.getTabs().getNumTabs(), 2);
+    const int builds = content.getTabBuildCount();
+    content.getTabs().setCurrentTabIndex(1);
+    const auto* current = content.getTabs().getCurrentContentComponent();
+    editor.setSize(1100, 700);
+    editor.setSize(1100, 760);
+    EXPECT_EQ(content.getTabBuildCount(), builds);
+    EXPECT_EQ(content.getTabs().getCurrentContentComponent(), current);
+    EXPECT_EQ(content.getSaveButton().getY(), 760 - 70);
+
+    // Crossing the wide limit rebuilds, and the current tab stays by name.
+    const auto name = content.getTabs().getCurrentTabName();
+    editor.setSize(1300, 760);
+    EXPECT_EQ(content.getTabBuildCount(), builds + 1);
+    EXPECT_EQ(content.getTabs().getCurrentTabName(), name);
+}
+
+TEST_F(EditorTest, TitleShowsTheSelectedNameAndNoPlaceholder) {
+    host.selectedName = "Tape Echo";
+    open(kMarlinDelay, 900, 700);
+    EXPECT_EQ(page().getTitleText(), "Tape Echo");
+    editor.setPresetNameText("Renamed");
+    EXPECT_EQ(page().getTitleText(), "Renamed");
+
+    EditorLayoutModel empty(model);  // never built: no description
+    EditorContent content(model, empty, timers.factory(), &factory);
+    EXPECT_EQ(content.getTitleText(), "");
+    content.setSize(900, 700);
+    EXPECT_EQ(content.getTabs().getNumTabs(), 0);
+}
+
+TEST_F(EditorTest, TabsFollowTheDescription) {
+    open(kTrellis, 900, 700);
+    const auto description = parsedDescription();
+    juce::StringArray expected;
+    for (const auto& tab : tabs())
+        expected.add(tab["Tab name"].toString());
+    EXPECT_EQ(tabNames(), expected);
+    // Every parameter tab holds a view with the controls of its group.
+    EXPECT_GT(page().getParameterViews().getViews().size(), 0);
+    for (auto* view : page().getParameterViews().getViews())
+        EXPECT_FALSE(view->getControls().isEmpty());
+}
+
+TEST_F(EditorTest, WithoutAnEditorFlagThePageStaysAsItIs) {
+    host.hasEditor = false;
+    open(kMarlinDelay, 900, 700);
+    EXPECT_EQ(editor.getContent(), nullptr);
+    editor.refreshFromModel();  // no page: nothing happens
+    host.hasEditor = true;
+    editor.recreateContent();
+    auto* first = editor.getContent();
+    ASSERT_NE(first, nullptr);
+    host.hasEditor = false;
+    editor.recreateContent();
+    EXPECT_EQ(editor.getContent(), first);
+    editor.deleteContent();
+    EXPECT_EQ(editor.getContent(), nullptr);
+}
+
+TEST_F(EditorTest, SaveOpensTheDialogThatFitsTheSelection) {
+    CommandLog log;
+    open(kMarlinDelay, 900, 700);
+    page().saveButtonClicked();
+    EXPECT_TRUE(log.performed.empty());
+    host.selectedIsFactory = true;
+    page().saveButtonClicked();
+    host.selectedIsUser = true;  // a user SonoCraft wins even when its id looks like a factory one
+    page().saveButtonClicked();
+    EXPECT_EQ(log.performed, (std::vector<juce::CommandID>{0x201060, 0x201020}));
+}
+
+TEST_F(EditorTest, SavingSucceedsOnlyOnConfirmation) {
+    open(kMarlinDelay, 900, 700);
+    auto& content = page();
+    editor.showSavingStatus();
+    EXPECT_EQ(content.getSaveCaption(), "Saving SonoCraft");
+    EXPECT_TRUE(content.getSaveButton().getToggleState());
+    timers.advanceBy(500);
+    EXPECT_EQ(content.getSaveCaption(), "Saving SonoCraft");
+    timers.advanceBy(500);
+    EXPECT_EQ(content.getSaveCaption(), "Sent...");
+
+    editor.showSavingSucceeded();
+    EXPECT_EQ(content.getSaveCaption(), "SonoCraft saved successfully");
+    timers.advanceBy(1000);
+    EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
+    EXPECT_FALSE(content.getSaveButton().getToggleState());
+
+    // No answer at all: an error, then back to the plain button.
+    editor.showSavingStatus();
+    timers.advanceBy(EditorContent::kConfirmationTimeoutTicks * 500);
+    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
+    timers.advanceBy(5000);
+    EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
+
+    editor.showSavingStatus();
+    editor.showSavingFailed();
+    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
+}
+
+TEST_F(EditorTest, RefreshFromModelUpdatesChangedControls) {
+    open(kMarlinDelay, 900, 700);
+    auto* view = page().getParameterViews().getViews()[0];
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->getControls().isEmpty());
+    auto& binding = view->getControls()[0]->getBinding();
+    const int other = binding.cachedValue == binding.minimum ? binding.maximum : binding.minimum;
+    list.setParameterValue(binding.section, binding.parameter, other);
+    editor.refreshFromModel();
+    EXPECT_EQ(binding.cachedValue, other);
+}
+
+void writeScreenshot(Editor& editor, const char* fileName) {
+    ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+    const auto image = uitest::render(editor, juce::Colour(0xff0e222c));
+    EXPECT_TRUE(uitest::writeArtifact(image, fileName));
+}
+
+TEST_F(EditorTest, Screenshots) {
+    host.selectedName = "Golden Hour Echo";
+    open(kMarlinDelay, 900, 720);
+    writeScreenshot(editor, "editor-delay.png");
+
+    host.selectedName = "Board Slot Lead";
+    auto& slot = connect(kPalisade);
+    for (const auto& name : catalogue::effects::getProductEffectTypeNames(kPalisade))
+        if (juce::String(name).contains("Delay") && slot.selectEffect(juce::String(name)))
+            break;
+    ASSERT_TRUE(slot.getCurrentEffectName().contains("Delay"));
+    // The router switches the board slot's sections on.
+    for (int s = 0; s < slot.getCurrentEffectSectionCount(); ++s) {
+        const auto [section, parameter] = slot.getCurrentEffectSection(s)->getSwitch();
+        if (section >= 0)
+            list.setParameterValueInSection(section, parameter, 1);
+    }
+    show(1280, 720);
+    EXPECT_GT(page().getParameterViews().getViews().size(), 1);
+    writeScreenshot(editor, "editor-pedalboard-slot.png");
+
+    host.selectedName = "Squash";
+    open(kMonolith, 900, 720);
+    writeScreenshot(editor, "editor-compressor.png");
+}
+
+}  // namespace
+}  // namespace ui::editor

@@ -3,7 +3,7 @@
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/EditorModel.h"
 
-#include "FakeEditorHost.h"
+#include "ui/FakeEditorHost.h"
 #include "loopback/ManualTimerService.h"
 #include "ui/editor/EditorTimers.h"
 

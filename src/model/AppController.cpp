@@ -17,8 +17,8 @@ AppController::AppController(AppModel& model_, device::EventSinkIf& events_)
     : model(model_), events(events_), store(model_.getStorage()), saving(model_.getProductStates(), store) {}
 
 void AppController::renameBoard(const juce::String& boardId, const juce::String& newName) {
-    model.renameBoard(boardId, newName);
-    events.postEvent(new BoardRenamedMessage(boardId, newName));
+    if (model.renameBoard(boardId, newName))
+        events.postEvent(new BoardRenamedMessage(boardId, newName));
 }
 
 void AppController::swapBoards(const juce::String& boardId, int first, int second) {

@@ -11,7 +11,8 @@ namespace model {
 // each changes the model or the content database and then announces the
 // change on the event bus, posted (handled later on the message thread) or
 // delivered directly (handled before the action returns). Refused actions
-// announce nothing, except a deletion, which always reports its outcome.
+// (also renaming a board or SonoCraft nobody has) announce nothing, except a
+// deletion, which always reports its outcome.
 // Runs on the message thread.
 class AppController {
 public:

@@ -441,10 +441,10 @@ bool AppModel::clearBoardSelections() {
     return all;
 }
 
-void AppModel::renameBoard(const juce::String& id, const juce::String& name) {
+bool AppModel::renameBoard(const juce::String& id, const juce::String& name) {
     const juce::ScopedLock scoped(lock);
-    if (const auto boards = currentBoards())
-        boards->renameBoard(id, name);
+    const auto boards = currentBoards();
+    return boards != nullptr && boards->renameBoard(id, name);
 }
 
 bool AppModel::moveBoard(const juce::String& id, int from, int to) {

@@ -186,7 +186,8 @@ public:
     bool selectBoardByIndex(int index);
     // Selects the board with the empty id in every board product; true when all had one.
     bool clearBoardSelections();
-    void renameBoard(const juce::String& id, const juce::String& name);
+    // False when no board of the current product has the id.
+    bool renameBoard(const juce::String& id, const juce::String& name);
     bool moveBoard(const juce::String& id, int from, int to);
     bool swapBoards(const juce::String& id, int a, int b);
     bool isBoardNameUnique(const juce::String& name) const;

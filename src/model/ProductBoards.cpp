@@ -88,10 +88,15 @@ bool ProductBoards::isBoardNameUnique(const juce::String& name) const {
     return true;
 }
 
-void ProductBoards::renameBoard(const juce::String& id, const juce::String& name) {
-    for (auto* board : state.boards)
-        if (board->id == id)
+bool ProductBoards::renameBoard(const juce::String& id, const juce::String& name) {
+    bool renamed = false;
+    for (auto* board : state.boards) {
+        if (board->id == id) {
             board->name = name;
+            renamed = true;
+        }
+    }
+    return renamed;
 }
 
 bool ProductBoards::swapBoards(const juce::String& id, int a, int b) {

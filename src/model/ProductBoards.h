@@ -36,8 +36,8 @@ public:
     juce::String getBoardSlotSonocraftId(int board, int slot) const;
     bool isBoardNameUnique(const juce::String& name) const;
 
-    // Every board with that id is renamed.
-    void renameBoard(const juce::String& id, const juce::String& name);
+    // Every board with that id is renamed; false when none has it.
+    bool renameBoard(const juce::String& id, const juce::String& name);
     // Only when id is the id of board a.
     bool swapBoards(const juce::String& id, int a, int b);
     // Only when id is the id of board from; a negative to means the last place.

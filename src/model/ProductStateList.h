@@ -2,7 +2,6 @@
 
 #include "catalogue/products/ProductModelDefinition.h"
 #include "model/ProductState.h"
-#include "model/ProductStatesIf.h"
 
 #include <juce_core/juce_core.h>
 
@@ -20,8 +19,10 @@ namespace model {
 // read together by getCurrentSlotPresetModel); it is never held together with
 // a slot's lock. The states' contents are guarded by their users (the model
 // lock of the application, the slot locks).
-class ProductStateList : public ProductStatesIf {
+class ProductStateList {
 public:
+    static constexpr uint16_t kNoProduct = 0xFFFF;
+
     // Every product of getSupportedProductIds, in that order.
     ProductStateList();
     // One state per definition, in order.
@@ -32,17 +33,17 @@ public:
     // returns its index, or -1 (current product unchanged) when none has it.
     int selectProduct(uint16_t productId);
     // A connection: the product becomes current with slot 0 and empty boards.
-    void connectProduct(uint16_t productId) override;
+    void connectProduct(uint16_t productId);
     // A disconnection: only the connected id is cleared; the product connected
     // last stays current with its slots and boards.
-    void disconnectProduct() override;
+    void disconnectProduct();
     void setCurrentSlotIndex(int index);
     int getCurrentSlotIndex() const;
     // Null while there is no current product or slot.
     SlotPresetModel* getCurrentSlotPresetModel() const;
     ProductState* getCurrentProductState() const;
-    int getConnectedProductId() const override { return connectedProductId.load(); }
-    juce::String getCurrentModelName() const override;
+    int getConnectedProductId() const { return connectedProductId.load(); }
+    juce::String getCurrentModelName() const;
     // Makes the product current and returns its slot n; null (current product
     // unchanged) when no state has the id, null when n is no slot of it.
     SlotPresetModel* getSlotOfProduct(int productId, int n);
@@ -52,11 +53,11 @@ public:
 
     // --- lookups by product id (never change the current product) ------------
     int indexOfProduct(int productId) const;  // -1
-    juce::String getProductName(int productId) const override;
-    juce::String getBetaKey(int productId) const override;
+    juce::String getProductName(int productId) const;
+    juce::String getBetaKey(int productId) const;
     bool haveSameProductName(int productIdA, int productIdB) const;
-    bool productSendsSonocraftTexts(int productId) const override;
-    bool productNeedsConnection(int productId) const override;
+    bool productSendsSonocraftTexts(int productId) const;
+    bool productNeedsConnection(int productId) const;
     // Preset values of the product's first slot; -1.
     int getPresetValueCount(int productId) const;
     juce::StringArray getBoardProductNames() const;

@@ -55,7 +55,7 @@ TEST_F(AppControllerTest, BoardActionsPostOnlyWhatWasDone) {
     controller->moveBoard("Board 2", 2, 126);
     controller->renameBoard("no such board", "Name");
     controller->renameBoard("Board 0", "Live");
-    EXPECT_EQ(postedTypes(), (std::vector<int>{69, 68, 67, 67}));
+    EXPECT_EQ(postedTypes(), (std::vector<int>{69, 68, 67}));
 
     const auto swapped = events.lastPosted<model::BoardSwappedMessage>();
     EXPECT_EQ(swapped->boardId, "Board 0");

@@ -80,7 +80,8 @@ TEST_F(ProductBoardsTest, SwapBoardsNeedsIdOfFirstBoard) {
 
 TEST_F(ProductBoardsTest, RenameSelectAndUniqueNames) {
     state.boards[5]->id = "id1";
-    boards.renameBoard("id1", "Live");
+    EXPECT_TRUE(boards.renameBoard("id1", "Live"));
+    EXPECT_FALSE(boards.renameBoard("none", "Other"));
     EXPECT_EQ(state.boards[1]->name, "Live");
     EXPECT_EQ(state.boards[5]->name, "Live");
     EXPECT_FALSE(boards.isBoardNameUnique("Live"));

@@ -172,10 +172,9 @@ TEST(ProductStateListTest, ConnectionMakesTheProductCurrentAndDisconnectionKeeps
     list.setCurrentSlotIndex(2);
     EXPECT_EQ(list.getCurrentSlotPresetModel(), list.getState(list.indexOfProduct(kTripleDelay))->getSlot(2));
 
-    ProductStatesIf& states = list;
-    states.disconnectProduct();
-    EXPECT_EQ(states.getConnectedProductId(), ProductStateList::kNoProduct);
-    EXPECT_EQ(states.getCurrentModelName(), "Marlin Triple Delay");
+    list.disconnectProduct();
+    EXPECT_EQ(list.getConnectedProductId(), ProductStateList::kNoProduct);
+    EXPECT_EQ(list.getCurrentModelName(), "Marlin Triple Delay");
     ASSERT_NE(list.getCurrentProductState(), nullptr);
     EXPECT_EQ(list.getCurrentProductState()->productId, kTripleDelay);
     EXPECT_EQ(list.getCurrentSlotIndex(), 2);

@@ -2,20 +2,51 @@
 
 #include "BinaryData.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace ui {
+
+namespace {
+
+// The hash the generated lookup dispatches on: h * 31 + byte, bytes signed.
+juce::uint32 nameHash(const char* name) {
+    juce::uint32 hash = 0;
+    for (; *name != 0; ++name)
+        hash = 31 * hash + static_cast<juce::uint32>(static_cast<juce::int32>(static_cast<signed char>(*name)));
+    return hash;
+}
+
+using HashedName = std::pair<juce::uint32, const char*>;
+
+// Every entry's name by its hash, built once; lookups allocate nothing.
+const std::vector<HashedName>& namesByHash() {
+    static const std::vector<HashedName> names = [] {
+        std::vector<HashedName> list;
+        for (int i = 0; i < BinaryData::namedResourceListSize; ++i)
+            list.emplace_back(nameHash(BinaryData::namedResourceList[i]), BinaryData::namedResourceList[i]);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return names;
+}
+
+}  // namespace
 
 const char* findResource(const char* name, int& size) {
     size = 0;
     if (name == nullptr || *name == 0)
         return nullptr;
-    int found = 0;
-    const char* data = BinaryData::getNamedResource(name, found);
-    // The generated lookup goes by the hash of the name alone: a different
-    // name with the same hash must not be handed that entry.
-    if (data == nullptr || BinaryData::getNamedResourceOriginalFilename(name) == nullptr)
+    // The generated lookup goes by the hash alone; the name of the entry with
+    // that hash is compared too, so a colliding name gets nothing.
+    const juce::uint32 hash = nameHash(name);
+    const auto& names = namesByHash();
+    const auto entry = std::lower_bound(names.begin(), names.end(), HashedName(hash, nullptr),
+                                        [](const HashedName& a, const HashedName& b) { return a.first < b.first; });
+    if (entry == names.end() || entry->first != hash || std::strcmp(entry->second, name) != 0)
         return nullptr;
-    size = found;
-    return data;
+    return BinaryData::getNamedResource(entry->second, size);
 }
 
 const void* getResourceData(const char* name, int& size) {

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace framework::xml {
@@ -92,7 +93,7 @@ private:
         if (!countNode())
             return;
 
-        auto element = std::make_unique<juce::XmlElement>(fromExpat(name));
+        auto element = std::make_unique<juce::XmlElement>(identifierOf(name));
         for (int i = 0; attributes[i] != nullptr; i += 2) {
             if (i / 2 >= kMaxAttributesPerElement) {
                 fail("an XML element with more than " + juce::String(kMaxAttributesPerElement) + " attributes");
@@ -100,7 +101,7 @@ private:
             }
             if (!countNode())
                 return;
-            element->setAttribute(juce::Identifier(fromExpat(attributes[i])), fromExpat(attributes[i + 1]));
+            element->setAttribute(identifierOf(attributes[i]), fromExpat(attributes[i + 1]));
         }
         open.push_back({std::move(element), {}});
     }
@@ -120,8 +121,18 @@ private:
             open.back().children.push_back(std::move(closed.element));
     }
 
+    // Names repeat from element to element; each is made an identifier once
+    // (a lookup in JUCE's shared string pool, under its lock).
+    const juce::Identifier& identifierOf(const XML_Char* name) {
+        const auto found = identifiers.find(name);
+        if (found != identifiers.end())
+            return found->second;
+        return identifiers.emplace(name, juce::Identifier(fromExpat(name))).first->second;
+    }
+
     XML_Parser parser;
     const XmlReadLimits& limits;
+    std::unordered_map<std::string, juce::Identifier> identifiers;
     std::vector<OpenElement> open;
     std::string text;
     size_t nodes = 0;

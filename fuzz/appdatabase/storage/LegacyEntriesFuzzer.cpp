@@ -4,6 +4,7 @@
 // entry's product is given.
 #include "appdatabase/storage/ImageFileName.h"
 #include "appdatabase/storage/LegacyEntries.h"
+#include "framework/text/Utf8Text.h"
 
 #include <cstdlib>
 
@@ -27,8 +28,7 @@ void checkImageName(const juce::String& url) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The texts reach these functions as JUCE strings, already decoded by the
     // XML and properties readers, so only valid UTF-8 stands for real input.
-    if (size > 1 << 16 ||
-        !juce::CharPointer_UTF8::isValidString(reinterpret_cast<const char*>(data), static_cast<int>(size)))
+    if (size > 1 << 16 || !framework::text::Utf8Text::isValid(reinterpret_cast<const char*>(data), size))
         return 0;
     const juce::String text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
     const juce::String key = text.upToFirstOccurrenceOf("\n", false, false);

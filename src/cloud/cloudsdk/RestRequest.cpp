@@ -1,5 +1,9 @@
 #include "cloud/cloudsdk/RestRequest.h"
 
+#include "framework/text/Utf8Text.h"
+
+#include <algorithm>
+
 #include <vector>
 
 namespace cloudsdk {
@@ -55,53 +59,12 @@ bool hasOverlongNumber(const juce::String& text) {
     return false;
 }
 
-// Strict UTF-8: overlong forms, surrogates and values past U+10FFFF become
-// U+FFFD (the framework's own check lets some through and then overruns its
-// buffers). The text ends at the first NUL, which no JSON text holds.
+// Malformed sequences become U+FFFD (the framework's own decoder overruns its
+// buffers on them). The text ends at the first NUL, which no JSON text holds.
 juce::String decodeResponseText(const juce::MemoryBlock& bytes) {
-    const auto* data = static_cast<const juce::uint8*>(bytes.getData());
-    const size_t size = bytes.getSize();
-    std::vector<juce::juce_wchar> characters;
-    characters.reserve(size + 1);
-    for (size_t i = 0; i < size;) {
-        const auto lead = data[i];
-        int extra = 0;
-        juce::uint8 low = 0x80, high = 0xbf;
-        juce::juce_wchar c = lead;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            extra = 1;
-            c = lead & 0x1f;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            extra = 2;
-            c = lead & 0x0f;
-            low = lead == 0xe0 ? 0xa0 : 0x80;
-            high = lead == 0xed ? 0x9f : 0xbf;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            extra = 3;
-            c = lead & 0x07;
-            low = lead == 0xf0 ? 0x90 : 0x80;
-            high = lead == 0xf4 ? 0x8f : 0xbf;
-        } else if (lead >= 0x80) {
-            extra = -1;
-        }
-        size_t taken = 1;
-        for (int k = 0; k < extra; ++k, ++taken) {
-            const auto next = i + taken < size ? data[i + taken] : 0;
-            if (next < (k == 0 ? low : 0x80) || next > (k == 0 ? high : 0xbf)) {
-                extra = -1;
-                break;
-            }
-            c = (c << 6) | (next & 0x3f);
-        }
-        if (extra < 0)
-            c = 0xfffd;
-        if (c == 0)
-            break;
-        characters.push_back(c);
-        i += taken;
-    }
-    characters.push_back(0);
-    return juce::String(juce::CharPointer_UTF32(characters.data()));
+    const auto* data = static_cast<const char*>(bytes.getData());
+    const auto* end = data + bytes.getSize();
+    return framework::text::Utf8Text::repair(data, static_cast<size_t>(std::find(data, end, '\0') - data));
 }
 
 }  // namespace

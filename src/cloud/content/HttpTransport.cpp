@@ -1,5 +1,7 @@
 #include "cloud/content/HttpTransport.h"
 
+#include "framework/text/Utf8Text.h"
+
 #include <curl/curl.h>
 
 #include <chrono>
@@ -134,7 +136,7 @@ bool HttpTransport::httpPost(const juce::String& extraHeaders, const juce::Strin
     if (!ok || curl_easy_perform(easy.handle) != CURLE_OK || body.overflowed)
         return false;
 
-    response = juce::String::fromUTF8(body.bytes.data(), static_cast<int>(body.bytes.size()));
+    response = framework::text::Utf8Text::repair(body.bytes.data(), body.bytes.size());
     return response.isNotEmpty();
 }
 

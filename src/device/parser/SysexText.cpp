@@ -1,5 +1,7 @@
 #include "device/parser/SysexText.h"
 
+#include "framework/text/Utf8Text.h"
+
 #include <algorithm>
 
 namespace device {
@@ -9,7 +11,7 @@ std::optional<juce::String> decodeUtf8(const uint8_t* text, size_t length) {
     if (length == 0)
         return juce::String();
     const auto* chars = reinterpret_cast<const char*>(text);
-    if (!juce::CharPointer_UTF8::isValidString(chars, static_cast<int>(length)))
+    if (!framework::text::Utf8Text::isValid(chars, length))
         return std::nullopt;
     return juce::String::fromUTF8(chars, static_cast<int>(length));
 }

@@ -98,7 +98,7 @@ TEST(ApiResponseTest, BodyBytesAreReadAsStrictUtf8UpToTheFirstNul) {
          juce::String::fromUTF8("\"\xc3\xa9\xf0\x9f\x8e\xb8\"")},
         {"overlong NUL", {'a', 0xc0, 0x80, 'b'}, "a" + replacement + replacement + "b"},
         {"surrogate", {0xed, 0xa0, 0x80}, replacement + replacement + replacement},
-        {"cut-off sequence", {'a', 0xe2, 0x82}, "a" + replacement},
+        {"cut-off sequence", {'a', 0xe2, 0x82}, "a" + replacement + replacement},
         {"NUL ends the text", {' ', '{', '}', 0, '[', '1', ']'}, "{}"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,42 @@
+#include "developer/DeveloperStyle.h"
+
+#include "ui/lookandfeel/Fonts.h"
+
+namespace developer::style {
+
+juce::Font labelFont() {
+    return ui::makeSansFont16();
+}
+
+juce::Font consoleFont() {
+    return juce::Font(juce::Font::getDefaultMonospacedFontName(), 12.0f, juce::Font::plain);
+}
+
+void setUpReadoutLabel(juce::Component& parent, juce::Label& label, const juce::Font& font) {
+    parent.addAndMakeVisible(label);
+    label.setJustificationType(juce::Justification::topLeft);
+    label.setColour(juce::Label::textColourId, kText);
+    label.setFont(font);
+}
+
+void setUpCaptionLabel(juce::Component& parent, juce::Label& label, const juce::String& text) {
+    parent.addAndMakeVisible(label);
+    label.setText(text, juce::dontSendNotification);
+    label.setJustificationType(juce::Justification::centred);
+    label.setColour(juce::Label::textColourId, kText);
+    label.setFont(labelFont());
+}
+
+juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds) {
+    return {18, 18, viewBounds.getWidth() - 36, viewBounds.getHeight() - 36};
+}
+
+juce::Rectangle<int> fullRow(int width, int y) {
+    return {5, y, width - 10, 55};
+}
+
+juce::Rectangle<int> centredButtonRow(int width, int y) {
+    return {(width - 10) / 2 - width / 6, y, width / 3, 55};
+}
+
+}  // namespace developer::style

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// The shared look of the developer views: dark teal pages, light text.
+namespace developer::style {
+
+inline const juce::Colour kViewBackground{0xff16323f};
+inline const juce::Colour kText{0xffe2e2e2};
+inline const juce::Colour kTabBackground{0xff0e222c};
+
+// Label font: the interface sans serif at 16.
+juce::Font labelFont();
+// Console font: a monospaced face at 12.
+juce::Font consoleFont();
+
+// Adds the label to the parent as a visible child, top-left, light text.
+void setUpReadoutLabel(juce::Component& parent, juce::Label& label, const juce::Font& font);
+// Adds the label to the parent as a visible, centred child with its text.
+void setUpCaptionLabel(juce::Component& parent, juce::Label& label, const juce::String& text);
+
+// The label inset by 18 on every side, the frame of the read-only tabs.
+juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds);
+
+// Rows 55 high in a page W wide: the full row at (5, y, W-10, 55) and a
+// button a third of W wide, centred.
+juce::Rectangle<int> fullRow(int width, int y);
+juce::Rectangle<int> centredButtonRow(int width, int y);
+
+}  // namespace developer::style

@@ -11,18 +11,27 @@ namespace librarian_support {
 using namespace appdatabase;
 
 BrowseLibrary::BrowseLibrary() {
-    const juce::String key = ContentDatabaseKey::deriveDefault();
-    resources.add("databaseV1_sqlite3", storage::TestContentDatabase::bytes(key));
-    SonocraftStorage::Services services;
-    services.resources = &resources;
-    services.contentUpdater = &lookup;
-    services.userAccount = &account;
-    services.databaseKey = key;
-    storageObject = std::make_unique<SonocraftStorage>(profile.getDataFolder(), services);
+    resources.add("databaseV1_sqlite3", storage::TestContentDatabase::bytes(ContentDatabaseKey::deriveDefault()));
+    start();
     // Start from an empty library.
     storageObject->getDBal().exec(
         "DELETE FROM sonocraft; DELETE FROM artist; DELETE FROM product; DELETE FROM effect; "
         "DELETE FROM joinProductEffect;");
+    storageObject->getDBal().createTableIndices.execute();
+}
+
+void BrowseLibrary::start() {
+    SonocraftStorage::Services services;
+    services.resources = &resources;
+    services.contentUpdater = &lookup;
+    services.userAccount = &account;
+    services.databaseKey = ContentDatabaseKey::deriveDefault();
+    storageObject = std::make_unique<SonocraftStorage>(profile.getDataFolder(), services);
+}
+
+void BrowseLibrary::restart() {
+    storageObject.reset();
+    start();
 }
 
 BrowseLibrary::~BrowseLibrary() {

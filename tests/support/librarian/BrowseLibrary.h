@@ -35,8 +35,12 @@ public:
     // Many inserts in one transaction.
     bool begin();
     bool commit();
+    // The storage started again on the same file, as after a restart.
+    void restart();
 
 private:
+    void start();
+
     storage::TemporaryProfile profile;
     storage::FakeResources resources;
     storage::FakeUserAccount account;

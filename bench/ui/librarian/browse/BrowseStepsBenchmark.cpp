@@ -1,0 +1,243 @@
+// The library pane's browse steps on a generated library, each measured as
+// the pane sees it: from the click to the JSON text of the next level, with
+// the queries and the row building included.
+//
+// Options (before Google Benchmark's own):
+//   --presets=N   presets in the library (default 100000; 100 to 10000000)
+//   --artists=N   artists (default 1500)
+// Targets: one frame at 60 Hz (16 ms) per step at 100,000 presets, 50 ms at
+// 1,000,000.
+#include "appdatabase/ProductEffectIdsMap.h"
+#include "librarian/BrowseLibrary.h"
+#include "librarian/FakeBrowseModel.h"
+#include "librarian/RecordingBrowseEvents.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace appdatabase;
+namespace keys = librarian::keys;
+
+struct Options {
+    int presets = 100000;
+    int artists = 1500;
+};
+
+Options& options() {
+    static Options instance;
+    return instance;
+}
+
+// Proportions of a large library, as in the content database benchmark: many
+// artists with a few dozen presets each, a few dozen products, most of them
+// single-effect pedals.
+constexpr int kProducts = 60;
+constexpr int kMultiEffectProducts = 4;
+constexpr int kEffectsPerMultiEffectProduct = 19;
+constexpr int kFirstProductId = 1000;
+constexpr int kFirstEffectId = 5000;
+constexpr int kFavouriteStride = 997;
+// Each step's setup walks the pane to the level before it, untimed; a fixed
+// count keeps the run short on large libraries.
+constexpr int kIterations = 20;
+
+constexpr int kSingleEffectProduct = kFirstProductId + 10;
+constexpr int kMultiEffectProduct = kFirstProductId + 1;
+
+int effectCountOf(int productIndex) {
+    return productIndex < kMultiEffectProducts ? kEffectsPerMultiEffectProduct : 1;
+}
+
+int effectIdOf(int productIndex, int effectIndex) {
+    return kFirstEffectId + productIndex * kEffectsPerMultiEffectProduct + effectIndex;
+}
+
+// A fixed scramble of the preset index, so that an artist's presets spread
+// over many products.
+int scatter(int index, int range) {
+    std::uint64_t x = static_cast<std::uint64_t>(index) + 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<int>((x ^ (x >> 31)) % static_cast<std::uint64_t>(range));
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "library build failed: %s\n", what);
+    std::exit(2);
+}
+
+// The library and a browse state over it, built once for all steps.
+struct Browser {
+    librarian_support::BrowseLibrary library;
+    librarian_support::FakeBrowseModel model;
+    librarian_support::RecordingBrowseEvents events;
+    std::unique_ptr<librarian::LibraryBrowseState> state;
+
+    Browser() {
+        build();
+        library.restart();  // browse on a fresh connection, as after a start
+        librarian::LibraryBrowseState::Services services;
+        services.storage = &library.storage();
+        services.model = &model;
+        services.events = &events;
+        services.contentImageFolder = "/content/img";
+        events.storage = &library.storage();
+        state = std::make_unique<librarian::LibraryBrowseState>(services);
+    }
+
+    void build() {
+        for (int a = 0; a < options().artists; ++a)
+            library.addArtist("artist" + juce::String(a), "Artist " + juce::String(a));
+        for (int p = 0; p < kProducts; ++p) {
+            std::vector<int> effects;
+            for (int e = 0; e < effectCountOf(p); ++e) {
+                library.addEffect(effectIdOf(p, e), "Effect " + juce::String(effectIdOf(p, e)));
+                effects.push_back(effectIdOf(p, e));
+            }
+            library.addProduct(kFirstProductId + p, "Product " + juce::String(p), effects);
+        }
+        if (!library.begin())
+            fail("begin");
+        for (int i = 0; i < options().presets; ++i) {
+            const int productIndex = static_cast<int>((static_cast<long long>(i) * 7919) % kProducts);
+            const int effectId = effectIdOf(productIndex, i % effectCountOf(productIndex));
+            library.addPreset("sc" + juce::String(i), "Preset " + juce::String(i),
+                              "artist" + juce::String(scatter(i, options().artists)), kFirstProductId + productIndex,
+                              effectId, "Effect " + juce::String(effectId), 0x2B00 + productIndex, false,
+                              (i / kProducts) % 3 == 0 ? "Bass" : "Guitar");
+        }
+        if (!library.commit())
+            fail("commit");
+        for (int i = 0; i < options().presets; i += kFavouriteStride)
+            library.setFavorite("sc" + juce::String(i));
+    }
+
+    // The row of the current list whose key holds the value; 0 when none.
+    int rowWith(const juce::Identifier& key, const juce::var& value) const {
+        const juce::var rows = state->getCurrentList()[keys::items];
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i][key] == value)
+                return i;
+        return 0;
+    }
+
+    void toProductList() { state->resetCurrentTab(); }
+    void toEffectList() {
+        toProductList();
+        state->rowClicked(rowWith(keys::productId, kMultiEffectProduct), 0.0);
+    }
+    void toArtistGroups() {
+        toProductList();
+        state->rowClicked(rowWith(keys::productId, kSingleEffectProduct), 0.0);
+    }
+    // An artist with several presets of the product, so that a list shows.
+    void toArtistPresets() {
+        toArtistGroups();
+        state->rowClicked(rowWith(keys::isMultiple, true), 0.0);
+    }
+};
+
+Browser& browser() {
+    static Browser instance;
+    return instance;
+}
+
+// One step: setup (not timed), then the step; counts the rows it showed.
+void runStep(benchmark::State& bench, const std::function<void(Browser&)>& setup,
+             const std::function<juce::String(Browser&)>& step) {
+    Browser& b = browser();
+    b.state->showLibraryTab(0.0);
+    size_t textSize = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        setup(b);
+        bench.ResumeTiming();
+        textSize = static_cast<size_t>(step(b).length());
+    }
+    const juce::var shown = b.state->getLevel() > 0 ? b.state->getCurrentList() : juce::var();
+    bench.counters["rows"] = static_cast<double>(shown[keys::items].size());
+    bench.counters["json_chars"] = static_cast<double>(textSize);
+}
+
+void registerSteps() {
+    const auto none = [](Browser&) {};
+    struct Step {
+        const char* name;
+        std::function<void(Browser&)> setup;
+        std::function<juce::String(Browser&)> step;
+    };
+    const Step steps[] = {
+        {"BM_OpenSingleEffectProduct", [](Browser& b) { b.toProductList(); },
+         [](Browser& b) { return b.state->rowClicked(b.rowWith(keys::productId, kSingleEffectProduct), 0.0); }},
+        {"BM_OpenMultiEffectProduct", [](Browser& b) { b.toProductList(); },
+         [](Browser& b) { return b.state->rowClicked(b.rowWith(keys::productId, kMultiEffectProduct), 0.0); }},
+        {"BM_OpenEffect", [](Browser& b) { b.toEffectList(); }, [](Browser& b) { return b.state->rowClicked(0, 0.0); }},
+        {"BM_OpenArtist", [](Browser& b) { b.toArtistGroups(); },
+         [](Browser& b) { return b.state->rowClicked(b.rowWith(keys::isMultiple, true), 0.0); }},
+        {"BM_OpenPreset", [](Browser& b) { b.toArtistPresets(); },
+         [](Browser& b) { return b.state->rowClicked(0, 0.0); }},
+        {"BM_Favourites", none, [](Browser& b) { return b.state->showFavoritesTab(0.0); }},
+        {"BM_BackToArtists", [](Browser& b) { b.toArtistPresets(); },
+         [](Browser& b) { return b.state->navigateBack(); }},
+        {"BM_OpenLibraryTab", [](Browser& b) { b.state->showUserTab(0.0); },
+         [](Browser& b) { return b.state->showLibraryTab(0.0); }},
+    };
+    for (const auto& s : steps)
+        benchmark::RegisterBenchmark(s.name, [s](benchmark::State& bench) { runStep(bench, s.setup, s.step); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kIterations);
+}
+
+bool takeOption(int& argc, char** argv, const char* name, long long& value) {
+    const std::string prefix = std::string("--") + name + "=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0)
+            continue;
+        value = std::atoll(argv[i] + prefix.size());
+        for (int j = i; j + 1 < argc; ++j)
+            argv[j] = argv[j + 1];
+        --argc;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long value = 0;
+    if (takeOption(argc, argv, "presets", value))
+        options().presets = static_cast<int>(value);
+    if (takeOption(argc, argv, "artists", value))
+        options().artists = static_cast<int>(value);
+    if (options().presets < 100 || options().presets > 10000000 || options().artists < 1) {
+        std::fprintf(stderr, "--presets must be 100 to 10000000 and --artists at least 1\n");
+        return 1;
+    }
+    registerSteps();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("presets", std::to_string(options().presets));
+    benchmark::AddCustomContext("artists", std::to_string(options().artists));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory: %.1f MB (presets %d)\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
+                options().presets);
+    return 0;
+}

@@ -31,11 +31,11 @@ public:
     int getSlotsPerBoard() const override;
     std::optional<BoardSnapshot> getBoard(int index) const override;
     juce::String getBoardId(int index) const override;
-    int getCurrentBoardIndex() const override;
-    bool areAllBoardsReceived() const override;
+    int getCurrentBoardIndex() const override { return appModel.getCurrentBoardIndex(); }
+    bool areAllBoardsReceived() const override { return appModel.areAllBoardsReceived(); }
     bool boardSignalChainDirectionIsLeftToRight() const override;
 
-    int getCurrentProductSlotCount() const override;
+    int getCurrentProductSlotCount() const override { return appModel.getCurrentProductSlotCount(); }
     bool hasSlotSelection() const override;
     std::optional<SlotSnapshot> getCurrentSlot() const override;
     std::optional<SlotSnapshot> getSlot(int index) const override;

@@ -123,6 +123,9 @@ public:
     request::GetSonocraftsForArtistAndProduct getSonocraftsForArtistAndProduct;
     request::GetSonocraftsForEffectAndProduct getSonocraftsForEffectAndProduct;
     request::GetSonocraftsForEffectAndProductAndArtist getSonocraftsForEffectAndProductAndArtist;
+    // Their first preset only: enough to tell whether a list is empty.
+    request::GetSonocraftsForEffectAndProduct getFirstSonocraftForEffectAndProduct;
+    request::GetSonocraftsForEffectAndProductAndArtist getFirstSonocraftForEffectAndProductAndArtist;
     request::GetEffectsForProduct getEffectsForProduct;
     request::GetEffectsForProductAndArtist getEffectsForProductAndArtist;
     request::GetSonocraftsForProductGroupedByArtist getSonocraftsForProductGroupedByArtist;

@@ -5,6 +5,9 @@ namespace appdatabase::request {
 GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix) {}
 
+GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database, int rowLimit)
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str()) {}
+
 bool GetSonocraftsForEffectAndProduct::execute(SonocraftList& result, int effectId, int productId,
                                                const SonocraftFilter& filter) {
     bindInt(effectId, 1);

@@ -16,6 +16,8 @@ public:
         "product.name, sonocraft.name";
 
     explicit GetSonocraftsForEffectAndProduct(sqlite3* database);
+    // The same request answering only the first rowLimit rows of the list.
+    GetSonocraftsForEffectAndProduct(sqlite3* database, int rowLimit);
 
     // The filter's featured flag is not consulted.
     bool execute(SonocraftList& result, int effectId, int productId, const SonocraftFilter& filter);

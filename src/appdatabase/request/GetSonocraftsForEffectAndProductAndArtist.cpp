@@ -5,6 +5,9 @@ namespace appdatabase::request {
 GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix) {}
 
+GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database, int rowLimit)
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str()) {}
+
 bool GetSonocraftsForEffectAndProductAndArtist::execute(SonocraftList& result, int effectId, int productId,
                                                         const juce::String& artistId, const SonocraftFilter& filter) {
     bindInt(effectId, 1);

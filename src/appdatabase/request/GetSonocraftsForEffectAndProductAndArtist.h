@@ -13,6 +13,8 @@ public:
         "isUser=false ORDER BY product.name, sonocraft.name";
 
     explicit GetSonocraftsForEffectAndProductAndArtist(sqlite3* database);
+    // The same request answering only the first rowLimit rows of the list.
+    GetSonocraftsForEffectAndProductAndArtist(sqlite3* database, int rowLimit);
 
     // The filter's featured flag is not consulted.
     bool execute(SonocraftList& result, int effectId, int productId, const juce::String& artistId,

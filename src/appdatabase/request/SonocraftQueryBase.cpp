@@ -69,6 +69,10 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     return sonocraft;
 }
 
+std::string SonocraftQueryBase::limitedSuffix(const char* suffix, int rowLimit) {
+    return std::string(suffix) + " LIMIT " + std::to_string(rowLimit);
+}
+
 bool SonocraftQueryBase::passesFilter(const BE_Sonocraft& sonocraft, const SonocraftFilter& filter) {
     if (!filter.templatesOnly)
         return true;

@@ -27,6 +27,9 @@ public:
     // and effect from the content cache (null where the cache has none).
     BE_Sonocraft::Ptr readSonocraft() const;
 
+    // A suffix that ends in ORDER BY, limited to its first rowLimit rows.
+    static std::string limitedSuffix(const char* suffix, int rowLimit);
+
     static bool passesFilter(const BE_Sonocraft& sonocraft, const SonocraftFilter& filter);
     static void addToGroup(SonocraftGroups& groups, const juce::String& groupName, BE_Sonocraft::Ptr sonocraft);
     // The second effect id under which one product's presets of an effect are stored; 0 when none.

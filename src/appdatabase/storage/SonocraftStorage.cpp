@@ -230,6 +230,29 @@ bool SonocraftStorage::getSonocraftsForEffectAndProductAndArtist(SonocraftList& 
                                                                        getBrowseFilter());
 }
 
+// The templates filter drops rows after the statement, so there the limited
+// statement could miss the list's first preset: the whole list is read.
+BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProduct(int effectId, int productId) {
+    const SonocraftFilter filter = getBrowseFilter();
+    SonocraftList result;
+    if (filter.templatesOnly)
+        database->getSonocraftsForEffectAndProduct.execute(result, effectId, productId, filter);
+    else
+        database->getFirstSonocraftForEffectAndProduct.execute(result, effectId, productId, filter);
+    return result.getFirst();
+}
+
+BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProductAndArtist(int effectId, int productId,
+                                                                                  const juce::String& creatorId) {
+    const SonocraftFilter filter = getBrowseFilter();
+    SonocraftList result;
+    if (filter.templatesOnly)
+        database->getSonocraftsForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId, filter);
+    else
+        database->getFirstSonocraftForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId, filter);
+    return result.getFirst();
+}
+
 bool SonocraftStorage::getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId) {
     return database->getSonocraftsForArtistGroupedByProduct.execute(result, creatorId, getBrowseFilter());
 }

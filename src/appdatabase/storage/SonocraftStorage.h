@@ -114,6 +114,10 @@ public:
     bool getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId);
     bool getSonocraftsForEffectAndProductAndArtist(SonocraftList& result, int effectId, int productId,
                                                    const juce::String& creatorId);
+    // The first preset of the same lists (null when empty), read without the rest.
+    BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProduct(int effectId, int productId);
+    BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProductAndArtist(int effectId, int productId,
+                                                                    const juce::String& creatorId);
     bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
     bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
     bool getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId);

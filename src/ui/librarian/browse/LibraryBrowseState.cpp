@@ -160,19 +160,18 @@ juce::var LibraryBrowseState::showPresetsOrTheOnlyOne(const SonocraftList& prese
     return advanceAutomatically();
 }
 
-template <typename PresetsOf>
-juce::var LibraryBrowseState::createEffectListOfNonEmpty(const EffectList& effects, PresetsOf presetsOf) {
+template <typename FirstPresetOf>
+juce::var LibraryBrowseState::createEffectListOfNonEmpty(const EffectList& effects, FirstPresetOf firstPresetOf) {
     EffectList kept;
     juce::StringArray names;
     for (BE_Effect* effect : effects) {
         if (effect == nullptr)
             continue;
-        SonocraftList presets;
-        presetsOf(effect->cmsId, presets);
-        if (presets.isEmpty())
+        const BE_Sonocraft::Ptr first = firstPresetOf(effect->cmsId);
+        if (first == nullptr)
             continue;
         kept.add(effect);
-        names.add(presets.getFirst()->sonocraftEffectName);
+        names.add(first->sonocraftEffectName);
     }
     return createEffectList(kept, names);
 }
@@ -203,9 +202,8 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
             }
             EffectList effects;
             storage.getEffectsForProduct(effects, p);
-            return createEffectListOfNonEmpty(effects, [&storage, p](int e, SonocraftList& presets) {
-                storage.getSonocraftsForEffectAndProduct(presets, e, p);
-            });
+            return createEffectListOfNonEmpty(
+                effects, [&storage, p](int e) { return storage.getFirstSonocraftForEffectAndProduct(e, p); });
         }
         case 3: {
             SonocraftGroups groups;
@@ -279,8 +277,8 @@ juce::var LibraryBrowseState::buildByArtistLevel(int level) {
                 if (groups.size() == 1)
                     return advanceAutomatically();
             }
-            return createEffectListOfNonEmpty(effects, [&storage, p, a](int e, SonocraftList& presets) {
-                storage.getSonocraftsForEffectAndProductAndArtist(presets, e, p, a);
+            return createEffectListOfNonEmpty(effects, [&storage, p, a](int e) {
+                return storage.getFirstSonocraftForEffectAndProductAndArtist(e, p, a);
             });
         }
         case 4: {
@@ -335,8 +333,10 @@ juce::var LibraryBrowseState::buildUserLevel(int level) {
             }
             EffectList effects;
             storage.getEffectsForProductAndArtist(effects, p, kLocalCreator);
-            return createEffectListOfNonEmpty(effects, [&storage, p](int e, SonocraftList& presets) {
+            return createEffectListOfNonEmpty(effects, [&storage, p](int e) {
+                SonocraftList presets;
                 storage.getSonocraftsForArtistAndProduct(presets, kLocalCreator, p, e);
+                return presets.getFirst();
             });
         }
         case 3: {

@@ -122,10 +122,10 @@ private:
     juce::var buildBoardsLevel(int level);
     juce::var showDetailBelowList();
     void setTabCaption();
-    // The effects of the product for which the presets query gives any, with
-    // the first preset's effect-type name of each.
-    template <typename PresetsOf>
-    juce::var createEffectListOfNonEmpty(const appdatabase::EffectList& effects, PresetsOf presetsOf);
+    // The effects for which the presets query gives any preset, with the
+    // effect-type name of the first preset of each.
+    template <typename FirstPresetOf>
+    juce::var createEffectListOfNonEmpty(const appdatabase::EffectList& effects, FirstPresetOf firstPresetOf);
     // The list, or with exactly one preset, that preset selected and its detail.
     juce::var showPresetsOrTheOnlyOne(const appdatabase::SonocraftList& presets);
 

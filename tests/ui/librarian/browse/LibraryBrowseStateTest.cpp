@@ -247,3 +247,23 @@ TEST_F(LibraryBrowseStateTest, ARowIndexPastTheListKeepsTheSelection) {
     }
     EXPECT_EQ(events.events.size(), 0);
 }
+
+TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
+    addMarlin();
+    library.addArtist("1210", "Templates");
+    library.addPreset("t1", "Zulu", "1210", kMarlin, 2447, kDelayType, kMarlinPedal);
+    library.addPreset("m0", "Alpha", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+    SonocraftStorage& storage = library.storage();
+    for (const bool templates : {false, true}) {
+        storage.setTemplatesOnly(templates);
+        SonocraftList all;
+        storage.getSonocraftsForEffectAndProduct(all, 2447, kMarlin);
+        ASSERT_FALSE(all.isEmpty()) << templates;
+        EXPECT_EQ(storage.getFirstSonocraftForEffectAndProduct(2447, kMarlin)->id, all.getFirst()->id) << templates;
+        storage.getSonocraftsForEffectAndProductAndArtist(all, 2447, kMarlin, "a1");
+        const BE_Sonocraft::Ptr first = storage.getFirstSonocraftForEffectAndProductAndArtist(2447, kMarlin, "a1");
+        EXPECT_EQ(first != nullptr ? first->id : juce::String(), all.isEmpty() ? juce::String() : all.getFirst()->id)
+            << templates;
+    }
+    EXPECT_EQ(storage.getFirstSonocraftForEffectAndProduct(9999, kMarlin), nullptr);
+}

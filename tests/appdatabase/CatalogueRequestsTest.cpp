@@ -250,8 +250,8 @@ juce::StringArray indexNames(sqlite3* database) {
 TEST_F(Maintenance, IndexMaintenanceReplacesTheOlderIndices) {
     run("CREATE INDEX IDXcreatorId ON sonocraft(creatorId); CREATE INDEX IDXGrUpdST ON selectType(updated);");
     const juce::StringArray expected({"IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScCreatorId", "IDXScEffectId",
-                                      "IDXScModelId", "IDXScProductBrowse", "IDXScProductId", "IDXScUserPresets",
-                                      "IDXcoverArtistMap"});
+                                      "IDXScFavorites", "IDXScModelId", "IDXScProductBrowse", "IDXScProductId",
+                                      "IDXScUserPresets", "IDXcoverArtistMap"});
     EXPECT_TRUE(db->createTableIndices.execute());
     EXPECT_EQ(expected, indexNames(db->getDatabase()));
     EXPECT_TRUE(db->createTableIndices.execute());

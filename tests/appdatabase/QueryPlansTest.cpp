@@ -130,6 +130,7 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSelectedSonocrafts", 1, R"(IDXScCreatorId \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
         {"GetSelectedSonocrafts", 3, R"(IDXScProductId \(productId=\?\))"},
+        {"GetSelectedSonocrafts", 4, R"(IDXScFavorites \(isFavorite=\?\))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.request) + " variant " + std::to_string(c.variant));

@@ -21,6 +21,8 @@ constexpr const char* kIndexStatements[] = {
     "isFeatured);",
     // The user's own presets, a small part of the library.
     "CREATE INDEX IF NOT EXISTS IDXScUserPresets ON sonocraft(productId, sonocraftEffectName) WHERE isUser=1;",
+    // The favourites, a small part of the library, listed without reading the rest.
+    "CREATE INDEX IF NOT EXISTS IDXScFavorites ON sonocraft(isFavorite) WHERE isFavorite=1;",
     // Indices of earlier database versions.
     "DROP INDEX IF EXISTS IDXcreatorId;",
     "DROP INDEX IF EXISTS IDXEffectId;",

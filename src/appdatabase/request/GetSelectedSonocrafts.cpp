@@ -4,12 +4,13 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kNothingSelected, kArtistSelected, kEffectSelected, kProductSelected };
+enum Variant : size_t { kNothingSelected, kArtistSelected, kEffectSelected, kProductSelected, kFavoritesOnly };
 
 }  // namespace
 
 GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix, {kArtistCondition, kEffectCondition, kProductCondition}) {}
+    : SonocraftQueryBase(database, kSuffix,
+                         {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition}) {}
 
 bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                     const SonocraftFilter& filter) {
@@ -19,6 +20,8 @@ bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& a
         useVariant(kEffectSelected);
     else if (productId != kNoSelection)
         useVariant(kProductSelected);
+    else if (filter.favoritesOnly)
+        useVariant(kFavoritesOnly);
     else
         useVariant(kNothingSelected);
     bindString(artistId, 1);

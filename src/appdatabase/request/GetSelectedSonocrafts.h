@@ -15,10 +15,12 @@ public:
         "product.name, artist.name, sonocraft.name";
 
     // Variants by the most selective part of the selection: the artist's
-    // presets, then the effect's, then the product's; none for no selection.
+    // presets, then the effect's, then the product's; with no selection the
+    // favourites (through their partial index), else none.
     static constexpr const char* kArtistCondition = "sonocraft.creatorId=?1";
     static constexpr const char* kEffectCondition = "sonocraft.effectId=?5";
     static constexpr const char* kProductCondition = "sonocraft.productId=?3";
+    static constexpr const char* kFavoritesCondition = "sonocraft.isFavorite=1";
 
     explicit GetSelectedSonocrafts(sqlite3* database);
 

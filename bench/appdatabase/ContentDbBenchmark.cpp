@@ -14,6 +14,7 @@
 #include "appdatabase/ProductEffectIdsMap.h"
 #include "contentdb/ContentDbFiles.h"
 #include "contentdb/FakeContentLookup.h"
+#include "contentdb/GeneratedLibraryShape.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -44,46 +45,14 @@ Options& options() {
     return instance;
 }
 
-// Proportions of a large library: many artists with a few dozen presets
-// each, a few dozen products, most of them single-effect pedals.
-constexpr int kProducts = 60;
-constexpr int kMultiEffectProducts = 4;
-constexpr int kEffectsPerMultiEffectProduct = 19;
+using namespace contentdb::generated;
+
 constexpr int kPresetBytes = 320;
 constexpr int kBulkRecords = 10000;
-
-constexpr int kFirstProductId = 1000;
-constexpr int kFirstEffectId = 5000;
 
 // Whole-library reads build every preset object at once; beyond this size
 // they measure the allocator, not the database, and set the peak memory.
 constexpr int kWholeLibraryLimit = 100000;
-
-juce::String artistId(int index) {
-    return "artist" + juce::String(index);
-}
-
-int effectCountOf(int productIndex) {
-    return productIndex < kMultiEffectProducts ? kEffectsPerMultiEffectProduct : 1;
-}
-
-int effectIdOf(int productIndex, int effectIndex) {
-    return kFirstEffectId + productIndex * kEffectsPerMultiEffectProduct + effectIndex;
-}
-
-// A fixed scramble of the preset index into [0, range), independent of the
-// product, so that an artist's presets spread over many products.
-int scatter(int index, int range) {
-    std::uint64_t x = static_cast<std::uint64_t>(index) + 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return static_cast<int>((x ^ (x >> 31)) % static_cast<std::uint64_t>(range));
-}
-
-// Presets spread evenly over the products.
-int productIndexOf(int presetIndex) {
-    return static_cast<int>((static_cast<long long>(presetIndex) * 7919) % kProducts);
-}
 
 // The artist, product and effect of one generated preset: a selection that exists.
 struct Selection {
@@ -481,21 +450,6 @@ void BM_BulkUpsertBesideBareInsert(benchmark::State& state) {
     state.counters["upsert_ms"] = upsertTotal / iterations * 1000.0;
     state.counters["bare_ms"] = bareTotal / iterations * 1000.0;
     state.counters["ratio"] = upsertTotal / bareTotal;
-}
-
-// Takes "--name=value" out of argv; true when it was there.
-bool takeOption(int& argc, char** argv, const char* name, long long& value) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0)
-            continue;
-        value = std::atoll(argv[i] + prefix.size());
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   --artists=N   artists (default 1500)
 // Targets: one frame at 60 Hz (16 ms) per step at 100,000 presets, 50 ms at
 // 1,000,000.
-#include "appdatabase/ProductEffectIdsMap.h"
+#include "contentdb/GeneratedLibraryShape.h"
 #include "librarian/BrowseLibrary.h"
 #include "librarian/FakeBrowseModel.h"
 #include "librarian/RecordingBrowseEvents.h"
@@ -17,10 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,14 +38,8 @@ Options& options() {
     return instance;
 }
 
-// Proportions of a large library, as in the content database benchmark: many
-// artists with a few dozen presets each, a few dozen products, most of them
-// single-effect pedals.
-constexpr int kProducts = 60;
-constexpr int kMultiEffectProducts = 4;
-constexpr int kEffectsPerMultiEffectProduct = 19;
-constexpr int kFirstProductId = 1000;
-constexpr int kFirstEffectId = 5000;
+using namespace contentdb::generated;
+
 constexpr int kFavouriteStride = 997;
 // Each step's setup walks the pane to the level before it, untimed; a fixed
 // count keeps the run short on large libraries.
@@ -55,23 +47,6 @@ constexpr int kIterations = 20;
 
 constexpr int kSingleEffectProduct = kFirstProductId + 10;
 constexpr int kMultiEffectProduct = kFirstProductId + 1;
-
-int effectCountOf(int productIndex) {
-    return productIndex < kMultiEffectProducts ? kEffectsPerMultiEffectProduct : 1;
-}
-
-int effectIdOf(int productIndex, int effectIndex) {
-    return kFirstEffectId + productIndex * kEffectsPerMultiEffectProduct + effectIndex;
-}
-
-// A fixed scramble of the preset index, so that an artist's presets spread
-// over many products.
-int scatter(int index, int range) {
-    std::uint64_t x = static_cast<std::uint64_t>(index) + 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return static_cast<int>((x ^ (x >> 31)) % static_cast<std::uint64_t>(range));
-}
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "library build failed: %s\n", what);
@@ -99,7 +74,7 @@ struct Browser {
 
     void build() {
         for (int a = 0; a < options().artists; ++a)
-            library.addArtist("artist" + juce::String(a), "Artist " + juce::String(a));
+            library.addArtist(artistId(a), "Artist " + juce::String(a));
         for (int p = 0; p < kProducts; ++p) {
             std::vector<int> effects;
             for (int e = 0; e < effectCountOf(p); ++e) {
@@ -111,11 +86,11 @@ struct Browser {
         if (!library.begin())
             fail("begin");
         for (int i = 0; i < options().presets; ++i) {
-            const int productIndex = static_cast<int>((static_cast<long long>(i) * 7919) % kProducts);
+            const int productIndex = productIndexOf(i);
             const int effectId = effectIdOf(productIndex, i % effectCountOf(productIndex));
             library.addPreset("sc" + juce::String(i), "Preset " + juce::String(i),
-                              "artist" + juce::String(scatter(i, options().artists)), kFirstProductId + productIndex,
-                              effectId, "Effect " + juce::String(effectId), 0x2B00 + productIndex, false,
+                              artistId(scatter(i, options().artists)), kFirstProductId + productIndex, effectId,
+                              "Effect " + juce::String(effectId), 0x2B00 + productIndex, false,
                               (i / kProducts) % 3 == 0 ? "Bass" : "Guitar");
         }
         if (!library.commit())
@@ -191,27 +166,17 @@ void registerSteps() {
         {"BM_Favourites", none, [](Browser& b) { return b.state->showFavoritesTab(0.0); }},
         {"BM_BackToArtists", [](Browser& b) { b.toArtistPresets(); },
          [](Browser& b) { return b.state->navigateBack(); }},
-        {"BM_OpenLibraryTab", [](Browser& b) { b.state->showUserTab(0.0); },
+        {"BM_OpenLibraryTabAtItsProducts",
+         [](Browser& b) {
+             b.toProductList();
+             b.state->showUserTab(0.0);
+         },
          [](Browser& b) { return b.state->showLibraryTab(0.0); }},
     };
     for (const auto& s : steps)
         benchmark::RegisterBenchmark(s.name, [s](benchmark::State& bench) { runStep(bench, s.setup, s.step); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kIterations);
-}
-
-bool takeOption(int& argc, char** argv, const char* name, long long& value) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0)
-            continue;
-        value = std::atoll(argv[i] + prefix.size());
-        for (int j = i; j + 1 < argc; ++j)
-            argv[j] = argv[j + 1];
-        --argc;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ const WholeTable kWholeTableReads[] = {
     {"GetSonocrafts", 0, "no creator and no id: the whole library (validator, export)"},
     {"GetSelectedSonocrafts", 0, "nothing selected: every preset"},
     {"GetSelectedArtists", 0, "nothing selected: the artists of every preset"},
-    {"GetSelectedProducts", 0, "nothing selected: the products of every preset"},
 };
 
 bool readsWholeTable(const std::string& request, size_t variant) {

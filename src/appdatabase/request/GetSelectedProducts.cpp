@@ -8,8 +8,13 @@ enum Variant : size_t { kNothingSelected, kCreatorSelected, kEffectSelected };
 
 }  // namespace
 
-GetSelectedProducts::GetSelectedProducts(sqlite3* database)
-    : QueryBase(database, narrowedVariants(kSql, {kCreatorCondition, kEffectCondition})) {}
+std::vector<std::string> GetSelectedProducts::variantTexts() {
+    std::vector<std::string> texts = narrowedVariants(kSql, {kCreatorCondition, kEffectCondition});
+    texts[kNothingSelected] = kAnyPresetSql;
+    return texts;
+}
+
+GetSelectedProducts::GetSelectedProducts(sqlite3* database) : QueryBase(database, variantTexts()) {}
 
 bool GetSelectedProducts::execute(juce::Array<int>& result, const juce::String& creatorId, int effectId,
                                   const SonocraftFilter& filter) {

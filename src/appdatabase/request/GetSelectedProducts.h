@@ -15,6 +15,17 @@ public:
         "(?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true)) GROUP "
         "BY p.name ORDER BY p.name ";
 
+    // With nothing selected: each product is asked whether one of its presets
+    // passes, which the product's index answers at the first match, instead
+    // of every preset being joined and grouped. The same conditions, the same
+    // products.
+    static constexpr const char* kAnyPresetSql =
+        "SELECT p.cmsId FROM product AS p WHERE EXISTS (SELECT 1 FROM sonocraft AS t JOIN artist AS a ON "
+        "a.creatorId = t.creatorId JOIN effect AS e ON e.cmsId = t.effectId WHERE t.productId = p.cmsId AND "
+        "(t.creatorId=?1 OR ?2=true) AND (t.effectId=?5 OR ?6=true) AND (t.segment=?7 OR ?8=true) AND "
+        "(t.isFavorite=true OR ?9=false) AND (t.isFeatured=true OR ?10=false) AND (?11=false OR "
+        "(a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true))) GROUP BY p.name ORDER BY p.name ";
+
     // Variants for a selected creator (the narrower), then a selected effect.
     static constexpr const char* kCreatorCondition = "t.creatorId=?1";
     static constexpr const char* kEffectCondition = "t.effectId=?5";
@@ -23,6 +34,9 @@ public:
 
     // Product ids of the selection, in product-name order; an empty creator id does not restrict.
     bool execute(juce::Array<int>& result, const juce::String& creatorId, int effectId, const SonocraftFilter& filter);
+
+private:
+    static std::vector<std::string> variantTexts();
 };
 
 }  // namespace appdatabase::request

@@ -1,5 +1,9 @@
 #include "BrowseFixture.h"
 
+#include "appdatabase/request/GetSelectedProducts.h"
+
+#include <sqlite3.h>
+
 using namespace appdatabase;
 using librarian::LibraryBrowseState;
 namespace keys = librarian::keys;
@@ -266,4 +270,54 @@ TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
             << templates;
     }
     EXPECT_EQ(storage.getFirstSonocraftForEffectAndProduct(9999, kMarlin), nullptr);
+}
+
+// The product list asks each product for one passing preset; it must name the
+// same products, in the same order, as grouping every passing preset does.
+TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
+    addMarlin();
+    addPalisade();
+    library.addArtist("1210", "Templates");
+    library.addProduct(1098, "Halcyon", {2447});
+    library.addPreset("t1", "Zulu", "1210", kMarlin, 2447, kDelayType, kMarlinPedal, false, "Bass");
+    library.addPreset("h1", "Halo", "a2", 1098, 2447, kDelayType, 104, false, "Guitar");
+    ASSERT_TRUE(library.setFavorite("p2"));
+    sqlite3* db = library.storage().getDBal().getDatabase();
+    const auto grouped = [db](const SonocraftFilter& filter) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, appdatabase::request::GetSelectedProducts::kSql, -1, &statement, nullptr);
+        sqlite3_bind_text(statement, 1, "", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 2, 1);
+        sqlite3_bind_int(statement, 5, kNoSelection);
+        sqlite3_bind_int(statement, 6, 1);
+        sqlite3_bind_text(statement, 7, filter.segment.toRawUTF8(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, 8, filter.ignoresSegment() ? 1 : 0);
+        sqlite3_bind_int(statement, 9, filter.favoritesOnly ? 1 : 0);
+        sqlite3_bind_int(statement, 10, filter.featuredOnly ? 1 : 0);
+        sqlite3_bind_int(statement, 11, filter.templatesOnly ? 1 : 0);
+        juce::Array<int> ids;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            ids.add(sqlite3_column_int(statement, 0));
+        sqlite3_finalize(statement);
+        return ids;
+    };
+    SonocraftStorage& storage = library.storage();
+    const struct {
+        int mode;
+        bool templates;
+    } cases[] = {{SonocraftStorage::browseAll, false},
+                 {SonocraftStorage::browseFavorites, false},
+                 {SonocraftStorage::browseGuitar, false},
+                 {SonocraftStorage::browseBass, false},
+                 {SonocraftStorage::browseAll, true}};
+    for (const auto& c : cases) {
+        storage.setBrowseMode(c.mode);
+        storage.setTemplatesOnly(c.templates);
+        ProductList products;
+        storage.getSelectedProducts(products);
+        juce::Array<int> ids;
+        for (const auto* product : products)
+            ids.add(product->cmsId);
+        EXPECT_EQ(ids, grouped(storage.getBrowseFilter())) << c.mode << " " << c.templates;
+    }
 }

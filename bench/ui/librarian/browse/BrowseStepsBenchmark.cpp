@@ -166,6 +166,13 @@ void registerSteps() {
         {"BM_Favourites", none, [](Browser& b) { return b.state->showFavoritesTab(0.0); }},
         {"BM_BackToArtists", [](Browser& b) { b.toArtistPresets(); },
          [](Browser& b) { return b.state->navigateBack(); }},
+        // The query of the largest step alone, to tell it from the row building.
+        {"BM_QueryOnly_ProductGroupedByArtist", none,
+         [](Browser& b) {
+             SonocraftGroups groups;
+             b.library.storage().getSonocraftsForProductGroupedByArtist(groups, kSingleEffectProduct);
+             return juce::String(static_cast<int>(groups.size()));
+         }},
         {"BM_OpenLibraryTabAtItsProducts",
          [](Browser& b) {
              b.toProductList();

@@ -2,6 +2,8 @@
 
 #include "framework/xml/XmlReader.h"
 
+#include <string_view>
+
 namespace app {
 
 namespace {
@@ -31,7 +33,22 @@ juce::StringPairArray readPairs(const juce::XmlElement& parent, const char* tag)
     return pairs;
 }
 
+// Comments and processing instructions past the leading declaration: markup
+// the writer never produces (it escapes every "<" of a value).
+bool holdsForeignMarkup(const juce::MemoryBlock& bytes) {
+    const std::string_view text(static_cast<const char*>(bytes.getData()), bytes.getSize());
+    size_t from = 0;
+    if (text.rfind("<?xml", 0) == 0) {
+        from = text.find("?>");
+        if (from == std::string_view::npos)
+            return true;
+    }
+    return text.find("<?", from) != std::string_view::npos || text.find("<!--") != std::string_view::npos;
+}
+
 std::unique_ptr<juce::XmlElement> readQueue(const juce::MemoryBlock& bytes) {
+    if (holdsForeignMarkup(bytes))
+        return nullptr;
     auto result = framework::xml::XmlReader::parse(bytes.getData(), bytes.getSize());
     if (!result.wasOk() || !result.root->hasTagName(kRootTag))
         return nullptr;

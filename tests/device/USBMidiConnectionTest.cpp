@@ -10,10 +10,10 @@
 #include "device/parser/sysexCommandParser.h"
 #include "device/status/HardwareStatusPackageParserVeskMini.h"
 #include "device/sysex/SysexFrame.h"
-#include "support/pedal/LoopbackMidiPorts.h"
+#include "simulation/LoopbackMidiPorts.h"
 #include "support/pedal/ManualMessageThread.h"
 #include "support/pedal/RecordingEventSink.h"
-#include "support/pedal/SimulatedLegacyPedal.h"
+#include "simulation/SimulatedLegacyPedal.h"
 #include "support/pedal/StatusPackage.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ namespace device {
 namespace {
 
 using namespace support::pedal;
+using namespace simulation;
 
 constexpr int kWaitMs = 5000;
 constexpr uint16_t kHalcyonMini = 10;  // ports named "Halcyon Mini"

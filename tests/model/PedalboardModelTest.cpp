@@ -8,7 +8,7 @@
 #include "model/ProductBoards.h"
 #include "model/events/BoardMovedMessage.h"
 #include "support/appcommands/AppCommandsLoopback.h"
-#include "support/pedalboard/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalboard.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
         loop->send(*framework::commands::makeAssignedSonocraftUpdateRequest(assignments));
     }
 
-    support::pedalboard::SimulatedPedalboard pedalboard;
+    simulation::SimulatedPedalboard pedalboard;
     std::unique_ptr<model::AppModel> model;
     std::unique_ptr<support::appcommands::AppCommandsLoopback> loop;
 };

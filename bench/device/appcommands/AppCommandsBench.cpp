@@ -1,6 +1,6 @@
 #include "framework/commands/RequestFactories.h"
 #include "support/appcommands/AppCommandsLoopback.h"
-#include "support/pedalboard/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalboard.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,7 @@ struct ConnectedPedalboard {
         loop.connect();
     }
 
-    support::pedalboard::SimulatedPedalboard pedalboard;
+    simulation::SimulatedPedalboard pedalboard;
     support::appcommands::AppCommandsLoopback loop{pedalboard};
 };
 

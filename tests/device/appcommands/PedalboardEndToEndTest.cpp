@@ -8,7 +8,7 @@
 #include "support/appcommands/AppCommandsLoopback.h"
 #include "support/appcommands/BoardRecords.h"
 #include "support/commands/CommandBytes.h"
-#include "support/pedalboard/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalboard.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ protected:
 
     std::vector<int32_t> initialRequestIds;
     int32_t effectId = 0;
-    support::pedalboard::SimulatedPedalboard pedalboard;
+    simulation::SimulatedPedalboard pedalboard;
     support::appcommands::AppCommandsLoopback loop{pedalboard, kProductId};
 };
 

@@ -1,6 +1,6 @@
 #include "framework/database/BoardSchema.h"
 #include "framework/database/Database.h"
-#include "support/boarddb/TemporaryBoardDatabase.h"
+#include "simulation/TemporaryBoardDatabase.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 namespace framework::database {
 namespace {
 
-using testsupport::boarddb::TemporaryBoardDatabase;
+using simulation::TemporaryBoardDatabase;
 
 class BoardSchemaTest : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 namespace framework::database {
 namespace {
 
-using testsupport::boarddb::TemporaryBoardDatabase;
+using simulation::TemporaryBoardDatabase;
 
 class DBalBoardScriptsTest : public DBalFixture {
 protected:

@@ -2,7 +2,7 @@
 
 #include "framework/database/BoardStatus.h"
 #include "framework/database/DBalBoards.h"
-#include "support/boarddb/TemporaryBoardDatabase.h"
+#include "simulation/TemporaryBoardDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class DBalBoardsFixture : public ::testing::Test {
 protected:
     using EntityDescriptor = commands::EntityDescriptor;
 
-    testsupport::boarddb::TemporaryBoardDatabase board;
+    simulation::TemporaryBoardDatabase board;
     DBalBoards dbal{board.path()};
 
     void SetUp() override { ASSERT_TRUE(dbal.isReady()); }

@@ -295,8 +295,7 @@ TEST_F(DBalBoardsSettingsTest, ExecScriptAndChangeCount) {
 }
 
 TEST(DBalBoardsWithoutSchemaTest, IsNotReadyAndFailsCleanly) {
-    testsupport::boarddb::TemporaryBoardDatabase board(
-        testsupport::boarddb::TemporaryBoardDatabase::Contents::kSchemaOnly);
+    simulation::TemporaryBoardDatabase board(simulation::TemporaryBoardDatabase::Contents::kSchemaOnly);
     ASSERT_TRUE(board.exec("DROP VIEW scFxInfoForBoards; DROP TABLE settingsAllowedValues;"));
     DBalBoards dbal(board.path());
     EXPECT_FALSE(dbal.isReady());

@@ -11,8 +11,8 @@
 namespace framework::database {
 namespace {
 
+using simulation::TemporaryBoardDatabase;
 using ::testing::ElementsAre;
-using testsupport::boarddb::TemporaryBoardDatabase;
 
 class DBalQueriesTest : public DBalFixture {};
 

@@ -1,5 +1,5 @@
 #include "framework/database/Database.h"
-#include "support/boarddb/TemporaryBoardDatabase.h"
+#include "simulation/TemporaryBoardDatabase.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 namespace framework::database {
 namespace {
 
-using testsupport::boarddb::TemporaryBoardDatabase;
+using simulation::TemporaryBoardDatabase;
 
 // Holds a write lock on the board file from a second connection until released.
 class WriteLockHolder {

@@ -7,7 +7,7 @@
 #include "framework/database/BoardStatus.h"
 #include "support/commands/CommandBytes.h"
 #include "support/loopback/LoopbackConversation.h"
-#include "support/pedalboard/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalboard.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class SimulatedPedalboardTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(pedalboard.isReady()); }
 
-    std::optional<support::pedalboard::SimulatedPedalboard::Bytes> send(const CommandProtocolBase& request) {
+    std::optional<simulation::SimulatedPedalboard::Bytes> send(const CommandProtocolBase& request) {
         return pedalboard.receive(writtenBytes(*request.serializeToBuffer()));
     }
 
@@ -62,7 +62,7 @@ protected:
     }
 
     const commandProtocol::ContextPtr context = commandProtocol::getProtocolContext();
-    support::pedalboard::SimulatedPedalboard pedalboard;
+    simulation::SimulatedPedalboard pedalboard;
 };
 
 TEST_F(SimulatedPedalboardTest, AnswersTheInitialRequestsOfAPedalboardProductFromItsDatabase) {
@@ -182,7 +182,7 @@ protected:
         return slots;
     }
 
-    support::pedalboard::SimulatedPedalboard pedalboard;
+    simulation::SimulatedPedalboard pedalboard;
     support::loopback::LoopbackConversation conversation{pedalboard, commandProtocol::getProtocolContext(),
                                                          kPedalboardProduct};
     std::vector<CommandProtocolBase::Ptr> initialRequests;

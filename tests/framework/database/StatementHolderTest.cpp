@@ -1,5 +1,5 @@
 #include "framework/database/StatementHolder.h"
-#include "support/boarddb/TemporaryBoardDatabase.h"
+#include "simulation/TemporaryBoardDatabase.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,7 +7,7 @@
 namespace framework::database {
 namespace {
 
-using testsupport::boarddb::TemporaryBoardDatabase;
+using simulation::TemporaryBoardDatabase;
 using Success = StatementHolder::SuccessTest;
 
 struct SuccessCase {

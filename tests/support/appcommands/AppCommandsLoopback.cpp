@@ -11,7 +11,7 @@
 
 namespace support::appcommands {
 
-AppCommandsLoopback::AppCommandsLoopback(support::loopback::PedalboardIf& pedalboard, int product,
+AppCommandsLoopback::AppCommandsLoopback(simulation::PedalboardIf& pedalboard, int product,
                                          framework::commandProtocol::ContextPtr context,
                                          device::AppModelIf* applicationModel)
     : LoopbackLink(std::move(context), pedalboard, product),

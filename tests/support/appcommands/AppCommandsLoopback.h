@@ -45,7 +45,7 @@ public:
     // shared one unless a test needs its own); applicationModel: the model the
     // handler works on, the fake `model` when null.
     explicit AppCommandsLoopback(
-        support::loopback::PedalboardIf& pedalboard, int productId = 258,
+        simulation::PedalboardIf& pedalboard, int productId = 258,
         framework::commandProtocol::ContextPtr appContext = framework::commandProtocol::getProtocolContext(),
         device::AppModelIf* applicationModel = nullptr);
 

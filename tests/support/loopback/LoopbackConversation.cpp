@@ -2,8 +2,8 @@
 
 namespace support::loopback {
 
-LoopbackConversation::LoopbackConversation(PedalboardIf& pedalboard, framework::commandProtocol::ContextPtr context,
-                                           int product)
+LoopbackConversation::LoopbackConversation(simulation::PedalboardIf& pedalboard,
+                                           framework::commandProtocol::ContextPtr context, int product)
     : LoopbackLink(std::move(context), pedalboard, product), handler(appContext, timers, initialRequests, connection) {
     attach(handler);
 }

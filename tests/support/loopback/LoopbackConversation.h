@@ -17,7 +17,7 @@ public:
     // appContext: the application's protocol context (the shared one unless
     // a test needs its own); productId: the product that connects.
     explicit LoopbackConversation(
-        PedalboardIf& pedalboard,
+        simulation::PedalboardIf& pedalboard,
         framework::commandProtocol::ContextPtr appContext = framework::commandProtocol::getProtocolContext(),
         int productId = kProductId);
 

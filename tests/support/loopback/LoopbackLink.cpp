@@ -16,7 +16,8 @@ constexpr uint32_t kAnyHandlerVersion = 0;
 constexpr uint32_t kDeviceSenderId = 10;
 }  // namespace
 
-LoopbackLink::LoopbackLink(framework::commandProtocol::ContextPtr context, PedalboardIf& pedalboard, int product)
+LoopbackLink::LoopbackLink(framework::commandProtocol::ContextPtr context, simulation::PedalboardIf& pedalboard,
+                           int product)
     : appContext(std::move(context)),
       productId(product),
       versionRequest(std::make_shared<framework::commandProtocol::command::VersionRequest>(

@@ -4,7 +4,7 @@
 #include "support/loopback/FakeConnectionState.h"
 #include "support/loopback/FakeInitialRequestSource.h"
 #include "support/loopback/ManualTimerService.h"
-#include "support/loopback/PedalboardIf.h"
+#include "simulation/PedalboardIf.h"
 #include "support/loopback/RecordingEventSink.h"
 
 #include "framework/commandProtocol/VersionRequest.h"
@@ -64,7 +64,8 @@ public:
 protected:
     // appContext: the application's protocol context; pedalboard: the device
     // end, which must outlive the link; productId: the connected product.
-    LoopbackLink(framework::commandProtocol::ContextPtr appContext, PedalboardIf& pedalboard, int productId);
+    LoopbackLink(framework::commandProtocol::ContextPtr appContext, simulation::PedalboardIf& pedalboard,
+                 int productId);
 
     // Called by the harness once its handler exists.
     void attach(framework::commandProtocol::CommandProtocolHandler& handler);
@@ -78,7 +79,7 @@ protected:
     framework::commandProtocol::CommandProtocolHandler* handler = nullptr;
 
 private:
-    PedalboardIf& device;
+    simulation::PedalboardIf& device;
 };
 
 }  // namespace support::loopback

@@ -4,7 +4,7 @@
 #include "framework/commandProtocol/handler/DeviceRequestHandler.h"
 #include "support/loopback/FakeBoardDatabase.h"
 #include "support/loopback/FakeDeviceController.h"
-#include "support/loopback/PedalboardIf.h"
+#include "simulation/PedalboardIf.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@ namespace support::loopback {
 // A simulated pedalboard at the byte level: the device-side request handlers
 // over an in-memory board database and device controller, in a protocol
 // context of their own.
-class LoopbackPedalboard : public PedalboardIf {
+class LoopbackPedalboard : public simulation::PedalboardIf {
 public:
     // The record layout the device speaks at most.
     explicit LoopbackPedalboard(uint32_t protocolVersion = 8);

@@ -6,7 +6,7 @@
 #include "framework/database/MidiCCMappingStore.h"
 #include "framework/database/SettingsValueStore.h"
 
-namespace support::pedalboard {
+namespace simulation {
 
 // The live side of a simulated pedalboard: live presets, control-change
 // mappings and hardware status kept in memory stores, system state and
@@ -49,4 +49,4 @@ private:
     framework::database::DBalBoardsIf& boardList;
 };
 
-}  // namespace support::pedalboard
+}  // namespace simulation

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace support::loopback {
+namespace simulation {
 
 // The device end of a loop-back link: takes the bytes of one command and
 // gives the bytes of its answer, if it gives one. The in-memory pedalboard
@@ -18,4 +18,4 @@ public:
     virtual std::optional<Bytes> receive(const Bytes& command) = 0;
 };
 
-}  // namespace support::loopback
+}  // namespace simulation

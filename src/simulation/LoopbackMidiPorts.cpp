@@ -1,9 +1,9 @@
-#include "support/pedal/LoopbackMidiPorts.h"
+#include "simulation/LoopbackMidiPorts.h"
 
 #include <algorithm>
 #include <atomic>
 
-namespace support::pedal {
+namespace simulation {
 
 class LoopbackInput;
 
@@ -159,4 +159,4 @@ std::shared_ptr<LoopbackMidiPorts::Device> LoopbackMidiPorts::findDevice(const j
     return nullptr;
 }
 
-}  // namespace support::pedal
+}  // namespace simulation

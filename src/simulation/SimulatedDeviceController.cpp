@@ -1,8 +1,8 @@
-#include "support/pedalboard/SimulatedDeviceController.h"
+#include "simulation/SimulatedDeviceController.h"
 
 #include <utility>
 
-namespace support::pedalboard {
+namespace simulation {
 
 namespace {
 using namespace framework::datamodel;
@@ -50,4 +50,4 @@ void SimulatedDeviceController::readCcMappings(std::vector<MidiCCMapping>& mappi
     mappings.insert(mappings.end(), stored.begin(), stored.end());
 }
 
-}  // namespace support::pedalboard
+}  // namespace simulation

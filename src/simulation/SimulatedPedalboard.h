@@ -4,23 +4,23 @@
 #include "framework/commandProtocol/handler/DeviceRequestHandler.h"
 #include "framework/database/DBal.h"
 #include "framework/database/DBalBoards.h"
-#include "support/boarddb/TemporaryBoardDatabase.h"
-#include "support/loopback/PedalboardIf.h"
-#include "support/pedalboard/BoardDatabaseStore.h"
-#include "support/pedalboard/SimulatedDeviceController.h"
+#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/PedalboardIf.h"
+#include "simulation/BoardDatabaseStore.h"
+#include "simulation/SimulatedDeviceController.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace support::pedalboard {
+namespace simulation {
 
 // A simulated pedalboard at the byte level: the device-side request handlers
 // answering from a board database of its own (a new pedalboard's contents in
 // a temporary file) and the in-memory stores, so its state lasts from one
 // request to the next. It plugs into the loop-back harnesses.
-class SimulatedPedalboard : public support::loopback::PedalboardIf {
+class SimulatedPedalboard : public simulation::PedalboardIf {
 public:
     // liveSlots: the slots that get an empty live preset.
     explicit SimulatedPedalboard(std::vector<int32_t> liveSlots = {0, 1, 2, 3, 4, 5}, uint32_t protocolVersion = 8);
@@ -37,7 +37,7 @@ public:
     std::optional<Bytes> receive(const Bytes& frame) override;
 
     const framework::commandProtocol::ContextPtr context;
-    testsupport::boarddb::TemporaryBoardDatabase file;
+    simulation::TemporaryBoardDatabase file;
     framework::database::DBal boards;
     framework::database::DBalBoards boardList;
     BoardDatabaseStore store;
@@ -46,4 +46,4 @@ public:
     framework::commandProtocol::CommandRequestDispatcher dispatcher;
 };
 
-}  // namespace support::pedalboard
+}  // namespace simulation

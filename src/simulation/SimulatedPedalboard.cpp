@@ -1,10 +1,10 @@
-#include "support/pedalboard/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalboard.h"
 
-#include "support/commands/CommandBytes.h"
+#include "framework/serializer/SerializerGeneric.h"
 
 #include <sqlite3.h>
 
-namespace support::pedalboard {
+namespace simulation {
 
 namespace {
 framework::database::LivePresetStore emptyLivePresets(const std::vector<int32_t>& slots) {
@@ -46,10 +46,14 @@ bool SimulatedPedalboard::addEffectType(int32_t effectTypeId, const std::string&
 }
 
 std::optional<SimulatedPedalboard::Bytes> SimulatedPedalboard::receive(const Bytes& frame) {
-    const auto answer = dispatcher.dispatchSerialized(*support::commands::receivedBuffer(frame));
+    framework::serializer::SerializerGeneric received(const_cast<uint8_t*>(frame.data()),
+                                                      static_cast<uint32_t>(frame.size()),
+                                                      framework::serializer::SerializerBuffer::kCopy);
+    const auto answer = dispatcher.dispatchSerialized(received);
     if (answer == nullptr)
         return std::nullopt;
-    return support::commands::writtenBytes(*answer);
+    const auto* begin = answer->getBuffer();
+    return begin == nullptr ? Bytes{} : Bytes(begin, begin + answer->getReadableLength());
 }
 
-}  // namespace support::pedalboard
+}  // namespace simulation

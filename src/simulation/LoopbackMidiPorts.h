@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-namespace support::pedal {
+namespace simulation {
 
 // MIDI ports inside the process: a simulated device is plugged in as an
 // input (device to host) and an output (host to device), and can be
@@ -45,4 +45,4 @@ private:
     int nextDeviceId = 1;
 };
 
-}  // namespace support::pedal
+}  // namespace simulation

@@ -1,9 +1,9 @@
-#include "support/pedalboard/BoardDatabaseStore.h"
+#include "simulation/BoardDatabaseStore.h"
 
 #include <algorithm>
 #include <tuple>
 
-namespace support::pedalboard {
+namespace simulation {
 
 namespace {
 using namespace framework::datamodel;
@@ -135,4 +135,4 @@ bool BoardDatabaseStore::readBoardRows(std::vector<BoardRow>& rows, bool withSlo
     return true;
 }
 
-}  // namespace support::pedalboard
+}  // namespace simulation

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/sysex/ByteArray.h"
-#include "support/pedal/LoopbackMidiPorts.h"
+#include "simulation/LoopbackMidiPorts.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace support::pedal {
+namespace simulation {
 
 // A pedal of the legacy protocol on the loopback: answers the identity probe
 // addressed to its product id, sends what a pedal reports (serial number,
@@ -57,4 +57,4 @@ private:
     std::vector<device::ByteArray> received;
 };
 
-}  // namespace support::pedal
+}  // namespace simulation

@@ -5,7 +5,7 @@
 
 struct sqlite3;
 
-namespace testsupport::boarddb {
+namespace simulation {
 
 // A board database in a fresh temporary file, created with the schema and, when
 // asked, the contents of a new pedalboard. The file goes with the object.
@@ -40,4 +40,4 @@ private:
     bool ready = false;
 };
 
-}  // namespace testsupport::boarddb
+}  // namespace simulation

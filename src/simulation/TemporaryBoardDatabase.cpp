@@ -1,4 +1,4 @@
-#include "support/boarddb/TemporaryBoardDatabase.h"
+#include "simulation/TemporaryBoardDatabase.h"
 
 #include "framework/database/BoardSchema.h"
 #include "framework/database/Database.h"
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace testsupport::boarddb {
+namespace simulation {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::string TemporaryBoardDatabase::queryText(const std::string& sql, const std:
     return result;
 }
 
-}  // namespace testsupport::boarddb
+}  // namespace simulation

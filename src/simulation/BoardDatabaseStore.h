@@ -5,7 +5,7 @@
 #include "framework/database/DBal.h"
 #include "framework/database/DBalBoards.h"
 
-namespace support::pedalboard {
+namespace simulation {
 
 // What the device-side request handlers ask of a pedalboard's stored
 // content, answered from its board database: the board list through the
@@ -52,4 +52,4 @@ private:
     framework::database::DBalIf& boards;
 };
 
-}  // namespace support::pedalboard
+}  // namespace simulation

@@ -1,4 +1,4 @@
-#include "support/pedal/SimulatedLegacyPedal.h"
+#include "simulation/SimulatedLegacyPedal.h"
 
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-namespace support::pedal {
+namespace simulation {
 
 namespace cmd = device::sysexCommand;
 
@@ -117,4 +117,4 @@ bool SimulatedLegacyPedal::waitForReceived(uint8_t command, int count, int timeo
     });
 }
 
-}  // namespace support::pedal
+}  // namespace simulation

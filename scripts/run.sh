@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the application and starts it.
+# Installs what is missing, builds the application and starts it. Arguments go
+# to the application, e.g. `scripts/run.sh --simulated-pedal pedalboard`; the
+# build folder is $SONOCRAFT_BUILD_DIR (default: build/).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="${SONOCRAFT_BUILD_DIR:-$root/build}"
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja
 cmake --build "$build" --parallel "$(nproc)"
 
-app="$build/src/app/SonoCraft"
-if [ ! -x "$app" ]; then
-  echo "The libraries are built; the SonoCraft application window is not part of this build yet."
-  exit 0
-fi
-exec "$app"
+exec "$build/src/app/main/SonoCraft" "$@"

@@ -43,6 +43,9 @@ public:
     // into it; false while not connected or when it is no frame.
     bool queuePrebuiltFrame(ByteArray frame);
 
+    // The MidiID of the device being spoken to; kNoMidiId when none.
+    int getCurrentMidiId() const { return midiId.load(); }
+
     void closeConnection();
     void markConnected();
     void setSerialNumberKnown();

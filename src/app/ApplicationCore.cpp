@@ -1,0 +1,641 @@
+#include "app/ApplicationCore.h"
+
+#include "app/MessageTypes.h"
+#include "app/DiscoveryProbes.h"
+#include "app/events/ApplicationMessages.h"
+#include "app/events/ContentMessages.h"
+#include "catalogue/products/CatalogueLookups.h"
+#include "device/events/DeviceDisconnectedRecievedMessage.h"
+#include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "device/events/MidiDeviceConnectedMessage.h"
+#include "device/events/MidiDeviceDisconnectMessage.h"
+#include "device/events/PresetChangedMessage.h"
+#include "device/events/ProductSettingsPageUpdateMessage.h"
+#include "device/events/RawMidiMessage.h"
+#include "device/events/RawMidiMessages.h"
+#include "device/events/SerialNumberMessage.h"
+#include "device/events/SonocraftChangedAckMessage.h"
+#include "device/sysex/SysexCommand.h"
+#include "device/sysex/SysexFrame.h"
+#include "framework/serializer/SerializerGeneric.h"
+#include "framework/commandProtocol/ContextObj.h"
+#include "framework/commandProtocol/handler/CommandProtocolEventMessage.h"
+#include "ui/pages/CalibrateExpressionPedalMaxMessage.h"
+#include "ui/pages/CalibrateExpressionPedalMinMessage.h"
+#include "ui/pages/ToggleStatusParameterMessage.h"
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+using framework::commandProtocol::CommandProtocolEventMessage;
+using framework::commandProtocol::CommandProtocolEventType;
+
+constexpr uint32_t kDatamodelId = 1;
+constexpr uint32_t kAnyHandlerVersion = 0;
+constexpr uint32_t kDeviceSenderId = 10;
+constexpr uint32_t kProtocolVersion = 8;
+constexpr uint16_t kNoProductId = 0xFFFF;
+
+// Legacy commands of the developer tools and the board mode.
+constexpr uint8_t kEraseUserPage = 0x18;
+constexpr uint8_t kRetransmitDspCoefs = 0x1C;
+constexpr uint8_t kCalibrateHallSensor = 0x36;
+constexpr uint8_t kCalibrateHallIdle = 0x3A;
+constexpr uint8_t kCalibrateAllHallIdle = 0x3B;
+constexpr uint8_t kCalibrateExpressionPedal = 0x40;
+constexpr uint8_t kEnterBoardMode = 0x60;
+constexpr uint8_t kLeaveBoardMode = 0x64;
+
+template <typename Event>
+const Event* as(const juce::Message& message) {
+    return dynamic_cast<const Event*>(&message);
+}
+
+// A random version-4 UUID as 32 lower-case hexadecimal digits.
+juce::String makeClientId() {
+    juce::Random random;
+    random.setSeedRandomly();
+    uint8_t bytes[16];
+    for (auto& byte : bytes)
+        byte = static_cast<uint8_t>(random.nextInt(256));
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+    return juce::String::toHexString(bytes, 16, 0).toLowerCase();
+}
+}  // namespace
+
+// The device link's events: handled at once or posted to the message thread.
+class ApplicationCore::DeviceEvents : public device::EventSinkIf {
+public:
+    explicit DeviceEvents(ApplicationCore& owner) : core(owner) {}
+    void handleEvent(const device::DeviceLinkMessage& event) override { core.handleMessage(event); }
+    void postEvent(device::DeviceLinkMessage::Ptr event) override { core.post(std::move(event)); }
+
+private:
+    ApplicationCore& core;
+};
+
+// The command handler's events, delivered nested in the call that caused them.
+class ApplicationCore::ProtocolEvents : public framework::commandProtocol::CommandProtocolEventSinkIf {
+public:
+    explicit ProtocolEvents(ApplicationCore& owner) : core(owner) {}
+    void handleEvent(const framework::commandProtocol::CommandProtocolEvent& event) override {
+        const CommandProtocolEventMessage message(event);
+        core.handleMessage(message);
+    }
+
+private:
+    ApplicationCore& core;
+};
+
+ApplicationCore::ApplicationCore(Services services)
+    : model(services.model),
+      messageThread(services.messageThread),
+      midiPorts(services.midiPorts),
+      usageLog(services.usageLog),
+      announceContentReady(services.announceContentReady),
+      messageThreadId(std::this_thread::get_id()),
+      timers(services.messageThread),
+      protocolTimers(services.messageThread),
+      tracking(appLock, services.model.getProductStates()),
+      flush(appLock, services.model, tracking, *this),
+      deviceEvents(std::make_unique<DeviceEvents>(*this)),
+      protocolEvents(std::make_unique<ProtocolEvents>(*this)) {
+    const auto& context = framework::commandProtocol::getProtocolContext();
+    versionRequest = std::make_shared<framework::commandProtocol::command::VersionRequest>(
+        context, kDatamodelId, context->protocolVersion, kAnyHandlerVersion, kDeviceSenderId);
+    timers.setCallback([this](int timerId) { timerCallback(timerId); });
+    registerHandlers();
+}
+
+ApplicationCore::~ApplicationCore() {
+    lifetime.reset();
+    for (const int id : {spareTimer, responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
+                         parameterFlushTimer})
+        timers.stopTimer(id);
+    // The connection goes first: its threads may still hand frames to the parser.
+    midiConnection.reset();
+    protocolHandler.reset();
+    sysexParser.reset();
+}
+
+void ApplicationCore::initialise(MainContentIf& content) {
+    mainContent = &content;
+    ensureClientId();
+    handlerServices = std::make_unique<CommandHandlerServices>(model, content);
+    mainContent->setContentEnabled(false);
+
+    sysexParser = std::make_unique<device::sysexCommandParser>(messageThread);
+    sysexParser->setListener(deviceEvents.get());
+    protocolHandler = std::make_unique<device::ApplicationSpecificCommandProtocolHandler>(
+        framework::commandProtocol::getProtocolContext(), protocolTimers, initialRequests, *handlerServices,
+        device::ApplicationSpecificCommandProtocolHandler::Services{*handlerServices, *handlerServices,
+                                                                    *handlerServices, *deviceEvents});
+    protocolHandler->setListener(protocolEvents.get());
+    createMidiConnection();
+
+    model.startDataThread();
+    if (announceContentReady)
+        post(new ContentReadyMessage());
+    logEvent("startup");
+    framework::commandProtocol::getProtocolContext()->protocolVersion = kProtocolVersion;
+}
+
+void ApplicationCore::shutdown() {
+    for (const int id :
+         {responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer, parameterFlushTimer})
+        timers.stopTimer(id);
+    if (midiConnection != nullptr)
+        midiConnection->closeConnection();
+    logEvent("shutdown");
+}
+
+void ApplicationCore::ensureClientId() {
+    if (model.getClientId().isEmpty())
+        model.setClientId(makeClientId());
+}
+
+void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {
+    if (usageLog == nullptr)
+        return;
+    juce::StringPairArray parameters;
+    model.getAnalyticsDimensions(parameters);
+    parameters.addArray(extra);
+    usageLog->logEvent(name, parameters);
+}
+
+void ApplicationCore::createMidiConnection() {
+    midiConnection = std::make_unique<device::USBMidiConnection>(midiPorts, messageThread);
+    for (auto& probe : DiscoveryProbes::makeAll(*versionRequest))
+        midiConnection->registerProbe(probe.first, std::move(probe.second));
+    midiConnection->setListener(deviceEvents.get());
+}
+
+//==============================================================================
+// The bus
+
+void ApplicationCore::post(device::DeviceLinkMessage::Ptr message) {
+    if (message == nullptr)
+        return;
+    messageThread.post([this, alive = std::weak_ptr<int>(lifetime), message] {
+        if (alive.lock() != nullptr)
+            handleMessage(*message);
+    });
+}
+
+void ApplicationCore::setHandler(int type, Handler handler) {
+    if (type >= 0 && type <= kLastMessageType)
+        handlers[static_cast<size_t>(type)] = std::move(handler);
+}
+
+void ApplicationCore::handleMessage(const juce::Message& message) {
+    const int type = getMessageType(message);
+    // After a sync error only a disconnection gets through.
+    if (syncErrorRaised && type != device::MidiDeviceDisconnectMessage::kType)
+        return;
+    if (type >= 0 && type <= kLastMessageType && handlers[static_cast<size_t>(type)])
+        handlers[static_cast<size_t>(type)](message);
+
+    if (std::this_thread::get_id() == messageThreadId) {
+        countResponse(type);
+    } else {
+        // The async data thread: the bookkeeping and the pages belong to the message thread.
+        messageThread.post([this, alive = std::weak_ptr<int>(lifetime), type] {
+            if (alive.lock() != nullptr)
+                countResponse(type);
+        });
+    }
+}
+
+void ApplicationCore::countResponse(int type) {
+    bool allArrived = false;
+    {
+        const std::lock_guard<std::mutex> scope(pendingLock);
+        const auto found = std::find(pendingResponseTypes.begin(), pendingResponseTypes.end(), type);
+        if (found == pendingResponseTypes.end())
+            return;
+        pendingResponseTypes.erase(found);
+        allArrived = pendingResponseTypes.empty();
+    }
+    if (allArrived && mainContent != nullptr) {
+        mainContent->setContentEnabled(true);
+        mainContent->onDeviceReady();
+    }
+}
+
+std::vector<int> ApplicationCore::getPendingResponseTypes() const {
+    const std::lock_guard<std::mutex> scope(pendingLock);
+    return pendingResponseTypes;
+}
+
+void ApplicationCore::clearPendingResponses() {
+    const std::lock_guard<std::mutex> scope(pendingLock);
+    pendingResponseTypes.clear();
+}
+
+void ApplicationCore::registerHandlers() {
+    setHandler(device::SerialNumberMessage::kType, [this](const juce::Message& m) {
+        model.setSerialNumber(as<device::SerialNumberMessage>(m)->serialNumber);
+        mainContent->onSerialNumberReceived();
+        if (midiConnection != nullptr)
+            midiConnection->setSerialNumberKnown();
+    });
+    setHandler(device::MidiDeviceConnectedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* fromLink = as<device::MidiDeviceConnectedMessage>(m))
+            onMidiDeviceConnected(fromLink->productId, static_cast<uint32_t>(fromLink->identityValue));
+        else if (const auto* fromHandler = as<CommandProtocolEventMessage>(m))
+            onMidiDeviceConnected(fromHandler->event.productId, static_cast<uint32_t>(fromHandler->event.replyValue));
+    });
+    setHandler(device::MidiDeviceDisconnectMessage::kType,
+               [this](const juce::Message&) { onMidiDeviceDisconnected(); });
+    setHandler(device::PresetChangedMessage::kType,
+               [this](const juce::Message& m) { onPresetChanged(as<device::PresetChangedMessage>(m)->presetNumber); });
+    setHandler(device::ProductSettingsPageUpdateMessage::kType, [this](const juce::Message& m) {
+        mainContent->applyProductSettingsJson(as<device::ProductSettingsPageUpdateMessage>(m)->text);
+    });
+    setHandler(device::SonocraftChangedAckMessage::kType, [this](const juce::Message& m) { onSonocraftChangedAck(m); });
+    setHandler(device::RawMidiMessage::kType, [this](const juce::Message& m) {
+        onRawMidiMessage(as<device::RawMidiMessage>(m)->message);
+        if (sysexParser != nullptr)
+            sysexParser->processQueuedFrames();
+    });
+    setHandler(device::RawMidiMessages::kType, [this](const juce::Message& m) {
+        for (const auto& message : as<device::RawMidiMessages>(m)->messages)
+            onRawMidiMessage(message);
+        if (sysexParser != nullptr)
+            sysexParser->processQueuedFrames();
+    });
+    setHandler(ui::ToggleStatusParameterMessage::kType, [this](const juce::Message& m) {
+        const int n = as<ui::ToggleStatusParameterMessage>(m)->watchedStatusParameterIndex;
+        auto& states = model.getProductStates();
+        flush.toggleStatusParameter(static_cast<uint8_t>(states.getStatusParameterGroup(n)),
+                                    static_cast<uint8_t>(states.getStatusParameterValueIndex(n)),
+                                    states.isStatusParameterOn(n) ? 0 : 1);
+    });
+    setHandler(StressTestStartStopMessage::kType,
+               [this](const juce::Message& m) { onStressTest(as<StressTestStartStopMessage>(m)->shouldBeOn); });
+
+    const std::pair<int, uint8_t> developerCommands[] = {
+        {EraseUserPageMessage::kType, kEraseUserPage},
+        {RetransmitDspCoefsMessage::kType, kRetransmitDspCoefs},
+        {CalibrateHallSensorMessage::kType, kCalibrateHallSensor},
+        {CalibrateHallIdleMessage::kType, kCalibrateHallIdle},
+        {CalibrateAllHallIdleMessage::kType, kCalibrateAllHallIdle},
+    };
+    for (const auto& [type, command] : developerCommands)
+        setHandler(type, [this, command = command](const juce::Message&) { sendLegacyCommand(command, {}); });
+    setHandler(ui::CalibrateExpressionPedalMaxMessage::kType,
+               [this](const juce::Message&) { sendLegacyCommand(kCalibrateExpressionPedal, {1}); });
+    setHandler(ui::CalibrateExpressionPedalMinMessage::kType,
+               [this](const juce::Message&) { sendLegacyCommand(kCalibrateExpressionPedal, {2}); });
+
+    setHandler(static_cast<int>(CommandProtocolEventType::sendSerializedCommand), [this](const juce::Message& m) {
+        const auto* event = as<CommandProtocolEventMessage>(m);
+        if (event == nullptr || event->event.command == nullptr || midiConnection == nullptr)
+            return;
+        const auto& bytes = *event->event.command;
+        const device::ByteArray payload(bytes.getBuffer(), bytes.getBuffer() + bytes.getReadableLength());
+        midiConnection->sendCommand(device::sysexCommand::kCommandProtocol, payload);
+    });
+    setHandler(SendCommandProtocolMessage::kType, [this](const juce::Message& m) {
+        const auto& command = as<SendCommandProtocolMessage>(m)->command;
+        if (command != nullptr && protocolHandler != nullptr)
+            protocolHandler->sendCommand(command->serializeToBuffer());
+    });
+    setHandler(ReceivedCommandProtocolMessage::kType, [this](const juce::Message& m) {
+        const auto& bytes = as<ReceivedCommandProtocolMessage>(m)->bytes;
+        if (bytes != nullptr && protocolHandler != nullptr)
+            protocolHandler->handleReceived(bytes);
+    });
+    setHandler(FavoriteListChangedMessages::kType, [this](const juce::Message&) { mainContent->refreshList(true); });
+    setHandler(SendEnterBoardModeMessage::kType, [this](const juce::Message&) { sendWhenConnected(kEnterBoardMode); });
+    setHandler(SendLeavingBoardModeMessage::kType,
+               [this](const juce::Message&) { sendWhenConnected(kLeaveBoardMode); });
+
+    setHandler(ContentReadyMessage::kType, [this](const juce::Message&) { onContentReady(); });
+    setHandler(ProgressUpdateMessage::kType, [this](const juce::Message& m) { onProgressUpdate(m); });
+    setHandler(DownloadAndUpdateActiveBetaContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<ContentProcessResultMessage>(m);
+        mainContent->onContentProcessFinished(MainContentIf::ContentDialog::downloadBeta, result->wasSuccessful,
+                                              result->progressEndResultInfo);
+        if (!model.isConnected() && midiConnection != nullptr)
+            midiConnection->resumeDiscovery();
+    });
+    setHandler(CleanDBAndDownloadPublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<ContentProcessResultMessage>(m);
+        mainContent->onContentProcessFinished(MainContentIf::ContentDialog::cleanDatabase, result->wasSuccessful,
+                                              result->progressEndResultInfo);
+    });
+    setHandler(DownloadAndUpdatePublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<ContentProcessResultMessage>(m);
+        mainContent->onContentProcessFinished(MainContentIf::ContentDialog::download, result->wasSuccessful,
+                                              result->progressEndResultInfo);
+    });
+    setHandler(device::DeviceDisconnectedRecievedMessage::kType, [this](const juce::Message&) {
+        if (midiConnection != nullptr)
+            midiConnection->setDeviceSaysDisconnected();
+    });
+    setHandler(DeviceAppearOfflineMessage::kType, [this](const juce::Message&) { mainContent->showAppIsOffline(); });
+    setHandler(static_cast<int>(CommandProtocolEventType::enableUserInterface), [this](const juce::Message& m) {
+        if (const auto* event = as<CommandProtocolEventMessage>(m))
+            mainContent->setContentEnabled(event->event.enable);
+    });
+    setHandler(static_cast<int>(CommandProtocolEventType::initialRequestsHandled),
+               [this](const juce::Message&) { onInitialRequestsHandled(); });
+    setHandler(static_cast<int>(CommandProtocolEventType::commandProtocolVersion), [this](const juce::Message& m) {
+        if (const auto* event = as<CommandProtocolEventMessage>(m)) {
+            const auto& v = event->event.versions;
+            model.setDeviceVersionNumbers(v[0], v[1], v[2], v[3]);
+            mainContent->updateDeviceInfo();
+        }
+    });
+}
+
+//==============================================================================
+// Timers
+
+void ApplicationCore::timerCallback(int timerId) {
+    switch (timerId) {
+        case responseTimeoutTimer:
+            if (!getPendingResponseTypes().empty()) {
+                mainContent->showSyncError();
+                syncErrorRaised = true;
+            }
+            awaitingInitialResponses = false;
+            timers.stopTimer(responseTimeoutTimer);
+            break;
+        case userInterfaceReenableTimer:
+            sendInProgress = false;
+            mainContent->setContentEnabled(true);
+            if (!awaitingInitialResponses && !stressTestRunning)
+                timers.stopTimer(userInterfaceReenableTimer);
+            break;
+        case sendSettleTimer:
+            timers.stopTimer(sendSettleTimer);
+            break;
+        case parameterFlushTimer:
+            flush.flushChangedParameters();
+            break;
+        default:
+            break;
+    }
+}
+
+void ApplicationCore::beginSend() {
+    sendInProgress = true;
+    mainContent->setContentEnabled(false);
+    timers.startTimer(userInterfaceReenableTimer, kUserInterfaceReenableMs);
+    timers.startTimer(sendSettleTimer, kSendSettleMs);
+}
+
+void ApplicationCore::onStressTest(bool on) {
+    if (awaitingInitialResponses)
+        return;
+    if (on) {
+        timers.startTimer(stressTestTimer, kStressTestMs);
+        stressTestRunning = true;
+    } else if (stressTestRunning) {
+        timers.stopTimer(stressTestTimer);
+        stressTestRunning = false;
+    }
+}
+
+void ApplicationCore::onSonocraftChangedAck(const juce::Message& message) {
+    const auto* ack = as<device::SonocraftChangedAckMessage>(message);
+    if (ack->ackType == 1) {
+        const device::DisabledSonocraftEffectsListMessage list(ack->json);
+        handleMessage(list);
+    }
+    if (sendInProgress && timers.isTimerRunning(userInterfaceReenableTimer)) {
+        if (!awaitingInitialResponses && !stressTestRunning)
+            timers.stopTimer(userInterfaceReenableTimer);
+        sendInProgress = false;
+        mainContent->setContentEnabled(true);
+    }
+}
+
+void ApplicationCore::onPresetChanged(int presetNumber) {
+    if (!model.isConnected())
+        return;
+    const int code = model.setCurrentPresetNumber(presetNumber);
+    mainContent->updateSlotPopup(presetNumber);
+    const auto* preset = model.getProductStates().getCurrentSlotPresetModel();
+    if ((code == 0 || code == 2 || code == 4) && preset != nullptr && preset->isLoaded)
+        flush.requestFullParameterResend();
+}
+
+//==============================================================================
+// Pedal connection
+
+void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersion) {
+    if (midiConnection == nullptr)
+        return;
+    midiConnection->markConnected();
+    if (productId == -1) {
+        const int midiId = midiConnection->getCurrentMidiId();
+        if (midiId != device::kNoMidiId)
+            productId = midiId;
+    }
+    // A product without a state of its own cannot be served.
+    auto& states = model.getProductStates();
+    if (productId < 0 || states.indexOfProduct(productId) < 0)
+        return;
+
+    model.setConnectedProduct(true, static_cast<uint16_t>(productId));
+    auto* state = states.getCurrentProductState();
+    if (state == nullptr)
+        return;
+
+    const juce::ScopedLock scope(appLock);
+    tracking.setConnectedProduct(productId);
+    tracking.resetModifierEntries(state->slots.size());
+    model.setDeviceVersionWord(deviceVersion);
+    sysexParser->setStatusParser(state->statusParser.get());
+    sysexParser->setSerialNumberIsText(state->sendsSerialNumberAsText);
+    prepareConnectedProduct(*state);
+
+    const auto expected = catalogue::products::getExpectedResponseTypes(productId);
+    {
+        const std::lock_guard<std::mutex> pendingScope(pendingLock);
+        pendingResponseTypes = expected;
+    }
+    const bool speaksCommandProtocol = model.connectedProductUsesCommandProtocol();
+    if (!expected.empty()) {
+        mainContent->setContentEnabled(false);
+        timers.startTimer(responseTimeoutTimer, kResponseTimeoutMs);
+        awaitingInitialResponses = true;
+    } else if (speaksCommandProtocol && catalogue::products::hasInitialRequests(productId)) {
+        mainContent->setContentEnabled(false);
+        flush.setSuspended(true);
+    } else {
+        mainContent->setContentEnabled(true);
+    }
+    if (!speaksCommandProtocol)
+        mainContent->onDeviceReady();
+
+    juce::StringPairArray productName;
+    productName.set("el", state->modelName);
+    logEvent("midi connected", productName);
+    if (model.isFirmwareUpdateRequired())
+        mainContent->showProductNeedsUpdate();
+    protocolHandler->loadInitialRequests(productId);
+    timers.startTimer(parameterFlushTimer, kParameterFlushMs);
+}
+
+void ApplicationCore::prepareConnectedProduct(model::ProductState& state) {
+    if (state.slots.isEmpty())
+        return;
+    tracking.rebuildChangeTracking(state);
+    if (state.presetNumberCount == 1)
+        sysexParser->setPresetNumber(state.presetNumbers.size() == 1 ? state.presetNumbers[0] : -1);
+    if (auto* parser = state.statusParser.get())
+        for (auto* slot : state.slots)
+            for (const auto& name : slot->getModifierNames())
+                if (const auto* modifier = slot->findModifier(name); modifier != nullptr && modifier->isToggleSwitch)
+                    parser->toggleOverride = modifier->hardwareInputIndex;
+}
+
+void ApplicationCore::onMidiDeviceDisconnected() {
+    const bool wasConnected = model.isConnected();
+    const int lastProductId = model.getConnectedProductId();
+    model.setConnectedProduct(false, kNoProductId);
+    auto& states = model.getProductStates();
+    states.selectProduct(kNoProductId);
+
+    model.setSerialNumber({});
+    model.setCurrentPresetNumber(-1);
+    states.setCurrentSlotIndex(-1);
+    {
+        const juce::ScopedLock scope(model.getLock());
+        for (int i = 0; i < states.getStateCount(); ++i)
+            if (auto* state = states.getState(i); state->isBoardProduct)
+                state->currentBoardId.clear();
+    }
+    model.clearSettingsGroups();
+    model.clearFirmwareInfo();
+    model.setNoticeText({});
+
+    if (auto* state = states.getCurrentProductState(); state != nullptr && state->statusParser != nullptr) {
+        state->statusParser->reset();
+        state->statusParser->toggleOverride = device::HardwareStatusPackageParser::kNoToggleOverride;
+    }
+    if (sysexParser != nullptr) {
+        sysexParser->setStatusParser(nullptr);
+        sysexParser->setSerialNumberIsText(false);
+    }
+    timers.stopTimer(parameterFlushTimer);
+    // A replug within the response timeout starts afresh.
+    timers.stopTimer(responseTimeoutTimer);
+    clearPendingResponses();
+    awaitingInitialResponses = false;
+    flush.setSuspended(false);
+
+    if (model.clearDisabledEffects())
+        mainContent->refreshList(true);
+    mainContent->onDeviceDisconnected();
+    mainContent->setContentEnabled(true);
+    syncErrorRaised = false;
+
+    if (protocolHandler != nullptr) {
+        protocolHandler->reset();
+        protocolHandler->sendCommand(versionRequest->serializeToBuffer());
+    }
+    if (wasConnected) {
+        if (catalogue::products::getLibraryProductIds().contains(model::AppModel::toContentProductId(lastProductId)))
+            mainContent->resetUserTab();
+        logEvent("midi disconnected");
+    }
+}
+
+void ApplicationCore::onRawMidiMessage(const juce::MidiMessage& message) {
+    const auto* frame = message.getRawData();
+    const auto length = static_cast<size_t>(message.getRawDataSize());
+    // Not ours at all (no SysEx, another maker, too short): nothing to do.
+    if (frame == nullptr || !device::isOwnSysexFrame(frame, length))
+        return;
+    const int midiId = device::getMidiId(frame, length);
+
+    if (model.activateBetaProduct(midiId))
+        mainContent->onBetaProductActivated();
+
+    if (!model.isProductInContent(midiId) && model.getProductStates().indexOfProduct(midiId) < 0) {
+        // Our maker's frame from a product this application does not serve.
+        if (midiConnection != nullptr)
+            midiConnection->suspendDiscovery();
+        return;
+    }
+
+    const uint8_t command = frame[device::kCommandOffset];
+    device::ByteArray payload;
+    if (command == device::sysexCommand::kCommandProtocol) {
+        if (device::unpackFramePayload(payload, frame, length) < 0)
+            return;
+        const ReceivedCommandProtocolMessage received(std::make_shared<framework::serializer::SerializerGeneric>(
+            payload.data(), static_cast<uint32_t>(payload.size()), framework::serializer::SerializerBuffer::kCopy));
+        handleMessage(received);
+        return;
+    }
+    if (device::unpackFramePayload(payload, frame, length) < 0)
+        return;
+    if (sysexParser != nullptr)
+        sysexParser->dispatchSysexCommand(command, payload);
+}
+
+void ApplicationCore::onInitialRequestsHandled() {
+    const juce::ScopedLock scope(appLock);
+    tracking.snapshotSentValues();
+    flush.setSuspended(false);
+    mainContent->onDeviceReady();
+    mainContent->setContentEnabled(true);
+}
+
+void ApplicationCore::sendWhenConnected(uint8_t command, const device::ByteArray& payload) {
+    if (model.isConnected())
+        sendLegacyCommand(command, payload);
+}
+
+void ApplicationCore::sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) {
+    const SendCommandProtocolMessage message(std::move(request));
+    handleMessage(message);
+}
+
+bool ApplicationCore::sendLegacyCommand(uint8_t command, const device::ByteArray& payload) {
+    return midiConnection != nullptr && midiConnection->sendCommand(command, payload);
+}
+
+//==============================================================================
+// Content
+
+void ApplicationCore::onContentReady() {
+    if (protocolHandler != nullptr)
+        protocolHandler->sendCommand(versionRequest->serializeToBuffer());
+    if (midiConnection != nullptr)
+        midiConnection->resumeDiscovery();
+    mainContent->onContentReady();
+    showWhatsNewWhenDue();
+}
+
+void ApplicationCore::showWhatsNewWhenDue() {
+    if (model.isFirstStartAfterUpdate())
+        model.setShowWhatsNewPopup(true);
+    const auto& version = model.getVersion();
+    if (model.getShowWhatsNewPopup() && version.major == 4 && version.minor == 6 && version.revision == 18)
+        mainContent->showWhatsNew(kWhatsNewText);
+}
+
+void ApplicationCore::onProgressUpdate(const juce::Message& message) {
+    const auto* update = as<ProgressUpdateMessage>(message);
+    if (update->progressID == ProgressUpdateMessage::kDownloadAllOnlineContent)
+        mainContent->onContentProcessProgress(MainContentIf::ContentDialog::download, update->progress,
+                                              update->message);
+    else if (update->progressID == ProgressUpdateMessage::kActivatedBetaContentDownload)
+        mainContent->onContentProcessProgress(MainContentIf::ContentDialog::downloadBeta, update->progress,
+                                              update->message);
+    else if (update->progressID == ProgressUpdateMessage::kCleanDatabaseAndDownload)
+        mainContent->onContentProcessProgress(MainContentIf::ContentDialog::cleanDatabase, update->progress,
+                                              update->message);
+}
+
+}  // namespace app

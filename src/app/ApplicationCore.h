@@ -1,0 +1,189 @@
+#pragma once
+
+#include "app/ChangeTracking.h"
+#include "app/CommandHandlerServices.h"
+#include "app/MainContentIf.h"
+#include "app/NumberedTimers.h"
+#include "app/ParameterFlush.h"
+#include "app/PedalSenderIf.h"
+#include "app/analytics/UsageLogIf.h"
+#include "catalogue/products/CatalogueInitialRequestSource.h"
+#include "device/appcommands/ApplicationSpecificCommandProtocolHandler.h"
+#include "device/connection/USBMidiConnection.h"
+#include "device/midi/MidiPortsIf.h"
+#include "device/parser/sysexCommandParser.h"
+#include "framework/commandProtocol/VersionRequest.h"
+#include "model/AppModel.h"
+
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace app {
+
+// The application below its window: the single listener of the event bus,
+// the pedal connection with its discovery, response timeout and sync error,
+// the change tracking and live parameter flush, the content-ready handling
+// and the application's timers. Runs on the message thread given to it (the
+// JUCE one in the application, a manual one in tests); the pages are reached
+// only through MainContentIf.
+class ApplicationCore : public juce::MessageListener, private PedalSenderIf {
+public:
+    using Handler = std::function<void(const juce::Message&)>;
+
+    static constexpr int kLastMessageType = 88;
+
+    enum TimerId {
+        spareTimer = 1,
+        responseTimeoutTimer = 2,
+        stressTestTimer = 3,
+        userInterfaceReenableTimer = 4,
+        sendSettleTimer = 5,
+        parameterFlushTimer = 6,
+    };
+    static constexpr int kSpareMs = 2000;
+    static constexpr int kResponseTimeoutMs = 4000;
+    static constexpr int kStressTestMs = 1000;
+    static constexpr int kUserInterfaceReenableMs = 2000;
+    static constexpr int kSendSettleMs = 100;
+    static constexpr int kParameterFlushMs = 300;
+    static constexpr int kConnectionCheckMs = 1000;
+
+    static constexpr const char* kWhatsNewText =
+        "Welcome to version 4.6.18 of the SonoCraft App.\n\n New in version 4.6.18\n - Added Perennial sustainer to "
+        "the Palisades.\n (requires firmware update of Palisades)";
+
+    struct Services {
+        model::AppModel& model;
+        device::MessageThreadIf& messageThread;
+        device::MidiPortsIf& midiPorts;
+        UsageLogIf* usageLog = nullptr;  // null: nothing is logged
+        // Without content services the model's storage is ready once built,
+        // and the application reports "ContentReadyMessage" itself.
+        bool announceContentReady = true;
+    };
+
+    explicit ApplicationCore(Services services);
+    ~ApplicationCore() override;
+
+    ApplicationCore(const ApplicationCore&) = delete;
+    ApplicationCore& operator=(const ApplicationCore&) = delete;
+
+    // Reads or makes the client id, creates the connection with its probes,
+    // the command handler and the SysEx parser, and logs "startup". The
+    // content stays disabled until the first content or connection event.
+    void initialise(MainContentIf& mainContent);
+    // Closes the connection and logs "shutdown"; nothing reaches a pedal after it.
+    void shutdown();
+
+    // --- the event bus ---------------------------------------------------------
+    // Handles one message now, on the calling thread: the sync-error gate,
+    // the handler of its type, then the expected-response bookkeeping.
+    void handleMessage(const juce::Message& message) override;
+    // Replaces the handler of a type (0 to 88); other parts of the application
+    // add theirs here.
+    void setHandler(int type, Handler handler);
+    // Posts a message to the message thread, to be handled there.
+    void post(device::DeviceLinkMessage::Ptr message);
+
+    // --- state for the handlers and for tests ----------------------------------
+    model::AppModel& getModel() { return model; }
+    MainContentIf& getMainContent() { return *mainContent; }
+    ChangeTracking& getChangeTracking() { return tracking; }
+    ParameterFlush& getParameterFlush() { return flush; }
+    juce::CriticalSection& getHandlerLock() { return handlerLock; }
+    juce::CriticalSection& getAppLock() { return appLock; }
+    device::USBMidiConnection* getMidiConnection() { return midiConnection.get(); }
+    device::sysexCommandParser* getSysexParser() { return sysexParser.get(); }
+    framework::commandProtocol::CommandProtocolHandler* getProtocolHandler() { return protocolHandler.get(); }
+    NumberedTimers& getTimers() { return timers; }
+
+    std::vector<int> getPendingResponseTypes() const;
+    bool isAwaitingInitialResponses() const { return awaitingInitialResponses; }
+    bool isSyncErrorRaised() const { return syncErrorRaised; }
+    bool isStressTestRunning() const { return stressTestRunning; }
+    bool isSendInProgress() const { return sendInProgress; }
+    // The send of a SonoCraft disables the pages until the pedal acknowledges it.
+    void beginSend();
+
+    void timerCallback(int timerId);
+
+    // The bytes of the version request in every command-protocol probe.
+    const framework::commandProtocol::command::VersionRequest& getVersionRequest() const { return *versionRequest; }
+
+private:
+    class DeviceEvents;
+    class ProtocolEvents;
+
+    void registerHandlers();
+    void createMidiConnection();
+    void ensureClientId();
+    void logEvent(const juce::String& name, const juce::StringPairArray& extra = {});
+
+    void onMidiDeviceConnected(int productId, uint32_t deviceVersion);
+    void prepareConnectedProduct(model::ProductState& state);
+    void onMidiDeviceDisconnected();
+    void onRawMidiMessage(const juce::MidiMessage& message);
+    void onContentReady();
+    void onProgressUpdate(const juce::Message& message);
+    void onInitialRequestsHandled();
+    void onSonocraftChangedAck(const juce::Message& message);
+    void onStressTest(bool on);
+    void onPresetChanged(int presetNumber);
+    void showWhatsNewWhenDue();
+    void sendWhenConnected(uint8_t command, const device::ByteArray& payload = {});
+    void clearPendingResponses();
+    void countResponse(int type);
+
+    // PedalSenderIf: requests go through the bus, as every sender's do.
+    void sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) override;
+    bool sendLegacyCommand(uint8_t command, const device::ByteArray& payload) override;
+
+    model::AppModel& model;
+    device::MessageThreadIf& messageThread;
+    device::MidiPortsIf& midiPorts;
+    UsageLogIf* const usageLog;
+    const bool announceContentReady;
+    const std::thread::id messageThreadId;
+
+    NumberedTimers timers;
+    NumberedTimers protocolTimers;
+
+    bool awaitingInitialResponses = false;
+    bool syncErrorRaised = false;
+    bool stressTestRunning = false;
+    bool sendInProgress = false;
+
+    // Taken before appLock by the handlers that reload the edited SonoCraft.
+    juce::CriticalSection handlerLock;
+    // Guards the change tracking, the flush and the connection set-up.
+    juce::CriticalSection appLock;
+    ChangeTracking tracking;
+    ParameterFlush flush;
+
+    MainContentIf* mainContent = nullptr;
+    std::unique_ptr<CommandHandlerServices> handlerServices;
+    catalogue::products::CatalogueInitialRequestSource initialRequests;
+    std::unique_ptr<DeviceEvents> deviceEvents;
+    std::unique_ptr<ProtocolEvents> protocolEvents;
+    std::unique_ptr<device::sysexCommandParser> sysexParser;
+    std::unique_ptr<device::USBMidiConnection> midiConnection;
+    std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;
+
+    // Guards pendingResponseTypes: the async data thread also reaches it.
+    mutable std::mutex pendingLock;
+    std::vector<int> pendingResponseTypes;
+
+    std::shared_ptr<framework::commandProtocol::command::VersionRequest> versionRequest;
+    std::array<Handler, kLastMessageType + 1> handlers;
+
+    // Calls posted to the message thread run only while this object lives.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
+};
+
+}  // namespace app

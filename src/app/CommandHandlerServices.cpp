@@ -1,0 +1,124 @@
+#include "app/CommandHandlerServices.h"
+
+namespace app {
+
+CommandHandlerServices::CommandHandlerServices(model::AppModel& appModel, MainContentIf& content)
+    : model(appModel), mainContent(content) {}
+
+model::ProductState* CommandHandlerServices::currentState() const {
+    return model.getProductStates().getCurrentProductState();
+}
+
+int CommandHandlerServices::getConnectedProductId() const {
+    return model.getConnectedProductId();
+}
+
+bool CommandHandlerServices::currentProductHasBoards() const {
+    const auto* state = currentState();
+    return state != nullptr && state->isBoardProduct;
+}
+
+int CommandHandlerServices::getBoardCount() const {
+    const auto* state = currentState();
+    return state != nullptr ? state->boardCount : 0;
+}
+
+int CommandHandlerServices::getSlotsPerBoard() const {
+    const auto* state = currentState();
+    return state != nullptr ? state->slotsPerBoard : 0;
+}
+
+int CommandHandlerServices::getCurrentProductSlotCount() const {
+    return model.getProductStates().getSlotCount();
+}
+
+juce::String CommandHandlerServices::getBoardName(int boardIndex) const {
+    const juce::ScopedLock scope(model.getLock());
+    const auto* state = currentState();
+    if (state == nullptr || boardIndex < 0 || boardIndex >= state->boards.size())
+        return {};
+    return state->boards[boardIndex]->name;
+}
+
+void CommandHandlerServices::setAssignedSonocrafts(const juce::String& boardName, const juce::StringArray& presetIds,
+                                                   int boardIndex) {
+    const juce::ScopedLock scope(model.getLock());
+    auto* state = currentState();
+    if (state == nullptr || boardIndex < 0 || boardIndex >= state->boardCount ||
+        presetIds.size() != state->slotsPerBoard)
+        return;
+    while (state->boards.size() <= boardIndex)
+        state->boards.add(new model::BoardEntry());
+    auto& board = *state->boards[boardIndex];
+    board.name = boardName;
+    board.number = boardIndex + 1;
+    board.slots.clear();
+    for (const auto& id : presetIds) {
+        auto* slot = board.slots.add(new model::BoardSlotAssignment());
+        slot->sonocraftId = id;
+    }
+}
+
+void CommandHandlerServices::refreshBoardSlotNames() {
+    const juce::ScopedLock scope(model.getLock());
+    auto* state = currentState();
+    if (state == nullptr)
+        return;
+    for (auto* board : state->boards)
+        for (auto* slot : board->slots)
+            if (const auto preset = model.getStorage().getSonocraftById(slot->sonocraftId))
+                slot->sonocraftName = preset->name;
+}
+
+void CommandHandlerServices::setFirmwareVersionText(const juce::String& text) {
+    model.setFirmwareVersionText(text);
+}
+
+void CommandHandlerServices::setFirmwareBuildText(const juce::String& text) {
+    model.setFirmwareBuildText(text);
+}
+
+void CommandHandlerServices::setSerialNumber(const juce::String& serialNumber) {
+    model.setSerialNumber(serialNumber);
+}
+
+bool CommandHandlerServices::isSerialNumberChanged() const {
+    return model.isSerialNumberChanged();
+}
+
+void CommandHandlerServices::setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) {
+    model.setSettingsGroups(groups);
+}
+
+appdatabase::BE_Sonocraft::Ptr CommandHandlerServices::getSonocraftById(const juce::String& id) {
+    return model.getStorage().getSonocraftById(id);
+}
+
+bool CommandHandlerServices::createUserSonocraft(const juce::String& name, juce::String& id,
+                                                 const juce::MemoryBlock& data, int pedalProductId, int effectId,
+                                                 const juce::String& effectName, const juce::String& description) {
+    return model.getStorage().createUserSonocraft(name, id, data, pedalProductId, effectId, effectName, description);
+}
+
+bool CommandHandlerServices::updateSonocraft(const juce::String& id, const juce::String& name,
+                                             const juce::MemoryBlock& data, const juce::String& description) {
+    return model.getStorage().updateSonocraft(id, name, data, description);
+}
+
+juce::String CommandHandlerServices::getCurrentSonocraftId() const {
+    return model.getSelectedSonocraftId();
+}
+
+void CommandHandlerServices::refreshLibraryList(bool keepScroll) {
+    mainContent.refreshList(keepScroll);
+}
+
+void CommandHandlerServices::updateDeviceInfo() {
+    mainContent.updateDeviceInfo();
+}
+
+bool CommandHandlerServices::isDeviceConnected() const {
+    return model.isConnected();
+}
+
+}  // namespace app

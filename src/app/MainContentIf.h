@@ -1,0 +1,79 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace app {
+
+// The operations of the main content component that the application's event
+// handlers call; the handlers change the pages only through these. The real
+// component implements them; tests use a recording fake.
+class MainContentIf {
+public:
+    // The content dialogs that show a content process.
+    enum class ContentDialog { download, downloadBeta, cleanDatabase };
+
+    virtual ~MainContentIf() = default;
+
+    // Right pane and editor.
+    virtual void showEditor() = 0;
+    virtual void hideEditor() = 0;
+    virtual void createEditorContent() = 0;
+    virtual void showDetailView() = 0;
+    virtual void showDetailOrEmpty(bool showDetail) = 0;
+    virtual void showEmptyView() = 0;
+    virtual void showDetailIfLibrarianVisible() = 0;
+    virtual void showContentOfKind(int kind) = 0;
+    virtual void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) = 0;
+    virtual void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) = 0;
+    virtual void onUserSonocraftSaved(const juce::String& sonocraftId) = 0;
+    // Whether the editor holds its content (the cases that reach the editor
+    // do nothing while it does not).
+    virtual bool isEditorContentOpen() const = 0;
+    virtual bool isExpressionPedalMappingWindowOpen() const = 0;
+
+    // Editor content refreshers.
+    virtual void refreshControlValues() = 0;
+    virtual void refreshParameterControl(int effectId, int parameterId) = 0;
+    virtual void refreshProductSettingsToggles() = 0;
+    virtual void refreshPedalImages() = 0;
+    virtual void refreshDipSwitches() = 0;
+    virtual void applyProductSettingsJson(const juce::String& text) = 0;
+    virtual void showPotentiometerPositions() = 0;
+    virtual void setExpressionPedalPosition() = 0;
+    virtual void showExpressionPedalMappings() = 0;
+    virtual void showGainCurves() = 0;
+    virtual void setHardwareStatusText(const juce::String& text) = 0;
+    virtual void appendDeveloperLogText(const juce::String& text) = 0;
+
+    // Library pane.
+    virtual void refreshList(bool keepScrollPosition) = 0;
+    virtual void refreshBoardsList() = 0;
+    virtual void resetUserTab() = 0;
+    virtual void showBoardLoadProgress(int loaded, int total, bool flag) = 0;
+    virtual void onEnterBoardModeAck() = 0;
+    virtual void onContentReady() = 0;
+    virtual void setContentEnabled(bool enabled) = 0;
+    virtual bool isContentEnabled() const = 0;
+
+    // Device, account and notices.
+    virtual void onDeviceReady() = 0;
+    virtual void updateSlotPopup(int presetNumber) = 0;
+    virtual void setPlayEditPopup(bool pedalInEditMode) = 0;
+    virtual void onDeviceDisconnected() = 0;
+    virtual void onSerialNumberReceived() = 0;
+    virtual void updateDeviceInfo() = 0;
+    virtual void showSyncError() = 0;
+    virtual void showProductNeedsUpdate() = 0;
+    virtual void showWhatsNew(const juce::String& text) = 0;
+    virtual void onBetaProductActivated() = 0;
+    virtual void onLoginResult(const juce::String& text, bool success) = 0;
+    virtual void onLoggedOut(const juce::String& text) = 0;
+    virtual void onPasswordUpdateResult(const juce::String& text, bool success) = 0;
+    virtual void onAccountUpdateResult(const juce::String& text) = 0;
+    virtual void showAppIsOffline() = 0;
+    virtual void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) = 0;
+    virtual void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) = 0;
+    virtual void showDownloadContentDialog() = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/ChangeTracking.h"
+#include "app/PedalSenderIf.h"
+#include "model/AppModel.h"
+
+#include <atomic>
+
+namespace app {
+
+// The live parameter flush: every tick of the application's timer 6 it sends
+// the parameter values and modifier rows of the edited SonoCraft that
+// changed since they were last sent, one update each; and the sends of a
+// single value and of a status parameter.
+class ParameterFlush {
+public:
+    static constexpr uint8_t kSetParameterCommand = 0x0D;
+    static constexpr uint8_t kStatusCommitCommand = 0x11;
+
+    ParameterFlush(juce::CriticalSection& appLock, model::AppModel& model, ChangeTracking& tracking,
+                   PedalSenderIf& sender);
+
+    void flushChangedParameters();
+    // Sends one value of the given slot; true when the legacy form was sent.
+    bool sendParameterValue(const model::ParameterValue& entry, int slot);
+    void toggleStatusParameter(uint8_t groupId, uint8_t valueIndex, uint8_t newValue);
+
+    // The next flush sends every tracked value, changed or not.
+    void requestFullParameterResend() { forceFullParameterSend = true; }
+    bool isFullResendPending() const { return forceFullParameterSend; }
+    void setSuspended(bool suspended) { parameterFlushSuspended = suspended; }
+    bool isSuspended() const { return parameterFlushSuspended; }
+
+    // Legacy payload of command 0x0D for one value.
+    static device::ByteArray makeLegacyParameterPayload(const model::ParameterValue& entry, bool withPresetBlock,
+                                                        int presetProductId, int presetEffectId);
+
+private:
+    int trackingSlot() const;
+    bool connectedSpeaksCommandProtocol() const;
+    void commandProtocolModifierPass(ChangeTracking::SlotModifiers& entry, const juce::StringArray& names,
+                                     const juce::String& effectName);
+    void legacyModifierPass(ChangeTracking::SlotModifiers& entry, const juce::StringArray& names);
+
+    juce::CriticalSection& appLock;
+    model::AppModel& model;
+    ChangeTracking& tracking;
+    PedalSenderIf& sender;
+    std::atomic<bool> forceFullParameterSend{false};
+    std::atomic<bool> parameterFlushSuspended{false};
+};
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "device/midi/MidiPortsIf.h"
+#include "simulation/LoopbackMidiPorts.h"
+#include "simulation/SimulatedLegacyPedal.h"
+#include "simulation/SimulatedPedalboardDevice.h"
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+// The MIDI ports the application looks for pedals on: the real ones, or
+// in-process ports with a simulated pedal plugged in, so every pedal flow can
+// be tried without hardware ("--simulated-pedal legacy|pedalboard").
+class PedalPorts {
+public:
+    enum class Simulation { none, legacy, pedalboard };
+
+    static constexpr const char* kOption = "--simulated-pedal";
+    // The products the simulated pedals play, with their ports' names.
+    static constexpr int kLegacyProductId = 10;
+    static constexpr const char* kLegacyPortName = "Halcyon Mini";
+    static constexpr uint32_t kLegacyIdentity = 0x00040612;
+    static constexpr int kPedalboardProductId = 258;
+    static constexpr const char* kPedalboardPortName = "Palisade V1";
+
+    // The simulation the command line asks for; nothing when its value is
+    // not one of the two (the caller reports it).
+    static std::optional<Simulation> parseCommandLine(const juce::StringArray& arguments);
+
+    explicit PedalPorts(Simulation simulation);
+    ~PedalPorts();
+
+    device::MidiPortsIf& getPorts() { return *ports; }
+    Simulation getSimulation() const { return simulation; }
+    simulation::SimulatedLegacyPedal* getLegacyPedal() { return legacyPedal.get(); }
+    simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
+
+private:
+    const Simulation simulation;
+    simulation::LoopbackMidiPorts* loopback = nullptr;
+    std::unique_ptr<device::MidiPortsIf> ports;
+    std::unique_ptr<simulation::SimulatedLegacyPedal> legacyPedal;
+    std::unique_ptr<simulation::SimulatedPedalboardDevice> pedalboard;
+};
+
+}  // namespace app

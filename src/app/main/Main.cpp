@@ -1,0 +1,109 @@
+// The SonoCraft executable: the JUCE application object over the libraries.
+
+#include "app/ApplicationCore.h"
+#include "app/MainWindow.h"
+#include "app/PedalPorts.h"
+#include "app/settings/DataFolder.h"
+#include "app/settings/DirectoryCorrector.h"
+#include "appdatabase/storage/ContentFiles.h"
+#include "cloud/library/ShippedLibraryResources.h"
+#include "device/services/JuceMessageThread.h"
+#include "model/AppModel.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+std::atomic<bool> terminationRequested{false};
+
+extern "C" void onTerminationSignal(int) {
+    terminationRequested = true;
+}
+
+// Turns SIGTERM into an ordinary quit, so shutdown runs and the process ends
+// with status 0; a signal handler may only set a flag, which this polls.
+class TerminationWatch : private juce::Timer {
+public:
+    explicit TerminationWatch(std::function<void()> quit) : onQuit(std::move(quit)) {
+        std::signal(SIGTERM, onTerminationSignal);
+        startTimer(50);
+    }
+    ~TerminationWatch() override { stopTimer(); }
+
+private:
+    void timerCallback() override {
+        if (terminationRequested.exchange(false))
+            onQuit();
+    }
+
+    std::function<void()> onQuit;
+};
+
+}  // namespace
+
+class QuillonApplication : public juce::JUCEApplication {
+public:
+    const juce::String getApplicationName() override { return "SonoCraft"; }
+    const juce::String getApplicationVersion() override { return "4.2.0"; }
+    bool moreThanOneInstanceAllowed() override { return false; }
+
+    void initialise(const juce::String&) override {
+        const auto simulation = app::PedalPorts::parseCommandLine(getCommandLineParameterArray());
+        if (!simulation.has_value()) {
+            std::fprintf(stderr, "%s takes \"legacy\" or \"pedalboard\"\n", app::PedalPorts::kOption);
+            setApplicationReturnValue(2);
+            quit();
+            return;
+        }
+        app::DataFolder::applyEnvironmentOverride();
+        const juce::File dataFolder = appdatabase::getContentFolder();
+        const app::DirectoryCorrector olderSettings(dataFolder);
+
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+        pedalPorts = std::make_unique<app::PedalPorts>(*simulation);
+
+        model::AppModel::Options options;
+        options.dataFolder = dataFolder;
+        options.messageThread = &messageThread;
+        options.resources = &shippedLibrary;
+        model = std::make_unique<model::AppModel>(std::move(options));
+
+        core = std::make_unique<app::ApplicationCore>(
+            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts()});
+        mainWindow = std::make_unique<app::MainWindow>([this] { systemRequestedQuit(); });
+        core->initialise(mainWindow->getMainContent());
+        terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
+    }
+
+    void shutdown() override {
+        terminationWatch.reset();
+        if (core != nullptr)
+            core->shutdown();
+        core.reset();
+        mainWindow.reset();
+        if (model != nullptr)
+            model->saveSettingsIfNeeded();
+        model.reset();
+        pedalPorts.reset();
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    }
+
+    void anotherInstanceStarted(const juce::String&) override {}
+    void systemRequestedQuit() override { quit(); }
+
+private:
+    ui::qz_LookAndFeel lookAndFeel;
+    device::JuceMessageThread messageThread;
+    cloud::ShippedLibraryResources shippedLibrary;
+    std::unique_ptr<app::PedalPorts> pedalPorts;
+    std::unique_ptr<model::AppModel> model;
+    std::unique_ptr<app::ApplicationCore> core;
+    std::unique_ptr<app::MainWindow> mainWindow;
+    std::unique_ptr<TerminationWatch> terminationWatch;
+};
+
+START_JUCE_APPLICATION(QuillonApplication)

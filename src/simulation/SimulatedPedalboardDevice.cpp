@@ -1,0 +1,54 @@
+#include "simulation/SimulatedPedalboardDevice.h"
+
+#include "device/sysex/SysexCommand.h"
+#include "device/sysex/SysexFrame.h"
+
+namespace simulation {
+
+SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& busToUse, juce::String name, int id)
+    : bus(busToUse), portName(std::move(name)), productId(id) {}
+
+SimulatedPedalboardDevice::~SimulatedPedalboardDevice() {
+    unplug();
+}
+
+void SimulatedPedalboardDevice::plugIn() {
+    if (deviceId == 0)
+        deviceId =
+            bus.plugIn(portName, portName, [this](const juce::MidiMessage& message) { receiveFromHost(message); });
+}
+
+void SimulatedPedalboardDevice::unplug() {
+    if (deviceId != 0)
+        bus.unplug(deviceId);
+    deviceId = 0;
+}
+
+int SimulatedPedalboardDevice::countReceivedFrames() const {
+    const std::lock_guard<std::mutex> scope(lock);
+    return receivedFrames;
+}
+
+void SimulatedPedalboardDevice::receiveFromHost(const juce::MidiMessage& message) {
+    const auto* frame = message.getRawData();
+    const auto length = static_cast<size_t>(message.getRawDataSize());
+    if (!device::isOwnSysexFrame(frame, length) || device::getMidiId(frame, length) != productId ||
+        frame[device::kCommandOffset] != device::sysexCommand::kCommandProtocol)
+        return;
+    device::ByteArray command;
+    if (device::unpackFramePayload(command, frame, length) < 0)
+        return;
+
+    std::optional<PedalboardIf::Bytes> answer;
+    {
+        const std::lock_guard<std::mutex> scope(lock);
+        ++receivedFrames;
+        answer = pedalboard.receive(command);
+    }
+    if (answer.has_value()) {
+        const auto reply = device::makeSysexFrame(productId, device::sysexCommand::kCommandProtocol, *answer);
+        bus.sendToHost(deviceId, juce::MidiMessage(reply.data(), static_cast<int>(reply.size())));
+    }
+}
+
+}  // namespace simulation

@@ -96,6 +96,8 @@ ApplicationCore::ApplicationCore(Services services)
       midiPorts(services.midiPorts),
       usageLog(services.usageLog),
       announceContentReady(services.announceContentReady),
+      expectedResponseTypes(services.expectedResponseTypes ? services.expectedResponseTypes
+                                                           : catalogue::products::getExpectedResponseTypes),
       messageThreadId(std::this_thread::get_id()),
       timers(services.messageThread),
       protocolTimers(services.messageThread),
@@ -192,8 +194,7 @@ void ApplicationCore::setHandler(int type, Handler handler) {
 
 void ApplicationCore::handleMessage(const juce::Message& message) {
     const int type = getMessageType(message);
-    // After a sync error only a disconnection gets through.
-    if (syncErrorRaised && type != device::MidiDeviceDisconnectMessage::kType)
+    if (syncErrorRaised && !passesSyncErrorGate(type))
         return;
     if (type >= 0 && type <= kLastMessageType && handlers[static_cast<size_t>(type)])
         handlers[static_cast<size_t>(type)](message);
@@ -207,6 +208,13 @@ void ApplicationCore::handleMessage(const juce::Message& message) {
                 countResponse(type);
         });
     }
+}
+
+bool ApplicationCore::passesSyncErrorGate(int type) {
+    constexpr int kFirstCloudAnswer = 70;
+    constexpr int kLastContentResult = 81;
+    return type == device::MidiDeviceDisconnectMessage::kType ||
+           (type >= kFirstCloudAnswer && type <= kLastContentResult) || type == DeviceAppearOfflineMessage::kType;
 }
 
 void ApplicationCore::countResponse(int type) {
@@ -456,7 +464,7 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
     sysexParser->setSerialNumberIsText(state->sendsSerialNumberAsText);
     prepareConnectedProduct(*state);
 
-    const auto expected = catalogue::products::getExpectedResponseTypes(productId);
+    const auto expected = expectedResponseTypes(productId);
     {
         const std::lock_guard<std::mutex> pendingScope(pendingLock);
         pendingResponseTypes = expected;

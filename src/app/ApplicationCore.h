@@ -66,6 +66,9 @@ public:
         // Without content services the model's storage is ready once built,
         // and the application reports "ContentReadyMessage" itself.
         bool announceContentReady = true;
+        // The event types to wait for after a product connects; the product
+        // command table's when not given.
+        std::function<std::vector<int>(int productId)> expectedResponseTypes;
     };
 
     explicit ApplicationCore(Services services);
@@ -85,6 +88,10 @@ public:
     // Handles one message now, on the calling thread: the sync-error gate,
     // the handler of its type, then the expected-response bookkeeping.
     void handleMessage(const juce::Message& message) override;
+    // Whether a message of that type still gets through after a sync error:
+    // the disconnection, and what does not come from the pedal (content and
+    // cloud results).
+    static bool passesSyncErrorGate(int type);
     // Replaces the handler of a type (0 to 88); other parts of the application
     // add theirs here.
     void setHandler(int type, Handler handler);
@@ -149,6 +156,7 @@ private:
     device::MidiPortsIf& midiPorts;
     UsageLogIf* const usageLog;
     const bool announceContentReady;
+    const std::function<std::vector<int>(int)> expectedResponseTypes;
     const std::thread::id messageThreadId;
 
     NumberedTimers timers;

@@ -114,16 +114,24 @@ void ParameterFlush::commandProtocolModifierPass(ChangeTracking::SlotModifiers& 
             // its target is sent (inactive) so the pedal drops it too.
             if (!changed && !(force && targetSection != -1))
                 continue;
-            framework::datamodel::SonocraftModifiableParameter parameter(static_cast<uint32_t>(row));
-            parameter.effectId = targetSection;
-            parameter.parameterId = valueAt(*live, start + 1);
-            parameter.active = parameter.effectId != -1 && parameter.parameterId != -1;
-            for (int i = start + 2; i < start + stride; ++i)
-                parameter.curvepoints.push_back(valueAt(*live, i));
-            sender.sendRequest(
-                framework::commands::makeLiveSonocraftModifierSectionUpdateRequest(slotNumber, sectionId, parameter));
+            sender.sendRequest(framework::commands::makeLiveSonocraftModifierSectionUpdateRequest(
+                slotNumber, sectionId, makeModifierRow(*live, row)));
         }
     }
+}
+
+framework::datamodel::SonocraftModifiableParameter ParameterFlush::makeModifierRow(model::ModifierModel& modifier,
+                                                                                   int row) {
+    const int stride = juce::jmax(0, modifier.curvePointCount) + 2;
+    const int start = row * stride;
+    framework::datamodel::SonocraftModifiableParameter parameter(static_cast<uint32_t>(row));
+    parameter.effectId = valueAt(modifier, start);
+    parameter.parameterId = valueAt(modifier, start + 1);
+    parameter.active = parameter.effectId != -1 && parameter.parameterId != -1;
+    parameter.curvepoints.clear();  // the constructor fills in a default curve
+    for (int i = start + 2; i < start + stride; ++i)
+        parameter.curvepoints.push_back(valueAt(modifier, i));
+    return parameter;
 }
 
 void ParameterFlush::legacyModifierPass(ChangeTracking::SlotModifiers& entry, const juce::StringArray& names) {

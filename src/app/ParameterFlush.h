@@ -2,6 +2,7 @@
 
 #include "app/ChangeTracking.h"
 #include "app/PedalSenderIf.h"
+#include "framework/datamodel/SonocraftModifiableParameter.h"
 #include "model/AppModel.h"
 
 #include <atomic>
@@ -30,6 +31,10 @@ public:
     bool isFullResendPending() const { return forceFullParameterSend; }
     void setSuspended(bool suspended) { parameterFlushSuspended = suspended; }
     bool isSuspended() const { return parameterFlushSuspended; }
+
+    // Row r of a modifier as the pedal takes it: its target section and
+    // parameter (active only when both are set) and its curve points.
+    static framework::datamodel::SonocraftModifiableParameter makeModifierRow(model::ModifierModel& modifier, int row);
 
     // Legacy payload of command 0x0D for one value.
     static device::ByteArray makeLegacyParameterPayload(const model::ParameterValue& entry, bool withPresetBlock,

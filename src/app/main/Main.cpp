@@ -73,7 +73,7 @@ public:
         model = std::make_unique<model::AppModel>(std::move(options));
 
         core = std::make_unique<app::ApplicationCore>(
-            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts()});
+            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), nullptr, true, {}});
         mainWindow = std::make_unique<app::MainWindow>([this] { systemRequestedQuit(); });
         core->initialise(mainWindow->getMainContent());
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/ApplicationCore.h"
+#include "app/RecordingMainContent.h"
+#include "model/AppModelFixture.h"
+#include "simulation/LoopbackMidiPorts.h"
+
+#include <functional>
+#include <memory>
+
+// The application core over a model with the test database, a manual message
+// thread and clock, in-process MIDI ports and a recording main content.
+class ApplicationCoreFixture : public AppModelFixture {
+protected:
+    static constexpr int kWaitMs = 5000;
+
+    void startCore(std::function<std::vector<int>(int)> expectedResponseTypes = {}) {
+        appModel = start();
+        app::ApplicationCore::Services services{*appModel, clock, ports, &usageLog, true, {}};
+        services.expectedResponseTypes = std::move(expectedResponseTypes);
+        core = std::make_unique<app::ApplicationCore>(std::move(services));
+        core->initialise(content);
+    }
+
+    // Runs posted calls (moving the clock on by stepMs between rounds) until
+    // `done` holds; bounded in real time.
+    bool runUntil(const std::function<bool()>& done, int stepMs = 10) {
+        const auto until = juce::Time::getMillisecondCounter() + kWaitMs;
+        while (!done() && juce::Time::getMillisecondCounter() < until) {
+            clock.runPending();
+            if (done())
+                break;
+            clock.waitForPosted(5);
+            clock.advance(stepMs);
+        }
+        return done();
+    }
+
+    // Moves the clock on and lets "MidiTx" act on the new time.
+    void advanceAndSettle(int ms) {
+        clock.advance(ms);
+        clock.waitForClockReads(2, kWaitMs);
+        clock.runPending();
+    }
+
+    simulation::LoopbackMidiPorts ports;
+    support::shell::RecordingMainContent content;
+    std::unique_ptr<model::AppModel> appModel;
+    std::unique_ptr<app::ApplicationCore> core;
+};

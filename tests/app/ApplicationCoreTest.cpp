@@ -1,0 +1,217 @@
+#include "ApplicationCoreFixture.h"
+
+#include "app/events/ContentMessages.h"
+#include "device/events/MidiDeviceDisconnectMessage.h"
+#include "device/events/ProductSettingsPageUpdateMessage.h"
+#include "device/sysex/SysexFrame.h"
+#include "simulation/SimulatedLegacyPedal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLegacyProduct = 10;  // ports named "Halcyon Mini"
+constexpr uint32_t kIdentity = 0x00040612;
+constexpr int kStepMs = 10;  // the clock step of runUntil
+constexpr int kProductSettingsUpdate = device::ProductSettingsPageUpdateMessage::kType;
+
+class ApplicationCoreTest : public ApplicationCoreFixture {
+protected:
+    ~ApplicationCoreTest() override { core.reset(); }
+
+    void connect(std::function<std::vector<int>(int)> expected = {}) {
+        startCore(std::move(expected));
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    }
+
+    void deliver(const juce::Message& message) { core->handleMessage(message); }
+
+    int countUsage(const juce::String& name) const {
+        int n = 0;
+        for (const auto& entry : usageLog.getEntries())
+            n += entry.name == name ? 1 : 0;
+        return n;
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Halcyon Mini", kLegacyProduct, kIdentity};
+
+    std::function<std::vector<int>(int)> expectTwoSettingsPages = [](int) {
+        return std::vector<int>{kProductSettingsUpdate, kProductSettingsUpdate};
+    };
+};
+
+TEST_F(ApplicationCoreTest, APedalIsProbedOnlyOnceTheContentIsReadyAndThenConnects) {
+    pedal.plugIn();
+    startCore();
+    EXPECT_FALSE(content.contentEnabled);
+    EXPECT_TRUE(pedal.getReceivedFrames().empty());
+
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    EXPECT_EQ(content.count("onContentReady"), 1);
+    const auto frames = pedal.getReceivedFrames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front(), (device::ByteArray{0xF0, 0x7D, 0x00, 0x00, 0x00, 0x0A, 0x03, 0xF7}));
+
+    EXPECT_EQ(appModel->getConnectedProductId(), kLegacyProduct);
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(content.count("onDeviceReady"), 1);
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 300);
+    EXPECT_EQ(countUsage("startup"), 1);
+    EXPECT_EQ(countUsage("midi connected"), 1);
+}
+
+TEST_F(ApplicationCoreTest, ExpectedResponsesKeepThePagesDisabledUntilTheLastArrives) {
+    pedal.plugIn();
+    connect(expectTwoSettingsPages);
+    EXPECT_FALSE(content.contentEnabled);
+    EXPECT_TRUE(core->isAwaitingInitialResponses());
+    EXPECT_EQ(core->getPendingResponseTypes(), (std::vector<int>{9, 9}));
+
+    deliver(device::ProductSettingsPageUpdateMessage("{}"));
+    EXPECT_EQ(core->getPendingResponseTypes(), (std::vector<int>{9}));
+    EXPECT_FALSE(content.contentEnabled);
+    EXPECT_EQ(content.count("onDeviceReady"), 1);  // the legacy connection's own
+
+    deliver(device::ProductSettingsPageUpdateMessage("{}"));
+    EXPECT_TRUE(core->getPendingResponseTypes().empty());
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(content.count("onDeviceReady"), 2);
+
+    // The timeout then only ends the wait.
+    clock.advance(4000);
+    EXPECT_FALSE(core->isSyncErrorRaised());
+    EXPECT_FALSE(core->isAwaitingInitialResponses());
+    EXPECT_EQ(content.count("showSyncError"), 0);
+}
+
+TEST_F(ApplicationCoreTest, MissingResponsesRaiseTheSyncErrorAndOnlyADisconnectionGetsThrough) {
+    pedal.plugIn();
+    connect(expectTwoSettingsPages);
+    // The connection came within the last step of the manual clock.
+    clock.advance(4000 - 2 * kStepMs);
+    EXPECT_FALSE(core->isSyncErrorRaised());
+    clock.advance(2 * kStepMs);
+    EXPECT_TRUE(core->isSyncErrorRaised());
+    EXPECT_EQ(content.count("showSyncError"), 1);
+
+    // Pedal traffic is dropped and not counted.
+    deliver(device::ProductSettingsPageUpdateMessage("{}"));
+    EXPECT_EQ(content.count("applyProductSettingsJson"), 0);
+    EXPECT_EQ(core->getPendingResponseTypes().size(), 2u);
+
+    // Content and cloud results still arrive.
+    deliver(app::ProgressUpdateMessage(0.5f, "half", app::ProgressUpdateMessage::kDownloadAllOnlineContent));
+    EXPECT_EQ(content.count("onContentProcessProgress"), 1);
+
+    deliver(device::MidiDeviceDisconnectMessage());
+    EXPECT_FALSE(core->isSyncErrorRaised());
+    EXPECT_FALSE(appModel->isConnected());
+    EXPECT_EQ(content.count("onDeviceDisconnected"), 1);
+    EXPECT_TRUE(content.contentEnabled);
+}
+
+TEST_F(ApplicationCoreTest, SyncErrorGateLetsThroughOnlyTheDisconnectionAndContentAndCloudResults) {
+    struct Case {
+        int type;
+        bool passes;
+    };
+    const Case cases[] = {{2, true},  {76, true}, {80, true}, {81, true},  {70, true},  {83, true},
+                          {0, false}, {1, false}, {9, false}, {24, false}, {47, false}, {86, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app::ApplicationCore::passesSyncErrorGate(c.type), c.passes) << "type " << c.type;
+}
+
+TEST_F(ApplicationCoreTest, UnplugAndReplugWithinTheTimeoutConnectsNormally) {
+    pedal.plugIn();
+    connect(expectTwoSettingsPages);
+    clock.advance(1000);
+
+    pedal.unplug();
+    ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+    EXPECT_TRUE(core->getPendingResponseTypes().empty());
+    EXPECT_FALSE(core->isAwaitingInitialResponses());
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::responseTimeoutTimer), 0);
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
+
+    pedal.plugIn();
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    deliver(device::ProductSettingsPageUpdateMessage("{}"));
+    deliver(device::ProductSettingsPageUpdateMessage("{}"));
+    EXPECT_TRUE(content.contentEnabled);
+
+    // The first connection's timeout would have fired by now; nothing is raised.
+    clock.advance(4000);
+    EXPECT_FALSE(core->isSyncErrorRaised());
+    EXPECT_EQ(content.count("showSyncError"), 0);
+}
+
+TEST_F(ApplicationCoreTest, EditsWithinOneTickLeaveAsOneLegacyFrameWithTheLastValue) {
+    pedal.plugIn();
+    connect();
+    auto& states = appModel->getProductStates();
+    const int minimum = states.getParameterMinimum(0, 0);
+    const int maximum = states.getParameterMaximum(0, 0);
+    ASSERT_GT(maximum - minimum, 2);
+
+    // Nothing changed: a tick sends nothing.
+    advanceAndSettle(300);
+    advanceAndSettle(300);
+    EXPECT_EQ(pedal.countReceived(0x0D), 0);
+
+    ASSERT_NE(states.getCurrentSlotPresetModel()->getParameterValue(0, 0), minimum + 3);
+    states.setParameterValue(0, 0, minimum + 1);
+    states.setParameterValue(0, 0, minimum + 2);
+    states.setParameterValue(0, 0, minimum + 3);
+    advanceAndSettle(300);
+    ASSERT_TRUE(pedal.waitForReceived(0x0D, 1, kWaitMs));
+    advanceAndSettle(300);
+    advanceAndSettle(300);
+    EXPECT_EQ(pedal.countReceived(0x0D), 1);
+
+    for (const auto& frame : pedal.getReceivedFrames()) {
+        if (frame[device::kCommandOffset] != 0x0D)
+            continue;
+        device::ByteArray payload;
+        ASSERT_GE(device::unpackFramePayload(payload, frame), 0);
+        ASSERT_EQ(payload.size(), 8u);
+        const auto value =
+            static_cast<int32_t>((payload[4] << 24) | (payload[5] << 16) | (payload[6] << 8) | payload[7]);
+        EXPECT_EQ(value, minimum + 3);
+        EXPECT_EQ(payload[1], 0);  // an effect parameter
+    }
+}
+
+TEST_F(ApplicationCoreTest, ShutdownLogsAfterClosingTheConnectionAndThePedalGetsNothingMore) {
+    pedal.plugIn();
+    connect();
+    core->shutdown();
+    EXPECT_EQ(countUsage("shutdown"), 1);
+    const auto received = pedal.getReceivedFrames().size();
+    appModel->getProductStates().setParameterValue(0, 0, appModel->getProductStates().getParameterMinimum(0, 0));
+    advanceAndSettle(300);
+    advanceAndSettle(600);
+    EXPECT_EQ(pedal.getReceivedFrames().size(), received);
+}
+
+TEST_F(ApplicationCoreTest, AFirstStartMakesAClientIdThatLaterStartsKeep) {
+    startCore();
+    const auto id = appModel->getClientId();
+    EXPECT_EQ(id.length(), 32);
+    EXPECT_TRUE(id.containsOnly("0123456789abcdef"));
+    EXPECT_EQ(id[12], '4');  // version 4
+    core.reset();
+    core = std::make_unique<app::ApplicationCore>(
+        app::ApplicationCore::Services{*appModel, clock, ports, nullptr, true, {}});
+    core->initialise(content);
+    EXPECT_EQ(appModel->getClientId(), id);
+}
+
+TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {
+    startCore();
+    deliver(app::ProgressUpdateMessage(0.25f, "cleaning", app::ProgressUpdateMessage::kCleanDatabaseAndDownload));
+    deliver(app::ProgressUpdateMessage(0.5f, "other", "somethingElse"));
+    ASSERT_EQ(content.count("onContentProcessProgress"), 1);
+    EXPECT_EQ(content.calls.back(), "onContentProcessProgress 2 0.25 cleaning");
+}
+
+}  // namespace

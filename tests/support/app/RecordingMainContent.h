@@ -1,0 +1,124 @@
+#pragma once
+
+#include "app/MainContentIf.h"
+
+#include <juce_core/juce_core.h>
+
+#include <vector>
+
+namespace support::shell {
+
+// The main content operations, recorded in call order as their name and
+// arguments ("refreshList 1"); the enabled state and the open editor are
+// kept as a component would keep them.
+class RecordingMainContent : public ::app::MainContentIf {
+public:
+    void showEditor() override { record("showEditor"); }
+    void hideEditor() override { record("hideEditor"); }
+    void createEditorContent() override { record("createEditorContent"); }
+    void showDetailView() override { record("showDetailView"); }
+    void showDetailOrEmpty(bool showDetail) override {
+        record(juce::String("showDetailOrEmpty") + " " + arg(showDetail));
+    }
+    void showEmptyView() override { record("showEmptyView"); }
+    void showDetailIfLibrarianVisible() override { record("showDetailIfLibrarianVisible"); }
+    void showContentOfKind(int kind) override { record(juce::String("showContentOfKind") + " " + arg(kind)); }
+    void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) override {
+        record(juce::String("onAssignedSonocraftChanged") + " " + arg(boardNumber) + " " + arg(slotNumber) + " " +
+               arg(text));
+    }
+    void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) override {
+        record(juce::String("onSonocraftRenamed") + " " + arg(sonocraftId) + " " + arg(newName));
+    }
+    void onUserSonocraftSaved(const juce::String& sonocraftId) override {
+        record(juce::String("onUserSonocraftSaved") + " " + arg(sonocraftId));
+    }
+    void refreshControlValues() override { record("refreshControlValues"); }
+    void refreshParameterControl(int effectId, int parameterId) override {
+        record(juce::String("refreshParameterControl") + " " + arg(effectId) + " " + arg(parameterId));
+    }
+    void refreshProductSettingsToggles() override { record("refreshProductSettingsToggles"); }
+    void refreshPedalImages() override { record("refreshPedalImages"); }
+    void refreshDipSwitches() override { record("refreshDipSwitches"); }
+    void applyProductSettingsJson(const juce::String& text) override {
+        record(juce::String("applyProductSettingsJson") + " " + arg(text));
+    }
+    void showPotentiometerPositions() override { record("showPotentiometerPositions"); }
+    void setExpressionPedalPosition() override { record("setExpressionPedalPosition"); }
+    void showExpressionPedalMappings() override { record("showExpressionPedalMappings"); }
+    void showGainCurves() override { record("showGainCurves"); }
+    void setHardwareStatusText(const juce::String& text) override {
+        record(juce::String("setHardwareStatusText") + " " + arg(text));
+    }
+    void appendDeveloperLogText(const juce::String& text) override {
+        record(juce::String("appendDeveloperLogText") + " " + arg(text));
+    }
+    void refreshList(bool keepScrollPosition) override {
+        record(juce::String("refreshList") + " " + arg(keepScrollPosition));
+    }
+    void refreshBoardsList() override { record("refreshBoardsList"); }
+    void resetUserTab() override { record("resetUserTab"); }
+    void showBoardLoadProgress(int loaded, int total, bool flag) override {
+        record(juce::String("showBoardLoadProgress") + " " + arg(loaded) + " " + arg(total) + " " + arg(flag));
+    }
+    void onEnterBoardModeAck() override { record("onEnterBoardModeAck"); }
+    void onContentReady() override { record("onContentReady"); }
+    void onDeviceReady() override { record("onDeviceReady"); }
+    void updateSlotPopup(int presetNumber) override {
+        record(juce::String("updateSlotPopup") + " " + arg(presetNumber));
+    }
+    void setPlayEditPopup(bool pedalInEditMode) override {
+        record(juce::String("setPlayEditPopup") + " " + arg(pedalInEditMode));
+    }
+    void onDeviceDisconnected() override { record("onDeviceDisconnected"); }
+    void onSerialNumberReceived() override { record("onSerialNumberReceived"); }
+    void updateDeviceInfo() override { record("updateDeviceInfo"); }
+    void showSyncError() override { record("showSyncError"); }
+    void showProductNeedsUpdate() override { record("showProductNeedsUpdate"); }
+    void showWhatsNew(const juce::String& text) override { record(juce::String("showWhatsNew") + " " + arg(text)); }
+    void onBetaProductActivated() override { record("onBetaProductActivated"); }
+    void onLoginResult(const juce::String& text, bool success) override {
+        record(juce::String("onLoginResult") + " " + arg(text) + " " + arg(success));
+    }
+    void onLoggedOut(const juce::String& text) override { record(juce::String("onLoggedOut") + " " + arg(text)); }
+    void onPasswordUpdateResult(const juce::String& text, bool success) override {
+        record(juce::String("onPasswordUpdateResult") + " " + arg(text) + " " + arg(success));
+    }
+    void onAccountUpdateResult(const juce::String& text) override {
+        record(juce::String("onAccountUpdateResult") + " " + arg(text));
+    }
+    void showAppIsOffline() override { record("showAppIsOffline"); }
+    void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override {
+        record(juce::String("onContentProcessFinished") + " " + arg(dialog) + " " + arg(success) + " " + arg(text));
+    }
+    void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) override {
+        record(juce::String("onContentProcessProgress") + " " + arg(dialog) + " " + arg(progress) + " " + arg(text));
+    }
+    void showDownloadContentDialog() override { record("showDownloadContentDialog"); }
+
+    void setContentEnabled(bool enabled) override {
+        contentEnabled = enabled;
+        record("setContentEnabled " + arg(enabled));
+    }
+    bool isContentEnabled() const override { return contentEnabled; }
+    bool isEditorContentOpen() const override { return editorContentOpen; }
+    bool isExpressionPedalMappingWindowOpen() const override { return mappingWindowOpen; }
+
+    int count(const juce::String& operation) const;
+    void clear() { calls.clear(); }
+
+    std::vector<juce::String> calls;
+    bool contentEnabled = true;
+    bool editorContentOpen = false;
+    bool mappingWindowOpen = false;
+
+private:
+    void record(const juce::String& call) { calls.push_back(call); }
+    static juce::String arg(bool value) { return value ? "1" : "0"; }
+    static juce::String arg(int value) { return juce::String(value); }
+    static juce::String arg(float value) { return juce::String(value); }
+    static juce::String arg(const juce::String& value) { return value; }
+    static juce::String arg(ContentDialog dialog) { return juce::String(static_cast<int>(dialog)); }
+};
+
+}  // namespace support::shell

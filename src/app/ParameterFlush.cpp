@@ -103,7 +103,7 @@ void ParameterFlush::commandProtocolModifierPass(ChangeTracking::SlotModifiers& 
         const int pointCount = juce::jmax(0, live->curvePointCount);
         const int stride = pointCount + 2;
         const int sectionId =
-            catalogue::effects::getModifierSectionIndex(productId, name.toStdString(), effectName.toStdString());
+            catalogue::effects::getApplyingModifierIndex(productId, name.toStdString(), effectName.toStdString());
         for (int row = 0; row < live->targetRowCount; ++row) {
             const int start = row * stride;
             bool changed = false;

@@ -240,21 +240,6 @@ int32_t getModifierCountForEffect(int32_t productId, const std::string& effectTy
     return count;
 }
 
-int32_t getModifierSectionIndex(int32_t productId, const std::string& modifierName, const std::string& effectTypeName) {
-    const auto* product = findProductModel(productId);
-    if (product == nullptr)
-        return -1;
-    int32_t position = 0;
-    for (const auto* modifier : allModifiers(*product)) {
-        if (!modifierAppliesToEffect(modifier->name, effectTypeName))
-            continue;
-        if (modifier->name == modifierName)
-            return position;
-        ++position;
-    }
-    return -1;
-}
-
 std::vector<ModifierGroup> getModifierGroupsForEffect(int32_t productId, const std::string& effectTypeName) {
     std::vector<ModifierGroup> result;
     const auto* product = findProductModel(productId);

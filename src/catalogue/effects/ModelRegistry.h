@@ -73,10 +73,6 @@ int32_t getModifierCountForEffect(int32_t productId, const std::string& effectTy
 // The groups with only the modifiers that apply; groups left empty dropped.
 std::vector<ModifierGroup> getModifierGroupsForEffect(int32_t productId, const std::string& effectTypeName);
 
-// The position of the named modifier among the product's modifiers that apply
-// to the effect type, counted over all groups in order; -1 when absent.
-int32_t getModifierSectionIndex(int32_t productId, const std::string& modifierName, const std::string& effectTypeName);
-
 int32_t getModifierCurvePointCount(int32_t productId, int32_t n);                        // -1
 int32_t getModifierCurvePointCountOf(const ProductModelDefinition* product, int32_t n);  // -1
 int32_t getModifierCurvePointCountByName(const std::string& modifierName);               // -1

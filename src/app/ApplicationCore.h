@@ -2,6 +2,7 @@
 
 #include "app/ChangeTracking.h"
 #include "app/CommandHandlerServices.h"
+#include "app/ContentServiceEvents.h"
 #include "app/MainContentIf.h"
 #include "app/NumberedTimers.h"
 #include "app/ParameterFlush.h"
@@ -95,8 +96,10 @@ public:
     // Replaces the handler of a type (0 to 88); other parts of the application
     // add theirs here.
     void setHandler(int type, Handler handler);
-    // Posts a message to the message thread, to be handled there.
+    // Posts a message to the message thread, to be handled there; safe from any thread.
     void post(device::DeviceLinkMessage::Ptr message);
+    // The listener the content services report to.
+    cloud::ContentServiceEventsIf& getContentServiceEvents() { return contentServiceEvents; }
 
     // --- state for the handlers and for tests ----------------------------------
     model::AppModel& getModel() { return model; }
@@ -177,6 +180,7 @@ private:
     MainContentIf* mainContent = nullptr;
     std::unique_ptr<CommandHandlerServices> handlerServices;
     catalogue::products::CatalogueInitialRequestSource initialRequests;
+    ContentServiceEvents contentServiceEvents{[this](device::DeviceLinkMessage::Ptr message) { post(message); }};
     std::unique_ptr<DeviceEvents> deviceEvents;
     std::unique_ptr<ProtocolEvents> protocolEvents;
     std::unique_ptr<device::sysexCommandParser> sysexParser;

@@ -215,3 +215,23 @@ TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnor
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApplicationCoreFixture, ContentServiceReportsArePostedToTheBusAndHandledOnTheMessageThread) {
+    startCore();
+    clock.runPending();
+    content.calls.clear();
+
+    auto& events = core->getContentServiceEvents();
+    events.progressUpdate(0.5f, "halfway", app::ProgressUpdateMessage::kActivatedBetaContentDownload);
+    events.publicContentDone(true, "done");
+    events.serviceAppearsOffline();
+    EXPECT_TRUE(content.calls.empty());
+
+    clock.runPending();
+    EXPECT_EQ(content.calls, (std::vector<juce::String>{"onContentProcessProgress 1 0.5 halfway",
+                                                        "onContentProcessFinished 0 1 done", "showAppIsOffline"}));
+}
+
+}  // namespace

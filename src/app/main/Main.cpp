@@ -3,6 +3,7 @@
 #include "app/ApplicationCore.h"
 #include "app/MainWindow.h"
 #include "app/PedalPorts.h"
+#include "app/analytics/UsageAnalyticsDestination.h"
 #include "app/settings/DataFolder.h"
 #include "app/settings/DirectoryCorrector.h"
 #include "appdatabase/storage/ContentFiles.h"
@@ -43,6 +44,20 @@ private:
     std::function<void()> onQuit;
 };
 
+// The usage log the model and the core are built with; the analytics
+// destination needs the model's settings, so it joins once the model exists.
+class DeferredUsageLog : public app::UsageLogIf {
+public:
+    void setDestination(app::UsageLogIf* log) { destination = log; }
+    void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override {
+        if (auto* log = destination.load())
+            log->logEvent(name, parameters);
+    }
+
+private:
+    std::atomic<app::UsageLogIf*> destination{nullptr};
+};
+
 }  // namespace
 
 class QuillonApplication : public juce::JUCEApplication {
@@ -70,10 +85,15 @@ public:
         options.dataFolder = dataFolder;
         options.messageThread = &messageThread;
         options.resources = &shippedLibrary;
+        options.usageLog = &usageLog;
         model = std::make_unique<model::AppModel>(std::move(options));
+        analytics = std::make_unique<app::UsageAnalyticsDestination>(model->getSettings(),
+                                                                     model->getApplicationVersion(), dataFolder);
+        usageLog.setDestination(analytics.get());
+        analytics->start();
 
         core = std::make_unique<app::ApplicationCore>(
-            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), nullptr, true, {}});
+            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, true, {}});
         mainWindow = std::make_unique<app::MainWindow>([this] { systemRequestedQuit(); });
         core->initialise(mainWindow->getMainContent());
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
@@ -85,6 +105,8 @@ public:
             core->shutdown();
         core.reset();
         mainWindow.reset();
+        usageLog.setDestination(nullptr);
+        analytics.reset();  // keeps what it could not send for the next start
         if (model != nullptr)
             model->saveSettingsIfNeeded();
         model.reset();
@@ -100,7 +122,9 @@ private:
     device::JuceMessageThread messageThread;
     cloud::ShippedLibraryResources shippedLibrary;
     std::unique_ptr<app::PedalPorts> pedalPorts;
+    DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;
+    std::unique_ptr<app::UsageAnalyticsDestination> analytics;
     std::unique_ptr<app::ApplicationCore> core;
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<TerminationWatch> terminationWatch;

@@ -1,0 +1,70 @@
+#include "app/ApplicationProcess.h"
+#include "app/analytics/AnalyticsQueueFile.h"
+#include "app/settings/AppSettings.h"
+#include "pedal/ManualMessageThread.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWindowWaitMs = 20000;
+// Shutdown must end the process within this time.
+constexpr int kShutdownLimitMs = 2000;
+// Time for discovery and the pedalboard's initial requests once the window is painted.
+constexpr int kConnectionSettleMs = 3000;
+
+// The real executable under Xvfb against the simulated pedalboard, with an
+// empty data folder whose settings only turn usage analytics on (towards a
+// port nobody listens on), so the events of the run are kept in the queue
+// file at shutdown and tell what happened.
+class ApplicationWindowTest : public ::testing::Test {
+protected:
+    ApplicationWindowTest() {
+        root.createDirectory();
+        const auto dataFolder = root.getChildFile("SonoCraft");
+        dataFolder.createDirectory();
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder, clock);
+        settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
+        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://127.0.0.1:9/collect");
+        settings.saveIfNeeded();
+        artifacts.createDirectory();
+    }
+
+    ~ApplicationWindowTest() override { root.deleteRecursively(); }
+
+    juce::File dataFolder() const { return root.getChildFile("SonoCraft"); }
+
+    juce::String queuedEventNames() const {
+        const auto text = dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).loadFileAsString();
+        return text;
+    }
+
+    const juce::File root = juce::File::createTempFile("sonocraft-window");
+    const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
+};
+
+TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibraryAndEndsCleanlyOnSigterm) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("application_window.png"), kWindowWaitMs));
+    EXPECT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3").existsAsFile());
+
+    juce::Thread::sleep(kConnectionSettleMs);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto events = queuedEventNames();
+    EXPECT_TRUE(events.contains("startup")) << events;
+    EXPECT_TRUE(events.contains("midi connected")) << events;
+    EXPECT_TRUE(events.contains("shutdown")) << events;
+}
+
+TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "theremin"});
+    ASSERT_TRUE(process.isStarted());
+    EXPECT_EQ(process.waitForExit(kWindowWaitMs), 2);
+}
+
+}  // namespace

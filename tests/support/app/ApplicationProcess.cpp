@@ -1,0 +1,105 @@
+#include "app/ApplicationProcess.h"
+
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace support::shell {
+
+namespace {
+bool isExpired(juce::uint32 until) {
+    return juce::Time::getMillisecondCounter() >= until;
+}
+}  // namespace
+
+juce::String runCommand(const juce::StringArray& command) {
+    juce::ChildProcess process;
+    if (!process.start(command, juce::ChildProcess::wantStdOut))
+        return {};
+    const auto output = process.readAllProcessOutput();
+    process.waitForProcessToFinish(10000);
+    return output.trim();
+}
+
+ApplicationProcess::ApplicationProcess(const juce::String& executable, const juce::File& dataRoot,
+                                       const juce::StringArray& arguments) {
+    std::vector<std::string> strings{executable.toStdString()};
+    for (const auto& argument : arguments)
+        strings.push_back(argument.toStdString());
+    std::vector<char*> argv;
+    for (auto& text : strings)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (std::string(*entry).rfind("SONOCRAFT_DATA_DIR=", 0) != 0)
+            environment.emplace_back(*entry);
+    environment.push_back("SONOCRAFT_DATA_DIR=" + dataRoot.getFullPathName().toStdString());
+    std::vector<char*> envp;
+    for (auto& text : environment)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+}
+
+ApplicationProcess::~ApplicationProcess() {
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+}
+
+juce::String ApplicationProcess::waitForWindow(int timeoutMs) const {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!isExpired(until)) {
+        const auto found = runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"});
+        if (found.isNotEmpty())
+            return found.upToFirstOccurrenceOf("\n", false, false);
+        juce::Thread::sleep(50);
+    }
+    return {};
+}
+
+bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, const juce::File& png,
+                                              int timeoutMs) const {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!isExpired(until)) {
+        runCommand({"import", "-window", windowId, "png:" + png.getFullPathName()});
+        if (runCommand({"identify", "-format", "%k", png.getFullPathName()}).getIntValue() > 1)
+            return true;
+        juce::Thread::sleep(50);
+    }
+    return false;
+}
+
+int ApplicationProcess::terminateAndWait(int timeoutMs) {
+    if (pid <= 0)
+        return -1;
+    ::kill(pid, SIGTERM);
+    return waitForExit(timeoutMs);
+}
+
+int ApplicationProcess::waitForExit(int timeoutMs) {
+    if (pid <= 0)
+        return -1;
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (isExpired(until))
+            return -1;
+        juce::Thread::sleep(10);
+    }
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace support::shell

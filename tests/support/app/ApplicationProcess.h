@@ -1,0 +1,37 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <sys/types.h>
+
+namespace support::shell {
+
+// The real SonoCraft executable in a process of its own, on the display the
+// caller runs on (Xvfb in the tests), with its data folder under `dataRoot`.
+// Found and photographed with xdotool and ImageMagick.
+class ApplicationProcess {
+public:
+    ApplicationProcess(const juce::String& executable, const juce::File& dataRoot, const juce::StringArray& arguments);
+    // Kills a process that is still running.
+    ~ApplicationProcess();
+
+    bool isStarted() const { return pid > 0; }
+    // The window titled "SonoCraft" once it is shown; 0 when none came within the time.
+    juce::String waitForWindow(int timeoutMs) const;
+    // Takes screenshots of the window until one has more than one colour
+    // (the first is often black); the last one is left in `png`.
+    bool waitForPaintedWindow(const juce::String& windowId, const juce::File& png, int timeoutMs) const;
+    // Sends SIGTERM and waits (bounded) for the end; the exit status, or -1
+    // when the process did not end within the time or ended by a signal.
+    int terminateAndWait(int timeoutMs);
+    // Waits (bounded) for the process to end by itself; the exit status as above.
+    int waitForExit(int timeoutMs);
+
+private:
+    pid_t pid = -1;
+};
+
+// Runs a command and returns its standard output.
+juce::String runCommand(const juce::StringArray& command);
+
+}  // namespace support::shell

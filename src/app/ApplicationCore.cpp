@@ -6,6 +6,8 @@
 #include "app/events/ContentMessages.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
+#include "device/events/DipSwitchValuesMessage.h"
+#include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/MidiDeviceConnectedMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
@@ -104,7 +106,8 @@ ApplicationCore::ApplicationCore(Services services)
       tracking(appLock, services.model.getProductStates()),
       flush(appLock, services.model, tracking, *this),
       deviceEvents(std::make_unique<DeviceEvents>(*this)),
-      protocolEvents(std::make_unique<ProtocolEvents>(*this)) {
+      protocolEvents(std::make_unique<ProtocolEvents>(*this)),
+      controller(std::make_unique<model::AppController>(services.model, *deviceEvents)) {
     const auto& context = framework::commandProtocol::getProtocolContext();
     versionRequest = std::make_shared<framework::commandProtocol::command::VersionRequest>(
         context, kDatamodelId, context->protocolVersion, kAnyHandlerVersion, kDeviceSenderId);
@@ -262,6 +265,17 @@ void ApplicationCore::registerHandlers() {
                [this](const juce::Message& m) { onPresetChanged(as<device::PresetChangedMessage>(m)->presetNumber); });
     setHandler(device::ProductSettingsPageUpdateMessage::kType, [this](const juce::Message& m) {
         mainContent->applyProductSettingsJson(as<device::ProductSettingsPageUpdateMessage>(m)->text);
+    });
+    setHandler(device::DipSwitchValuesMessage::kType, [this](const juce::Message& m) {
+        const auto* values = as<device::DipSwitchValuesMessage>(m);
+        model.getSwitchState().setDipSwitchValues(values->dip1, values->dip2);
+        if (mainContent->isEditorContentOpen())
+            mainContent->refreshDipSwitches();
+    });
+    setHandler(device::ExpressionPedalSenseMessage::kType, [this](const juce::Message& m) {
+        model.getSwitchState().setExpressionPedalSense(as<device::ExpressionPedalSenseMessage>(m)->sense);
+        if (mainContent->isEditorContentOpen())
+            mainContent->refreshPedalImages();
     });
     setHandler(device::SonocraftChangedAckMessage::kType, [this](const juce::Message& m) { onSonocraftChangedAck(m); });
     setHandler(device::RawMidiMessage::kType, [this](const juce::Message& m) {

@@ -14,6 +14,7 @@
 #include "device/midi/MidiPortsIf.h"
 #include "device/parser/sysexCommandParser.h"
 #include "framework/commandProtocol/VersionRequest.h"
+#include "model/AppController.h"
 #include "model/AppModel.h"
 
 #include <juce_events/juce_events.h>
@@ -112,6 +113,8 @@ public:
     device::sysexCommandParser* getSysexParser() { return sysexParser.get(); }
     framework::commandProtocol::CommandProtocolHandler* getProtocolHandler() { return protocolHandler.get(); }
     NumberedTimers& getTimers() { return timers; }
+    // The controller actions of pages and dialogs; it reports on this bus.
+    model::AppController& getController() { return *controller; }
 
     std::vector<int> getPendingResponseTypes() const;
     bool isAwaitingInitialResponses() const { return awaitingInitialResponses; }
@@ -183,6 +186,7 @@ private:
     ContentServiceEvents contentServiceEvents{[this](device::DeviceLinkMessage::Ptr message) { post(message); }};
     std::unique_ptr<DeviceEvents> deviceEvents;
     std::unique_ptr<ProtocolEvents> protocolEvents;
+    std::unique_ptr<model::AppController> controller;
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

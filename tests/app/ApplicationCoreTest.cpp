@@ -1,7 +1,11 @@
 #include "ApplicationCoreFixture.h"
 
 #include "app/events/ContentMessages.h"
+#include "app/events/ApplicationMessages.h"
+#include "device/events/DipSwitchValuesMessage.h"
+#include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
+#include "device/events/SonocraftChangedAckMessage.h"
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
 #include "simulation/SimulatedLegacyPedal.h"
@@ -232,6 +236,53 @@ TEST_F(ApplicationCoreFixture, ContentServiceReportsArePostedToTheBusAndHandledO
     clock.runPending();
     EXPECT_EQ(content.calls, (std::vector<juce::String>{"onContentProcessProgress 1 0.5 halfway",
                                                         "onContentProcessFinished 0 1 done", "showAppIsOffline"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationCoreFixture, ASendDisablesThePagesUntilTheAckOrTheReenableTimer) {
+    startCore();
+    clock.runPending();
+
+    core->beginSend();
+    EXPECT_FALSE(content.contentEnabled);
+    core->handleMessage(device::SonocraftChangedAckMessage(0, "{}"));
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_FALSE(core->isSendInProgress());
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::userInterfaceReenableTimer), 0);
+
+    // Without an ack the timer re-enables; during a stress test it keeps doing so.
+    core->handleMessage(app::StressTestStartStopMessage(true));
+    ASSERT_TRUE(core->isStressTestRunning());
+    core->beginSend();
+    clock.advance(2000);
+    EXPECT_TRUE(content.contentEnabled);
+    content.setContentEnabled(false);
+    clock.advance(2000);
+    EXPECT_TRUE(content.contentEnabled);
+
+    core->handleMessage(app::StressTestStartStopMessage(false));
+    content.setContentEnabled(false);
+    clock.advance(2000);
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::userInterfaceReenableTimer), 0);
+}
+
+TEST_F(ApplicationCoreFixture, HardwareReportsAreStoredAndReachTheEditorOnlyWhenItIsOpen) {
+    startCore();
+    core->handleMessage(device::DipSwitchValuesMessage(1, 0));
+    core->handleMessage(device::ExpressionPedalSenseMessage(1));
+    EXPECT_TRUE(appModel->getSwitchState().isExpressionPedalSensed());
+    EXPECT_EQ(content.count("refreshDipSwitches"), 0);
+
+    content.editorContentOpen = true;
+    core->handleMessage(device::DipSwitchValuesMessage(0, 1));
+    core->handleMessage(device::ExpressionPedalSenseMessage(0));
+    EXPECT_EQ(content.count("refreshDipSwitches"), 1);
+    EXPECT_EQ(content.count("refreshPedalImages"), 1);
+    EXPECT_FALSE(appModel->getSwitchState().isExpressionPedalSensed());
 }
 
 }  // namespace

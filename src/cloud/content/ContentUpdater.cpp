@@ -110,27 +110,48 @@ bool ContentUpdater::unpackInitialImages() {
     return true;
 }
 
-bool ContentUpdater::getVersionsAndInfo() {
-    const auto answer = client.getVersionsAndInfo();
-    if (answer.isEmpty())
-        return false;
+bool ContentUpdater::parseVersionsAndInfo(const juce::String& answer, AppVersionInfo& info) {
     const auto root = ContentXml::parse(answer);
     if (root == nullptr || root->getTagName() != "GetVersionsAndInfoResult")
         return false;
 
     const auto toInt = [](const juce::String& text) { return text.trim().getIntValue(); };
     const auto toText = [](const juce::String& text) { return text; };
+    info.earliestCompatibleVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:EarliestCompatibleVersion")));
+    info.latestVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersion")));
+    info.latestVersionString = wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersionString"));
+    readList(*root, "a:Messages1", info.messages1, toText);
+    readList(*root, "a:Messages2", info.messages2, toText);
+    readList(*root, "a:Messages3", info.messages3, toText);
+    readList(*root, "a:Values1", info.values1, toInt);
+    readList(*root, "a:Values2", info.values2, toInt);
+    readList(*root, "a:Values3", info.values3, toInt);
+    return true;
+}
+
+bool ContentUpdater::isNewerThanThisBuild(const juce::String& latestVersionString) {
+    juce::StringArray parts;
+    parts.addTokens(latestVersionString, ".", "\"");
+    if (parts.size() != 3)
+        return false;
+    const std::array<int, 3> offered{parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue()};
+    const std::array<int, 3> ours{kVersionMajor, kVersionMinor, kVersionRevision};
+    // Only a strictly newer version is offered to the user.
+    return ours < offered;
+}
+
+bool ContentUpdater::getVersionsAndInfo() {
+    const auto answer = client.getVersionsAndInfo();
+    if (answer.isEmpty())
+        return false;
+    auto info = getVersionInfo();
+    if (!parseVersionsAndInfo(answer, info))
+        return false;
     const std::lock_guard<std::mutex> guard(versionLock);
-    versionInfo.earliestCompatibleVersion =
-        toInt(wholeText(ContentXml::firstChildNamed(*root, "a:EarliestCompatibleVersion")));
-    versionInfo.latestVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersion")));
-    versionInfo.latestVersionString = wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersionString"));
-    readList(*root, "a:Messages1", versionInfo.messages1, toText);
-    readList(*root, "a:Messages2", versionInfo.messages2, toText);
-    readList(*root, "a:Messages3", versionInfo.messages3, toText);
-    readList(*root, "a:Values1", versionInfo.values1, toInt);
-    readList(*root, "a:Values2", versionInfo.values2, toInt);
-    readList(*root, "a:Values3", versionInfo.values3, toInt);
+    info.isOnline = versionInfo.isOnline;
+    info.updateRequired = versionInfo.updateRequired;
+    info.updateAvailable = versionInfo.updateAvailable;
+    versionInfo = info;
     return true;
 }
 
@@ -165,15 +186,9 @@ bool ContentUpdater::checkForUpdates(bool skip) {
         serviceStamp.isNotEmpty() && serviceStamp.compare(ContentCache::canonicalStamp(databaseStamp)) > 0;
 
     if (online) {
-        juce::StringArray parts;
-        parts.addTokens(info.latestVersionString, ".", "\"");
-        if (parts.size() == 3) {
-            const std::array<int, 3> offered{parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue()};
-            const std::array<int, 3> ours{kVersionMajor, kVersionMinor, kVersionRevision};
-            // Only a strictly newer version is offered to the user.
-            const std::lock_guard<std::mutex> guard(versionLock);
-            versionInfo.updateAvailable = ours < offered;
-        }
+        const bool newer = isNewerThanThisBuild(info.latestVersionString);
+        const std::lock_guard<std::mutex> guard(versionLock);
+        versionInfo.updateAvailable = newer;
     }
     return contentChanged;
 }

@@ -73,6 +73,11 @@ public:
 
     // Version request and check.
     bool getVersionsAndInfo();
+    // Reads a version answer into info (the online and update flags are left
+    // alone); false when it is not a "GetVersionsAndInfoResult" document.
+    static bool parseVersionsAndInfo(const juce::String& answer, AppVersionInfo& info);
+    // True when the version text has three parts and names a later version than this build.
+    static bool isNewerThanThisBuild(const juce::String& latestVersionString);
     bool checkOnline();
     bool checkForUpdates(bool skip);
     bool isOnline() const;

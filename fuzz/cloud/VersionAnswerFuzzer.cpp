@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kFields[] = {"a:EarliestCompatibleVersion", "a:LatestVersion", "a:LatestVersionString",
-                               "a:Messages1", "a:Values1"};
+const char* const kFields[] = {"a:EarliestCompatibleVersion", "a:LatestVersion", "a:LatestVersionString", "a:Messages1",
+                               "a:Values1"};
 
 }  // namespace
 
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cloud::ContentUpdater::isNewerThanThisBuild(text);
 
     for (const auto* field : kFields) {
-        const auto answer = juce::String("<GetVersionsAndInfoResult xmlns:a=\"urn:x\"><") + field + ">" + text +
-                            "</" + field + "></GetVersionsAndInfoResult>";
+        const auto answer = juce::String("<GetVersionsAndInfoResult xmlns:a=\"urn:x\"><") + field + ">" + text + "</" +
+                            field + "></GetVersionsAndInfoResult>";
         cloud::AppVersionInfo fieldInfo;
         if (cloud::ContentUpdater::parseVersionsAndInfo(answer, fieldInfo))
             cloud::ContentUpdater::isNewerThanThisBuild(fieldInfo.latestVersionString);

@@ -88,8 +88,11 @@ TEST_F(ContentUpdaterTest, VersionCheckStateIsZeroUntilPreparedAndTheStepLogTime
         return dimensions;
     };
     cloud::ContentUpdater prepared(*settings, services);
+    EXPECT_EQ(prepared.getFullVersionText(), "");
     ASSERT_TRUE(prepared.prepareForFirstUse(nullptr));
     EXPECT_TRUE(prepared.isInitialised());
+    EXPECT_EQ(prepared.getVersionText(), "4.6.18-public.3");
+    EXPECT_EQ(prepared.getFullVersionText(), "4.6.18-public.3+1854fc48");
     EXPECT_EQ(prepared.getVersionCheckState(), 3);
     prepared.reportStepTimes();
     EXPECT_EQ(log.events, juce::StringArray({"unpack content 0 d1", "create business entities 1 0 d1"}));

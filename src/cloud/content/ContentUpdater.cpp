@@ -50,17 +50,19 @@ ContentUpdater::ContentUpdater(const app::AppSettings& settings_, Services servi
       services(std::move(services_)),
       client(ContentServiceConfig::fromSettings(settings_)),
       cache(services.validation) {
-    cache.setDatabase(services.database);
+    setDatabase(services.database);
     setContentImagePath(folders.getImageFolder().getFullPathName());
 }
 
+void ContentUpdater::setDatabase(appdatabase::DBalQueries* database) {
+    services.database = database;
+    cache.setDatabase(database);
+}
+
 bool ContentUpdater::prepareForFirstUse(const juce::Thread* thread) {
-    releaseChannel = "public";
-    preReleaseNumber = 3;
-    buildHash = "1854fc48";
-    fullVersionText = "4.6.18-public.3+1854fc48";
-    versionNumberText = "4.6.18";
-    versionText = "4.6.18-public.3";
+    versionText = juce::String(kVersionMajor) + "." + juce::String(kVersionMinor) + "." +
+                  juce::String(kVersionRevision) + "-public.3";
+    fullVersionText = versionText + "+1854fc48";
     stepLog.start(juce::Time::getMillisecondCounter());
 
     bool firstUse = false;
@@ -117,7 +119,8 @@ bool ContentUpdater::parseVersionsAndInfo(const juce::String& answer, AppVersion
 
     const auto toInt = [](const juce::String& text) { return text.trim().getIntValue(); };
     const auto toText = [](const juce::String& text) { return text; };
-    info.earliestCompatibleVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:EarliestCompatibleVersion")));
+    info.earliestCompatibleVersion =
+        toInt(wholeText(ContentXml::firstChildNamed(*root, "a:EarliestCompatibleVersion")));
     info.latestVersion = toInt(wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersion")));
     info.latestVersionString = wholeText(ContentXml::firstChildNamed(*root, "a:LatestVersionString"));
     readList(*root, "a:Messages1", info.messages1, toText);

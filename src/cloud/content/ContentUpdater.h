@@ -64,12 +64,21 @@ public:
 
     ContentUpdater(const app::AppSettings& settings, Services services);
 
+    // The content database, when it is opened after the updater was built
+    // (the storage takes the updater's cache as its content lookup). Before
+    // any thread starts.
+    void setDatabase(appdatabase::DBalQueries* database);
+
     // First-use preparation; thread (may be null) is asked whether to stop.
     // True when the initial images were unpacked.
     bool prepareForFirstUse(const juce::Thread* thread);
     void loadContentCache();
     bool unpackInitialImages();
     bool isInitialised() const { return initialised.load(); }
+    // "4.6.18-public.3" and "4.6.18-public.3+1854fc48" once prepared; written
+    // before the initialised flag is set, read after it.
+    juce::String getVersionText() const { return isInitialised() ? versionText : juce::String(); }
+    juce::String getFullVersionText() const { return isInitialised() ? fullVersionText : juce::String(); }
 
     // Version request and check.
     bool getVersionsAndInfo();
@@ -132,8 +141,7 @@ private:
     const app::AppSettings& settings;
     Services services;
     std::atomic<bool> initialised{false};
-    juce::String releaseChannel, buildHash, fullVersionText, versionNumberText, versionText;
-    int preReleaseNumber = 0;
+    juce::String fullVersionText, versionText;  // empty until the first-use preparation
     appdatabase::ContentFolders folders;
     ContentServiceClient client;
     ContentCache cache;

@@ -67,11 +67,12 @@ protected:
 
     void makeUpdater() {
         cloud::ContentUpdater::Services services;
-        services.database = database.get();
         services.validation.shared = &validator;
         services.validation.makeValidator = [] { return std::make_unique<storage::FakeValidator>(); };
         services.writeValidationReport = [this](const juce::String& title) { reports.add(title); };
+        // As the application builds it: the database is opened after the updater.
         updater = std::make_unique<cloud::ContentUpdater>(*settings, services);
+        updater->setDatabase(database.get());
     }
 
     static juce::File getServiceFolder() { return serviceFolder->getFile(); }

@@ -2,6 +2,7 @@
 // as the text inside each field of an otherwise sound answer.
 
 #include "cloud/content/ContentUpdater.h"
+#include "framework/text/Utf8Text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,8 @@ const char* const kFields[] = {"a:EarliestCompatibleVersion", "a:LatestVersion",
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto text = juce::String::fromUTF8(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // Text reaches these functions only as valid UTF-8 (the transport and the XML reader see to it).
+    const auto text = framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data), size);
 
     cloud::AppVersionInfo info;
     cloud::ContentUpdater::parseVersionsAndInfo(text, info);

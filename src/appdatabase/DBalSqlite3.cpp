@@ -165,23 +165,41 @@ bool DBalSqlite3::rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juc
     const juce::File copy(original.getFullPathName() + kRewriteSuffix);
     copy.deleteFile();
 
-    bool done = false;
-    if (sqlite3* target = openFile(copy.getFullPathName().toStdString())) {
-        if (applyKey(target, fromKey) == SQLITE_OK) {
-            if (sqlite3_backup* backup = sqlite3_backup_init(target, "main", database, "main")) {
-                const int stepResult = sqlite3_backup_step(backup, -1);
-                done = sqlite3_backup_finish(backup) == SQLITE_OK && stepResult == SQLITE_DONE;
-            }
-        }
-        done = done && applyRekey(target, toKey) == SQLITE_OK;
-        done = sqlite3_close(target) == SQLITE_OK && done;
-    }
-
+    bool done = copyThroughBackup(copy, fromKey, toKey);
     closeConnection();
     if (done)
         done = replaceFileAtomically(copy, original);
     if (!done)
         copy.deleteFile();
+    return done;
+}
+
+// The open connection's pages go into target with the backup API (the target
+// keyed like the source), then the target gets toKey.
+bool DBalSqlite3::copyThroughBackup(const juce::File& target, const juce::MemoryBlock& fromKey,
+                                    const juce::MemoryBlock& toKey) {
+    bool done = false;
+    if (sqlite3* copy = openFile(target.getFullPathName().toStdString())) {
+        if (applyKey(copy, fromKey) == SQLITE_OK) {
+            if (sqlite3_backup* backup = sqlite3_backup_init(copy, "main", database, "main")) {
+                const int stepResult = sqlite3_backup_step(backup, -1);
+                done = sqlite3_backup_finish(backup) == SQLITE_OK && stepResult == SQLITE_DONE;
+            }
+        }
+        done = done && (fromKey == toKey || applyRekey(copy, toKey) == SQLITE_OK);
+        done = sqlite3_close(copy) == SQLITE_OK && done;
+    }
+    return done;
+}
+
+bool DBalSqlite3::backupTo(const juce::File& target) {
+    const juce::File original(juce::String::fromUTF8(path.c_str()));
+    if (target == original || database == nullptr || !ensureEncrypted())
+        return false;
+    target.deleteFile();
+    const bool done = copyThroughBackup(target, key, key);
+    if (!done)
+        target.deleteFile();
     return done;
 }
 

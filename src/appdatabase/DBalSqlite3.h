@@ -55,6 +55,10 @@ public:
     // and swapped in; the connection and every prepared statement are renewed.
     bool ensureEncrypted();
     bool ensureDecrypted();
+    // An encrypted copy of the database at target through the backup API: the
+    // live file is only read (and encrypted first when it is plain). False
+    // for the database's own path.
+    bool backupTo(const juce::File& target);
 
     // True at once for null or empty text; otherwise whether the one-shot execute answered OK.
     bool exec(const char* sql);
@@ -75,6 +79,7 @@ private:
     bool openWithKey(const juce::MemoryBlock& withKey);
     void closeConnection();
     void configureConnection();
+    bool copyThroughBackup(const juce::File& target, const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey);
     bool rewriteThroughCopy(const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey);
     void finishInterruptedRewrite();
     sqlite3* reopen(const juce::MemoryBlock& withKey);

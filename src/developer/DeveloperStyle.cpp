@@ -27,6 +27,14 @@ void setUpCaptionLabel(juce::Component& parent, juce::Label& label, const juce::
     label.setFont(labelFont());
 }
 
+void setUpTextButton(juce::Component& parent, ui::ImageAndTextButtonWithBorder& button, const juce::String& text,
+                     std::function<void()> onClick) {
+    parent.addAndMakeVisible(button);
+    button.setButtonText(text);
+    button.setTextOnly(true);
+    button.onClick = std::move(onClick);
+}
+
 juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds) {
     return {18, 18, viewBounds.getWidth() - 36, viewBounds.getHeight() - 36};
 }

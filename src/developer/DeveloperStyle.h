@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ui/pages/ImageAndTextButtonWithBorder.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 // The shared look of the developer views: dark teal pages, light text.
 namespace developer::style {
@@ -18,6 +22,10 @@ juce::Font consoleFont();
 void setUpReadoutLabel(juce::Component& parent, juce::Label& label, const juce::Font& font);
 // Adds the label to the parent as a visible, centred child with its text.
 void setUpCaptionLabel(juce::Component& parent, juce::Label& label, const juce::String& text);
+
+// Adds a text-only bordered button with its caption and click action.
+void setUpTextButton(juce::Component& parent, ui::ImageAndTextButtonWithBorder& button, const juce::String& text,
+                     std::function<void()> onClick);
 
 // The label inset by 18 on every side, the frame of the read-only tabs.
 juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds);

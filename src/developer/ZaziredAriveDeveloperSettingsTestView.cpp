@@ -8,10 +8,7 @@ ZaziredAriveDeveloperSettingsTestView::ZaziredAriveDeveloperSettingsTestView(app
     : settings(appSettings) {
     style::setUpCaptionLabel(*this, descriptionLabel,
                              "Click button to toggle weather or not you wish to disable the Sonocraft Slot Popup.");
-    addAndMakeVisible(toggleButton);
-    toggleButton.setButtonText("Toggle show SCSlotPopUp");
-    toggleButton.setTextOnly(true);
-    toggleButton.onClick = [this] { toggleSlotPopupSetting(); };
+    style::setUpTextButton(*this, toggleButton, "Toggle show SCSlotPopUp", [this] { toggleSlotPopupSetting(); });
     style::setUpCaptionLabel(*this, stateLabel, {});
     showState(settings.getBool(app::AppSettings::kDisableSlotPopup));
 }

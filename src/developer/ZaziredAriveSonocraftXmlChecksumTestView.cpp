@@ -8,16 +8,10 @@ namespace developer {
 ZaziredAriveSonocraftXmlChecksumTestView::ZaziredAriveSonocraftXmlChecksumTestView(const juce::File& folder)
     : dataFolder(folder) {
     style::setUpCaptionLabel(*this, instructionLabel, "Select the xml file and click \"Check integrity of XML file\"");
-    addAndMakeVisible(selectFileButton);
-    selectFileButton.setButtonText("Select XML file");
-    selectFileButton.setTextOnly(true);
-    selectFileButton.onClick = [this] { selectXmlFile(); };
+    style::setUpTextButton(*this, selectFileButton, "Select XML file", [this] { selectXmlFile(); });
     style::setUpCaptionLabel(*this, fileLabel, "No XML file selected");
     style::setUpCaptionLabel(*this, resultLabel, "Result of xml-file and checksum match goes here");
-    addAndMakeVisible(checkButton);
-    checkButton.setButtonText("Check integrity of XML file");
-    checkButton.setTextOnly(true);
-    checkButton.onClick = [this] { checkIntegrity(); };
+    style::setUpTextButton(*this, checkButton, "Check integrity of XML file", [this] { checkIntegrity(); });
 }
 
 ZaziredAriveSonocraftXmlChecksumTestView::~ZaziredAriveSonocraftXmlChecksumTestView() = default;

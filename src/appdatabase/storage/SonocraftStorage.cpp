@@ -104,7 +104,8 @@ bool SonocraftStorage::exportDatabaseTo(const juce::File& targetFolder) {
     // A damaged library is not handed on as a good one.
     if (DatabaseRecovery::findDamage(databaseFile, services.databaseKey, true).isNotEmpty())
         return false;
-    return databaseFile.copyFileTo(target);
+    // Through the connection, so pages another request is writing are never copied half-done.
+    return database->backupTo(target);
 }
 
 bool SonocraftStorage::exportReleaseDatabaseTo(const juce::File& targetFolder) {

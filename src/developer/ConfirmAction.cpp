@@ -1,0 +1,15 @@
+#include "developer/ConfirmAction.h"
+
+namespace developer {
+
+ConfirmAction makeDialogConfirmation() {
+    return [](const juce::String& title, const juce::String& question, std::function<void()> onConfirmed) {
+        juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, question, "Continue", "Cancel",
+                                           nullptr, juce::ModalCallbackFunction::create([onConfirmed](int result) {
+                                               if (result != 0 && onConfirmed)
+                                                   onConfirmed();
+                                           }));
+    };
+}
+
+}  // namespace developer

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace developer {
+
+// Asks before a destructive step; calls onConfirmed only when the user agrees.
+// Views hold one so tests can answer without a dialog.
+using ConfirmAction =
+    std::function<void(const juce::String& title, const juce::String& question, std::function<void()> onConfirmed)>;
+
+// An OK/Cancel box, answered asynchronously.
+ConfirmAction makeDialogConfirmation();
+
+}  // namespace developer

@@ -45,7 +45,8 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
     int overLimit = 0;
     {
         // Destroying the file object writes the normalised entries back, so
-        // a file kept for later holds the ids its stored presets were given.
+        // a file kept for later holds the ids its stored presets were given;
+        // a file about to be deleted is not written.
         LegacyUserSonocraftsFile file(legacyFile);
         if (!file.isReadable()) {
             unreadable = file.getError();
@@ -72,6 +73,8 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
             }
             if (inTransaction && database.commitTransaction() != SQLITE_OK)
                 failed = presets;
+            if (failed == 0 && refused.isEmpty() && overLimit == 0)
+                file.discardChanges();
         }
     }
 

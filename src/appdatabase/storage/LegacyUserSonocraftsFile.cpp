@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include <vector>
+
 namespace appdatabase {
 
 namespace {
@@ -24,7 +26,7 @@ juce::String megabytes(juce::int64 bytes) {
 }
 
 // zlib data of the compressed form, with the expanded size bounded.
-bool inflateBounded(const void* data, size_t size, juce::MemoryBlock& out, juce::String& error) {
+bool inflateBounded(const void* data, size_t size, std::vector<char>& out, juce::String& error) {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {
         error = "out of memory";
@@ -40,11 +42,12 @@ bool inflateBounded(const void* data, size_t size, juce::MemoryBlock& out, juce:
         stream.avail_out = static_cast<uInt>(kInflateChunk);
         result = inflate(&stream, Z_NO_FLUSH);
         const size_t produced = kInflateChunk - stream.avail_out;
-        if (out.getSize() + produced > static_cast<size_t>(LegacyUserSonocraftsFile::kMaxExpandedBytes)) {
+        if (out.size() + produced > static_cast<size_t>(LegacyUserSonocraftsFile::kMaxExpandedBytes)) {
             error = "it expands to more than " + megabytes(LegacyUserSonocraftsFile::kMaxExpandedBytes);
             break;
         }
-        out.append(chunk.get(), produced);
+        // A vector grows geometrically; appending to a MemoryBlock copies it all each time.
+        out.insert(out.end(), chunk.get(), chunk.get() + produced);
     }
     inflateEnd(&stream);
     if (error.isEmpty() && result != Z_STREAM_END)
@@ -105,19 +108,18 @@ bool LegacyUserSonocraftsFile::read() {
         const auto* data = static_cast<const char*>(bytes.getData());
         const juce::uint32 magic = readUint32(data);
         if (magic == kMagicBinary)
-            return readBinary(juce::MemoryBlock(data + 4, bytes.getSize() - 4));
+            return readBinary(data + 4, bytes.getSize() - 4);
         if (magic == kMagicCompressed) {
-            juce::MemoryBlock expanded;
-            return inflateBounded(data + 4, bytes.getSize() - 4, expanded, error) && readBinary(expanded);
+            std::vector<char> expanded;
+            return inflateBounded(data + 4, bytes.getSize() - 4, expanded, error) &&
+                   readBinary(expanded.data(), expanded.size());
         }
     }
     return readXml(bytes);
 }
 
 // A count, then key and value as zero-terminated UTF-8 until the count or the bytes run out.
-bool LegacyUserSonocraftsFile::readBinary(const juce::MemoryBlock& body) {
-    const auto* data = static_cast<const char*>(body.getData());
-    const size_t size = body.getSize();
+bool LegacyUserSonocraftsFile::readBinary(const char* data, size_t size) {
     if (size < 4) {
         error = "it is cut short";
         return false;
@@ -173,11 +175,13 @@ bool LegacyUserSonocraftsFile::readXml(const juce::MemoryBlock& bytes) {
 // the older application read it.
 void LegacyUserSonocraftsFile::add(const juce::String& key, const juce::String& value) {
     const auto found = readIndex.find(key);
+    const bool isVersion = key == kVersionKey;
     if (found != readIndex.end()) {
         entries[found->second].value = value;
-    } else if (entries.size() < static_cast<size_t>(kMaxEntries) + 1) {
+    } else if (isVersion || presetsRead < kMaxEntries) {
         readIndex.emplace(key, entries.size());
         entries.push_back({key, value});
+        presetsRead += isVersion ? 0 : 1;
     } else {
         ++entriesOverLimit;
     }

@@ -22,6 +22,7 @@ public:
 
     static constexpr juce::int64 kMaxFileBytes = 16 * 1024 * 1024;
     static constexpr juce::int64 kMaxExpandedBytes = 64 * 1024 * 1024;
+    // Presets; the version entry is not counted.
     static constexpr int kMaxEntries = 50000;
 
     // "SonoCraft.UserSonoCrafts" in the folder.
@@ -48,13 +49,16 @@ public:
     // Replaces every entry at once.
     void setAllValues(LegacyEntryList newEntries);
 
+    // Leaves the file as it is on disk when the object goes (it is about to be deleted).
+    void discardChanges() { needsWriting = false; }
+
     // Writes the entries as compressed binary; the new file takes the old
     // one's place in one step. Nothing for an unreadable file.
     bool save();
 
 private:
     bool read();
-    bool readBinary(const juce::MemoryBlock& body);
+    bool readBinary(const char* data, size_t size);
     bool readXml(const juce::MemoryBlock& bytes);
     void add(const juce::String& key, const juce::String& value);
     int indexOf(const juce::String& key) const;
@@ -65,6 +69,7 @@ private:
     bool readable = false;
     bool needsWriting = false;
     int entriesOverLimit = 0;
+    int presetsRead = 0;  // while reading only
     juce::String error;
 };
 

@@ -587,17 +587,18 @@ def _(s):
 
 @picture("tabs", 654, 80)
 def _(s):
+    # The strip behind the library's three tabs; the captions are drawn over it.
     s.add(rrect(0, 8, 654, 72, 0, s.linear([(0, DARK), (1, DARKEST)])))
-    names = ["LIBRARY", "EDITOR", "BOARD"]
-    for i, name in enumerate(names):
+    for i in range(3):
         x = 10 + i * 214
         front = i == 0
         d = "M%s 78V22Q%s 10 %s 10H%sQ%s 10 %s 22V78" % (f(x), f(x), f(x + 12), f(x + 190), f(x + 202), f(x + 202))
         s.add(path(d, s.linear([(0, lighter(DARK, 0.15) if front else "#12293a"), (1, DARK if front else DARKEST)]),
                    'stroke="%s" stroke-width="1.5"' % (TEAL if front else DARK)))
+        s.add(path("M%s 22Q%s 13 %s 13H%sQ%s 13 %s 22" % (f(x + 3), f(x + 3), f(x + 14), f(x + 188), f(x + 199), f(x + 199)),
+                   extra='stroke="#ffffff" stroke-opacity="%s" stroke-width="1"' % ("0.18" if front else "0.06")))
         if front:
             s.add(rrect(x + 24, 70, 154, 4, 2, ACCENT))
-        s.add(s.text(x + 101, 52, name, 18, NEAR_WHITE if front else GREY, spacing=2))
 
 
 # -------------------------------------------------- guides and app icon ---

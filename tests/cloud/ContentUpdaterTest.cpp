@@ -233,6 +233,44 @@ TEST_F(ContentUpdaterTest, FactoryPresetsAreReplacedInOneStepAndUserPresetsStay)
     EXPECT_EQ(count("sonocraft", "id='" + userId + "' AND isUser=1"), 1);
 }
 
+TEST_F(ContentUpdaterTest, TheStartUpdateFollowsTheFlagFiles) {
+    struct Case {
+        bool forceOnline, forceInit, firstUse;
+        int packageCalls;
+        bool imported;
+    };
+    const Case cases[] = {
+        {false, false, false, 0, false},  // nothing newer: the version request only
+        {true, true, false, 0, false},    // both flags count as none
+        {true, false, false, 6, true},    // download everything
+        {false, true, false, 0, true},    // import the stored files without a download
+        {false, false, true, 6, true},    // first use
+    };
+    for (const auto& c : cases) {
+        // A fresh library each time.
+        updater.reset();
+        database.reset();
+        ASSERT_TRUE(databaseFile.getFile().deleteFile());
+        ASSERT_TRUE(databaseFile.createSchema({}));
+        database = std::make_unique<appdatabase::DBal>(databaseFile.path(), "");
+        makeUpdater();
+        storeServiceContent();
+        const auto flag = [&](const char* name, bool present) {
+            const auto file = xmlFolder().getChildFile(name);
+            ASSERT_TRUE(present ? file.replaceWithText("1") : file.deleteFile());
+        };
+        flag("force_online.flag", c.forceOnline);
+        flag("force_init_from_xml.flag", c.forceInit);
+        server->reset();
+        updater->checkAndUpdateAtStart(c.firstUse, nullptr);
+        int packageCalls = 0;
+        for (const auto& request : server->getRequests())
+            packageCalls += request.body.contains("GetVersionsAndInfo") ? 0 : 1;
+        EXPECT_EQ(packageCalls, c.packageCalls) << c.forceOnline << c.forceInit << c.firstUse;
+        EXPECT_EQ(count("sonocraft") > 0, c.imported) << c.forceOnline << c.forceInit << c.firstUse;
+    }
+}
+
 class ContentImagesTest : public ContentUpdaterFixture {
 protected:
     void SetUp() override {

@@ -194,6 +194,23 @@ TEST_F(ServiceInterfaceTest, ShutdownEndsARunThatWaitsForAStalledServer) {
     EXPECT_TRUE(tempFiles(imageFolder()).isEmpty());
 }
 
+TEST_F(ServiceInterfaceTest, AJobStartedDuringAnotherWaitsForItAndRunsAfterwards) {
+    // The public download waits for a stalled answer while the clean-up is started.
+    server->setFault("stall", "GetAllSonocraftsFullBeta");
+    service->startDownloadAndUpdatePublicContent();
+    ASSERT_TRUE(events.waitForProgress());
+    service->startCleanDBAndDownloadPublicContent();
+    ASSERT_TRUE(events.waitFor("publicDone"));
+    server->reset();
+    ASSERT_TRUE(events.waitFor("cleanDone"));
+    waitUntilIdle();
+    const auto lines = events.getEvents();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("publicDone 0|"));
+    EXPECT_TRUE(lines[1].startsWith("cleanDone"));
+    EXPECT_GE(count("sonocraft"), 300);
+}
+
 TEST_F(ServiceInterfaceTest, OfflineRunsReportOnlyThatTheServiceSeemsOffline) {
     server->setFault("refused");
     service->startDownloadAndUpdatePublicContent();

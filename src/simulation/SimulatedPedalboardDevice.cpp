@@ -2,6 +2,10 @@
 
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
+#include "framework/commandProtocol/CommandHeader.h"
+#include "framework/serializer/SerializerGeneric.h"
+
+#include <algorithm>
 
 namespace simulation {
 
@@ -24,9 +28,14 @@ void SimulatedPedalboardDevice::unplug() {
     deviceId = 0;
 }
 
-int SimulatedPedalboardDevice::countReceivedFrames() const {
+std::vector<int32_t> SimulatedPedalboardDevice::getReceivedCommandIds() const {
     const std::lock_guard<std::mutex> scope(lock);
-    return receivedFrames;
+    return receivedCommandIds;
+}
+
+int SimulatedPedalboardDevice::countReceived(int32_t commandId) const {
+    const auto ids = getReceivedCommandIds();
+    return static_cast<int>(std::count(ids.begin(), ids.end(), commandId));
 }
 
 void SimulatedPedalboardDevice::receiveFromHost(const juce::MidiMessage& message) {
@@ -42,7 +51,10 @@ void SimulatedPedalboardDevice::receiveFromHost(const juce::MidiMessage& message
     std::optional<PedalboardIf::Bytes> answer;
     {
         const std::lock_guard<std::mutex> scope(lock);
-        ++receivedFrames;
+        framework::serializer::SerializerGeneric bytes(command.data(), static_cast<uint32_t>(command.size()),
+                                                       framework::serializer::SerializerBuffer::kCopy);
+        receivedCommandIds.push_back(
+            framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId);
         answer = pedalboard.receive(command);
     }
     if (answer.has_value()) {

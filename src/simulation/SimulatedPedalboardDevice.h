@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <vector>
 
 namespace simulation {
 
@@ -21,8 +22,9 @@ public:
     void plugIn();
     void unplug();
 
-    // Frames received from the host, in arrival order (for tests).
-    int countReceivedFrames() const;
+    // The command ids of the commands received from the host, in arrival order.
+    std::vector<int32_t> getReceivedCommandIds() const;
+    int countReceived(int32_t commandId) const;
 
 private:
     void receiveFromHost(const juce::MidiMessage& message);
@@ -35,7 +37,7 @@ private:
     // The pedalboard answers one frame at a time.
     mutable std::mutex lock;
     SimulatedPedalboard pedalboard;
-    int receivedFrames = 0;
+    std::vector<int32_t> receivedCommandIds;
 };
 
 }  // namespace simulation

@@ -9,6 +9,7 @@
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
 #include "simulation/SimulatedLegacyPedal.h"
+#include "simulation/SimulatedPedalboardDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,10 @@ TEST_F(ApplicationCoreTest, ShutdownLogsAfterClosingTheConnectionAndThePedalGets
     EXPECT_EQ(countUsage("shutdown"), 1);
     const auto received = pedal.getReceivedFrames().size();
     appModel->getProductStates().setParameterValue(0, 0, appModel->getProductStates().getParameterMinimum(0, 0));
-    advanceAndSettle(300);
-    advanceAndSettle(600);
+    // The connection is closed: no thread is left to send, the flush finds no device.
+    clock.advance(300);
+    clock.advance(600);
+    clock.runPending();
     EXPECT_EQ(pedal.getReceivedFrames().size(), received);
 }
 
@@ -283,6 +286,51 @@ TEST_F(ApplicationCoreFixture, HardwareReportsAreStoredAndReachTheEditorOnlyWhen
     EXPECT_EQ(content.count("refreshDipSwitches"), 1);
     EXPECT_EQ(content.count("refreshPedalImages"), 1);
     EXPECT_FALSE(appModel->getSwitchState().isExpressionPedalSensed());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole core against the simulated pedalboard on the in-process ports.
+class PedalboardConnectionTest : public ApplicationCoreFixture {
+protected:
+    ~PedalboardConnectionTest() override { core.reset(); }
+
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
+};
+
+TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAndOneCurvePointSendsOneRow) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    startCore();
+    EXPECT_TRUE(pedalboard.getReceivedCommandIds().empty());
+
+    // Version exchange, then the initial requests; the pages wait for them.
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    EXPECT_EQ(pedalboard.getReceivedCommandIds().front(), 4);
+    ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
+
+    auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
+    ASSERT_NE(slot, nullptr);
+    model::ModifierModel* modifier = nullptr;
+    for (const auto& name : slot->getModifierNames())
+        if (auto* candidate = slot->findModifier(name); candidate != nullptr && candidate->targetRowCount > 0) {
+            modifier = candidate;
+            break;
+        }
+    ASSERT_NE(modifier, nullptr);
+    const int updatesBefore = pedalboard.countReceived(1014);
+    modifier->getEntry(3)->value += 5;
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(1014) > updatesBefore; }));
+    // A few more ticks: nothing else changed, nothing else goes out.
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.advance(300);
+        clock.runPending();
+    }
+    EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
 }
 
 }  // namespace

@@ -61,6 +61,27 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
     EXPECT_TRUE(events.contains("shutdown")) << events;
 }
 
+TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
+    // The close button needs a window manager.
+    juce::ChildProcess windowManager;
+    ASSERT_TRUE(windowManager.start(juce::StringArray{"openbox"}, 0));
+    for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
+        juce::Thread::sleep(50);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(
+        process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_legacy.png"), kWindowWaitMs));
+
+    support::shell::runCommand({"wmctrl", "-i", "-c", window});
+    EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
+    windowManager.kill();
+
+    const auto events = queuedEventNames();
+    EXPECT_TRUE(events.contains("shutdown")) << events;
+}
+
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "theremin"});
     ASSERT_TRUE(process.isStarted());

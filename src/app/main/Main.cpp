@@ -64,7 +64,11 @@ class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
     const juce::String getApplicationVersion() override { return "4.2.0"; }
-    bool moreThanOneInstanceAllowed() override { return false; }
+    // One instance per data folder: a run with a data folder of its own
+    // (SONOCRAFT_DATA_DIR) shares nothing with the user's instance.
+    bool moreThanOneInstanceAllowed() override {
+        return juce::SystemStats::getEnvironmentVariable(app::DataFolder::kEnvironmentVariable, {}).isNotEmpty();
+    }
 
     void initialise(const juce::String&) override {
         const auto simulation = app::PedalPorts::parseCommandLine(getCommandLineParameterArray());

@@ -11,7 +11,20 @@ ParameterControlComponentOnOff::ParameterControlComponentOnOff(EditorModel& edit
     : ParameterControlComponentBase(editorModel, timerFactory, section, parameter, name), onOff(name) {
     onOff.isOn = binding.cachedValue > 0;
     addAndMakeVisible(onOff);
+    setWantsKeyboardFocus(true);
     listenToChildren();
+}
+
+bool ParameterControlComponentOnOff::keyPressed(const juce::KeyPress& key) {
+    if (key != juce::KeyPress::spaceKey && key != juce::KeyPress::returnKey)
+        return false;
+    handleCommandMessage(onOff.commandId);
+    return true;
+}
+
+void ParameterControlComponentOnOff::mouseDown(const juce::MouseEvent&) {
+    if (isEnabled())
+        grabKeyboardFocus();
 }
 
 void ParameterControlComponentOnOff::handleCommandMessage(int commandId) {
@@ -51,6 +64,10 @@ void ParameterControlComponentOnOff::paint(juce::Graphics& g) {
 
 void ParameterControlComponentOnOff::paintOverChildren(juce::Graphics& g) {
     paintIcon(g, palette::nearWhite, palette::greyBlue);
+    if (hasKeyboardFocus(false)) {
+        g.setColour(palette::greyBlue);
+        g.drawRoundedRectangle(onOff.getGeometry().track().toFloat().expanded(2.0f), 8.0f, 1.0f);
+    }
 }
 
 }  // namespace ui::editor

@@ -16,6 +16,11 @@ public:
     void updateFromModel() override;
 
     void handleCommandMessage(int commandId) override;
+    // Space or Return flips the switch like a click.
+    bool keyPressed(const juce::KeyPress& key) override;
+    void mouseDown(const juce::MouseEvent& event) override;
+    void focusGained(FocusChangeType) override { repaint(); }
+    void focusLost(FocusChangeType) override { repaint(); }
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
     void resized() override;

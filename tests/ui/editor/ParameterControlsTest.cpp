@@ -165,9 +165,12 @@ TEST_F(ParameterControlsTest, OnOffShowsAnyNonZeroAsOnAndWritesZeroOrOne) {
     EXPECT_EQ(model.getParameterValue(kDelaySection, kAmount), 1);
     onOff.handleCommandMessage(onOff.getSwitch().commandId + 1);  // not its switch
     EXPECT_EQ(model.getParameterValue(kDelaySection, kAmount), 1);
+    EXPECT_TRUE(onOff.keyPressed(juce::KeyPress(juce::KeyPress::spaceKey)));
+    EXPECT_EQ(model.getParameterValue(kDelaySection, kAmount), 0);
     onOff.setEnabled(false);
     onOff.handleCommandMessage(onOff.getSwitch().commandId);
-    EXPECT_EQ(model.getParameterValue(kDelaySection, kAmount), 1);
+    onOff.keyPressed(juce::KeyPress(juce::KeyPress::spaceKey));
+    EXPECT_EQ(model.getParameterValue(kDelaySection, kAmount), 0);
 }
 
 TEST_F(ParameterControlsTest, ComboListsEveryValueWithItsUnit) {

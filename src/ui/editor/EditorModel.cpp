@@ -40,4 +40,17 @@ juce::uint32 EditorModel::getModifierColour(const juce::String& modifierId) cons
                                                  getCurrentEffectName().toStdString());
 }
 
+int EditorModel::commitModifierCurve(const juce::String& id, int curve, const juce::Array<float>& points) {
+    constexpr int kCurveCount = 3;
+    const int count = curves.getModifierCurvePointCount(id);
+    if (count <= 0 || !juce::isPositiveAndBelow(curve, kCurveCount))
+        return 0;
+    for (int k = 0; k < count; ++k) {
+        const int index = curve * count + k;
+        curves.setModifierCurvePoint(id, curve, k,
+                                     juce::isPositiveAndBelow(index, points.size()) ? points[index] : 0.0f);
+    }
+    return count;
+}
+
 }  // namespace ui::editor

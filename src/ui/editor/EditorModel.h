@@ -70,6 +70,13 @@ public:
     float getModifierCurveMaximum(int s, int p, const juce::String& id) const {
         return curves.getModifierCurveMaximum(s, p, id);
     }
+    float getModifierRangeValue(const juce::String& id, int curve, int point) const {
+        return curves.getModifierRangeValue(id, curve, point);
+    }
+    // Writes one curve (0 to 2) of the modifier from a view's three curves laid
+    // end to end, a missing point as 0. No curve selected (outside 0 to 2) or
+    // a modifier the slot does not have writes nothing. Returns the points written.
+    int commitModifierCurve(const juce::String& id, int curve, const juce::Array<float>& points);
 
 private:
     model::ProductStateList& productStates;

@@ -129,6 +129,9 @@ public:
     request::GetEffectsForProduct getEffectsForProduct;
     request::GetEffectsForProductAndArtist getEffectsForProductAndArtist;
     request::GetSonocraftsForProductGroupedByArtist getSonocraftsForProductGroupedByArtist;
+    // Its first page of rows, for a list that shows the rest on demand.
+    static constexpr int kGroupPageRows = 1000;
+    request::GetSonocraftsForProductGroupedByArtist getFirstSonocraftsForProductGroupedByArtist;
     request::GetUserSonocraftsForProductAndSonocraftEffect getUserSonocraftsForProductAndSonocraftEffect;
     request::GetSonocraftsForEffectGroupedByArtist getSonocraftsForEffectGroupedByArtist;
     request::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID getArtistsWhoOnlyCreatedSonocraftsForProductsWithID;

@@ -5,11 +5,23 @@ namespace appdatabase::request {
 GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix) {}
 
+GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database, int rowLimit)
+    : SonocraftQueryBase(
+          database,
+          (std::string(kSuffix) + " ORDER BY artist.name, sonocraft.rowid LIMIT " + std::to_string(rowLimit)).c_str()) {
+}
+
 bool GetSonocraftsForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
                                                      const SonocraftFilter& filter) {
+    size_t rowsRead = 0;
+    return execute(result, productId, filter, rowsRead);
+}
+
+bool GetSonocraftsForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
+                                                     const SonocraftFilter& filter, size_t& rowsRead) {
     bindInt(productId, 1);
     bindFilter(filter);
-    return readGroups(result, filter, GroupBy::artist);
+    return readGroups(result, filter, GroupBy::artist, rowsRead);
 }
 
 }  // namespace appdatabase::request

@@ -19,8 +19,13 @@ public:
         "(isFavorite=true OR ?9=false) AND (isFeatured=true OR ?10=false) AND isUser=FALSE";
 
     explicit GetSonocraftsForProductGroupedByArtist(sqlite3* database);
+    // The first groups only: the rows in artist-name order, then in the row
+    // order the whole request keeps within a group, at most rowLimit of them.
+    GetSonocraftsForProductGroupedByArtist(sqlite3* database, int rowLimit);
 
     bool execute(SonocraftGroups& result, int productId, const SonocraftFilter& filter);
+    // rowsRead: the rows the statement gave; rowLimit of them means more may follow.
+    bool execute(SonocraftGroups& result, int productId, const SonocraftFilter& filter, size_t& rowsRead);
 };
 
 }  // namespace appdatabase::request

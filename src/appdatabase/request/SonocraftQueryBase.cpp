@@ -112,8 +112,16 @@ bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& 
 }
 
 bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy) {
+    size_t rowsRead = 0;
+    return readGroups(result, filter, groupBy, rowsRead);
+}
+
+bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy,
+                                    size_t& rowsRead) {
     result.clear();
+    rowsRead = 0;
     return forEachRow([&] {
+        ++rowsRead;
         BE_Sonocraft::Ptr sonocraft = readSonocraft();
         if (!passesFilter(*sonocraft, filter))
             return;

@@ -43,6 +43,8 @@ protected:
     // The same into groups named after the record's product, artist or effect;
     // a record without that entity in the content cache is left out.
     bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy);
+    // The same, counting the rows the statement gave (before any was left out).
+    bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy, size_t& rowsRead);
 };
 
 }  // namespace appdatabase::request

@@ -262,6 +262,21 @@ bool SonocraftStorage::getSonocraftsForProductGroupedByArtist(SonocraftGroups& r
     return database->getSonocraftsForProductGroupedByArtist.execute(result, productId, getBrowseFilter());
 }
 
+bool SonocraftStorage::getFirstSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId,
+                                                                   bool& complete) {
+    size_t rowsRead = 0;
+    const bool ran =
+        database->getFirstSonocraftsForProductGroupedByArtist.execute(result, productId, getBrowseFilter(), rowsRead);
+    complete = rowsRead < static_cast<size_t>(DBalQueries::kGroupPageRows);
+    if (ran && !complete && !result.empty())
+        result.erase(std::prev(result.end()));  // the page may end inside it
+    if (ran && !complete && result.empty()) {
+        complete = true;  // one group fills the page: the whole list
+        return getSonocraftsForProductGroupedByArtist(result, productId);
+    }
+    return ran;
+}
+
 bool SonocraftStorage::getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId) {
     return database->getSonocraftsForEffectGroupedByArtist.execute(result, effectId, productId, getBrowseFilter());
 }

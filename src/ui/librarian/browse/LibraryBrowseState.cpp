@@ -207,22 +207,29 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
         }
         case 3: {
             SonocraftGroups groups;
+            bool complete = true;
             if (storage.hasCurrentEffect()) {
                 storage.getSonocraftsForEffectGroupedByArtist(groups, storage.getCurrentEffectId(), p);
             } else {
                 const std::vector<int> effectIds = effectIdsOf(p);
                 if (!effectIds.empty())
                     storage.setCurrentEffect(effectIds.front());
-                storage.getSonocraftsForProductGroupedByArtist(groups, p);
+                // A product's presets can be many: its first groups now, the rest on demand.
+                storage.getFirstSonocraftsForProductGroupedByArtist(groups, p, complete);
             }
-            if (groups.size() == 1 && !groups.begin()->second.isEmpty()) {
+            if (complete && groups.size() == 1 && !groups.begin()->second.isEmpty()) {
                 storage.setCurrentArtist(groups.begin()->second.getFirst()->creatorId);
                 const std::vector<int> effectIds = effectIdsOf(p);
                 if (effectIds.size() == 1 && storage.getEffect(effectIds.front()) != nullptr)
                     storage.setCurrentEffect(effectIds.front());
                 return advanceAutomatically();
             }
-            return createPresetGroupsByArtist(groups);
+            const juce::var list = createPresetGroupsByArtist(groups);
+            if (!complete) {
+                moreRows = true;
+                moreRowsProductId = p;
+            }
+            return list;
         }
         case 4: {
             SonocraftList presets;
@@ -417,6 +424,14 @@ juce::String LibraryBrowseState::rowClicked(int row, double x) {
     // Only a preset the user picks goes to the pedal.
     const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
     return toJson(advance(x, row));
+}
+
+juce::String LibraryBrowseState::showAllRows() {
+    if (!moreRows)
+        return toJson(currentList);
+    SonocraftGroups groups;
+    services.storage->getSonocraftsForProductGroupedByArtist(groups, moreRowsProductId);
+    return toJson(createPresetGroupsByArtist(groups));
 }
 
 juce::String LibraryBrowseState::navigateBack() {

@@ -53,6 +53,10 @@ public:
     void resetNavigation();
     juce::String rowClicked(int row, double x);
     juce::String navigateBack();
+    // A long list may hold only its first rows: then this is true until
+    // showAllRows gives the whole list (the first rows unchanged).
+    bool hasMoreRows() const { return moreRows; }
+    juce::String showAllRows();
     // "" before the first tab switch.
     juce::String refreshCurrentContent();
     // "" while no preset is selected.
@@ -155,6 +159,9 @@ private:
     double listYPos = 0.0;
     // Set while a row click builds: only then does a preset detail send.
     bool sendOnDetail = false;
+    // The current list shows the first groups of this product's presets.
+    bool moreRows = false;
+    int moreRowsProductId = kNoSelection;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;
     juce::StringArray connectedOnlyArtistIds;

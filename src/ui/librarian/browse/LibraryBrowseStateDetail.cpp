@@ -64,8 +64,10 @@ juce::var LibraryBrowseState::createSonocraftDetail(bool sendToPedal) {
     }
     // The detail has its own slot: building it leaves the list shown beside it.
     const juce::var list = currentList;
+    const bool listHasMoreRows = moreRows;
     currentDetail = createListDescription(items, contentTypes::kSonocraftItem);
     currentList = list;
+    moreRows = listHasMoreRows;
     return currentDetail;
 }
 

@@ -33,6 +33,7 @@ juce::var LibraryBrowseState::createUiState() const {
 
 juce::var LibraryBrowseState::createListDescription(const juce::Array<juce::var>& rows,
                                                     const juce::String& contentType) {
+    moreRows = false;
     auto* description = new juce::DynamicObject();
     description->setProperty(keys::contentType, contentType);
     description->setProperty(keys::items, juce::var(rows));

@@ -321,3 +321,46 @@ TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
         EXPECT_EQ(ids, grouped(storage.getBrowseFilter())) << c.mode << " " << c.templates;
     }
 }
+
+// A product's artist groups come a page first: the page is the start of the
+// whole list, row for row, and the rest comes on demand.
+TEST_F(LibraryBrowseStateTest, ALongProductListShowsItsFirstGroupsThenAll) {
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    ASSERT_TRUE(library.begin());
+    for (int a = 0; a < 240; ++a)
+        library.addArtist("artist" + juce::String(a), "Artist " + juce::String(1000 - a));
+    for (int i = 0; i < 1300; ++i)  // 5 or 6 presets per artist, a single one for the last artists
+        library.addPreset("s" + juce::String(i), "Preset " + juce::String(i), "artist" + juce::String((i * 7) % 240),
+                          kMarlin, 2447, kDelayType, kMarlinPedal);
+    for (int a = 240; a < 250; ++a) {
+        library.addArtist("artist" + juce::String(a), "Zed " + juce::String(a));
+        library.addPreset("z" + juce::String(a), "Alone", "artist" + juce::String(a), kMarlin, 2447, kDelayType,
+                          kMarlinPedal);
+    }
+    ASSERT_TRUE(library.commit());
+
+    const juce::var page = parse(state->showLibraryTab(0.0));  // one product, one effect: its artists
+    EXPECT_EQ(state->getLevel(), 3);
+    ASSERT_TRUE(state->hasMoreRows());
+    const int shown = itemsOf(page).size();
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 250);
+
+    SonocraftGroups groups;
+    library.storage().getSonocraftsForProductGroupedByArtist(groups, kMarlin);
+    LibraryBrowseState reference({&library.storage(), &model, nullptr, nullptr, "/img"});
+    reference.refreshBrowseFilter();
+    const juce::var whole = parse(juce::JSON::toString(reference.createPresetGroupsByArtist(groups), false, 15));
+    ASSERT_EQ(itemsOf(whole).size(), 250);
+    for (int i = 0; i < shown; ++i)
+        EXPECT_EQ(juce::JSON::toString(itemAt(page, i)), juce::JSON::toString(itemAt(whole, i))) << i;
+
+    library.storage().setCurrentSonocraft("s0");  // a detail beside the page keeps it partial
+    state->getSelectedPresetDetailJson(false);
+    EXPECT_TRUE(state->hasMoreRows());
+    const juce::var all = parse(state->showAllRows());
+    EXPECT_FALSE(state->hasMoreRows());
+    EXPECT_EQ(juce::JSON::toString(itemsOf(all)), juce::JSON::toString(itemsOf(whole)));
+    EXPECT_EQ(state->getLevel(), 3);
+}

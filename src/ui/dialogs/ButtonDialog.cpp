@@ -1,0 +1,138 @@
+#include "ui/dialogs/ButtonDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/lookandfeel/DownscaledImage.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+#include <cmath>
+
+namespace ui {
+
+ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& messageText, const juce::Image& iconImage,
+                           const juce::StringArray& buttonLabels)
+    : title(titleText), message(messageText), defaultIcon(iconImage), icon(iconImage) {
+    for (auto* label : {&titleLabel, &messageLabel}) {
+        label->setColour(juce::Label::textColourId, juce::Colour(kLabelColour));
+        label->setEditable(false);
+        label->setJustificationType(juce::Justification::centredTop);
+        addAndMakeVisible(*label);
+    }
+    titleLabel.setFont(makeSansFont20());
+    messageLabel.setFont(makeSansFont16());
+    titleLabel.setText(title, juce::dontSendNotification);
+    messageLabel.setText(message, juce::dontSendNotification);
+
+    for (const auto& text : buttonLabels) {
+        buttons.push_back(std::make_unique<RedButton>(text));
+        buttons.back()->setButtonText(text);
+        addAndMakeVisible(*buttons.back());
+    }
+    resized();
+}
+
+ButtonDialog::~ButtonDialog() = default;
+
+juce::Rectangle<int> ButtonDialog::computeIconSquare(int width, int height, float headerProportion) {
+    const float hh = static_cast<float>(height) * headerProportion;
+    int side = static_cast<int>(std::floor(hh / 5.0f * 1.9f));
+    if (side % 2 != 0)
+        --side;
+    const int y = static_cast<int>(side / 2.7);
+    const int x = width / 2 - side / 2;
+    return {x, y, side, side};
+}
+
+std::vector<juce::Rectangle<int>> ButtonDialog::computeButtonBounds(int width, int height,
+                                                                    const std::vector<bool>& visible) {
+    std::vector<juce::Rectangle<int>> result;
+    const int n = static_cast<int>(visible.size());
+    if (n == 0)
+        return result;
+    const int buttonWidth = (width - 2 * sideMargin - buttonGap * (n - 1)) / n;
+    const int y = height - bottomMargin - buttonHeight;
+    int count = n;
+    for (int i = 0; i < n; ++i) {
+        if (!visible[static_cast<size_t>(i)])
+            --count;
+        const int x = count == 1 ? width / 2 - buttonWidth / 2 : sideMargin + i * (buttonWidth + buttonGap);
+        result.emplace_back(x, y, buttonWidth, buttonHeight);
+    }
+    return result;
+}
+
+void ButtonDialog::bindButtons(std::initializer_list<std::function<void()>> actions) {
+    if (actions.size() != buttons.size())
+        return;
+    size_t i = 0;
+    for (const auto& action : actions)
+        buttons[i++]->onClick = action;
+}
+
+void ButtonDialog::close() {
+    invokeApplicationCommand(commands::dialogShouldGoInvisible);
+    resetMessage();
+    resetIcon();
+}
+
+void ButtonDialog::setTitle(const juce::String& text) {
+    titleLabel.setText(text, juce::dontSendNotification);
+}
+
+void ButtonDialog::resetTitle() {
+    setTitle(title);
+}
+
+void ButtonDialog::setMessage(const juce::String& text) {
+    messageLabel.setText(text, juce::dontSendNotification);
+}
+
+void ButtonDialog::resetMessage() {
+    setMessage(message);
+}
+
+void ButtonDialog::setIcon(const juce::Image& image) {
+    icon = image;
+    repaint();
+}
+
+void ButtonDialog::resetIcon() {
+    setIcon(defaultIcon);
+}
+
+void ButtonDialog::showWarning(const juce::String& text) {
+    setMessage(text);
+    setIcon(getImageResource("warningdialogicon_png"));
+}
+
+int ButtonDialog::getFooterTop() const {
+    return getHeight() - bottomMargin - buttonHeight;
+}
+
+void ButtonDialog::paint(juce::Graphics& g) {
+    DialogBase::paint(g);
+    const auto square = computeIconSquare(getWidth(), getHeight(), getHeaderProportion());
+    g.setColour(juce::Colours::white);
+    g.fillEllipse(square.toFloat());
+    if (icon.isValid()) {
+        const auto image = createDownscaledImage(icon, square.getWidth(), getWholeDisplayScale(*this));
+        g.drawImage(image, square.toFloat(), juce::RectanglePlacement::centred);
+    }
+}
+
+void ButtonDialog::resized() {
+    const int w = getWidth();
+    const double hh = getHeaderHeight();
+    titleLabel.setBounds(0, static_cast<int>(hh * 0.6), w, 30);
+    messageLabel.setBounds(0, static_cast<int>(hh * 0.75), w, 40);
+
+    std::vector<bool> visible;
+    for (const auto& button : buttons)
+        visible.push_back(button->isVisible());
+    const auto bounds = computeButtonBounds(w, getHeight(), visible);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setBounds(bounds[i]);
+}
+
+}  // namespace ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/dialogs/DialogBase.h"
+#include "ui/pages/RedButton.h"
+
+#include <vector>
+
+namespace ui {
+
+// A card with title, message, an icon on a white disc in the header and a row
+// of buttons whose actions the concrete dialogs bind. Validation errors go to
+// the message line with a warning icon; close puts message and icon back.
+class ButtonDialog : public DialogBase {
+public:
+    static constexpr int sideMargin = 20;
+    static constexpr int buttonHeight = 45;
+    static constexpr int spacing = 13;
+    static constexpr int bottomMargin = 18;
+    static constexpr int buttonGap = 20;
+    static constexpr juce::uint32 kLabelColour = 0xffe2e2e2;
+
+    ButtonDialog(const juce::String& title, const juce::String& message, const juce::Image& icon,
+                 const juce::StringArray& buttonLabels);
+    ~ButtonDialog() override;
+
+    // The icon square of a card of that size and header proportion.
+    static juce::Rectangle<int> computeIconSquare(int width, int height, float headerProportion);
+    // The buttons of a row; a hidden button never moves a visible one.
+    static std::vector<juce::Rectangle<int>> computeButtonBounds(int width, int height,
+                                                                 const std::vector<bool>& visible);
+
+    // Hides the dialog through the application (the next queued dialog may
+    // show before this returns), then puts message and icon back.
+    void close();
+
+    void setTitle(const juce::String& text);
+    void resetTitle();
+    void setMessage(const juce::String& text);
+    void resetMessage();
+    void setIcon(const juce::Image& image);
+    void resetIcon();
+    // A refused input: the text in the message line with the warning icon.
+    void showWarning(const juce::String& text);
+
+    juce::String getTitleText() const { return titleLabel.getText(); }
+    juce::String getMessageText() const { return messageLabel.getText(); }
+    const juce::Image& getIcon() const { return icon; }
+    int getNumButtons() const { return static_cast<int>(buttons.size()); }
+    RedButton& getButton(int index) { return *buttons[static_cast<size_t>(index)]; }
+    juce::Label& getTitleLabel() { return titleLabel; }
+    juce::Label& getMessageLabel() { return messageLabel; }
+    const juce::String& getInputText() const { return inputText; }
+
+    virtual int getFooterTop() const;
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+protected:
+    // Binds the buttons' actions in label order when every label made a button.
+    void bindButtons(std::initializer_list<std::function<void()>> actions);
+
+    juce::String inputText;
+
+private:
+    std::vector<std::unique_ptr<RedButton>> buttons;
+    juce::Label titleLabel;
+    juce::Label messageLabel;
+    juce::String title;
+    juce::String message;
+    juce::Image defaultIcon;
+    juce::Image icon;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ButtonDialog)
+};
+
+}  // namespace ui

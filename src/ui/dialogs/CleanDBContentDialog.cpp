@@ -1,0 +1,35 @@
+#include "ui/dialogs/CleanDBContentDialog.h"
+
+#include "ui/lookandfeel/EmbeddedResources.h"
+
+namespace ui {
+
+CleanDBContentDialog::CleanDBContentDialog(DialogServicesIf& servicesToUse)
+    : ProgressBarDialog("Clean database",
+                        "Replace all factory-sonocrafts with updated content. This will remove any invalid "
+                        "user-sonocrafts built upon old invalid templates.",
+                        getImageResource("saveicon_png"), {"Cancel", "Clean Database"}),
+      services(servicesToUse) {
+    bindButtons({[this] {
+                     close();
+                     resetMessage();
+                     reset();
+                 },
+                 [this] { startCleanAndDownload(); }});
+}
+
+void CleanDBContentDialog::startCleanAndDownload() {
+    setProgress(0.0f, "Removing old sonocrafts and downloading updated content...");
+    startTimer(kAnimationPeriodMs);
+    services.startCleanDatabaseAndDownload();
+}
+
+void CleanDBContentDialog::processFinished(bool success) {
+    ProgressBarDialog::processFinished(success);
+    setTitle(success ? "Clean and update of SonoCrafts completed successfully"
+                     : "Clean and update of SonoCrafts failed");
+    setMessage({});
+    repaint();
+}
+
+}  // namespace ui

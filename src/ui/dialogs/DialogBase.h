@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// The card every dialog is drawn on: a dark header split along its diagonal
+// over a white body, rounded at the outer corners. Shown on the overlay,
+// never as a window of its own.
+class DialogBase : public juce::Component {
+public:
+    static constexpr juce::uint32 kHeaderColour = 0xff16323f;
+    static constexpr juce::uint32 kHeaderShadeColour = 0xff0e222c;
+    static constexpr juce::uint32 kBodyColour = 0xffffffff;
+
+    DialogBase();
+
+    float getHeaderProportion() const { return headerProportion; }
+    void setHeaderProportion(float proportion) { headerProportion = proportion; }
+    float getBodyProportion() const { return 1.0f - headerProportion; }
+
+    // The header's height: height times the header proportion.
+    float getHeaderHeight() const { return static_cast<float>(getHeight()) * headerProportion; }
+
+    // Applies a size at the current position.
+    void setDialogSize(int width, int height) { setBounds(getX(), getY(), width, height); }
+
+    void paint(juce::Graphics& g) override;
+
+protected:
+    // A white title fitted into the header, for the prompts without buttons.
+    void paintHeaderTitle(juce::Graphics& g, const juce::String& title) const;
+
+private:
+    float headerProportion = 0.7f;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DialogBase)
+};
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#include "ui/dialogs/InputDialog.h"
+
+#include "ui/lookandfeel/Fonts.h"
+
+namespace ui {
+
+InputDialog::InputDialog(const juce::String& title, const juce::String& message, const juce::Image& icon,
+                         const juce::StringArray& buttonLabels, const juce::String& initialText)
+    : ButtonDialog(title, message, icon, buttonLabels) {
+    setInputText(initialText);
+    styleTextField(textEditor);
+    textEditor.setText(initialText, true);
+    textEditor.addListener(this);
+    addAndMakeVisible(textEditor);
+    setHeaderProportion(0.6f);
+    setDialogSize(510, 340);
+    resized();
+}
+
+InputDialog::~InputDialog() {
+    textEditor.removeListener(this);
+}
+
+void InputDialog::styleTextField(juce::TextEditor& field) {
+    field.setColour(juce::TextEditor::textColourId, juce::Colour(0xff0e222c));
+    field.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
+    field.setColour(juce::TextEditor::outlineColourId, juce::Colour(0xffcfcfcf));
+    field.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0xffcfcfcf));
+    field.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff16323f));
+    field.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xffffffff));
+    field.setFont(makeSansFont28());
+    field.setReadOnly(false);
+    field.setCaretVisible(true);
+    field.setMultiLine(false, false);
+}
+
+juce::Rectangle<int> InputDialog::computeFieldBounds(int width, int height, float headerProportion) {
+    const int headerHeight = static_cast<int>(static_cast<float>(height) * headerProportion);
+    const int bodyHeight = static_cast<int>(static_cast<float>(height) * (1.0f - headerProportion));
+    return {sideMargin, headerHeight + spacing, width - 2 * sideMargin, (bodyHeight - 3 * spacing) / 2};
+}
+
+void InputDialog::closeAndClear() {
+    close();
+    textEditor.setText("", true);
+}
+
+void InputDialog::textEditorTextChanged(juce::TextEditor& editor) {
+    setInputText(editor.getText());
+}
+
+void InputDialog::resized() {
+    textEditor.setBounds(computeFieldBounds(getWidth(), getHeight(), getHeaderProportion()));
+    ButtonDialog::resized();
+}
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#include "ui/dialogs/NameValidation.h"
+
+namespace ui {
+
+bool isNameLengthValid(const juce::String& name) {
+    return name.length() <= kMaximumNameLength;
+}
+
+bool containsControlCharacter(const juce::String& text) {
+    for (auto p = text.getCharPointer(); !p.isEmpty();) {
+        const juce::juce_wchar c = p.getAndAdvance();
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+            return true;
+    }
+    return false;
+}
+
+juce::String nameMessages::tooManyCharacters() {
+    return "You have too many characters. You may only use " + juce::String(kMaximumNameLength) + " characters.";
+}
+
+NameCheck nameValidation(const juce::String& name, const std::function<bool(const juce::String&)>& isUnique) {
+    NameCheck check;
+    if (name.isEmpty()) {
+        check.result = NameCheck::Result::empty;
+        check.message = nameMessages::kEmptySonocraftName;
+    } else if (containsControlCharacter(name)) {
+        check.result = NameCheck::Result::controlCharacters;
+        check.message = nameMessages::kControlCharacters;
+    } else if (!isUnique(name)) {
+        check.result = NameCheck::Result::notUnique;
+        check.message = nameMessages::kSonocraftNameTaken;
+    } else if (!isNameLengthValid(name)) {
+        check.result = NameCheck::Result::tooLong;
+        check.message = nameMessages::tooManyCharacters();
+    }
+    return check;
+}
+
+}  // namespace ui

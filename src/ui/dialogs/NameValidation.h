@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+namespace ui {
+
+// The longest name a SonoCraft or a board may have, in code points.
+constexpr int kMaximumNameLength = 255;
+
+// Fewer than 256 code points.
+bool isNameLengthValid(const juce::String& name);
+
+// True when the text holds a control character (C0, DEL or C1): a pasted tab
+// or line break would reach the database and the pedal's display unseen.
+bool containsControlCharacter(const juce::String& text);
+
+// The messages of a refused name.
+namespace nameMessages {
+constexpr const char* kEmptySonocraftName =
+    "You cannot give a SonoCraft an empty name.\nUse your imagination and enter a brilliant new name.";
+constexpr const char* kSonocraftNameTaken =
+    "A SonoCraft with that name already exists.\nPlease enter a unique name for your SonoCraft.";
+constexpr const char* kControlCharacters =
+    "Names cannot contain control characters such as tabs or line breaks.\nPlease type the name again.";
+juce::String tooManyCharacters();
+}  // namespace nameMessages
+
+// The outcome of the name check of the save, copy and rename dialogs.
+struct NameCheck {
+    enum class Result { accepted, empty, controlCharacters, notUnique, tooLong };
+    Result result = Result::accepted;
+    juce::String message;  // empty when accepted
+
+    bool isAccepted() const { return result == Result::accepted; }
+};
+
+// Empty, control characters, unique (asked only when the earlier steps pass),
+// then length: uniqueness is tested before length.
+NameCheck nameValidation(const juce::String& name, const std::function<bool(const juce::String&)>& isUnique);
+
+}  // namespace ui

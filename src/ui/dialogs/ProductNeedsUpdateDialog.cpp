@@ -1,0 +1,27 @@
+#include "ui/dialogs/ProductNeedsUpdateDialog.h"
+
+#include "ui/lookandfeel/EmbeddedResources.h"
+
+namespace ui {
+
+ProductNeedsUpdateDialog::ProductNeedsUpdateDialog(DialogServicesIf& servicesToUse)
+    : ButtonDialog("Product needs update", {}, getImageResource("warningdialogicon_png"), {"OK", "Download update"}),
+      services(servicesToUse),
+      firmwareUpdateUrl(services.getFirmwareUpdateUrl()) {
+    bindButtons({[this] { close(); }, [this] { openUpdatePage(); }});
+}
+
+void ProductNeedsUpdateDialog::updateMessage() {
+    const juce::String name = services.getCurrentProductName();
+    setMessage(name + " requires a firmware update.\nPlease update " + name +
+               " firmware to use new features in the app.");
+}
+
+void ProductNeedsUpdateDialog::openUpdatePage() {
+    firmwareUpdateUrl = services.getFirmwareUpdateUrl();
+    if (firmwareUpdateUrl.toString(true).isNotEmpty())
+        services.openInBrowser(firmwareUpdateUrl);
+    close();
+}
+
+}  // namespace ui

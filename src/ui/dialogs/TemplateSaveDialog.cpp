@@ -1,0 +1,36 @@
+#include "ui/dialogs/TemplateSaveDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/NameValidation.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+TemplateSaveDialog::TemplateSaveDialog(DialogServicesIf& servicesToUse)
+    : InputDialog("Save SonoCraft", "Enter a cool new name for your SonoCraft.", getImageResource("saveicon_png"),
+                  {"Cancel", "Done"}, {}),
+      services(servicesToUse) {
+    bindButtons({[this] { cancel(); }, [this] { submit(); }});
+}
+
+void TemplateSaveDialog::cancel() {
+    closeAndClear();
+}
+
+void TemplateSaveDialog::submit() {
+    const juce::String text = getTextEditor().getText();
+    const int modelId = services.getConnectedProductId();
+    const auto check =
+        nameValidation(text, [&](const juce::String& n) { return services.isSonocraftNameUnique(n, modelId); });
+    if (!check.isAccepted()) {
+        showWarning(check.message);
+        return;
+    }
+    name = text;
+    closeAndClear();
+    invokeApplicationCommand(commands::storeUserSonoCraft);
+    invokeApplicationCommand(commands::userPressedStoreToPedal);
+}
+
+}  // namespace ui

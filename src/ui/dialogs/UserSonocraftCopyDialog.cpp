@@ -1,0 +1,29 @@
+#include "ui/dialogs/UserSonocraftCopyDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+UserSonocraftCopyDialog::UserSonocraftCopyDialog(DialogServicesIf& servicesToUse)
+    : UserSonocraftNameDialog(servicesToUse, "Copy SonoCraft", "copyicon_png") {
+    bindButtons({[this] { cancel(); }, [this] { submit(); }});
+}
+
+void UserSonocraftCopyDialog::prepare(const juce::String& name, int newModelId, const juce::String& sonocraftId) {
+    UserSonocraftNameDialog::prepare(name + " copy", newModelId, sonocraftId);
+}
+
+void UserSonocraftCopyDialog::submit() {
+    const juce::String text = getTextEditor().getText();
+    const auto result = check(text);
+    if (!result.isAccepted()) {
+        showWarning(result.message);
+        return;
+    }
+    newName = text;
+    invokeApplicationCommand(commands::copyUserSonoCraft);
+    cancel();
+}
+
+}  // namespace ui

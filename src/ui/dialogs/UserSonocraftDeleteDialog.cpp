@@ -1,0 +1,25 @@
+#include "ui/dialogs/UserSonocraftDeleteDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+UserSonocraftDeleteDialog::UserSonocraftDeleteDialog()
+    : ButtonDialog("Delete SonoCraft?", "Are you sure you want to delete this SonoCraft?",
+                   getImageResource("deleteicon_png"), {"Cancel", "Delete"}) {
+    bindButtons({[this] { cancel(); }, [this] { confirmDelete(); }});
+}
+
+void UserSonocraftDeleteDialog::cancel() {
+    close();
+    invokeApplicationCommand(commands::deselectListButtonsForAllRows);
+}
+
+void UserSonocraftDeleteDialog::confirmDelete() {
+    close();
+    invokeApplicationCommand(commands::deletionOfUserSonocraftRowShouldAnimate);
+}
+
+}  // namespace ui

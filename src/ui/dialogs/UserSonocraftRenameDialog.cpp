@@ -1,0 +1,30 @@
+#include "ui/dialogs/UserSonocraftRenameDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+UserSonocraftRenameDialog::UserSonocraftRenameDialog(DialogServicesIf& servicesToUse)
+    : UserSonocraftNameDialog(servicesToUse, "Rename SonoCraft", "renameicon_png") {
+    bindButtons({[this] { cancel(); }, [this] { submit(); }});
+}
+
+void UserSonocraftRenameDialog::submit() {
+    const juce::String text = getTextEditor().getText();
+    const auto result = check(text);
+    if (result.result == NameCheck::Result::notUnique && text == services.getSonocraftName(sonocraftKey)) {
+        cancel();
+        return;
+    }
+    if (!result.isAccepted()) {
+        showWarning(result.message);
+        return;
+    }
+    getApplicationCommandManager().invokeDirectly(commands::freezeEditor, true);
+    newName = text;
+    invokeApplicationCommand(commands::renameUserSonoCraft);
+    cancel();
+}
+
+}  // namespace ui

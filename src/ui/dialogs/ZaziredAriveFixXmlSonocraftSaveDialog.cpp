@@ -1,0 +1,57 @@
+#include "ui/dialogs/ZaziredAriveFixXmlSonocraftSaveDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/dialogs/ExportSpecialCharacters.h"
+#include "ui/dialogs/NameValidation.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+ZaziredAriveFixXmlSonocraftSaveDialog::ZaziredAriveFixXmlSonocraftSaveDialog(
+    DialogServicesIf& servicesToUse, ZaziredAriveXmlSonocraftSaveResultDialog& resultDialogToUse)
+    : InputDialog("Export XML SonoCraft",
+                  "In case you need to change the name of the sonocraft,\nyou can do so. Otherwise simply click Export",
+                  getImageResource("saveicon_png"), {"Cancel", "Export"}, {}),
+      services(servicesToUse),
+      resultDialog(resultDialogToUse) {
+    bindButtons({[this] { cancel(); }, [this] { exportXml(); }});
+}
+
+void ZaziredAriveFixXmlSonocraftSaveDialog::prepare() {
+    setMessage("Artist: " + services.getSelectedSonocraftArtistName() +
+               ", SonoCraft ID: " + services.getSelectedSonocraftId() +
+               ". In case you need to change\nthe name of the sonocraft, you can do so. Otherwise simply click Export");
+    getTextEditor().setText(services.getSelectedSonocraftName(), true);
+}
+
+void ZaziredAriveFixXmlSonocraftSaveDialog::cancel() {
+    closeAndClear();
+}
+
+void ZaziredAriveFixXmlSonocraftSaveDialog::exportXml() {
+    const juce::String title = getTextEditor().getText();
+    const juce::String artist = services.getSelectedSonocraftArtistName();
+    if (containsControlCharacter(title)) {
+        setMessage(nameMessages::kControlCharacters);
+        return;
+    }
+    if (containsExportSpecialCharacter(title)) {
+        setMessage(kRefusedCharacters);
+        return;
+    }
+    if (title.isEmpty()) {
+        setMessage(kEmptyTitle);
+        return;
+    }
+    if (!services.hasSelectedSonocraft() || artist.isEmpty()) {
+        setMessage(kNothingToFix);
+        return;
+    }
+    const auto outcome = services.exportSonocraftXml(artist, title, services.getSelectedSonocraftId());
+    resultDialog.setResultText(outcome.text);
+    closeAndClear();
+    invokeApplicationCommand(commands::showZaziredAriveXmlSonocraftSaveResultDialog);
+}
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+ZaziredAriveSCSaveSchemeSelectorDialog::ZaziredAriveSCSaveSchemeSelectorDialog(DialogServicesIf& servicesToUse)
+    : ButtonDialog("Save SonoCraft",
+                   "Now that you have Zazired Arive super powers,\nyou must decide which way you wish to save this "
+                   "sonocraft.",
+                   getImageResource("saveicon_png"), {"Cancel", "Normal sonocraft", "XML sonocraft"}),
+      services(servicesToUse) {
+    bindButtons({[this] { close(); }, [this] { saveNormal(); }, [this] { saveAsXml(); }});
+}
+
+void ZaziredAriveSCSaveSchemeSelectorDialog::saveNormal() {
+    close();
+    invokeApplicationCommand(services.isCurrentFactorySonocraft() ? commands::showTemplateSaveDialog
+                                                                  : commands::showUserSonocraftStoreDialog);
+}
+
+void ZaziredAriveSCSaveSchemeSelectorDialog::saveAsXml() {
+    close();
+    const bool user = services.hasSelectedSonocraft() && services.isCurrentUserSonocraft();
+    invokeApplicationCommand(user ? commands::showZaziredAriveNewXmlSonocraftSaveDialog
+                                  : commands::showZaziredAriveXmlSonocraftSaveDialog);
+}
+
+}  // namespace ui

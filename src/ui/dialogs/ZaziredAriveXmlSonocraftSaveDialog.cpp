@@ -1,0 +1,29 @@
+#include "ui/dialogs/ZaziredAriveXmlSonocraftSaveDialog.h"
+
+#include "ui/dialogs/DialogCommands.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+ZaziredAriveXmlSonocraftSaveDialog::ZaziredAriveXmlSonocraftSaveDialog(DialogServicesIf& servicesToUse)
+    : ButtonDialog("Export XML SonoCraft",
+                   "Okay, Mr Super User. Do you want to fix an existing,\nreleased sonocraft or are you creating a "
+                   "brand new one?",
+                   getImageResource("saveicon_png"), {"Cancel", "Fix sonocraft", "New sonocraft"}),
+      services(servicesToUse) {
+    bindButtons({[this] { close(); }, [this] { fixExisting(); }, [this] { createNew(); }});
+}
+
+void ZaziredAriveXmlSonocraftSaveDialog::fixExisting() {
+    close();
+    if (services.hasSelectedSonocraft())
+        invokeApplicationCommand(commands::showZaziredAriveFixXmlSonocraftSaveDialog);
+}
+
+void ZaziredAriveXmlSonocraftSaveDialog::createNew() {
+    close();
+    invokeApplicationCommand(commands::showZaziredAriveNewXmlSonocraftSaveDialog);
+}
+
+}  // namespace ui

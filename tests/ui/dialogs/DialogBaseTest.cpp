@@ -1,0 +1,161 @@
+#include "DialogTestSupport.h"
+#include "ui/dialogs/ActionDialog.h"
+#include "ui/dialogs/InputDialog.h"
+#include "ui/dialogs/ProgressBarDialog.h"
+
+namespace {
+
+using ui::ButtonDialog;
+using R = juce::Rectangle<int>;
+
+class DialogBaseTest : public DialogTest {};
+
+TEST_F(DialogBaseTest, ButtonRowPlacesVisibleButtonsAndCentresALoneOne) {
+    struct Case {
+        std::vector<bool> visible;
+        std::vector<R> expected;
+    };
+    const std::vector<Case> cases = {
+        {{true}, {R(20, 227, 470, 45)}},
+        {{true, true}, {R(20, 227, 225, 45), R(265, 227, 225, 45)}},
+        {{false, true}, {R(143, 227, 225, 45), R(143, 227, 225, 45)}},
+        {{true, false}, {R(20, 227, 225, 45), R(143, 227, 225, 45)}},
+        {{true, true, true}, {R(20, 227, 143, 45), R(183, 227, 143, 45), R(346, 227, 143, 45)}},
+    };
+    for (const auto& c : cases) {
+        const auto bounds = ButtonDialog::computeButtonBounds(510, 290, c.visible);
+        ASSERT_EQ(bounds.size(), c.expected.size());
+        for (size_t i = 0; i < bounds.size(); ++i)
+            if (c.visible[i])
+                EXPECT_EQ(bounds[i], c.expected[i]) << "button " << i << " of " << c.visible.size();
+    }
+}
+
+TEST_F(DialogBaseTest, IconSquareHasAnEvenSideInTheHeader) {
+    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290, 0.7f), R(217, 28, 76, 76));
+    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290, 0.62f), R(221, 25, 68, 68));
+}
+
+TEST_F(DialogBaseTest, HiddenButtonMovesTheOtherToTheCentreOnLayout) {
+    ButtonDialog dialog("Title", "Message", {}, {"Cancel", "Done"});
+    EXPECT_EQ(dialog.getButton(1).getBounds(), R(265, 227, 225, 45));
+    dialog.getButton(0).setVisible(false);
+    dialog.resized();
+    EXPECT_EQ(dialog.getButton(1).getBounds(), R(143, 227, 225, 45));
+    EXPECT_EQ(dialog.getTitleLabel().getBounds(), R(0, 121, 510, 30));
+    EXPECT_EQ(dialog.getMessageLabel().getBounds(), R(0, 152, 510, 40));
+}
+
+TEST_F(DialogBaseTest, InputAndProgressDialogsReserveTheirRows) {
+    ui::InputDialog input("Title", "Message", {}, {"Cancel", "Done"}, "start");
+    EXPECT_EQ(input.getBounds().getHeight(), 340);
+    EXPECT_EQ(input.getTextEditor().getBounds(), R(20, 217, 470, 48));
+    EXPECT_EQ(input.getButton(0).getY(), 277);
+    EXPECT_EQ(input.getInputText(), "start");
+    input.getTextEditor().setText("typed", false);
+    input.textEditorTextChanged(input.getTextEditor());
+    EXPECT_EQ(input.getInputText(), "typed");
+
+    ui::ProgressBarDialog progress("Title", "Message", {}, {"OK"});
+    EXPECT_EQ(progress.getFooterTop(), 196);
+    EXPECT_EQ(progress.getProgressBar().getBounds(), R(20, 196, 470, 18));
+    EXPECT_EQ(progress.getButton(0).getY(), 227);
+}
+
+TEST_F(DialogBaseTest, CloseRestoresMessageAndIconAfterHiding) {
+    const juce::Image icon(juce::Image::ARGB, 4, 4, true);
+    ButtonDialog dialog("Title", "Message", icon, {"OK"});
+    queue.showAtOnce(dialog);
+    dialog.showWarning("Wrong");
+    EXPECT_EQ(dialog.getMessageText(), "Wrong");
+    EXPECT_NE(dialog.getIcon(), icon);
+    dialog.close();
+    EXPECT_EQ(dialog.getMessageText(), "Message");
+    EXPECT_EQ(dialog.getIcon(), icon);
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_FALSE(queue.isDialogVisible());
+}
+
+TEST_F(DialogBaseTest, PleaseWaitCyclesAndResetKeepsTheCycle) {
+    ui::ProgressBarDialog dialog("Title", "Message", {}, {"OK"});
+    EXPECT_EQ(dialog.getStatusText(), "Message");
+    dialog.setProgress(0.25f, "Importing");
+    const juce::StringArray expected{"Please wait..", "Please wait...", "Please wait.", "Please wait.."};
+    for (const auto& wait : expected) {
+        dialog.timerCallback();
+        EXPECT_EQ(dialog.getMessageText(), "Importing\n" + wait);
+    }
+    EXPECT_DOUBLE_EQ(dialog.getProgress(), 0.25);
+    dialog.reset();
+    EXPECT_DOUBLE_EQ(dialog.getProgress(), 0.0);
+    EXPECT_EQ(dialog.getMessageText(), "Message");
+    EXPECT_EQ(dialog.getWaitText(), "Please wait..");
+    dialog.timerCallback();
+    EXPECT_EQ(dialog.getMessageText(), "\nPlease wait...");
+    dialog.timerCallback();
+    EXPECT_EQ(dialog.getWaitText(), "Please wait.");
+    dialog.processFinished(true);
+    EXPECT_DOUBLE_EQ(dialog.getProgress(), 1.0);
+}
+
+TEST_F(DialogBaseTest, OverlayDimsByAlphaAndKeepsContentOnNull) {
+    EXPECT_EQ(ui::PopupWindowWithDisabledBackground::dimmingColour(0.6f).getARGB(), 0x99000000u);
+    EXPECT_EQ(ui::PopupWindowWithDisabledBackground::dimmingColour(0.0f).getAlpha(), 0);
+    EXPECT_EQ(ui::PopupWindowWithDisabledBackground::dimmingColour(-1.0f).getAlpha(), 0);
+    EXPECT_EQ(ui::PopupWindowWithDisabledBackground::dimmingColour(1.0f).getARGB(), 0xff000000u);
+
+    ButtonDialog dialog("Title", "Message", {}, {"OK"});
+    overlay.setContent(&dialog, 0.6f);
+    EXPECT_EQ(dialog.getBounds(), R(245, 205, 510, 290));
+    overlay.setContent(nullptr, 1.0f);
+    EXPECT_EQ(overlay.getContent(), &dialog);
+    EXPECT_FLOAT_EQ(overlay.getAlpha(), 0.6f);
+    EXPECT_EQ(overlay.getNumChildComponents(), 1);
+}
+
+TEST_F(DialogBaseTest, ActionDialogPromptFollowsTheProduct) {
+    ui::ActionDialog dialog(services);
+    services.selectorPositions = 1;
+    dialog.updateForConnectedProduct();
+    EXPECT_EQ(dialog.getTitle(), "");
+
+    services.playEditToggle = true;
+    dialog.updateForConnectedProduct();
+    EXPECT_EQ(dialog.getTitle(), "Switch to edit mode");
+    EXPECT_EQ(dialog.getMessage(), "Switch to edit mode using the toggle switch");
+
+    const std::vector<std::pair<int, juce::String>> cases = {
+        {3, "Select SonoCraft 1, 2 or 3 to be"},
+        {4, "Select SonoCraft 1, 2, 3 or 4 to be"},
+        {6, "Select SonoCraft 1, 2, 3, 4, 5 or 6 to be"},
+        {5, "Select User SonoCraft position to be"},
+    };
+    for (const auto& [positions, text] : cases) {
+        services.selectorPositions = positions;
+        dialog.updateForConnectedProduct();
+        EXPECT_EQ(dialog.getTitle(), "Select SonoCraft slot");
+        EXPECT_TRUE(
+            dialog.getMessage().startsWith("Please turn the SonoCraft selector knob in order to "
+                                           "synchronize.\n"));
+        EXPECT_TRUE(dialog.getMessage().contains(text)) << dialog.getMessage();
+    }
+
+    // One position without the toggle switch keeps the last prompt.
+    services.selectorPositions = 1;
+    services.playEditToggle = false;
+    dialog.updateForConnectedProduct();
+    EXPECT_EQ(dialog.getTitle(), "Select SonoCraft slot");
+}
+
+TEST_F(DialogBaseTest, CardPaintsHeaderHalvesAndWhiteBody) {
+    ButtonDialog dialog("Title", "Message", {}, {"OK"});
+    const auto image = uitest::render(dialog, juce::Colours::magenta);
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(30, 30), juce::Colour(0xff16323f)));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(500, 190), juce::Colour(0xff0e222c)));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(255, 210), juce::Colours::white));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(0, 0), juce::Colours::magenta));
+    // The icon disc.
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(255, 66), juce::Colours::white));
+}
+
+}  // namespace

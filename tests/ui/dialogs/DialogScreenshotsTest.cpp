@@ -1,0 +1,150 @@
+#include "DialogTestSupport.h"
+#include "ui/dialogs/ActionDialog.h"
+#include "ui/dialogs/AppIsOfflineDialog.h"
+#include "ui/dialogs/BoardRenameDialog.h"
+#include "ui/dialogs/CalibrateExpPedalDialog.h"
+#include "ui/dialogs/CleanDBContentDialog.h"
+#include "ui/dialogs/DownloadBetaContentDialog.h"
+#include "ui/dialogs/OKMessageDialog.h"
+#include "ui/dialogs/ProcessResultDialog.h"
+#include "ui/dialogs/ProductNeedsUpdateDialog.h"
+#include "ui/dialogs/SimpleTextDialog.h"
+#include "ui/dialogs/TemplateSaveDialog.h"
+#include "ui/dialogs/UpdateDBContentDialog.h"
+#include "ui/dialogs/UserSonocraftCopyDialog.h"
+#include "ui/dialogs/UserSonocraftDeleteDialog.h"
+#include "ui/dialogs/UserSonocraftRenameDialog.h"
+#include "ui/dialogs/UserSonocraftSaveDialog.h"
+#include "ui/dialogs/WhatsNewInThisVersionDialog.h"
+#include "ui/dialogs/ZaziredAriveFixXmlSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveNewXmlSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
+#include "ui/dialogs/ZaziredAriveXmlSonocraftSaveDialog.h"
+
+namespace {
+
+// A page behind the overlay, so the dimming shows.
+class BackdropPage : public juce::Component {
+public:
+    void paint(juce::Graphics& g) override {
+        g.fillAll(juce::Colour(0xff2a657b));
+        g.setColour(juce::Colour(0xffe2e2e2));
+        for (int x = 0; x < getWidth(); x += 60)
+            g.fillRect(x, 0, 30, getHeight());
+    }
+};
+
+class NoChooser : public ui::DirectoryChooserIf {
+public:
+    void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
+};
+
+class DialogScreenshotsTest : public DialogTest {
+protected:
+    // Puts the dialog on the overlay over the page, checks the dimming and the
+    // card, and keeps the picture.
+    void shoot(juce::Component& dialog, const juce::String& name) {
+        BackdropPage page;
+        page.setBounds(0, 0, 900, 620);
+        overlay.setBounds(page.getLocalBounds());
+        page.addChildComponent(overlay);
+        queue.showAtOnce(dialog);
+        const auto image = uitest::render(page, juce::Colours::black);
+        EXPECT_TRUE(uitest::writeArtifact(image, "dialog-" + name + ".png")) << name;
+        // The light page stripe at x 0..29, dimmed to 40 %.
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(10, 10), juce::Colour(0xff5a5a5a), 4))
+            << name << " " << image.getPixelAt(10, 10).toDisplayString(true);
+        // The card's header at its top centre-left.
+        const auto card = dialog.getBounds();
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(card.getX() + 20, card.getY() + 10), juce::Colour(0xff16323f)))
+            << name;
+        queue.dialogShouldGoInvisible();
+        page.removeChildComponent(&overlay);
+    }
+};
+
+TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
+    services.selectedId = "F00D";
+    services.selectedName = "Warm Lead";
+    services.selectedArtist = "Ada Wren";
+    services.artists = {"Ada Wren", "Bo Lark"};
+    services.betaProducts = {"Palisade"};
+    services.selectorPositions = 4;
+
+    ui::ActionDialog action(services);
+    action.updateForConnectedProduct();
+    shoot(action, "select-slot");
+    ui::SimpleTextDialog syncError;
+    syncError.setTexts("Sync error",
+                       "Something went wrong in the communication between the connected pedal and the "
+                       "SonoCraft app\n\nPlease relaunch the SonoCraft app or reconnect your pedal");
+    shoot(syncError, "sync-error");
+
+    ui::WhatsNewInThisVersionDialog whatsNew(services);
+    whatsNew.setNotesText(ui::WhatsNewInThisVersionDialog::kReleaseNotes);
+    shoot(whatsNew, "whats-new");
+    ui::ProcessResultDialog result;
+    result.setResultText("Downloaded 42 new SonoCrafts for 3 products.\nUpdated 7 artists.");
+    shoot(result, "process-result");
+    ui::AppIsOfflineDialog offline;
+    shoot(offline, "offline");
+    ui::UpdateDBContentDialog update(services);
+    update.startDownload();
+    update.setProgress(0.4f, "Downloading sonocrafts.xml");
+    update.timerCallback();
+    shoot(update, "update-content");
+    update.stopTimer();
+    ui::CleanDBContentDialog clean(services);
+    shoot(clean, "clean-content");
+    ui::DownloadBetaContentDialog beta(services);
+    beta.refreshActivatedProducts();
+    shoot(beta, "beta-content");
+
+    ui::UserSonocraftSaveDialog save;
+    shoot(save, "save");
+    ui::TemplateSaveDialog templateSave(services);
+    templateSave.getTextEditor().setText("Glassy Clean");
+    shoot(templateSave, "template-save");
+    ui::UserSonocraftCopyDialog copy(services);
+    copy.prepare("Glassy Clean", 7, "key");
+    shoot(copy, "copy");
+    ui::UserSonocraftRenameDialog rename(services);
+    rename.prepare("Glassy Clean", 7, "key");
+    rename.showWarning("A SonoCraft with that name already exists.\nPlease enter a unique name for your SonoCraft.");
+    shoot(rename, "rename-refused");
+    ui::UserSonocraftDeleteDialog remove;
+    shoot(remove, "delete");
+
+    ui::ZaziredAriveSCSaveSchemeSelectorDialog scheme(services);
+    shoot(scheme, "export-scheme");
+    ui::ZaziredAriveXmlSonocraftSaveDialog fixOrNew(services);
+    shoot(fixOrNew, "export-fix-or-new");
+    ui::ZaziredAriveXmlSonocraftSaveResultDialog exportResult;
+    exportResult.setResultText("Written to /home/ada/Desktop/Warm Lead.xml");
+    ui::ZaziredAriveFixXmlSonocraftSaveDialog fix(services, exportResult);
+    fix.prepare();
+    shoot(fix, "export-fix");
+    NoChooser chooser;
+    ui::ZaziredAriveNewXmlSonocraftSaveDialog fresh(services, chooser, exportResult);
+    fresh.getArtistNameEditor().setText("Ada Wren");
+    fresh.getTitleEditor().setText("Night Drive");
+    shoot(fresh, "export-new");
+    shoot(exportResult, "export-result");
+    ui::OKMessageDialog ok;
+    shoot(ok, "ok-message");
+
+    services.boardNames = {"Blues"};
+    ui::BoardRenameDialog board(services);
+    board.prepare("Blues", "b1");
+    shoot(board, "board-rename");
+    ui::ProductNeedsUpdateDialog needsUpdate(services);
+    needsUpdate.updateMessage();
+    shoot(needsUpdate, "product-needs-update");
+    ui::CalibrateExpPedalDialog calibrate(services);
+    shoot(calibrate, "calibrate-heel");
+    calibrate.nextStep();
+    calibrate.nextStep();
+    shoot(calibrate, "calibrate-done");
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "DialogTestSupport.h"
+#include "ui/dialogs/NameValidation.h"
+#include "ui/dialogs/TemplateSaveDialog.h"
+#include "ui/dialogs/UserSonocraftCopyDialog.h"
+#include "ui/dialogs/UserSonocraftDeleteDialog.h"
+#include "ui/dialogs/UserSonocraftRenameDialog.h"
+#include "ui/dialogs/UserSonocraftSaveDialog.h"
+
+namespace {
+
+namespace commands = ui::commands;
+using ui::NameCheck;
+
+juce::String repeated(const juce::String& piece, int times) {
+    return juce::String::repeatedString(piece, times);
+}
+
+TEST(NameValidationTest, StepsRunInOrderAndStopAtTheFirstFailure) {
+    const juce::String taken = "Taken";
+    struct Case {
+        juce::String name;
+        NameCheck::Result expected;
+        bool asksDatabase;
+    };
+    const std::vector<Case> cases = {
+        {"", NameCheck::Result::empty, false},
+        {"   ", NameCheck::Result::accepted, true},
+        {"Tab\there", NameCheck::Result::controlCharacters, false},
+        {"Line\nbreak", NameCheck::Result::controlCharacters, false},
+        {juce::String("C1") + juce::String::charToString(0x85), NameCheck::Result::controlCharacters, false},
+        {taken, NameCheck::Result::notUnique, true},
+        {repeated("a", 255), NameCheck::Result::accepted, true},
+        {repeated("a", 256), NameCheck::Result::tooLong, true},
+        {repeated(juce::String::charToString(0x00e9), 200), NameCheck::Result::accepted, true},
+        {repeated(juce::String::charToString(0x00e9), 255), NameCheck::Result::accepted, true},
+        {repeated(juce::String::charToString(0x00e9), 256), NameCheck::Result::tooLong, true},
+    };
+    for (const auto& c : cases) {
+        bool asked = false;
+        const auto check = ui::nameValidation(c.name, [&](const juce::String& name) {
+            asked = true;
+            return name != taken;
+        });
+        EXPECT_EQ(check.result, c.expected) << c.name.length() << " " << c.name;
+        EXPECT_EQ(asked, c.asksDatabase) << c.name;
+        EXPECT_EQ(check.message.isEmpty(), c.expected == NameCheck::Result::accepted);
+    }
+    // Uniqueness is tested before length.
+    const auto longAndTaken = ui::nameValidation(repeated("b", 300), [](const juce::String&) { return false; });
+    EXPECT_EQ(longAndTaken.result, NameCheck::Result::notUnique);
+    EXPECT_EQ(ui::nameMessages::tooManyCharacters(), "You have too many characters. You may only use 255 characters.");
+}
+
+class PresetDialogsTest : public DialogTest {};
+
+TEST_F(PresetDialogsTest, TemplateSaveStoresAValidNameAndEmptiesTheField) {
+    ui::TemplateSaveDialog dialog(services);
+    router.routeShow(commands::showTemplateSaveDialog, dialog);
+    ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+
+    dialog.getTextEditor().setText("Existing");
+    services.takenNames.add("Existing@7");
+    dialog.submit();
+    EXPECT_EQ(dialog.getMessageText(), ui::nameMessages::kSonocraftNameTaken);
+    EXPECT_TRUE(queue.isShown(dialog));
+    EXPECT_EQ(services.uniquenessQueries.back().modelId, 7);
+
+    dialog.getTextEditor().setText("Fresh tone");
+    dialog.submit();
+    EXPECT_EQ(dialog.name, "Fresh tone");
+    EXPECT_EQ(dialog.getTextEditor().getText(), "");
+    EXPECT_EQ(dialog.getMessageText(), "Enter a cool new name for your SonoCraft.");
+    EXPECT_FALSE(overlay.isVisible());
+    EXPECT_EQ(router.others(),
+              (std::vector<juce::CommandID>{commands::showTemplateSaveDialog, commands::storeUserSonoCraft,
+                                            commands::userPressedStoreToPedal}));
+}
+
+TEST_F(PresetDialogsTest, TemplateSaveRefusesAnEmptyNameWithoutAskingTheDatabase) {
+    ui::TemplateSaveDialog dialog(services);
+    dialog.submit();
+    EXPECT_EQ(dialog.getMessageText(), ui::nameMessages::kEmptySonocraftName);
+    EXPECT_TRUE(services.uniquenessQueries.empty());
+    EXPECT_TRUE(router.others().empty());
+    EXPECT_TRUE(dialog.name.isEmpty());
+}
+
+TEST_F(PresetDialogsTest, CopyProposesACopyNameAndChecksItsModel) {
+    ui::UserSonocraftCopyDialog dialog(services);
+    dialog.showWarning("old warning");
+    dialog.prepare("Crunch", 12, "key-1");
+    EXPECT_EQ(dialog.getTextEditor().getText(), "Crunch copy");
+    EXPECT_EQ(dialog.getMessageText(), "Enter a new name for your SonoCraft");
+
+    services.takenNames.add("Crunch copy@12");
+    dialog.submit();
+    EXPECT_EQ(dialog.getMessageText(), ui::nameMessages::kSonocraftNameTaken);
+    EXPECT_TRUE(dialog.newName.isEmpty());
+
+    // The same name for another model is free.
+    dialog.prepare("Crunch", 13, "key-1");
+    dialog.submit();
+    EXPECT_EQ(dialog.newName, "Crunch copy");
+    EXPECT_EQ(dialog.sonocraftKey, "key-1");
+    EXPECT_EQ(router.others(),
+              (std::vector<juce::CommandID>{commands::copyUserSonoCraft, commands::deselectListButtonsForAllRows}));
+}
+
+TEST_F(PresetDialogsTest, RenameToTheUnchangedNameJustCloses) {
+    ui::UserSonocraftRenameDialog dialog(services);
+    services.sonocraftNames["key-2"] = "Lead";
+    services.takenNames.add("Lead@5");
+    services.takenNames.add("Rhythm@5");
+    dialog.prepare("Lead", 5, "key-2");
+    EXPECT_EQ(dialog.getTextEditor().getText(), "Lead");
+
+    dialog.submit();
+    EXPECT_TRUE(dialog.newName.isEmpty());
+    EXPECT_EQ(router.others(), std::vector<juce::CommandID>{commands::deselectListButtonsForAllRows});
+
+    dialog.getTextEditor().setText("Rhythm");
+    dialog.submit();
+    EXPECT_EQ(dialog.getMessageText(), ui::nameMessages::kSonocraftNameTaken);
+
+    // Another letter case is a new name and goes through the test.
+    dialog.getTextEditor().setText("LEAD");
+    dialog.submit();
+    EXPECT_EQ(dialog.newName, "LEAD");
+    EXPECT_EQ(router.others().back(), commands::deselectListButtonsForAllRows);
+    EXPECT_EQ(router.others()[1], commands::renameUserSonoCraft);
+}
+
+TEST_F(PresetDialogsTest, SaveAndDeleteButtonsInvokeTheirCommands) {
+    ui::UserSonocraftSaveDialog save;
+    ui::TemplateSaveDialog templateSave(services);
+    router.routeShow(commands::showUserSonocraftStoreDialog, save, [&] { save.prepare(); });
+    router.routeShow(commands::showTemplateSaveDialog, templateSave);
+
+    ui::invokeApplicationCommand(commands::showUserSonocraftStoreDialog);
+    save.saveAsNew();
+    EXPECT_TRUE(queue.isShown(templateSave));
+
+    templateSave.cancel();
+    ui::invokeApplicationCommand(commands::showUserSonocraftStoreDialog);
+    save.overwrite();
+    EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{
+                                   commands::showUserSonocraftStoreDialog, commands::showTemplateSaveDialog,
+                                   commands::showUserSonocraftStoreDialog,
+                                   commands::saveEditorChangesToExistingSonoCraft, commands::userPressedStoreToPedal}));
+
+    ui::UserSonocraftDeleteDialog remove;
+    router.performed.clear();
+    remove.confirmDelete();
+    remove.cancel();
+    EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{commands::deletionOfUserSonocraftRowShouldAnimate,
+                                                             commands::deselectListButtonsForAllRows}));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/AppModel.h"
+#include "ui/pages/SettingsPageModelIf.h"
+
+namespace ui {
+
+// The settings page's view of the application model.
+class AppSettingsPageModel : public SettingsPageModelIf {
+public:
+    explicit AppSettingsPageModel(model::AppModel& model) : model(model) {}
+
+    bool isConnected() const override { return model.isConnected(); }
+    juce::String getSerialNumber() const override { return model.getSerialNumberIfConnected(); }
+    juce::String getDeviceBuildText() const override { return model.getFirmwareVersionForDisplay(); }
+    bool connectedProductUsesCommandProtocol() const override { return model.connectedProductUsesCommandProtocol(); }
+    std::array<uint32_t, 4> getDeviceVersionNumbers() const override { return model.getDeviceVersionNumbers(); }
+
+    juce::String getApplicationVersionString() const override {
+        return model.getVersion().getApplicationVersionString();
+    }
+    juce::String getVersionCheckText() const override { return model.getVersionCheckText(); }
+    juce::String makeBuildIdentifier() const override { return model.getVersion().makeBuildIdentifier(); }
+    juce::String getOfflineModeText() const override { return model.getOfflineModeText(); }
+    bool isPublicBuild() const override { return model.getVersion().isPublicBuild(); }
+
+    juce::String getSettingsPageSettingsText() const override { return model.getSettingsPageSettingsText(); }
+    void setInstrumentFilter(const juce::String& value) override {
+        model.setSettingsPageSetting(app::AppSettings::kInstrumentFilter, value);
+    }
+    void setBrowseFilter(const juce::String& value) override {
+        model.setSettingsPageSetting(app::AppSettings::kBrowseFilter, value);
+    }
+
+    juce::String getLatestVersionUrl() const override { return model.getLatestVersionUrl(); }
+    juce::String getPrivacyPolicyAddress() const override { return model.getPrivacyPolicyAddress(); }
+
+private:
+    model::AppModel& model;
+};
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#include "ui/pages/SettingsPageScrollable.h"
+
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace ui {
+
+SettingsPageScrollable::SettingsPageScrollable(SettingsPageModelIf& model) : page(*this, model) {
+    titleLabel.setJustificationType(juce::Justification::centred);
+    okButton.setButtonText("OK");
+    okButton.onClick = [] { invokeApplicationCommand(kSettingsDoneCommand); };
+    viewport.setViewedComponent(&page, false);
+    addAndMakeVisible(titleLabel);
+    addAndMakeVisible(okButton);
+    addAndMakeVisible(viewport);
+}
+
+SettingsPageScrollable::~SettingsPageScrollable() {
+    viewport.setViewedComponent(nullptr, false);
+}
+
+void SettingsPageScrollable::setContentHeight(int height) {
+    contentHeight = height;
+    resized();
+}
+
+void SettingsPageScrollable::paint(juce::Graphics& g) {
+    g.fillAll(juce::Colour(0xff0e222c));
+}
+
+void SettingsPageScrollable::resized() {
+    const int w = getWidth();
+    const int h = getHeight();
+    viewport.setScrollBarsShown(true, false, false, false);
+    viewport.setScrollBarThickness(18);
+    const int pageWidth = h - kTitleHeight < contentHeight ? w - 25 : w - 6;
+    page.setSize(pageWidth, contentHeight);
+    viewport.setBounds(3, kTitleHeight, w - 6, h - kTitleHeight);
+    titleLabel.setBounds(0, 0, w, kTitleHeight);
+    titleLabel.setFont(makeSansFont16());
+    okButton.setBounds(w - w / 8 - 3, 0, w / 8, kTitleHeight);
+}
+
+}  // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/pages/CustomTextButton.h"
+#include "ui/pages/SettingsPage.h"
+
+namespace ui {
+
+// What the main content component shows for the settings: a title bar with
+// "Settings" and "OK", and a viewport that scrolls the settings page.
+class SettingsPageScrollable : public juce::Component {
+public:
+    static constexpr juce::CommandID kSettingsDoneCommand = 0x500010;
+    static constexpr int kTitleHeight = 54;
+
+    explicit SettingsPageScrollable(SettingsPageModelIf& model);
+    ~SettingsPageScrollable() override;
+
+    void updateDeviceInfo() { page.updateDeviceInfo(); }
+    bool takeFiltersChanged() { return page.takeFiltersChanged(); }
+    // Grows the page to the height its content needs.
+    void setContentHeight(int height);
+    int getContentHeight() const { return contentHeight; }
+
+    SettingsPage& getPage() { return page; }
+    juce::Viewport& getViewport() { return viewport; }
+    juce::Button& getOkButton() { return okButton; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    int contentHeight = 670;
+    juce::Label titleLabel{{}, "Settings"};
+    CustomTextButton okButton;
+    juce::Viewport viewport;
+    SettingsPage page;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SettingsPageScrollable)
+};
+
+}  // namespace ui

@@ -635,6 +635,8 @@ void ApplicationCore::onContentReady() {
         protocolHandler->sendCommand(versionRequest->serializeToBuffer());
     if (midiConnection != nullptr)
         midiConnection->resumeDiscovery();
+    if (browseState != nullptr)
+        browseState->updateConnectedOnlyLists();
     mainContent->onContentReady();
     showWhatsNewWhenDue();
 }

@@ -15,6 +15,7 @@
 #include "device/parser/sysexCommandParser.h"
 #include "framework/commandProtocol/VersionRequest.h"
 #include "model/AppController.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
 #include "model/AppModel.h"
 
 #include <juce_events/juce_events.h>
@@ -113,6 +114,9 @@ public:
     device::sysexCommandParser* getSysexParser() { return sysexParser.get(); }
     framework::commandProtocol::CommandProtocolHandler* getProtocolHandler() { return protocolHandler.get(); }
     NumberedTimers& getTimers() { return timers; }
+    // The browse state of the library pane (not owned); once the content is
+    // ready it learns which products and artists the library lists.
+    void setLibraryBrowseState(librarian::LibraryBrowseState* state) { browseState = state; }
     // The controller actions of pages and dialogs; it reports on this bus.
     model::AppController& getController() { return *controller; }
 
@@ -181,6 +185,7 @@ private:
     ParameterFlush flush;
 
     MainContentIf* mainContent = nullptr;
+    librarian::LibraryBrowseState* browseState = nullptr;
     std::unique_ptr<CommandHandlerServices> handlerServices;
     catalogue::products::CatalogueInitialRequestSource initialRequests;
     ContentServiceEvents contentServiceEvents{[this](device::DeviceLinkMessage::Ptr message) { post(message); }};

@@ -2,6 +2,7 @@
 
 #include "app/events/ContentMessages.h"
 #include "app/events/ApplicationMessages.h"
+#include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DipSwitchValuesMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
@@ -331,6 +332,21 @@ TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAn
         clock.runPending();
     }
     EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ApplicationCoreFixture, ContentReadyGivesTheBrowseStateTheLibraryLists) {
+    startCore();
+    librarian::LibraryBrowseState::Services services;
+    services.storage = &appModel->getStorage();
+    librarian::LibraryBrowseState browseState(services);
+    core->setLibraryBrowseState(&browseState);
+    clock.runPending();
+    EXPECT_EQ(browseState.getConnectedOnlyProductIds(), catalogue::products::getLibraryProductIds());
+    EXPECT_EQ(content.count("onContentReady"), 1);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/editor/ModifierMapping.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// The curve editor of a modifier view: the curves of the active modifier (the
+// first record with a selected curve) as rows of points, the modifier's
+// position on each, and vertical dragging of the points of selected rows.
+// The records belong to the view and outlive the window.
+class ModifierMappingWindow : public juce::Component {
+public:
+    static constexpr juce::CommandID kModifierValuesHasChanged = 0x200000;
+    static constexpr juce::CommandID kRefreshUiForModifierControlledParameters = 0x200020;
+
+    explicit ModifierMappingWindow(juce::Array<ModifierMapping>* mappings);
+
+    // Ignored outside 0..1; repaints only on a change.
+    void setPosition(float p);
+    float getPosition() const { return position; }
+    int getSelectedColumn() const { return selectedColumn; }
+
+    void paint(juce::Graphics& g) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+
+    static juce::Colour getCurveColour(int curve);
+
+protected:
+    virtual void drawPositionMarker(int row, juce::Graphics& g);
+    virtual void drawCurve(int row, juce::Graphics& g) = 0;
+
+    ModifierMapping* getActiveMapping() const;
+    bool isRowSelected(int row) const;
+    // Stores the drawn positions of the row's points in the record and
+    // paints the discs; leaves the row colour current.
+    void drawPoints(int row, juce::Graphics& g);
+    void drawSegment(int row, int from, juce::Graphics& g);
+    void drawPointCentres(int row, juce::Graphics& g);
+
+    float position = 0.0f;
+
+private:
+    juce::Array<ModifierMapping>* mappings;
+    int selectedColumn = -1;
+    int mouseDownY = -1;
+    float pointDiameter = 15.0f;
+    float markerDiameter = 30.0f;
+    float pointCentreDiameter = 9.0f;
+    float inactiveDarkening = 1.5f;
+    float markerRingDarkening = 0.75f;
+
+    juce::Colour rowColour(int row) const;
+    void fillDisc(juce::Graphics& g, juce::Point<float> centre, float diameter);
+};
+
+}  // namespace ui::editor

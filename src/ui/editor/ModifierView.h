@@ -1,0 +1,124 @@
+#pragma once
+
+#include "ui/editor/ModifierMapping.h"
+#include "ui/editor/ModifierMappingWindow.h"
+#include "ui/editor/ModifierModelIf.h"
+#include "ui/pages/MappingCurveSelectButton.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui::editor {
+
+// One modifier tab ("MAPPING", "SQUEEZE" or "EXPRESSION PEDAL"): a panel to
+// pick the modifier, three target boxes with curve-select buttons, the
+// curve editor and a label pair per curve point for typed values.
+class ModifierView : public juce::Component,
+                     public juce::ChangeBroadcaster,
+                     public juce::Label::Listener,
+                     public juce::ComboBox::Listener {
+public:
+    static constexpr juce::CommandID kModifierValuesHasChanged = 0x200000;
+    static constexpr juce::CommandID kModifierControlledParameterHasChanged = 0x200010;
+    static constexpr int kCurveRadioGroup = 42;
+    static constexpr int kModifierRadioGroup = 17185;
+
+    ModifierView(const juce::String& name, int groupIndex, ModifierModelIf& model);
+    ~ModifierView() override;
+
+    void addModifier(const juce::Array<float>& curvePoints, const juce::String& type, const juce::String& id);
+    void setParameterNames(const juce::StringArray& names);
+    void buildControlPanel();
+    void setCurvePointTexts(const juce::StringArray& texts, const juce::String& minText, const juce::String& maxText);
+    void setCurvePoints(const juce::String& id, const juce::Array<float>& values);
+    juce::Array<float> getCurvePoints(int modifierIndex) const;
+    int getSelectedModifierIndex() const;
+    juce::String getSelectedModifierId() const;
+    juce::String getActiveModifierId() const;
+    // Outputs unchanged when no curve is selected.
+    void findActiveCurve(int& modifierIndex, int& curve) const;
+    int getSelectedCurve() const;
+    void setActiveCurve(int curve);
+    void selectModifier(int modifierIndex);
+    void setSelectedTargets(int target0, int target1, int target2);
+    void setMarkerPosition(float position);
+    void clearCurve(const juce::String& id, int curve);
+    void setLinearCurve(const juce::String& id, int curve);
+    void updateSqueezeImage();
+    void updateExpressionPedalImage();
+    // Writes the selected curve of the selected modifier into the model;
+    // points without a value (-1) are left as they are.
+    void commitSelectedCurve();
+
+    juce::String getName() const { return name; }
+    juce::Array<ModifierMapping>& getMappings() { return mappings; }
+    int getSelectedTarget(int curve) const;
+    int getActiveCurve() const;
+    void clearPointLabels();
+    void setCurveColours();
+
+    // Children, for the page's tests and screenshots.
+    ModifierMappingWindow* getCurveEditor() const { return curveEditor.get(); }
+    juce::ComboBox& getTargetBox(int curve) const { return *targetBoxes[curve]; }
+    juce::Button& getCurveButton(int curve) const { return *curveButtons[curve]; }
+    int getModifierButtonCount() const { return modifierButtons.size(); }
+    juce::Button& getModifierButton(int i) const { return *modifierButtons[i]; }
+    int getFixedControlCount() const { return fixedControlPictures.size(); }
+    juce::Component& getFixedControl(int i) const { return *fixedControlPictures[i]; }
+    juce::Label& getControlCaption(int i) const { return *controlCaptions[i]; }
+    int getPointLabelCount() const { return pointValueLabels.size(); }
+    juce::Label& getPointValueLabel(int i) const { return *pointValueLabels[i]; }
+    juce::Label& getPointUnitLabel(int i) const { return *pointUnitLabels[i]; }
+    juce::Label& getMinLabel() const { return *minLabel; }
+    juce::Label& getMaxLabel() const { return *maxLabel; }
+    juce::Label& getMappingTitle() const { return *mappingTitle; }
+    juce::Label& getRangeTitle() const { return *rangeTitle; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void labelTextChanged(juce::Label* label) override;
+    void comboBoxChanged(juce::ComboBox* box) override;
+
+private:
+    void createPointLabels();
+    void onCurveSelectClicked();
+    // Acts for the button that is on; the radio group also reports the one it turned off.
+    void onModifierButtonClicked(const juce::Button& clicked);
+    // Point texts and range ends of curve c of the modifier into the labels.
+    void showCurveTexts(const juce::String& id, int c);
+    void showTargetsOf(const juce::String& id);
+    ModifierMapping* findLastMapping(const juce::String& id);
+    // Reduced to size for the display the view is on.
+    juce::Image reduced(const juce::Image& image, int size) const;
+    std::unique_ptr<juce::ImageButton> makePictureButton(const juce::Image& picture,
+                                                         juce::Colour overlay = juce::Colours::transparentBlack) const;
+    void setButtonPicture(juce::ImageButton& button, const juce::Image& picture) const;
+    void paintWire(juce::Graphics& g);
+    void paintPointPictures(juce::Graphics& g, int pointCount);
+
+    std::unique_ptr<ModifierMappingWindow> curveEditor;
+    ModifierModelIf& model;
+    juce::Image mappedParameterLight;
+    juce::OwnedArray<juce::ComboBox> targetBoxes;
+    juce::OwnedArray<MappingCurveSelectButton> curveButtons;
+    juce::OwnedArray<juce::Button> modifierButtons;
+    juce::OwnedArray<juce::Component> fixedControlPictures;
+    juce::OwnedArray<juce::Label> controlCaptions;
+    juce::Array<ModifierMapping> mappings;
+    juce::OwnedArray<juce::Label> pointValueLabels;
+    juce::OwnedArray<juce::Label> pointUnitLabels;
+    std::unique_ptr<juce::Label> maxLabel;
+    std::unique_ptr<juce::Label> minLabel;
+    std::unique_ptr<juce::Label> mappingTitle;
+    std::unique_ptr<juce::Label> rangeTitle;
+    juce::Array<juce::Image> knobPictures;
+    juce::Array<juce::Image> togglePictures;
+    juce::Array<juce::Image> squeezePictures;
+    juce::Array<juce::Image> pedalPictures;
+    int margin = 15;
+    int panelLeft = 0, panelRight = 0, panelTop = 0, panelBottom = 0;
+    int controlWidth = 0, controlHeight = 0;
+    juce::String name;
+    int groupIndex = 0;
+};
+
+}  // namespace ui::editor

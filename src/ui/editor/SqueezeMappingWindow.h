@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/editor/ModifierMappingWindow.h"
+
+namespace ui::editor {
+
+// Curve editor of the squeeze footswitch: the first point is the value with
+// the switch released ("Default", a dashed line); the marker snaps to it or
+// to the first pressed point.
+class SqueezeMappingWindow : public ModifierMappingWindow {
+public:
+    using ModifierMappingWindow::ModifierMappingWindow;
+
+protected:
+    void drawPositionMarker(int row, juce::Graphics& g) override;
+    void drawCurve(int row, juce::Graphics& g) override;
+};
+
+}  // namespace ui::editor

@@ -1,0 +1,290 @@
+#include "ui/editor/ModifierView.h"
+
+#include "ModifierFixture.h"
+#include "ui/ComponentRendering.h"
+
+namespace ui::editor::testing {
+namespace {
+
+// Same size and pixels.
+bool samePicture(const juce::Image& a, const juce::Image& b) {
+    if (a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                return false;
+    return true;
+}
+
+juce::Array<float> fiveThrice() {
+    return curveOf({0.0f, 0.3f, 0.6f, 0.8f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 1.0f, 0.5f, 0.4f, 0.2f, 0.1f});
+}
+
+class ModifierViewTest : public ::testing::Test {
+protected:
+    // A view as the editor page builds it.
+    std::unique_ptr<ModifierView> build(const juce::String& name, const juce::StringArray& ids,
+                                        const juce::String& type = "Potentiometer") {
+        auto view = std::make_unique<ModifierView>(name, 1, model);
+        view->setSize(720, 560);
+        for (const auto& id : ids)
+            view->addModifier(fiveThrice(), type, id);
+        view->setParameterNames({"Delay - Time", "Delay - Mix", "", "Delay - Level"});
+        view->buildControlPanel();
+        return view;
+    }
+    void frontPanel() {
+        model.layout = {{20, 100, 0}, {90, 100, 0}, {160, 100, 1}, {230, 110, 2}};
+        model.toggleNames = {"m1.2"};
+    }
+    void choose(ModifierView& view, int box, int itemId) {
+        view.getTargetBox(box).setSelectedId(itemId, juce::dontSendNotification);
+        view.comboBoxChanged(&view.getTargetBox(box));
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    InvokedCommands commands{{ModifierView::kModifierValuesHasChanged,
+                              ModifierView::kModifierControlledParameterHasChanged,
+                              ModifierMappingWindow::kRefreshUiForModifierControlledParameters}};
+    FakeModifierModel model;
+};
+
+TEST_F(ModifierViewTest, NewViewHasNoPointsAndNoSelection) {
+    ModifierView view("MAPPING", 0, model);
+    view.setSize(720, 560);
+    EXPECT_EQ(view.getPointLabelCount(), 0);
+    EXPECT_EQ(view.getActiveCurve(), -1);
+    EXPECT_EQ(view.getSelectedModifierId(), "");
+    EXPECT_EQ(view.getTargetBox(0).getSelectedId(), 0);
+    EXPECT_EQ(view.getTargetBox(0).getTextWhenNothingSelected(), "No selection");
+    EXPECT_NE(view.getCurveEditor(), nullptr);
+    EXPECT_EQ(view.getMappingTitle().getText(), "KNOB MAPPING");
+    EXPECT_EQ(view.getMinLabel().getText(), "Min");
+    EXPECT_EQ(view.getMaxLabel().getText(), "Max");
+    view.setCurvePointTexts({"1", "2"}, "a", "b");  // no records: nothing to fill
+    EXPECT_EQ(view.getMinLabel().getText(), "a");
+}
+
+TEST_F(ModifierViewTest, CurvePointsSplitIntoThreeEqualCurves) {
+    ModifierView view("MAPPING", 0, model);
+    auto sixteen = fiveThrice();
+    sixteen.add(0.9f);
+    view.addModifier(fiveThrice(), "Potentiometer", "a");
+    view.addModifier(sixteen, "ToggleSwitch", "b");
+    for (const auto& mapping : view.getMappings())
+        for (const auto& curve : mapping.curveValues)
+            EXPECT_EQ(curve.size(), 5) << mapping.id;
+    EXPECT_EQ(view.getCurvePoints(1), fiveThrice());
+    EXPECT_TRUE(view.getCurvePoints(2).isEmpty());
+    EXPECT_EQ(view.getPointLabelCount(), 5);
+    // Only the first record starts with a selected curve.
+    EXPECT_TRUE(view.getMappings()[0].curveSelected[0]);
+    EXPECT_FALSE(view.getMappings()[1].hasSelectedCurve());
+
+    view.setCurvePoints("b", curveOf({0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f}));
+    EXPECT_EQ(view.getMappings()[1].curveValues[1], curveOf({0.3f, 0.4f}));
+}
+
+TEST_F(ModifierViewTest, NoSelectionClearsTheCurveAndNamesTheNewTarget) {
+    auto view = build("MAPPING", {"a"});
+    model.targets[{"a", 1}] = 3;
+    choose(*view, 1, 1);
+    EXPECT_EQ(view->getMappings()[0].curveValues[1], curveOf({-1.0f, -1.0f, -1.0f, -1.0f, -1.0f}));
+    EXPECT_EQ(model.getModifierTargetIndex("a", 1), 0);
+    EXPECT_EQ(view->getActiveCurve(), 1);
+    EXPECT_EQ(view->getSelectedCurve(), 1);
+    EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200000, 0x200010}));
+    // The page's commit writes no "no value" points into the model.
+    view->commitSelectedCurve();
+    EXPECT_TRUE(model.written.empty());
+}
+
+TEST_F(ModifierViewTest, ChoosingATargetStraightensTheCurve) {
+    auto view = build("MAPPING", {"a"});
+    choose(*view, 2, 5);  // "Delay - Level", the fourth name
+    EXPECT_EQ(model.getModifierTargetIndex("a", 2), 4);
+    EXPECT_EQ(view->getMappings()[0].curveValues[2], curveOf({0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+    EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200000, 0x200010}));
+    view->commitSelectedCurve();
+    EXPECT_EQ(model.written, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+
+    // Two points: the curve keeps its values, only the target change is told.
+    ModifierView two("MAPPING", 0, model);
+    two.addModifier(curveOf({0.2f, 0.9f, 0.2f, 0.9f, 0.2f, 0.9f}), "Potentiometer", "t");
+    two.setParameterNames({"x"});
+    commands.ids.clear();
+    choose(two, 0, 2);
+    EXPECT_EQ(two.getMappings()[0].curveValues[0], curveOf({0.2f, 0.9f}));
+    EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200010}));
+}
+
+TEST_F(ModifierViewTest, TargetBoxesListNamesByModelIndex) {
+    auto view = build("MAPPING", {"a"});
+    auto& box = view->getTargetBox(0);
+    EXPECT_EQ(box.getNumItems(), 4);  // the empty name is left out
+    EXPECT_EQ(box.getItemText(0), "No selection");
+    EXPECT_EQ(box.getItemId(3), 5);
+    view->setSelectedTargets(0, 2, 4);
+    EXPECT_EQ(view->getSelectedTarget(0), 0);
+    EXPECT_EQ(view->getSelectedTarget(1), 2);
+    EXPECT_EQ(view->getSelectedTarget(2), 4);
+    EXPECT_TRUE(commands.ids.empty());
+    // Refilling the names while a target is shown writes nothing to the model.
+    view->setParameterNames({"other"});
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    EXPECT_TRUE(model.targets.empty());
+}
+
+TEST_F(ModifierViewTest, PointTextsShowNumberOverUnitOrClearOnMismatch) {
+    auto view = build("MAPPING", {"a"});
+    view->setCurvePointTexts({"12 dB", "-3.5 %", "50%", "Off", "1"}, "0 ms", "100 ms");
+    const char* expected[][2] = {{"12", "dB"}, {"-3.5", "%"}, {"50", ""}, {"Off", ""}, {"1", ""}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(view->getPointValueLabel(i).getText(), expected[i][0]);
+        EXPECT_EQ(view->getPointUnitLabel(i).getText(), expected[i][1]);
+    }
+    view->setCurvePointTexts({"1", "2", "3", "4"}, "lo", "hi");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view->getPointValueLabel(i).getText() + view->getPointUnitLabel(i).getText(), "");
+    EXPECT_EQ(view->getMinLabel().getText(), "lo");
+    EXPECT_EQ(view->getMaxLabel().getText(), "hi");
+}
+
+TEST_F(ModifierViewTest, TypedPointValueGoesThroughTheModel) {
+    auto view = build("MAPPING", {"a"});
+    auto& label = view->getPointValueLabel(3);
+    label.setText("40", juce::dontSendNotification);
+    view->labelTextChanged(&label);
+    EXPECT_FLOAT_EQ(view->getMappings()[0].curveValues[0][3], 0.4f);
+    EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200000}));
+    // A text the model cannot read: the point takes the model's value again.
+    model.points[std::make_tuple(juce::String("a"), 0, 3)] = 0.8f;
+    label.setText("loud", juce::dontSendNotification);
+    view->labelTextChanged(&label);
+    EXPECT_FLOAT_EQ(view->getMappings()[0].curveValues[0][3], 0.8f);
+}
+
+TEST_F(ModifierViewTest, LayoutFollowsWidthAndHeight) {
+    ModifierView view("MAPPING", 0, model);
+    view.addModifier(fiveThrice(), "Potentiometer", "a");
+    view.setSize(1000, 300);
+    EXPECT_EQ(view.getTargetBox(0).getRight(), 660);
+    EXPECT_EQ(view.getTargetBox(2).getBounds(), juce::Rectangle<int>(60, 171, 600, 34));
+    EXPECT_EQ(view.getCurveButton(1).getBounds(), juce::Rectangle<int>(955, 129, 30, 30));
+    EXPECT_EQ(view.getCurveEditor()->getBounds(), juce::Rectangle<int>(15, 277, 690, 63));
+    view.setSize(1000, 500);
+    EXPECT_EQ(view.getCurveEditor()->getHeight(), 153);
+    EXPECT_EQ(view.getMaxLabel().getBounds(), juce::Rectangle<int>(620, 278, 80, 20));
+    EXPECT_EQ(view.getMinLabel().getPosition(), juce::Point<int>(620, 409));
+    EXPECT_EQ(view.getPointValueLabel(0).getPosition(), juce::Point<int>(7, 469));
+    EXPECT_EQ(view.getPointValueLabel(4).getX(), 652);
+}
+
+TEST_F(ModifierViewTest, FrontPanelMakesButtonsForModifiersAndGreysTheRest) {
+    frontPanel();
+    model.layout = {{100, 80, 0}, {0, 0, 1}, {40, 80, 2}, {10, 10, 7}};
+    auto view = build("MAPPING", {"a", "b"});
+    ASSERT_EQ(view->getModifierButtonCount(), 2);
+    EXPECT_EQ(view->getFixedControlCount(), 1);
+    EXPECT_EQ(view->getModifierButton(0).getBounds(), juce::Rectangle<int>(142, 53, 54, 54));
+    EXPECT_TRUE(view->getModifierButton(0).getToggleState());
+    EXPECT_FALSE(view->getModifierButton(1).getToggleState());
+    EXPECT_EQ(view->getFixedControl(0).getPosition(), juce::Point<int>(7, -55));
+    EXPECT_EQ(view->getControlCaption(0).getText(), "KNOB 1");
+    EXPECT_EQ(view->getControlCaption(0).getBounds(), juce::Rectangle<int>(117, 23, 104, 30));
+    EXPECT_EQ(view->getControlCaption(1).getText(), "KNOB 2");
+    EXPECT_EQ(view->getControlCaption(1).findColour(juce::Label::textColourId), juce::Colour(0xff445b65));
+    EXPECT_EQ(view->getControlCaption(2).getText(), "KNOB 3");  // captions by layout entry
+    EXPECT_EQ(view->getSelectedModifierId(), "a");
+}
+
+TEST_F(ModifierViewTest, PickingAnotherModifierMovesTheSelection) {
+    frontPanel();
+    auto view = build("MAPPING", {"a", "b", "c"});
+    model.targets[{"c", 1}] = 2;
+    view->getModifierButton(2).setToggleState(true, juce::sendNotificationSync);
+    EXPECT_FALSE(view->getModifierButton(0).getToggleState());
+    EXPECT_EQ(view->getSelectedModifierId(), "c");
+    EXPECT_EQ(view->getActiveModifierId(), "c");
+    EXPECT_EQ(view->getSelectedTarget(1), 2);
+    EXPECT_EQ(commands.count(0x200000), 1);
+    // Curve 0 follows once the queued click arrives.
+    view->getCurveButton(2).setToggleState(true, juce::dontSendNotification);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(view->getSelectedCurve(), 0);
+    EXPECT_EQ(view->getActiveCurve(), 0);
+}
+
+TEST_F(ModifierViewTest, SqueezeAndPedalPicturesFollowTheModel) {
+    model.squeezeModeOn = true;
+    auto squeeze = build("SQUEEZE", {"s"}, "SqueezeSwitch");
+    EXPECT_EQ(squeeze->getMappingTitle().getText(), "SQUEEZE MAPPING");
+    EXPECT_EQ(squeeze->getRangeTitle().getText(), "SQUEEZE RANGE");
+    auto& button = dynamic_cast<juce::ImageButton&>(squeeze->getModifierButton(0));
+    const auto on = button.getNormalImage();
+    model.squeezeModeOn = false;
+    squeeze->updateSqueezeImage();
+    EXPECT_FALSE(samePicture(button.getNormalImage(), on));
+    model.squeezeModeOn = true;
+    squeeze->updateSqueezeImage();
+    EXPECT_TRUE(samePicture(button.getNormalImage(), on));
+
+    auto pedal = build("EXPRESSION PEDAL", {"p"}, "ExpressionPedal");
+    auto& pedalButton = pedal->getModifierButton(0);
+    EXPECT_EQ(pedalButton.getBounds(), juce::Rectangle<int>(0, 100, 152, 50));
+    squeeze->updateExpressionPedalImage();  // not its group: nothing happens
+    pedal->updateSqueezeImage();
+    EXPECT_EQ(pedalButton.getBounds(), juce::Rectangle<int>(0, 100, 152, 50));
+    pedal->updateExpressionPedalImage();
+    EXPECT_EQ(pedalButton.getBounds(), juce::Rectangle<int>(0, 100, 180, 59));
+    const auto inactive = dynamic_cast<juce::ImageButton&>(pedalButton).getNormalImage();
+    model.expressionPedalSense = 1;
+    pedal->updateExpressionPedalImage();
+    EXPECT_FALSE(samePicture(dynamic_cast<juce::ImageButton&>(pedalButton).getNormalImage(), inactive));
+
+    model.supportsSqueeze = false;
+    ModifierView without("SQUEEZE", 2, model);
+    EXPECT_EQ(without.getCurveEditor(), nullptr);
+}
+
+TEST_F(ModifierViewTest, PaintsNothingOfItsOwnWithoutSelection) {
+    ModifierView view("MAPPING", 0, model);
+    view.setSize(720, 560);
+    const auto image = uitest::render(view, juce::Colour(0xff0e222c));
+    // Inside the curve editor's black: only the window itself, no pictures.
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(100, 520), juce::Colour(0xff0e222c)));
+}
+
+TEST_F(ModifierViewTest, Screenshots) {
+    frontPanel();
+    model.pointTexts = {"0 ms", "250 ms", "500 ms", "750 ms", "1000 ms"};
+    model.minimumText = "0 ms";
+    model.maximumText = "1000 ms";
+    model.potPosition = 0.4f;
+    auto view = build("MAPPING", {"a", "b", "c"});
+    view->setSize(720, 600);
+    view->setSelectedTargets(1, 0, 4);
+    view->setCurvePointTexts(model.pointTexts, model.minimumText, model.maximumText);
+    const auto image = uitest::render(*view, juce::Colour(0xff0e222c));
+    EXPECT_TRUE(uitest::writeArtifact(image, "modifier-view-mapping.png"));
+    // The wire runs in the frame colour left of the first target box.
+    const auto& box = view->getTargetBox(1);
+    EXPECT_TRUE(
+        uitest::isNear(image.getPixelAt(box.getX() - 5, box.getBounds().getCentreY()), juce::Colour(0xff445b65), 12));
+
+    model.squeezeModeOn = true;
+    auto squeeze = build("SQUEEZE", {"s"}, "SqueezeSwitch");
+    squeeze->setSize(720, 600);
+    squeeze->updateSqueezeImage();
+    squeeze->setCurvePointTexts({"Default", "25 %", "50 %", "75 %", "100 %"}, "0 %", "100 %");
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*squeeze, juce::Colour(0xff0e222c)), "modifier-view-squeeze.png"));
+
+    auto pedal = build("EXPRESSION PEDAL", {"p"}, "ExpressionPedal");
+    pedal->setSize(720, 600);
+    pedal->updateExpressionPedalImage();
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pedal, juce::Colour(0xff0e222c)), "modifier-view-pedal.png"));
+}
+
+}  // namespace
+}  // namespace ui::editor::testing

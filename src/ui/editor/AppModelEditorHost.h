@@ -11,10 +11,7 @@ public:
     explicit AppModelEditorHost(model::AppModel& model) : appModel(model) {}
 
     juce::String getSelectedSonocraftName() const override { return appModel.getSelectedSonocraftName(); }
-    bool isSelectedSonocraftUser() const override {
-        const auto selected = appModel.getStorage().getCurrentSonocraft();
-        return selected != nullptr && selected->isUser;
-    }
+    bool isSelectedSonocraftUser() const override;
     bool isSelectedSonocraftFactory() const override { return appModel.getStorage().isCurrentFactorySonocraft(); }
 
     bool currentProductHasEditor() const override { return appModel.currentProductEditorAvailable(); }

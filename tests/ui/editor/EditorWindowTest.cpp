@@ -3,8 +3,8 @@
 
 #include "EditorFixture.h"
 #include "ui/ComponentRendering.h"
+#include "ui/WindowManagerAtoms.h"
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 namespace ui::editor {
@@ -21,33 +21,14 @@ public:
     std::unique_ptr<juce::Component> createProductSettings(const juce::var&) override { return nullptr; }
 };
 
-// A bare X server without a window manager lacks the window-manager atoms
-// that the toolkit only looks up; creating them lets a window open there. The
-// connection stays open: the server forgets its atoms when its last client goes.
-Display* createWindowManagerAtoms() {
-    auto* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return nullptr;
-    for (const char* name :
-         {"WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_CHANGE_STATE", "WM_STATE",
-          "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE_NORMAL",
-          "_NET_WM_ALLOWED_ACTIONS", "_MOTIF_WM_HINTS", "_NET_FRAME_EXTENTS", "_NET_WORKAREA"})
-        XInternAtom(display, name, False);
-    XSync(display, False);
-    return display;
-}
-
 class EditorWindowTest : public EditorFixture {
 protected:
     // Before the toolkit opens the display and reads the atoms.
-    static void SetUpTestSuite() { atomKeeper = createWindowManagerAtoms(); }
-    static void TearDownTestSuite() {
-        if (atomKeeper != nullptr)
-            XCloseDisplay(atomKeeper);
-    }
-    void SetUp() override { ASSERT_NE(atomKeeper, nullptr) << "needs an X display (xvfb-run)"; }
+    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
+    static void TearDownTestSuite() { atoms.reset(); }
+    void SetUp() override { ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)"; }
 
-    static inline Display* atomKeeper = nullptr;
+    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
     juce::ScopedJuceInitialiser_GUI juce;
 };
 

@@ -5,7 +5,9 @@
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DipSwitchValuesMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
+#include "device/events/MidiDeviceConnectedMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
+#include "device/events/RawMidiMessage.h"
 #include "device/events/SonocraftChangedAckMessage.h"
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
@@ -347,6 +349,42 @@ TEST_F(ApplicationCoreFixture, ContentReadyGivesTheBrowseStateTheLibraryLists) {
     clock.runPending();
     EXPECT_EQ(browseState.getConnectedOnlyProductIds(), catalogue::products::getLibraryProductIds());
     EXPECT_EQ(content.count("onContentReady"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+juce::MidiMessage midiOf(const device::ByteArray& bytes) {
+    return juce::MidiMessage(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+TEST_F(ApplicationCoreTest, FramesThatAreNotOursAreIgnoredAndOnlyAnUnknownProductOfOursClosesTheConnection) {
+    pedal.plugIn();
+    connect();
+    auto* connection = core->getMidiConnection();
+    ASSERT_EQ(connection->getCurrentMidiId(), kLegacyProduct);
+
+    const device::ByteArray notOurs[] = {
+        {0xF0, 0x41, 0x10, 0x00, 0x00, 0x0A, 0x06, 0x00, 0xF7},  // another maker
+        {0xF0, 0x7D, 0x00, 0x00, 0x00, 0xF7},                    // too short
+        {0x90, 0x40, 0x7F},                                      // not SysEx
+    };
+    for (const auto& frame : notOurs)
+        deliver(device::RawMidiMessage(midiOf(frame)));
+    EXPECT_EQ(connection->getCurrentMidiId(), kLegacyProduct);
+    EXPECT_TRUE(appModel->isConnected());
+
+    deliver(device::RawMidiMessage(midiOf(device::makeSysexFrame(0x3F3F, 0x06, {1, 2, 3, 4}))));
+    EXPECT_EQ(connection->getCurrentMidiId(), device::kNoMidiId);
+}
+
+TEST_F(ApplicationCoreTest, AConnectionOfAProductWithoutAStateDoesNotConnectTheModel) {
+    startCore();
+    clock.runPending();
+    deliver(device::MidiDeviceConnectedMessage(0x3F3F, 1));
+    EXPECT_FALSE(appModel->isConnected());
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
 }
 
 }  // namespace

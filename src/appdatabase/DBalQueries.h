@@ -134,6 +134,7 @@ public:
     request::GetSonocraftsForProductGroupedByArtist getFirstSonocraftsForProductGroupedByArtist;
     request::GetUserSonocraftsForProductAndSonocraftEffect getUserSonocraftsForProductAndSonocraftEffect;
     request::GetSonocraftsForEffectGroupedByArtist getSonocraftsForEffectGroupedByArtist;
+    request::GetSonocraftsForEffectGroupedByArtist getFirstSonocraftsForEffectGroupedByArtist;
     request::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID getArtistsWhoOnlyCreatedSonocraftsForProductsWithID;
     request::GetArtistsForProductAndSonocraftEffect getArtistsForProductAndSonocraftEffect;
     request::GetInitializedProductCmsIDsForCmsIDs getInitializedProductCmsIDsForCmsIDs;

@@ -5,13 +5,22 @@ namespace appdatabase::request {
 GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix) {}
 
+GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database, int rowLimit)
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str()) {}
+
 bool GetSonocraftsForEffectGroupedByArtist::execute(SonocraftGroups& result, int effectId, int productId,
                                                     const SonocraftFilter& filter) {
+    size_t rowsRead = 0;
+    return execute(result, effectId, productId, filter, rowsRead);
+}
+
+bool GetSonocraftsForEffectGroupedByArtist::execute(SonocraftGroups& result, int effectId, int productId,
+                                                    const SonocraftFilter& filter, size_t& rowsRead) {
     bindInt(effectId, 1);
     bindInt(alternateEffectId(productId, effectId), 2);
     bindInt(productId, 3);
     bindFilter(filter);
-    return readGroups(result, filter, GroupBy::artist);
+    return readGroups(result, filter, GroupBy::artist, rowsRead);
 }
 
 }  // namespace appdatabase::request

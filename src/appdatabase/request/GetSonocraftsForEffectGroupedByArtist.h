@@ -15,8 +15,12 @@ public:
         "(isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, effect.name";
 
     explicit GetSonocraftsForEffectGroupedByArtist(sqlite3* database);
+    // The first rowLimit rows of the same order.
+    GetSonocraftsForEffectGroupedByArtist(sqlite3* database, int rowLimit);
 
     bool execute(SonocraftGroups& result, int effectId, int productId, const SonocraftFilter& filter);
+    // rowsRead: the rows the statement gave; rowLimit of them means more may follow.
+    bool execute(SonocraftGroups& result, int effectId, int productId, const SonocraftFilter& filter, size_t& rowsRead);
 };
 
 }  // namespace appdatabase::request

@@ -262,19 +262,48 @@ bool SonocraftStorage::getSonocraftsForProductGroupedByArtist(SonocraftGroups& r
     return database->getSonocraftsForProductGroupedByArtist.execute(result, productId, getBrowseFilter());
 }
 
+namespace {
+
+// A page that reached its row limit may end inside its last group: that group
+// goes, and a page of one group is replaced by the whole list.
+template <typename Page, typename Whole>
+bool firstGroups(SonocraftGroups& result, bool& complete, Page page, Whole whole) {
+    size_t rowsRead = 0;
+    const bool ran = page(rowsRead);
+    complete = rowsRead < static_cast<size_t>(DBalQueries::kGroupPageRows);
+    if (!ran || complete)
+        return ran;
+    if (!result.empty())
+        result.erase(std::prev(result.end()));
+    if (!result.empty())
+        return true;
+    complete = true;
+    return whole();
+}
+
+}  // namespace
+
 bool SonocraftStorage::getFirstSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId,
                                                                    bool& complete) {
-    size_t rowsRead = 0;
-    const bool ran =
-        database->getFirstSonocraftsForProductGroupedByArtist.execute(result, productId, getBrowseFilter(), rowsRead);
-    complete = rowsRead < static_cast<size_t>(DBalQueries::kGroupPageRows);
-    if (ran && !complete && !result.empty())
-        result.erase(std::prev(result.end()));  // the page may end inside it
-    if (ran && !complete && result.empty()) {
-        complete = true;  // one group fills the page: the whole list
-        return getSonocraftsForProductGroupedByArtist(result, productId);
-    }
-    return ran;
+    const SonocraftFilter filter = getBrowseFilter();
+    return firstGroups(
+        result, complete,
+        [&](size_t& rows) {
+            return database->getFirstSonocraftsForProductGroupedByArtist.execute(result, productId, filter, rows);
+        },
+        [&] { return getSonocraftsForProductGroupedByArtist(result, productId); });
+}
+
+bool SonocraftStorage::getFirstSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
+                                                                  bool& complete) {
+    const SonocraftFilter filter = getBrowseFilter();
+    return firstGroups(
+        result, complete,
+        [&](size_t& rows) {
+            return database->getFirstSonocraftsForEffectGroupedByArtist.execute(result, effectId, productId, filter,
+                                                                                rows);
+        },
+        [&] { return getSonocraftsForEffectGroupedByArtist(result, effectId, productId); });
 }
 
 bool SonocraftStorage::getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId) {

@@ -120,9 +120,11 @@ public:
                                                                     const juce::String& creatorId);
     bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
     bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
-    // The first groups of the same list, complete and in the same order; false
+    // The first groups of the same lists, complete and in the same order; false
     // in `complete` when more groups follow (the whole list then has them).
     bool getFirstSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId, bool& complete);
+    bool getFirstSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
+                                                    bool& complete);
     bool getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId);
     bool getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(SonocraftGroups& result,
                                                                       const juce::String& creatorId, int productId);

@@ -206,15 +206,17 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
                 effects, [&storage, p](int e) { return storage.getFirstSonocraftForEffectAndProduct(e, p); });
         }
         case 3: {
+            // A product's presets can be many: the first groups now, the rest on demand.
             SonocraftGroups groups;
             bool complete = true;
+            int groupedEffect = kNoSelection;
             if (storage.hasCurrentEffect()) {
-                storage.getSonocraftsForEffectGroupedByArtist(groups, storage.getCurrentEffectId(), p);
+                groupedEffect = storage.getCurrentEffectId();
+                storage.getFirstSonocraftsForEffectGroupedByArtist(groups, groupedEffect, p, complete);
             } else {
                 const std::vector<int> effectIds = effectIdsOf(p);
                 if (!effectIds.empty())
                     storage.setCurrentEffect(effectIds.front());
-                // A product's presets can be many: its first groups now, the rest on demand.
                 storage.getFirstSonocraftsForProductGroupedByArtist(groups, p, complete);
             }
             if (complete && groups.size() == 1 && !groups.begin()->second.isEmpty()) {
@@ -228,6 +230,7 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
             if (!complete) {
                 moreRows = true;
                 moreRowsProductId = p;
+                moreRowsEffectId = groupedEffect;
             }
             return list;
         }
@@ -430,7 +433,10 @@ juce::String LibraryBrowseState::showAllRows() {
     if (!moreRows)
         return toJson(currentList);
     SonocraftGroups groups;
-    services.storage->getSonocraftsForProductGroupedByArtist(groups, moreRowsProductId);
+    if (moreRowsEffectId != kNoSelection)
+        services.storage->getSonocraftsForEffectGroupedByArtist(groups, moreRowsEffectId, moreRowsProductId);
+    else
+        services.storage->getSonocraftsForProductGroupedByArtist(groups, moreRowsProductId);
     return toJson(createPresetGroupsByArtist(groups));
 }
 

@@ -159,9 +159,11 @@ private:
     double listYPos = 0.0;
     // Set while a row click builds: only then does a preset detail send.
     bool sendOnDetail = false;
-    // The current list shows the first groups of this product's presets.
+    // The current list shows the first artist groups of this product's presets
+    // (of this effect's, when one is given).
     bool moreRows = false;
     int moreRowsProductId = kNoSelection;
+    int moreRowsEffectId = kNoSelection;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;
     juce::StringArray connectedOnlyArtistIds;

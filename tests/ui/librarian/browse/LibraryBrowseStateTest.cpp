@@ -363,4 +363,14 @@ TEST_F(LibraryBrowseStateTest, ALongProductListShowsItsFirstGroupsThenAll) {
     EXPECT_FALSE(state->hasMoreRows());
     EXPECT_EQ(juce::JSON::toString(itemsOf(all)), juce::JSON::toString(itemsOf(whole)));
     EXPECT_EQ(state->getLevel(), 3);
+
+    // Back at this level the effect stays selected: its groups page the same way.
+    state->rowClicked(0, 0.0);
+    const juce::var again = parse(state->navigateBack());
+    EXPECT_EQ(state->getLevel(), 3);
+    ASSERT_TRUE(state->hasMoreRows());
+    ASSERT_GT(itemsOf(again).size(), 0);
+    for (int i = 0; i < itemsOf(again).size(); ++i)
+        EXPECT_EQ(juce::JSON::toString(itemAt(again, i)), juce::JSON::toString(itemAt(whole, i))) << i;
+    EXPECT_EQ(juce::JSON::toString(itemsOf(parse(state->showAllRows()))), juce::JSON::toString(itemsOf(whole)));
 }

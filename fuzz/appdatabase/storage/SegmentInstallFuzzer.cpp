@@ -26,13 +26,16 @@ public:
     std::map<juce::String, juce::MemoryBlock> pieces;
 };
 
+// One folder per process, removed with what is in it when the process ends.
+struct ScratchFolder {
+    ScratchFolder() { folder.createDirectory(); }
+    ~ScratchFolder() { folder.deleteRecursively(); }
+    const juce::File folder = juce::File::createTempFile("segment-install-fuzzer");
+};
+
 const juce::File& scratchFolder() {
-    static const juce::File folder = [] {
-        const juce::File made = juce::File::createTempFile("segment-install-fuzzer");
-        made.createDirectory();
-        return made;
-    }();
-    return folder;
+    static const ScratchFolder scratch;
+    return scratch.folder;
 }
 
 }  // namespace

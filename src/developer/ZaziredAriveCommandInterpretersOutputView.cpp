@@ -1,0 +1,53 @@
+#include "developer/ZaziredAriveCommandInterpretersOutputView.h"
+
+#include "app/events/ApplicationMessages.h"
+#include "developer/DeveloperStyle.h"
+
+namespace developer {
+
+ZaziredAriveCommandInterpretersOutputView::ZaziredAriveCommandInterpretersOutputView(device::EventSinkIf& eventSink)
+    : events(eventSink) {
+    outputText.setReadOnly(true);
+    outputText.setCaretVisible(false);
+    outputText.setMultiLine(true, true);
+    outputText.setFont(style::consoleFont());
+    outputText.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff000000));
+    outputText.setColour(juce::TextEditor::textColourId, juce::Colour(0xff00ff00));
+    addAndMakeVisible(outputText);
+
+    for (auto* toggle : {&stressTestButton, &ignoreOutputButton, &excludeSerialNumberButton, &excludeRawMidiButton})
+        toggle->setClickingTogglesState(true);
+    stressTestButton.onClick = [this] {
+        const app::StressTestStartStopMessage message(stressTestButton.getToggleState());
+        events.handleEvent(message);
+    };
+    clearOutputButton.onClick = [this] { outputText.clear(); };
+    for (auto* button : {&stressTestButton, &ignoreOutputButton, &clearOutputButton, &excludeSerialNumberButton,
+                         &excludeRawMidiButton})
+        addAndMakeVisible(*button);
+}
+
+ZaziredAriveCommandInterpretersOutputView::~ZaziredAriveCommandInterpretersOutputView() = default;
+
+void ZaziredAriveCommandInterpretersOutputView::appendLine(const juce::String& line) {
+    if (line == "SerialNumberMessage" && excludeSerialNumberButton.getToggleState())
+        return;
+    if (line == "RawMidiMessages" && excludeRawMidiButton.getToggleState())
+        return;
+    if (ignoreOutputButton.getToggleState())
+        return;
+    outputText.moveCaretToEnd();
+    outputText.insertTextAtCaret("\n\n" + line);
+}
+
+void ZaziredAriveCommandInterpretersOutputView::resized() {
+    outputText.setBounds(170, 10, getWidth() - 180, getHeight() - 20);
+    int y = 10;
+    for (auto* button : {&stressTestButton, &ignoreOutputButton, &clearOutputButton, &excludeSerialNumberButton,
+                         &excludeRawMidiButton}) {
+        button->setBounds(10, y, 150, 40);
+        y = button->getBottom() + 10;
+    }
+}
+
+}  // namespace developer

@@ -50,12 +50,14 @@ BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationCont
     return converted;
 }
 
-bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts,
-                          const SonocraftValidator::Services& validatorServices) {
+bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts, const SonocraftValidator::Services& validatorServices,
+                          const std::function<bool()>& shouldStop) {
     bool result = false;
     bool anyFailure = false;
     for (const auto& converter : presetConverterTable()) {
         for (const auto& sonocraft : sonocrafts) {
+            if (shouldStop && shouldStop())
+                return false;
             if (sonocraft->modelId != converter.originProductId ||
                 sonocraft->sonocraftEffectName != converter.originEffectName)
                 continue;

@@ -3,6 +3,8 @@
 #include "appdatabase/SonocraftGroups.h"
 #include "conversion/SonocraftValidator.h"
 
+#include <functional>
+
 namespace conversion {
 
 // Rewrites stored presets of one product and effect type into presets of
@@ -21,9 +23,11 @@ appdatabase::BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int de
 // Converts every preset that some converter takes, validating each result on
 // a validator of its own; a converter stops at its first failing preset. True
 // when at least one was converted and every conversion passed (a conversion
-// that gives no preset counts as failed).
+// that gives no preset counts as failed). shouldStop, when given, is asked
+// before each preset; a stop answers false.
 bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts,
-                          const SonocraftValidator::Services& validatorServices = {});
+                          const SonocraftValidator::Services& validatorServices = {},
+                          const std::function<bool()>& shouldStop = {});
 
 }  // namespace PresetConverter
 

@@ -92,11 +92,11 @@ bool SonocraftJsonExport::writeReplacing(const juce::File& target, const juce::S
     return false;
 }
 
-bool SonocraftJsonExport::convertAllStoredSonocrafts() {
+bool SonocraftJsonExport::convertAllStoredSonocrafts(const std::function<bool()>& shouldStop) {
     appdatabase::SonocraftList all;
     if (!services.readAllSonocrafts || !services.readAllSonocrafts(all))
         return false;
-    return PresetConverter::convertAllSonocrafts(all, services.validator);
+    return PresetConverter::convertAllSonocrafts(all, services.validator, shouldStop);
 }
 
 }  // namespace conversion

@@ -41,8 +41,8 @@ public:
                                        const juce::String& destinationEffect, const juce::String& artistKey);
 
     // Converts every stored preset that some converter takes (the preset
-    // converter's convert-all) and answers its result.
-    bool convertAllStoredSonocrafts();
+    // converter's convert-all) and answers its result; shouldStop as there.
+    bool convertAllStoredSonocrafts(const std::function<bool()>& shouldStop = {});
 
 private:
     bool writeReplacing(const juce::File& target, const juce::String& text) const;

@@ -249,7 +249,7 @@ void SonocraftValidator::logInvalid(const BE_Sonocraft& sonocraft) {
     application->logEvent("invalid sonocraft", parameters, 0);
 }
 
-bool SonocraftValidator::validateEntireDatabase() {
+bool SonocraftValidator::validateEntireDatabase(const std::function<bool()>& shouldStop) {
     std::vector<BE_Sonocraft::Ptr> failed;
     bool result = true;
     {
@@ -258,9 +258,14 @@ bool SonocraftValidator::validateEntireDatabase() {
         appdatabase::SonocraftList all;
         if (services.storage != nullptr)
             result = services.storage->getAllSonocrafts(all);
-        for (const auto& sonocraft : all)
+        for (const auto& sonocraft : all) {
+            if (shouldStop && shouldStop()) {
+                result = false;
+                break;
+            }
             if (!validateLocked(*sonocraft, false))
                 failed.push_back(sonocraft);
+        }
         result = result && failed.empty();
         writeReport("Validate entire database.");
     }

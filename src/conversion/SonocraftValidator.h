@@ -7,6 +7,7 @@
 #include "catalogue/effects/EffectTypeDefinition.h"
 #include "conversion/ValidatorServicesIf.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ public:
     bool validateAndReport(const appdatabase::BE_Sonocraft& sonocraft, bool printEachIssue) override;
 
     // Validates every stored preset and writes the report; true when none
-    // failed and every preset could be read.
-    bool validateEntireDatabase();
+    // failed and every preset could be read. shouldStop, when given, is asked
+    // before each preset; a stop answers false.
+    bool validateEntireDatabase(const std::function<bool()>& shouldStop = {});
 
     // Appends a report about the current rows to the report text, then reset().
     void writeReport(const juce::String& title);

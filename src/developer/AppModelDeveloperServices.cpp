@@ -1,6 +1,9 @@
 #include "developer/AppModelDeveloperServices.h"
 
 #include "appdatabase/storage/SonocraftStorage.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "catalogue/products/ProductModelTable.h"
+#include "conversion/SonocraftJsonExport.h"
 
 namespace developer {
 
@@ -23,6 +26,44 @@ bool AppModelDeveloperServices::exportReleaseContentTo(const juce::File& folder)
     model.insertLocalArtist(copy.getFullPathName());
     const bool prepared = copied && model.prepareDatabaseFileForRelease(copy.getFullPathName());
     return prepared && model.segmentDatabaseFile(copy.getFullPathName());
+}
+
+std::vector<ConverterServicesIf::ProductItem> AppModelDeveloperServices::getProductItems(
+    const juce::Array<int>& productIds) {
+    juce::Array<int> contentIds;
+    for (const int id : productIds)
+        contentIds.add(catalogue::effects::getCmsProductId(id));
+    appdatabase::ProductList products;
+    model.getStorage().getInitializedProducts(contentIds, products);
+    std::vector<ProductItem> items;
+    for (const auto& product : products) {
+        if (product == nullptr)
+            continue;
+        const int id = catalogue::products::resolveContentProductId(product->cmsId);
+        const juce::String name = getProductName(id);
+        if (name.isNotEmpty() && id != 0)
+            items.emplace_back(id, name);
+    }
+    return items;
+}
+
+appdatabase::ArtistList AppModelDeveloperServices::getArtists(int productId, const juce::String& effectName) {
+    appdatabase::ArtistList artists;
+    model.getStorage().getArtistsForProductAndSonocraftEffect(artists, catalogue::effects::getCmsProductId(productId),
+                                                              effectName);
+    return artists;
+}
+
+bool AppModelDeveloperServices::convertAll(const ShouldStop& shouldStop) {
+    return conversion::SonocraftJsonExport(model.getStorage()).convertAllStoredSonocrafts(shouldStop);
+}
+
+bool AppModelDeveloperServices::exportJson(int originProductId, const juce::String& originEffect,
+                                           int destinationProductId, const juce::String& destinationEffect,
+                                           const juce::String& artistKey) {
+    return conversion::SonocraftJsonExport(model.getStorage())
+        .exportConvertedSonocraftsJson(originProductId, originEffect, destinationProductId, destinationEffect,
+                                       artistKey);
 }
 
 }  // namespace developer

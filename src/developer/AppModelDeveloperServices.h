@@ -1,13 +1,17 @@
 #pragma once
 
+#include "developer/ConverterServicesIf.h"
 #include "developer/DeveloperServicesIf.h"
 #include "model/AppModel.h"
 
 namespace developer {
 
-// The database tabs' services over the application model.
-class AppModelDeveloperServices : public DeveloperServicesIf {
+// The developer tabs' services over the application model and its storage.
+class AppModelDeveloperServices : public DeveloperServicesIf, public ConverterServicesIf {
 public:
+    // The artist under which the factory templates are stored.
+    static constexpr const char* kTemplatesArtistName = "Zazired Arive";
+
     explicit AppModelDeveloperServices(model::AppModel& appModel) : model(appModel) {}
 
     bool encryptDatabase() override;
@@ -18,6 +22,13 @@ public:
     bool rebuildContent() override { return model.deleteAllContent(); }
     bool downloadBetaContent(const juce::String& key) override { return model.downloadContentWithBetaKey(key); }
     bool exportReleaseContentTo(const juce::File& folder) override;
+
+    std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;
+    appdatabase::ArtistList getArtists(int productId, const juce::String& effectName) override;
+    juce::String getTemplatesArtistName() const override { return kTemplatesArtistName; }
+    bool convertAll(const ShouldStop& shouldStop) override;
+    bool exportJson(int originProductId, const juce::String& originEffect, int destinationProductId,
+                    const juce::String& destinationEffect, const juce::String& artistKey) override;
 
 private:
     model::AppModel& model;

@@ -35,6 +35,16 @@ void setUpTextButton(juce::Component& parent, ui::ImageAndTextButtonWithBorder& 
     button.onClick = std::move(onClick);
 }
 
+void setUpConsole(juce::Component& parent, juce::TextEditor& console, juce::Colour textColour) {
+    parent.addAndMakeVisible(console);
+    console.setReadOnly(true);
+    console.setCaretVisible(false);
+    console.setMultiLine(true, true);
+    console.setFont(consoleFont());
+    console.setColour(juce::TextEditor::backgroundColourId, juce::Colours::black);
+    console.setColour(juce::TextEditor::textColourId, textColour);
+}
+
 juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds) {
     return {18, 18, viewBounds.getWidth() - 36, viewBounds.getHeight() - 36};
 }

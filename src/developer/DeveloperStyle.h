@@ -27,6 +27,13 @@ void setUpCaptionLabel(juce::Component& parent, juce::Label& label, const juce::
 void setUpTextButton(juce::Component& parent, ui::ImageAndTextButtonWithBorder& button, const juce::String& text,
                      std::function<void()> onClick);
 
+// Adds a read-only console with word wrap: black, the console font, the text colour.
+void setUpConsole(juce::Component& parent, juce::TextEditor& console, juce::Colour textColour);
+
+// How long a view's destructor waits for its worker, which checks for the
+// exit request between items.
+inline constexpr int kWorkerStopTimeoutMs = 10000;
+
 // The label inset by 18 on every side, the frame of the read-only tabs.
 juce::Rectangle<int> readoutBounds(juce::Rectangle<int> viewBounds);
 

@@ -7,13 +7,7 @@ namespace developer {
 
 ZaziredAriveCommandInterpretersOutputView::ZaziredAriveCommandInterpretersOutputView(device::EventSinkIf& eventSink)
     : events(eventSink) {
-    outputText.setReadOnly(true);
-    outputText.setCaretVisible(false);
-    outputText.setMultiLine(true, true);
-    outputText.setFont(style::consoleFont());
-    outputText.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff000000));
-    outputText.setColour(juce::TextEditor::textColourId, juce::Colour(0xff00ff00));
-    addAndMakeVisible(outputText);
+    style::setUpConsole(*this, outputText, juce::Colour(0xff00ff00));
 
     for (auto* toggle : {&stressTestButton, &ignoreOutputButton, &excludeSerialNumberButton, &excludeRawMidiButton})
         toggle->setClickingTogglesState(true);

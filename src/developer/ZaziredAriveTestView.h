@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/settings/AppSettings.h"
+#include "conversion/SonocraftValidator.h"
+#include "developer/ConverterServicesIf.h"
+#include "developer/DeveloperServicesIf.h"
+#include "developer/ZaziredAriveCommandInterpretersOutputView.h"
+#include "developer/ZaziredAriveDatabaseToolsView.h"
+#include "developer/ZaziredAriveDeveloperSettingsTestView.h"
+#include "developer/ZaziredAriveExportCleanDBView.h"
+#include "developer/ZaziredAriveSonocraftConverterTestView.h"
+#include "developer/ZaziredAriveSonocraftValidatorTestView.h"
+#include "developer/ZaziredAriveSonocraftXmlChecksumTestView.h"
+#include "device/services/EventSinkIf.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+
+namespace developer {
+
+// The developer tools: a heading over seven tabs. Hidden in normal use; the
+// main content holds it in a hidden layer.
+class ZaziredAriveTestView : public juce::Component, private juce::Timer {
+public:
+    struct Context {
+        DeveloperServicesIf& database;
+        ConverterServicesIf& converter;
+        conversion::SonocraftValidator& validator;
+        std::function<void()> startBetaDownload;
+        app::AppSettings& settings;
+        device::EventSinkIf& events;
+        juce::File dataFolder;
+    };
+
+    static constexpr int kTabCount = 7;
+
+    explicit ZaziredAriveTestView(const Context& context);
+    ~ZaziredAriveTestView() override;
+
+    // Queues a line for the command-interpreter console; any thread.
+    void appendOutputLine(const juce::String& line);
+    // Hands the queued lines to the console when it is showing; the timer's one tick.
+    void drainPendingOutput();
+    int getPendingLineCount() const;
+
+    juce::TabbedComponent& getTabs() { return tabs; }
+    ZaziredAriveCommandInterpretersOutputView& getOutputView() { return outputView; }
+
+    // Whether the console is on screen; a window test may answer for it.
+    std::function<bool()> isConsoleShowing = [this] { return outputView.isShowing(); };
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    void timerCallback() override { drainPendingOutput(); }
+
+    juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
+    ZaziredAriveSonocraftValidatorTestView validatorView;
+    ZaziredAriveSonocraftConverterTestView converterView;
+    ZaziredAriveCommandInterpretersOutputView outputView;
+    ZaziredAriveSonocraftXmlChecksumTestView xmlView;
+    ZaziredAriveDeveloperSettingsTestView settingsView;
+    ZaziredAriveExportCleanDBView exportView;
+    ZaziredAriveDatabaseToolsView databaseView;
+    juce::CriticalSection pendingOutputLock;
+    juce::StringArray pendingOutputLines;  // guarded by pendingOutputLock
+    juce::Label headingLabel;
+};
+
+}  // namespace developer

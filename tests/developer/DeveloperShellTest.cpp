@@ -1,0 +1,226 @@
+#include "conversion/PresetConverterTable.h"
+#include "developer/ZaziredAriveTestView.h"
+#include "pedal/ManualMessageThread.h"
+#include "pedal/RecordingEventSink.h"
+#include "storage/TemporaryProfile.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+class FakeServices : public developer::DeveloperServicesIf, public developer::ConverterServicesIf {
+public:
+    bool encryptDatabase() override { return true; }
+    bool decryptDatabase() override { return true; }
+    juce::Array<int> getExportProductChoices() const override { return {}; }
+    juce::String getProductName(int id) const override { return id > 0 ? "P" + juce::String(id) : juce::String(); }
+    juce::String getProductBetaKey(int) const override { return {}; }
+    bool rebuildContent() override { return true; }
+    bool downloadBetaContent(const juce::String&) override { return true; }
+    bool exportReleaseContentTo(const juce::File&) override { return true; }
+
+    std::vector<ProductItem> getProductItems(const juce::Array<int>& ids) override {
+        std::vector<ProductItem> items;
+        for (const int id : ids)
+            items.emplace_back(id, getProductName(id));
+        return items;
+    }
+    appdatabase::ArtistList getArtists(int, const juce::String&) override {
+        appdatabase::ArtistList list;
+        for (const char* name : {"beta", "Alpha", "beta", "Zed"}) {
+            auto* artist = new appdatabase::BE_Artist();
+            artist->name = name;
+            artist->creatorId = juce::String("id-") + name;
+            list.add(artist);
+        }
+        return list;
+    }
+    juce::String getTemplatesArtistName() const override { return "Zed"; }
+    bool convertAll(const ShouldStop& shouldStop) override {
+        ++conversions;
+        while (holdConversion && !shouldStop())
+            juce::Thread::yield();
+        return convertResult;
+    }
+    bool exportJson(int originProduct, const juce::String& originEffect, int destinationProduct,
+                    const juce::String& destinationEffect, const juce::String& artistKey) override {
+        lastExport = juce::String(originProduct) + "|" + originEffect + "|" + juce::String(destinationProduct) + "|" +
+                     destinationEffect + "|" + artistKey;
+        return true;
+    }
+
+    std::atomic<int> conversions{0};
+    std::atomic<bool> holdConversion{false};
+    bool convertResult = true;
+    juce::String lastExport;
+};
+
+class DeveloperShellTest : public ::testing::Test {
+protected:
+    void SetUp() override { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
+    void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+
+    static void pump() { juce::MessageManager::getInstance()->runDispatchLoopUntil(20); }
+
+    // Bounded wait for a worker thread (not for a timer).
+    template <typename Condition>
+    static bool waitUntil(Condition condition) {
+        for (int i = 0; i < 5000 && !condition(); ++i)
+            juce::Thread::sleep(1);
+        return condition();
+    }
+
+    developer::ZaziredAriveTestView::Context context() {
+        return {services, services, validator, [this] { ++downloads; }, settings, events, profile.getDataFolder()};
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    storage::TemporaryProfile profile;
+    support::pedal::ManualMessageThread thread;
+    app::AppSettings settings{profile.getDataFolder(), thread};
+    support::pedal::RecordingEventSink events;
+    conversion::SonocraftValidator validator;
+    FakeServices services;
+    std::atomic<int> downloads{0};
+};
+
+}  // namespace
+
+TEST_F(DeveloperShellTest, SevenTabsInOrderAndEachRenders) {
+    developer::ZaziredAriveTestView view(context());
+    const char* captions[] = {"Sonocarft Validation", "Sonocraft Converters", "Command interpreter",
+                              "XML integrity test",   "Developer Settings",   "Create DB for Release",
+                              "Database Tools"};
+    ASSERT_EQ(view.getTabs().getNumTabs(), developer::ZaziredAriveTestView::kTabCount);
+    view.setBounds(0, 0, 1100, 760);
+    EXPECT_EQ(view.getTabs().getBounds(), juce::Rectangle<int>(0, 54, 1095, 701));
+    for (int i = 0; i < developer::ZaziredAriveTestView::kTabCount; ++i) {
+        EXPECT_EQ(view.getTabs().getTabNames()[i], captions[i]);
+        view.getTabs().setCurrentTabIndex(i);
+        EXPECT_TRUE(uitest::writeArtifact(uitest::render(view, juce::Colours::black),
+                                          "developer-tab-" + juce::String(i) + ".png"));
+    }
+}
+
+TEST_F(DeveloperShellTest, OutputFeedWaitsForTheConsoleAndKeepsOrder) {
+    developer::ZaziredAriveTestView view(context());
+    view.appendOutputLine("one");
+    view.appendOutputLine("two");
+    view.drainPendingOutput();  // not showing: the lines stay
+    EXPECT_EQ(view.getPendingLineCount(), 2);
+
+    view.isConsoleShowing = [] { return true; };
+    view.drainPendingOutput();
+    EXPECT_EQ(view.getPendingLineCount(), 0);
+    EXPECT_EQ(view.getOutputView().getText(), "\n\none\n\ntwo");
+    view.drainPendingOutput();  // empty list: nothing more
+    EXPECT_EQ(view.getOutputView().getText(), "\n\none\n\ntwo");
+}
+
+TEST_F(DeveloperShellTest, ValidatorMarksTheElapsedTime) {
+    developer::ZaziredAriveSonocraftValidatorTestView view(validator, [this] { ++downloads; });
+    view.startValidation();
+    ASSERT_TRUE(waitUntil([&] { return !view.isValidating(); }));
+    EXPECT_EQ(downloads.load(), 1);
+    const juce::String start = developer::ZaziredAriveSonocraftValidatorTestView::kStartText;
+    for (int i = 0; i < 12; ++i)
+        view.markSecond();
+    EXPECT_EQ(view.getText(), start + "....\n5....\n10..");
+    for (int i = 12; i < 61; ++i)
+        view.markSecond();
+    EXPECT_TRUE(view.getText().endsWith("\n55....\n1 minute(s)."));
+
+    view.startValidation();  // the marks start again
+    view.markSecond();
+    EXPECT_EQ(view.getText(), start + ".");
+}
+
+TEST_F(DeveloperShellTest, ConverterListingAndWorker) {
+    developer::ZaziredAriveSonocraftConverterTestView view(services);
+    EXPECT_EQ(view.getOutputText(), "Convertion output will go here...");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(view.getBox(i).isEnabled()) << i;
+
+    view.showAllConverters();
+    const auto& table = conversion::presetConverterTable();
+    ASSERT_FALSE(table.empty());
+    const auto& first = table.front();
+    EXPECT_TRUE(view.getOutputText().startsWith("\nConverter ID:            " + first.id +
+                                                "\nFrom sonocraft effect:   " + first.originEffectName +
+                                                "\nFrom product:            P" + juce::String(first.originProductId)));
+    EXPECT_TRUE(view.getOutputText().contains("\nConverter instructions:\n"));
+
+    services.holdConversion = true;
+    view.startConvertAll();
+    EXPECT_EQ(view.getOutputText(), developer::ZaziredAriveSonocraftConverterTestView::kBegunText);
+    ASSERT_TRUE(waitUntil([&] { return services.conversions.load() == 1; }));
+    view.startConvertAll();  // running: no second run
+    services.holdConversion = false;
+    ASSERT_TRUE(waitUntil([&] { return !view.isConverting(); }));
+    EXPECT_EQ(services.conversions.load(), 1);
+    for (int i = 0; i < 20 && view.getOutputText() == developer::ZaziredAriveSonocraftConverterTestView::kBegunText;
+         ++i)
+        pump();
+    EXPECT_EQ(view.getOutputText(), developer::ZaziredAriveSonocraftConverterTestView::kAllGoodText);
+}
+
+TEST_F(DeveloperShellTest, ConverterDestroyedWhileConvertingStopsTheWorker) {
+    services.holdConversion = true;
+    {
+        developer::ZaziredAriveSonocraftConverterTestView view(services);
+        view.startConvertAll();
+        ASSERT_TRUE(waitUntil([&] { return services.conversions.load() == 1; }));
+    }  // the worker sees the exit request and the destructor returns
+    SUCCEED();
+}
+
+TEST_F(DeveloperShellTest, ConverterCascadeAndExportChoices) {
+    developer::ZaziredAriveSonocraftConverterTestView view(services);
+    view.fillDestinationProducts();
+    auto& destinationProduct = view.getBox(0);
+    ASSERT_TRUE(destinationProduct.isEnabled());
+    ASSERT_EQ(destinationProduct.getNumItems(), conversion::getConverterDestinationProductIds().size());
+
+    destinationProduct.setSelectedItemIndex(0, juce::sendNotificationSync);
+    auto& destinationEffect = view.getBox(1);
+    ASSERT_TRUE(destinationEffect.isEnabled());
+    juce::StringArray names;
+    for (const auto& converter : conversion::presetConverterTable())
+        if (converter.destinationProductId == destinationProduct.getSelectedId())
+            names.addIfNotAlreadyThere(converter.destinationEffectName);
+    EXPECT_EQ(destinationEffect.getNumItems(), names.size());
+
+    destinationEffect.setSelectedItemIndex(0, juce::sendNotificationSync);
+    ASSERT_TRUE(view.getBox(2).isEnabled());
+    view.getBox(2).setSelectedItemIndex(0, juce::sendNotificationSync);
+    ASSERT_TRUE(view.getBox(3).isEnabled());
+    view.getBox(3).setSelectedItemIndex(0, juce::sendNotificationSync);
+    auto& artist = view.getBox(4);
+    ASSERT_EQ(artist.getNumItems(), 4);
+    EXPECT_EQ(artist.getItemText(0), "No Selection");
+    EXPECT_EQ(artist.getItemText(1), "Alpha");
+    EXPECT_EQ(artist.getItemText(2), "beta");
+    EXPECT_EQ(artist.getItemText(3), "Zed");
+
+    artist.setSelectedItemIndex(2, juce::sendNotificationSync);
+    view.convertAndExportJson();
+    EXPECT_TRUE(services.lastExport.endsWith("|id-beta"));
+    artist.setSelectedItemIndex(0, juce::sendNotificationSync);
+    view.convertAndExportJson();
+    EXPECT_TRUE(services.lastExport.endsWith("|"));
+    view.handleCommandMessage(view.getTemplatesSwitch().commandId);
+    view.convertAndExportJson();
+    EXPECT_TRUE(services.lastExport.endsWith("|id-Zed"));
+
+    // A new destination product empties and disables what follows.
+    destinationProduct.setSelectedItemIndex(destinationProduct.getNumItems() - 1, juce::sendNotificationSync);
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_FALSE(view.getBox(i).isEnabled()) << i;
+        EXPECT_EQ(view.getBox(i).getNumItems(), 0) << i;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "developer/inspector/CommandListComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+namespace developer::inspector {
+
+// The protocol inspector: requests on the left, responses on the right; a
+// press on a response view answers the held request as the played device.
+class CommandProtocolDebugger : public juce::Component {
+public:
+    // Rows for every inspected id: requests (lit green) left, responses
+    // (holding their requests) right; headings "Command Protocol Debugger",
+    // "Request" and "Response".
+    CommandProtocolDebugger();
+    ~CommandProtocolDebugger() override;
+
+    CommandProtocolDebuggerContext& getContext() { return context; }
+    CommandListComponent& getLeftList() { return leftList; }
+    CommandListComponent& getRightList() { return rightList; }
+
+    // Stores the bytes as the default command of every row and refreshes the rows.
+    void showCommand(const CommandComponent::Bytes& bytes);
+
+    void paint(juce::Graphics&) override {}
+    void resized() override;
+
+private:
+    std::vector<std::unique_ptr<juce::Label>> headings;
+    juce::Array<float> headingPositions;
+    CommandListComponent leftList{true, false};
+    CommandListComponent rightList{false, true};
+    CommandProtocolDebuggerContext context;
+};
+
+}  // namespace developer::inspector

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "device/services/EventSinkIf.h"
+#include "framework/commandProtocol/handler/CommandRequestDispatcher.h"
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace developer::inspector {
+
+// Shared by every row and view of one inspector; owned by the inspector.
+struct CommandProtocolDebuggerContext {
+    static constexpr uint16_t kNoMidiId = 0xFFFF;
+
+    // Plays the device: turns a request into the device's answer.
+    std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher> dispatcher;
+    // Ids of the presets the played device knows.
+    juce::StringArray knownSonocraftIds;
+    // Product id of the played device; kNoMidiId while none is chosen.
+    uint16_t midiId = kNoMidiId;
+    // Receives every simulated answer as a received command (not owned).
+    device::EventSinkIf* messageListener = nullptr;
+
+    void setMidiId(uint16_t id) { midiId = id; }
+};
+
+}  // namespace developer::inspector

@@ -1,0 +1,166 @@
+#include "app/events/ApplicationMessages.h"
+#include "developer/inspector/CommandProtocolDebugger.h"
+#include "developer/inspector/CommandViews.h"
+#include "framework/commandProtocol/CommandHeader.h"
+#include "framework/commandProtocol/handler/DeviceRequestHandler.h"
+#include "framework/commands/RequestBuilders.h"
+#include "pedal/RecordingEventSink.h"
+#include "support/commands/CommandBytes.h"
+#include "support/loopback/FakeBoardDatabase.h"
+#include "support/loopback/FakeDeviceController.h"
+#include "ui/ComponentRendering.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace developer::inspector;
+namespace fc = framework::commands;
+namespace fp = framework::commandProtocol;
+using Bytes = CommandComponent::Bytes;
+
+// Bytes as they arrive from the application: a copy of what it wrote.
+Bytes received(const fp::CommandProtocolBase& command) {
+    return support::commands::receivedBuffer(support::commands::writtenBytes(*command.serializeToBuffer()));
+}
+
+class InspectorTest : public ::testing::Test {
+protected:
+    InspectorTest() {
+        context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, handler);
+        context.messageListener = &events;
+        context.knownSonocraftIds = {"p1", "p3"};
+        database.assignments = {{1, 1, "p1"}, {1, 2, "p2"}, {2, 1, "p1"}, {2, 2, "p9"}};
+    }
+
+    static void press(juce::Component& view) {
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f,
+                                     0.0f, &view, &view, juce::Time(), {}, juce::Time(), 1, false);
+        view.mouseDown(event);
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    fp::ContextPtr device = std::make_shared<fp::ContextObj>();
+    support::loopback::FakeBoardDatabase database;
+    support::loopback::FakeDeviceController controller;
+    fp::DeviceRequestHandler handler{database, database, controller};
+    support::pedal::RecordingEventSink events;
+    CommandProtocolDebuggerContext context;
+};
+
+}  // namespace
+
+TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCounts) {
+    CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
+    press(*row.getContent());  // nothing held: nothing happens
+    EXPECT_TRUE(events.getTypes().empty());
+
+    EXPECT_EQ(row.getContent()->getLines()[0], "Number of unique known sonocrafts: -1");
+    row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
+    EXPECT_TRUE(row.getLed().isRed());
+    press(*row.getContent());
+    // p1, p2 and p9 assigned (p1 twice); the device knows p1 and p3.
+    EXPECT_EQ(row.getContent()->getLines(),
+              juce::StringArray({"Number of unique known sonocrafts: 1", "Number of unique unknown sonocrafts: 2"}));
+    ASSERT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    const auto entry = events.getEntries().front();
+    EXPECT_FALSE(entry.posted);
+
+    row.setBounds(0, 0, 600, 150);
+    const auto image = uitest::render(row, juce::Colours::black);
+    EXPECT_TRUE(uitest::writeArtifact(image, "inspector-1003-answered.png"));
+
+    // Answering again runs the dispatcher again on the same request.
+    press(*row.getContent());
+    EXPECT_EQ(events.getTypes().size(), 2u);
+}
+
+TEST_F(InspectorTest, AFailedReadIsStillAnsweredInKind) {
+    CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
+    row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
+    database.forceResult("readAssignedSonocrafts", 1);
+    press(*row.getContent());
+    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+}
+
+TEST_F(InspectorTest, HeaderTextsLampAndHeldRequests) {
+    CommandComponent own(1002, "AssignedSonocraftRead", true, false, &context);
+    EXPECT_EQ(own.getHeaderLines()[6], "resultCode: -100");
+    auto request = fc::newAssignedSonocraftReadRequest();
+    request->fragmentsInSequence = 0;
+    request->sequenceId = 0;
+    own.receiveCommand(received(*request));
+    EXPECT_TRUE(own.getLed().isGreen());
+    EXPECT_EQ(own.getPendingRequest(), nullptr);
+
+    CommandComponent noHold(1003, "AssignedSonocraftRead", false, false, &context);
+    noHold.receiveCommand(received(*request));
+    EXPECT_FALSE(noHold.getLed().isRed());
+    EXPECT_EQ(noHold.getLed().getCountdown(), Led::kDurationMs / Led::kIntervalMs);
+    EXPECT_EQ(noHold.getPendingRequest(), nullptr);
+    for (int i = 0; i < 38; ++i)
+        noHold.getLed().step();
+    EXPECT_EQ(noHold.getLed().getCountdown(), 0);
+
+    CommandComponent none(62, "BoardRead", false, true, &context);
+    EXPECT_EQ(none.getContent(), nullptr);
+}
+
+TEST_F(InspectorTest, ListRefreshReplacesRowsOfAnotherId) {
+    CommandListComponent list(false, true);
+    auto entry = std::make_unique<CommandListEntry>();
+    entry->commandId = 1003;
+    entry->context = &context;
+    list.addEntry(std::move(entry));
+    juce::Label stranger;
+    EXPECT_EQ(list.refreshComponentForRow(5, false, &stranger), &stranger);
+    auto* other = new CommandComponent(5, "Version", false, true, &context);
+    std::unique_ptr<juce::Component> row(list.refreshComponentForRow(0, false, other));
+    ASSERT_NE(dynamic_cast<CommandComponent*>(row.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<CommandComponent*>(row.get())->getCommandId(), 1003);
+    EXPECT_EQ(list.refreshComponentForRow(0, false, row.get()), row.get());
+}
+
+TEST_F(InspectorTest, EveryViewRendersARecordedRequestAndResponse) {
+    const auto ids = getInspectedCommandIds();
+    ASSERT_EQ(ids.size(), 38);
+    for (int i = 0; i < ids.size(); i += 2) {
+        const int requestId = ids[i];
+        // A recorded request of the pair's id, header and an empty body.
+        fp::command::EventRequest recorded(fp::getProtocolContext(), 0);
+        recorded.commandId = requestId;
+        const auto bytes = received(recorded);
+
+        CommandComponent request(requestId, getCommandDisplayName(requestId), true, false, &context);
+        CommandComponent response(requestId + 1, getCommandDisplayName(requestId), false, true, &context);
+        ASSERT_NE(request.getContent(), nullptr) << requestId;
+        ASSERT_NE(response.getContent(), nullptr) << requestId;
+        request.receiveCommand(bytes);
+        response.receiveCommand(bytes);
+        EXPECT_EQ(response.getPendingRequest(), bytes) << requestId;
+        events.clear();
+        press(*response.getContent());
+        EXPECT_LE(events.getTypes().size(), 1u) << requestId;
+
+        juce::Component pair;
+        pair.setBounds(0, 0, 600, 300);
+        request.setBounds(0, 0, 600, 150);
+        response.setBounds(0, 150, 600, 150);
+        pair.addAndMakeVisible(request);
+        pair.addAndMakeVisible(response);
+        EXPECT_TRUE(uitest::writeArtifact(
+            uitest::render(pair, juce::Colours::black),
+            "inspector-view-" + juce::String(requestId) + "-" + juce::String(requestId + 1) + ".png"))
+            << requestId;
+    }
+}
+
+TEST_F(InspectorTest, FrameLaysOutTwoColumns) {
+    CommandProtocolDebugger debugger;
+    debugger.setBounds(0, 0, 1230, 800);
+    EXPECT_EQ(debugger.getLeftList().getBounds(), juce::Rectangle<int>(10, 20, 600, 770));
+    EXPECT_EQ(debugger.getRightList().getBounds(), juce::Rectangle<int>(620, 20, 600, 770));
+    EXPECT_EQ(debugger.getLeftList().getNumRows(), 19);
+    debugger.showCommand(received(*fc::newAssignedSonocraftReadRequest()));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(debugger, juce::Colours::black), "inspector-frame.png"));
+}

@@ -11,10 +11,15 @@ void CommandSpecificContentComponent::paint(juce::Graphics& g) {
     g.fillRoundedRectangle(getLocalBounds().toFloat(), 5.0f);
     g.setFont(9.0f);
     g.setColour(juce::Colour(0xffe8e8e8));
+    for (const auto& line : getLines())
+        g.drawText(line.text, 5, line.y, getWidth(), 10, juce::Justification::centredLeft, true);
 }
 
-void CommandSpecificContentComponent::drawLine(juce::Graphics& g, const juce::String& text, int y) const {
-    g.drawText(text, 5, y, getWidth(), 10, juce::Justification::centredLeft, true);
+juce::StringArray CommandSpecificContentComponent::getLineTexts() const {
+    juce::StringArray texts;
+    for (const auto& line : getLines())
+        texts.add(line.text);
+    return texts;
 }
 
 }  // namespace developer::inspector

@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <vector>
 
 namespace developer::inspector {
 
@@ -21,15 +22,20 @@ public:
 
     // Every command that reaches the row, whatever its id.
     virtual void showCommand(Bytes bytes) = 0;
-    // The lines the view paints, top first.
-    virtual juce::StringArray getLines() const { return {}; }
+    struct Line {
+        int y;
+        juce::String text;
+    };
+    // The lines the view paints over its panel, top first.
+    virtual std::vector<Line> getLines() const { return {}; }
+    // Their texts alone.
+    juce::StringArray getLineTexts() const;
 
+    // The panel, then the lines.
     void paint(juce::Graphics& g) override;
+    void resized() override {}
 
 protected:
-    // One line of text at y, as every view draws its lines.
-    void drawLine(juce::Graphics& g, const juce::String& text, int y) const;
-
     CommandComponent* owner;
     CommandProtocolDebuggerContext* context;
 };

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace developer::inspector {
 
@@ -27,7 +28,28 @@ class RequestView : public CommandSpecificContentComponent {
 public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
     void showCommand(Bytes) override {}
-    void resized() override {}
+};
+
+// Decodes each passing request of its own id; the lines show what it carried.
+template <typename Request>
+class DecodingRequestView : public CommandSpecificContentComponent {
+public:
+    using CommandSpecificContentComponent::CommandSpecificContentComponent;
+
+    void showCommand(Bytes bytes) override {
+        if (bytes == nullptr)
+            return;
+        const auto& protocol = fp::getProtocolContext();
+        if (fp::command::CommandHeader(protocol, *bytes).commandId != Request::kCommandId)
+            return;
+        Request request(protocol, *bytes);
+        if (decode(request))
+            repaint();
+    }
+
+protected:
+    // True when the view should repaint.
+    virtual bool decode(Request& request) = 0;
 };
 
 // A press answers the row's held request as the played device would and hands
@@ -38,14 +60,12 @@ public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
 
     void showCommand(Bytes) override {}
-    void resized() override {}
     void mouseDown(const juce::MouseEvent&) override { answer(); }
 
 protected:
     // Looks at the decoded answer before it is delivered; false keeps it back.
     virtual bool inspectAnswer(Response&) { return true; }
 
-private:
     void answer() {
         const Bytes pending = owner->getPendingRequest();
         if (pending == nullptr || context->dispatcher == nullptr)
@@ -70,22 +90,33 @@ private:
     }
 };
 
+juce::String inOutLine(int inOut) {
+    switch (inOut) {
+        case 1:
+            return "inOut = 1 (in)";
+        case 0:
+            return "inOut = 0 (out)";
+        case -1:
+            return "inOut = -1 (undefined)";
+        default:
+            return {};
+    }
+}
+
+void addInOutLine(std::vector<CommandSpecificContentComponent::Line>& lines, int inOut) {
+    if (const auto text = inOutLine(inOut); text.isNotEmpty())
+        lines.push_back({3, text});
+}
+
 // Counts how many distinct assigned presets of the answer the played device knows.
 class AssignedSonocraftReadResponseComponent
     : public ResponseView<fc::AssignedSonocraftReadRequest, fc::AssignedSonocraftReadResponse> {
 public:
     using ResponseView::ResponseView;
 
-    juce::StringArray getLines() const override {
-        return {"Number of unique known sonocrafts: " + juce::String(knownCount),
-                "Number of unique unknown sonocrafts: " + juce::String(unknownCount)};
-    }
-
-    void paint(juce::Graphics& g) override {
-        CommandSpecificContentComponent::paint(g);
-        const auto lines = getLines();
-        drawLine(g, lines[0], 3);
-        drawLine(g, lines[1], 12);
+    std::vector<Line> getLines() const override {
+        return {{3, "Number of unique known sonocrafts: " + juce::String(knownCount)},
+                {12, "Number of unique unknown sonocrafts: " + juce::String(unknownCount)}};
     }
 
 private:
@@ -105,18 +136,260 @@ private:
     int unknownCount = -1;
 };
 
+// The preset id a create, read, update or delete request carries.
+template <typename Request>
+class SonocraftIdRequestView : public DecodingRequestView<Request> {
+public:
+    SonocraftIdRequestView(CommandComponent* owner, CommandProtocolDebuggerContext* context, const char* initialId)
+        : DecodingRequestView<Request>(owner, context), sonocraftId(initialId) {}
+
+    std::vector<CommandSpecificContentComponent::Line> getLines() const override {
+        return {{3, "Sonocraft id: " + sonocraftId}};
+    }
+
+private:
+    bool decode(Request& request) override {
+        const auto& argument = request.argument;
+        using Argument = std::decay_t<decltype(argument)>;
+        if constexpr (std::is_same_v<Argument, std::string>)
+            sonocraftId = juce::String(argument);
+        else if constexpr (std::is_same_v<Argument, framework::datamodel::Optional<std::string>>)
+            sonocraftId = argument.hasValue() ? juce::String(argument.get()) : juce::String();
+        else
+            sonocraftId = juce::String(argument.scId);
+        return true;
+    }
+
+    juce::String sonocraftId;
+};
+
+// Delivers only an answer with exactly one preset, and shows its id.
+class SonocraftReadResponseComponent : public ResponseView<fc::SonocraftReadRequest, fc::SonocraftReadResponse> {
+public:
+    using ResponseView::ResponseView;
+
+    std::vector<Line> getLines() const override { return {{3, "Sonocraft id: " + sonocraftId}}; }
+
+private:
+    bool inspectAnswer(fc::SonocraftReadResponse& response) override {
+        if (response.result.size() != 1)
+            return false;
+        sonocraftId = juce::String(response.result.front().scId);
+        return true;
+    }
+
+    juce::String sonocraftId;
+};
+
+// The board, slot and preset of a single-slot board update.
+class BoardUpdateRequestComponent : public DecodingRequestView<fc::BoardUpdateRequest> {
+public:
+    using DecodingRequestView::DecodingRequestView;
+
+    std::vector<Line> getLines() const override {
+        return {{3, "Boardnumber = " + juce::String(boardNumber)},
+                {12, "slotNumber = " + juce::String(slotNumber)},
+                {24, "sonocraftID = " + sonocraftId}};
+    }
+
+private:
+    bool decode(fc::BoardUpdateRequest& request) override {
+        const auto& entity = request.entity;
+        const auto* slot = entity.findChild("slot");
+        if (slot == nullptr || entity.attributes.empty() || entity.writeFields.empty() || slot->attributes.empty())
+            return false;
+        boardNumber = entity.getAttributeInt("number");
+        slotNumber = slot->getAttributeInt("number");
+        if (!request.argument.empty() && !request.argument.back().slots.empty())
+            sonocraftId = juce::String(request.argument.back().slots.back().scId);
+        return true;
+    }
+
+    int boardNumber = -1;
+    int slotNumber = -1;
+    juce::String sonocraftId = "-1";
+};
+
+// The names of the settings groups of the delivered answer.
+class SettingsReadResponseComponent : public ResponseView<fc::SettingsReadRequest, fc::SettingsReadResponse> {
+public:
+    using ResponseView::ResponseView;
+
+    std::vector<Line> getLines() const override {
+        std::vector<Line> lines;
+        for (int i = 0; i < groupNames.size(); ++i)
+            lines.push_back({12 * (i + 1), groupNames[i]});
+        return lines;
+    }
+
+private:
+    bool inspectAnswer(fc::SettingsReadResponse& response) override {
+        groupNames.clear();
+        for (const auto& group : response.result)
+            groupNames.add(juce::String(group.name));
+        return true;
+    }
+
+    juce::StringArray groupNames;
+};
+
+// The keys and values of a single-group "value" update.
+class SettingsUpdateRequestComponent : public DecodingRequestView<fc::SettingsUpdateRequest> {
+public:
+    using DecodingRequestView::DecodingRequestView;
+
+    std::vector<Line> getLines() const override {
+        std::vector<Line> lines;
+        for (int i = 0; i < settingKeys.size(); ++i) {
+            lines.push_back({24 * i, settingKeys[i]});
+            lines.push_back({24 * i + 12, settingValues[i]});
+        }
+        return lines;
+    }
+
+private:
+    bool decode(fc::SettingsUpdateRequest& request) override {
+        const auto& fields = request.entity.writeFields;
+        if (!fields.empty() && fields.back() == "value" && request.argument.size() == 1) {
+            settingKeys.clear();
+            settingValues.clear();
+            for (const auto& setting : request.argument.front().settings) {
+                settingKeys.add(juce::String(setting.key));
+                settingValues.add(juce::String(setting.value));
+            }
+        }
+        return true;
+    }
+
+    juce::StringArray settingKeys;
+    juce::StringArray settingValues;
+};
+
+class MidiPCMappingReadRequestComponent : public DecodingRequestView<fc::MidiPCMappingReadRequest> {
+public:
+    using DecodingRequestView::DecodingRequestView;
+
+    std::vector<Line> getLines() const override {
+        std::vector<Line> lines;
+        addInOutLine(lines, inOut);
+        return lines;
+    }
+
+private:
+    bool decode(fc::MidiPCMappingReadRequest& request) override {
+        inOut = request.entity.getAttributeInt("direction");
+        return true;
+    }
+
+    int inOut = -1;
+};
+
+// Delivers only answers with a mapping; shows the direction of the last one.
+class MidiPCMappingReadResponseComponent
+    : public ResponseView<fc::MidiPCMappingReadRequest, fc::MidiPCMappingReadResponse> {
+public:
+    using ResponseView::ResponseView;
+
+    std::vector<Line> getLines() const override {
+        std::vector<Line> lines;
+        addInOutLine(lines, inOut);
+        return lines;
+    }
+
+private:
+    bool inspectAnswer(fc::MidiPCMappingReadResponse& response) override {
+        if (response.result.empty())
+            return false;
+        const int direction = response.result.back().direction;
+        inOut = direction == 1 || direction == 0 ? direction : -1;
+        return true;
+    }
+
+    int inOut = -1;
+};
+
+// Direction, board, slot and program number of a mapping update or delete.
+template <typename Request>
+class MidiPCMappingRequestView : public DecodingRequestView<Request> {
+public:
+    using DecodingRequestView<Request>::DecodingRequestView;
+
+    std::vector<CommandSpecificContentComponent::Line> getLines() const override {
+        std::vector<CommandSpecificContentComponent::Line> lines;
+        addInOutLine(lines, inOut);
+        lines.push_back({12, "Board =  " + juce::String(board)});
+        lines.push_back({24, "Slot =  " + juce::String(slot)});
+        lines.push_back({36, "pcValue =  " + juce::String(pcValue)});
+        return lines;
+    }
+
+private:
+    bool decode(Request& request) override {
+        if constexpr (std::is_same_v<Request, fc::MidiPCMappingUpdateRequest>) {
+            if (request.argument.size() == 1) {
+                const auto& mapping = request.argument.front();
+                if (mapping.direction == 1 || mapping.direction == 0)
+                    inOut = mapping.direction;
+                board = static_cast<int>(mapping.board);
+                slot = static_cast<int>(mapping.slot);
+                pcValue = mapping.pcvalue;
+            }
+        } else {
+            const auto& entity = request.entity;
+            inOut = entity.getAttributeInt("direction");
+            if (inOut == 1) {
+                pcValue = entity.getAttributeInt("pcvalue");
+                board = -1;
+                slot = -1;
+            } else if (inOut == 0) {
+                pcValue = -1;
+                board = entity.getAttributeInt("board");
+                slot = entity.getAttributeInt("slot");
+            }
+        }
+        return true;
+    }
+
+    int inOut = -1;
+    int board = -1;
+    int slot = -1;
+    int pcValue = -1;
+};
+
+// Only on its own id: repaints.
+template <typename Request>
+class RepaintingRequestView : public DecodingRequestView<Request> {
+public:
+    using DecodingRequestView<Request>::DecodingRequestView;
+
+private:
+    bool decode(Request&) override { return true; }
+};
+
+// Delivers only answers holding at least one control-change mapping.
+class MidiCCMappingReadResponseComponent
+    : public ResponseView<fc::MidiCCMappingReadRequest, fc::MidiCCMappingReadResponse> {
+public:
+    using ResponseView::ResponseView;
+
+private:
+    bool inspectAnswer(fc::MidiCCMappingReadResponse& response) override { return !response.result.empty(); }
+};
+
+using ViewMaker =
+    std::function<std::unique_ptr<CommandSpecificContentComponent>(CommandComponent*, CommandProtocolDebuggerContext*)>;
+
 struct ViewPair {
     int requestId;
     const char* displayName;
-    std::function<std::unique_ptr<CommandSpecificContentComponent>(CommandComponent*, CommandProtocolDebuggerContext*)>
-        makeResponse;
+    ViewMaker makeResponse;
+    ViewMaker makeRequest;
 };
 
-template <typename View>
-std::function<std::unique_ptr<CommandSpecificContentComponent>(CommandComponent*, CommandProtocolDebuggerContext*)>
-make() {
-    return [](CommandComponent* owner, CommandProtocolDebuggerContext* context) {
-        return std::make_unique<View>(owner, context);
+template <typename View, typename... Extra>
+ViewMaker make(Extra... extra) {
+    return [extra...](CommandComponent* owner, CommandProtocolDebuggerContext* context) {
+        return std::make_unique<View>(owner, context, extra...);
     };
 }
 
@@ -124,21 +397,31 @@ const std::vector<ViewPair>& viewTable() {
     static const std::vector<ViewPair> table{
         {4, "Version", make<ResponseView<fp::command::VersionRequest, fp::command::VersionResponse>>()},
         {6, "Event", make<ResponseView<fp::command::EventRequest, fp::command::EventResponse>>()},
-        {30, "SonocraftCreate", make<ResponseView<fc::SonocraftCreateRequest, fc::SonocraftCreateResponse>>()},
-        {32, "SonocraftRead", make<ResponseView<fc::SonocraftReadRequest, fc::SonocraftReadResponse>>()},
-        {34, "SonocraftUpdate", make<ResponseView<fc::SonocraftUpdateRequest, fc::SonocraftUpdateResponse>>()},
-        {36, "SonocraftDelete", make<ResponseView<fc::SonocraftDeleteRequest, fc::SonocraftDeleteResponse>>()},
+        {30, "SonocraftCreate", make<ResponseView<fc::SonocraftCreateRequest, fc::SonocraftCreateResponse>>(),
+         make<SonocraftIdRequestView<fc::SonocraftCreateRequest>>("-1")},
+        {32, "SonocraftRead", make<SonocraftReadResponseComponent>(),
+         make<SonocraftIdRequestView<fc::SonocraftReadRequest>>("")},
+        {34, "SonocraftUpdate", make<ResponseView<fc::SonocraftUpdateRequest, fc::SonocraftUpdateResponse>>(),
+         make<SonocraftIdRequestView<fc::SonocraftUpdateRequest>>("-1")},
+        {36, "SonocraftDelete", make<ResponseView<fc::SonocraftDeleteRequest, fc::SonocraftDeleteResponse>>(),
+         make<SonocraftIdRequestView<fc::SonocraftDeleteRequest>>("-1")},
         {52, "EffectRead", make<ResponseView<fc::EffectReadRequest, fc::EffectReadResponse>>()},
         {54, "EffectUpdate", make<ResponseView<fc::EffectUpdateRequest, fc::EffectUpdateResponse>>()},
-        {64, "BoardUpdate", make<ResponseView<fc::BoardUpdateRequest, fc::BoardUpdateResponse>>()},
-        {92, "SettingsRead", make<ResponseView<fc::SettingsReadRequest, fc::SettingsReadResponse>>()},
-        {94, "SettingsUpdate", make<ResponseView<fc::SettingsUpdateRequest, fc::SettingsUpdateResponse>>()},
-        {102, "MidiPCMappingRead", make<ResponseView<fc::MidiPCMappingReadRequest, fc::MidiPCMappingReadResponse>>()},
+        {64, "BoardUpdate", make<ResponseView<fc::BoardUpdateRequest, fc::BoardUpdateResponse>>(),
+         make<BoardUpdateRequestComponent>()},
+        {92, "SettingsRead", make<SettingsReadResponseComponent>()},
+        {94, "SettingsUpdate", make<ResponseView<fc::SettingsUpdateRequest, fc::SettingsUpdateResponse>>(),
+         make<SettingsUpdateRequestComponent>()},
+        {102, "MidiPCMappingRead", make<MidiPCMappingReadResponseComponent>(),
+         make<MidiPCMappingReadRequestComponent>()},
         {104, "MidiPCMappingUpdate",
-         make<ResponseView<fc::MidiPCMappingUpdateRequest, fc::MidiPCMappingUpdateResponse>>()},
+         make<ResponseView<fc::MidiPCMappingUpdateRequest, fc::MidiPCMappingUpdateResponse>>(),
+         make<MidiPCMappingRequestView<fc::MidiPCMappingUpdateRequest>>()},
         {106, "MidiPCMappingDelete",
-         make<ResponseView<fc::MidiPCMappingDeleteRequest, fc::MidiPCMappingDeleteResponse>>()},
-        {112, "MidiCCMappingRead", make<ResponseView<fc::MidiCCMappingReadRequest, fc::MidiCCMappingReadResponse>>()},
+         make<ResponseView<fc::MidiPCMappingDeleteRequest, fc::MidiPCMappingDeleteResponse>>(),
+         make<MidiPCMappingRequestView<fc::MidiPCMappingDeleteRequest>>()},
+        {112, "MidiCCMappingRead", make<MidiCCMappingReadResponseComponent>(),
+         make<RepaintingRequestView<fc::MidiCCMappingReadRequest>>()},
         {1002, "AssignedSonocraftRead", make<AssignedSonocraftReadResponseComponent>()},
         {1004, "AssignedSonocraftUpdate",
          make<ResponseView<fc::AssignedSonocraftUpdateRequest, fc::AssignedSonocraftUpdateResponse>>()},
@@ -165,7 +448,8 @@ std::unique_ptr<CommandSpecificContentComponent> createCommandView(int commandId
     if (pair == nullptr)
         return nullptr;
     if (commandId == pair->requestId)
-        return std::make_unique<RequestView>(owner, context);
+        return pair->makeRequest != nullptr ? pair->makeRequest(owner, context)
+                                            : std::make_unique<RequestView>(owner, context);
     return pair->makeResponse(owner, context);
 }
 

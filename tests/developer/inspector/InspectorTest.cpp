@@ -55,12 +55,12 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
     press(*row.getContent());  // nothing held: nothing happens
     EXPECT_TRUE(events.getTypes().empty());
 
-    EXPECT_EQ(row.getContent()->getLines()[0], "Number of unique known sonocrafts: -1");
+    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
     EXPECT_TRUE(row.getLed().isRed());
     press(*row.getContent());
     // p1, p2 and p9 assigned (p1 twice); the device knows p1 and p3.
-    EXPECT_EQ(row.getContent()->getLines(),
+    EXPECT_EQ(row.getContent()->getLineTexts(),
               juce::StringArray({"Number of unique known sonocrafts: 1", "Number of unique unknown sonocrafts: 2"}));
     ASSERT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
     const auto entry = events.getEntries().front();
@@ -163,4 +163,55 @@ TEST_F(InspectorTest, FrameLaysOutTwoColumns) {
     EXPECT_EQ(debugger.getLeftList().getNumRows(), 19);
     debugger.showCommand(received(*fc::newAssignedSonocraftReadRequest()));
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(debugger, juce::Colours::black), "inspector-frame.png"));
+}
+
+TEST_F(InspectorTest, RequestViewsShowWhatTheirRequestCarried) {
+    CommandComponent read(32, "SonocraftRead", true, false, &context);
+    read.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
+    EXPECT_EQ(read.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
+
+    CommandComponent remove(36, "SonocraftDelete", true, false, &context);
+    EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: -1"}));
+    remove.receiveCommand(received(fc::SonocraftDeleteRequest(fp::getProtocolContext(), "abc")));
+    EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: abc"}));
+    // Another id leaves it alone.
+    remove.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
+    EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: abc"}));
+
+    CommandComponent board(64, "BoardUpdate", true, false, &context);
+    board.receiveCommand(received(fc::BoardUpdateRequest(fp::getProtocolContext())));
+    EXPECT_EQ(board.getContent()->getLineTexts(),
+              juce::StringArray({"Boardnumber = -1", "slotNumber = -1", "sonocraftID = -1"}));
+
+    CommandComponent update(104, "MidiPCMappingUpdate", true, false, &context);
+    fc::MidiPCMappingUpdateRequest mapping(fp::getProtocolContext(),
+                                           {framework::datamodel::MidiPCMapping(0, 3, 2, 17, 2)});
+    update.receiveCommand(received(mapping));
+    EXPECT_EQ(update.getContent()->getLineTexts(),
+              juce::StringArray({"inOut = -1 (undefined)", "Board =  3", "Slot =  2", "pcValue =  17"}));
+
+    CommandComponent pcDelete(106, "MidiPCMappingDelete", true, false, &context);
+    pcDelete.receiveCommand(received(fc::MidiPCMappingDeleteRequest(fp::getProtocolContext())));
+    EXPECT_EQ(pcDelete.getContent()->getLineTexts()[0], "inOut = -1 (undefined)");
+}
+
+TEST_F(InspectorTest, ReadAnswersAreDeliveredOnlyWhenTheyHoldWhatTheViewNeeds) {
+    // The fake device has no presets and no control-change mappings.
+    CommandComponent presetRead(33, "SonocraftRead", false, true, &context);
+    presetRead.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
+    press(*presetRead.getContent());
+    EXPECT_TRUE(events.getTypes().empty());
+
+    CommandComponent ccRead(113, "MidiCCMappingRead", false, true, &context);
+    ccRead.receiveCommand(received(fc::MidiCCMappingReadRequest(fp::getProtocolContext())));
+    press(*ccRead.getContent());
+    EXPECT_TRUE(events.getTypes().empty());
+
+    // Two presets: still not exactly one.
+    database.presets.resize(2);
+    database.presets[0].scId = "a";
+    database.presets[1].scId = "b";
+    press(*presetRead.getContent());
+    EXPECT_TRUE(events.getTypes().empty());
+    EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
 }

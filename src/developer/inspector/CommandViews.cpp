@@ -376,6 +376,60 @@ private:
     bool inspectAnswer(fc::MidiCCMappingReadResponse& response) override { return !response.result.empty(); }
 };
 
+// The single modifier and parameter a live-preset update touches in layer 1.
+class LiveSonocraftUpdateRequestComponent : public DecodingRequestView<fc::LiveSonocraftUpdateRequest> {
+public:
+    using DecodingRequestView::DecodingRequestView;
+
+    std::vector<Line> getLines() const override {
+        std::vector<Line> lines{{3, "Modifier id (index): " + juce::String(modifierIndex)},
+                                {12, "_potValue: " + juce::String(potValue)},
+                                {24, "Parameter id (curve index): " + juce::String(curveIndex)},
+                                {36, juce::String("_active: ") + (active ? "true" : "false")},
+                                {48, "_effectId: " + juce::String(effectId)},
+                                {60, "_parameterId: " + juce::String(parameterId)},
+                                {72, "_parameterValue: " + juce::String(parameterValue)}};
+        int y = 84;
+        for (const auto value : curvepointValues) {
+            lines.push_back({y, "Curvepoint value: " + juce::String(value)});
+            y += 12;
+        }
+        return lines;
+    }
+
+private:
+    bool decode(fc::LiveSonocraftUpdateRequest& request) override {
+        const auto& layers = request.argument.liveSonocraft.layers;
+        const auto layer = layers.find(framework::datamodel::kLayer1);
+        if (layer == layers.end() || layer->second.modifiers.size() != 1)
+            return true;
+        const auto& section = layer->second.modifiers.front();
+        modifierIndex = section.id;
+        if (section.potmeterValue.hasValue())
+            potValue = section.potmeterValue.get();
+        if (section.parameters.size() == 1) {
+            const auto& parameter = section.parameters.front();
+            curveIndex = static_cast<int32_t>(parameter.id);
+            active = parameter.active;
+            effectId = parameter.effectId;
+            parameterId = parameter.parameterId;
+            curvepointValues = parameter.curvepoints;
+            if (!parameter.parameterValue.empty())
+                parameterValue = parameter.parameterValue.front();
+        }
+        return true;
+    }
+
+    int32_t modifierIndex = -1;
+    int32_t curveIndex = -1;
+    bool active = false;
+    int32_t effectId = -1;
+    int32_t parameterId = -1;
+    uint32_t potValue = 0;
+    int32_t parameterValue = 0;
+    std::vector<int32_t> curvepointValues;
+};
+
 using ViewMaker =
     std::function<std::unique_ptr<CommandSpecificContentComponent>(CommandComponent*, CommandProtocolDebuggerContext*)>;
 
@@ -427,7 +481,8 @@ const std::vector<ViewPair>& viewTable() {
          make<ResponseView<fc::AssignedSonocraftUpdateRequest, fc::AssignedSonocraftUpdateResponse>>()},
         {1012, "LiveSonocraftRead", make<ResponseView<fc::LiveSonocraftReadRequest, fc::LiveSonocraftReadResponse>>()},
         {1014, "LiveSonocraftUpdate",
-         make<ResponseView<fc::LiveSonocraftUpdateRequest, fc::LiveSonocraftUpdateResponse>>()},
+         make<ResponseView<fc::LiveSonocraftUpdateRequest, fc::LiveSonocraftUpdateResponse>>(),
+         make<LiveSonocraftUpdateRequestComponent>()},
     };
     return table;
 }

@@ -215,3 +215,33 @@ TEST_F(InspectorTest, ReadAnswersAreDeliveredOnlyWhenTheyHoldWhatTheViewNeeds) {
     EXPECT_TRUE(events.getTypes().empty());
     EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
 }
+
+TEST_F(InspectorTest, LiveUpdateViewTakesTheSingleModifierOfLayerOne) {
+    using namespace framework::datamodel;
+    CommandComponent row(1014, "LiveSonocraftUpdate", true, false, &context);
+    views::AssignedLiveSonocraft live;
+    SonocraftModifierSection section;
+    section.id = 4;
+    section.parameters.resize(2);
+    live.liveSonocraft.layers[kLayer1].modifiers.push_back(section);
+    row.receiveCommand(received(*fc::newLiveSonocraftUpdateRequest(live)));
+    auto lines = row.getContent()->getLineTexts();
+    EXPECT_EQ(lines[0], "Modifier id (index): 4");
+    EXPECT_EQ(lines[1], "_potValue: 0");  // no potmeter value: unchanged
+    EXPECT_EQ(lines[2], "Parameter id (curve index): -1");
+
+    auto& parameters = live.liveSonocraft.layers[kLayer1].modifiers.front().parameters;
+    parameters.resize(1);
+    parameters[0].id = 2;
+    parameters[0].active = true;
+    parameters[0].effectId = 9;
+    parameters[0].parameterId = 3;
+    parameters[0].curvepoints = {1, 2, 3, 4, 5};
+    live.liveSonocraft.layers[kLayer1].modifiers.front().potmeterValue.set(0xFFFFFFFFu);
+    row.receiveCommand(received(*fc::newLiveSonocraftUpdateRequest(live)));
+    lines = row.getContent()->getLineTexts();
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[1], "_potValue: 4294967295");
+    EXPECT_EQ(lines[3], "_active: true");
+    EXPECT_EQ(lines[11], "Curvepoint value: 5");
+}

@@ -1,6 +1,8 @@
 #include "developer/inspector/CommandViews.h"
 
 #include "app/events/ApplicationMessages.h"
+#include "catalogue/products/CatalogueLookups.h"
+#include "catalogue/products/ProductModelTable.h"
 #include "developer/inspector/CommandComponent.h"
 #include "framework/commandProtocol/CommandHeader.h"
 #include "framework/commandProtocol/EventRequest.h"
@@ -430,6 +432,71 @@ private:
     std::vector<int32_t> curvepointValues;
 };
 
+// The played product's choice (stored in the shared context) and the three
+// protocol numbers of the last answer. Answers only once a product is chosen.
+class VersionResponseComponent : public ResponseView<fp::command::VersionRequest, fp::command::VersionResponse>,
+                                 private juce::ComboBox::Listener {
+public:
+    VersionResponseComponent(CommandComponent* owner, CommandProtocolDebuggerContext* context)
+        : ResponseView(owner, context) {
+        addAndMakeVisible(midiIdSelector);
+        midiIdSelector.setTextWhenNothingSelected("Midi ID");
+        midiIdSelector.addListener(this);
+        const auto& table = catalogue::products::productModelTable();
+        juce::StringArray texts;
+        for (const auto productId : catalogue::products::getSupportedProductIds()) {
+            const auto first = std::find_if(table.begin(), table.end(),
+                                            [productId](const auto& row) { return row.productId == productId; });
+            if (first == table.end() || !first->speaksCommandProtocol)
+                continue;
+            const auto last = std::find_if(table.rbegin(), table.rend(),
+                                           [productId](const auto& row) { return row.productId == productId; });
+            texts.addIfNotAlreadyThere(juce::String(last->productName) + " 0x" + juce::String(productId));
+        }
+        if (texts.size() > 1)
+            texts.sort(false);
+        for (int i = 0; i < texts.size(); ++i)
+            if (texts[i].isNotEmpty())
+                midiIdSelector.addItem(texts[i], i + 1);
+    }
+
+    ~VersionResponseComponent() override { midiIdSelector.removeListener(this); }
+
+    juce::ComboBox& getSelector() { return midiIdSelector; }
+
+    std::vector<Line> getLines() const override {
+        return {{3, "Protocol version: " + juce::String(protocolVersion)},
+                {12, "Datamodel ID: " + juce::String(datamodelId)},
+                {24, "Datamodel version: " + juce::String(datamodelVersion)}};
+    }
+
+    void mouseDown(const juce::MouseEvent&) override {
+        if (context->midiId != CommandProtocolDebuggerContext::kNoMidiId)
+            answer();
+    }
+
+    void resized() override { midiIdSelector.setBounds(static_cast<int>(getWidth() * 0.6), 10, 75, 20); }
+
+private:
+    void comboBoxChanged(juce::ComboBox*) override {
+        const juce::String text = midiIdSelector.getText();
+        const juce::String number = text.contains("0x") ? text.fromFirstOccurrenceOf("0x", false, false) : "";
+        context->setMidiId(static_cast<uint16_t>(number.getIntValue()));
+    }
+
+    bool inspectAnswer(fp::command::VersionResponse& response) override {
+        protocolVersion = response.commandProtocolVersion;
+        datamodelId = response.datamodelId;
+        datamodelVersion = response.datamodelVersion;
+        return true;
+    }
+
+    uint32_t protocolVersion = 0;
+    uint32_t datamodelId = 0;
+    uint32_t datamodelVersion = 0;
+    juce::ComboBox midiIdSelector;
+};
+
 using ViewMaker =
     std::function<std::unique_ptr<CommandSpecificContentComponent>(CommandComponent*, CommandProtocolDebuggerContext*)>;
 
@@ -449,7 +516,7 @@ ViewMaker make(Extra... extra) {
 
 const std::vector<ViewPair>& viewTable() {
     static const std::vector<ViewPair> table{
-        {4, "Version", make<ResponseView<fp::command::VersionRequest, fp::command::VersionResponse>>()},
+        {4, "Version", make<VersionResponseComponent>()},
         {6, "Event", make<ResponseView<fp::command::EventRequest, fp::command::EventResponse>>()},
         {30, "SonocraftCreate", make<ResponseView<fc::SonocraftCreateRequest, fc::SonocraftCreateResponse>>(),
          make<SonocraftIdRequestView<fc::SonocraftCreateRequest>>("-1")},

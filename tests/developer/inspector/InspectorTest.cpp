@@ -245,3 +245,23 @@ TEST_F(InspectorTest, LiveUpdateViewTakesTheSingleModifierOfLayerOne) {
     EXPECT_EQ(lines[3], "_active: true");
     EXPECT_EQ(lines[11], "Curvepoint value: 5");
 }
+
+TEST_F(InspectorTest, VersionViewAnswersOnlyOnceAProductIsChosen) {
+    CommandComponent row(5, "Version", false, true, &context);
+    row.receiveCommand(received(*fp::command::makeVersionRequest()));
+    press(*row.getContent());
+    EXPECT_TRUE(events.getTypes().empty());
+
+    auto* selector = dynamic_cast<juce::ComboBox*>(row.getContent()->getChildComponent(0));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_GT(selector->getNumItems(), 0);
+    for (int i = 0; i < selector->getNumItems(); ++i)
+        EXPECT_TRUE(selector->getItemText(i).contains(" 0x")) << selector->getItemText(i);
+    selector->setSelectedItemIndex(0, juce::sendNotificationSync);
+    const juce::String chosen = selector->getItemText(0).fromFirstOccurrenceOf("0x", false, false);
+    EXPECT_EQ(context.midiId, static_cast<uint16_t>(chosen.getIntValue()));
+
+    press(*row.getContent());
+    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    EXPECT_TRUE(row.getContent()->getLineTexts()[0].startsWith("Protocol version: "));
+}

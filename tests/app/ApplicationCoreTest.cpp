@@ -388,3 +388,15 @@ TEST_F(ApplicationCoreTest, AConnectionOfAProductWithoutAStateDoesNotConnectTheM
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ApplicationCoreTest, AnAckWithTheDisabledEffectsCountsAsBothResponses) {
+    pedal.plugIn();
+    connect([](int) { return std::vector<int>{10, 11}; });
+    deliver(device::SonocraftChangedAckMessage(1, "[]"));
+    EXPECT_TRUE(core->getPendingResponseTypes().empty());
+    EXPECT_TRUE(content.contentEnabled);
+}
+
+}  // namespace

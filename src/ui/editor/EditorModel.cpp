@@ -45,12 +45,16 @@ int EditorModel::commitModifierCurve(const juce::String& id, int curve, const ju
     const int count = curves.getModifierCurvePointCount(id);
     if (count <= 0 || !juce::isPositiveAndBelow(curve, kCurveCount))
         return 0;
+    int written = 0;
     for (int k = 0; k < count; ++k) {
         const int index = curve * count + k;
-        curves.setModifierCurvePoint(id, curve, k,
-                                     juce::isPositiveAndBelow(index, points.size()) ? points[index] : 0.0f);
+        const float value = juce::isPositiveAndBelow(index, points.size()) ? points[index] : 0.0f;
+        if (value < 0.0f || value > 1.0f)
+            continue;
+        curves.setModifierCurvePoint(id, curve, k, value);
+        ++written;
     }
-    return count;
+    return written;
 }
 
 }  // namespace ui::editor

@@ -75,7 +75,8 @@ public:
     }
     // Writes one curve (0 to 2) of the modifier from a view's three curves laid
     // end to end, a missing point as 0. No curve selected (outside 0 to 2) or
-    // a modifier the slot does not have writes nothing. Returns the points written.
+    // a modifier the slot does not have writes nothing; a point outside 0 to 1
+    // (-1: the curve has no target) is left as it is. Returns the points written.
     int commitModifierCurve(const juce::String& id, int curve, const juce::Array<float>& points);
 
 private:

@@ -22,13 +22,13 @@ class ModifierModelIf {
 public:
     virtual ~ModifierModelIf() = default;
 
+    // Curve 0, 1 and 2 laid end to end, each as many points as the modifier has.
+    virtual juce::Array<float> getModifierCurvePoints(const juce::String& id) const = 0;
     virtual void setModifierTargetParameter(const juce::String& id, int curve, int target) = 0;
     virtual int getModifierTargetIndex(const juce::String& id, int curve) const = 0;
     // Nothing changes when the text names no value of the target.
     virtual void setModifierRangeFromText(const juce::String& id, int curve, int point, const juce::String& text) = 0;
     virtual float getModifierRangeValue(const juce::String& id, int curve, int point) const = 0;
-    // fraction is 0 to 1.
-    virtual void setModifierCurvePoint(const juce::String& id, int curve, int point, float fraction) = 0;
     virtual juce::StringArray getModifierCurvePointTexts(const juce::String& id, int curve) const = 0;
     // Display texts of the target's range ends; empty without a target.
     virtual juce::String getModifierTargetMinimumText(const juce::String& id, int curve) const = 0;

@@ -81,6 +81,23 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
     loadPictures(pedalPictures, "exppedalrange", "desktop_png", 5);
 }
 
+std::unique_ptr<ModifierView> ModifierView::fromDescription(const juce::var& tab, ModifierModelIf& modifierModel) {
+    auto view = std::make_unique<ModifierView>(tab["Tab name"].toString(), static_cast<int>(tab["Tab type index"]),
+                                               modifierModel);
+    if (const auto* modifiers = tab["Modifiers"].getArray())
+        for (const auto& modifier : *modifiers) {
+            const auto id = modifier["Modifier id"].toString();
+            view->addModifier(modifierModel.getModifierCurvePoints(id), modifier["Modifier type"].toString(), id);
+        }
+    juce::StringArray names;
+    if (const auto* list = tab["Modifier parameter names"].getArray())
+        for (int i = 0; i < list->size(); ++i)
+            names.add((*list)[i][juce::Identifier(juce::String(i))].toString());
+    view->setParameterNames(names);
+    view->buildControlPanel();
+    return view;
+}
+
 ModifierView::~ModifierView() {
     // Labels and boxes go before the records their listeners read.
     clearPointLabels();
@@ -370,18 +387,6 @@ void ModifierView::setLinearCurve(const juce::String& id, int curve) {
         values.set(j, static_cast<float>(j) / static_cast<float>(n - 1));
     invokeApplicationCommand(kModifierValuesHasChanged);
     repaint();
-}
-
-void ModifierView::commitSelectedCurve() {
-    const int index = getSelectedModifierIndex();
-    if (!juce::isPositiveAndBelow(index, mappings.size()))
-        return;
-    const auto& mapping = mappings.getReference(index);
-    const int curve = getSelectedCurve();
-    const auto& values = mapping.curveValues[curve];
-    for (int i = 0; i < values.size(); ++i)
-        if (values[i] >= 0.0f && values[i] <= 1.0f)
-            model.setModifierCurvePoint(mapping.id, curve, i, values[i]);
 }
 
 void ModifierView::showCurveTexts(const juce::String& id, int c) {

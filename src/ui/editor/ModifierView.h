@@ -23,6 +23,9 @@ public:
     static constexpr int kModifierRadioGroup = 17185;
 
     ModifierView(const juce::String& name, int groupIndex, ModifierModelIf& model);
+    // The view of a "Modifier" tab of the editor layout description, built in
+    // the page's order: modifiers with their curves, names, then the panel.
+    static std::unique_ptr<ModifierView> fromDescription(const juce::var& tab, ModifierModelIf& model);
     ~ModifierView() override;
 
     void addModifier(const juce::Array<float>& curvePoints, const juce::String& type, const juce::String& id);
@@ -45,9 +48,6 @@ public:
     void setLinearCurve(const juce::String& id, int curve);
     void updateSqueezeImage();
     void updateExpressionPedalImage();
-    // Writes the selected curve of the selected modifier into the model;
-    // points without a value (-1) are left as they are.
-    void commitSelectedCurve();
 
     juce::String getName() const { return name; }
     juce::Array<ModifierMapping>& getMappings() { return mappings; }

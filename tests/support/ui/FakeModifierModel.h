@@ -8,12 +8,13 @@
 
 namespace ui::editor::testing {
 
-// The modifier side of the application model with plain fields a test sets;
-// it records the writes it receives.
+// The modifier side of the application model with plain fields a test sets
+// and the targets and points written to it.
 class FakeModifierModel : public ModifierModelIf {
 public:
     using Key = std::pair<juce::String, int>;
 
+    juce::Array<float> getModifierCurvePoints(const juce::String&) const override { return curvePoints; }
     void setModifierTargetParameter(const juce::String& id, int curve, int target) override {
         targets[{id, curve}] = target;
     }
@@ -28,10 +29,6 @@ public:
     float getModifierRangeValue(const juce::String& id, int curve, int point) const override {
         const auto found = points.find(std::make_tuple(id, curve, point));
         return found != points.end() ? found->second : 0.0f;
-    }
-    void setModifierCurvePoint(const juce::String& id, int curve, int point, float fraction) override {
-        points[std::make_tuple(id, curve, point)] = fraction;
-        written.push_back(fraction);
     }
     juce::StringArray getModifierCurvePointTexts(const juce::String&, int) const override { return pointTexts; }
     juce::String getModifierTargetMinimumText(const juce::String&, int) const override { return minimumText; }
@@ -51,7 +48,7 @@ public:
 
     std::map<Key, int> targets;
     std::map<std::tuple<juce::String, int, int>, float> points;
-    std::vector<float> written;
+    juce::Array<float> curvePoints;
     juce::StringArray pointTexts;
     juce::String minimumText;
     juce::String maximumText;

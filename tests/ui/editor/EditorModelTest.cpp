@@ -46,6 +46,15 @@ TEST_F(EditorModelTest, CommitsOnlyTheSelectedCurveAndNothingWithoutOne) {
     EXPECT_EQ(model.commitModifierCurve(id, 2, juce::Array<float>{1.0f}), n);
     EXPECT_NEAR(model.getModifierRangeValue(id, 2, 0), 0.0f, 0.02f);
     EXPECT_NEAR(model.getModifierRangeValue(id, 2, n - 1), 0.0f, 0.02f);
+
+    // A curve a view cleared ("No selection": every point -1) writes nothing.
+    juce::Array<float> cleared;
+    for (int i = 0; i < 3 * n; ++i)
+        cleared.add(i < n ? -1.0f : 0.25f);
+    EXPECT_EQ(model.commitModifierCurve(id, 0, cleared), 0);
+    EXPECT_NEAR(model.getModifierRangeValue(id, 0, 0), 0.5f, 0.02f);
+    EXPECT_EQ(model.commitModifierCurve(id, 1, cleared), n);
+    EXPECT_NEAR(model.getModifierRangeValue(id, 1, 0), 0.25f, 0.02f);
 }
 
 }  // namespace

@@ -95,9 +95,6 @@ TEST_F(ModifierViewTest, NoSelectionClearsTheCurveAndNamesTheNewTarget) {
     EXPECT_EQ(view->getActiveCurve(), 1);
     EXPECT_EQ(view->getSelectedCurve(), 1);
     EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200000, 0x200010}));
-    // The page's commit writes no "no value" points into the model.
-    view->commitSelectedCurve();
-    EXPECT_TRUE(model.written.empty());
 }
 
 TEST_F(ModifierViewTest, ChoosingATargetStraightensTheCurve) {
@@ -106,8 +103,6 @@ TEST_F(ModifierViewTest, ChoosingATargetStraightensTheCurve) {
     EXPECT_EQ(model.getModifierTargetIndex("a", 2), 4);
     EXPECT_EQ(view->getMappings()[0].curveValues[2], curveOf({0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
     EXPECT_EQ(commands.ids, (std::vector<juce::CommandID>{0x200000, 0x200010}));
-    view->commitSelectedCurve();
-    EXPECT_EQ(model.written, (std::vector<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
 
     // Two points: the curve keeps its values, only the target change is told.
     ModifierView two("MAPPING", 0, model);

@@ -2,11 +2,8 @@
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/ModifierView.h"
 
+#include "AppModelFixture.h"
 #include "EditorFixture.h"
-#include "pedal/ManualMessageThread.h"
-#include "storage/StorageFakes.h"
-#include "storage/TemporaryProfile.h"
-#include "storage/TestContentDatabase.h"
 #include "ui/ComponentRendering.h"
 
 namespace ui::editor::testing {
@@ -14,23 +11,13 @@ namespace {
 
 // The adapter over a real application model with a pedalboard whose front
 // panel carries modifiers.
-class AppModelModifierModelTest : public ::testing::Test {
+class AppModelModifierModelTest : public AppModelFixture {
 protected:
-    AppModelModifierModelTest() {
-        resources.add("databaseV1_sqlite3", storage::TestContentDatabase::bytes({}));
-        model::AppModel::Options options;
-        options.dataFolder = profile.getDataFolder();
-        options.messageThread = &thread;
-        options.resources = &resources;
-        options.userAccount = &account;
-        appModel = std::make_unique<model::AppModel>(std::move(options));
+    void SetUp() override {
+        appModel = start();
         appModel->setConnectedProduct(true, kPalisadeV1);
     }
 
-    storage::TemporaryProfile profile;
-    support::pedal::ManualMessageThread thread;
-    storage::FakeResources resources;
-    storage::FakeUserAccount account;
     std::unique_ptr<model::AppModel> appModel;
 };
 

@@ -18,8 +18,9 @@ juce::String runScript(const juce::String& command, const juce::File& folder) {
 }  // namespace
 
 CloudBackend::CloudBackend()
+    // A name of its own per run: test programs running side by side each start a backend.
     : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
-                 .getNonexistentChildFile("sonocraft-cloud-backend", "", false)) {
+                 .getChildFile("sonocraft-cloud-backend-" + juce::Uuid().toString())) {
     startOutput = runScript("start", folder);
     serverUrl = folder.getChildFile("server-url").loadFileAsString().trim();
 }

@@ -75,6 +75,29 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
     EXPECT_EQ(events.getTypes().size(), 2u);
 }
 
+// Answers an assigned-preset read with a response that carries another id.
+class MislabellingHandler : public fp::DeviceRequestHandler {
+public:
+    using DeviceRequestHandler::DeviceRequestHandler;
+    Answer<fc::AssignedSonocraftReadResponse> answer(const fc::AssignedSonocraftReadRequest& request) override {
+        auto response = DeviceRequestHandler::answer(request);
+        if (response != nullptr)
+            response->commandId = 1005;
+        return response;
+    }
+    using DeviceRequestHandler::answer;
+};
+
+TEST_F(InspectorTest, AnAnswerWithAnotherIdIsDropped) {
+    MislabellingHandler mislabelling{database, database, controller};
+    context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, mislabelling);
+    CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
+    row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
+    press(*row.getContent());
+    EXPECT_TRUE(events.getTypes().empty());
+    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
+}
+
 TEST_F(InspectorTest, AFailedReadIsStillAnsweredInKind) {
     CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));

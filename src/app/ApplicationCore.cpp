@@ -113,6 +113,7 @@ ApplicationCore::ApplicationCore(Services services)
         context, kDatamodelId, context->protocolVersion, kAnyHandlerVersion, kDeviceSenderId);
     timers.setCallback([this](int timerId) { timerCallback(timerId); });
     registerHandlers();
+    sonocraftSender.registerHandlers();
 }
 
 ApplicationCore::~ApplicationCore() {

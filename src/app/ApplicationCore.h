@@ -7,6 +7,7 @@
 #include "app/NumberedTimers.h"
 #include "app/ParameterFlush.h"
 #include "app/PedalSenderIf.h"
+#include "app/SonocraftSender.h"
 #include "app/analytics/UsageLogIf.h"
 #include "catalogue/products/CatalogueInitialRequestSource.h"
 #include "device/appcommands/ApplicationSpecificCommandProtocolHandler.h"
@@ -129,6 +130,9 @@ public:
     void beginSend();
 
     void timerCallback(int timerId);
+    // Logs a usage event with the model's dimensions when there is a usage log.
+    void logEvent(const juce::String& name, const juce::StringPairArray& extra = {});
+    SonocraftSender& getSonocraftSender() { return sonocraftSender; }
 
     // The bytes of the version request in every command-protocol probe.
     const framework::commandProtocol::command::VersionRequest& getVersionRequest() const { return *versionRequest; }
@@ -140,7 +144,6 @@ private:
     void registerHandlers();
     void createMidiConnection();
     void ensureClientId();
-    void logEvent(const juce::String& name, const juce::StringPairArray& extra = {});
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);
     void prepareConnectedProduct(model::ProductState& state);
@@ -192,6 +195,7 @@ private:
     std::unique_ptr<DeviceEvents> deviceEvents;
     std::unique_ptr<ProtocolEvents> protocolEvents;
     std::unique_ptr<model::AppController> controller;
+    SonocraftSender sonocraftSender{*this, *this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

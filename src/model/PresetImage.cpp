@@ -46,6 +46,11 @@ juce::MemoryBlock makeSonocraftDataBlock(const SlotPresetModel& slot, uint32_t d
 }
 
 void appendPresetRecord(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
+    appendPresetRecordHeader(out, sonocraft);
+    appendSonocraftData(out, sonocraft);
+}
+
+void appendPresetRecordHeader(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
     if (sonocraft == nullptr)
         return;
     device::appendZeroTerminatedText(out, sonocraft->name);
@@ -53,7 +58,6 @@ void appendPresetRecord(device::ByteArray& out, const appdatabase::BE_Sonocraft:
     device::appendZeroTerminatedText(out, sonocraft->artist != nullptr ? sonocraft->artist->name : juce::String());
     device::appendFixedWidthText(out, sonocraft->creatorId);
     appendWords(out, {sonocraft->effectId});
-    appendSonocraftData(out, sonocraft);
 }
 
 void appendSonocraftData(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {

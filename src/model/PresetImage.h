@@ -29,6 +29,8 @@ juce::MemoryBlock makeSonocraftDataBlock(const SlotPresetModel& slot, uint32_t d
 // Name (zero-terminated), id (32 bytes padded with blanks), artist name,
 // artist id, effect id (4 bytes), then the data blob; nothing for a null record.
 void appendPresetRecord(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft);
+// The record without its data blob.
+void appendPresetRecordHeader(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft);
 void appendSonocraftData(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft);
 
 }  // namespace model

@@ -1,0 +1,135 @@
+#include "ApplicationCoreFixture.h"
+
+#include "app/events/ApplicationMessages.h"
+#include "device/sysex/SysexFrame.h"
+#include "model/events/SendSettingToConnectedProductMessage.h"
+#include "model/events/StoreSonocraftToTargetMessage.h"
+#include "simulation/SimulatedLegacyPedal.h"
+#include "simulation/SimulatedPedalboardDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSingleEffectLegacy = 10;  // ports named "Halcyon Mini"
+constexpr int kPedalboard = 258;         // ports named "Palisade V1"
+constexpr uint8_t kFullResend = 0x1E;
+constexpr uint8_t kParameterValue = 0x0D;
+constexpr uint8_t kPresetSelect = 0x41;
+
+// The core connected to a simulated pedal, with the edited SonoCraft stored
+// as a user SonoCraft and selected in the library.
+class SonocraftSenderTest : public ApplicationCoreFixture {
+protected:
+    ~SonocraftSenderTest() override { core.reset(); }
+
+    void connectAndSelectOwnSonocraft() {
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        juce::String id;
+        core->getController().saveUserSonocraft("Mine", id);
+        ASSERT_TRUE(id.isNotEmpty());
+        appModel->getStorage().setCurrentSonocraft(id);
+        ASSERT_NE(appModel->getStorage().getCurrentSonocraft(), nullptr);
+    }
+
+    int countUsage(const juce::String& name) const {
+        int n = 0;
+        for (const auto& entry : usageLog.getEntries())
+            n += entry.name == name ? 1 : 0;
+        return n;
+    }
+
+    void load() { core->handleMessage(app::SendSonoCraftToPedalMessage()); }
+};
+
+class LegacySingleEffectSendTest : public SonocraftSenderTest {
+protected:
+    simulation::SimulatedLegacyPedal pedal{ports, "Halcyon Mini", kSingleEffectLegacy, 0x00040612};
+};
+
+TEST_F(LegacySingleEffectSendTest, ALoadAsksForAFullResendAndTheNextFlushSendsEveryParameter) {
+    pedal.plugIn();
+    connectAndSelectOwnSonocraft();
+    const int valuesBefore = pedal.countReceived(kParameterValue);
+
+    load();
+    ASSERT_TRUE(pedal.waitForReceived(kFullResend, 1, kWaitMs));
+    advanceAndSettle(300);
+    ASSERT_TRUE(pedal.waitForReceived(kParameterValue, valuesBefore + 1, kWaitMs));
+
+    // The resend request comes first, then the values; the pages stay enabled.
+    const auto frames = pedal.getReceivedFrames();
+    size_t resendAt = frames.size();
+    size_t firstValueAfter = frames.size();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i][device::kCommandOffset] == kFullResend && resendAt == frames.size())
+            resendAt = i;
+        if (frames[i][device::kCommandOffset] == kParameterValue && i > resendAt && firstValueAfter == frames.size())
+            firstValueAfter = i;
+    }
+    EXPECT_LT(resendAt, firstValueAfter);
+    EXPECT_LT(firstValueAfter, frames.size());
+    EXPECT_EQ(pedal.countReceived(kPresetSelect), 0);
+    EXPECT_FALSE(core->isSendInProgress());
+    EXPECT_EQ(countUsage("send sonocraft to pedal"), 1);
+    EXPECT_TRUE(appModel->getProductStates().getCurrentSlotPresetModel()->isLoaded);
+}
+
+TEST_F(LegacySingleEffectSendTest, NothingSelectedOrNotConnectedSendsNothing) {
+    pedal.plugIn();
+    startCore();
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    ASSERT_TRUE(runUntil([this] { return !core->isAwaitingInitialResponses(); }));
+    load();
+    advanceAndSettle(300);
+    EXPECT_EQ(pedal.countReceived(kFullResend), 0);
+    EXPECT_EQ(countUsage("send sonocraft to pedal"), 0);
+}
+
+class PedalboardSendTest : public SonocraftSenderTest {
+protected:
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard};
+};
+
+TEST_F(PedalboardSendTest, ALoadSendsOneLivePresetUpdateAndNoLegacyFrame) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    connectAndSelectOwnSonocraft();
+    const int updatesBefore = pedalboard.countReceived(1014);
+
+    load();
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(1014) > updatesBefore; }));
+    EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
+    EXPECT_FALSE(core->isSendInProgress());
+    EXPECT_EQ(countUsage("send sonocraft to pedal"), 1);
+}
+
+TEST_F(PedalboardSendTest, StoringToTheTargetWritesTheSonocraftToThePedal) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    connectAndSelectOwnSonocraft();
+    const int storesBefore = pedalboard.countReceived(34);
+
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > storesBefore; }));
+    EXPECT_EQ(pedalboard.countReceived(34), storesBefore + 1);
+}
+
+TEST_F(PedalboardSendTest, AnUnknownSettingSendsNothing) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    connectAndSelectOwnSonocraft();
+    const int updatesBefore = pedalboard.countReceived(94);
+    for (const auto& [key, value] : std::vector<std::pair<juce::String, juce::String>>{
+             {"", "x"}, {"no such group", "no such setting"}, {"no such group", ""}})
+        core->handleMessage(model::SendSettingToConnectedProductMessage(key, value));
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.advance(100);
+        clock.runPending();
+    }
+    EXPECT_EQ(pedalboard.countReceived(94), updatesBefore);
+}
+
+}  // namespace

@@ -224,7 +224,10 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
     int count = pointCount;
 
     if (!isPedalGroup(name)) {
-        const auto& type = mappings.getReference(getSelectedModifierIndex()).type;
+        const int selected = getSelectedModifierIndex();
+        // A panel with more controls than records: the extra ones have no curve.
+        const auto type =
+            juce::isPositiveAndBelow(selected, mappings.size()) ? mappings.getReference(selected).type : juce::String();
         if (type == "ToggleSwitch") {
             pictures = &togglePictures;
             y = bottom;

@@ -243,6 +243,15 @@ TEST_F(ModifierViewTest, SqueezeAndPedalPicturesFollowTheModel) {
     EXPECT_EQ(without.getCurveEditor(), nullptr);
 }
 
+TEST_F(ModifierViewTest, APanelWithMoreControlsThanModifiersPaintsWithoutPictures) {
+    frontPanel();
+    auto view = build("MAPPING", {"a"});
+    ASSERT_EQ(view->getModifierButtonCount(), 3);
+    view->getModifierButton(2).setToggleState(true, juce::sendNotificationSync);
+    EXPECT_EQ(view->getSelectedModifierId(), "");
+    EXPECT_TRUE(uitest::render(*view, juce::Colour(0xff0e222c)).isValid());
+}
+
 TEST_F(ModifierViewTest, PaintsNothingOfItsOwnWithoutSelection) {
     ModifierView view("MAPPING", 0, model);
     view.setSize(720, 560);

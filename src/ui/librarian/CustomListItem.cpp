@@ -1,0 +1,97 @@
+#include "ui/librarian/CustomListItem.h"
+
+#include "ui/librarian/SearchResultsList.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+
+namespace librarian {
+
+CustomListItem::CustomListItem(SearchResultsList& list) : content(list), owner(list) {
+    setInterceptsMouseClicks(false, true);
+    addAndMakeVisible(content);
+}
+
+void CustomListItem::setRowContent(const juce::String& contentType, const juce::var& row) {
+    content.setRowData(contentType, row);
+    if (contentType != contentTypes::kBoardsList) {
+        canBeDragged = false;
+        setInterceptsMouseClicks(false, true);
+        content.setInterceptsMouseClicks(false, true);
+        if (listensToChildren)
+            removeMouseListener(this);
+        listensToChildren = false;
+    } else {
+        canBeDragged = row[keys::boardId].toString().isNotEmpty() && static_cast<bool>(row[keys::boardCanBeDragged]);
+        setInterceptsMouseClicks(canBeDragged, true);
+        content.setInterceptsMouseClicks(true, true);
+        if (!listensToChildren)
+            addMouseListener(this, true);
+        listensToChildren = true;
+    }
+    repaint();
+}
+
+void CustomListItem::resized() {
+    content.setBounds(content.getX(), content.getY(), static_cast<int>(getWidth() * 1.6), getHeight());
+}
+
+void CustomListItem::mouseDown(const juce::MouseEvent& event) {
+    mouseDownPosition = event.getEventRelativeTo(&content).getPosition();
+    const auto area = content.getDragArea();
+    const bool inside = mouseDownPosition.x > area.getX() && mouseDownPosition.x < area.getRight() &&
+                        mouseDownPosition.y > area.getY() && mouseDownPosition.y < area.getBottom();
+    if (canBeDragged && inside) {
+        isDragging = true;
+        owner.setDragSource(content.getRowIndex(), content.getBoardId());
+        juce::Desktop::getInstance().beginDragAutoRepeat(40);
+    }
+}
+
+void CustomListItem::mouseDrag(const juce::MouseEvent& event) {
+    if (!isDragging)
+        return;
+    if (auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this)) {
+        container->startDragging(juce::var(kDragDescription), this, juce::ScaledImage(), false, nullptr, &event.source);
+        owner.autoScrollForDrag(event);
+    }
+}
+
+void CustomListItem::mouseUp(const juce::MouseEvent&) {
+    if (isDragging)
+        owner.clearDragSource();
+    isDragging = false;
+}
+
+void CustomListItem::paintOverChildren(juce::Graphics& g) {
+    if (!isDragOver)
+        return;
+    g.setColour(juce::Colours::white.withAlpha(0.5f));
+    g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, getHeight() - 3.0f, 4.0f);
+}
+
+bool CustomListItem::isInterestedInDragSource(const SourceDetails& details) {
+    return details.description.toString() == kDragDescription;
+}
+
+void CustomListItem::itemDragEnter(const SourceDetails&) {
+    isDragOver = true;
+    repaint();
+}
+
+void CustomListItem::itemDragExit(const SourceDetails&) {
+    isDragOver = false;
+    repaint();
+}
+
+void CustomListItem::itemDropped(const SourceDetails& details) {
+    if (details.description.toString() == kDragDescription) {
+        const int source = owner.getDraggedRow();
+        const int target = content.getRowIndex();
+        if (source != target)
+            owner.boardDropped(source, target, content.getContentType(), owner.getDraggedBoardId(),
+                               content.getBoardId());
+    }
+    isDragOver = false;
+    repaint();
+}
+
+}  // namespace librarian

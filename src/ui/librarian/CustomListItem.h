@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/librarian/CustomListItemContentComponent.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace librarian {
+
+class SearchResultsList;
+
+// The row item the list box keeps per visible row: it holds the row's
+// content, decides who takes the row's clicks, and drags and drops board rows.
+class CustomListItem : public juce::Component, public juce::DragAndDropTarget {
+public:
+    static constexpr const char* kDragDescription = "CustomListItem";
+
+    explicit CustomListItem(SearchResultsList& owner);
+
+    void setRowContent(const juce::String& contentType, const juce::var& row);
+    CustomListItemContentComponent& getContent() { return content; }
+    bool isDragArmed() const { return isDragging; }
+    bool isDraggedOver() const { return isDragOver; }
+
+    void resized() override;
+    void mouseDown(const juce::MouseEvent& event) override;
+    void mouseDrag(const juce::MouseEvent& event) override;
+    void mouseUp(const juce::MouseEvent& event) override;
+    void paintOverChildren(juce::Graphics& g) override;
+
+    bool isInterestedInDragSource(const SourceDetails& details) override;
+    void itemDragEnter(const SourceDetails& details) override;
+    void itemDragMove(const SourceDetails&) override {}
+    void itemDragExit(const SourceDetails& details) override;
+    void itemDropped(const SourceDetails& details) override;
+
+private:
+    bool isDragging = false;
+    bool canBeDragged = false;
+    bool isDragOver = false;
+    bool listensToChildren = false;
+    juce::Point<int> mouseDownPosition;
+    CustomListItemContentComponent content;
+    SearchResultsList& owner;
+};
+
+}  // namespace librarian

@@ -1,0 +1,492 @@
+#include "ui/librarian/CustomListItemContentComponent.h"
+
+#include "ui/librarian/SearchResultsList.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/DownscaledImage.h"
+#include "ui/lookandfeel/Fonts.h"
+
+namespace librarian {
+namespace {
+
+const juce::Colour kCard{0xff16323f};
+const juce::Colour kConnected{0xff67c7ea};
+const juce::Colour kText{0xffe2e2e2};
+const juce::Colour kDisabledText{0xff35454d};
+const juce::Colour kArtistPlaceholder{0xff445b65};
+const juce::Colour kBoardDark{0xff0e222c};
+
+juce::Image loadImage(const juce::String& path) {
+    if (path.isEmpty() || path.endsWith("/") || !juce::File::isAbsolutePath(path))
+        return {};
+    return juce::ImageFileFormat::loadFrom(juce::File(path));
+}
+
+juce::Image centredSquare(const juce::Image& image) {
+    if (!image.isValid())
+        return {};
+    const int side = juce::jmin(image.getWidth(), image.getHeight());
+    return image.getClippedImage({(image.getWidth() - side) / 2, (image.getHeight() - side) / 2, side, side});
+}
+
+juce::Image scaled(const juce::Image& image, int width, int scale) {
+    return image.isValid() ? ui::createDownscaledImage(image, width, scale) : juce::Image();
+}
+
+float aspectOf(const juce::Image& image, float fallback) {
+    return image.isValid() ? static_cast<float>(image.getWidth()) / static_cast<float>(image.getHeight()) : fallback;
+}
+
+void drawWithin(juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h) {
+    if (image.isValid())
+        g.drawImageWithin(image, x, y, w, h, juce::RectanglePlacement::centred);
+}
+
+}  // namespace
+
+CustomListItemContentComponent::CustomListItemContentComponent(SearchResultsList& list) : owner(list) {
+    animator.addChangeListener(this);
+}
+
+CustomListItemContentComponent::~CustomListItemContentComponent() {
+    animator.removeChangeListener(this);
+    animator.cancelAllAnimations(false);
+}
+
+void CustomListItemContentComponent::setRowData(const juce::String& type, const juce::var& row) {
+    if (type.isEmpty() || row == rowData)
+        return;
+    ++buildCount;
+    contentType = type;
+    rowData = row;
+    boardId = {};
+    slots.clear();
+    primaryText = row[keys::primaryText].toString();
+    secondaryText = row[keys::secondaryText].toString();
+    isDisabled = row[keys::sonocraftEffectDisabled];
+    // A reused row never shows another row's picture.
+    productImage = productImageScaled = artistImage = artistImageSquare = artistImageScaled = {};
+    mainImage = mainImageScaled = secondImage = secondImageScaled = {};
+    isForConnectedProduct = row[keys::isForConnectedProduct];
+    browseConfiguration = row[keys::browseConfiguration].toString();
+    isMultiple = row[keys::isMultiple];
+    isMultieffectVersion = row[keys::isMultieffectVersion];
+    isMultieffect = row[keys::isMultieffect];
+    showSecondImage = false;
+    imageScale = secondImageScale = 1.0f;
+    const juce::String productPath = row[isMultiple ? keys::productPancake : keys::productImage].toString();
+    const juce::String effectPath = row[isMultiple ? keys::effectPancake : keys::effectIcon].toString();
+
+    if (type == contentTypes::kSonocraftList) {
+        artistImage = loadImage(row[keys::artistImage].toString());
+        juce::String mainPath = productPath;
+        if (!isMultieffectVersion && isMultieffect) {
+            if (browseConfiguration == "ByProduct") {
+                mainPath = effectPath;
+            } else if (browseConfiguration == "ByArtist" && !isMultiple) {
+                showSecondImage = true;
+            }
+        }
+        mainImage = loadImage(mainPath);
+        artistImageSquare = centredSquare(artistImage);
+        if (showSecondImage)
+            secondImage = loadImage(effectPath);
+        if (isMultieffect && browseConfiguration != "ByArtist") {
+            imageScale = secondImageScale = 0.8f;
+        } else {
+            secondImageScale = 1.09f;
+        }
+    } else if (type == contentTypes::kUserSonocraftList) {
+        mainImage = loadImage(isMultieffectVersion || !isMultieffect ? productPath : effectPath);
+        imageScale = secondImageScale = isMultieffect == isMultieffectVersion ? 1.0f : 0.8f;
+    } else if (type == contentTypes::kProductList) {
+        productImage = loadImage(row[keys::productImage].toString());
+    } else if (type == contentTypes::kArtistList) {
+        artistImage = loadImage(row[keys::artistImage].toString());
+        artistImageSquare = centredSquare(artistImage);
+    } else if (type == contentTypes::kEffectList) {
+        mainImage = loadImage(row[keys::effectIcon].toString());
+    } else if (type == contentTypes::kBoardsList) {
+        buildBoard(row);
+    }
+
+    if (type == contentTypes::kUserSonocraftList) {
+        if (renameButton != nullptr && copyButton == nullptr)
+            removeButtons();
+        addUserButtons();
+        settingsButton->setEnabled(row[keys::settingsButtonIsEnabled]);
+        menuWidth = kUserMenuWidth;
+    } else if (type == contentTypes::kBoardsList && boardId.isNotEmpty() && secondaryText.isNotEmpty()) {
+        if (copyButton != nullptr)
+            removeButtons();
+        addBoardButtons();
+        menuWidth = kBoardMenuWidth;
+    } else {
+        removeButtons();
+        setTopLeftPosition(0, getY());
+    }
+
+    if (owner.getOpenRow() == rowIndex && menuWidth > 0 &&
+        (settingsButton != nullptr || type == contentTypes::kBoardsList)) {
+        setTopLeftPosition(-menuWidth, getY());
+        if (settingsButton != nullptr)
+            settingsButton->setToggleState(true, juce::dontSendNotification);
+    } else if (owner.getOpenRow() >= 0 && getX() < 0) {
+        closeAtOnce();
+    }
+    resized();
+    repaint();
+}
+
+void CustomListItemContentComponent::buildBoard(const juce::var& row) {
+    boardId = row[keys::boardId].toString();
+    hasTwoSlotsInABMode = row[keys::boardHasTwoSlotsInABMode];
+    isActiveBoard = row[keys::isActiveBoard];
+    canBeDragged = row[keys::boardCanBeDragged];
+    const juce::String slot = row[keys::boardABActiveSlot].toString();
+    activeSlot = isActiveBoard && hasTwoSlotsInABMode ? (slot == "A" ? 1 : slot == "B" ? 2 : 0) : 0;
+    if (const auto* items = row[keys::boardItems].getArray(); items != nullptr && boardId.isNotEmpty())
+        slots.addArray(*items);
+}
+
+void CustomListItemContentComponent::removeButtons() {
+    settingsButton.reset();
+    renameButton.reset();
+    copyButton.reset();
+    deleteButton.reset();
+    menuWidth = 0;
+}
+
+void CustomListItemContentComponent::ensureSettingsButton(juce::Colour dots) {
+    if (settingsButton == nullptr) {
+        settingsButton = std::make_unique<ui::ListSettingsButton>("3 dots");
+        settingsButton->setClickingTogglesState(true);
+        settingsButton->onClick = [this] { settingsButtonClicked(); };
+        addAndMakeVisible(*settingsButton);
+    }
+    settingsButton->dotColour = dots;
+}
+
+void CustomListItemContentComponent::addUserButtons() {
+    ensureSettingsButton(kText);
+    addMenuButton(renameButton, "Rename", [this] {
+        storeDialogValues();
+        owner.getOwner().showRenameDialog();
+    });
+    addMenuButton(copyButton, "Copy", [this] {
+        storeDialogValues();
+        owner.getOwner().showCopyDialog();
+    });
+    addMenuButton(deleteButton, "Delete", [this] { owner.getOwner().showDeleteDialog(); });
+}
+
+void CustomListItemContentComponent::addBoardButtons() {
+    ensureSettingsButton(kBoardDark);
+    settingsButton->setEnabled(true);
+    addMenuButton(renameButton, "Rename", [this] {
+        owner.setBoardIdForRename(rowData[keys::boardId].toString());
+        owner.setBoardNameForRename(rowData[keys::boardName].toString());
+        owner.getOwner().showBoardRenameDialog();
+    });
+}
+
+void CustomListItemContentComponent::storeDialogValues() {
+    const juce::String id = rowData[keys::sonocraftId].toString();
+    owner.setSonocraftNameForDialog(owner.getOwner().getSonocraftName(id));
+    owner.setModelIdForDialog(owner.getOwner().getSonocraftModelId(id));
+}
+
+void CustomListItemContentComponent::resized() {
+    const int w = static_cast<int>(getWidth() / 1.6);
+    const int h = getHeight();
+    const int b = h - 3;
+    const float c = static_cast<float>(h - 3);
+    const int scale = ui::getWholeDisplayScale(*this);
+    if (contentType == contentTypes::kSonocraftList) {
+        artistImageScaled = scaled(artistImageSquare, static_cast<int>(0.8f * c) - 2, scale);
+        const int width = static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(c * secondImageScale));
+        mainImageScaled = scaled(mainImage, width, scale);
+        if (showSecondImage)
+            secondImageScaled = scaled(secondImage, width, scale);
+    } else if (contentType == contentTypes::kUserSonocraftList) {
+        mainImageScaled = scaled(
+            mainImage, static_cast<int>(static_cast<int>(c * secondImageScale) * aspectOf(mainImage, 1.0f)), scale);
+        if (deleteButton != nullptr) {
+            settingsButton->setBounds(w - b - 6, 0, b, b);
+            renameButton->setBounds(settingsButton->getRight() + 10, 0, b, b);
+            copyButton->setBounds(renameButton->getRight() + 3, 0, b, b);
+            deleteButton->setBounds(copyButton->getRight() + 3, 0, b, b);
+        }
+    } else if (contentType == contentTypes::kProductList) {
+        productImageScaled = scaled(productImage, static_cast<int>(aspectOf(productImage, 1.0f) * c), scale);
+    } else if (contentType == contentTypes::kArtistList) {
+        artistImageScaled = scaled(artistImageSquare, static_cast<int>(0.8f * c) - 2, scale);
+    } else if (contentType == contentTypes::kEffectList) {
+        mainImageScaled =
+            scaled(mainImage, static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(0.8f * c)), scale);
+    } else if (contentType == contentTypes::kBoardsList) {
+        if (settingsButton != nullptr && renameButton != nullptr) {
+            settingsButton->setBounds(w - h - 3, 0, h - 3, h - 3);
+            renameButton->setBounds(settingsButton->getRight() + 10, 0, h - 3, h - 3);
+        }
+        dragArea = settingsButton != nullptr ? juce::Rectangle<int>(0, 0, settingsButton->getX(), h)
+                                             : juce::Rectangle<int>(0, 0, w, h);
+    }
+}
+
+void CustomListItemContentComponent::paintTexts(juce::Graphics& g, int x, int width, juce::Colour colour,
+                                                int yShift) const {
+    const int h = getHeight();
+    const int boxHeight = h / 2 - static_cast<int>(0.075 * h);
+    g.setColour(colour);
+    ui::setBoldSansFont20(g);
+    g.drawText(primaryText, x, static_cast<int>(h / 5.5) - 3 + yShift, width, boxHeight,
+               juce::Justification::centredLeft, true);
+    ui::setSansFont12(g, false);
+    g.drawText(secondaryText, x, static_cast<int>(h / 2.1) - 3 + yShift, width, boxHeight,
+               juce::Justification::centredLeft, true);
+}
+
+void CustomListItemContentComponent::paint(juce::Graphics& g) {
+    if (rowData.isVoid())
+        return;
+    const int w = static_cast<int>(getWidth() / 1.6);
+    const int h = getHeight();
+    const float d = static_cast<float>(h - 3);
+    const auto card = [&] {
+        g.setColour(kCard);
+        g.fillRoundedRectangle(3.0f, 0.0f, w - 3.0f, d, 4.0f);
+    };
+    const auto border = [&] {
+        g.setColour(kConnected);
+        g.drawRoundedRectangle(3.0f, 1.0f, w - 4.0f, d, 4.0f, 2.0f);
+    };
+    const juce::Colour dimmed = isDisabled ? kDisabledText : kText;
+    const bool showBorder = isForConnectedProduct && !isDisabled;
+
+    if (contentType == contentTypes::kSonocraftList) {
+        const int s1 = static_cast<int>(d * imageScale);
+        const int s2 = static_cast<int>(d * secondImageScale);
+        const int i = static_cast<int>(0.8f * d) - 2;
+        if (!isDisabled)
+            card();
+        drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2) - s1 / 2,
+                   static_cast<int>(s1 * aspectOf(mainImage, 1.0f)), s1);
+        if (showBorder)
+            border();
+        if (showSecondImage)
+            drawWithin(g, secondImageScaled, 3 + static_cast<int>(i / 2.3), static_cast<int>(d / 2) - s2 / 2, s2, s2);
+        const juce::Rectangle<float> circle(0.7f * s2 + 3.0f, d / 2 - i / 2, static_cast<float>(i),
+                                            static_cast<float>(i));
+        paintArtistCircle(g, circle, {static_cast<int>(0.7 * s2 + 3.5), static_cast<int>(d / 2 - i / 2) + 1, i, i});
+        paintTexts(g, static_cast<int>(0.7 * s2 + 12 + i), static_cast<int>(0.7 * w), dimmed, 0);
+    } else if (contentType == contentTypes::kUserSonocraftList) {
+        const int s2 = static_cast<int>(d * secondImageScale);
+        const int width = static_cast<int>(s2 * aspectOf(mainImage, 1.0f));
+        if (!isDisabled)
+            card();
+        drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2 - s2 / 2), width, s2);
+        if (showBorder)
+            border();
+        paintTexts(g, static_cast<int>(width + (isMultieffect ? 7.5 : 9.0)), static_cast<int>(0.7 * w), dimmed, 0);
+    } else if (contentType == contentTypes::kEffectList) {
+        const int e = static_cast<int>(0.8f * d);
+        const int width = static_cast<int>(e * aspectOf(mainImage, 1.357f));
+        if (!isDisabled)
+            card();
+        drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2 - e / 2), width, e);
+        paintTexts(g, static_cast<int>(width + 7.5), static_cast<int>(0.78 * w), dimmed, 0);
+        if (showBorder)
+            border();
+    } else if (contentType == contentTypes::kProductList) {
+        card();
+        const int width = static_cast<int>(aspectOf(productImage, 1.0f) * d);
+        drawWithin(g, productImageScaled, 3, 0, width, static_cast<int>(d));
+        if (isForConnectedProduct)
+            border();
+        paintTexts(g, productImage.isValid() ? static_cast<int>(width + 9.0) : 71, static_cast<int>(0.77 * w), kText,
+                   0);
+    } else if (contentType == contentTypes::kArtistList) {
+        g.setColour(kCard);
+        g.fillRoundedRectangle(3.5f, 0.0f, w - 3.5f, h - 3.5f, 4.0f);
+        const int i = static_cast<int>(0.8 * (h - 3.5)) - 2;
+        const float y = (h - 3.5f) / 2 - i / 2 + 3.5f - 4.0f;
+        const juce::Rectangle<float> circle(14.0f, y, static_cast<float>(i), static_cast<float>(i));
+        paintArtistCircle(g, circle, {14, static_cast<int>(y), i, i});
+        paintTexts(g, static_cast<int>(i + 24.5), static_cast<int>(0.67 * w), kText, -1);
+    } else if (contentType == contentTypes::kBoardsList) {
+        paintBoard(g);
+    }
+}
+
+void CustomListItemContentComponent::paintArtistCircle(juce::Graphics& g, juce::Rectangle<float> circle,
+                                                       juce::Rectangle<int> imageBox) const {
+    g.setColour(kArtistPlaceholder);
+    g.fillEllipse(circle);
+    if (!artistImageScaled.isValid())
+        return;
+    juce::Graphics::ScopedSaveState state(g);
+    juce::Path clip;
+    clip.addRoundedRectangle(circle, circle.getWidth() / 2.0f);
+    g.reduceClipRegion(clip);
+    drawWithin(g, artistImageScaled, imageBox.getX(), imageBox.getY(), imageBox.getWidth(), imageBox.getHeight());
+}
+
+void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
+    const int w = static_cast<int>(getWidth() / 1.6);
+    const int h = getHeight();
+    const int c = static_cast<int>(0.075 * h);
+    const int number = rowIndex + 1;
+    if (boardId.isEmpty()) {
+        g.setColour(kDisabledText);
+        g.fillRoundedRectangle(3.0f, 0.0f, w - 3.0f, h - 3.0f, 4.0f);
+        g.setColour(kBoardDark);
+        ui::setSansFont16(g, true);
+        g.drawText(juce::String(number), 9, 2, w, 20 - c, juce::Justification::centredLeft, true);
+        return;
+    }
+    const int barWidth = settingsButton != nullptr ? static_cast<int>((w - 3) * 0.9) : w - 10;
+    const int b = h - 3;
+    g.setColour(juce::Colours::white);
+    g.fillRoundedRectangle(3.0f, 0.0f, w - 4.0f, h - 3.0f, 4.0f);
+    g.setColour(juce::Colours::black);
+    g.fillRoundedRectangle(6.0f, 0.34f * b, static_cast<float>(barWidth), 0.6f * b, 3.0f);
+    ui::setSansFont16(g, true);
+    g.drawText(juce::String(number), 9, 2, w, 20 - c, juce::Justification::centredLeft, true);
+    const int nameX = number <= 9 ? 22 : number <= 99 ? 30 : 38;
+    ui::setSansFont12(g, true);
+    g.drawText(secondaryText.toUpperCase(), nameX, 3, 307 - nameX, 20 - c, juce::Justification::centred, true);
+    if (canBeDragged) {
+        juce::Path arrows;
+        arrows.addTriangle(323, 5, 327, 9, 319, 9);
+        arrows.addTriangle(319, 11, 327, 11, 323, 15);
+        g.fillPath(arrows);
+    }
+    const int n = slots.size();
+    if (n == 0)
+        return;
+    const int boxWidth = static_cast<int>((barWidth - 4.0 * (n - 1)) / n);
+    const int boxHeight = static_cast<int>(0.6 * b);
+    const int boxY = static_cast<int>(0.34 * b);
+    bool allEmpty = true;
+    for (int k = 0; k < n; ++k) {
+        const juce::var& slot = slots.getReference(k);
+        const juce::String id = slot[keys::boardSonocraftId].toString();
+        allEmpty = allEmpty && id.isEmpty();
+        if (id == "-1")
+            continue;
+        const juce::Rectangle<int> box(6 + k * (boxWidth + 4), boxY, boxWidth, boxHeight);
+        const juce::String name1 = slot[keys::boardSonocraftEffectDisplayName1].toString().toUpperCase();
+        const juce::String name2 = slot[keys::boardSonocraftEffectDisplayName2].toString().toUpperCase();
+        g.setColour(juce::Colours::white);
+        if (n == 1) {
+            g.setFont(ui::getEffectName2Font().withHeight(14.0f));
+            g.drawText(name1 + " " + name2 + ": " + slot[keys::boardSonocraftName].toString(), box.getX() + 3,
+                       box.getY() + static_cast<int>(0.16 * boxHeight), boxWidth - 6, static_cast<int>(0.4 * boxHeight),
+                       juce::Justification::centred, true);
+        } else {
+            g.setFont(ui::getSonocraftEffectNameFont().withHeight(6.5f));
+            g.drawText(name1, box.getX() + 3, box.getY() + static_cast<int>(0.13 * boxHeight), boxWidth - 6,
+                       static_cast<int>(0.4 * boxHeight), juce::Justification::centred, true);
+            g.setFont(ui::getEffectName2Font().withHeight(9.5f));
+            g.drawText(name2, box.getX() + 3, box.getY() + static_cast<int>(0.35 * boxHeight), boxWidth - 6,
+                       static_cast<int>(0.4 * boxHeight), juce::Justification::centred, true);
+        }
+        const int f = box.getY() + static_cast<int>(0.7 * boxHeight);
+        const int gh = static_cast<int>(0.125 * boxHeight);
+        const int half = (boxWidth - 2) / 2;
+        const auto colour1 =
+            juce::Colour(static_cast<juce::uint32>(static_cast<juce::int64>(slot[keys::boardSonocraftEffectColour1])));
+        const auto colour2 =
+            juce::Colour(static_cast<juce::uint32>(static_cast<juce::int64>(slot[keys::boardSonocraftEffectColour2])));
+        const int x0 = box.getX() + 1;
+        g.setColour(colour1);
+        g.fillRect(x0, f, half, gh);
+        g.fillRect(x0 + half, f + gh, half, gh);
+        g.setColour(colour2);
+        g.fillRect(x0, f + gh, half, gh);
+        g.fillRect(x0 + half, f, half, gh);
+    }
+    if (allEmpty) {
+        g.setColour(juce::Colours::white);
+        g.setFont(ui::getEffectName2Font().withHeight(9.5f));
+        g.drawText("EMPTY BOARD", 6, 20, 321, 40, juce::Justification::centred, true);
+    }
+    if (isActiveBoard && hasTwoSlotsInABMode && n == 2) {
+        g.setColour(kBoardDark);
+        ui::setSansFont12(g, true);
+        g.drawText("A", 6, 2, boxWidth, 20 - c, juce::Justification::centred, true);
+        g.drawText("B", 6 + boxWidth + 4, 2, boxWidth, 20 - c, juce::Justification::centred, true);
+        if (activeSlot > 0) {
+            g.setColour(kConnected);
+            g.drawRoundedRectangle(
+                juce::Rectangle<float>(6.0f + (activeSlot - 1) * (boxWidth + 4), static_cast<float>(boxY),
+                                       static_cast<float>(boxWidth), static_cast<float>(boxHeight)),
+                4.0f, 2.0f);
+        }
+    }
+}
+
+void CustomListItemContentComponent::settingsButtonClicked() {
+    const int prev = owner.getOpenRow();
+    const bool on = settingsButton != nullptr && settingsButton->getToggleState();
+    if (on) {
+        openMenuAnimated();
+        if (prev >= 0 && prev != rowIndex)
+            owner.closeRowSettings(prev);
+        owner.setOpenRow(rowIndex);
+    } else {
+        closeMenuAnimated();
+        if (prev >= 0 && prev != rowIndex)
+            owner.closeRowSettings(prev);
+        owner.clearOpenRow();
+    }
+}
+
+void CustomListItemContentComponent::openMenuAnimated() {
+    animator.animateComponent(this, getBounds().withX(-menuWidth), 1.0f, 200, false, 1.0, 1.0);
+}
+
+void CustomListItemContentComponent::closeMenuAnimated() {
+    const int width = getWidth() + (isMarkedDeleted && owner.hasOneRowMoreThanFits() ? kExtraWidthOnDelete : 0);
+    animator.animateComponent(this, getBounds().withX(0).withWidth(width), 1.0f, 200, false, 1.0, 1.0);
+}
+
+void CustomListItemContentComponent::closeSettings() {
+    closeMenuAnimated();
+    if (isSettingsOn())
+        settingsButton->setToggleState(false, juce::dontSendNotification);
+}
+
+void CustomListItemContentComponent::closeAtOnce() {
+    animator.cancelAnimation(this, false);
+    setTopLeftPosition(0, getY());
+    if (isSettingsOn())
+        settingsButton->setToggleState(false, juce::dontSendNotification);
+}
+
+void CustomListItemContentComponent::animateDeletion() {
+    if (!isSettingsOn())
+        return;
+    if (auto* item = getParentComponent()) {
+        animator.animateComponent(item, item->getBounds().withY(-item->getHeight()), 20.0f, 300, false, 1.0, 2.0);
+    }
+    isMarkedDeleted = true;
+    idToDelete = owner.getSelectedUserSonocraftId();
+    closeAtOnce();
+    owner.clearOpenRow();
+}
+
+void CustomListItemContentComponent::finishAnimations() {
+    animator.cancelAllAnimations(true);
+    animator.dispatchPendingMessages();
+}
+
+void CustomListItemContentComponent::changeListenerCallback(juce::ChangeBroadcaster*) {
+    if (animator.isAnimating() || !isMarkedDeleted)
+        return;
+    isMarkedDeleted = false;
+    owner.getOwner().deleteUserSonocraftAsync(idToDelete);
+    idToDelete = {};
+}
+
+}  // namespace librarian

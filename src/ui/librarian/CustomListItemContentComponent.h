@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ui/pages/ListRowImageButton.h"
+#include "ui/pages/ListSettingsButton.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <memory>
+
+namespace librarian {
+
+class SearchResultsList;
+
+// What one result row shows: texts, pictures and, for user presets and
+// boards, a settings button whose menu slides in from the right. It is 1.6
+// times as wide as its row; the part beyond the row holds the menu.
+class CustomListItemContentComponent : public juce::Component, public juce::ChangeListener {
+public:
+    static constexpr int kUserMenuWidth = 195;
+    static constexpr int kBoardMenuWidth = 65;
+    static constexpr int kExtraWidthOnDelete = 25;
+
+    explicit CustomListItemContentComponent(SearchResultsList& owner);
+    ~CustomListItemContentComponent() override;
+
+    void setRowData(const juce::String& contentType, const juce::var& row);
+    void setRowIndex(int row) { rowIndex = row; }
+    int getRowIndex() const { return rowIndex; }
+    const juce::String& getContentType() const { return contentType; }
+    const juce::String& getBoardId() const { return boardId; }
+    bool getCanBeDragged() const { return canBeDragged; }
+    juce::Rectangle<int> getDragArea() const { return dragArea; }
+    int getMenuWidth() const { return menuWidth; }
+    bool isMarkedForDeletion() const { return isMarkedDeleted; }
+    int getBuildCount() const { return buildCount; }
+
+    juce::Button* getSettingsButton() { return settingsButton.get(); }
+    juce::Button* getRenameButton() { return renameButton.get(); }
+    bool isSettingsOn() const { return settingsButton != nullptr && settingsButton->getToggleState(); }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback(juce::ChangeBroadcaster*) override;
+
+    void settingsButtonClicked();
+    void openMenuAnimated();
+    void closeMenuAnimated();
+    void closeSettings();
+    void animateDeletion();
+    // Every running slide jumps to its end and its end is reported now.
+    void finishAnimations();
+    // Content back at x = 0 at once, button off, nothing told.
+    void closeAtOnce();
+
+private:
+    void removeButtons();
+    void addUserButtons();
+    void addBoardButtons();
+    void buildBoard(const juce::var& row);
+    void paintTexts(juce::Graphics& g, int x, int width, juce::Colour colour, int yShift) const;
+    void paintBoard(juce::Graphics& g) const;
+    // The grey placeholder circle with the artist's picture clipped into it.
+    void paintArtistCircle(juce::Graphics& g, juce::Rectangle<float> circle, juce::Rectangle<int> imageBox) const;
+    void ensureSettingsButton(juce::Colour dots);
+    // Creates the button when missing; the action is set every time, as a
+    // reused button may have served another kind of row.
+    template <typename ButtonType>
+    void addMenuButton(std::unique_ptr<ButtonType>& button, const char* name, std::function<void()> action) {
+        if (button == nullptr) {
+            button = std::make_unique<ButtonType>(name);
+            addAndMakeVisible(*button);
+        }
+        button->onClick = std::move(action);
+    }
+    // The name and model the rename and copy dialogs start from.
+    void storeDialogValues();
+
+    SearchResultsList& owner;
+    juce::String contentType;
+    juce::var rowData;
+    int menuWidth = 0;
+    juce::String primaryText, secondaryText;
+    bool isDisabled = false;
+    bool isForConnectedProduct = false;
+    juce::String browseConfiguration;
+    bool isMultiple = false, isMultieffectVersion = false, isMultieffect = false;
+    bool showSecondImage = false;
+    float imageScale = 1.0f, secondImageScale = 1.0f;
+    juce::Image productImage, productImageScaled;
+    juce::Image artistImage, artistImageSquare, artistImageScaled;
+    juce::Image mainImage, mainImageScaled;
+    juce::Image secondImage, secondImageScaled;
+    // Board rows.
+    juce::String boardId;
+    bool hasTwoSlotsInABMode = false;
+    int activeSlot = 0;
+    bool isActiveBoard = false;
+    juce::Array<juce::var> slots;
+    bool canBeDragged = false;
+    juce::Rectangle<int> dragArea;
+
+    std::unique_ptr<ui::ListSettingsButton> settingsButton;
+    std::unique_ptr<ui::RenameButton> renameButton;
+    std::unique_ptr<ui::CopyButton> copyButton;
+    std::unique_ptr<ui::DeleteButton> deleteButton;
+    int rowIndex = -1;
+    juce::ComponentAnimator animator;
+    bool isMarkedDeleted = false;
+    // The preset the slide-out deletes, taken when the delete was confirmed.
+    juce::String idToDelete;
+    int buildCount = 0;
+};
+
+}  // namespace librarian

@@ -1,0 +1,191 @@
+#include "ui/librarian/SearchResultsList.h"
+
+#include "ui/librarian/CustomListItem.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+
+namespace librarian {
+
+SearchResultsList::SearchResultsList(ResultListOwnerIf& listOwner) : owner(listOwner) {}
+
+SearchResultsList::~SearchResultsList() {
+    if (listBox != nullptr)
+        listBox->setModel(nullptr);
+}
+
+void SearchResultsList::setContent(const juce::String& listDescriptionJson) {
+    const juce::var description = juce::JSON::parse(listDescriptionJson);
+    contentType = description[keys::contentType].toString();
+    const bool isProductList = contentType == contentTypes::kProductList;
+    if (isProductList)
+        connectedProductRow = -1;
+    if (const auto* items = description[keys::items].getArray()) {
+        const juce::ScopedWriteLock lock(rowsLock);
+        rows.clearQuick();
+        for (const auto& item : *items) {
+            if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
+                connectedProductRow = rows.size();
+            rows.add(item);
+        }
+    }
+    if (listBox != nullptr) {
+        listBox->updateContent();
+        listBox->deselectAllRows();
+        listBox->repaint();
+    } else {
+        listBox = std::make_unique<juce::ListBox>(juce::String(), this);
+        addAndMakeVisible(*listBox);
+    }
+    if (isProductList)
+        scrollToConnectedProduct();
+    resized();
+}
+
+void SearchResultsList::scrollToConnectedProduct() {
+    const int rowHeight = listBox->getRowHeight();
+    if (listBox->getHeight() <= 0 || rowHeight <= 0 || rowHeight >= listBox->getHeight() || connectedProductRow == -1)
+        return;
+    const int fit = listBox->getViewport()->getViewHeight() / rowHeight;
+    const int n = rows.size();
+    if (connectedProductRow >= fit) {
+        const int target = connectedProductRow < n - fit ? connectedProductRow + fit - 1 : n - 1;
+        listBox->scrollToEnsureRowIsOnscreen(target);
+    } else {
+        listBox->scrollToEnsureRowIsOnscreen(0);
+    }
+}
+
+juce::var SearchResultsList::getRow(int row) const {
+    return juce::isPositiveAndBelow(row, rows.size()) ? rows.getReference(row) : juce::var();
+}
+
+int SearchResultsList::getNumRows() {
+    const juce::ScopedReadLock lock(rowsLock);
+    return rows.size();
+}
+
+juce::Component* SearchResultsList::refreshComponentForRow(int row, bool, juce::Component* existing) {
+    auto* item = dynamic_cast<CustomListItem*>(existing);
+    if (item == nullptr && existing != nullptr)
+        delete existing;
+    if (item == nullptr && row < rows.size())
+        item = new CustomListItem(*this);
+    if (item == nullptr || row >= rows.size())
+        return item;
+    item->getContent().setRowIndex(row);
+    item->setRowContent(contentType, rows.getReference(row));
+    return item;
+}
+
+void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent&) {
+    if (contentType == contentTypes::kBoardsList)
+        return;
+    if (openRow >= 0)
+        closeRowSettings(openRow);
+    owner.rowClicked(row);
+    repaint();
+}
+
+void SearchResultsList::resized() {
+    if (listBox == nullptr)
+        return;
+    listBox->setRowHeight(kRowHeight);
+    listBox->getViewport()->setSingleStepSizes(20, kRowHeight);
+    listBox->updateContent();
+    listBox->setBounds(0, 0, getWidth(), juce::jmax(0, getHeight() - 50));
+}
+
+CustomListItem* SearchResultsList::getItemForRow(int row) const {
+    if (listBox == nullptr)
+        return nullptr;
+    return dynamic_cast<CustomListItem*>(listBox->getComponentForRowNumber(row));
+}
+
+void SearchResultsList::closeRowSettings(int row) {
+    if (auto* item = getItemForRow(row); item != nullptr && item->getContent().isSettingsOn())
+        item->getContent().closeSettings();
+    openRow = -1;
+}
+
+void SearchResultsList::closeAllRowSettings() {
+    for (int row = 0; row < getNumRows(); ++row)
+        closeRowSettings(row);
+}
+
+void SearchResultsList::setOpenRow(int row) {
+    openRow = row;
+    if (row >= 0 && contentType != contentTypes::kBoardsList)
+        storeSelectedUserSonocraftId();
+}
+
+void SearchResultsList::storeSelectedUserSonocraftId() {
+    const juce::var row = getRow(openRow);
+    const juce::String id = row[keys::sonocraftId].toString();
+    selectedUserSonocraftId = id.isNotEmpty() && static_cast<bool>(row[keys::isUser]) ? id : juce::String();
+}
+
+void SearchResultsList::animateRowDeletion() {
+    for (int row = 0; row < getNumRows(); ++row)
+        if (auto* item = getItemForRow(row); item != nullptr && item->getContent().isSettingsOn())
+            item->getContent().animateDeletion();
+}
+
+double SearchResultsList::getScrollFraction() const {
+    if (listBox == nullptr)
+        return 0.0;
+    const auto* viewport = listBox->getViewport();
+    const int range = rows.size() * listBox->getRowHeight() - viewport->getViewHeight();
+    return range > 0 ? static_cast<double>(viewport->getViewPositionY()) / range : 0.0;
+}
+
+void SearchResultsList::setScrollFraction(double fraction) {
+    if (listBox == nullptr)
+        return;
+    auto* viewport = listBox->getViewport();
+    const int range = rows.size() * listBox->getRowHeight() - viewport->getViewHeight();
+    viewport->setViewPosition(viewport->getViewPositionX(), juce::jmax(0, juce::roundToInt(range * fraction)));
+}
+
+void SearchResultsList::boardDropped(int sourceRow, int targetRow, const juce::String& targetContentType,
+                                     const juce::String& dragged, const juce::String& targetBoardId) {
+    owner.boardDropped(sourceRow, targetRow, targetContentType, dragged, targetBoardId);
+}
+
+void SearchResultsList::autoScrollForDrag(const juce::MouseEvent& event) {
+    if (listBox == nullptr)
+        return;
+    const auto position = event.getEventRelativeTo(this).getPosition();
+    listBox->getViewport()->autoScroll(position.x, position.y, 20, 120);
+}
+
+bool SearchResultsList::hasOneRowMoreThanFits() const {
+    return listBox != nullptr && rows.size() == getListHeight() / getRowHeight() + 1;
+}
+
+void SearchResultsList::enableListClicks() {
+    if (listBox != nullptr)
+        listBox->setInterceptsMouseClicks(true, true);
+}
+
+void SearchResultsList::disableListClicks() {
+    if (listBox != nullptr)
+        listBox->setInterceptsMouseClicks(false, false);
+}
+
+void SearchResultsList::setDragSource(int row, const juce::String& boardId) {
+    draggedRow = row;
+    draggedBoardId = boardId;
+}
+
+void SearchResultsList::clearDragSource() {
+    setDragSource(-1, {});
+}
+
+int SearchResultsList::getListHeight() const {
+    return listBox != nullptr ? listBox->getHeight() : 0;
+}
+
+int SearchResultsList::getRowHeight() const {
+    return listBox != nullptr ? listBox->getRowHeight() : kRowHeight;
+}
+
+}  // namespace librarian

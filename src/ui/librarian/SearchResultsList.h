@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/librarian/ResultListOwnerIf.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace librarian {
+
+class CustomListItem;
+
+// The scrolling list of the librarian pane: one level of the browser at a
+// time, from the pane's list description. The list box builds row items for
+// the visible rows only, so long lists scroll as cheaply as short ones.
+// Message thread only; rowsLock guards the rows while they are replaced.
+class SearchResultsList : public juce::Component, public juce::ListBoxModel, public juce::DragAndDropContainer {
+public:
+    static constexpr int kRowHeight = 65;
+
+    explicit SearchResultsList(ResultListOwnerIf& owner);
+    ~SearchResultsList() override;
+
+    ResultListOwnerIf& getOwner() { return owner; }
+
+    void setContent(const juce::String& listDescriptionJson);
+    const juce::String& getContentType() const { return contentType; }
+    // A void object for an index outside the rows.
+    juce::var getRow(int row) const;
+
+    int getNumRows() override;
+    void paintListBoxItem(int, juce::Graphics&, int, int, bool) override {}
+    juce::Component* refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) override;
+    void listBoxItemClicked(int row, const juce::MouseEvent&) override;
+
+    void resized() override;
+
+    void closeRowSettings(int row);
+    void closeAllRowSettings();
+    void setOpenRow(int row);
+    int getOpenRow() const { return openRow; }
+    void clearOpenRow() { openRow = -1; }
+    const juce::String& getSelectedUserSonocraftId() const { return selectedUserSonocraftId; }
+
+    // Slides the row whose menu is open out of the list; its preset (the id
+    // stored when the menu was opened) is deleted when the slide ends.
+    void animateRowDeletion();
+
+    double getScrollFraction() const;
+    void setScrollFraction(double fraction);
+
+    void boardDropped(int sourceRow, int targetRow, const juce::String& targetContentType,
+                      const juce::String& draggedBoardId, const juce::String& targetBoardId);
+    void autoScrollForDrag(const juce::MouseEvent& event);
+    bool hasOneRowMoreThanFits() const;
+    void enableListClicks();
+    void disableListClicks();
+
+    void setDragSource(int row, const juce::String& boardId);
+    void clearDragSource();
+    int getDraggedRow() const { return draggedRow; }
+    const juce::String& getDraggedBoardId() const { return draggedBoardId; }
+
+    void setBoardIdForRename(const juce::String& id) { boardIdForRename = id; }
+    void setBoardNameForRename(const juce::String& name) { boardNameForRename = name; }
+    const juce::String& getBoardIdForRename() const { return boardIdForRename; }
+    const juce::String& getBoardNameForRename() const { return boardNameForRename; }
+    void setSonocraftNameForDialog(const juce::String& name) { sonocraftNameForDialog = name; }
+    void setModelIdForDialog(int id) { modelIdForDialog = id; }
+    const juce::String& getSonocraftNameForDialog() const { return sonocraftNameForDialog; }
+    int getModelIdForDialog() const { return modelIdForDialog; }
+
+    int getListHeight() const;
+    int getRowHeight() const;
+    juce::ListBox* getListBox() { return listBox.get(); }
+    // The row item the list box shows for a row; null when it is not visible.
+    CustomListItem* getItemForRow(int row) const;
+
+private:
+    void storeSelectedUserSonocraftId();
+    void scrollToConnectedProduct();
+
+    ResultListOwnerIf& owner;
+    juce::ReadWriteLock rowsLock;
+    std::unique_ptr<juce::ListBox> listBox;
+    juce::String contentType;
+    juce::Array<juce::var> rows;
+    int openRow = -1;
+    juce::String selectedUserSonocraftId;
+    juce::String boardIdForRename, boardNameForRename;
+    juce::String sonocraftNameForDialog;
+    int modelIdForDialog = -1;
+    int connectedProductRow = -1;
+    int draggedRow = -1;
+    juce::String draggedBoardId;
+};
+
+}  // namespace librarian

@@ -1,0 +1,195 @@
+#include "RecordingListOwner.h"
+
+#include "ui/ComponentRendering.h"
+#include "ui/librarian/CustomListItem.h"
+#include "ui/librarian/SearchResultsList.h"
+
+#include <gtest/gtest.h>
+
+using librarian::CustomListItemContentComponent;
+using librarian::SearchResultsList;
+
+namespace {
+
+class ResultRowsTest : public ::testing::Test {
+protected:
+    juce::ScopedJuceInitialiser_GUI gui;
+    juce::TemporaryFile folder;
+    RecordingListOwner owner;
+    SearchResultsList list{owner};
+
+    void SetUp() override { ASSERT_TRUE(folder.getFile().createDirectory()); }
+
+    // A plain picture of one colour, as the content folder holds them.
+    juce::String picture(const juce::String& name, juce::Colour colour, int w = 80, int h = 80) {
+        juce::Image image(juce::Image::ARGB, w, h, true);
+        juce::Graphics(image).fillAll(colour);
+        const auto file = folder.getFile().getChildFile(name + ".png");
+        juce::FileOutputStream out(file);
+        juce::PNGImageFormat().writeImageToStream(image, out);
+        return file.getFullPathName();
+    }
+
+    // A row content laid out as the list lays it out in a 400 px row.
+    std::unique_ptr<CustomListItemContentComponent> build(const juce::String& type, const juce::var& row,
+                                                          int index = 0) {
+        auto content = std::make_unique<CustomListItemContentComponent>(list);
+        content->setRowIndex(index);
+        content->setBounds(0, 0, 640, SearchResultsList::kRowHeight);
+        content->setRowData(type, row);
+        return content;
+    }
+
+    juce::Image renderRow(CustomListItemContentComponent& content) {
+        return uitest::render(content, juce::Colour(0xff0e222c));
+    }
+};
+
+TEST_F(ResultRowsTest, ALibraryRowChoosesItsPicturesByBrowseConfiguration) {
+    const auto product = picture("product", juce::Colours::red);
+    const auto effect = picture("effect", juce::Colours::lime);
+    const auto row = [&](const char* configuration) {
+        return makeRow({{"Browse configuration", configuration},
+                        {"Is multieffect", true},
+                        {"Product img", product},
+                        {"Effect icon", effect}});
+    };
+    // By artist: the product picture with the effect icon beside it.
+    auto byArtist = build("Sonocraft list items", row("ByArtist"));
+    const auto artistImage = renderRow(*byArtist);
+    EXPECT_TRUE(uitest::isNear(artistImage.getPixelAt(8, 31), juce::Colours::red));
+    EXPECT_TRUE(uitest::isNear(artistImage.getPixelAt(40, 31), juce::Colours::lime));
+    // By product: only the effect icon, at 0.8 of the row.
+    auto byProduct = build("Sonocraft list items", row("ByProduct"));
+    const auto productImage = renderRow(*byProduct);
+    EXPECT_TRUE(uitest::isNear(productImage.getPixelAt(8, 31), juce::Colours::lime));
+    EXPECT_FALSE(uitest::isNear(productImage.getPixelAt(8, 3), juce::Colours::lime));
+}
+
+TEST_F(ResultRowsTest, TheSameRowObjectIsNotBuiltTwice) {
+    const auto row = makeRow({{"Primary text", "One"}});
+    auto content = build("Product list items", row);
+    content->setRowData("Product list items", row);
+    EXPECT_EQ(content->getBuildCount(), 1);
+    content->setRowData("", makeRow({{"Primary text", "Two"}}));
+    EXPECT_EQ(content->getBuildCount(), 1);
+}
+
+TEST_F(ResultRowsTest, AReusedRowNeverShowsTheEarlierPicture) {
+    auto content = build("Product list items", makeRow({{"Product img", picture("p", juce::Colours::red)}}));
+    content->setRowData("Product list items", makeRow({{"Product img", ""}}));
+    EXPECT_FALSE(uitest::isNear(renderRow(*content).getPixelAt(20, 31), juce::Colours::red));
+}
+
+TEST_F(ResultRowsTest, MenusByKind) {
+    auto user = build("User Sonocraft list items",
+                      makeRow({{"Sonocraft id", "u1"}, {"Is user", true}, {"SettingsButtonIsEnabled", false}}));
+    ASSERT_NE(user->getSettingsButton(), nullptr);
+    EXPECT_FALSE(user->getSettingsButton()->isEnabled());
+    EXPECT_EQ(user->getMenuWidth(), 195);
+
+    user->getRenameButton()->onClick();
+    EXPECT_EQ(list.getSonocraftNameForDialog(), "Name of u1");
+    EXPECT_EQ(list.getModelIdForDialog(), 7);
+
+    // Reused for a product row: no buttons.
+    user->setRowData("Product list items", makeRow({{"Primary text", "P"}}));
+    EXPECT_EQ(user->getSettingsButton(), nullptr);
+
+    auto board =
+        build("Boards list items", makeRow({{"Board id", "b1"}, {"Board name", "Gig"}, {"Secondary text", "Gig"}}));
+    ASSERT_NE(board->getRenameButton(), nullptr);
+    EXPECT_EQ(board->getMenuWidth(), 65);
+    board->getRenameButton()->onClick();
+    EXPECT_EQ(list.getBoardIdForRename(), "b1");
+    EXPECT_EQ(list.getBoardNameForRename(), "Gig");
+    EXPECT_EQ(owner.dialogs, juce::StringArray({"rename", "board rename"}));
+
+    // No name: no menu.
+    auto unnamed = build("Boards list items", makeRow({{"Board id", "b2"}}));
+    EXPECT_EQ(unnamed->getSettingsButton(), nullptr);
+    EXPECT_EQ(unnamed->getDragArea(), juce::Rectangle<int>(0, 0, 400, SearchResultsList::kRowHeight));
+}
+
+juce::var slot(const juce::String& id, const juce::String& name1, const juce::String& name2, juce::uint32 c1,
+               juce::uint32 c2) {
+    return makeRow({{"Board sonocraft id", id},
+                    {"Board sonocraft name", "Preset " + id},
+                    {"Board sonocraft effect display name 1", name1},
+                    {"Board sonocraft effect display name 2", name2},
+                    {"Board sonocraft effect colour1", static_cast<juce::int64>(c1)},
+                    {"Board sonocraft effect colour2", static_cast<juce::int64>(c2)}});
+}
+
+juce::String shotRows() {
+    juce::Array<juce::var> boards;
+    juce::Array<juce::var> slots{
+        slot("s1", "Tape", "Delay", 0xff3aa0ff, 0xff1b5e9a), slot("s2", "Plate", "Reverb", 0xffe0b030, 0xff8a5a10),
+        slot("s3", "Optical", "Comp", 0xff50c878, 0xff1f6b3a), slot("", "", "", 0xff000000, 0xff000000)};
+    boards.add(makeRow({{"Board id", "b1"},
+                        {"Board name", "Sunday set"},
+                        {"Secondary text", "Sunday set"},
+                        {"Board can be dragged", true},
+                        {"Board items", slots}}));
+    juce::Array<juce::var> ab{slot("s4", "Fuzz", "Drive", 0xffff5533, 0xff992211),
+                              slot("s5", "Spring", "Reverb", 0xff9966ff, 0xff442288)};
+    boards.add(makeRow({{"Board id", "b2"},
+                        {"Board name", "Lead"},
+                        {"Secondary text", "Lead"},
+                        {"Board can be dragged", true},
+                        {"IsActiveBoard", true},
+                        {"Board has two slots in A/B mode", true},
+                        {"Board two slot A/B mode active slot", "B"},
+                        {"Board items", ab}}));
+    juce::Array<juce::var> empty{slot("", "", "", 0, 0), slot("", "", "", 0, 0)};
+    boards.add(
+        makeRow({{"Board id", "b3"}, {"Board name", "Spare"}, {"Secondary text", "Spare"}, {"Board items", empty}}));
+    boards.add(makeRow({{"Board id", ""}}));
+    return makeListJson("Boards list items", boards);
+}
+
+TEST_F(ResultRowsTest, ScreenshotsOfTheRowKinds) {
+    const auto product = picture("pedal", juce::Colour(0xffb0b8c0), 120, 80);
+    const auto artist = picture("artist", juce::Colour(0xffd08060));
+    juce::Array<juce::var> products;
+    for (int i = 0; i < 7; ++i)
+        products.add(makeRow({{"Primary text", "Product " + juce::String(i + 1)},
+                              {"Secondary text", juce::String(3 + i) + " sonocrafts"},
+                              {"Product img", i % 2 == 0 ? product : juce::String()},
+                              {"Is for connected product", i == 1}}));
+    list.setBounds(0, 0, 400, 7 * SearchResultsList::kRowHeight + 50);
+    list.setContent(makeListJson("Product list items", products));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_products.png"));
+
+    juce::Array<juce::var> presets;
+    for (int i = 0; i < 4; ++i)
+        presets.add(makeRow({{"Primary text", "Preset " + juce::String(i + 1)},
+                             {"Secondary text", "Artist " + juce::String(i + 1)},
+                             {"Browse configuration", "ByArtist"},
+                             {"Product img", product},
+                             {"Artist img", artist},
+                             {"SonoCraft effect disabled", i == 3},
+                             {"Is for connected product", i == 0}}));
+    list.setContent(makeListJson("Sonocraft list items", presets));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_presets.png"));
+
+    list.setContent(shotRows());
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_boards.png"));
+}
+
+TEST_F(ResultRowsTest, FourSlotsFillTheBarWithGaps) {
+    juce::Array<juce::var> slots;
+    for (int i = 0; i < 4; ++i)
+        slots.add(slot("s" + juce::String(i), "A", "B", 0xffff0000, 0xff0000ff));
+    auto board =
+        build("Boards list items",
+              makeRow({{"Board id", "b1"}, {"Board name", "x"}, {"Secondary text", "x"}, {"Board items", slots}}));
+    board->setBounds(0, 0, 480, SearchResultsList::kRowHeight);  // a 300 px row
+    const auto image = renderRow(*board);
+    // Box k at 6 + k * 67, 63 wide; the checker's top left is colour 1.
+    const int y = static_cast<int>(0.34 * 62) + static_cast<int>(0.7 * static_cast<int>(0.6 * 62)) + 1;
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(6 + k * 67 + 3, y), juce::Colours::red)) << k;
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "RecordingListOwner.h"
+
+#include "ui/librarian/CustomListItem.h"
+#include "ui/librarian/SearchResultsList.h"
+
+#include <gtest/gtest.h>
+
+using librarian::SearchResultsList;
+
+namespace {
+
+juce::MouseEvent mouseAt(juce::Component& component, float x, float y) {
+    const juce::Point<float> at(x, y);
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                            &component, &component, juce::Time(), at, juce::Time(), 1, false);
+}
+
+juce::String productList(int count, std::initializer_list<int> connected) {
+    juce::Array<juce::var> items;
+    for (int i = 0; i < count; ++i) {
+        const bool isConnected = std::find(connected.begin(), connected.end(), i) != connected.end();
+        items.add(makeRow({{"Primary text", "Product " + juce::String(i)}, {"Is for connected product", isConnected}}));
+    }
+    return makeListJson("Product list items", items);
+}
+
+juce::String userList(int count) {
+    juce::Array<juce::var> items;
+    for (int i = 0; i < count; ++i)
+        items.add(makeRow({{"Primary text", "Preset " + juce::String(i)},
+                           {"Sonocraft id", "u" + juce::String(i)},
+                           {"Is user", true},
+                           {"SettingsButtonIsEnabled", true}}));
+    return makeListJson("User Sonocraft list items", items);
+}
+
+juce::String boardList() {
+    juce::Array<juce::var> items;
+    for (int i = 0; i < 3; ++i)
+        items.add(makeRow({{"Board id", "b" + juce::String(i)},
+                           {"Board name", "Board " + juce::String(i)},
+                           {"Secondary text", "Board " + juce::String(i)},
+                           {"Board can be dragged", true}}));
+    return makeListJson("Boards list items", items);
+}
+
+class SearchResultsListTest : public ::testing::Test {
+protected:
+    juce::ScopedJuceInitialiser_GUI gui;
+    RecordingListOwner owner;
+    SearchResultsList list{owner};
+
+    // Five rows visible: the list box is 50 px shorter than the list.
+    void showRows(const juce::String& json) {
+        list.setContent(json);
+        list.setBounds(0, 0, 400, 5 * SearchResultsList::kRowHeight + 50);
+        list.setContent(json);
+    }
+
+    int topRow() { return list.getListBox()->getViewport()->getViewPositionY() / SearchResultsList::kRowHeight; }
+
+    // What a click on the row's settings button does (the button toggles first).
+    void openMenu(int row) {
+        auto& content = list.getItemForRow(row)->getContent();
+        content.getSettingsButton()->setToggleState(true, juce::dontSendNotification);
+        content.settingsButtonClicked();
+    }
+
+    juce::Button& settingsOf(int row) {
+        auto* item = list.getItemForRow(row);
+        EXPECT_NE(item, nullptr);
+        return *item->getContent().getSettingsButton();
+    }
+};
+
+TEST_F(SearchResultsListTest, TheConnectedProductEndsAtTheTopWhenEnoughRowsFollow) {
+    showRows(productList(30, {12}));
+    EXPECT_EQ(topRow(), 12);
+
+    // Near the end the last row is shown at the bottom instead.
+    showRows(productList(30, {27}));
+    EXPECT_EQ(topRow(), 25);
+
+    // A connected product already in view shows the top of the list.
+    showRows(productList(30, {2}));
+    EXPECT_EQ(topRow(), 0);
+
+    // The later of two flagged rows decides.
+    showRows(productList(30, {3, 14}));
+    EXPECT_EQ(topRow(), 14);
+}
+
+TEST_F(SearchResultsListTest, WithoutAConnectedProductTheScrollPositionStays) {
+    showRows(productList(30, {}));
+    list.setScrollFraction(0.5);
+    const int before = list.getListBox()->getViewport()->getViewPositionY();
+    list.setContent(productList(30, {}));
+    EXPECT_EQ(list.getListBox()->getViewport()->getViewPositionY(), before);
+}
+
+TEST_F(SearchResultsListTest, TheScrollFractionRoundTrips) {
+    EXPECT_EQ(list.getScrollFraction(), 0.0);
+    showRows(productList(30, {}));
+    for (const double fraction : {0.0, 0.25, 0.5, 0.8, 1.0}) {
+        list.setScrollFraction(fraction);
+        EXPECT_NEAR(list.getScrollFraction(), fraction, 1.0 / (25 * SearchResultsList::kRowHeight)) << fraction;
+    }
+    // A list that fits reports 0.
+    showRows(productList(3, {}));
+    EXPECT_EQ(list.getScrollFraction(), 0.0);
+}
+
+TEST_F(SearchResultsListTest, TextWithoutItemsKeepsTheRows) {
+    showRows(productList(30, {}));
+    for (const juce::String bad : {"no json", "{\"Content type\": \"Product list items\"}", "{\"Items\": 3}"}) {
+        list.setContent(bad);
+        EXPECT_EQ(list.getNumRows(), 30) << bad;
+    }
+    EXPECT_TRUE(list.getRow(30).isVoid());
+    EXPECT_TRUE(list.getRow(-1).isVoid());
+}
+
+TEST_F(SearchResultsListTest, CountingRowsLeavesTheDialogNameAlone) {
+    showRows(userList(4));
+    list.setSonocraftNameForDialog("Kept");
+    EXPECT_EQ(list.getNumRows(), 4);
+    EXPECT_EQ(list.getSonocraftNameForDialog(), "Kept");
+}
+
+TEST_F(SearchResultsListTest, OpeningAMenuClosesTheOneThatWasOpen) {
+    showRows(userList(6));
+    openMenu(1);
+    ASSERT_EQ(list.getOpenRow(), 1);
+    EXPECT_EQ(list.getSelectedUserSonocraftId(), "u1");
+
+    openMenu(3);
+    EXPECT_EQ(list.getOpenRow(), 3);
+    EXPECT_EQ(list.getSelectedUserSonocraftId(), "u3");
+    EXPECT_FALSE(settingsOf(1).getToggleState());
+    EXPECT_TRUE(settingsOf(3).getToggleState());
+
+    // A click on a row closes the open menu and reaches the pane.
+    list.listBoxItemClicked(4, mouseAt(list, 0.0f, 0.0f));
+    EXPECT_EQ(list.getOpenRow(), -1);
+    EXPECT_FALSE(settingsOf(3).getToggleState());
+    EXPECT_EQ(owner.clicks, std::vector<int>({4}));
+}
+
+TEST_F(SearchResultsListTest, ADeleteRemovesExactlyTheConfirmedPreset) {
+    showRows(userList(6));
+    auto& content = list.getItemForRow(3)->getContent();
+    openMenu(3);
+    list.animateRowDeletion();
+    EXPECT_TRUE(content.isMarkedForDeletion());
+    EXPECT_EQ(list.getOpenRow(), -1);
+    EXPECT_TRUE(owner.deleted.isEmpty());
+
+    // Another menu opens while the row slides out.
+    auto& other = list.getItemForRow(1)->getContent();
+    openMenu(1);
+    ASSERT_EQ(list.getSelectedUserSonocraftId(), "u1");
+
+    content.finishAnimations();
+    other.finishAnimations();
+    EXPECT_EQ(owner.deleted, juce::StringArray({"u3"}));
+    EXPECT_FALSE(content.isMarkedForDeletion());
+}
+
+TEST_F(SearchResultsListTest, ADeletionWithoutAnOpenMenuDoesNothing) {
+    showRows(userList(6));
+    list.animateRowDeletion();
+    for (int row = 0; row < 5; ++row)
+        list.getItemForRow(row)->getContent().finishAnimations();
+    EXPECT_TRUE(owner.deleted.isEmpty());
+}
+
+TEST_F(SearchResultsListTest, BoardDropsReachThePaneOnlyOnAnotherRow) {
+    showRows(boardList());
+    list.setDragSource(0, "b0");
+    juce::DragAndDropTarget::SourceDetails details(juce::var("CustomListItem"), nullptr, {});
+    list.getItemForRow(0)->itemDropped(details);
+    EXPECT_TRUE(owner.drops.empty());
+    list.getItemForRow(2)->itemDropped(details);
+    ASSERT_EQ(owner.drops.size(), 1u);
+    EXPECT_EQ(owner.drops[0].source, 0);
+    EXPECT_EQ(owner.drops[0].target, 2);
+    EXPECT_EQ(owner.drops[0].type, "Boards list items");
+    EXPECT_EQ(owner.drops[0].dragged, "b0");
+    EXPECT_EQ(owner.drops[0].targetId, "b2");
+    EXPECT_FALSE(list.getItemForRow(2)->isInterestedInDragSource({juce::var("Other"), nullptr, {}}));
+}
+
+TEST_F(SearchResultsListTest, APressAtTheContentsLeftEdgeArmsNoDrag) {
+    showRows(boardList());
+    auto* item = list.getItemForRow(1);
+    const auto press = [&](float x) { item->mouseDown(mouseAt(*item, x, 20.0f)); };
+    press(0.0f);
+    EXPECT_FALSE(item->isDragArmed());
+    press(40.0f);
+    EXPECT_TRUE(item->isDragArmed());
+    EXPECT_EQ(list.getDraggedRow(), 1);
+    EXPECT_EQ(list.getDraggedBoardId(), "b1");
+    item->mouseUp(mouseAt(*item, 40.0f, 20.0f));
+    EXPECT_EQ(list.getDraggedRow(), -1);
+    juce::Desktop::getInstance().beginDragAutoRepeat(0);
+}
+
+TEST_F(SearchResultsListTest, OnlyBoardRowsTakeTheirOwnClicks) {
+    showRows(boardList());
+    bool self = false, children = false;
+    list.getItemForRow(0)->getInterceptsMouseClicks(self, children);
+    EXPECT_TRUE(self);
+    list.listBoxItemClicked(0, mouseAt(list, 0.0f, 0.0f));
+    EXPECT_TRUE(owner.clicks.empty());
+}
+
+}  // namespace

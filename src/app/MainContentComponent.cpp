@@ -1,65 +1,313 @@
 #include "app/MainContentComponent.h"
 
+#include "app/AppCommands.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/ApplicationCommandManager.h"
 
 namespace app {
 
-MainContentComponent::Layout MainContentComponent::computeLayout(juce::Rectangle<int> bounds) {
-    Layout layout;
-    const int librarianWidth = bounds.getWidth() >= 2 * kLibrarianWidth ? kLibrarianWidth : bounds.getWidth() / 2;
-    layout.librarian = bounds.removeFromLeft(librarianWidth);
-    layout.rightPane = bounds;
-    return layout;
-}
+namespace {
 
-MainContentComponent::MainContentComponent() {
+constexpr juce::uint32 kBackground = 0xff0e222c;
+
+struct LibraryTab {
+    const char* imageStem;
+    const char* caption;
+    juce::CommandID command;
+};
+
+// The library's tabs, in the bar's order.
+constexpr LibraryTab kLibraryTabs[] = {
+    {"menuuser", "User", commands::userButtonPressed},
+    {"menulibrary", "Library", commands::libraryButtonPressed},
+    {"menutemplates", "Templates", commands::templatesButtonPressed},
+    {"menufavorites", "Favorites", commands::favoritesButtonPressed},
+    {"menupedal", "Boards", commands::boardsButtonPressed},
+};
+
+// The library's tab numbers (not the bar's order).
+constexpr int kUserTab = 0, kLibraryTab = 1, kTemplatesTab = 2, kFavoritesTab = 3, kBoardsTab = 4;
+
+}  // namespace
+
+MainContentComponent::MainContentComponent(Services s)
+    : services(std::move(s)),
+      loginPage(services.account, services.preferences),
+      profilePage(services.account, services.preferences),
+      editor(services.editorModel, services.editorLayout, services.timers) {
     setComponentID("mainContent");
     librarian.setComponentID("librarian");
-    detailView.setComponentID("detailView");
+    settingsPage.setComponentID("settingsPage");
     emptyView.setComponentID("emptyView");
+    detailView.setComponentID("detailView");
     editor.setComponentID("editor");
+    developerView.setComponentID("developerView");
+
+    int index = 0;
+    for (const auto& tab : kLibraryTabs) {
+        navigationBar.setButton(index, tab.caption, tab.command);
+        const juce::String stem(tab.imageStem);
+        navigationBar.setButtonImages(ui::getImageResource((stem + "active_png").toRawUTF8()),
+                                      ui::getImageResource((stem + "inactive_png").toRawUTF8()), index);
+        ++index;
+    }
+    navigationBar.setEnabled(false);
+    librarian.addAndMakeVisible(navigationBar);
 
     gettingReady.setText(kGettingReadyText, juce::dontSendNotification);
     gettingReady.setJustificationType(juce::Justification::centred);
     gettingReady.setFont(ui::makeSansFont20());
-    gettingReady.setColour(juce::Label::textColourId, ui::palette::lightGrey);
     librarian.addAndMakeVisible(gettingReady);
 
+    addAndMakeVisible(rightPane);
+    for (auto* holder : {&emptyHolder, &detailHolder, &editorHolder, &developerHolder})
+        rightPane.addChildComponent(holder);
+    emptyHolder.addAndMakeVisible(emptyView);
+    detailHolder.addChildComponent(detailView);
+    editorHolder.addChildComponent(editor);
+    developerHolder.addChildComponent(developerView);
     addAndMakeVisible(librarian);
-    addChildComponent(detailView);
-    addAndMakeVisible(emptyView);
-    addChildComponent(editor);
-    setSize(1280, 800);
+    addChildComponent(settingsPage);
+    addChildComponent(profilePage);
+    addChildComponent(loginPage);
+
+    ui::getApplicationCommandManager().setFirstCommandTarget(this);
+    ui::getApplicationCommandManager().registerAllCommandsForTarget(this);
+    setSize(1023, 768);
+}
+
+MainContentComponent::~MainContentComponent() {
+    stopTimer(kFreezeTimerId);
+    auto& manager = ui::getApplicationCommandManager();
+    if (manager.getFirstCommandTarget(0) == this)
+        manager.setFirstCommandTarget(nullptr);
 }
 
 void MainContentComponent::paint(juce::Graphics& g) {
-    g.fillAll(ui::palette::darkest);
-    const auto layout = computeLayout(getLocalBounds());
-    g.setColour(ui::palette::dark);
-    g.fillRect(layout.librarian);
-    g.setColour(ui::palette::greyBlue);
-    g.fillRect(layout.librarian.getRight() - 1, layout.librarian.getY(), 1, layout.librarian.getHeight());
+    g.fillAll(juce::Colour(kBackground));
+    // The library column stands apart from the right pane while its list is
+    // still to come.
+    if (librarian.isVisible()) {
+        g.setColour(ui::palette::dark);
+        g.fillRect(librarian.getBounds());
+        g.setColour(ui::palette::greyBlue);
+        g.fillRect(librarian.getRight(), 0, PaneLayout::kGap, getHeight());
+    }
+}
+
+PaneLayout::RightPage MainContentComponent::getShownPage() const {
+    if (developerView.isVisible())
+        return PaneLayout::RightPage::developer;
+    if (editor.isVisible())
+        return PaneLayout::RightPage::editor;
+    if (detailView.isVisible())
+        return PaneLayout::RightPage::detail;
+    return PaneLayout::RightPage::empty;
+}
+
+juce::Component& MainContentComponent::getHolder(PaneLayout::RightPage page) {
+    switch (page) {
+        case PaneLayout::RightPage::developer:
+            return developerHolder;
+        case PaneLayout::RightPage::editor:
+            return editorHolder;
+        case PaneLayout::RightPage::detail:
+            return detailHolder;
+        case PaneLayout::RightPage::empty:
+            break;
+    }
+    return emptyHolder;
 }
 
 void MainContentComponent::resized() {
-    const auto layout = computeLayout(getLocalBounds());
-    librarian.setBounds(layout.librarian);
-    gettingReady.setBounds(librarian.getLocalBounds().withSizeKeepingCentre(layout.librarian.getWidth(), 40));
-    detailView.setBounds(layout.rightPane);
-    emptyView.setBounds(layout.rightPane);
-    editor.setBounds(layout.rightPane);
+    const auto widths = PaneLayout::Widths::fromJson(services.paneLayout.toJson());
+    const auto page = getShownPage();
+    const auto layout = PaneLayout::compute(getWidth(), getHeight(), widths, page);
+    if (!layout.has_value())
+        return;
+    librarian.setBounds(layout->librarian);
+    navigationBar.setBounds(0, 0, layout->librarian.getWidth(), kNavigationBarHeight);
+    gettingReady.setBounds(librarian.getLocalBounds().withTrimmedTop(kNavigationBarHeight));
+    rightPane.setBounds(layout->rightPane);
+    // The developer tools keep the other holders as they are.
+    for (auto kind : {PaneLayout::RightPage::developer, PaneLayout::RightPage::editor, PaneLayout::RightPage::detail,
+                      PaneLayout::RightPage::empty}) {
+        auto& holder = getHolder(kind);
+        if (kind == page) {
+            holder.setBounds(layout->page);
+            holder.setVisible(true);
+            if (auto* child = holder.getChildComponent(0))
+                child->setBounds(holder.getLocalBounds());
+        } else if (page != PaneLayout::RightPage::developer) {
+            holder.setVisible(false);
+        }
+    }
+    if (page == PaneLayout::RightPage::editor)
+        services.editorLayout.setSize(layout->page.getWidth(), layout->page.getHeight());
+    settingsPage.setBounds(layout->libraryCover);
+    profilePage.setBounds(layout->libraryCover);
+    loginPage.setBounds(layout->whole);
+}
+
+void MainContentComponent::getAllCommands(juce::Array<juce::CommandID>& commandIds) {
+    for (const auto id : commands::kAllCommands)
+        commandIds.add(id);
+}
+
+void MainContentComponent::getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) {
+    commands::fillCommandInfo(id, info);
+}
+
+bool MainContentComponent::perform(const InvocationInfo& info) {
+    using namespace commands;
+    switch (info.commandID) {
+        case noLogin:
+            showLibrarian();
+            break;
+        case editSonocraft:
+            showEditor();
+            break;
+        case hideTheEditor:
+            hideEditor();
+            break;
+        case modifierControlledParameterHasChanged:
+            services.editorLayout.updateAllModifierLinks();
+            editor.updateModifierLinks();
+            break;
+        case refreshUiForModifierControlledParameters:
+            editor.refreshModifierRanges();
+            break;
+        case enterBoardMode:
+            if (services.sendBoardMode)
+                services.sendBoardMode(true);
+            break;
+        case leaveBoardMode:
+            if (services.sendBoardMode)
+                services.sendBoardMode(false);
+            break;
+        case userButtonPressed:
+            selectLibraryTab(kUserTab);
+            break;
+        case libraryButtonPressed:
+            selectLibraryTab(kLibraryTab);
+            break;
+        case favoritesButtonPressed:
+            selectLibraryTab(kFavoritesTab);
+            break;
+        case boardsButtonPressed:
+            selectBoardsTab();
+            break;
+        case templatesButtonPressed:
+            leaveBoardModeIfActive();
+            librarianTab = kTemplatesTab;
+            break;
+        case freezeEditor:
+            editor.setEnabled(false);
+            startTimer(kFreezeTimerId, kFreezeIntervalMs);
+            break;
+        case settingsButtonPressed:
+            librarian.setEnabled(false);
+            settingsPage.setVisible(true);
+            resized();
+            break;
+        case settingsDone:
+            setPagesEnabled(true);
+            if (services.saveSettings)
+                services.saveSettings();
+            settingsPage.setVisible(false);
+            resized();
+            break;
+        case myProfileButtonPressed:
+            setPagesEnabled(false);
+            settingsPage.setVisible(false);
+            if (services.account.isLoggedIn()) {
+                profilePage.refreshFromAccount();
+                profilePage.setEnabled(true);
+                profilePage.show();
+            } else {
+                loginPage.show();
+            }
+            break;
+        case myProfileDone:
+            profilePage.setVisible(false);
+            setPagesEnabled(true);
+            break;
+        case unnamedDialogCommand:
+            return false;
+        default:
+            // Every other offered command is handled; the pages and dialogs it
+            // acts on answer for themselves when they are present.
+            return std::find(kAllCommands.begin(), kAllCommands.end(), info.commandID) != kAllCommands.end();
+    }
+    return true;
+}
+
+void MainContentComponent::timerCallback(int timerId) {
+    if (timerId != kFreezeTimerId)
+        return;
+    stopTimer(kFreezeTimerId);
+    editor.setEnabled(true);
+}
+
+void MainContentComponent::showLibrarian() {
+    loginPage.setVisible(false);
+    librarian.setVisible(true);
+    librarian.setEnabled(true);
+}
+
+void MainContentComponent::setPagesEnabled(bool enabled) {
+    for (auto* page : {static_cast<juce::Component*>(&editor), &librarian, &emptyView, &detailView})
+        page->setEnabled(enabled);
+}
+
+void MainContentComponent::leaveBoardModeIfActive() {
+    if (!boardModeActive)
+        return;
+    ui::invokeApplicationCommand(commands::leaveBoardMode);
+    boardModeActive = false;
+}
+
+void MainContentComponent::selectLibraryTab(int tab) {
+    librarianTab = tab;
+    leaveBoardModeIfActive();
+}
+
+void MainContentComponent::selectBoardsTab() {
+    librarianTab = kBoardsTab;
+    boardModeActive = true;
+    // Pedals that speak the command protocol have no board mode to enter.
+    if (isConnected() && !(services.usesCommandProtocol && services.usesCommandProtocol())) {
+        ui::invokeApplicationCommand(commands::enterBoardMode);
+        waitingForBoardModeAnswer = true;
+    }
+}
+
+void MainContentComponent::onEnterBoardModeAck() {
+    waitingForBoardModeAnswer = false;
 }
 
 void MainContentComponent::showEditor() {
-    detailView.setVisible(false);
-    emptyView.setVisible(false);
-    editor.setVisible(true);
+    if (isConnected()) {
+        detailView.setVisible(false);
+        emptyView.setVisible(false);
+        createEditorContent();
+        editor.setVisible(true);
+        services.paneLayout.editorVisible = true;
+    }
     resized();
 }
 
 void MainContentComponent::hideEditor() {
     editor.setVisible(false);
+    if (isConnected())
+        services.paneLayout.editorVisible = false;
+    resized();
+}
+
+void MainContentComponent::createEditorContent() {
+    editor.recreateContent();
     resized();
 }
 
@@ -89,26 +337,78 @@ void MainContentComponent::showDetailIfLibrarianVisible() {
 }
 
 void MainContentComponent::showContentOfKind(int kind) {
-    if (kind == 0 || kind == 1) {
-        detailView.setVisible(false);
-        emptyView.setVisible(true);
-        if (kind == 0)
-            hideEditor();
-        else
-            showEditor();
+    if (kind == 0) {
+        showEmptyView();
+        hideEditor();
+    } else if (kind == 1) {
+        showEmptyView();
+        services.editorLayout.rebuild();
+        createEditorContent();
+        showEditor();
     } else if (kind == 2) {
         showDetailIfLibrarianVisible();
         hideEditor();
     }
 }
 
+bool MainContentComponent::isSelected(const juce::String& sonocraftId) const {
+    return services.selectedSonocraftId && sonocraftId == services.selectedSonocraftId();
+}
+
+void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) {
+    if (isSelected(sonocraftId))
+        editor.setPresetNameText(newName);
+}
+
+void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
+    if (!isConnected() || !isSelected(sonocraftId))
+        return;
+    if (services.selectedSonocraftName)
+        editor.setPresetNameText(services.selectedSonocraftName());
+    editor.showSavingSucceeded();
+}
+
 void MainContentComponent::onContentReady() {
     setEnabled(true);
-    gettingReady.setVisible(false);
+    if (gettingReady.isVisible()) {
+        librarian.removeChildComponent(&gettingReady);
+        gettingReady.setVisible(false);
+    }
+    librarianTab = kTemplatesTab;
+    navigationBar.setEnabled(true);
 }
 
 void MainContentComponent::onDeviceDisconnected() {
+    editor.deleteContent();
     hideEditor();
+    boardModeActive = false;
+    resized();
+}
+
+void MainContentComponent::onLoginResult(const juce::String& text, bool success) {
+    if (success) {
+        showLibrarian();
+    } else {
+        loginPage.show();
+        loginPage.setStatusText(text);
+    }
+}
+
+void MainContentComponent::onLoggedOut(const juce::String& text) {
+    profilePage.setVisible(false);
+    loginPage.clearFields();
+    loginPage.show();
+    loginPage.setStatusText(text);
+}
+
+void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool success) {
+    profilePage.showPasswordUpdateResult(text, success);
+    profilePage.setEnabled(true);
+}
+
+void MainContentComponent::onAccountUpdateResult(const juce::String& text) {
+    profilePage.setStatusText(text);
+    profilePage.setEnabled(true);
 }
 
 }  // namespace app

@@ -1,53 +1,101 @@
 #pragma once
 
 #include "app/MainContentIf.h"
+#include "app/PaneLayout.h"
+#include "cloud/CloudAccountIf.h"
+#include "ui/editor/Editor.h"
+#include "ui/librarian/browse/PaneLayoutSettings.h"
+#include "ui/pages/LoginPage.h"
+#include "ui/pages/MyProfilePage.h"
+#include "ui/pages/NavigationBar.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 namespace app {
 
-// The main content of the window: the librarian pane on the left and, on the
-// right, the detail view, the empty view and the editor, one at a time. The
-// pages themselves are still empty; the component already takes every
-// operation of the event handlers and keeps the state they change.
-class MainContentComponent : public juce::Component, public MainContentIf {
+// The one content component of the main window and the one command target of
+// the application: the library column on the left, a right pane showing the
+// developer tools, the editor, the detail view or the empty view, the login,
+// settings and profile pages over them. Pages that are still to come are
+// their empty containers. Message thread only.
+class MainContentComponent : public juce::Component,
+                             public juce::ApplicationCommandTarget,
+                             public juce::MultiTimer,
+                             public MainContentIf {
 public:
-    static constexpr int kLibrarianWidth = 380;
     static constexpr const char* kGettingReadyText = "Getting ready";
+    static constexpr int kFreezeTimerId = 1;
+    static constexpr int kFreezeIntervalMs = 1200;
+    static constexpr int kNavigationBarHeight = 64;
 
-    struct Layout {
-        juce::Rectangle<int> librarian;
-        juce::Rectangle<int> rightPane;
+    struct Services {
+        cloud::CloudAccountIf& account;
+        cloud::AccountPreferencesIf& preferences;
+        ui::editor::EditorModel& editorModel;
+        ui::editor::EditorLayoutModel& editorLayout;
+        librarian::PaneLayoutSettings& paneLayout;
+        ui::editor::TimerFactory timers;
+        std::function<bool()> isProductConnected;
+        std::function<bool()> usesCommandProtocol;
+        // Id and name of the model's selected SonoCraft (empty when none).
+        std::function<juce::String()> selectedSonocraftId;
+        std::function<juce::String()> selectedSonocraftName;
+        // Sends the board-mode request (true) or the leaving message (false).
+        std::function<void(bool enter)> sendBoardMode;
+        // Keeps changed settings on disk.
+        std::function<void()> saveSettings;
     };
-    // The librarian keeps its width while the window leaves the right pane at
-    // least as wide; a narrower window splits the width evenly.
-    static Layout computeLayout(juce::Rectangle<int> bounds);
 
-    MainContentComponent();
+    explicit MainContentComponent(Services services);
+    ~MainContentComponent() override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
 
+    // ApplicationCommandTarget
+    juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override;
+    bool perform(const InvocationInfo& info) override;
+
+    void timerCallback(int timerId) override;
+
     bool isGettingReadyShown() const { return gettingReady.isVisible(); }
     bool isEditorShown() const { return editor.isVisible(); }
     bool isDetailViewShown() const { return detailView.isVisible(); }
+    bool isEmptyViewShown() const { return emptyView.isVisible(); }
+    PaneLayout::RightPage getShownPage() const;
+    int getLibrarianTab() const { return librarianTab; }
+    bool isBoardModeActive() const { return boardModeActive; }
+    bool isWaitingForBoardModeAnswer() const { return waitingForBoardModeAnswer; }
+
+    // The pages, for the window and for tests.
+    ui::LoginPage& getLoginPage() { return loginPage; }
+    ui::MyProfilePage& getProfilePage() { return profilePage; }
+    ui::editor::Editor& getEditor() { return editor; }
+    juce::Component& getLibrarian() { return librarian; }
+    juce::Component& getSettingsPage() { return settingsPage; }
+    juce::Component& getHolder(PaneLayout::RightPage page);
+    ui::NavigationBar& getNavigationBar() { return navigationBar; }
 
     // MainContentIf
     void showEditor() override;
     void hideEditor() override;
-    void createEditorContent() override { resized(); }
+    void createEditorContent() override;
     void showDetailView() override;
     void showDetailOrEmpty(bool showDetail) override;
     void showEmptyView() override;
     void showDetailIfLibrarianVisible() override;
     void showContentOfKind(int kind) override;
     void onAssignedSonocraftChanged(int, int, const juce::String&) override {}
-    void onSonocraftRenamed(const juce::String&, const juce::String&) override {}
-    void onUserSonocraftSaved(const juce::String&) override {}
-    bool isEditorContentOpen() const override { return false; }
+    void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) override;
+    void onUserSonocraftSaved(const juce::String& sonocraftId) override;
+    bool isEditorContentOpen() const override { return editor.getContent() != nullptr; }
     bool isExpressionPedalMappingWindowOpen() const override { return false; }
-    void refreshControlValues() override {}
-    void refreshParameterControl(int, int) override {}
+    void refreshControlValues() override { editor.refreshFromModel(); }
+    void refreshParameterControl(int, int) override { editor.refreshFromModel(); }
     void refreshProductSettingsToggles() override {}
     void refreshPedalImages() override {}
     void refreshDipSwitches() override {}
@@ -62,7 +110,7 @@ public:
     void refreshBoardsList() override {}
     void resetUserTab() override {}
     void showBoardLoadProgress(int, int, bool) override {}
-    void onEnterBoardModeAck() override {}
+    void onEnterBoardModeAck() override;
     void onContentReady() override;
     void setContentEnabled(bool enabled) override { setEnabled(enabled); }
     bool isContentEnabled() const override { return isEnabled(); }
@@ -76,21 +124,44 @@ public:
     void showProductNeedsUpdate() override {}
     void showWhatsNew(const juce::String&) override {}
     void onBetaProductActivated() override {}
-    void onLoginResult(const juce::String&, bool) override {}
-    void onLoggedOut(const juce::String&) override {}
-    void onPasswordUpdateResult(const juce::String&, bool) override {}
-    void onAccountUpdateResult(const juce::String&) override {}
+    void onLoginResult(const juce::String& text, bool success) override;
+    void onLoggedOut(const juce::String& text) override;
+    void onPasswordUpdateResult(const juce::String& text, bool success) override;
+    void onAccountUpdateResult(const juce::String& text) override;
     void showAppIsOffline() override {}
     void onContentProcessFinished(ContentDialog, bool, const juce::String&) override {}
     void onContentProcessProgress(ContentDialog, float, const juce::String&) override {}
     void showDownloadContentDialog() override {}
 
 private:
+    bool isConnected() const { return services.isProductConnected && services.isProductConnected(); }
+    bool isSelected(const juce::String& sonocraftId) const;
+    void showLibrarian();
+    void selectLibraryTab(int tab);
+    void selectBoardsTab();
+    void leaveBoardModeIfActive();
+    void setPagesEnabled(bool enabled);
+
+    Services services;
+
+    ui::LoginPage loginPage;
     juce::Component librarian;
+    ui::NavigationBar navigationBar{5, 2};
     juce::Label gettingReady;
-    juce::Component detailView;
+    juce::Component settingsPage;
+    ui::MyProfilePage profilePage;
     juce::Component emptyView;
-    juce::Component editor;
+    juce::Component detailView;
+    ui::editor::Editor editor;
+    juce::Component developerView;
+    juce::Component rightPane;
+    juce::Component emptyHolder, detailHolder, editorHolder, developerHolder;
+
+    int librarianTab = 2;
+    bool boardModeActive = false;
+    bool waitingForBoardModeAnswer = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainContentComponent)
 };
 
 }  // namespace app

@@ -1,22 +1,54 @@
 #include "app/MainWindow.h"
 
-#include "ui/lookandfeel/Palette.h"
+#include "app/WindowGeometry.h"
+#include "ui/pages/ApplicationCommandManager.h"
 
 namespace app {
 
-MainWindow::MainWindow(std::function<void()> onCloseRequested)
-    : juce::DocumentWindow(kTitle, ui::palette::darkest, juce::DocumentWindow::allButtons),
+MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services services,
+                       std::function<void()> onCloseRequested)
+    : juce::DocumentWindow(kTitle, juce::Colours::black, juce::DocumentWindow::allButtons),
+      model(appModel),
       onClose(std::move(onCloseRequested)) {
     setUsingNativeTitleBar(true);
-    setContentNonOwned(&content, true);
+    content = std::make_unique<MainContentComponent>(std::move(services));
     setResizable(true, true);
-    setResizeLimits(800, 500, 4096, 4096);
-    centreWithSize(content.getWidth(), content.getHeight());
+    setResizeLimits(790, 600, 10000, 10000);
+    restoreGeometry();
+    setContentNonOwned(content.get(), true);
     setVisible(true);
 }
 
+void MainWindow::restoreGeometry() {
+    juce::Array<juce::Rectangle<int>> areas;
+    juce::Rectangle<int> mainArea;
+    for (const auto& display : juce::Desktop::getInstance().getDisplays().displays) {
+        areas.add(display.userArea);
+        if (display.isMain && mainArea.isEmpty())
+            mainArea = display.userArea;
+    }
+    const auto geometry =
+        WindowGeometry::restore(model.getScreenGeometry(), model.getAppClosedWhileMaximized(), areas, mainArea);
+    if (!geometry.applied)
+        return;
+    content->setSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
+    if (geometry.centred) {
+        centreWithSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
+        return;
+    }
+    setTopLeftPosition(geometry.position);
+    if (geometry.fullScreen)
+        setFullScreen(true);
+}
+
 MainWindow::~MainWindow() {
+    model.setAppClosedWhileMaximized(isFullScreen());
+    const auto topLeft = content->getScreenPosition();
+    model.saveScreenGeometry(topLeft.x, topLeft.y, content->getWidth(), content->getHeight());
     clearContentComponent();
+    // The content goes before the command manager it is the target of.
+    content.reset();
+    ui::deleteApplicationCommandManager();
 }
 
 void MainWindow::closeButtonPressed() {

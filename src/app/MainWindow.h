@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainContentComponent.h"
+#include "model/AppModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,21 +10,26 @@
 namespace app {
 
 // The application's one window, titled "SonoCraft", holding the main content.
-// Closing it asks the application to quit.
+// It opens where it was closed (or centred the first time) and keeps its
+// place and maximised state in the settings when it goes. Closing it asks the
+// application to quit.
 class MainWindow : public juce::DocumentWindow {
 public:
     static constexpr const char* kTitle = "SonoCraft";
 
-    explicit MainWindow(std::function<void()> onCloseRequested);
+    MainWindow(model::AppModel& model, MainContentComponent::Services services, std::function<void()> onCloseRequested);
     ~MainWindow() override;
 
-    MainContentComponent& getMainContent() { return content; }
+    MainContentComponent& getMainContent() { return *content; }
 
     void closeButtonPressed() override;
 
 private:
+    void restoreGeometry();
+
+    model::AppModel& model;
     std::function<void()> onClose;
-    MainContentComponent content;
+    std::unique_ptr<MainContentComponent> content;
 };
 
 }  // namespace app

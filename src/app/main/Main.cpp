@@ -1,15 +1,21 @@
 // The SonoCraft executable: the JUCE application object over the libraries.
 
+#include "app/AppAccountPreferences.h"
 #include "app/ApplicationCore.h"
 #include "app/MainWindow.h"
+#include "app/events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
 #include "app/analytics/UsageAnalyticsDestination.h"
 #include "app/settings/DataFolder.h"
 #include "app/settings/DirectoryCorrector.h"
 #include "appdatabase/storage/ContentFiles.h"
+#include "cloud/CloudUserAccount.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "device/services/JuceMessageThread.h"
 #include "model/AppModel.h"
+#include "ui/editor/AppModelEditorHost.h"
+#include "ui/editor/EditorLayoutModel.h"
+#include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -98,7 +104,15 @@ public:
 
         core = std::make_unique<app::ApplicationCore>(
             app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, true, {}});
-        mainWindow = std::make_unique<app::MainWindow>([this] { systemRequestedQuit(); });
+        cloudAccount = std::make_unique<cloud::CloudUserAccount>();
+        cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettings(model->getSettings()));
+        cloudAccount->setListener(core.get());
+        accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
+        editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
+        editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
+        editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
+        mainWindow =
+            std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         core->initialise(mainWindow->getMainContent());
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
     }
@@ -109,6 +123,13 @@ public:
             core->shutdown();
         core.reset();
         mainWindow.reset();
+        editorLayout.reset();
+        editorModel.reset();
+        editorHost.reset();
+        accountPreferences.reset();
+        if (cloudAccount != nullptr)
+            cloudAccount->setListener(nullptr);
+        cloudAccount.reset();
         usageLog.setDestination(nullptr);
         analytics.reset();  // keeps what it could not send for the next start
         if (model != nullptr)
@@ -122,6 +143,29 @@ public:
     void systemRequestedQuit() override { quit(); }
 
 private:
+    app::MainContentComponent::Services makeContentServices() {
+        auto& appModel = *model;
+        return {*cloudAccount,
+                *accountPreferences,
+                *editorModel,
+                *editorLayout,
+                paneLayout,
+                ui::editor::makeMessageLoopTimerFactory(),
+                [&appModel] { return appModel.isConnected(); },
+                [&appModel] { return appModel.connectedProductUsesCommandProtocol(); },
+                [&appModel] { return appModel.getStorage().getCurrentSonocraftId(); },
+                [&appModel] { return appModel.getSelectedSonocraftName(); },
+                [this](bool enter) {
+                    // Handled at once, as the command that asks for it.
+                    const juce::Message::Ptr message = enter
+                                                           ? juce::Message::Ptr(new app::SendEnterBoardModeMessage())
+                                                           : juce::Message::Ptr(new app::SendLeavingBoardModeMessage());
+                    core->handleMessage(*message);
+                },
+                [&appModel] { appModel.saveSettingsIfNeeded(); }};
+    }
+
+    // The look-and-feel outlives every component that draws with it.
     ui::qz_LookAndFeel lookAndFeel;
     device::JuceMessageThread messageThread;
     cloud::ShippedLibraryResources shippedLibrary;
@@ -130,6 +174,12 @@ private:
     std::unique_ptr<model::AppModel> model;
     std::unique_ptr<app::UsageAnalyticsDestination> analytics;
     std::unique_ptr<app::ApplicationCore> core;
+    std::unique_ptr<cloud::CloudUserAccount> cloudAccount;
+    std::unique_ptr<app::AppAccountPreferences> accountPreferences;
+    std::unique_ptr<ui::editor::AppModelEditorHost> editorHost;
+    std::unique_ptr<ui::editor::EditorModel> editorModel;
+    std::unique_ptr<ui::editor::EditorLayoutModel> editorLayout;
+    librarian::PaneLayoutSettings paneLayout;
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<TerminationWatch> terminationWatch;
 };

@@ -1,0 +1,297 @@
+#include "app/AppCommands.h"
+#include "app/MainContentComponent.h"
+#include "app/PaneLayout.h"
+#include "app/WindowGeometry.h"
+#include "cloud/FakeCloudAccount.h"
+#include "ui/ComponentRendering.h"
+#include "ui/FakeEditorHost.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using app::MainContentComponent;
+using app::PaneLayout;
+using Page = PaneLayout::RightPage;
+namespace commands = app::commands;
+
+TEST(AppCommandsTest, OffersTheFiftyEightCommandsInOrderEachOnce) {
+    const auto& all = commands::kAllCommands;
+    ASSERT_EQ(all.size(), 58u);
+    EXPECT_EQ(all.front(), 0x100055);
+    EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
+    EXPECT_EQ(all[34], 0x201180);
+    EXPECT_EQ(all.back(), 0x500110);
+    EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
+}
+
+TEST(AppCommandsTest, InfoOfEveryCommandButTheUnnamedOne) {
+    for (const auto id : commands::kAllCommands) {
+        juce::ApplicationCommandInfo info(id);
+        const bool filled = commands::fillCommandInfo(id, info);
+        EXPECT_EQ(filled, id != commands::unnamedDialogCommand) << std::hex << id;
+        EXPECT_EQ(info.flags, 0);
+        EXPECT_EQ(info.shortName.isNotEmpty(), filled);
+        EXPECT_EQ(info.categoryName.isNotEmpty(), filled);
+    }
+    juce::ApplicationCommandInfo info(0x200341);
+    ASSERT_TRUE(commands::fillCommandInfo(0x200341, info));
+    EXPECT_EQ(info.shortName, "Leave board mode");
+    EXPECT_EQ(info.description, "The user has pressed any other button than the boards button.");
+    EXPECT_EQ(info.categoryName, "Boards category");
+    juce::ApplicationCommandInfo unknown(0x123456);
+    EXPECT_FALSE(commands::fillCommandInfo(0x123456, unknown));
+}
+
+TEST(PaneLayoutTest, RightPanePagesByTheirMaximumWidths) {
+    const PaneLayout::Widths widths;
+    struct Case {
+        int width;
+        Page page;
+        int expectedPageWidth;
+    };
+    const Case cases[] = {
+        {383 + 2000, Page::editor, 1280}, {383 + 2000, Page::detail, 640},
+        {383 + 2000, Page::empty, 640},   {383 + 2000, Page::developer, 640},
+        {383 + 900, Page::editor, 900},   {383 + 500, Page::detail, 500},
+        {300, Page::editor, 0},  // narrower than the list: the right pane has no width
+    };
+    for (const auto& c : cases) {
+        const auto layout = PaneLayout::compute(c.width, 700, widths, c.page);
+        ASSERT_TRUE(layout.has_value());
+        EXPECT_EQ(layout->page.getWidth(), c.expectedPageWidth) << c.width;
+        EXPECT_EQ(layout->librarian, juce::Rectangle<int>(0, 0, 380, 700));
+        EXPECT_EQ(layout->rightPane.getX(), 383);
+        EXPECT_GE(layout->rightPane.getWidth(), 0);
+        EXPECT_EQ(layout->libraryCover, juce::Rectangle<int>(0, 0, 383, 700));
+        EXPECT_EQ(layout->whole, juce::Rectangle<int>(0, 0, c.width, 700));
+    }
+    EXPECT_FALSE(PaneLayout::compute(0, 700, widths, Page::editor).has_value());
+    EXPECT_FALSE(PaneLayout::compute(-5, 700, widths, Page::editor).has_value());
+}
+
+TEST(PaneLayoutTest, WidthsFromTheSettingsJson) {
+    const auto widths =
+        PaneLayout::Widths::fromJson(R"({"searchResultListWidth": 300, "detailViewMaximumWidth": 500})");
+    EXPECT_EQ(widths.list, 300);
+    EXPECT_EQ(widths.detailMaximum, 500);
+    EXPECT_EQ(widths.editorMaximum, 1280);
+    const auto broken = PaneLayout::Widths::fromJson("not json");
+    EXPECT_EQ(broken.list, 380);
+    librarian::PaneLayoutSettings settings;
+    const auto fromSettings = PaneLayout::Widths::fromJson(settings.toJson());
+    EXPECT_EQ(fromSettings.list, 380);
+    EXPECT_EQ(fromSettings.detailMaximum, 640);
+    EXPECT_EQ(fromSettings.editorMaximum, 1280);
+}
+
+TEST(WindowGeometryTest, RestoreOverTheDisplaysThereAre) {
+    using R = juce::Rectangle<int>;
+    const juce::Array<R> two{R(0, 0, 1920, 1040), R(1920, 0, 1280, 984)};
+    const juce::Array<R> one{R(0, 0, 1920, 1040)};
+
+    // Saved on a display that is there.
+    auto g = app::WindowGeometry::restore(R(100, 120, 1200, 800), false, two, two[0]);
+    EXPECT_TRUE(g.applied);
+    EXPECT_FALSE(g.fullScreen);
+    EXPECT_EQ(g.position, juce::Point<int>(100, 120));
+    EXPECT_EQ(g.contentSize.getWidth(), 1200);
+    EXPECT_EQ(g.contentSize.getHeight(), 800);
+
+    // Maximised on the second display: full screen there at its size.
+    g = app::WindowGeometry::restore(R(1920, 0, 1280, 984), true, two, two[0]);
+    EXPECT_TRUE(g.fullScreen);
+    EXPECT_EQ(g.position, juce::Point<int>(1920, 0));
+    EXPECT_EQ(g.contentSize.getWidth(), 1280);
+    EXPECT_EQ(g.contentSize.getHeight(), 984);
+
+    // Maximised on the second display, which is gone: lands on the one left.
+    g = app::WindowGeometry::restore(R(1920, 0, 1280, 984), true, one, one[0]);
+    EXPECT_TRUE(g.fullScreen);
+    EXPECT_EQ(g.position, juce::Point<int>(0, 0));
+    EXPECT_EQ(g.contentSize.getWidth(), 1920);
+    EXPECT_EQ(g.contentSize.getHeight(), 1040);
+
+    // Not maximised and its display gone: the first-start size, centred.
+    g = app::WindowGeometry::restore(R(2000, 100, 1200, 800), false, one, one[0]);
+    EXPECT_TRUE(g.centred);
+    EXPECT_EQ(g.contentSize.getWidth(), 1023);
+    EXPECT_EQ(g.contentSize.getHeight(), 768);
+
+    // First start on a short work area keeps the proportion.
+    g = app::WindowGeometry::restore({}, false, {R(0, 0, 1200, 700)}, R(0, 0, 1200, 700));
+    EXPECT_TRUE(g.centred);
+    EXPECT_EQ(g.contentSize.getWidth(), 932);
+    EXPECT_EQ(g.contentSize.getHeight(), 700);
+
+    // Maximised without a saved size: nothing.
+    g = app::WindowGeometry::restore({}, true, one, one[0]);
+    EXPECT_FALSE(g.applied);
+}
+
+class MainContentTest : public ::testing::Test {
+protected:
+    MainContentComponent::Services services() {
+        return {account,
+                preferences,
+                editorModel,
+                editorLayout,
+                paneLayout,
+                ui::editor::makeMessageLoopTimerFactory(),
+                [this] { return connected; },
+                [this] { return commandProtocol; },
+                [] { return juce::String("selected"); },
+                [] { return juce::String("Selected name"); },
+                [this](bool enter) { boardModeSent.add(enter); },
+                [this] { ++settingsSaved; }};
+    }
+
+    bool perform(juce::CommandID id) { return content->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
+
+    void TearDown() override {
+        content.reset();
+        ui::deleteApplicationCommandManager();
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    support::cloud::FakeCloudAccount account;
+    support::cloud::FakeAccountPreferences preferences;
+    model::ProductStateList productStates;
+    ui::editor::testing::FakeEditorHost host;
+    ui::editor::EditorModel editorModel{productStates, host};
+    ui::editor::EditorLayoutModel editorLayout{editorModel};
+    librarian::PaneLayoutSettings paneLayout;
+    bool connected = false;
+    bool commandProtocol = false;
+    juce::Array<bool> boardModeSent;
+    int settingsSaved = 0;
+    std::unique_ptr<MainContentComponent> content = std::make_unique<MainContentComponent>(services());
+};
+
+TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
+    EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
+    juce::Array<juce::CommandID> offered;
+    content->getAllCommands(offered);
+    EXPECT_EQ(offered.size(), 58);
+    EXPECT_FALSE(perform(commands::unnamedDialogCommand));
+    EXPECT_FALSE(perform(0x123456));
+    EXPECT_TRUE(perform(commands::refreshSearchResult));
+    juce::ApplicationCommandInfo info(commands::unnamedDialogCommand);
+    content->getCommandInfo(commands::unnamedDialogCommand, info);
+    EXPECT_TRUE(info.shortName.isEmpty());
+}
+
+TEST_F(MainContentTest, WidthZeroLaysOutNothingAndTheEditorIsAtMost1280Wide) {
+    const auto before = content->getLibrarian().getBounds();
+    content->setSize(0, 700);
+    EXPECT_EQ(content->getLibrarian().getBounds(), before);  // nothing moved
+
+    connected = true;
+    content->setSize(383 + 2000, 700);
+    content->showEditor();
+    EXPECT_EQ(content->getShownPage(), Page::editor);
+    EXPECT_EQ(content->getHolder(Page::editor).getWidth(), 1280);
+    EXPECT_EQ(content->getEditor().getWidth(), 1280);
+    EXPECT_FALSE(content->getHolder(Page::empty).isVisible());
+
+    content->showDetailOrEmpty(true);
+    EXPECT_EQ(content->getShownPage(), Page::detail);
+    EXPECT_EQ(content->getHolder(Page::detail).getWidth(), 640);
+    EXPECT_FALSE(content->getHolder(Page::editor).isVisible());
+}
+
+TEST_F(MainContentTest, ShowEditorWithoutAPedalOnlyRelaysOut) {
+    content->setSize(1400, 700);
+    content->showEditor();
+    EXPECT_FALSE(content->isEditorShown());
+    EXPECT_TRUE(content->isEmptyViewShown());
+    EXPECT_TRUE(content->getHolder(Page::empty).isVisible());
+    connected = true;
+    EXPECT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    EXPECT_TRUE(content->isEditorShown());
+    EXPECT_TRUE(paneLayout.editorVisible);
+    EXPECT_TRUE(ui::invokeApplicationCommand(commands::hideTheEditor));
+    EXPECT_FALSE(content->isEditorShown());
+    EXPECT_FALSE(paneLayout.editorVisible);
+}
+
+TEST_F(MainContentTest, BoardModeIsEnteredOnlyForLegacyPedalsAndLeftOnce) {
+    connected = true;
+    EXPECT_TRUE(perform(commands::boardsButtonPressed));
+    EXPECT_EQ(boardModeSent, juce::Array<bool>({true}));
+    EXPECT_TRUE(content->isWaitingForBoardModeAnswer());
+    content->onEnterBoardModeAck();
+    EXPECT_FALSE(content->isWaitingForBoardModeAnswer());
+
+    EXPECT_TRUE(perform(commands::userButtonPressed));
+    EXPECT_TRUE(perform(commands::libraryButtonPressed));
+    EXPECT_EQ(boardModeSent, juce::Array<bool>({true, false}));
+    EXPECT_EQ(content->getLibrarianTab(), 1);
+
+    commandProtocol = true;
+    EXPECT_TRUE(perform(commands::boardsButtonPressed));
+    EXPECT_TRUE(content->isBoardModeActive());
+    EXPECT_FALSE(content->isWaitingForBoardModeAnswer());
+    EXPECT_EQ(boardModeSent.size(), 2);
+}
+
+TEST_F(MainContentTest, FreezeDisablesTheEditorUntilItsTimer) {
+    perform(commands::freezeEditor);
+    EXPECT_FALSE(content->getEditor().isEnabled());
+    EXPECT_TRUE(content->isTimerRunning(MainContentComponent::kFreezeTimerId));
+    content->timerCallback(MainContentComponent::kFreezeTimerId);
+    EXPECT_TRUE(content->getEditor().isEnabled());
+    EXPECT_FALSE(content->isTimerRunning(MainContentComponent::kFreezeTimerId));
+}
+
+TEST_F(MainContentTest, SettingsProfileAndLoginPages) {
+    content->setSize(1400, 700);
+    perform(commands::settingsButtonPressed);
+    EXPECT_TRUE(content->getSettingsPage().isVisible());
+    EXPECT_FALSE(content->getLibrarian().isEnabled());
+    EXPECT_EQ(content->getSettingsPage().getBounds(), juce::Rectangle<int>(0, 0, 383, 700));
+    perform(commands::settingsDone);
+    EXPECT_FALSE(content->getSettingsPage().isVisible());
+    EXPECT_TRUE(content->getLibrarian().isEnabled());
+    EXPECT_EQ(settingsSaved, 1);
+
+    // Signed out: the profile button leads to the login page.
+    perform(commands::myProfileButtonPressed);
+    EXPECT_TRUE(content->getLoginPage().isVisible());
+    EXPECT_FALSE(content->getProfilePage().isVisible());
+    content->onLoginResult("Wrong password", false);
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Wrong password");
+    content->onLoginResult({}, true);
+    EXPECT_FALSE(content->getLoginPage().isVisible());
+    EXPECT_TRUE(content->getLibrarian().isEnabled());
+
+    account.loggedIn = true;
+    perform(commands::myProfileButtonPressed);
+    EXPECT_TRUE(content->getProfilePage().isVisible());
+    EXPECT_FALSE(content->getLibrarian().isEnabled());
+    perform(commands::myProfileDone);
+    EXPECT_FALSE(content->getProfilePage().isVisible());
+    EXPECT_TRUE(content->getLibrarian().isEnabled());
+
+    content->onLoggedOut("Logged out");
+    EXPECT_TRUE(content->getLoginPage().isVisible());
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out");
+    EXPECT_EQ(content->getLoginPage().getBounds(), juce::Rectangle<int>(0, 0, 1400, 700));
+}
+
+TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {
+    content->setEnabled(false);
+    EXPECT_TRUE(content->isGettingReadyShown());
+    EXPECT_FALSE(content->getNavigationBar().isEnabled());
+    content->onContentReady();
+    EXPECT_TRUE(content->isEnabled());
+    EXPECT_FALSE(content->isGettingReadyShown());
+    EXPECT_TRUE(content->getNavigationBar().isEnabled());
+    content->setSize(1023, 768);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content.png"));
+}
+
+}  // namespace

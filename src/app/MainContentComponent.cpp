@@ -36,7 +36,25 @@ MainContentComponent::MainContentComponent(Services s)
     : services(std::move(s)),
       loginPage(services.account, services.preferences),
       profilePage(services.account, services.preferences),
-      editor(services.editorModel, services.editorLayout, services.timers) {
+      settingsPage(services.settingsModel),
+      editor(services.editorModel, services.editorLayout, services.timers),
+      actionDialog(services.dialogServices),
+      userRenameDialog(services.dialogServices),
+      userCopyDialog(services.dialogServices),
+      renameBoardDialog(services.dialogServices),
+      templateSaveDialog(services.dialogServices),
+      calibrateDialog(services.dialogServices),
+      productNeedsUpdateDialog(services.dialogServices),
+      downloadBetaDialog(services.dialogServices),
+      cleanDatabaseDialog(services.dialogServices),
+      downloadContentDialog(services.dialogServices),
+      whatsNewDialog(services.dialogServices),
+      saveSchemeDialog(services.dialogServices),
+      xmlSaveDialog(services.dialogServices),
+      fixXmlSaveDialog(services.dialogServices, xmlSaveResultDialog),
+      newXmlSaveDialog(services.dialogServices, services.directoryChooser, xmlSaveResultDialog),
+      contentFlow(dialogQueue, {downloadContentDialog, cleanDatabaseDialog, downloadBetaDialog, processResultDialog,
+                                offlineDialog}) {
     setComponentID("mainContent");
     librarian.setComponentID("librarian");
     settingsPage.setComponentID("settingsPage");
@@ -72,6 +90,12 @@ MainContentComponent::MainContentComponent(Services s)
     addChildComponent(settingsPage);
     addChildComponent(profilePage);
     addChildComponent(loginPage);
+
+    syncErrorDialog.setTexts("Sync error",
+                             "Something went wrong in the communication between the connected pedal and the "
+                             "SonoCraft app\n\nPlease relaunch the SonoCraft app or reconnect your pedal");
+    dialogOverlay.setContent(&actionDialog, ui::DialogQueue::kAlpha);
+    addChildComponent(dialogOverlay);
 
     ui::getApplicationCommandManager().setFirstCommandTarget(this);
     ui::getApplicationCommandManager().registerAllCommandsForTarget(this);
@@ -149,6 +173,7 @@ void MainContentComponent::resized() {
     settingsPage.setBounds(layout->libraryCover);
     profilePage.setBounds(layout->libraryCover);
     loginPage.setBounds(layout->whole);
+    dialogOverlay.setSize(layout->whole.getWidth(), layout->whole.getHeight());
 }
 
 void MainContentComponent::getAllCommands(juce::Array<juce::CommandID>& commandIds) {
@@ -209,6 +234,7 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             break;
         case settingsButtonPressed:
             librarian.setEnabled(false);
+            settingsPage.updateDeviceInfo();
             settingsPage.setVisible(true);
             resized();
             break;
@@ -237,11 +263,178 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
         case unnamedDialogCommand:
             return false;
         default:
-            // Every other offered command is handled; the pages and dialogs it
-            // acts on answer for themselves when they are present.
+            if (performDialogCommand(info.commandID))
+                return true;
+            // The other offered commands act on pages still to come.
             return std::find(kAllCommands.begin(), kAllCommands.end(), info.commandID) != kAllCommands.end();
     }
     return true;
+}
+
+juce::Component* MainContentComponent::getDialogOf(juce::CommandID showCommand) {
+    using namespace commands;
+    switch (showCommand) {
+        case showUserSonocraftStoreDialog:
+            return &userSaveDialog;
+        case showUserSonocraftRenameDialog:
+            return &userRenameDialog;
+        case showUserSonocraftDeleteDialog:
+            return &userDeleteDialog;
+        case showUserSonocraftCopyDialog:
+            return &userCopyDialog;
+        case showTemplateSaveDialog:
+            return &templateSaveDialog;
+        case showCalibrateExpressionPedalDialog:
+            return &calibrateDialog;
+        case boardRenameDialog:
+            return &renameBoardDialog;
+        case showSelectSonocraftSlotPopup:
+        case showPlayEditModePopup:
+            return &actionDialog;
+        case showSyncErrorPopup:
+            return &syncErrorDialog;
+        case showProductNeedsUpdatePopup:
+            return &productNeedsUpdateDialog;
+        case showDownloadSonocraftsDialog:
+            return &downloadContentDialog;
+        case applicationHasBeenUpdated:
+            return &whatsNewDialog;
+        case showProcessResultDialog:
+            return &processResultDialog;
+        case showZaziredAriveSCSaveSchemeSelectorDialog:
+            return &saveSchemeDialog;
+        case showZaziredAriveXmlSonocraftSaveDialog:
+            return &xmlSaveDialog;
+        case showZaziredAriveFixXmlSonocraftSaveDialog:
+            return &fixXmlSaveDialog;
+        case showZaziredAriveNewXmlSonocraftSaveDialog:
+            return &newXmlSaveDialog;
+        case showZaziredAriveXmlSonocraftSaveResultDialog:
+            return &xmlSaveResultDialog;
+        case showDownloadBetaContentDialog:
+            return &downloadBetaDialog;
+        case showCleanDBContentDialog:
+            return &cleanDatabaseDialog;
+        default:
+            return nullptr;
+    }
+}
+
+bool MainContentComponent::performDialogCommand(juce::CommandID id) {
+    using namespace commands;
+    switch (id) {
+        case dialogShouldGoInvisible:
+            dialogQueue.dialogShouldGoInvisible();
+            return true;
+        case hideSelectSonocraftSlotPopup:
+            dialogQueue.hidePrompt(actionDialog, showSelectSonocraftSlotPopup);
+            return true;
+        case hidePlayEditModePopup:
+            dialogQueue.hidePrompt(actionDialog, showPlayEditModePopup);
+            return true;
+        case hideSyncErrorPopup:
+            dialogQueue.hidePrompt(syncErrorDialog, showSyncErrorPopup);
+            return true;
+        case showSyncErrorPopup:
+            dialogQueue.showReplacingAll(syncErrorDialog);
+            return true;
+        case showDownloadBetaContentDialog:
+            dialogQueue.showAtOnce(downloadBetaDialog, [this] { downloadBetaDialog.refreshActivatedProducts(); });
+            return true;
+        case showCleanDBContentDialog:
+            dialogQueue.showAtOnce(cleanDatabaseDialog);
+            return true;
+        case showZaziredAriveFixXmlSonocraftSaveDialog:
+            dialogQueue.showUnlessVisible(fixXmlSaveDialog, [this] { fixXmlSaveDialog.prepare(); });
+            return true;
+        case showZaziredAriveSCSaveSchemeSelectorDialog:
+        case showZaziredAriveXmlSonocraftSaveDialog:
+        case showZaziredAriveNewXmlSonocraftSaveDialog:
+        case showZaziredAriveXmlSonocraftSaveResultDialog:
+            dialogQueue.showUnlessVisible(*getDialogOf(id));
+            return true;
+        default:
+            break;
+    }
+    auto* dialog = getDialogOf(id);
+    if (dialog == nullptr)
+        return false;
+    std::function<void()> prepare;
+    if (id == showUserSonocraftStoreDialog)
+        prepare = [this] { userSaveDialog.prepare(); };
+    else if (id == showSelectSonocraftSlotPopup || id == showPlayEditModePopup)
+        prepare = [this] { actionDialog.updateForConnectedProduct(); };
+    else if (id == showProductNeedsUpdatePopup)
+        prepare = [this] { productNeedsUpdateDialog.updateMessage(); };
+    else if (id == showDownloadSonocraftsDialog)
+        prepare = [this] { downloadContentDialog.startDownload(); };
+    dialogQueue.show(id, *dialog, prepare);
+    return true;
+}
+
+void MainContentComponent::showSyncError() {
+    ui::invokeApplicationCommand(commands::showSyncErrorPopup);
+}
+
+void MainContentComponent::showProductNeedsUpdate() {
+    ui::invokeApplicationCommand(commands::showProductNeedsUpdatePopup);
+}
+
+void MainContentComponent::showWhatsNew(const juce::String& text) {
+    whatsNewDialog.setNotesText(text);
+    ui::invokeApplicationCommand(commands::applicationHasBeenUpdated);
+}
+
+void MainContentComponent::showDownloadContentDialog() {
+    performDialogCommand(commands::showDownloadSonocraftsDialog);
+}
+
+void MainContentComponent::onBetaProductActivated() {
+    downloadBetaDialog.refreshActivatedProducts();
+}
+
+void MainContentComponent::setPlayEditPopup(bool pedalInEditMode) {
+    ui::invokeApplicationCommand(pedalInEditMode ? commands::hidePlayEditModePopup : commands::showPlayEditModePopup);
+}
+
+void MainContentComponent::showAppIsOffline() {
+    contentFlow.wentOffline();
+}
+
+namespace {
+
+ui::ContentDialogFlow::Process processOf(MainContentIf::ContentDialog dialog) {
+    switch (dialog) {
+        case MainContentIf::ContentDialog::cleanDatabase:
+            return ui::ContentDialogFlow::Process::cleanAndDownload;
+        case MainContentIf::ContentDialog::downloadBeta:
+            return ui::ContentDialogFlow::Process::betaDownload;
+        case MainContentIf::ContentDialog::download:
+            break;
+    }
+    return ui::ContentDialogFlow::Process::publicDownload;
+}
+
+const char* processIdOf(MainContentIf::ContentDialog dialog) {
+    switch (dialog) {
+        case MainContentIf::ContentDialog::cleanDatabase:
+            return ui::ContentDialogFlow::kCleanAndDownloadId;
+        case MainContentIf::ContentDialog::downloadBeta:
+            return ui::ContentDialogFlow::kBetaDownloadId;
+        case MainContentIf::ContentDialog::download:
+            break;
+    }
+    return ui::ContentDialogFlow::kPublicDownloadId;
+}
+
+}  // namespace
+
+void MainContentComponent::onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) {
+    contentFlow.finished(processOf(dialog), success, text);
+}
+
+void MainContentComponent::onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) {
+    contentFlow.progress(processIdOf(dialog), progress, text);
 }
 
 void MainContentComponent::timerCallback(int timerId) {
@@ -289,6 +482,8 @@ void MainContentComponent::onEnterBoardModeAck() {
 }
 
 void MainContentComponent::showEditor() {
+    if (dialogOverlay.isVisible())
+        return;
     if (isConnected()) {
         detailView.setVisible(false);
         emptyView.setVisible(false);
@@ -382,6 +577,9 @@ void MainContentComponent::onDeviceDisconnected() {
     editor.deleteContent();
     hideEditor();
     boardModeActive = false;
+    settingsPage.updateDeviceInfo();
+    ui::invokeApplicationCommand(commands::hideSyncErrorPopup);
+    ui::invokeApplicationCommand(commands::hideSelectSonocraftSlotPopup);
     resized();
 }
 

@@ -3,7 +3,32 @@
 #include "app/MainContentIf.h"
 #include "app/PaneLayout.h"
 #include "cloud/CloudAccountIf.h"
+#include "ui/dialogs/ActionDialog.h"
+#include "ui/dialogs/AppIsOfflineDialog.h"
+#include "ui/dialogs/BoardRenameDialog.h"
+#include "ui/dialogs/CalibrateExpPedalDialog.h"
+#include "ui/dialogs/CleanDBContentDialog.h"
+#include "ui/dialogs/ContentDialogFlow.h"
+#include "ui/dialogs/DialogQueue.h"
+#include "ui/dialogs/DownloadBetaContentDialog.h"
+#include "ui/dialogs/OKMessageDialog.h"
+#include "ui/dialogs/ProcessResultDialog.h"
+#include "ui/dialogs/ProductNeedsUpdateDialog.h"
+#include "ui/dialogs/SimpleTextDialog.h"
+#include "ui/dialogs/TemplateSaveDialog.h"
+#include "ui/dialogs/UpdateDBContentDialog.h"
+#include "ui/dialogs/UserSonocraftCopyDialog.h"
+#include "ui/dialogs/UserSonocraftDeleteDialog.h"
+#include "ui/dialogs/UserSonocraftRenameDialog.h"
+#include "ui/dialogs/UserSonocraftSaveDialog.h"
+#include "ui/dialogs/WhatsNewInThisVersionDialog.h"
+#include "ui/dialogs/ZaziredAriveFixXmlSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveNewXmlSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
+#include "ui/dialogs/ZaziredAriveXmlSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveXmlSonocraftSaveResultDialog.h"
 #include "ui/editor/Editor.h"
+#include "ui/pages/SettingsPageScrollable.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
@@ -33,6 +58,9 @@ public:
     struct Services {
         cloud::CloudAccountIf& account;
         cloud::AccountPreferencesIf& preferences;
+        ui::DialogServicesIf& dialogServices;
+        ui::SettingsPageModelIf& settingsModel;
+        ui::DirectoryChooserIf& directoryChooser;
         ui::editor::EditorModel& editorModel;
         ui::editor::EditorLayoutModel& editorLayout;
         librarian::PaneLayoutSettings& paneLayout;
@@ -76,7 +104,11 @@ public:
     ui::MyProfilePage& getProfilePage() { return profilePage; }
     ui::editor::Editor& getEditor() { return editor; }
     juce::Component& getLibrarian() { return librarian; }
-    juce::Component& getSettingsPage() { return settingsPage; }
+    ui::SettingsPageScrollable& getSettingsPage() { return settingsPage; }
+    ui::DialogQueue& getDialogQueue() { return dialogQueue; }
+    ui::PopupWindowWithDisabledBackground& getDialogOverlay() { return dialogOverlay; }
+    // The dialog a show command puts up; null for other ids.
+    juce::Component* getDialogOf(juce::CommandID showCommand);
     juce::Component& getHolder(PaneLayout::RightPage page);
     ui::NavigationBar& getNavigationBar() { return navigationBar; }
 
@@ -116,22 +148,22 @@ public:
     bool isContentEnabled() const override { return isEnabled(); }
     void onDeviceReady() override {}
     void updateSlotPopup(int) override {}
-    void setPlayEditPopup(bool) override {}
+    void setPlayEditPopup(bool pedalInEditMode) override;
     void onDeviceDisconnected() override;
     void onSerialNumberReceived() override {}
     void updateDeviceInfo() override {}
-    void showSyncError() override {}
-    void showProductNeedsUpdate() override {}
-    void showWhatsNew(const juce::String&) override {}
-    void onBetaProductActivated() override {}
+    void showSyncError() override;
+    void showProductNeedsUpdate() override;
+    void showWhatsNew(const juce::String& text) override;
+    void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
     void onLoggedOut(const juce::String& text) override;
     void onPasswordUpdateResult(const juce::String& text, bool success) override;
     void onAccountUpdateResult(const juce::String& text) override;
-    void showAppIsOffline() override {}
-    void onContentProcessFinished(ContentDialog, bool, const juce::String&) override {}
-    void onContentProcessProgress(ContentDialog, float, const juce::String&) override {}
-    void showDownloadContentDialog() override {}
+    void showAppIsOffline() override;
+    void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override;
+    void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) override;
+    void showDownloadContentDialog() override;
 
 private:
     bool isConnected() const { return services.isProductConnected && services.isProductConnected(); }
@@ -141,6 +173,7 @@ private:
     void selectBoardsTab();
     void leaveBoardModeIfActive();
     void setPagesEnabled(bool enabled);
+    bool performDialogCommand(juce::CommandID id);
 
     Services services;
 
@@ -148,7 +181,7 @@ private:
     juce::Component librarian;
     ui::NavigationBar navigationBar{5, 2};
     juce::Label gettingReady;
-    juce::Component settingsPage;
+    ui::SettingsPageScrollable settingsPage;
     ui::MyProfilePage profilePage;
     juce::Component emptyView;
     juce::Component detailView;
@@ -156,6 +189,33 @@ private:
     juce::Component developerView;
     juce::Component rightPane;
     juce::Component emptyHolder, detailHolder, editorHolder, developerHolder;
+
+    ui::PopupWindowWithDisabledBackground dialogOverlay;
+    ui::SimpleTextDialog syncErrorDialog;
+    ui::ActionDialog actionDialog;
+    ui::OKMessageDialog okMessageDialog;
+    ui::UserSonocraftSaveDialog userSaveDialog;
+    ui::UserSonocraftRenameDialog userRenameDialog;
+    ui::UserSonocraftDeleteDialog userDeleteDialog;
+    ui::UserSonocraftCopyDialog userCopyDialog;
+    ui::BoardRenameDialog renameBoardDialog;
+    ui::TemplateSaveDialog templateSaveDialog;
+    ui::CalibrateExpPedalDialog calibrateDialog;
+    ui::ProductNeedsUpdateDialog productNeedsUpdateDialog;
+    ui::DownloadBetaContentDialog downloadBetaDialog;
+    ui::CleanDBContentDialog cleanDatabaseDialog;
+    ui::UpdateDBContentDialog downloadContentDialog;
+    ui::AppIsOfflineDialog offlineDialog;
+    ui::ProcessResultDialog processResultDialog;
+    ui::WhatsNewInThisVersionDialog whatsNewDialog;
+    ui::ZaziredAriveSCSaveSchemeSelectorDialog saveSchemeDialog;
+    ui::ZaziredAriveXmlSonocraftSaveDialog xmlSaveDialog;
+    // Before the two export dialogs that report to it.
+    ui::ZaziredAriveXmlSonocraftSaveResultDialog xmlSaveResultDialog;
+    ui::ZaziredAriveFixXmlSonocraftSaveDialog fixXmlSaveDialog;
+    ui::ZaziredAriveNewXmlSonocraftSaveDialog newXmlSaveDialog;
+    ui::DialogQueue dialogQueue{dialogOverlay};
+    ui::ContentDialogFlow contentFlow;
 
     int librarianTab = 2;
     bool boardModeActive = false;

@@ -4,7 +4,9 @@
 #include "app/WindowGeometry.h"
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
+#include "ui/FakeDialogServices.h"
 #include "ui/FakeEditorHost.h"
+#include "ui/FakeSettingsPageModel.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
@@ -132,11 +134,19 @@ TEST(WindowGeometryTest, RestoreOverTheDisplaysThereAre) {
     EXPECT_FALSE(g.applied);
 }
 
+class NoChooser : public ui::DirectoryChooserIf {
+public:
+    void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
+};
+
 class MainContentTest : public ::testing::Test {
 protected:
     MainContentComponent::Services services() {
         return {account,
                 preferences,
+                dialogServices,
+                settingsModel,
+                chooser,
                 editorModel,
                 editorLayout,
                 paneLayout,
@@ -159,6 +169,9 @@ protected:
     juce::ScopedJuceInitialiser_GUI juce;
     support::cloud::FakeCloudAccount account;
     support::cloud::FakeAccountPreferences preferences;
+    uitest::FakeDialogServices dialogServices;
+    uitest::FakeSettingsPageModel settingsModel;
+    NoChooser chooser;
     model::ProductStateList productStates;
     ui::editor::testing::FakeEditorHost host;
     ui::editor::EditorModel editorModel{productStates, host};
@@ -295,3 +308,100 @@ TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {
 }
 
 }  // namespace
+
+namespace dialogs {
+
+class DialogQueueScriptTest : public MainContentTest {
+protected:
+    void press(juce::CommandID id) { ui::invokeApplicationCommand(id); }
+    bool shows(juce::CommandID showCommand) {
+        return content->getDialogOverlay().isVisible() &&
+               content->getDialogOverlay().getContent() == content->getDialogOf(showCommand);
+    }
+    juce::Array<int> queue() { return content->getDialogQueue().getQueue(); }
+};
+
+TEST_F(DialogQueueScriptTest, QueuedDialogsFollowOneAnotherOnceEach) {
+    press(commands::showUserSonocraftRenameDialog);
+    press(commands::showUserSonocraftDeleteDialog);
+    press(commands::showUserSonocraftCopyDialog);
+    press(commands::showUserSonocraftDeleteDialog);
+    EXPECT_TRUE(shows(commands::showUserSonocraftRenameDialog));
+    EXPECT_EQ(queue(),
+              juce::Array<int>({commands::showUserSonocraftDeleteDialog, commands::showUserSonocraftCopyDialog}));
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_TRUE(shows(commands::showUserSonocraftDeleteDialog));
+    press(commands::showUserSonocraftDeleteDialog);  // already up: nothing
+    EXPECT_EQ(queue(), juce::Array<int>({commands::showUserSonocraftCopyDialog}));
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_TRUE(shows(commands::showUserSonocraftCopyDialog));
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_FALSE(content->getDialogOverlay().isVisible());
+    EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(DialogQueueScriptTest, PromptsAndTheirHideCommands) {
+    press(commands::showSelectSonocraftSlotPopup);
+    press(commands::showPlayEditModePopup);  // the same dialog is up
+    EXPECT_TRUE(queue().isEmpty());
+    press(commands::hidePlayEditModePopup);
+    EXPECT_FALSE(content->getDialogOverlay().isVisible());
+
+    press(commands::showCalibrateExpressionPedalDialog);
+    press(commands::showSelectSonocraftSlotPopup);
+    EXPECT_EQ(queue(), juce::Array<int>({commands::showSelectSonocraftSlotPopup}));
+    press(commands::hideSelectSonocraftSlotPopup);
+    EXPECT_TRUE(queue().isEmpty());
+    EXPECT_TRUE(shows(commands::showCalibrateExpressionPedalDialog));
+}
+
+TEST_F(DialogQueueScriptTest, SyncErrorReplacesAllAndDeveloperDialogsAreDroppedWhileOneIsUp) {
+    press(commands::showTemplateSaveDialog);
+    press(commands::showUserSonocraftDeleteDialog);
+    press(commands::showUserSonocraftCopyDialog);
+    press(commands::showZaziredAriveSCSaveSchemeSelectorDialog);
+    EXPECT_EQ(queue().size(), 2);
+    content->showSyncError();
+    EXPECT_TRUE(shows(commands::showSyncErrorPopup));
+    EXPECT_TRUE(queue().isEmpty());
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_FALSE(content->getDialogOverlay().isVisible());
+}
+
+TEST_F(DialogQueueScriptTest, ContentDownloadOutcomesAndTheOfflineNotice) {
+    // Finished while still queued: its show is dropped and the result follows.
+    press(commands::showUserSonocraftRenameDialog);
+    content->showDownloadContentDialog();
+    EXPECT_EQ(queue(), juce::Array<int>({commands::showDownloadSonocraftsDialog}));
+    content->onContentProcessFinished(app::MainContentIf::ContentDialog::download, true, "All up to date");
+    EXPECT_EQ(queue(), juce::Array<int>({commands::showProcessResultDialog}));
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_TRUE(shows(commands::showProcessResultDialog));
+    press(commands::dialogShouldGoInvisible);
+
+    // Offline while the download is up and the rename waits: the offline notice
+    // ends up alone on the overlay.
+    content->showDownloadContentDialog();
+    press(commands::showUserSonocraftRenameDialog);
+    content->showAppIsOffline();
+    EXPECT_EQ(dialogServices.publicDownloads, 1);  // only the download that was shown started
+    EXPECT_NE(dynamic_cast<ui::AppIsOfflineDialog*>(content->getDialogOverlay().getContent()), nullptr);
+    EXPECT_TRUE(content->getDialogOverlay().isVisible());
+    EXPECT_FALSE(shows(commands::showDownloadSonocraftsDialog));
+    EXPECT_FALSE(shows(commands::showUserSonocraftRenameDialog));
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_FALSE(content->getDialogOverlay().isVisible());
+}
+
+TEST_F(DialogQueueScriptTest, NoEditorWhileADialogIsUp) {
+    connected = true;
+    content->setSize(1400, 700);
+    press(commands::showTemplateSaveDialog);
+    content->showEditor();
+    EXPECT_FALSE(content->isEditorShown());
+    press(commands::dialogShouldGoInvisible);
+    content->showEditor();
+    EXPECT_TRUE(content->isEditorShown());
+}
+
+}  // namespace dialogs

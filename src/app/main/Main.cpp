@@ -13,7 +13,10 @@
 #include "cloud/library/ShippedLibraryResources.h"
 #include "device/services/JuceMessageThread.h"
 #include "model/AppModel.h"
+#include "ui/dialogs/AppDialogServices.h"
+#include "ui/dialogs/SystemDirectoryChooser.h"
 #include "ui/editor/AppModelEditorHost.h"
+#include "ui/pages/AppSettingsPageModel.h"
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
@@ -108,6 +111,10 @@ public:
         cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettings(model->getSettings()));
         cloudAccount->setListener(core.get());
         accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
+        ui::AppDialogServices::Options dialogOptions;
+        dialogOptions.exportListener = core.get();
+        dialogServices = std::make_unique<ui::AppDialogServices>(*model, std::move(dialogOptions));
+        settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(*model);
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
         editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
@@ -127,6 +134,8 @@ public:
         editorModel.reset();
         editorHost.reset();
         accountPreferences.reset();
+        settingsPageModel.reset();
+        dialogServices.reset();
         if (cloudAccount != nullptr)
             cloudAccount->setListener(nullptr);
         cloudAccount.reset();
@@ -147,6 +156,9 @@ private:
         auto& appModel = *model;
         return {*cloudAccount,
                 *accountPreferences,
+                *dialogServices,
+                *settingsPageModel,
+                directoryChooser,
                 *editorModel,
                 *editorLayout,
                 paneLayout,
@@ -180,6 +192,9 @@ private:
     std::unique_ptr<ui::editor::EditorModel> editorModel;
     std::unique_ptr<ui::editor::EditorLayoutModel> editorLayout;
     librarian::PaneLayoutSettings paneLayout;
+    std::unique_ptr<ui::AppDialogServices> dialogServices;
+    std::unique_ptr<ui::AppSettingsPageModel> settingsPageModel;
+    ui::SystemDirectoryChooser directoryChooser;
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<TerminationWatch> terminationWatch;
 };

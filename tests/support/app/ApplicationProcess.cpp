@@ -73,7 +73,16 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
                                               int timeoutMs) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     while (!isExpired(until)) {
-        runCommand({"import", "-window", windowId, "png:" + png.getFullPathName()});
+        // The window's own id would make import wait for an expose event while
+        // it holds the server, and the application's reply to the raise waits on
+        // the server: the screen cut to the window's place never blocks.
+        const auto shell =
+            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", windowId}));
+        juce::StringPairArray geometry;
+        for (const auto& line : shell)
+            geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
+        const auto crop = geometry["WIDTH"] + "x" + geometry["HEIGHT"] + "+" + geometry["X"] + "+" + geometry["Y"];
+        runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
         if (runCommand({"identify", "-format", "%k", png.getFullPathName()}).getIntValue() > 1)
             return true;
         juce::Thread::sleep(50);

@@ -74,11 +74,12 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     ASSERT_TRUE(
         process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_legacy.png"), kWindowWaitMs));
 
-    // A close request that arrives while the window is still being set up
-    // is lost; ask again until the application goes.
+    // The window may have been replaced by a new one of the same name while
+    // it was set up (a close sent to the old one is lost): close whichever
+    // is there now, until the application goes.
     int exitStatus = -1;
     for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
-        support::shell::runCommand({"wmctrl", "-i", "-c", window});
+        support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});
         exitStatus = process.waitForExit(kShutdownLimitMs / 4);
     }
     if (exitStatus < 0)

@@ -114,6 +114,7 @@ ApplicationCore::ApplicationCore(Services services)
     timers.setCallback([this](int timerId) { timerCallback(timerId); });
     registerHandlers();
     sonocraftSender.registerHandlers();
+    liveSonocraftHandlers.registerHandlers();
 }
 
 ApplicationCore::~ApplicationCore() {

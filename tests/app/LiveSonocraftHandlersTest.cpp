@@ -1,0 +1,136 @@
+#include "ApplicationCoreFixture.h"
+
+#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
+#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
+#include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
+#include "simulation/SimulatedPedalboardDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using framework::datamodel::LiveSonocraftLayer;
+using framework::datamodel::SonocraftEffectSection;
+using framework::datamodel::SonocraftModifierSection;
+
+constexpr int kPedalboard = 258;  // ports named "Palisade V1"
+constexpr int kExpressionInput = 5;
+
+// The core connected to the simulated pedalboard, its pages ready.
+class LiveSonocraftHandlersTest : public ApplicationCoreFixture {
+protected:
+    ~LiveSonocraftHandlersTest() override { core.reset(); }
+
+    void connect() {
+        ASSERT_TRUE(pedalboard.isReady());
+        pedalboard.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        content.clear();
+    }
+
+    void tick(int count) {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(300);
+            clock.runPending();
+        }
+    }
+
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard};
+};
+
+TEST_F(LiveSonocraftHandlersTest, AnEffectLayerOfTheCurrentSlotChangesTheModelAndIsNotSentBack) {
+    connect();
+    auto& states = appModel->getProductStates();
+    auto* slot = states.getCurrentSlotPresetModel();
+    ASSERT_NE(slot, nullptr);
+    const int current = slot->getParameterValue(0, 0);
+    const int other = current == states.getParameterMinimum(0, 0) ? states.getParameterMaximum(0, 0)
+                                                                  : states.getParameterMinimum(0, 0);
+    ASSERT_NE(current, other);
+    LiveSonocraftLayer layer;
+    layer.effects.push_back(SonocraftEffectSection(0, {{0, other}}));
+    const int updatesBefore = pedalboard.countReceived(1014);
+
+    // Another slot: nothing changes.
+    const int otherSlot = appModel->getCurrentSlotIndex() + 1;
+    core->handleMessage(device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(otherSlot, layer));
+    EXPECT_EQ(slot->getParameterValue(0, 0), current);
+    EXPECT_EQ(content.count("refreshParameterControl"), 0);
+
+    core->handleMessage(
+        device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    EXPECT_EQ(slot->getParameterValue(0, 0), other);
+    EXPECT_EQ(content.count("refreshParameterControl 0 0"), 1);
+    // The same value again refreshes nothing.
+    core->handleMessage(
+        device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    EXPECT_EQ(content.count("refreshParameterControl"), 1);
+
+    tick(3);
+    EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
+}
+
+TEST_F(LiveSonocraftHandlersTest, AnExpressionReadingWithoutAPedalSensedKeepsOnlyThePreviousReading) {
+    connect();
+    appModel->getSwitchState().setExpressionPedalSense(0);
+    auto& knobs = appModel->getKnobInputMapping();
+    const int before = knobs.getKnobValues()[kExpressionInput];
+    LiveSonocraftLayer layer;
+    SonocraftModifierSection section;
+    section.id = kExpressionInput;
+    section.potmeterValue.set(700);
+    layer.modifiers.push_back(section);
+    core->handleMessage(
+        device::handleLiveSonocraftUpdateModifierLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    EXPECT_EQ(knobs.getKnobValues()[kExpressionInput], before);
+    EXPECT_EQ(knobs.getPreviousKnobValues()[kExpressionInput], before);
+    EXPECT_EQ(content.count("showPotentiometerPositions"), 0);
+
+    // A knob input is stored and shown; an input the pedal does not have is skipped.
+    layer.modifiers.front().id = 0;
+    SonocraftModifierSection unknown;
+    unknown.id = -1;
+    unknown.potmeterValue.set(5);
+    layer.modifiers.push_back(unknown);
+    core->handleMessage(
+        device::handleLiveSonocraftUpdateModifierLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    EXPECT_EQ(knobs.getKnobValues()[0], 700);
+    EXPECT_EQ(content.count("showPotentiometerPositions"), 1);
+}
+
+TEST_F(LiveSonocraftHandlersTest, BoardAndSlotReportsOutsideTheProductChangeNothing) {
+    connect();
+    const int slots = appModel->getCurrentProductSlotCount();
+    const int before = appModel->getCurrentSlotIndex();
+    for (const auto& [board, slot] : std::vector<std::pair<int, int>>{{0, 255}, {0, -1}, {0, slots}})
+        core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(board, slot));
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), before);
+    EXPECT_EQ(content.count("showDetailView"), 0);
+
+    // A slot of the product becomes current; the editor is rebuilt and the detail shown.
+    core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(0, slots - 1));
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), slots - 1);
+    EXPECT_EQ(content.count("createEditorContent"), 1);
+    EXPECT_EQ(content.count("showDetailView"), 1);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
+}
+
+TEST_F(LiveSonocraftHandlersTest, AssignmentsOutsideTheBoardsOrForUnknownSonocraftsAreIgnored) {
+    connect();
+    juce::String id;
+    core->getController().saveUserSonocraft("Mine", id);
+    ASSERT_TRUE(id.isNotEmpty());
+    const int boards = appModel->getBoardCount();
+    const int slots = appModel->getCurrentProductSlotCount();
+    for (const auto& [board, slot, presetId] : std::vector<std::tuple<int, int, juce::String>>{
+             {boards + 1, 0, id}, {0, 0, id}, {1, slots, id}, {1, 255, id}, {1, 0, "unknown"}, {1, 0, ""}})
+        core->handleMessage(device::onAssignedSonocraftUpdateRequestReceivedMessage(board, slot, presetId));
+    EXPECT_EQ(content.count("onAssignedSonocraftChanged"), 0);
+    for (int board = 0; board < boards; ++board)
+        EXPECT_NE(appModel->getBoardSlotSonocraftId(board, 0), id);
+}
+
+}  // namespace

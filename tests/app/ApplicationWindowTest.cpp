@@ -91,6 +91,64 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     EXPECT_TRUE(events.contains("shutdown")) << events;
 }
 
+juce::StringPairArray windowGeometry(const juce::String& window) {
+    juce::StringPairArray geometry;
+    for (const auto& line :
+         juce::StringArray::fromLines(support::shell::runCommand({"xdotool", "getwindowgeometry", "--shell", window})))
+        geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
+    return geometry;
+}
+
+// Resized and moved by the window manager, closed, started again: the window
+// comes back at the size it had, where it was.
+TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
+    juce::ChildProcess windowManager;
+    ASSERT_TRUE(windowManager.start(juce::StringArray{"openbox"}, 0));
+    for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
+        juce::Thread::sleep(50);
+
+    juce::StringPairArray before;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        ASSERT_TRUE(process.isStarted());
+        auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
+        // The window may be replaced once while it is set up: ask until it took.
+        for (int tries = 0; tries < 40 && windowGeometry(window)["WIDTH"] != "900"; ++tries) {
+            window = process.waitForWindow(kWindowWaitMs);
+            support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
+            support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+            juce::Thread::sleep(50);
+        }
+        before = windowGeometry(window);
+        ASSERT_EQ(before["WIDTH"], "900");
+        int exitStatus = -1;
+        for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
+            support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});
+            exitStatus = process.waitForExit(kShutdownLimitMs / 4);
+        }
+        ASSERT_EQ(exitStatus, 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = again.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
+    auto after = windowGeometry(again.waitForWindow(kWindowWaitMs));
+    for (int tries = 0; tries < 40 && after["WIDTH"] != before["WIDTH"]; ++tries) {
+        juce::Thread::sleep(50);
+        after = windowGeometry(again.waitForWindow(kWindowWaitMs));
+    }
+    EXPECT_EQ(after["WIDTH"], before["WIDTH"]);
+    EXPECT_EQ(after["HEIGHT"], before["HEIGHT"]);
+    // The window manager places the frame, not the content, at the asked
+    // point, so the content may sit lower by the title bar.
+    EXPECT_NEAR(after["X"].getIntValue(), before["X"].getIntValue(), 32);
+    EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 32);
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+    windowManager.kill();
+}
+
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "theremin"});
     ASSERT_TRUE(process.isStarted());

@@ -1,0 +1,334 @@
+#include "ui/librarian/Librarian.h"
+
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/DownscaledImage.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
+
+namespace librarian {
+namespace {
+
+const juce::Colour kBackground{0xff0e222c};
+const juce::Colour kText{0xffe2e2e2};
+
+struct TabButton {
+    const char* caption;
+    int command;
+    const char* activeImage;
+    const char* inactiveImage;
+};
+
+const TabButton kTabButtons[] = {
+    {"User", Librarian::userButtonPressed, "menuuseractive_png", "menuuserinactive_png"},
+    {"Library", Librarian::libraryButtonPressed, "menulibraryactive_png", "menulibraryinactive_png"},
+    {"Templates", Librarian::templatesButtonPressed, "menutemplatesactive_png", "menutemplatesinactive_png"},
+    {"Favorites", Librarian::favoritesButtonPressed, "menufavoritesactive_png", "menufavoritesinactive_png"},
+    {"Pedal", Librarian::boardsButtonPressed, "menupedalactive_png", "menupedalinactive_png"},
+};
+
+void setUpGuide(juce::Component& parent, juce::Label& guide, const juce::String& text) {
+    guide.setText(text, juce::dontSendNotification);
+    guide.setJustificationType(juce::Justification::centred);
+    guide.setColour(juce::Label::textColourId, kText);
+    guide.setFont(ui::makeSansFont16());
+    parent.addChildComponent(guide);
+}
+
+}  // namespace
+
+Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost)
+    : browseState(state), host(applicationHost) {
+    addAndMakeVisible(resultList);
+    gettingReadyLabel.setText("Getting ready ...", juce::dontSendNotification);
+    gettingReadyLabel.setJustificationType(juce::Justification::centred);
+    gettingReadyLabel.setColour(juce::Label::textColourId, kText);
+    addAndMakeVisible(gettingReadyLabel);
+
+    for (int i = 0; i < 5; ++i) {
+        const auto& button = kTabButtons[i];
+        const auto active = ui::getImageResource(button.activeImage);
+        const auto inactive = ui::getImageResource(button.inactiveImage);
+        if (active.isValid() && inactive.isValid())
+            navigationBar.setButtonImages(active, inactive, i);
+        navigationBar.setButton(i, button.caption, button.command);
+    }
+    navigationBar.setEnabled(false);
+    addAndMakeVisible(navigationBar);
+
+    topLabel.setColour(juce::Label::textColourId, kText);
+    topLabel.setFont(ui::makeSansFont16());
+    topLabel.setJustificationType(juce::Justification::centred);
+    addAndMakeVisible(topLabel);
+
+    backButton.onClick = [this] { navigateBack(); };
+    addChildComponent(backButton);
+
+    const auto settings = ui::getImageResource("settings_png");
+    if (settings.isValid()) {
+        const auto scaled = ui::createDownscaledImage(settings, settingsImageWidth, ui::getWholeDisplayScale(*this));
+        settingsImageHeight =
+            juce::roundToInt(static_cast<double>(settings.getHeight()) / settings.getWidth() * settingsImageWidth);
+        settingsPageButton.setImages(false, true, true, scaled, 1.0f, kText, scaled, 1.0f, juce::Colours::white, scaled,
+                                     1.0f, juce::Colour(0xff445b65));
+    }
+    settingsPageButton.onClick = [this] { host.invokeCommand(settingsButtonPressed); };
+    addAndMakeVisible(settingsPageButton);
+
+    progressLabel.setJustificationType(juce::Justification::centred);
+    progressLabel.setColour(juce::Label::textColourId, kText);
+    progressLabel.setFont(juce::Font(20.0f));
+    addChildComponent(progressLabel);
+
+    setUpGuide(*this, userGuide,
+               "Connect your SonoCraft product to your Mac or PC using Bluetooth (if available) or USB.\n\n"
+               "Then select a template to start making your own sonocrafts.");
+    setUpGuide(*this, favoriteGuide, "You have no favorites");
+    const juce::String names = host.getBoardProductNames();
+    setUpGuide(*this, boardsGuide,
+               "To load your boards please connect " + names +
+                   " to your PC or Mac using Bluetooth (if available) or a USB cable.");
+    setUpGuide(*this, boardsFirmwareGuide, "Your " + names + " needs a firmware update in order to use this feature.");
+}
+
+Librarian::~Librarian() = default;
+
+void Librarian::paint(juce::Graphics& g) {
+    g.fillAll(kBackground);
+}
+
+void Librarian::resized() {
+    const int w = getWidth();
+    const int h = getHeight();
+    navigationBar.setBounds(0, h - 65, w, 60);
+    topLabel.setBounds(0, 0, w, 54);
+    resultList.setBounds(0, 54, w, h - 70);
+    gettingReadyLabel.setBounds(getLocalBounds().getProportion(juce::Rectangle<float>(0.1f, 0.5f, 0.8f, 0.05f)));
+    backButton.setBounds(12, 12, 36, 36);
+    progressLabel.setBounds(10, h / 3, w - 20, 40);
+    settingsPageButton.setBounds(332, 8, settingsImageWidth, settingsImageHeight);
+    for (auto* guide : {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide})
+        guide->setBounds(0, 54, w, h - 124);
+}
+
+void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
+    const float w = static_cast<float>(getWidth());
+    const float h = static_cast<float>(getHeight());
+    const float e =
+        static_cast<float>(static_cast<int>(0.2f * h) - static_cast<int>(-0.02f * w) + static_cast<int>(0.06f * h));
+    juce::Path chevron;
+    chevron.startNewSubPath(e, 0.3f * h - 3.5f);
+    chevron.lineTo(e - 0.2f * h, 0.5f * h - 3.5f);
+    chevron.lineTo(e, 0.7f * h - 3.5f);
+    g.setColour(kText);
+    g.strokePath(chevron, juce::PathStrokeType(0.06f * h, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+}
+
+void Librarian::showListJson(const juce::String& json) {
+    resultList.setContent(json);
+    applyUiState(json);
+}
+
+void Librarian::showTab(Tab tab) {
+    currentTab = tab;
+    if (boardsTabShown) {
+        host.invokeCommand(leaveBoardMode);
+        boardsTabShown = false;
+    }
+    const double x = scrollFraction();
+    const LibraryTab libraryTabs[] = {LibraryTab::user, LibraryTab::library, LibraryTab::templates,
+                                      LibraryTab::favorites};
+    showListJson(browseState.selectTab(libraryTabs[tab], x, false));
+    resultList.enableListClicks();
+    updateGetStartedGuides();
+    resized();
+}
+
+void Librarian::showBoardsTab() {
+    currentTab = boardsTab;
+    boardsTabShown = true;
+    if (host.isConnected() && !host.connectedProductUsesCommandProtocol()) {
+        host.invokeCommand(enterBoardMode);
+        disableListClicksForBoardMode();
+    }
+    showListJson(browseState.showBoardsTab(scrollFraction()));
+    updateGetStartedGuides();
+    resized();
+}
+
+void Librarian::navigateBack() {
+    showListJson(browseState.navigateBack());
+    if (currentTab == userTab)
+        updateGetStartedGuides();
+    resized();
+}
+
+void Librarian::rowClicked(int row) {
+    const juce::String type = showContentJson(browseState.rowClicked(row, scrollFraction()));
+    if (type == contentTypes::kSonocraftItem) {
+        host.invokeCommand(hideTheEditor);
+    } else if (type == contentTypes::kBoardItem) {
+        resultList.setScrollFraction(0.0);
+    }
+}
+
+juce::String Librarian::showContentJson(const juce::String& json) {
+    if (json.isEmpty())
+        return {};
+    const juce::var value = juce::JSON::parse(json);
+    if (value.isVoid())
+        return {};
+    const juce::String type = value[keys::contentType].toString();
+    const juce::StringArray listTypes{contentTypes::kSonocraftList,     contentTypes::kProductList,
+                                      contentTypes::kEffectList,        contentTypes::kArtistList,
+                                      contentTypes::kUserSonocraftList, contentTypes::kBoardsList};
+    if (listTypes.contains(type)) {
+        resultList.setContent(json);
+    } else if (type == contentTypes::kSonocraftItem) {
+        if (const auto* items = value[keys::items].getArray(); items != nullptr && !items->isEmpty())
+            host.showPresetDetail(items->getFirst());
+    }
+    applyUi(value[keys::uiState]);
+    return type;
+}
+
+void Librarian::applyUi(const juce::var& uiState) {
+    if (uiState.isVoid())
+        return;
+    backButton.setVisible(static_cast<bool>(uiState[keys::visibleBackButton]));
+    topLabel.setText(uiState[keys::textContentFrame].toString(), juce::dontSendNotification);
+}
+
+void Librarian::applyUiState(const juce::String& json) {
+    const juce::var uiState = juce::JSON::parse(json)[keys::uiState];
+    if (uiState.isVoid())
+        return;
+    resultList.setScrollFraction(static_cast<double>(uiState[keys::listYPos]));
+    applyUi(uiState);
+}
+
+void Librarian::refreshList(bool keepPosition) {
+    const juce::String json = browseState.refreshCurrentContent();
+    resultList.setContent(json);
+    const double kept = resultList.getScrollFraction();
+    applyUiState(json);
+    resized();
+    if (keepPosition)
+        resultList.setScrollFraction(kept);
+    updateGetStartedGuides();
+}
+
+void Librarian::refreshDetail(bool send) {
+    if (host.isDetailVisible())
+        showContentJson(browseState.getSelectedPresetDetailJson(send));
+}
+
+void Librarian::refreshVisibleContent() {
+    if (resultList.isVisible()) {
+        showContentJson(browseState.refreshCurrentContent());
+        updateGetStartedGuides();
+    }
+    // A refresh never resends the preset the pedal already has.
+    refreshDetail(false);
+}
+
+void Librarian::resetNavigation() {
+    browseState.resetNavigation();
+    showListJson(browseState.resetCurrentTab());
+    resized();
+}
+
+void Librarian::resetNavigationOnUserTab() {
+    if (currentTab != userTab)
+        return;
+    resetNavigation();
+    updateGetStartedGuides();
+}
+
+void Librarian::updateGetStartedGuides() {
+    const bool empty = resultList.getNumRows() == 0;
+    const bool onBoards = empty && currentTab == boardsTab;
+    userGuide.setVisible(empty && currentTab == userTab);
+    favoriteGuide.setVisible(empty && currentTab == favoritesTab);
+    const bool firmware = onBoards && host.isConnected() && host.isFirmwareUpdateRequired();
+    boardsFirmwareGuide.setVisible(firmware);
+    boardsGuide.setVisible(onBoards && !firmware && !host.isConnected());
+    if (!empty || currentTab != boardsTab)
+        progressLabel.setVisible(false);
+}
+
+juce::String Librarian::getVisibleGuide() const {
+    if (userGuide.isVisible())
+        return "user";
+    if (favoriteGuide.isVisible())
+        return "favorites";
+    if (boardsGuide.isVisible())
+        return "boards";
+    if (boardsFirmwareGuide.isVisible())
+        return "boards firmware";
+    return {};
+}
+
+void Librarian::showBoardLoadProgress(int received, int expected) {
+    if (currentTab != boardsTab)
+        return;
+    progressLabel.setText(juce::String(received) + " out of " + juce::String(expected) + " boards loaded.",
+                          juce::dontSendNotification);
+    progressLabel.setVisible(true);
+    if (received == expected) {
+        refreshList(false);
+        updateGetStartedGuides();
+        progressLabel.setVisible(false);
+    }
+}
+
+void Librarian::refreshBoardsList() {
+    if (currentTab == boardsTab)
+        refreshList(false);
+}
+
+void Librarian::boardModeAcknowledged() {
+    waitingForBoards = false;
+    resultList.enableListClicks();
+}
+
+void Librarian::disableListClicksForBoardMode() {
+    waitingForBoards = true;
+    resultList.disableListClicks();
+}
+
+void Librarian::contentReady() {
+    if (!gettingReadyLabel.isVisible())
+        return;
+    removeChildComponent(&gettingReadyLabel);
+    gettingReadyLabel.setVisible(false);
+    showTemplatesTab();
+    navigationBar.setEnabled(true);
+}
+
+void Librarian::onProductDisconnected() {
+    refreshVisibleContent();
+    boardsTabShown = false;
+}
+
+void Librarian::boardDropped(int sourceRow, int targetRow, const juce::String& contentType,
+                             const juce::String& draggedBoardId, const juce::String& targetBoardId) {
+    if (contentType != contentTypes::kBoardsList || draggedBoardId.isEmpty())
+        return;
+    if (targetBoardId.isNotEmpty())
+        host.moveBoard(draggedBoardId, sourceRow, targetRow);
+    else
+        host.swapBoards(draggedBoardId, sourceRow, targetRow);
+    showContentJson(browseState.refreshCurrentContent());
+}
+
+void Librarian::deleteUserSonocraftAsync(const juce::String& sonocraftId) {
+    juce::Component::SafePointer<Librarian> self(this);
+    juce::MessageManager::callAsync([self, sonocraftId] {
+        if (self == nullptr)
+            return;
+        self->sonocraftIdToDelete = sonocraftId;
+        self->host.invokeCommand(deleteUserSonoCraft);
+    });
+}
+
+}  // namespace librarian

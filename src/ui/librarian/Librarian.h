@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ui/librarian/LibrarianHostIf.h"
+#include "ui/librarian/ResultListOwnerIf.h"
+#include "ui/librarian/SearchResultsList.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
+#include "ui/pages/NavigationBar.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace librarian {
+
+// The left-hand pane: caption with back and settings buttons, the result
+// list, the tab bar (User, Library, Templates, Favorites, Pedal), the guides
+// shown over empty lists and the board loading progress. Every navigation
+// goes to the browse state; what comes back is shown in the list or handed
+// to the detail view. Message thread only.
+class Librarian : public juce::Component, public ResultListOwnerIf {
+public:
+    enum Command : int {
+        userButtonPressed = 0x300000,
+        libraryButtonPressed = 0x300010,
+        favoritesButtonPressed = 0x300020,
+        boardsButtonPressed = 0x300025,
+        templatesButtonPressed = 0x300030,
+        hideTheEditor = 0x100066,
+        enterBoardMode = 0x200340,
+        leaveBoardMode = 0x200341,
+        settingsButtonPressed = 0x500000,
+        deleteUserSonoCraft = 0x200260,
+        showUserSonocraftRenameDialog = 0x201030,
+        showUserSonocraftDeleteDialog = 0x201040,
+        showUserSonocraftCopyDialog = 0x201050,
+        boardRenameDialog = 0x201090,
+    };
+    enum Tab : int { userTab = 0, libraryTab = 1, templatesTab = 2, favoritesTab = 3, boardsTab = 4 };
+
+    Librarian(LibraryBrowseState& browseState, LibrarianHostIf& host);
+    ~Librarian() override;
+
+    void showUserTab() { showTab(userTab); }
+    void showLibraryTab() { showTab(libraryTab); }
+    void showTemplatesTab() { showTab(templatesTab); }
+    void showFavoritesTab() { showTab(favoritesTab); }
+    void showBoardsTab();
+    void navigateBack();
+    void refreshList(bool keepPosition);
+    void refreshDetail(bool send);
+    void refreshVisibleContent();
+    void updateGetStartedGuides();
+    void resetNavigation();
+    void resetNavigationOnUserTab();
+    juce::String showContentJson(const juce::String& json);
+    void applyUiState(const juce::String& json);
+    void showBoardLoadProgress(int received, int expected);
+    void refreshBoardsList();
+    void boardModeAcknowledged();
+    void disableListClicksForBoardMode();
+    void contentReady();
+    void onProductDisconnected();
+    void animateRowDeletion() { resultList.animateRowDeletion(); }
+    void closeAllRowSettings() { resultList.closeAllRowSettings(); }
+
+    SearchResultsList& getResultList() { return resultList; }
+    int getCurrentTab() const { return currentTab; }
+    bool isWaitingForBoards() const { return waitingForBoards; }
+    juce::Label& getProgressLabel() { return progressLabel; }
+    juce::Label& getTopLabel() { return topLabel; }
+    juce::Button& getBackButton() { return backButton; }
+    // The guide shown over an empty list: "user", "favorites", "boards",
+    // "boards firmware", or "" for none.
+    juce::String getVisibleGuide() const;
+
+    // ResultListOwnerIf.
+    void rowClicked(int row) override;
+    void boardDropped(int sourceRow, int targetRow, const juce::String& contentType, const juce::String& draggedBoardId,
+                      const juce::String& targetBoardId) override;
+    void showRenameDialog() override { host.invokeCommand(showUserSonocraftRenameDialog); }
+    void showCopyDialog() override { host.invokeCommand(showUserSonocraftCopyDialog); }
+    void showDeleteDialog() override { host.invokeCommand(showUserSonocraftDeleteDialog); }
+    void deleteUserSonocraftAsync(const juce::String& sonocraftId) override;
+    juce::String getSonocraftName(const juce::String& id) override { return host.getSonocraftName(id); }
+    int getSonocraftModelId(const juce::String& id) override { return host.getSonocraftModelId(id); }
+    void showBoardRenameDialog() override { host.invokeCommand(boardRenameDialog); }
+
+    // The preset the application's delete command removes.
+    const juce::String& getSonocraftIdToDelete() const { return sonocraftIdToDelete; }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+
+private:
+    // The chevron of the back button.
+    class BackButton : public juce::Button {
+    public:
+        BackButton() : juce::Button("back") {}
+        void paintButton(juce::Graphics& g, bool, bool) override;
+    };
+
+    void showTab(Tab tab);
+    void showListJson(const juce::String& json);
+    void applyUi(const juce::var& uiState);
+    double scrollFraction() const { return resultList.getScrollFraction(); }
+
+    LibraryBrowseState& browseState;
+    LibrarianHostIf& host;
+    SearchResultsList resultList{*this};
+    juce::Label gettingReadyLabel;
+    ui::NavigationBar navigationBar{5, 2};
+    BackButton backButton;
+    juce::Label topLabel{"topLabel"};
+    juce::ImageButton settingsPageButton;
+    juce::Label userGuide, favoriteGuide, boardsGuide, boardsFirmwareGuide;
+    juce::Label progressLabel;
+    int settingsImageWidth = 36;
+    int settingsImageHeight = 36;
+    bool waitingForBoards = false;
+    bool boardsTabShown = false;
+    int currentTab = templatesTab;
+    juce::String sonocraftIdToDelete;
+};
+
+}  // namespace librarian

@@ -1,0 +1,151 @@
+#include "browse/BrowseFixture.h"
+
+#include "ui/ComponentRendering.h"
+#include "ui/librarian/Librarian.h"
+
+using librarian::Librarian;
+
+namespace {
+
+struct RecordingHost : librarian::LibrarianHostIf {
+    librarian_support::FakeBrowseModel* model = nullptr;
+    bool firmwareUpdateRequired = false;
+    bool detailVisible = false;
+    std::vector<int> commands;
+    juce::Array<juce::var> details;
+    juce::StringArray moves;
+
+    bool isConnected() override { return model->isConnected(); }
+    bool connectedProductUsesCommandProtocol() override { return model->connectedProductUsesCommandProtocol(); }
+    bool isFirmwareUpdateRequired() override { return firmwareUpdateRequired; }
+    void moveBoard(const juce::String& id, int from, int to) override {
+        moves.add("move " + id + " " + juce::String(from) + " " + juce::String(to));
+    }
+    void swapBoards(const juce::String& id, int from, int to) override {
+        moves.add("swap " + id + " " + juce::String(from) + " " + juce::String(to));
+    }
+    void invokeCommand(int id) override { commands.push_back(id); }
+    bool isDetailVisible() override { return detailVisible; }
+    void showPresetDetail(const juce::var& preset) override {
+        detailVisible = true;
+        details.add(preset);
+    }
+    juce::String getSonocraftName(const juce::String&) override { return {}; }
+    int getSonocraftModelId(const juce::String&) override { return -1; }
+    juce::String getBoardProductNames() override { return "Palisade V5"; }
+    int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
+};
+
+class LibrarianTest : public BrowseFixture {
+protected:
+    juce::ScopedJuceInitialiser_GUI gui;
+    RecordingHost host;
+    std::unique_ptr<Librarian> pane;
+
+    void SetUp() override {
+        host.model = &model;
+        pane = std::make_unique<Librarian>(*state, host);
+        pane->setBounds(0, 0, 380, 700);
+        pane->contentReady();
+    }
+
+    void addLibrary() {
+        library.addArtist("a1", "Alice");
+        library.addArtist("a2", "Bob");
+        library.addEffect(2447, "Delay");
+        library.addProduct(kMarlin, "Marlin V4", {2447});
+        library.addPreset("m1", "Echoes", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+        library.addPreset("m2", "Ripples", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+        library.addPreset("m3", "Canyon", "a2", kMarlin, 2447, kDelayType, kMarlinPedal);
+    }
+};
+
+TEST_F(LibrarianTest, LeavingTheBoardsTabLeavesBoardModeOnce) {
+    pane->showLibraryTab();
+    pane->showFavoritesTab();
+    EXPECT_EQ(host.count(Librarian::leaveBoardMode), 0);
+    pane->showBoardsTab();
+    pane->showUserTab();
+    pane->showLibraryTab();
+    EXPECT_EQ(host.count(Librarian::leaveBoardMode), 1);
+}
+
+TEST_F(LibrarianTest, BoardModeIsRequestedOnlyOfPedalsWithoutTheCommandProtocol) {
+    connect(kPalisadePedal);
+    model.usesCommandProtocol = true;
+    pane->showBoardsTab();
+    EXPECT_EQ(host.count(Librarian::enterBoardMode), 0);
+    EXPECT_FALSE(pane->isWaitingForBoards());
+
+    model.usesCommandProtocol = false;
+    pane->showBoardsTab();
+    EXPECT_EQ(host.count(Librarian::enterBoardMode), 1);
+    EXPECT_TRUE(pane->isWaitingForBoards());
+    pane->boardModeAcknowledged();
+    EXPECT_FALSE(pane->isWaitingForBoards());
+}
+
+TEST_F(LibrarianTest, BoardLoadingProgress) {
+    pane->showBoardLoadProgress(3, 7);
+    EXPECT_FALSE(pane->getProgressLabel().isVisible()) << "only on the Boards tab";
+    pane->showBoardsTab();
+    pane->showBoardLoadProgress(3, 7);
+    EXPECT_TRUE(pane->getProgressLabel().isVisible());
+    EXPECT_EQ(pane->getProgressLabel().getText(), "3 out of 7 boards loaded.");
+    pane->showBoardLoadProgress(7, 7);
+    EXPECT_FALSE(pane->getProgressLabel().isVisible());
+}
+
+TEST_F(LibrarianTest, EmptyTabsShowTheirGuide) {
+    pane->showUserTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "user");
+    pane->showFavoritesTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "favorites");
+    pane->showLibraryTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "");
+    pane->showBoardsTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "boards");
+    connect(kPalisadePedal);
+    model.usesCommandProtocol = true;
+    host.firmwareUpdateRequired = true;
+    pane->showBoardsTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "boards firmware");
+}
+
+TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
+    addLibrary();
+    pane->showLibraryTab();
+    const auto& list = pane->getResultList();
+    ASSERT_GT(const_cast<librarian::SearchResultsList&>(list).getNumRows(), 0);
+    // Walk down until a preset's detail comes back.
+    for (int step = 0; step < 5 && host.details.isEmpty(); ++step)
+        pane->rowClicked(0);
+    ASSERT_EQ(host.details.size(), 1);
+    EXPECT_EQ(host.count(Librarian::hideTheEditor), 1);
+    EXPECT_TRUE(pane->getBackButton().isVisible());
+    pane->navigateBack();
+    EXPECT_GT(pane->getResultList().getNumRows(), 0);
+}
+
+TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {
+    pane->boardDropped(0, 2, "Product list items", "b0", "b2");
+    pane->boardDropped(0, 2, "Boards list items", "", "b2");
+    EXPECT_TRUE(host.moves.isEmpty());
+    pane->boardDropped(0, 2, "Boards list items", "b0", "b2");
+    pane->boardDropped(1, 3, "Boards list items", "b1", "");
+    EXPECT_EQ(host.moves, juce::StringArray({"move b0 0 2", "swap b1 1 3"}));
+}
+
+TEST_F(LibrarianTest, Screenshots) {
+    addLibrary();
+    library.addProduct(kPalisade, "Palisade V5", {2447});
+    library.addPreset("p1", "Wide", "a1", kPalisade, 2447, kDelayType, kPalisadePedal);
+    pane->showLibraryTab();
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "librarian_pane_library.png"));
+    pane->rowClicked(0);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "librarian_pane_level.png"));
+    pane->showFavoritesTab();
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "librarian_pane_favorites.png"));
+}
+
+}  // namespace

@@ -277,6 +277,11 @@ void AppModel::startDataThread() {
         contentServices->startDataThread();
 }
 
+void AppModel::attachContentServices(ContentServicesIf* services, appdatabase::ContentLookupIf* lookup) {
+    contentServices = services;
+    storage->setContentLookup(lookup);
+}
+
 // ---- boards and slots of the connected product ----
 
 std::unique_ptr<ProductBoards> AppModel::currentBoards() const {

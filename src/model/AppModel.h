@@ -146,6 +146,9 @@ public:
     void setNoticeText(const juce::String& text) { noticeText = text; }
 
     void startDataThread();
+    // The content services and their cache, built after the model (they use
+    // its settings and database); both null detaches them before they go.
+    void attachContentServices(ContentServicesIf* services, appdatabase::ContentLookupIf* lookup);
 
     // ---- boards and slots of the connected product ----
     // Operations marked "locked" hold the model lock; "while connected" ones

@@ -2,6 +2,7 @@
 
 #include "app/AppAccountPreferences.h"
 #include "app/ApplicationCore.h"
+#include "app/ContentServicesHost.h"
 #include "app/MainWindow.h"
 #include "app/events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
@@ -99,15 +100,19 @@ public:
         options.messageThread = &messageThread;
         options.resources = &shippedLibrary;
         options.usageLog = &usageLog;
+        cloudAccount = std::make_unique<cloud::CloudUserAccount>();
+        options.userAccount = cloudAccount.get();  // the creator of new presets
         model = std::make_unique<model::AppModel>(std::move(options));
         analytics = std::make_unique<app::UsageAnalyticsDestination>(model->getSettings(),
                                                                      model->getApplicationVersion(), dataFolder);
         usageLog.setDestination(analytics.get());
         analytics->start();
 
+        // The content services announce the content once they have prepared it.
+        contentServices = std::make_unique<app::ContentServicesHost>(*model, messageThread, &usageLog, &shippedLibrary);
         core = std::make_unique<app::ApplicationCore>(
-            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, true, {}});
-        cloudAccount = std::make_unique<cloud::CloudUserAccount>();
+            app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, false, {}});
+        contentServices->setListener(&core->getContentServiceEvents());
         cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettings(model->getSettings()));
         cloudAccount->setListener(core.get());
         accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
@@ -121,13 +126,18 @@ public:
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         core->initialise(mainWindow->getMainContent());
+        if (const auto token = model->getSavedSessionToken(); token.isNotEmpty())
+            cloudAccount->requestResumeSession(token);
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
     }
 
     void shutdown() override {
         terminationWatch.reset();
+        if (cloudAccount != nullptr)
+            cloudAccount->setListener(nullptr);
         if (core != nullptr)
             core->shutdown();
+        contentServices.reset();  // its threads report to the core
         core.reset();
         mainWindow.reset();
         editorLayout.reset();
@@ -136,14 +146,12 @@ public:
         accountPreferences.reset();
         settingsPageModel.reset();
         dialogServices.reset();
-        if (cloudAccount != nullptr)
-            cloudAccount->setListener(nullptr);
-        cloudAccount.reset();
         usageLog.setDestination(nullptr);
         analytics.reset();  // keeps what it could not send for the next start
         if (model != nullptr)
             model->saveSettingsIfNeeded();
         model.reset();
+        cloudAccount.reset();  // after the storage, which names it
         pedalPorts.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     }
@@ -185,6 +193,7 @@ private:
     DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;
     std::unique_ptr<app::UsageAnalyticsDestination> analytics;
+    std::unique_ptr<app::ContentServicesHost> contentServices;
     std::unique_ptr<app::ApplicationCore> core;
     std::unique_ptr<cloud::CloudUserAccount> cloudAccount;
     std::unique_ptr<app::AppAccountPreferences> accountPreferences;

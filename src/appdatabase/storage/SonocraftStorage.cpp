@@ -53,6 +53,14 @@ SonocraftStorage::~SonocraftStorage() {
         setContentUpdater(nullptr);
 }
 
+void SonocraftStorage::setContentLookup(ContentLookupIf* lookup) {
+    if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
+        setContentUpdater(nullptr);
+    services.contentUpdater = lookup;
+    if (lookup != nullptr)
+        setContentUpdater(lookup);
+}
+
 juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
                                                    const Services& services) {
     juce::String report;

@@ -38,6 +38,10 @@ public:
     SonocraftStorage(const juce::File& storageFolder, Services services);
     virtual ~SonocraftStorage();
 
+    // The content updater's cache, once it exists (it is built over this
+    // storage's database, so after it); null detaches it before it goes.
+    void setContentLookup(ContentLookupIf* lookup);
+
     SonocraftStorage(const SonocraftStorage&) = delete;
     SonocraftStorage& operator=(const SonocraftStorage&) = delete;
 

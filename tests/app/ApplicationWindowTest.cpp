@@ -123,6 +123,7 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         }
         before = windowGeometry(window);
         ASSERT_EQ(before["WIDTH"], "900");
+        EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
         int exitStatus = -1;
         for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
             support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});
@@ -139,6 +140,8 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         juce::Thread::sleep(50);
         after = windowGeometry(again.waitForWindow(kWindowWaitMs));
     }
+    EXPECT_TRUE(again.waitForPaintedWindow(again.waitForWindow(kWindowWaitMs),
+                                           artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     EXPECT_EQ(after["WIDTH"], before["WIDTH"]);
     EXPECT_EQ(after["HEIGHT"], before["HEIGHT"]);
     // The window manager places the frame, not the content, at the asked

@@ -115,6 +115,7 @@ ApplicationCore::ApplicationCore(Services services)
     registerHandlers();
     sonocraftSender.registerHandlers();
     liveSonocraftHandlers.registerHandlers();
+    deviceEventHandlers.registerHandlers();
 }
 
 ApplicationCore::~ApplicationCore() {

@@ -7,6 +7,7 @@
 #include "app/NumberedTimers.h"
 #include "app/ParameterFlush.h"
 #include "app/PedalSenderIf.h"
+#include "app/DeviceEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
 #include "app/analytics/UsageLogIf.h"
@@ -198,6 +199,7 @@ private:
     std::unique_ptr<model::AppController> controller;
     SonocraftSender sonocraftSender{*this, *this};
     LiveSonocraftHandlers liveSonocraftHandlers{*this};
+    DeviceEventHandlers deviceEventHandlers{*this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

@@ -1,0 +1,160 @@
+#include "app/DeviceEventHandlers.h"
+
+#include "app/ApplicationCore.h"
+#include "device/appcommands/onHardwareStatusReceived.h"
+#include "device/events/DisabledSonocraftEffectsListMessage.h"
+
+namespace app {
+
+namespace {
+
+constexpr uint8_t kEffectParameterValues = 0;
+constexpr uint8_t kModifierValues = 1;
+
+template <typename Event>
+const Event* as(const juce::Message& message) {
+    return dynamic_cast<const Event*>(&message);
+}
+
+}  // namespace
+
+DeviceEventHandlers::DeviceEventHandlers(ApplicationCore& core_) : core(core_) {}
+
+void DeviceEventHandlers::registerHandlers() {
+    core.setHandler(device::EffectReceivedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::EffectReceivedMessage>(m))
+            onEffectReceived(*event);
+    });
+    core.setHandler(device::SetSonocraftFromIdMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::SetSonocraftFromIdMessage>(m))
+            onSetSonocraftFromId(*event);
+    });
+    core.setHandler(device::DisabledSonocraftEffectsListMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::DisabledSonocraftEffectsListMessage>(m))
+            onDisabledEffectsList(event->listOfDisabledSonocraftEffects);
+    });
+    core.setHandler(device::PotentiometerValuesMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::PotentiometerValuesMessage>(m))
+            onPotentiometerValues(*event);
+    });
+    core.setHandler(device::onHardwareStatusReceived::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::onHardwareStatusReceived>(m))
+            core.getMainContent().setHardwareStatusText(formatHardwareStatus(event->group));
+    });
+}
+
+void DeviceEventHandlers::onEffectReceived(const device::EffectReceivedMessage& event) {
+    auto& model = core.getModel();
+    auto& states = model.getProductStates();
+    const juce::ScopedLock handler(core.getHandlerLock());
+    const auto* slot = states.getCurrentSlotPresetModel();
+    if (slot == nullptr || !slot->isLoaded)
+        return;
+    const auto* state = model.getCurrentProductState();
+    const auto current = model.getStorage().getCurrentSonocraft();
+    const bool forCurrentSonocraft =
+        !model.isConnectedProductMultiEffect() ||
+        (event.sonocraftId.isNotEmpty() && current != nullptr && current->id == event.sonocraftId);
+    if (state != nullptr && !state->appliesKnobChanges && forCurrentSonocraft) {
+        juce::Array<int> changed;
+        for (size_t j = 0; j < event.values.size(); ++j) {
+            const int position = static_cast<int>(j);
+            if (event.groupID == kEffectParameterValues) {
+                if (states.setParameterValue(event.algoID, position, event.values[j]))
+                    changed.add(position);
+            } else if (event.groupID == kModifierValues) {
+                states.setModifierValue(event.algoID, position, event.values[j]);
+            }
+        }
+        if (event.groupID == kEffectParameterValues) {
+            for (const int position : changed)
+                core.getMainContent().refreshParameterControl(event.algoID, position);
+            const juce::ScopedLock app(core.getAppLock());
+            if (auto* editable = model.getCurrentProductState())
+                core.getChangeTracking().refreshSentSectionValues(*editable, model.getCurrentSlotIndex(), event.algoID);
+        }
+    }
+    if (states.hasStatusParameters()) {
+        states.applyStatusValues(event.algoID, std::vector<int>(event.values.begin(), event.values.end()));
+        core.getMainContent().refreshProductSettingsToggles();
+    }
+}
+
+void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdMessage& event) {
+    auto& model = core.getModel();
+    if (!model.isConnected())
+        return;
+    const int slotIndex = event.slotIndex;
+    // A slot the product does not have (also 255, "none") is never made current.
+    const bool slotExists = juce::isPositiveAndBelow(slotIndex, model.getCurrentProductSlotCount());
+    if (event.boardId.isNotEmpty()) {
+        model.selectBoard(event.boardId);
+        if (slotExists)
+            model.setCurrentSlotIndex(slotIndex);
+    }
+    if (event.sonocraftId == model.getSelectedSonocraftId())
+        return;
+
+    const juce::ScopedLock handler(core.getHandlerLock());
+    core.getParameterFlush().setSuspended(true);
+    if (!model.loadSonocraftForEditing(event.sonocraftId)) {
+        model.setNoticeText(event.sonocraftId == "0" ? kNoSonocraftSelectedNotice : kUnknownSonocraftNotice);
+        core.getMainContent().showDetailOrEmpty(false);
+        return;
+    }
+    if (event.boardId.isNotEmpty() && slotExists)
+        model.assignSonocraftToBoardSlot(event.boardId, event.sonocraftId, slotIndex);
+    if (model.currentProductEditorAvailable() && model.getCurrentEffectSectionCount() > 0) {
+        core.getMainContent().createEditorContent();
+        const auto& readings = event.potentiometerValues;
+        const auto reading = [&readings](size_t i) {
+            return i < readings.size() ? readings[i] : device::PotentiometerValuesMessage::kAbsent;
+        };
+        core.handleMessage(device::PotentiometerValuesMessage(
+            reading(0), reading(1), reading(2), device::PotentiometerValuesMessage::kAbsent, reading(3), reading(4)));
+    }
+    if (auto* state = model.getCurrentProductState()) {
+        const juce::ScopedLock app(core.getAppLock());
+        core.getChangeTracking().rebuildChangeTracking(*state);
+    }
+    core.getParameterFlush().setSuspended(false);
+    if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
+        slot->setLoadedSonocraft(event.sonocraftId, true, event.sonocraftId.length() == 32, false);
+    core.getMainContent().showDetailOrEmpty(true);
+}
+
+void DeviceEventHandlers::onDisabledEffectsList(const juce::String& json) {
+    const auto parsed = juce::JSON::parse(json);
+    const auto* list = parsed.getProperty("List", {}).getArray();
+    if (list == nullptr)
+        return;
+    juce::StringArray names;
+    for (const auto& entry : *list)
+        if (const auto name = entry.toString(); name.isNotEmpty())
+            names.add(name);
+    core.getModel().setDisabledEffects(names);
+    core.getMainContent().refreshList(true);
+}
+
+void DeviceEventHandlers::onPotentiometerValues(const device::PotentiometerValuesMessage& event) {
+    auto& model = core.getModel();
+    auto& knobs = model.getKnobInputMapping();
+    knobs.storePotentiometerValues(event);
+    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    if (slot != nullptr && slot->isLoaded) {
+        const auto pairs = knobs.applyPotentiometerValues(false);
+        if (!pairs.isEmpty() && pairs.size() % 2 == 0)
+            for (int i = 0; i < pairs.size(); i += 2)
+                core.getMainContent().refreshParameterControl(pairs[i], pairs[i + 1]);
+    }
+    core.getMainContent().showPotentiometerPositions();
+}
+
+juce::String DeviceEventHandlers::formatHardwareStatus(const framework::datamodel::SettingsGroup& group) {
+    juce::String text;
+    for (const auto& setting : group.settings)
+        text << juce::String(setting.key) << ": " << juce::String(setting.value) << "\n\n";
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "device/events/EffectReceivedMessage.h"
+#include "device/events/PotentiometerValuesMessage.h"
+#include "device/events/SetSonocraftFromIdMessage.h"
+#include "framework/datamodel/SettingsGroup.h"
+
+#include <juce_core/juce_core.h>
+
+namespace app {
+
+class ApplicationCore;
+
+// Follows what happens on a legacy pedal: values changed on the device, another
+// SonoCraft selected there, knobs turned, the disabled effects and the
+// hardware-status report. Message thread only.
+class DeviceEventHandlers {
+public:
+    static constexpr const char* kNoSonocraftSelectedNotice = "No SonoCraft has been selected on the pedal.";
+    static constexpr const char* kUnknownSonocraftNotice =
+        "The SonoCraft you have selected on the pedal is unknown to the app.";
+
+    explicit DeviceEventHandlers(ApplicationCore& core);
+
+    void registerHandlers();
+
+    void onEffectReceived(const device::EffectReceivedMessage& event);
+    void onSetSonocraftFromId(const device::SetSonocraftFromIdMessage& event);
+    void onDisabledEffectsList(const juce::String& json);
+    void onPotentiometerValues(const device::PotentiometerValuesMessage& event);
+    // "key: value" and two line feeds per setting, in order.
+    static juce::String formatHardwareStatus(const framework::datamodel::SettingsGroup& group);
+
+private:
+    ApplicationCore& core;
+};
+
+}  // namespace app

@@ -88,6 +88,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
                "To load your boards please connect " + names +
                    " to your PC or Mac using Bluetooth (if available) or a USB cable.");
     setUpGuide(*this, boardsFirmwareGuide, "Your " + names + " needs a firmware update in order to use this feature.");
+    host.registerUrlScheme();
 }
 
 Librarian::~Librarian() = default;

@@ -25,6 +25,8 @@ public:
     virtual int getSonocraftModelId(const juce::String& sonocraftId) = 0;
     // The names of the pedalboards that keep boards, joined for a sentence.
     virtual juce::String getBoardProductNames() = 0;
+    // Makes "sonocraft" links start this application (urlscheme::registerForCurrentUser).
+    virtual void registerUrlScheme() = 0;
 };
 
 }  // namespace librarian

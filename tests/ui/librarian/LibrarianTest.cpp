@@ -33,6 +33,8 @@ struct RecordingHost : librarian::LibrarianHostIf {
     juce::String getSonocraftName(const juce::String&) override { return {}; }
     int getSonocraftModelId(const juce::String&) override { return -1; }
     juce::String getBoardProductNames() override { return "Palisade V5"; }
+    int registrations = 0;
+    void registerUrlScheme() override { ++registrations; }
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
 };
 
@@ -59,6 +61,10 @@ protected:
         library.addPreset("m3", "Canyon", "a2", kMarlin, 2447, kDelayType, kMarlinPedal);
     }
 };
+
+TEST_F(LibrarianTest, ThePaneRegistersTheUrlSchemeOnce) {
+    EXPECT_EQ(host.registrations, 1);
+}
 
 TEST_F(LibrarianTest, LeavingTheBoardsTabLeavesBoardModeOnce) {
     pane->showLibraryTab();

@@ -1,0 +1,78 @@
+#include "ui/editor/Waveform.h"
+
+#include "ui/ComponentRendering.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::editor {
+namespace {
+
+TEST(WaveformTest, ShapeTables) {
+    juce::Random random(7);
+    const auto sine = Waveform::shapeTable(0, 8, random);
+    ASSERT_EQ(sine.size(), 8);
+    EXPECT_NEAR(sine[0], 1.0f, 1e-6f);
+    EXPECT_NEAR(sine[4], 0.0f, 1e-6f);
+    const auto triangle = Waveform::shapeTable(3, 8, random);
+    EXPECT_FLOAT_EQ(triangle[0], 1.0f);
+    EXPECT_FLOAT_EQ(triangle[4], 0.0f);
+    const auto square = Waveform::shapeTable(5, 8, random);
+    EXPECT_EQ(square, juce::Array<float>({0, 0, 0, 0, 1, 1, 1, 1}));
+    const auto steps = Waveform::shapeTable(4, 9, random);
+    EXPECT_EQ(steps[8], steps[7]);  // the remainder keeps the last step
+    EXPECT_TRUE(Waveform::shapeTable(6, 8, random).isEmpty());
+}
+
+TEST(WaveformTest, SquareSymmetryExtremesAndBadSettings) {
+    juce::Random random(7);
+    LfoSettings lfo{2.0f, 0.0f, 0.3f, 0.0f, 1000.0f};
+    auto samples = Waveform::generate(5, lfo, 200, 500, random);
+    ASSERT_EQ(samples.size(), 400);
+    EXPECT_FLOAT_EQ(samples.getLast(), 0.0f);  // the top edge
+    lfo.symmetry = 1.0f;
+    samples = Waveform::generate(5, lfo, 200, 500, random);
+    EXPECT_NEAR(samples.getLast(), 1.0f, 1e-3f);  // settled on the bottom edge whatever the depth
+    for (const auto& bad :
+         {LfoSettings{0.0f, 0.5f, 1.0f, 0.0f, 1.0f}, LfoSettings{std::nanf(""), 0.5f, 1.0f, 0.0f, 1.0f},
+          LfoSettings{1.0f, 0.5f, std::numeric_limits<float>::infinity(), 0.0f, 1.0f}})
+        EXPECT_TRUE(Waveform::generate(0, bad, 200, 500, random).isEmpty());
+    EXPECT_TRUE(Waveform::generate(0, lfo, 0, 500, random).isEmpty());
+    EXPECT_TRUE(Waveform::generate(0, lfo, 200, 0, random).isEmpty());
+}
+
+TEST(WaveformTest, TheSpanFollowsTheMix) {
+    Waveform waveform;
+    waveform.lfo1.speed = 2.0f;
+    waveform.lfo2.speed = 40.0f;
+    struct Case {
+        float mix;
+        int span;
+    };
+    for (const auto& c : {Case{0.001f, 500}, Case{0.999f, 25}, Case{0.5f, 500}}) {
+        waveform.lfoMix = c.mix;
+        EXPECT_EQ(waveform.displaySpan(), c.span) << c.mix;
+    }
+    waveform.lfo1.speed = 0.0f;  // no period at all
+    EXPECT_EQ(waveform.displaySpan(), 0);
+}
+
+TEST(WaveformTest, Screenshots) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    Waveform waveform;
+    waveform.setSize(605, 250);
+    waveform.lfo1 = {2.0f, 0.5f, 0.8f, 0.0f, 50.0f};
+    waveform.lfo2 = {6.0f, 0.3f, 0.6f, 0.25f, 50.0f};
+    waveform.lfo2Shape = 3;
+    waveform.lfoMix = 0.4f;
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(waveform, juce::Colour(0xff16323f)), "editor-waveform.png"));
+    waveform.lfo2.speed = 40.0f;  // 20 cycles in the span of LFO 1
+    waveform.lfo1.speed = 0.0f;   // and no span at all: nothing crashes
+    EXPECT_TRUE(
+        uitest::writeArtifact(uitest::render(waveform, juce::Colour(0xff16323f)), "editor-waveform-too-fast.png"));
+    waveform.lfo1.speed = 2.0f;
+    waveform.paint(*std::make_unique<juce::Graphics>(juce::Image(juce::Image::ARGB, 605, 250, true)));
+    EXPECT_EQ(waveform.displaySpanMs, 500);
+}
+
+}  // namespace
+}  // namespace ui::editor

@@ -116,6 +116,7 @@ ApplicationCore::ApplicationCore(Services services)
     sonocraftSender.registerHandlers();
     liveSonocraftHandlers.registerHandlers();
     deviceEventHandlers.registerHandlers();
+    boardEventHandlers.registerHandlers();
 }
 
 ApplicationCore::~ApplicationCore() {

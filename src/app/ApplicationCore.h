@@ -7,6 +7,7 @@
 #include "app/NumberedTimers.h"
 #include "app/ParameterFlush.h"
 #include "app/PedalSenderIf.h"
+#include "app/BoardEventHandlers.h"
 #include "app/DeviceEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
@@ -200,6 +201,7 @@ private:
     SonocraftSender sonocraftSender{*this, *this};
     LiveSonocraftHandlers liveSonocraftHandlers{*this};
     DeviceEventHandlers deviceEventHandlers{*this};
+    BoardEventHandlers boardEventHandlers{*this, *this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

@@ -1,0 +1,105 @@
+#include "app/BoardEventHandlers.h"
+
+#include "app/ApplicationCore.h"
+#include "device/sysex/HostCommandPayloads.h"
+#include "device/sysex/SysexCommand.h"
+#include "framework/commands/RequestFactories.h"
+#include "model/events/BoardMovedMessage.h"
+#include "model/events/BoardRenamedMessage.h"
+#include "model/events/BoardSwappedMessage.h"
+#include "model/events/SonocraftRenamedMessage.h"
+
+#include <algorithm>
+
+namespace app {
+
+using namespace device::sysexCommand;
+
+BoardEventHandlers::BoardEventHandlers(ApplicationCore& core_, PedalSenderIf& sender_) : core(core_), sender(sender_) {}
+
+void BoardEventHandlers::registerHandlers() {
+    core.setHandler(model::SonocraftRenamedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::SonocraftRenamedMessage*>(&m))
+            onSonocraftRenamed(event->sonocraftId, event->newName);
+    });
+    core.setHandler(model::BoardRenamedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::BoardRenamedMessage*>(&m))
+            onBoardRenamed(event->boardId, event->newName);
+    });
+    core.setHandler(model::BoardMovedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::BoardMovedMessage*>(&m))
+            onBoardMoved(event->boardId, event->fromPosition, event->toPosition);
+    });
+    core.setHandler(model::BoardSwappedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::BoardSwappedMessage*>(&m))
+            onBoardSwapped(event->boardId, event->firstPosition, event->secondPosition);
+    });
+}
+
+bool BoardEventHandlers::connectedPedalKeepsTexts() const {
+    auto& model = core.getModel();
+    return model.isConnected() && model.getProductStates().productSendsSonocraftTexts(model.getConnectedProductId());
+}
+
+void BoardEventHandlers::onSonocraftRenamed(const juce::String& id, const juce::String& newName) {
+    auto& model = core.getModel();
+    const juce::ScopedLock handler(core.getHandlerLock());
+    if (model.isConnected() && model.connectedProductUsesCommandProtocol()) {
+        if (const auto sonocraft = model.getStorage().getSonocraftById(id)) {
+            framework::datamodel::Sonocraft record;
+            record.scId = sonocraft->id.toStdString();
+            record.name = newName.toStdString();
+            sender.sendRequest(framework::commands::makeSonocraftUpdateRequest(record, false));
+        }
+    } else if (connectedPedalKeepsTexts()) {
+        sender.sendLegacyCommand(kSonocraftRenamed, device::makeSonocraftRenamedPayload(newName, id));
+    }
+    if (model.getSelectedSonocraftId() == id) {
+        core.getParameterFlush().setSuspended(true);
+        model.loadSonocraftForEditing(id);
+        if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected()) {
+            const juce::ScopedLock app(core.getAppLock());
+            core.getChangeTracking().rebuildChangeTracking(*state);
+        }
+        core.getParameterFlush().setSuspended(false);
+    }
+    core.getMainContent().onSonocraftRenamed(id, newName);
+}
+
+void BoardEventHandlers::onBoardRenamed(const juce::String& boardId, const juce::String& newName) {
+    if (connectedPedalKeepsTexts())
+        sender.sendLegacyCommand(kBoardRenamed, device::makeBoardRenamedPayload(newName, boardId));
+}
+
+void BoardEventHandlers::onBoardMoved(const juce::String& boardId, int from, int to) {
+    auto& model = core.getModel();
+    if (!model.isConnected())
+        return;
+    if (model.connectedProductUsesCommandProtocol()) {
+        // The model has moved the board already: every board between the two
+        // positions now holds what the pedal must learn.
+        std::vector<framework::datamodel::views::AssignedSonocraft> assignments;
+        const int slots = model.getSlotsPerBoard();
+        for (int board = std::min(from, to); board <= std::max(from, to); ++board)
+            for (int slot = 0; slot < slots; ++slot) {
+                framework::datamodel::views::AssignedSonocraft assignment;
+                assignment.boardNumber = static_cast<uint32_t>(board + 1);
+                assignment.slotNumber = static_cast<uint32_t>(slot);
+                assignment.sonocraftId = model.getBoardSlotSonocraftId(board, slot).toStdString();
+                assignments.push_back(assignment);
+            }
+        if (!assignments.empty())
+            sender.sendRequest(framework::commands::makeAssignedSonocraftUpdateRequest(assignments));
+    } else if (connectedPedalKeepsTexts()) {
+        sender.sendLegacyCommand(
+            kBoardMoved, device::makeBoardMovedPayload(boardId, static_cast<uint8_t>(from), static_cast<uint8_t>(to)));
+    }
+}
+
+void BoardEventHandlers::onBoardSwapped(const juce::String& boardId, int first, int second) {
+    if (connectedPedalKeepsTexts())
+        sender.sendLegacyCommand(kBoardsSwapped, device::makeBoardsSwappedPayload(boardId, static_cast<uint8_t>(first),
+                                                                                  static_cast<uint8_t>(second)));
+}
+
+}  // namespace app

@@ -1,4 +1,5 @@
 #include "ui/editor/Waveform.h"
+#include "ui/editor/WaveformWindow.h"
 
 #include "ui/ComponentRendering.h"
 
@@ -72,6 +73,32 @@ TEST(WaveformTest, Screenshots) {
     waveform.lfo1.speed = 2.0f;
     waveform.paint(*std::make_unique<juce::Graphics>(juce::Image(juce::Image::ARGB, 605, 250, true)));
     EXPECT_EQ(waveform.displaySpanMs, 500);
+}
+
+TEST(WaveformTest, WindowLayoutAndButtons) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    model::ProductStateList list;
+    model::TremoloLfoValues values(list);
+    for (const bool popup : {true, false}) {
+        WaveformWindow window(values, popup);
+        window.setSize(600, 400);
+        EXPECT_EQ(window.getWaveform().getBounds(), juce::Rectangle<int>(15, 15, 570, popup ? 280 : 200));
+        EXPECT_EQ(window.getLfo2Button().getBounds(), juce::Rectangle<int>(215, popup ? 305 : 225, 200, 30));
+        EXPECT_EQ(window.getLfo1Button().getButtonText(), popup ? "LFO 1" : "LFO 1 (Show/Hide)");
+        window.getLfo2Button().triggerClick();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        EXPECT_TRUE(window.getWaveform().showLfo1);
+        EXPECT_FALSE(window.getWaveform().showLfo2);
+        EXPECT_FALSE(window.getLfo2Button().active);
+        // Without a tremolo the symmetry is still safe to divide by.
+        EXPECT_GE(window.getWaveform().lfo1.symmetry, 0.005f);
+        if (!popup) {
+            window.getWaveform().lfo1 = {2.0f, 0.5f, 0.8f, 0.0f, 50.0f};
+            window.getWaveform().lfo2 = {4.0f, 0.5f, 0.6f, 0.0f, 50.0f};
+            EXPECT_TRUE(
+                uitest::writeArtifact(uitest::render(window, juce::Colour(0xff16323f)), "editor-waveform-window.png"));
+        }
+    }
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     virtual juce::String getPassword() const = 0;
     virtual juce::String getEmail() const = 0;
     virtual juce::String getArtistName() const = 0;
+    // The session to keep for the next run; empty while logged out.
+    virtual juce::String getSessionToken() const = 0;
 };
 
 // What the pages use of the application model for the account: the

@@ -81,8 +81,7 @@ public:
     juce::String getEmail() const override;
     juce::String getArtistName() const override;
     juce::String getUserId() const override;  // "local" while logged out
-    // The session to keep for the next run; empty while logged out.
-    juce::String getSessionToken() const;
+    juce::String getSessionToken() const override;
     juce::String getLastResponse() const;
 
 private:

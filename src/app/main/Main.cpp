@@ -1,6 +1,7 @@
 // The SonoCraft executable: the JUCE application object over the libraries.
 
 #include "app/AppAccountPreferences.h"
+#include "app/CloudAccountHandlers.h"
 #include "app/ApplicationCore.h"
 #include "app/ContentServicesHost.h"
 #include "app/MainWindow.h"
@@ -115,6 +116,8 @@ public:
         contentServices->setListener(&core->getContentServiceEvents());
         cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettings(model->getSettings()));
         cloudAccount->setListener(core.get());
+        cloudAccountHandlers = std::make_unique<app::CloudAccountHandlers>(*core, *cloudAccount);
+        cloudAccountHandlers->registerHandlers();
         accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
         ui::AppDialogServices::Options dialogOptions;
         dialogOptions.exportListener = core.get();
@@ -139,6 +142,7 @@ public:
             core->shutdown();
         contentServices.reset();  // its threads report to the core
         core.reset();
+        cloudAccountHandlers.reset();  // the core held its handlers
         mainWindow.reset();
         editorLayout.reset();
         editorModel.reset();
@@ -196,6 +200,7 @@ private:
     std::unique_ptr<app::ContentServicesHost> contentServices;
     std::unique_ptr<app::ApplicationCore> core;
     std::unique_ptr<cloud::CloudUserAccount> cloudAccount;
+    std::unique_ptr<app::CloudAccountHandlers> cloudAccountHandlers;
     std::unique_ptr<app::AppAccountPreferences> accountPreferences;
     std::unique_ptr<ui::editor::AppModelEditorHost> editorHost;
     std::unique_ptr<ui::editor::EditorModel> editorModel;

@@ -32,10 +32,11 @@ public:
     juce::String getPassword() const override { return password; }
     juce::String getEmail() const override { return email; }
     juce::String getArtistName() const override { return artistName; }
+    juce::String getSessionToken() const override { return sessionToken; }
 
     std::vector<juce::String> requests;
     bool loggedIn = false;
-    juce::String loginName, password, email, artistName;
+    juce::String loginName, password, email, artistName, sessionToken;
 
 private:
     bool record(const juce::StringArray& parts) {

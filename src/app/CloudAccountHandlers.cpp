@@ -1,0 +1,67 @@
+#include "app/CloudAccountHandlers.h"
+
+#include "app/ApplicationCore.h"
+#include "cloud/CloudAccountMessages.h"
+
+namespace app {
+
+CloudAccountHandlers::CloudAccountHandlers(ApplicationCore& core_, const cloud::CloudAccountIf& account_)
+    : core(core_), account(account_) {}
+
+void CloudAccountHandlers::registerHandlers() {
+    const auto add = [this](int type, void (CloudAccountHandlers::*handler)(const juce::String&)) {
+        core.setHandler(type, [this, handler](const juce::Message& m) {
+            if (const auto* event = dynamic_cast<const cloud::CloudAccountMessage*>(&m))
+                (this->*handler)(event->getPayload());
+        });
+    };
+    add(cloud::SignUpResponseReceivedMessage::kType, &CloudAccountHandlers::onLogInOrSignUpResponse);
+    add(cloud::LogInResponseReceivedMessage::kType, &CloudAccountHandlers::onLogInOrSignUpResponse);
+    add(cloud::UpdateArtistNameResponseReceivedMessage::kType, &CloudAccountHandlers::onProfileUpdateResponse);
+    add(cloud::UpdateEmailResponseReceivedMessage::kType, &CloudAccountHandlers::onProfileUpdateResponse);
+    add(cloud::UpdatePasswordResponseReceivedMessage::kType, &CloudAccountHandlers::onUpdatePasswordResponse);
+    add(cloud::LogOutResponseReceivedMessage::kType, &CloudAccountHandlers::onLogOutResponse);
+}
+
+CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::String& json) {
+    juce::var parsed;
+    if (juce::JSON::parse(json, parsed).failed() || parsed.getDynamicObject() == nullptr)
+        return {};
+    return {parsed.getProperty("succes", {}).toString() == "true", parsed.getProperty("message", {}).toString()};
+}
+
+// The password is never kept (the model drops it); the session token lets the
+// next start resume without it, while "Stay logged in" is on.
+void CloudAccountHandlers::keepCredentials() {
+    auto& model = core.getModel();
+    model.saveAccountCredentials(account.getLoginName(), account.getPassword());
+    model.saveSessionToken(account.getSessionToken());
+}
+
+void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
+    const auto answer = parseAnswer(json);
+    if (answer.success)
+        keepCredentials();
+    core.getMainContent().onLoginResult(answer.message, answer.success);
+}
+
+void CloudAccountHandlers::onProfileUpdateResponse(const juce::String& json) {
+    core.getMainContent().onAccountUpdateResult(parseAnswer(json).message);
+}
+
+void CloudAccountHandlers::onUpdatePasswordResponse(const juce::String& json) {
+    const auto answer = parseAnswer(json);
+    if (answer.success)
+        keepCredentials();
+    core.getMainContent().onPasswordUpdateResult(answer.message, answer.success);
+}
+
+// Also after a failed answer: the user asked to leave, so nothing is kept for the next start.
+void CloudAccountHandlers::onLogOutResponse(const juce::String& json) {
+    auto& model = core.getModel();
+    model.setShouldSaveAccountCredentials(false);
+    model.forgetAccount();
+    core.getMainContent().onLoggedOut(parseAnswer(json).message);
+}
+
+}  // namespace app

@@ -1,0 +1,94 @@
+#include "ApplicationCoreFixture.h"
+
+#include "app/CloudAccountHandlers.h"
+#include "app/settings/AppSettings.h"
+#include "cloud/CloudAccountMessages.h"
+#include "cloud/FakeCloudAccount.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CloudAccountHandlersTest : public ApplicationCoreFixture {
+protected:
+    void SetUp() override {
+        startCore();
+        handlers = std::make_unique<app::CloudAccountHandlers>(*core, account);
+        handlers->registerHandlers();
+        account.loginName = "player1";
+        account.password = "secret-pass";
+        account.sessionToken = "r:token-1";
+        appModel->setShouldSaveAccountCredentials(true);
+    }
+    ~CloudAccountHandlersTest() override { core.reset(); }
+
+    juce::String savedIdentifier() const {
+        return appModel->getSettings().getString(app::AppSettings::kAccountIdentifier);
+    }
+
+    support::cloud::FakeCloudAccount account;
+    std::unique_ptr<app::CloudAccountHandlers> handlers;
+};
+
+TEST_F(CloudAccountHandlersTest, OnlyTheTextTrueCountsAsSuccess) {
+    const struct {
+        const char* json;
+        bool success;
+        const char* message;
+    } cases[] = {
+        {R"({"succes":"true","message":"Welcome"})", true, "Welcome"},
+        {R"({"succes":"false","message":"Wrong password"})", false, "Wrong password"},
+        {R"({"succes":"True","message":"m"})", false, "m"},
+        {R"({"succes":true,"message":"m"})", false, "m"},
+        {R"({"message":"m"})", false, "m"},
+        {R"(not json {)", false, ""},
+        {R"(["succes","true"])", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto answer = app::CloudAccountHandlers::parseAnswer(c.json);
+        EXPECT_EQ(answer.success, c.success);
+        EXPECT_EQ(answer.message, juce::String(c.message));
+    }
+}
+
+TEST_F(CloudAccountHandlersTest, ASuccessfulLogInKeepsTheNameAndTokenButNeverThePassword) {
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true","message":"Welcome"})"));
+    EXPECT_EQ(content.count("onLoginResult Welcome 1"), 1);
+    EXPECT_EQ(savedIdentifier(), "player1");
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+    EXPECT_FALSE(appModel->getSavedCredentialsJson().contains("secret-pass"));
+}
+
+TEST_F(CloudAccountHandlersTest, AFailedLogInOrPasswordChangeKeepsWhatWasStored) {
+    core->handleMessage(cloud::SignUpResponseReceivedMessage(R"({"succes":"true","message":"Created"})"));
+    ASSERT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+    account.loginName = "intruder";
+    account.sessionToken = "r:token-2";
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":true,"message":"Nope"})"));
+    core->handleMessage(
+        cloud::UpdatePasswordResponseReceivedMessage(R"({"succes":"false","message":"Password too short"})"));
+    EXPECT_EQ(content.count("onLoginResult Nope 0"), 1);
+    EXPECT_EQ(content.count("onPasswordUpdateResult Password too short 0"), 1);
+    EXPECT_EQ(savedIdentifier(), "player1");
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+}
+
+TEST_F(CloudAccountHandlersTest, ALogOutForgetsTheAccountEvenWhenTheBackendFails) {
+    for (const char* json : {R"({"succes":"true","message":"Bye"})", R"({"succes":"false","message":"Offline"})"}) {
+        SCOPED_TRACE(json);
+        appModel->setShouldSaveAccountCredentials(true);
+        core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true","message":"Hi"})"));
+        ASSERT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+        core->handleMessage(cloud::LogOutResponseReceivedMessage(json));
+        EXPECT_FALSE(appModel->getShouldSaveAccountCredentials());
+        EXPECT_EQ(savedIdentifier(), "");
+        EXPECT_EQ(appModel->getSavedSessionToken(), "");
+    }
+    EXPECT_EQ(content.count("onLoggedOut Bye"), 1);
+    EXPECT_EQ(content.count("onLoggedOut Offline"), 1);
+    core->handleMessage(cloud::UpdateEmailResponseReceivedMessage(R"({"succes":"true","message":"Email updated"})"));
+    EXPECT_EQ(content.count("onAccountUpdateResult Email updated"), 1);
+}
+
+}  // namespace

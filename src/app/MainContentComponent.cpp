@@ -37,7 +37,7 @@ MainContentComponent::MainContentComponent(Services s)
       loginPage(services.account, services.preferences),
       profilePage(services.account, services.preferences),
       settingsPage(services.settingsModel),
-      editor(services.editorModel, services.editorLayout, services.timers),
+      editor(services.editorModel, services.editorLayout, services.timers, services.editorTabs),
       actionDialog(services.dialogServices),
       userRenameDialog(services.dialogServices),
       userCopyDialog(services.dialogServices),

@@ -74,6 +74,8 @@ public:
         std::function<void(bool enter)> sendBoardMode;
         // Keeps changed settings on disk.
         std::function<void()> saveSettings;
+        // The editor's modifier and other non-parameter tabs.
+        ui::editor::EditorTabFactoryIf* editorTabs = nullptr;
     };
 
     explicit MainContentComponent(Services services);

@@ -17,6 +17,7 @@
 #include "model/AppModel.h"
 #include "ui/dialogs/AppDialogServices.h"
 #include "ui/dialogs/SystemDirectoryChooser.h"
+#include "ui/editor/AppEditorTabFactory.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/pages/AppSettingsPageModel.h"
 #include "ui/editor/EditorLayoutModel.h"
@@ -126,6 +127,7 @@ public:
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
         editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
+        editorTabs = std::make_unique<ui::editor::AppEditorTabFactory>(*model);
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         core->initialise(mainWindow->getMainContent());
@@ -145,6 +147,7 @@ public:
         cloudAccountHandlers.reset();  // the core held its handlers
         mainWindow.reset();
         editorLayout.reset();
+        editorTabs.reset();
         editorModel.reset();
         editorHost.reset();
         accountPreferences.reset();
@@ -186,7 +189,8 @@ private:
                                                            : juce::Message::Ptr(new app::SendLeavingBoardModeMessage());
                     core->handleMessage(*message);
                 },
-                [&appModel] { appModel.saveSettingsIfNeeded(); }};
+                [&appModel] { appModel.saveSettingsIfNeeded(); },
+                editorTabs.get()};
     }
 
     // The look-and-feel outlives every component that draws with it.
@@ -205,6 +209,7 @@ private:
     std::unique_ptr<ui::editor::AppModelEditorHost> editorHost;
     std::unique_ptr<ui::editor::EditorModel> editorModel;
     std::unique_ptr<ui::editor::EditorLayoutModel> editorLayout;
+    std::unique_ptr<ui::editor::AppEditorTabFactory> editorTabs;
     librarian::PaneLayoutSettings paneLayout;
     std::unique_ptr<ui::AppDialogServices> dialogServices;
     std::unique_ptr<ui::AppSettingsPageModel> settingsPageModel;

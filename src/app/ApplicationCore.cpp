@@ -117,6 +117,7 @@ ApplicationCore::ApplicationCore(Services services)
     liveSonocraftHandlers.registerHandlers();
     deviceEventHandlers.registerHandlers();
     boardEventHandlers.registerHandlers();
+    libraryEventHandlers.registerHandlers();
 }
 
 ApplicationCore::~ApplicationCore() {

@@ -9,6 +9,7 @@
 #include "app/PedalSenderIf.h"
 #include "app/BoardEventHandlers.h"
 #include "app/DeviceEventHandlers.h"
+#include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
 #include "app/analytics/UsageLogIf.h"
@@ -123,6 +124,8 @@ public:
     void setLibraryBrowseState(librarian::LibraryBrowseState* state) { browseState = state; }
     // The controller actions of pages and dialogs; it reports on this bus.
     model::AppController& getController() { return *controller; }
+    // Where the library's selection changes go (the browse state reports them).
+    LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
 
     std::vector<int> getPendingResponseTypes() const;
     bool isAwaitingInitialResponses() const { return awaitingInitialResponses; }
@@ -202,6 +205,7 @@ private:
     LiveSonocraftHandlers liveSonocraftHandlers{*this};
     DeviceEventHandlers deviceEventHandlers{*this};
     BoardEventHandlers boardEventHandlers{*this, *this};
+    LibraryEventHandlers libraryEventHandlers{*this, *this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

@@ -1,6 +1,7 @@
 #include "app/BoardEventHandlers.h"
 
 #include "app/ApplicationCore.h"
+#include "app/LibraryEventHandlers.h"
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
@@ -55,13 +56,7 @@ void BoardEventHandlers::onSonocraftRenamed(const juce::String& id, const juce::
         sender.sendLegacyCommand(kSonocraftRenamed, device::makeSonocraftRenamedPayload(newName, id));
     }
     if (model.getSelectedSonocraftId() == id) {
-        core.getParameterFlush().setSuspended(true);
-        model.loadSonocraftForEditing(id);
-        if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected()) {
-            const juce::ScopedLock app(core.getAppLock());
-            core.getChangeTracking().rebuildChangeTracking(*state);
-        }
-        core.getParameterFlush().setSuspended(false);
+        LibraryEventHandlers::reloadEditedSonocraft(core, id);
     }
     core.getMainContent().onSonocraftRenamed(id, newName);
 }

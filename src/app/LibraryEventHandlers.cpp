@@ -1,0 +1,76 @@
+#include "app/LibraryEventHandlers.h"
+
+#include "app/ApplicationCore.h"
+#include "device/sysex/HostCommandPayloads.h"
+#include "device/sysex/SysexCommand.h"
+#include "framework/commands/RequestFactories.h"
+#include "model/events/SavingUserSonocraftSucceededMessage.h"
+#include "model/events/UserSonocraftDeletedMessage.h"
+
+namespace app {
+
+LibraryEventHandlers::LibraryEventHandlers(ApplicationCore& core_, PedalSenderIf& sender_)
+    : core(core_), sender(sender_) {}
+
+void LibraryEventHandlers::registerHandlers() {
+    core.setHandler(model::SavingUserSonocraftSucceededMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::SavingUserSonocraftSucceededMessage*>(&m))
+            onSavingUserSonocraftSucceeded(event->sonocraftId);
+    });
+    core.setHandler(model::UserSonocraftDeletedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::UserSonocraftDeletedMessage*>(&m))
+            onUserSonocraftDeleted(event->wasSuccessful != 0, event->sonocraftId);
+    });
+}
+
+void LibraryEventHandlers::reloadEditedSonocraft(ApplicationCore& core, const juce::String& id) {
+    auto& model = core.getModel();
+    core.getParameterFlush().setSuspended(true);
+    model.loadSonocraftForEditing(id);
+    if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected()) {
+        const juce::ScopedLock app(core.getAppLock());
+        core.getChangeTracking().rebuildChangeTracking(*state);
+    }
+    core.getParameterFlush().setSuspended(false);
+}
+
+void LibraryEventHandlers::onSelectedSonocraftChanged(const juce::String& id) {
+    if (id.isEmpty())
+        return;
+    const juce::ScopedLock handler(core.getHandlerLock());
+    reloadEditedSonocraft(core, id);
+}
+
+void LibraryEventHandlers::onSavingUserSonocraftSucceeded(const juce::String& id) {
+    onSelectedSonocraftChanged(id);
+    core.getMainContent().onUserSonocraftSaved(id);
+    core.getMainContent().refreshList(true);
+}
+
+void LibraryEventHandlers::onUserSonocraftDeleted(bool deleted, const juce::String& id) {
+    if (!deleted)
+        return;
+    auto& model = core.getModel();
+    {
+        const juce::ScopedLock handler(core.getHandlerLock());
+        if (model.isConnected() && model.connectedProductUsesCommandProtocol()) {
+            sender.sendRequest(framework::commands::makeSonocraftDeleteRequest(id.toStdString()));
+        } else if (model.isConnected() &&
+                   model.getProductStates().productSendsSonocraftTexts(model.getConnectedProductId())) {
+            sender.sendLegacyCommand(device::sysexCommand::kUserSonocraftDeleted,
+                                     device::makeUserSonocraftDeletedPayload(id));
+        }
+        if (model.getSelectedSonocraftId() == id) {
+            core.getParameterFlush().setSuspended(true);
+            model.getStorage().setCurrentSonocraft({});
+            if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
+                slot->isUserSonocraft = false;
+            core.getMainContent().hideEditor();
+            core.getMainContent().showEmptyView();
+            core.getParameterFlush().setSuspended(false);
+        }
+    }
+    core.getMainContent().refreshList(true);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "ApplicationCoreFixture.h"
+
+#include "model/events/SavingUserSonocraftSucceededMessage.h"
+#include "model/events/UserSonocraftDeletedMessage.h"
+#include "simulation/SimulatedPedalboardDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LibraryEventHandlersTest : public ApplicationCoreFixture {
+protected:
+    ~LibraryEventHandlersTest() override { core.reset(); }
+
+    void startConnected() {
+        ASSERT_TRUE(pedalboard.isReady());
+        pedalboard.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+    }
+
+    juce::String saveUserSonocraft(const juce::String& name) {
+        juce::String id;
+        core->getController().saveUserSonocraft(name, id);
+        return id;
+    }
+
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
+};
+
+TEST_F(LibraryEventHandlersTest, DeletingAnotherSonocraftTellsThePedalOnceAndKeepsTheEditor) {
+    startConnected();
+    const auto other = saveUserSonocraft("Other");
+    const auto edited = saveUserSonocraft("Edited");
+    ASSERT_TRUE(other.isNotEmpty() && edited.isNotEmpty());
+    core->getLibraryEventHandlers().onSelectedSonocraftChanged(edited);
+    ASSERT_EQ(appModel->getSelectedSonocraftId(), edited);
+
+    const int deletesBefore = pedalboard.countReceived(36);
+    const int refreshesBefore = content.count("refreshList 1");
+    core->handleMessage(model::UserSonocraftDeletedMessage(0, other));
+    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore);
+    core->handleMessage(model::UserSonocraftDeletedMessage(1, other));
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(36) > deletesBefore; }));
+    EXPECT_EQ(pedalboard.countReceived(36), deletesBefore + 1);
+    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore + 1);
+    EXPECT_EQ(content.count("hideEditor"), 0);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), edited);
+
+    core->handleMessage(model::UserSonocraftDeletedMessage(1, edited));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), "");
+    EXPECT_EQ(content.count("hideEditor"), 1);
+    EXPECT_EQ(content.count("showEmptyView"), 1);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
+}
+
+TEST_F(LibraryEventHandlersTest, ASavedSonocraftBecomesTheEditedOneAndAnEmptySelectionChangesNothing) {
+    startConnected();
+    const auto id = saveUserSonocraft("Saved");
+    ASSERT_TRUE(id.isNotEmpty());
+    // The controller's save reports through the bus as well: count from here on.
+    appModel->getStorage().setCurrentSonocraft({});
+    const int savedBefore = content.count("onUserSonocraftSaved " + id);
+    const int refreshesBefore = content.count("refreshList 1");
+    core->handleMessage(model::SavingUserSonocraftSucceededMessage(id));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
+    EXPECT_EQ(content.count("onUserSonocraftSaved " + id), savedBefore + 1);
+    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore + 1);
+
+    core->getLibraryEventHandlers().onSelectedSonocraftChanged({});
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
+}
+
+}  // namespace

@@ -197,6 +197,9 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
         case hideTheEditor:
             hideEditor();
             break;
+        case modifierValuesHasChanged:
+            editor.commitModifierCurves();
+            break;
         case modifierControlledParameterHasChanged:
             services.editorLayout.updateAllModifierLinks();
             editor.updateModifierLinks();

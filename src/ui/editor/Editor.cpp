@@ -60,6 +60,10 @@ void Editor::updateModifierLinks() {
         content->updateModifierLinks();
 }
 
+int Editor::commitModifierCurves() {
+    return content != nullptr ? content->commitModifierCurves() : 0;
+}
+
 void Editor::refreshModifierRanges() {
     if (content != nullptr)
         content->refreshModifierRanges();

@@ -25,6 +25,7 @@ public:
     void refreshFromModel();
     void updateModifierLinks();
     void refreshModifierRanges();
+    int commitModifierCurves();
 
     void resized() override;
 

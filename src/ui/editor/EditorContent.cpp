@@ -1,5 +1,7 @@
 #include "ui/editor/EditorContent.h"
 
+#include "ui/editor/ModifierView.h"
+
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
@@ -169,6 +171,15 @@ void EditorContent::buildTabs(bool narrow) {
         tabs.setCurrentTabIndex(remembered);
     else if (tabs.getNumTabs() >= 2 && tabs.getTabNames()[0] == "Router")
         tabs.setCurrentTabIndex(1);
+}
+
+int EditorContent::commitModifierCurves() {
+    int written = 0;
+    for (auto* component : modifierViews)
+        if (auto* view = dynamic_cast<ModifierView*>(component); view != nullptr && view->isVisible())
+            written += model.commitModifierCurve(view->getSelectedModifierId(), view->getSelectedCurve(),
+                                                 view->getCurvePoints(view->getSelectedModifierIndex()));
+    return written;
 }
 
 juce::Component* EditorContent::findMappingModifierView() const {

@@ -64,6 +64,10 @@ public:
     void refreshControlValues() { parameterViews.refreshAllFromModel(); }
     void updateModifierLinks() { parameterViews.updateAllModifierLinks(); }
     void refreshModifierRanges() { parameterViews.refreshAllModifierRanges(); }
+    // Writes the selected curve of each visible modifier view into the slot;
+    // the edited view is among them, the others write back what they show.
+    // Returns the points written.
+    int commitModifierCurves();
 
     void buildTabs(bool narrow);
     juce::Component* findMappingModifierView() const;

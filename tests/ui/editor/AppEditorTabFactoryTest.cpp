@@ -1,6 +1,7 @@
 #include "ui/editor/AppEditorTabFactory.h"
 
 #include "ui/editor/AppModelEditorHost.h"
+#include "ui/editor/AppModelModifierModel.h"
 #include "ui/editor/Editor.h"
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/ModifierView.h"
@@ -43,6 +44,40 @@ TEST_F(AppEditorTabFactoryTest, TheApplicationsEditorShowsTheModifierTabs) {
         EXPECT_TRUE(uitest::writeArtifact(uitest::render(editor, juce::Colour(0xff0e222c)),
                                           "app-editor-modifier-tabs-" + juce::String(width) + ".png"));
     }
+}
+
+// An edited curve of the mapping view reaches the slot; a view committing
+// what it shows leaves the slot as it was.
+TEST_F(AppEditorTabFactoryTest, CommitsTheEditedModifierCurveIntoTheSlot) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    auto appModel = start();
+    appModel->setConnectedProduct(true, kPalisadeV1);
+    appModel->getProductStates().connectProduct(kPalisadeV1);
+    AppModelEditorHost host(*appModel);
+    EditorModel editorModel(appModel->getProductStates(), host);
+    EditorLayoutModel layout(editorModel);
+    layout.rebuild();
+    AppEditorTabFactory tabs(*appModel);
+    AppModelModifierModel modifiers(*appModel);
+    Editor editor(editorModel, layout, makeMessageLoopTimerFactory(), &tabs);
+    editor.setSize(1280, 900);
+    editor.recreateContent();
+    auto* mapping = dynamic_cast<ModifierView*>(editor.getContent()->findMappingModifierView());
+    ASSERT_NE(mapping, nullptr);
+    const auto id = mapping->getSelectedModifierId();
+    modifiers.setModifierTargetParameter(id, 0, 1);
+    mapping->setCurvePoints(id, modifiers.getModifierCurvePoints(id));
+
+    const auto before = modifiers.getModifierCurvePoints(id);
+    editor.commitModifierCurves();
+    EXPECT_EQ(modifiers.getModifierCurvePoints(id), before);
+
+    auto edited = mapping->getCurvePoints(mapping->getSelectedModifierIndex());
+    ASSERT_FALSE(edited.isEmpty());
+    edited.set(0, edited[0] > 0.5f ? 0.0f : 1.0f);
+    mapping->setCurvePoints(id, edited);
+    EXPECT_GT(editor.commitModifierCurves(), 0);
+    EXPECT_FLOAT_EQ(modifiers.getModifierCurvePoints(id)[0], edited[0]);
 }
 
 }  // namespace

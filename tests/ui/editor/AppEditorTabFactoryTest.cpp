@@ -13,27 +13,39 @@
 namespace ui::editor::testing {
 namespace {
 
-class AppEditorTabFactoryTest : public AppModelFixture {};
+// The editor as the application builds it, on a pedalboard with modifiers.
+class AppEditorTabFactoryTest : public AppModelFixture {
+protected:
+    void SetUp() override {
+        appModel = start();
+        appModel->setConnectedProduct(true, kPalisadeV1);
+        appModel->getProductStates().connectProduct(kPalisadeV1);
+        host = std::make_unique<AppModelEditorHost>(*appModel);
+        editorModel = std::make_unique<EditorModel>(appModel->getProductStates(), *host);
+        layout = std::make_unique<EditorLayoutModel>(*editorModel);
+        layout->rebuild();
+        tabs = std::make_unique<AppEditorTabFactory>(*appModel);
+        editor = std::make_unique<Editor>(*editorModel, *layout, makeMessageLoopTimerFactory(), tabs.get());
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    std::unique_ptr<model::AppModel> appModel;
+    std::unique_ptr<AppModelEditorHost> host;
+    std::unique_ptr<EditorModel> editorModel;
+    std::unique_ptr<EditorLayoutModel> layout;
+    std::unique_ptr<AppEditorTabFactory> tabs;
+    std::unique_ptr<Editor> editor;
+};
 
 // The editor page of the application, built as the application builds it,
 // shows the modifier tabs of a pedalboard that has them.
 TEST_F(AppEditorTabFactoryTest, TheApplicationsEditorShowsTheModifierTabs) {
-    juce::ScopedJuceInitialiser_GUI juce;
-    auto appModel = start();
-    appModel->setConnectedProduct(true, kPalisadeV1);
-    appModel->getProductStates().connectProduct(kPalisadeV1);
-    AppModelEditorHost host(*appModel);
-    ASSERT_TRUE(host.currentProductHasEditor());
-    EditorModel editorModel(appModel->getProductStates(), host);
-    EditorLayoutModel layout(editorModel);
-    layout.rebuild();
-    AppEditorTabFactory tabs(*appModel);
-    Editor editor(editorModel, layout, makeMessageLoopTimerFactory(), &tabs);
+    ASSERT_TRUE(host->currentProductHasEditor());
 
     for (const int width : {1279, 1280}) {
-        editor.setSize(width, 900);
-        editor.recreateContent();
-        auto* content = editor.getContent();
+        editor->setSize(width, 900);
+        editor->recreateContent();
+        auto* content = editor->getContent();
         ASSERT_NE(content, nullptr);
         const auto names = content->getTabs().getTabNames();
         EXPECT_TRUE(names.contains("SQUEEZE")) << width;
@@ -41,7 +53,7 @@ TEST_F(AppEditorTabFactoryTest, TheApplicationsEditorShowsTheModifierTabs) {
         auto* mapping = dynamic_cast<ModifierView*>(content->findMappingModifierView());
         ASSERT_NE(mapping, nullptr) << width;
         EXPECT_GT(mapping->getModifierButtonCount(), 0) << width;
-        EXPECT_TRUE(uitest::writeArtifact(uitest::render(editor, juce::Colour(0xff0e222c)),
+        EXPECT_TRUE(uitest::writeArtifact(uitest::render(*editor, juce::Colour(0xff0e222c)),
                                           "app-editor-modifier-tabs-" + juce::String(width) + ".png"));
     }
 }
@@ -49,34 +61,24 @@ TEST_F(AppEditorTabFactoryTest, TheApplicationsEditorShowsTheModifierTabs) {
 // An edited curve of the mapping view reaches the slot; a view committing
 // what it shows leaves the slot as it was.
 TEST_F(AppEditorTabFactoryTest, CommitsTheEditedModifierCurveIntoTheSlot) {
-    juce::ScopedJuceInitialiser_GUI juce;
-    auto appModel = start();
-    appModel->setConnectedProduct(true, kPalisadeV1);
-    appModel->getProductStates().connectProduct(kPalisadeV1);
-    AppModelEditorHost host(*appModel);
-    EditorModel editorModel(appModel->getProductStates(), host);
-    EditorLayoutModel layout(editorModel);
-    layout.rebuild();
-    AppEditorTabFactory tabs(*appModel);
     AppModelModifierModel modifiers(*appModel);
-    Editor editor(editorModel, layout, makeMessageLoopTimerFactory(), &tabs);
-    editor.setSize(1280, 900);
-    editor.recreateContent();
-    auto* mapping = dynamic_cast<ModifierView*>(editor.getContent()->findMappingModifierView());
+    editor->setSize(1280, 900);
+    editor->recreateContent();
+    auto* mapping = dynamic_cast<ModifierView*>(editor->getContent()->findMappingModifierView());
     ASSERT_NE(mapping, nullptr);
     const auto id = mapping->getSelectedModifierId();
     modifiers.setModifierTargetParameter(id, 0, 1);
     mapping->setCurvePoints(id, modifiers.getModifierCurvePoints(id));
 
     const auto before = modifiers.getModifierCurvePoints(id);
-    editor.commitModifierCurves();
+    editor->commitModifierCurves();
     EXPECT_EQ(modifiers.getModifierCurvePoints(id), before);
 
     auto edited = mapping->getCurvePoints(mapping->getSelectedModifierIndex());
     ASSERT_FALSE(edited.isEmpty());
     edited.set(0, edited[0] > 0.5f ? 0.0f : 1.0f);
     mapping->setCurvePoints(id, edited);
-    EXPECT_GT(editor.commitModifierCurves(), 0);
+    EXPECT_GT(editor->commitModifierCurves(), 0);
     EXPECT_FLOAT_EQ(modifiers.getModifierCurvePoints(id)[0], edited[0]);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/pages/ApplicationCommandManager.h"
+#include "ui/librarian/UrlSchemeRegistration.h"
 
 namespace app {
 
@@ -153,6 +154,8 @@ void MainContentComponent::resized() {
         return;
     librarian.setBounds(layout->librarian);
     navigationBar.setBounds(0, 0, layout->librarian.getWidth(), kNavigationBarHeight);
+    if (libraryPane != nullptr)
+        libraryPane->setBounds(librarian.getLocalBounds());
     gettingReady.setBounds(librarian.getLocalBounds().withTrimmedTop(kNavigationBarHeight));
     rightPane.setBounds(layout->rightPane);
     // The developer tools keep the other holders as they are.
@@ -468,6 +471,72 @@ void MainContentComponent::leaveBoardModeIfActive() {
 void MainContentComponent::selectLibraryTab(int tab) {
     librarianTab = tab;
     leaveBoardModeIfActive();
+    showPaneTab(tab);
+}
+
+void MainContentComponent::showPaneTab(int tab) {
+    if (libraryPane == nullptr)
+        return;
+    switch (tab) {
+        case kUserTab:
+            libraryPane->showUserTab();
+            break;
+        case kLibraryTab:
+            libraryPane->showLibraryTab();
+            break;
+        case kFavoritesTab:
+            libraryPane->showFavoritesTab();
+            break;
+        case kBoardsTab:
+            libraryPane->showBoardsTab();
+            break;
+        default:
+            libraryPane->showTemplatesTab();
+            break;
+    }
+}
+
+void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseState,
+                                         appdatabase::SonocraftStorage& storage) {
+    sonocraftStorage = &storage;
+    libraryPane = std::make_unique<librarian::Librarian>(browseState, *this);
+    libraryPane->setComponentID("libraryPane");
+    navigationBar.setVisible(false);
+    gettingReady.setVisible(false);
+    librarian.addAndMakeVisible(*libraryPane);
+    if (navigationBar.isEnabled())  // the content is ready already
+        libraryPane->contentReady();
+    resized();
+}
+
+void MainContentComponent::invokeCommand(int commandId) {
+    // The content asks for board mode itself when a tab is chosen.
+    if (commandId == commands::enterBoardMode || commandId == commands::leaveBoardMode)
+        return;
+    ui::invokeApplicationCommand(commandId);
+}
+
+void MainContentComponent::showPresetDetail(const juce::var&) {
+    // No detail pane of its own yet: the selected preset shows in the detail holder.
+    showDetailView();
+}
+
+juce::String MainContentComponent::getSonocraftName(const juce::String& sonocraftId) {
+    if (sonocraftStorage != nullptr)
+        if (const auto preset = sonocraftStorage->getSonocraftById(sonocraftId))
+            return preset->name;
+    return {};
+}
+
+int MainContentComponent::getSonocraftModelId(const juce::String& sonocraftId) {
+    if (sonocraftStorage != nullptr)
+        if (const auto preset = sonocraftStorage->getSonocraftById(sonocraftId))
+            return preset->modelId;
+    return -1;
+}
+
+void MainContentComponent::registerUrlScheme() {
+    librarian::urlscheme::registerForCurrentUser();
 }
 
 void MainContentComponent::selectBoardsTab() {
@@ -482,6 +551,8 @@ void MainContentComponent::selectBoardsTab() {
 
 void MainContentComponent::onEnterBoardModeAck() {
     waitingForBoardModeAnswer = false;
+    if (libraryPane != nullptr)
+        libraryPane->boardModeAcknowledged();
 }
 
 void MainContentComponent::showEditor() {
@@ -574,6 +645,8 @@ void MainContentComponent::onContentReady() {
     }
     librarianTab = kTemplatesTab;
     navigationBar.setEnabled(true);
+    if (libraryPane != nullptr)
+        libraryPane->contentReady();
 }
 
 void MainContentComponent::onDeviceDisconnected() {

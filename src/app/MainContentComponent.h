@@ -29,6 +29,9 @@
 #include "ui/dialogs/ZaziredAriveXmlSonocraftSaveResultDialog.h"
 #include "ui/editor/Editor.h"
 #include "ui/pages/SettingsPageScrollable.h"
+#include "appdatabase/storage/SonocraftStorage.h"
+#include "ui/librarian/Librarian.h"
+#include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
@@ -48,7 +51,8 @@ namespace app {
 class MainContentComponent : public juce::Component,
                              public juce::ApplicationCommandTarget,
                              public juce::MultiTimer,
-                             public MainContentIf {
+                             public MainContentIf,
+                             public librarian::LibrarianHostIf {
 public:
     static constexpr const char* kGettingReadyText = "Getting ready";
     static constexpr int kFreezeTimerId = 1;
@@ -91,6 +95,27 @@ public:
     bool perform(const InvocationInfo& info) override;
 
     void timerCallback(int timerId) override;
+
+    // Puts the librarian pane over the browse state into the library column
+    // in place of the bare navigation bar; names of presets come from storage.
+    void attachLibrary(librarian::LibraryBrowseState& browseState, appdatabase::SonocraftStorage& storage);
+    librarian::Librarian* getLibraryPane() { return libraryPane.get(); }
+
+    // LibrarianHostIf
+    bool isConnected() override { return services.isProductConnected && services.isProductConnected(); }
+    bool connectedProductUsesCommandProtocol() override {
+        return services.usesCommandProtocol && services.usesCommandProtocol();
+    }
+    bool isFirmwareUpdateRequired() override { return false; }
+    void moveBoard(const juce::String&, int, int) override {}
+    void swapBoards(const juce::String&, int, int) override {}
+    void invokeCommand(int commandId) override;
+    bool isDetailVisible() override { return detailView.isVisible(); }
+    void showPresetDetail(const juce::var& preset) override;
+    juce::String getSonocraftName(const juce::String& sonocraftId) override;
+    int getSonocraftModelId(const juce::String& sonocraftId) override;
+    juce::String getBoardProductNames() override { return {}; }
+    void registerUrlScheme() override;
 
     bool isGettingReadyShown() const { return gettingReady.isVisible(); }
     bool isEditorShown() const { return editor.isVisible(); }
@@ -140,10 +165,22 @@ public:
     void showGainCurves() override {}
     void setHardwareStatusText(const juce::String&) override {}
     void appendDeveloperLogText(const juce::String&) override {}
-    void refreshList(bool) override {}
-    void refreshBoardsList() override {}
-    void resetUserTab() override {}
-    void showBoardLoadProgress(int, int, bool) override {}
+    void refreshList(bool keepPosition) override {
+        if (libraryPane != nullptr)
+            libraryPane->refreshList(keepPosition);
+    }
+    void refreshBoardsList() override {
+        if (libraryPane != nullptr)
+            libraryPane->refreshBoardsList();
+    }
+    void resetUserTab() override {
+        if (libraryPane != nullptr)
+            libraryPane->resetNavigationOnUserTab();
+    }
+    void showBoardLoadProgress(int received, int expected, bool) override {
+        if (libraryPane != nullptr)
+            libraryPane->showBoardLoadProgress(received, expected);
+    }
     void onEnterBoardModeAck() override;
     void onContentReady() override;
     void setContentEnabled(bool enabled) override { setEnabled(enabled); }
@@ -168,10 +205,10 @@ public:
     void showDownloadContentDialog() override;
 
 private:
-    bool isConnected() const { return services.isProductConnected && services.isProductConnected(); }
     bool isSelected(const juce::String& sonocraftId) const;
     void showLibrarian();
     void selectLibraryTab(int tab);
+    void showPaneTab(int tab);
     void selectBoardsTab();
     void leaveBoardModeIfActive();
     void setPagesEnabled(bool enabled);
@@ -218,6 +255,9 @@ private:
     ui::ZaziredAriveNewXmlSonocraftSaveDialog newXmlSaveDialog;
     ui::DialogQueue dialogQueue{dialogOverlay};
     ui::ContentDialogFlow contentFlow;
+
+    std::unique_ptr<librarian::Librarian> libraryPane;
+    appdatabase::SonocraftStorage* sonocraftStorage = nullptr;
 
     int librarianTab = 2;
     bool boardModeActive = false;

@@ -3,6 +3,14 @@
 #include "app/PaneLayout.h"
 #include "app/WindowGeometry.h"
 #include "cloud/FakeCloudAccount.h"
+#include "cloud/content/ContentCache.h"
+#include "cloud/library/ShippedLibraryResources.h"
+#include "librarian/RecordingBrowseEvents.h"
+#include "model/AppModel.h"
+#include "pedal/ManualMessageThread.h"
+#include "storage/StorageFakes.h"
+#include "storage/TemporaryProfile.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
 #include "ui/FakeDialogServices.h"
 #include "ui/FakeEditorHost.h"
@@ -305,6 +313,79 @@ TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {
     EXPECT_TRUE(content->getNavigationBar().isEnabled());
     content->setSize(1023, 768);
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content.png"));
+}
+
+// The pane in the library column over the browse state of a model that
+// installed the shipped library, as the application builds it.
+class LibraryPaneTest : public MainContentTest {
+protected:
+    LibraryPaneTest() {
+        model::AppModel::Options options;
+        options.dataFolder = profile.getDataFolder();
+        options.messageThread = &clock;
+        options.resources = &shippedLibrary;
+        options.userAccount = &userAccount;
+        options.contentLookup = &contentCache;
+        appModel = std::make_unique<model::AppModel>(std::move(options));
+        // What the content services do before they report the content ready.
+        contentCache.setDatabase(&appModel->getStorage().getDBal());
+        contentCache.reloadAll();
+        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
+        events.storage = &appModel->getStorage();
+        librarian::LibraryBrowseState::Services browsing;
+        browsing.storage = &appModel->getStorage();
+        browsing.model = source.get();
+        browsing.paneLayout = &paneLayout;
+        browsing.events = &events;
+        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
+    }
+
+    void TearDown() override {
+        MainContentTest::TearDown();  // the pane goes before the state it shows
+        browseState.reset();
+    }
+
+    storage::TemporaryProfile profile;
+    support::pedal::ManualMessageThread clock;
+    cloud::ShippedLibraryResources shippedLibrary;
+    storage::FakeUserAccount userAccount;
+    cloud::ContentCache contentCache;
+    std::unique_ptr<model::AppModel> appModel;
+    std::unique_ptr<librarian::AppModelBrowseSource> source;
+    librarian_support::RecordingBrowseEvents events;
+    std::unique_ptr<librarian::LibraryBrowseState> browseState;
+};
+
+TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceContentIsReady) {
+    content->attachLibrary(*browseState, appModel->getStorage());
+    content->setSize(1023, 768);
+    auto* pane = content->getLibraryPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->getBounds(), content->getLibrarian().getLocalBounds());
+    EXPECT_FALSE(content->getNavigationBar().isVisible());  // the pane has its own
+    EXPECT_EQ(pane->getResultList().getNumRows(), 0);
+
+    browseState->updateConnectedOnlyLists();  // as the core does on content ready
+    content->onContentReady();
+    EXPECT_EQ(pane->getTopLabel().getText(), "Templates");
+
+    // The tab commands reach the pane: the library lists the shipped products.
+    ASSERT_TRUE(perform(commands::libraryButtonPressed));
+    EXPECT_EQ(pane->getCurrentTab(), librarian::Librarian::libraryTab);
+    const int products = pane->getResultList().getNumRows();
+    EXPECT_GE(products, 30);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-library.png"));
+
+    // A product opens its own level; back returns to the same list.
+    pane->rowClicked(0);
+    EXPECT_GT(pane->getResultList().getNumRows(), 0);
+    EXPECT_TRUE(pane->getBackButton().isVisible());
+    pane->navigateBack();
+    EXPECT_EQ(pane->getResultList().getNumRows(), products);
+
+    ASSERT_TRUE(perform(commands::favoritesButtonPressed));
+    EXPECT_EQ(pane->getCurrentTab(), librarian::Librarian::favoritesTab);
+    EXPECT_EQ(pane->getVisibleGuide(), "favorites");
 }
 
 }  // namespace

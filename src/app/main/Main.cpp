@@ -3,6 +3,7 @@
 #include "app/AppAccountPreferences.h"
 #include "app/CloudAccountHandlers.h"
 #include "app/ApplicationCore.h"
+#include "app/BrowseEvents.h"
 #include "app/ContentServicesHost.h"
 #include "app/MainWindow.h"
 #include "app/events/ApplicationMessages.h"
@@ -11,6 +12,7 @@
 #include "app/settings/DataFolder.h"
 #include "app/settings/DirectoryCorrector.h"
 #include "appdatabase/storage/ContentFiles.h"
+#include "appdatabase/storage/ContentFolders.h"
 #include "cloud/CloudUserAccount.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "device/services/JuceMessageThread.h"
@@ -21,6 +23,8 @@
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/pages/AppSettingsPageModel.h"
 #include "ui/editor/EditorLayoutModel.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
@@ -130,6 +134,7 @@ public:
         editorTabs = std::make_unique<ui::editor::AppEditorTabFactory>(*model);
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
+        createLibraryBrowsing(dataFolder);
         core->initialise(mainWindow->getMainContent());
         if (const auto token = model->getSavedSessionToken(); token.isNotEmpty())
             cloudAccount->requestResumeSession(token);
@@ -143,9 +148,14 @@ public:
         if (core != nullptr)
             core->shutdown();
         contentServices.reset();  // its threads report to the core
+        if (core != nullptr)
+            core->setLibraryBrowseState(nullptr);
         core.reset();
         cloudAccountHandlers.reset();  // the core held its handlers
-        mainWindow.reset();
+        mainWindow.reset();  // before the browse state its pane shows
+        browseState.reset();
+        browseEvents.reset();
+        browseSource.reset();
         editorLayout.reset();
         editorTabs.reset();
         editorModel.reset();
@@ -167,6 +177,23 @@ public:
     void systemRequestedQuit() override { quit(); }
 
 private:
+    // The browse state over the model, reporting on the core's bus, shown by
+    // the window's librarian pane.
+    void createLibraryBrowsing(const juce::File& dataFolder) {
+        browseSource = std::make_unique<librarian::AppModelBrowseSource>(*model);
+        browseEvents = std::make_unique<app::BrowseEvents>(*core, *model);
+        librarian::LibraryBrowseState::Services browsing;
+        browsing.storage = &model->getStorage();
+        browsing.model = browseSource.get();
+        browsing.paneLayout = &paneLayout;
+        browsing.events = browseEvents.get();
+        browsing.contentImageFolder =
+            dataFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName).getFullPathName();
+        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
+        core->setLibraryBrowseState(browseState.get());
+        mainWindow->getMainContent().attachLibrary(*browseState, model->getStorage());
+    }
+
     app::MainContentComponent::Services makeContentServices() {
         auto& appModel = *model;
         return {*cloudAccount,
@@ -211,6 +238,9 @@ private:
     std::unique_ptr<ui::editor::EditorLayoutModel> editorLayout;
     std::unique_ptr<ui::editor::AppEditorTabFactory> editorTabs;
     librarian::PaneLayoutSettings paneLayout;
+    std::unique_ptr<librarian::AppModelBrowseSource> browseSource;
+    std::unique_ptr<app::BrowseEvents> browseEvents;
+    std::unique_ptr<librarian::LibraryBrowseState> browseState;
     std::unique_ptr<ui::AppDialogServices> dialogServices;
     std::unique_ptr<ui::AppSettingsPageModel> settingsPageModel;
     ui::SystemDirectoryChooser directoryChooser;

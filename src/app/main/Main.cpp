@@ -152,7 +152,7 @@ public:
             core->setLibraryBrowseState(nullptr);
         core.reset();
         cloudAccountHandlers.reset();  // the core held its handlers
-        mainWindow.reset();  // before the browse state its pane shows
+        mainWindow.reset();            // before the browse state its pane shows
         browseState.reset();
         browseEvents.reset();
         browseSource.reset();

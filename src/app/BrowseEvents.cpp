@@ -11,6 +11,7 @@ void BrowseEvents::postSendSonocraftToPedal() {
 
 void BrowseEvents::selectedSonocraftChanged(const juce::String& sonocraftId) {
     model.getStorage().setCurrentSonocraft(sonocraftId);
+    core.getLibraryEventHandlers().onSelectedSonocraftChanged(sonocraftId);
 }
 
 void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {

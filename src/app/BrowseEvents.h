@@ -10,7 +10,7 @@ class ApplicationCore;
 // The browse state's reports as the application's own: the send to the pedal
 // is posted on the core's bus (the SonoCraft sender handles it), favourites
 // go to the core's controller, a chosen row becomes the model's selection
-// before the next level is built. Message thread only.
+// (and the edited SonoCraft) before the next level is built. Message thread only.
 class BrowseEvents : public librarian::BrowseEventSinkIf {
 public:
     BrowseEvents(ApplicationCore& core, model::AppModel& model) : core(core), model(model) {}

@@ -65,12 +65,15 @@ run() {
   window="$(timeout 60 xdotool search --sync --onlyvisible --name '^SonoCraft$' | head -n 1 || true)"
   # Discovery and the pedal's initial requests need a moment once the window is up.
   sleep 4
-  import -window "$window" "$logs/$name.png" 2>/dev/null || true
+  # Without a window id import would wait for a click.
+  [[ -z "$window" ]] || timeout 20 import -window "$window" "$logs/$name.png" 2>/dev/null || true
   local threads
   threads="$(ls "/proc/$pid/task" 2>/dev/null | wc -l)"
+  # The window can be re-created after it first shows: close the one there now.
+  [[ -z "$window" ]] || window="$(xdotool search --onlyvisible --name '^SonoCraft$' | tail -n 1 || true)"
   case "$ending" in
-    TERM | INT) kill "-$ending" "$pid" ;;
-    close) wmctrl -i -c "$window" ;;
+    TERM | INT) kill "-$ending" "$pid" 2>/dev/null || true ;;
+    close) [[ -z "$window" ]] || wmctrl -i -c "$window" ;;
   esac
   local waited=0
   while kill -0 "$pid" 2>/dev/null && ((waited < 20)); do sleep 0.1; waited=$((waited + 1)); done

@@ -127,7 +127,7 @@ TEST_F(SwitchesTest, SettingsControlFlipsTheSettingOnlyWhenItsValueIsKnown) {
 
 TEST_F(SwitchesTest, SwitchPictures) {
     ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
-    juce::Component sheet;
+    juce::Component canvas;
     GenericOnOff off("Off switch");
     GenericOnOff on("On switch");
     on.isOn = true;
@@ -139,17 +139,17 @@ TEST_F(SwitchesTest, SwitchPictures) {
     dip.setCaptions("KILL DRY", "NORMAL");
     int x = 10;
     for (auto* c : {(juce::Component*)&off, (juce::Component*)&on, (juce::Component*)&disabled}) {
-        sheet.addAndMakeVisible(c);
+        canvas.addAndMakeVisible(c);
         c->setBounds(x, 10, 180, 68);
         x += 200;
     }
-    sheet.addAndMakeVisible(virtualDip);
+    canvas.addAndMakeVisible(virtualDip);
     virtualDip.setBounds(10, 80, 280, 130);
-    sheet.addAndMakeVisible(dip);
+    canvas.addAndMakeVisible(dip);
     dip.setBounds(310, 80, 280, 130);
-    sheet.setSize(620, 220);
+    canvas.setSize(620, 220);
 
-    const auto image = uitest::render(sheet, juce::Colour(0xff16323f));
+    const auto image = uitest::render(canvas, juce::Colour(0xff16323f));
     EXPECT_TRUE(uitest::writeArtifact(image, "editor-switches.png"));
     // The enabled and the disabled tracks differ.
     EXPECT_NE(image.getPixelAt(10 + 50, 10 + 34 + 16), image.getPixelAt(410 + 50, 10 + 34 + 16));

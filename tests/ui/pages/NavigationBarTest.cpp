@@ -123,8 +123,8 @@ TEST_F(NavigationBarTest, RendersTheBarAndEveryButtonState) {
     const juce::Image barImage = uitest::render(bar, ui::palette::darkest);
     EXPECT_TRUE(uitest::writeArtifact(barImage, "navigation-bar.png"));
 
-    juce::Image sheet(juce::Image::RGB, 4 * 100, 80, true);
-    juce::Graphics g(sheet);
+    juce::Image canvas(juce::Image::RGB, 4 * 100, 80, true);
+    juce::Graphics g(canvas);
     g.fillAll(ui::palette::darkest);
     ui::NavigationBar plain(2, 0);
     plain.setButton(0, "On", 1);
@@ -133,7 +133,7 @@ TEST_F(NavigationBarTest, RendersTheBarAndEveryButtonState) {
     g.drawImageAt(uitest::render(*bar.getButton(2), ui::palette::darkest), 0, 0);
     g.drawImageAt(uitest::render(*bar.getButton(3), ui::palette::darkest), 100, 0);
     g.drawImageAt(uitest::render(plain, ui::palette::darkest), 200, 0);
-    EXPECT_TRUE(uitest::writeArtifact(sheet, "navigation-button-states.png"));
+    EXPECT_TRUE(uitest::writeArtifact(canvas, "navigation-button-states.png"));
 
     // The selected caption is near white, the others the dim blue-grey.
     auto hasColour = [](const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour) {

@@ -12,10 +12,10 @@ constexpr int kCellW = 232, kCellH = 196, kPictureH = 160;
 
 // Draws the pictures into a grid of cells, each scaled into its cell with
 // its name and pixel size under it, on the application's background.
-juce::Image drawSheet(const std::vector<std::pair<juce::String, juce::Image>>& pictures, int columns) {
+juce::Image drawOverview(const std::vector<std::pair<juce::String, juce::Image>>& pictures, int columns) {
     const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-    juce::Image sheet(juce::Image::RGB, columns * kCellW, rows * kCellH, true);
-    juce::Graphics g(sheet);
+    juce::Image overview(juce::Image::RGB, columns * kCellW, rows * kCellH, true);
+    juce::Graphics g(overview);
     g.fillAll(ui::palette::darkest);
     g.setFont(ui::makeSansFont12());
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -35,12 +35,12 @@ juce::Image drawSheet(const std::vector<std::pair<juce::String, juce::Image>>& p
         g.drawFittedText(name + "  " + juce::String(image.getWidth()) + "x" + juce::String(image.getHeight()), x + 2,
                          y + kPictureH + 12, kCellW - 4, 20, juce::Justification::centred, 1);
     }
-    return sheet;
+    return overview;
 }
 
 // Every picture at once, each scaled into a cell with its name and size
 // under it, on the application's background, for a person to judge.
-TEST(ContactSheetTest, EveryPictureOnOneSheet) {
+TEST(PictureOverviewTest, EveryPictureInOneOverview) {
     juce::ScopedJuceInitialiser_GUI juce;
     ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
 
@@ -49,13 +49,13 @@ TEST(ContactSheetTest, EveryPictureOnOneSheet) {
         pictures.emplace_back(picture.name, ui::getImageResource(picture.name));
         ASSERT_TRUE(pictures.back().second.isValid()) << picture.name;
     }
-    const juce::Image sheet = drawSheet(pictures, 8);
-    EXPECT_TRUE(uitest::writeArtifact(sheet, "pictures-contact-sheet.png"));
+    const juce::Image overview = drawOverview(pictures, 8);
+    EXPECT_TRUE(uitest::writeArtifact(overview, "pictures-overview.png"));
 }
 
 // The pictures of the shipped content library: product fronts and cards,
 // artist portraits, effect badges, overlays and select types.
-TEST(ContactSheetTest, EveryContentPictureOnOneSheet) {
+TEST(PictureOverviewTest, EveryContentPictureInOneOverview) {
     juce::ScopedJuceInitialiser_GUI juce;
     ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
     std::vector<std::pair<juce::String, juce::Image>> pictures;
@@ -67,7 +67,7 @@ TEST(ContactSheetTest, EveryContentPictureOnOneSheet) {
     }
     std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     EXPECT_GE(pictures.size(), 200u);
-    EXPECT_TRUE(uitest::writeArtifact(drawSheet(pictures, 12), "content-pictures-contact-sheet.png"));
+    EXPECT_TRUE(uitest::writeArtifact(drawOverview(pictures, 12), "content-pictures-overview.png"));
 }
 
 }  // namespace

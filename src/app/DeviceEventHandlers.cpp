@@ -3,6 +3,7 @@
 #include "app/ApplicationCore.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "framework/text/JsonText.h"
 
 namespace app {
 
@@ -124,7 +125,9 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
 }
 
 void DeviceEventHandlers::onDisabledEffectsList(const juce::String& json) {
-    const auto parsed = juce::JSON::parse(json);
+    juce::var parsed;
+    if (framework::text::JsonText::parse(json, parsed).failed())
+        return;
     const auto* list = parsed.getProperty("List", {}).getArray();
     if (list == nullptr)
         return;

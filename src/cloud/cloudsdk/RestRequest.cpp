@@ -1,5 +1,6 @@
 #include "cloud/cloudsdk/RestRequest.h"
 
+#include "framework/text/JsonText.h"
 #include "framework/text/Utf8Text.h"
 
 #include <algorithm>
@@ -12,51 +13,12 @@ namespace {
 
 const char* const kConnectionFailed = "HTTP request failed, check your internet connection";
 const char* const kNotJson = "Response does not look like JSON";
-const char* const kNumberTooLong = "Response holds a number too long to read";
 
 juce::String imageContentType(const juce::File& file) {
     const auto name = file.getFileName();
     const auto dot = name.lastIndexOfChar('.');
     const auto extension = dot >= 0 ? name.substring(dot).toLowerCase() : juce::String();
     return "image/" + (extension == ".jpg" ? juce::String("jpeg") : extension.substring(1));
-}
-
-// The framework's JSON reader gathers a number's digits in a 64-bit integer
-// and an exponent's in a 32-bit one, without a bound (undefined behaviour
-// past 18 and 9 digits), so an answer with a longer digit run outside its
-// strings is refused before it is parsed.
-bool hasOverlongNumber(const juce::String& text) {
-    constexpr int kMaxDigits = 18;
-    constexpr int kMaxExponentDigits = 9;
-    juce::juce_wchar quote = 0;
-    bool escaped = false;
-    int digits = 0;
-    int limit = kMaxDigits;
-    for (auto p = text.getCharPointer(); !p.isEmpty();) {
-        const auto c = p.getAndAdvance();
-        if (quote != 0) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == quote)
-                quote = 0;
-            continue;
-        }
-        if (juce::CharacterFunctions::isDigit(c)) {
-            if (++digits > limit)
-                return true;
-            continue;
-        }
-        const bool exponentSign = (c == '+' || c == '-') && limit == kMaxExponentDigits && digits == 0;
-        if (!exponentSign) {
-            digits = 0;
-            limit = (c == 'e' || c == 'E') ? kMaxExponentDigits : kMaxDigits;
-        }
-        if (c == '"' || c == '\'')
-            quote = c;
-    }
-    return false;
 }
 
 // Malformed sequences become U+FFFD (the framework's own decoder overruns its
@@ -203,8 +165,7 @@ void readResponseBody(RestResponse& response, const juce::MemoryBlock& bytes) {
     response.body = decodeResponseText(bytes).trimStart();
     if (response.body.startsWithChar('[') || response.body.startsWithChar('{')) {
         juce::var parsed;
-        response.error = hasOverlongNumber(response.body) ? kNumberTooLong
-                                                          : juce::JSON::parse(response.body, parsed).getErrorMessage();
+        response.error = framework::text::JsonText::parse(response.body, parsed).getErrorMessage();
         response.json = parsed;
     } else {
         response.statusCode = 400;

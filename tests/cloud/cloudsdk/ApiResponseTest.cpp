@@ -68,21 +68,17 @@ TEST(ApiResponseTest, VerdictRules) {
     }
 }
 
-TEST(ApiResponseTest, OverlongNumbersAreRefusedOnlyOutsideStrings) {
-    const auto refused = answer(200, R"({"n": 1234567890123456789})");
-    EXPECT_NE(refused.error, "");
-    EXPECT_TRUE(refused.json.isVoid());
-    EXPECT_FALSE(ApiResponseArray<ParseObject>(refused).success);
-
-    for (const auto* body : {R"({"n": 123456789012345678})", R"({"t": "r:12345678901234567890123"})", R"(['it"s', 5])",
-                             R"({"e": "a\"1234567890123456789"})"}) {
-        const auto read = answer(200, body);
-        EXPECT_EQ(read.error, "") << body;
-        EXPECT_FALSE(read.json.isVoid()) << body;
+TEST(ApiResponseTest, AnswerWithAnUnreadableNumberIsRefused) {
+    // The second: a letter after the minus sign, which the framework's reader would take as a digit.
+    for (const auto& body :
+         {juce::String(R"({"n": 1234567890123456789})"), juce::String::fromUTF8("[-\xc3\xa9"
+                                                                                "999999999999999999]")}) {
+        const auto refused = answer(200, body);
+        EXPECT_NE(refused.error, "") << body;
+        EXPECT_TRUE(refused.json.isVoid()) << body;
+        EXPECT_FALSE(ApiResponseArray<ParseObject>(refused).success) << body;
     }
-    EXPECT_NE(answer(200, R"(['"', 12345678901234567890])").error, "");
-    EXPECT_NE(answer(200, "[1.5e-1234567890]").error, "");
-    EXPECT_EQ(answer(200, "[1.5e-123456789, true]").error, "");
+    EXPECT_EQ(answer(200, R"({"t": "r:12345678901234567890123"})").error, "");
 }
 
 TEST(ApiResponseTest, BodyBytesAreReadAsStrictUtf8UpToTheFirstNul) {

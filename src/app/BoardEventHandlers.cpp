@@ -2,6 +2,8 @@
 
 #include "app/ApplicationCore.h"
 #include "app/LibraryEventHandlers.h"
+#include "app/events/ApplicationMessages.h"
+#include "device/events/AsyncDataReceivedMessage.h"
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
@@ -19,6 +21,23 @@ using namespace device::sysexCommand;
 BoardEventHandlers::BoardEventHandlers(ApplicationCore& core_, PedalSenderIf& sender_) : core(core_), sender(sender_) {}
 
 void BoardEventHandlers::registerHandlers() {
+    core.setHandler(device::AsyncDataReceivedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const device::AsyncDataReceivedMessage*>(&m))
+            parseBoardData(event->json);
+    });
+    core.setHandler(OnBoardReceivedReceivedMessage::kType, [this](const juce::Message&) {
+        auto& model = core.getModel();
+        int received = 0;
+        int expected = -1;
+        {
+            const juce::ScopedLock locked(model.getLock());
+            received = model.getReceivedBoardIds().size();
+            expected = model.getExpectedBoardCount();
+        }
+        core.getMainContent().showBoardLoadProgress(received, expected, false);
+    });
+    core.setHandler(OnBoardSignalChainDirectionChangedMessage::kType,
+                    [this](const juce::Message&) { core.getMainContent().refreshBoardsList(); });
     core.setHandler(model::SonocraftRenamedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::SonocraftRenamedMessage*>(&m))
             onSonocraftRenamed(event->sonocraftId, event->newName);
@@ -35,6 +54,69 @@ void BoardEventHandlers::registerHandlers() {
         if (const auto* event = dynamic_cast<const model::BoardSwappedMessage*>(&m))
             onBoardSwapped(event->boardId, event->firstPosition, event->secondPosition);
     });
+}
+
+namespace {
+
+int readInt(const juce::var& object, const char* key) {
+    const auto& value = object.getProperty(key, {});
+    return value.isInt() || value.isInt64() || value.isDouble() ? static_cast<int>(value) : -1;
+}
+
+bool isProgramNumber(int number) {
+    return number >= 0 && number <= 127;
+}
+
+}  // namespace
+
+void BoardEventHandlers::parseBoardData(const juce::String& json) {
+    auto& model = core.getModel();
+    juce::var record;
+    if (juce::JSON::parse(json, record).failed() || record.getDynamicObject() == nullptr)
+        return;
+    const auto command = record.getProperty("Command", {}).toString();
+    if (command == "ChainDirection") {
+        const auto& flag = record.getProperty("boardSignalChainDirectionIsLeftToRight", {});
+        const bool leftToRight = flag.isVoid() || static_cast<bool>(flag);
+        {
+            const juce::ScopedLock locked(model.getLock());
+            if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected())
+                state->signalChainLeftToRight = leftToRight;
+        }
+        core.post(new OnBoardSignalChainDirectionChangedMessage());
+        return;
+    }
+    if (command != "Board")
+        return;
+
+    const auto& board = record.getProperty("Board", {});
+    const auto id = board.getProperty("Id", {}).toString();
+    const auto name = board.getProperty("Name", {}).toString();
+    const int index = readInt(board, "Index");
+    const int programNumber = readInt(board, "PCnum");
+    {
+        // A record that is not stored still counts towards the transfer.
+        const juce::ScopedLock locked(model.getLock());
+        model.setExpectedBoardCount(readInt(record, "SeqTot"));
+        model.addReceivedBoardId(readInt(record, "SeqNum"));
+    }
+
+    if (index < 0 || !isProgramNumber(programNumber))
+        return;
+    if (id.isNotEmpty()) {
+        const auto* slots = board.getProperty("Slots", {}).getArray();
+        if (name.isEmpty() || slots == nullptr)
+            return;
+        juce::StringArray sonocraftIds;
+        for (const auto& slot : *slots)
+            sonocraftIds.add(slot.getProperty("Scid", {}).toString());
+        model.setBoardSlotsFromData(id, name, sonocraftIds, programNumber, index);
+    } else {
+        // An empty id: the pedal removed the board at that position.
+        model.clearBoardId(index);
+    }
+    if (core.getPendingResponseTypes().empty())
+        core.post(new OnBoardReceivedReceivedMessage());
 }
 
 bool BoardEventHandlers::connectedPedalKeepsTexts() const {

@@ -8,15 +8,20 @@ namespace app {
 
 class ApplicationCore;
 
-// Tells the connected pedal about the user's changes to boards and SonoCraft
-// names: a command-protocol pedal through its requests, a legacy pedal that
-// keeps named presets through its text commands. Message thread only.
+// Takes in the boards a pedalboard reports as JSON records, and tells the
+// connected pedal about the user's changes to boards and SonoCraft names: a
+// command-protocol pedal through its requests, a legacy pedal that keeps named
+// presets through its text commands. parseBoardData runs on the device link's
+// data thread and changes the model only under its lock; the rest runs on the
+// message thread.
 class BoardEventHandlers {
 public:
     BoardEventHandlers(ApplicationCore& core, PedalSenderIf& sender);
 
     void registerHandlers();
 
+    // One board or signal-chain record; reports to the pages by posting.
+    void parseBoardData(const juce::String& json);
     void onSonocraftRenamed(const juce::String& id, const juce::String& newName);
     void onBoardRenamed(const juce::String& boardId, const juce::String& newName);
     void onBoardMoved(const juce::String& boardId, int from, int to);

@@ -28,6 +28,11 @@ void SimulatedPedalboardDevice::unplug() {
     deviceId = 0;
 }
 
+void SimulatedPedalboardDevice::sendSysex(uint8_t command, const std::vector<uint8_t>& payload) {
+    const auto frame = device::makeSysexFrame(productId, command, payload);
+    bus.sendToHost(deviceId, juce::MidiMessage(frame.data(), static_cast<int>(frame.size())));
+}
+
 std::vector<int32_t> SimulatedPedalboardDevice::getReceivedCommandIds() const {
     const std::lock_guard<std::mutex> scope(lock);
     return receivedCommandIds;

@@ -22,6 +22,10 @@ public:
     void plugIn();
     void unplug();
 
+    // Sends a frame of its own to the host, as the pedal does when it reports
+    // something unasked (its board records, command 0x48).
+    void sendSysex(uint8_t command, const std::vector<uint8_t>& payload);
+
     // The command ids of the commands received from the host, in arrival order.
     std::vector<int32_t> getReceivedCommandIds() const;
     int countReceived(int32_t commandId) const;

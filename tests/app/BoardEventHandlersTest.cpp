@@ -1,9 +1,12 @@
 #include "ApplicationCoreFixture.h"
 
+#include "device/events/AsyncDataReceivedMessage.h"
+#include "device/sysex/SysexCommand.h"
 #include "model/events/BoardMovedMessage.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/SonocraftRenamedMessage.h"
 #include "simulation/SimulatedPedalboardDevice.h"
+#include "support/appcommands/BoardRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +16,134 @@ class BoardEventHandlersTest : public ApplicationCoreFixture {
 protected:
     ~BoardEventHandlersTest() override { core.reset(); }
 
+    void connect() {
+        ASSERT_TRUE(pedalboard.isReady());
+        pedalboard.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        content.clear();
+    }
+
+    juce::String boardId(int index) {
+        const juce::ScopedLock locked(appModel->getLock());
+        const auto* board = appModel->getBoard(index);
+        return board != nullptr ? board->id : "<none>";
+    }
+
+    // One board record as the pedal words it, with `slots` empty slots.
+    static juce::String boardRecord(int seqNum, int seqTot, const juce::String& id, int index, const juce::String& rest,
+                                    int slots) {
+        juce::StringArray slotTexts;
+        for (int i = 0; i < slots; ++i)
+            slotTexts.add(R"({"Scid": ""})");
+        return juce::String(R"({"Command": "Board", "SeqNum": )") + juce::String(seqNum) + R"(, "SeqTot": )" +
+               juce::String(seqTot) + R"(, "Board": {"Id": ")" + id + R"(", "Name": "Live", "Index": )" +
+               juce::String(index) + rest + R"(, "Slots": [)" + slotTexts.joinIntoString(", ") + "]}}";
+    }
+
     simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
 };
+
+TEST_F(BoardEventHandlersTest, SeqTot3CompletesOnTheThirdRecordFromThePedal) {
+    connect();
+    const int slots = appModel->getSlotsPerBoard();
+    ASSERT_GT(slots, 0);
+    ASSERT_GE(appModel->getBoardCount(), 3);
+    std::vector<framework::commandProtocol::BoardRow> rows;
+    for (uint32_t board = 0; board < 3; ++board)
+        for (int slot = 0; slot < slots; ++slot) {
+            framework::commandProtocol::BoardRow row;
+            row.boardId = 100 + board;
+            row.name = "Stage " + std::to_string(board);
+            row.hasSlot = true;
+            row.slotNumber = static_cast<uint32_t>(slot);
+            rows.push_back(row);
+        }
+    const auto records = support::appcommands::makeBoardRecords(rows);
+    ASSERT_EQ(records.size(), 3u);
+
+    // The second record twice: a repeated number does not count again.
+    const int sends[] = {0, 1, 1, 2};
+    int progressReports = 0;
+    for (const int record : sends) {
+        EXPECT_FALSE(appModel->areAllBoardsReceived()) << record;
+        pedalboard.sendSysex(device::sysexCommand::kAsyncData,
+                             support::appcommands::boardRecordPayload(records[record]));
+        ++progressReports;
+        ASSERT_TRUE(runUntil([&] { return content.count("showBoardLoadProgress") == progressReports; })) << record;
+    }
+    EXPECT_TRUE(appModel->areAllBoardsReceived());
+    EXPECT_EQ(appModel->getExpectedBoardCount(), 3);
+    EXPECT_EQ(content.calls.back(), "showBoardLoadProgress 3 3 0");
+    for (int board = 0; board < 3; ++board) {
+        EXPECT_EQ(boardId(board), juce::String(100 + board));
+        EXPECT_EQ(appModel->getBoardName(board), "Stage " + juce::String(board));
+    }
+}
+
+TEST_F(BoardEventHandlersTest, BoardRecordsThatFailTheirChecksCountButAreNotStored) {
+    connect();
+    const int slots = appModel->getSlotsPerBoard();
+    core->handleMessage(device::AsyncDataReceivedMessage(boardRecord(0, 5, "B1", 2, R"(, "PCnum": 2)", slots)));
+    ASSERT_EQ(boardId(2), "B1");
+    clock.runPending();
+    ASSERT_EQ(content.count("showBoardLoadProgress 1 5 0"), 1);
+    content.clear();
+
+    const struct {
+        const char* what;
+        juce::String record;
+    } rejected[] = {
+        {"program number 128", boardRecord(1, 5, "B2", 3, R"(, "PCnum": 128)", slots)},
+        {"no program number", boardRecord(2, 5, "B2", 3, "", slots)},
+        {"no slots", R"({"Command": "Board", "SeqNum": 3, "SeqTot": 5,
+                         "Board": {"Id": "B2", "Name": "Live", "Index": 3, "PCnum": 3}})"},
+        {"no position", R"({"Command": "Board", "SeqNum": 4, "SeqTot": 5,
+                            "Board": {"Id": "B2", "Name": "Live", "PCnum": 3, "Slots": []}})"},
+    };
+    for (const auto& each : rejected) {
+        core->handleMessage(device::AsyncDataReceivedMessage(each.record));
+        clock.runPending();
+        EXPECT_NE(boardId(3), "B2") << each.what;
+    }
+    EXPECT_TRUE(content.calls.empty());
+    EXPECT_EQ(appModel->getReceivedBoardIds().size(), 5);
+    EXPECT_TRUE(appModel->areAllBoardsReceived());
+
+    // An empty id removes the board at that position.
+    core->handleMessage(device::AsyncDataReceivedMessage(boardRecord(0, 1, "", 2, R"(, "PCnum": 2)", slots)));
+    EXPECT_EQ(boardId(2), "");
+    for (const char* ignored : {"not json", R"({"Command": "Other"})", "[]"})
+        core->handleMessage(device::AsyncDataReceivedMessage(ignored));
+    clock.runPending();
+    EXPECT_EQ(content.count("showBoardLoadProgress"), 1);
+    EXPECT_EQ(content.count("refreshBoardsList"), 0);
+}
+
+TEST_F(BoardEventHandlersTest, TheSignalChainDirectionIsStoredOnlyWhileConnectedAndAlwaysReported) {
+    const juce::String leftToRightOff =
+        R"({"Command": "ChainDirection", "boardSignalChainDirectionIsLeftToRight": false})";
+    startCore();
+    core->handleMessage(device::AsyncDataReceivedMessage(leftToRightOff));
+    clock.runPending();
+    EXPECT_EQ(content.count("refreshBoardsList"), 1);
+    auto& states = appModel->getProductStates();
+    for (int i = 0; i < states.getStateCount(); ++i)
+        EXPECT_TRUE(states.getState(i)->signalChainLeftToRight);
+
+    pedalboard.plugIn();
+    ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+    content.clear();
+    auto* state = appModel->getCurrentProductState();
+    ASSERT_NE(state, nullptr);
+    core->handleMessage(device::AsyncDataReceivedMessage(leftToRightOff));
+    EXPECT_FALSE(state->signalChainLeftToRight);
+    // A missing flag reads as left to right.
+    core->handleMessage(device::AsyncDataReceivedMessage(R"({"Command": "ChainDirection"})"));
+    EXPECT_TRUE(state->signalChainLeftToRight);
+    clock.runPending();
+    EXPECT_EQ(content.count("refreshBoardsList"), 2);
+}
 
 TEST_F(BoardEventHandlersTest, AMoveSendsOneAssignmentRequestAndRenamesGoOutOnlyForKnownSonocrafts) {
     ASSERT_TRUE(pedalboard.isReady());

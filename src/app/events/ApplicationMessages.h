@@ -51,6 +51,8 @@ public:
         Name() : PlainApplicationMessage<typeId>(#Name) {} \
     };
 
+SONOCRAFT_PLAIN_APPLICATION_MESSAGE(OnBoardReceivedReceivedMessage, 13)
+SONOCRAFT_PLAIN_APPLICATION_MESSAGE(OnBoardSignalChainDirectionChangedMessage, 14)
 SONOCRAFT_PLAIN_APPLICATION_MESSAGE(SendSonoCraftToPedalMessage, 30)
 SONOCRAFT_PLAIN_APPLICATION_MESSAGE(StoreSonocraftToTargetMessage, 33)
 SONOCRAFT_PLAIN_APPLICATION_MESSAGE(EraseUserPageMessage, 38)

@@ -32,6 +32,20 @@ int pointPictureSize(int viewWidth) {
     return static_cast<int>(clampedPictureWidth(viewWidth) * 0.07);
 }
 
+CurveArea curveArea(int viewWidth, int viewHeight, int margin) {
+    constexpr int windowTop = 277;
+    constexpr int pictureDrop = 9;  // the pedal pictures sit lowest
+    constexpr int labelRows = 32;   // the value label and the unit label 12 px under it
+    constexpr int bottomGap = 3;
+    const int w = juce::jlimit(410, 720, viewWidth);
+    const int size = pointPictureSize(viewWidth);
+    const int height = juce::jmax(410, viewHeight) - windowTop - (pictureDrop + size + labelRows + bottomGap);
+    CurveArea area;
+    area.window = {margin, windowTop, w - 2 * margin, height};
+    area.labelTop = area.window.getBottom() + pictureDrop + size;
+    return area;
+}
+
 int pointPictureX(int i, int m, int viewWidth, int margin) {
     const double w = clampedPictureWidth(viewWidth);
     const double half = w * 0.07 * 0.5;

@@ -24,6 +24,15 @@ int pointLabelX(int i, int n, int windowWidth, int margin);
 int pointPictureX(int i, int m, int viewWidth, int margin);
 int pointPictureSize(int viewWidth);
 
+// The curve window of a view and the top of the label pair row under it.
+// The window gives up what the point pictures (drawn up to 9 px below it)
+// and the two label rows need, so both stay inside the view and apart.
+struct CurveArea {
+    juce::Rectangle<int> window;
+    int labelTop = 0;
+};
+CurveArea curveArea(int viewWidth, int viewHeight, int margin);
+
 // Drawn position of point i of n values in a window of w by h.
 juce::Point<float> curvePoint(int i, int n, float value, int w, int h);
 

@@ -177,7 +177,8 @@ void ModifierView::resized() {
                                    30, 30);
     }
 
-    const juce::Rectangle<int> window(margin, 277, w - 2 * margin, juce::jmax(410, getHeight()) - 347);
+    const auto area = modifiergeometry::curveArea(getWidth(), getHeight(), margin);
+    const auto window = area.window;
     if (curveEditor != nullptr)
         curveEditor->setBounds(window);
 
@@ -187,7 +188,7 @@ void ModifierView::resized() {
     minLabel->setTopLeftPosition(window.getRight() - 5 - minLabel->getWidth(), window.getBottom() - 21);
 
     const int n = pointValueLabels.size();
-    const int rowY = window.getBottom() + 39;
+    const int rowY = area.labelTop;
     for (int i = 0; i < n; ++i) {
         const int x = modifiergeometry::pointLabelX(i, n, window.getWidth(), margin);
         auto& value = *pointValueLabels[i];

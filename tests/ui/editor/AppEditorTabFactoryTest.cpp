@@ -53,6 +53,17 @@ TEST_F(AppEditorTabFactoryTest, TheApplicationsEditorShowsTheModifierTabs) {
         auto* mapping = dynamic_cast<ModifierView*>(content->findMappingModifierView());
         ASSERT_NE(mapping, nullptr) << width;
         EXPECT_GT(mapping->getModifierButtonCount(), 0) << width;
+        // A target on curve 0, so the row of point texts shows under the pictures.
+        AppModelModifierModel modifiers(*appModel);
+        const auto id = mapping->getSelectedModifierId();
+        modifiers.setModifierTargetParameter(id, 0, 1);
+        mapping->setCurvePoints(id, modifiers.getModifierCurvePoints(id));
+        mapping->setSelectedTargets(1, 0, 0);
+        mapping->setCurvePointTexts(modifiers.getModifierCurvePointTexts(id, 0),
+                                    modifiers.getModifierTargetMinimumText(id, 0),
+                                    modifiers.getModifierTargetMaximumText(id, 0));
+        if (width < 1280)
+            content->getTabs().setCurrentTabIndex(names.indexOf("MAPPING"));
         EXPECT_TRUE(uitest::writeArtifact(uitest::render(*editor, juce::Colour(0xff0e222c)),
                                           "app-editor-modifier-tabs-" + juce::String(width) + ".png"));
     }

@@ -1,5 +1,7 @@
 #include "ui/editor/ModifierView.h"
 
+#include "ui/editor/ModifierGeometry.h"
+
 #include "ModifierFixture.h"
 #include "ui/ComponentRendering.h"
 
@@ -167,13 +169,34 @@ TEST_F(ModifierViewTest, LayoutFollowsWidthAndHeight) {
     EXPECT_EQ(view.getTargetBox(0).getRight(), 660);
     EXPECT_EQ(view.getTargetBox(2).getBounds(), juce::Rectangle<int>(60, 171, 600, 34));
     EXPECT_EQ(view.getCurveButton(1).getBounds(), juce::Rectangle<int>(955, 129, 30, 30));
-    EXPECT_EQ(view.getCurveEditor()->getBounds(), juce::Rectangle<int>(15, 277, 690, 63));
+    EXPECT_EQ(view.getCurveEditor()->getBounds(), juce::Rectangle<int>(15, 277, 690, 39));
     view.setSize(1000, 500);
-    EXPECT_EQ(view.getCurveEditor()->getHeight(), 153);
+    EXPECT_EQ(view.getCurveEditor()->getHeight(), 129);
     EXPECT_EQ(view.getMaxLabel().getBounds(), juce::Rectangle<int>(620, 278, 80, 20));
-    EXPECT_EQ(view.getMinLabel().getPosition(), juce::Point<int>(620, 409));
-    EXPECT_EQ(view.getPointValueLabel(0).getPosition(), juce::Point<int>(7, 469));
+    EXPECT_EQ(view.getMinLabel().getPosition(), juce::Point<int>(620, 385));
+    EXPECT_EQ(view.getPointValueLabel(0).getPosition(), juce::Point<int>(7, 465));
     EXPECT_EQ(view.getPointValueLabel(4).getX(), 652);
+}
+
+// The point pictures under the curve window and the label pairs under them
+// stay inside the view and apart, at the sizes the editor gives the view.
+TEST_F(ModifierViewTest, BottomRowsFitTheView) {
+    ModifierView view("MAPPING", 0, model);
+    view.addModifier(fiveThrice(), "Potentiometer", "a");
+    struct Size {
+        int w, h;
+    };
+    // A 900 px page in a tab and in the side panel, smaller pages, a wide view.
+    for (const auto& size : {Size{630, 735}, Size{635, 735}, Size{630, 591}, Size{720, 600}, Size{1000, 410}}) {
+        view.setSize(size.w, size.h);
+        const int pictureBottom = view.getCurveEditor()->getBottom() + 9 + modifiergeometry::pointPictureSize(size.w);
+        ASSERT_EQ(view.getPointLabelCount(), 5);
+        for (int i = 0; i < view.getPointLabelCount(); ++i) {
+            EXPECT_GE(view.getPointValueLabel(i).getY(), pictureBottom) << size.w << "x" << size.h;
+            EXPECT_LE(view.getPointUnitLabel(i).getBottom(), size.h) << size.w << "x" << size.h;
+            EXPECT_GT(view.getPointUnitLabel(i).getY(), view.getPointValueLabel(i).getY());
+        }
+    }
 }
 
 TEST_F(ModifierViewTest, FrontPanelMakesButtonsForModifiersAndGreysTheRest) {

@@ -122,6 +122,7 @@ public:
     // The browse state of the library pane (not owned); once the content is
     // ready it learns which products and artists the library lists.
     void setLibraryBrowseState(librarian::LibraryBrowseState* state) { browseState = state; }
+    librarian::LibraryBrowseState* getLibraryBrowseState() { return browseState; }
     // The controller actions of pages and dialogs; it reports on this bus.
     model::AppController& getController() { return *controller; }
     // Where the library's selection changes go (the browse state reports them).
@@ -203,7 +204,7 @@ private:
     std::unique_ptr<model::AppController> controller;
     SonocraftSender sonocraftSender{*this, *this};
     LiveSonocraftHandlers liveSonocraftHandlers{*this};
-    DeviceEventHandlers deviceEventHandlers{*this};
+    DeviceEventHandlers deviceEventHandlers{*this, *this};
     BoardEventHandlers boardEventHandlers{*this, *this};
     LibraryEventHandlers libraryEventHandlers{*this, *this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;

@@ -3,6 +3,9 @@
 #include "app/ApplicationCore.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "device/events/HardwareStatusTextMessage.h"
+#include "device/events/ToggleSwitchChangedMessage.h"
+#include "device/sysex/SysexCommand.h"
 #include "framework/text/JsonText.h"
 
 namespace app {
@@ -19,9 +22,14 @@ const Event* as(const juce::Message& message) {
 
 }  // namespace
 
-DeviceEventHandlers::DeviceEventHandlers(ApplicationCore& core_) : core(core_) {}
+DeviceEventHandlers::DeviceEventHandlers(ApplicationCore& core_, PedalSenderIf& sender_)
+    : core(core_), sender(sender_) {}
 
 void DeviceEventHandlers::registerHandlers() {
+    core.setHandler(device::ToggleSwitchChangedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::ToggleSwitchChangedMessage>(m))
+            onToggleSwitchChanged(event->toggle1, event->toggle2);
+    });
     core.setHandler(device::EffectReceivedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = as<device::EffectReceivedMessage>(m))
             onEffectReceived(*event);
@@ -42,6 +50,37 @@ void DeviceEventHandlers::registerHandlers() {
         if (const auto* event = as<device::onHardwareStatusReceived>(m))
             core.getMainContent().setHardwareStatusText(formatHardwareStatus(event->group));
     });
+    core.setHandler(device::HardwareStatusTextMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = as<device::HardwareStatusTextMessage>(m))
+            core.getMainContent().setHardwareStatusText(event->text);
+    });
+}
+
+void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
+    auto& model = core.getModel();
+    auto& switches = model.getSwitchState();
+    const int previousSwitchId = switches.getToggleSwitchId();
+    switches.setToggleSwitch(switchId, position);
+    const auto* state = model.getCurrentProductState();
+    if (state == nullptr)
+        return;
+    auto& content = core.getMainContent();
+
+    if (state->toggleSwitchMode == 2 && switchId != previousSwitchId) {
+        const bool editMode = switches.isPedalInEditMode();
+        content.setPlayEditPopup(editMode);
+        // Back in edit mode the pedal has left its board mode; the librarian still shows it.
+        if (editMode && content.isBoardModeActive() &&
+            sender.sendLegacyCommand(device::sysexCommand::kEnterBoardMode, {}))
+            content.awaitBoardModeAnswer();
+    }
+
+    auto* browseState = core.getLibraryBrowseState();
+    if (state->toggleSwitchMode == 1 && state->slots.size() >= 2 && browseState != nullptr) {
+        const int shown = browseState->syncWithPedalSelection();
+        if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
+            content.showContentOfKind(shown);
+    }
 }
 
 void DeviceEventHandlers::onEffectReceived(const device::EffectReceivedMessage& event) {

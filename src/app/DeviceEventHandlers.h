@@ -2,6 +2,7 @@
 
 #include "device/events/EffectReceivedMessage.h"
 #include "device/events/PotentiometerValuesMessage.h"
+#include "app/PedalSenderIf.h"
 #include "device/events/SetSonocraftFromIdMessage.h"
 #include "framework/datamodel/SettingsGroup.h"
 
@@ -11,19 +12,22 @@ namespace app {
 
 class ApplicationCore;
 
-// Follows what happens on a legacy pedal: values changed on the device, another
-// SonoCraft selected there, knobs turned, the disabled effects and the
-// hardware-status report. Message thread only.
+// Follows what happens on a legacy pedal: the toggle switch moved, values
+// changed on the device, another SonoCraft selected there, knobs turned, the
+// disabled effects and the hardware-status report. Message thread only.
 class DeviceEventHandlers {
 public:
     static constexpr const char* kNoSonocraftSelectedNotice = "No SonoCraft has been selected on the pedal.";
     static constexpr const char* kUnknownSonocraftNotice =
         "The SonoCraft you have selected on the pedal is unknown to the app.";
 
-    explicit DeviceEventHandlers(ApplicationCore& core);
+    DeviceEventHandlers(ApplicationCore& core, PedalSenderIf& sender);
 
     void registerHandlers();
 
+    // A slot-selector switch selects a slot and the library follows it; a
+    // play/edit switch shows or hides the play-mode popup when it changes.
+    void onToggleSwitchChanged(int switchId, int position);
     void onEffectReceived(const device::EffectReceivedMessage& event);
     void onSetSonocraftFromId(const device::SetSonocraftFromIdMessage& event);
     void onDisabledEffectsList(const juce::String& json);
@@ -33,6 +37,7 @@ public:
 
 private:
     ApplicationCore& core;
+    PedalSenderIf& sender;
 };
 
 }  // namespace app

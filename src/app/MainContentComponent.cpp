@@ -549,6 +549,12 @@ void MainContentComponent::selectBoardsTab() {
     }
 }
 
+void MainContentComponent::awaitBoardModeAnswer() {
+    waitingForBoardModeAnswer = true;
+    if (libraryPane != nullptr)
+        libraryPane->disableListClicksForBoardMode();
+}
+
 void MainContentComponent::onEnterBoardModeAck() {
     waitingForBoardModeAnswer = false;
     if (libraryPane != nullptr)

@@ -123,7 +123,7 @@ public:
     bool isEmptyViewShown() const { return emptyView.isVisible(); }
     PaneLayout::RightPage getShownPage() const;
     int getLibrarianTab() const { return librarianTab; }
-    bool isBoardModeActive() const { return boardModeActive; }
+    bool isBoardModeActive() const override { return boardModeActive; }
     bool isWaitingForBoardModeAnswer() const { return waitingForBoardModeAnswer; }
 
     // The pages, for the window and for tests.
@@ -182,6 +182,7 @@ public:
             libraryPane->showBoardLoadProgress(received, expected);
     }
     void onEnterBoardModeAck() override;
+    void awaitBoardModeAnswer() override;
     void onContentReady() override;
     void setContentEnabled(bool enabled) override { setEnabled(enabled); }
     bool isContentEnabled() const override { return isEnabled(); }

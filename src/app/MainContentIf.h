@@ -51,6 +51,11 @@ public:
     virtual void resetUserTab() = 0;
     virtual void showBoardLoadProgress(int loaded, int total, bool flag) = 0;
     virtual void onEnterBoardModeAck() = 0;
+    // Whether the librarian shows the boards in the pedal's board mode.
+    virtual bool isBoardModeActive() const = 0;
+    // The pedal has been asked to enter board mode again: the result list
+    // takes no clicks until onEnterBoardModeAck.
+    virtual void awaitBoardModeAnswer() = 0;
     virtual void onContentReady() = 0;
     virtual void setContentEnabled(bool enabled) = 0;
     virtual bool isContentEnabled() const = 0;

@@ -3,8 +3,13 @@
 #include "app/DeviceEventHandlers.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "device/events/HardwareStatusTextMessage.h"
 #include "device/events/SetSonocraftFromIdMessage.h"
+#include "device/events/ToggleSwitchChangedMessage.h"
+#include "device/sysex/SysexCommand.h"
 #include "simulation/SimulatedLegacyPedal.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,93 @@ TEST_F(DeviceEventHandlersTest, TheDisabledEffectsListKeepsItsNonEmptyNamesAndIg
         core->handleMessage(device::DisabledSonocraftEffectsListMessage(bad));
     EXPECT_TRUE(appModel->isEffectDisabled("Beta"));
     EXPECT_EQ(content.count("refreshList"), 1);
+}
+
+// The core connected to a legacy pedal with a toggle switch; the initial
+// responses are not waited for.
+class ToggleSwitchTest : public ApplicationCoreFixture {
+protected:
+    ~ToggleSwitchTest() override { core.reset(); }
+
+    void connect(simulation::SimulatedLegacyPedal& pedal) {
+        pedal.plugIn();
+        startCore([](int) { return std::vector<int>{}; });
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+        content.clear();
+    }
+
+    void toggle(int switchId, int position) {
+        core->handleMessage(device::ToggleSwitchChangedMessage(switchId, position));
+    }
+};
+
+TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFollows) {
+    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", 16, 0x00040612};
+    connect(pedal);
+    ASSERT_EQ(appModel->getCurrentProductSlotCount(), 3);
+    librarian::AppModelBrowseSource source(*appModel);
+    librarian::LibraryBrowseState::Services services;
+    services.storage = &appModel->getStorage();
+    services.model = &source;
+    librarian::LibraryBrowseState browseState(services);
+    core->setLibraryBrowseState(&browseState);
+
+    // Position 3 selects the middle slot, 2 the last, 1 and any other the first.
+    const struct {
+        int position;
+        int slot;
+    } positions[] = {{3, 1}, {2, 2}, {1, 0}, {4, 0}, {3, 1}, {0, 0}};
+    for (const auto& each : positions) {
+        toggle(1, each.position);
+        EXPECT_EQ(appModel->getCurrentSlotIndex(), each.slot) << each.position;
+        // No slot holds a SonoCraft: the editor closes.
+        EXPECT_EQ(content.calls.back(), "showContentOfKind 0") << each.position;
+    }
+
+    // A SonoCraft in the middle slot: selecting it shows its detail, leaving it closes the editor.
+    toggle(1, 3);
+    juce::String id;
+    core->getController().saveUserSonocraft("Mine", id);
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(id));
+    toggle(1, 1);
+    EXPECT_EQ(content.calls.back(), "showContentOfKind 0");
+    EXPECT_TRUE(appModel->getSelectedSonocraftId().isEmpty());
+    toggle(1, 3);
+    EXPECT_EQ(content.calls.back(), "showContentOfKind 2");
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
+    EXPECT_EQ(content.count("setPlayEditPopup"), 0);
+}
+
+TEST_F(ToggleSwitchTest, APlayEditSwitchShowsThePopupOncePerChangeAndReentersBoardModeForEditing) {
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612};
+    connect(pedal);
+    content.boardModeActive = true;
+
+    toggle(2, 0);
+    EXPECT_TRUE(appModel->getSwitchState().isPedalInEditMode());
+    EXPECT_EQ(content.count("setPlayEditPopup 1"), 1);
+    EXPECT_EQ(content.count("awaitBoardModeAnswer"), 1);
+    EXPECT_TRUE(pedal.waitForReceived(device::sysexCommand::kEnterBoardMode, 1, kWaitMs));
+
+    // The same switch reported again changes nothing.
+    toggle(2, 0);
+    EXPECT_EQ(content.count("setPlayEditPopup"), 1);
+
+    // Play mode, and edit mode again while the librarian is not in board mode.
+    content.boardModeActive = false;
+    toggle(1, 0);
+    toggle(2, 0);
+    EXPECT_EQ(content.count("setPlayEditPopup 0"), 1);
+    EXPECT_EQ(content.count("setPlayEditPopup 1"), 2);
+    EXPECT_EQ(content.count("awaitBoardModeAnswer"), 1);
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
+    EXPECT_EQ(content.count("showContentOfKind"), 0);
+}
+
+TEST_F(DeviceEventHandlersTest, AHardwareStatusTextIsShownAsItIs) {
+    connect();
+    core->handleMessage(device::HardwareStatusTextMessage("Battery: 80%\n"));
+    EXPECT_EQ(content.calls.back(), "setHardwareStatusText Battery: 80%\n");
 }
 
 TEST(HardwareStatusText, EverySettingIsItsKeyAndValueFollowedByTwoLineFeeds) {

@@ -58,6 +58,8 @@ public:
     }
     void refreshBoardsList() override { record("refreshBoardsList"); }
     void resetUserTab() override { record("resetUserTab"); }
+    bool isBoardModeActive() const override { return boardModeActive; }
+    void awaitBoardModeAnswer() override { record("awaitBoardModeAnswer"); }
     void showBoardLoadProgress(int loaded, int total, bool flag) override {
         record(juce::String("showBoardLoadProgress") + " " + arg(loaded) + " " + arg(total) + " " + arg(flag));
     }
@@ -111,6 +113,7 @@ public:
     bool contentEnabled = true;
     bool editorContentOpen = false;
     bool mappingWindowOpen = false;
+    bool boardModeActive = false;
 
 private:
     void record(const juce::String& call) { calls.push_back(call); }

@@ -8,6 +8,7 @@ jobs="$(nproc)"
 
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-format.sh"
+"$root/scripts/check-layers.sh"
 
 # Tests build at -O1 without debug information: a clean build on two cores stays
 # short. Benchmarks worth comparing come from the default build (scripts/run.sh).

@@ -90,8 +90,20 @@ void CommandHandlerServices::setSettingsGroups(const std::vector<framework::data
     model.setSettingsGroups(groups);
 }
 
-appdatabase::BE_Sonocraft::Ptr CommandHandlerServices::getSonocraftById(const juce::String& id) {
-    return model.getStorage().getSonocraftById(id);
+std::optional<device::StoredSonocraft> CommandHandlerServices::getSonocraftById(const juce::String& id) {
+    const auto preset = model.getStorage().getSonocraftById(id);
+    if (preset == nullptr)
+        return std::nullopt;
+    device::StoredSonocraft stored;
+    stored.id = preset->id;
+    stored.name = preset->name;
+    stored.description = preset->description;
+    stored.creatorId = preset->creatorId;
+    stored.isUser = preset->isUser;
+    stored.modelId = preset->modelId;
+    stored.effectId = preset->effectId;
+    stored.effectTypeName = preset->sonocraftEffectName;
+    return stored;
 }
 
 bool CommandHandlerServices::createUserSonocraft(const juce::String& name, juce::String& id,

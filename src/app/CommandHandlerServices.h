@@ -35,7 +35,7 @@ public:
     void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override;
 
     // device::SonocraftStoreIf
-    appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) override;
+    std::optional<device::StoredSonocraft> getSonocraftById(const juce::String& id) override;
     bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
                              int pedalProductId, int effectId, const juce::String& effectName,
                              const juce::String& description) override;

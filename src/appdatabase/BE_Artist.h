@@ -2,6 +2,7 @@
 
 #include "appdatabase/BE_Effect.h"
 #include "appdatabase/BE_Product.h"
+#include "framework/datamodel/constants/SharedConstants.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ public:
     using Ptr = juce::ReferenceCountedObjectPtr<BE_Artist>;
 
     // Creator of the presets made on this installation while no one is signed in.
-    static constexpr const char* kLocalCreatorId = "local";
+    static constexpr const char* kLocalCreatorId = framework::datamodel::kLocalCreatorId;
 
     BE_Artist() = default;
     explicit BE_Artist(const juce::XmlElement& record);

@@ -46,8 +46,8 @@ juce::MemoryBlock toDataBlock(const std::vector<int32_t>& words) {
 
 // Whether data read back from the pedal fits the layout of the stored preset
 // it is meant to replace.
-bool fitsStoredPreset(const appdatabase::BE_Sonocraft& stored, const std::vector<int32_t>& words) {
-    std::string effectTypeName = stored.sonocraftEffectName.toStdString();
+bool fitsStoredPreset(const StoredSonocraft& stored, const std::vector<int32_t>& words) {
+    std::string effectTypeName = stored.effectTypeName.toStdString();
     if (effectTypeName.empty())
         effectTypeName = catalogue::effects::getEffectTypeNameById(stored.modelId, stored.effectId);
     return !effectTypeName.empty() && catalogue::effects::validatePresetData(stored.modelId, effectTypeName, words);
@@ -100,7 +100,7 @@ void ApplicationSpecificCommandProtocolHandler::onAssignedSonocraftReadResponse(
     std::sort(collected.begin(), collected.end());
     collected.erase(std::unique(collected.begin(), collected.end()), collected.end());
     for (const auto& id : collected)
-        if (!id.empty() && store.getSonocraftById(toJuce(id)) == nullptr)
+        if (!id.empty() && !store.getSonocraftById(toJuce(id)).has_value())
             appendInitialRequest(commands::makeSonocraftReadRequest(id, true));
 }
 
@@ -121,7 +121,7 @@ void ApplicationSpecificCommandProtocolHandler::onAssignedSonocraftUpdateRequest
         for (const auto& entry : request.argument) {
             const auto id = toJuce(entry.sonocraftId);
             const bool valid = id.isNotEmpty() && entry.boardNumber >= 1 && entry.boardNumber <= boards &&
-                               entry.slotNumber < slots && store.getSonocraftById(id) != nullptr;
+                               entry.slotNumber < slots && store.getSonocraftById(id).has_value();
             if (!valid) {
                 answer.resultCode = ResultCode::kFailure;
                 continue;
@@ -181,9 +181,9 @@ void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateRequest(
         const Sonocraft& preset = request.argument;
         const auto stored = store.getSonocraftById(toJuce(preset.scId));
         bool kept = false;
-        if (stored == nullptr)
+        if (!stored.has_value())
             kept = createSonocraftFromDevice(preset);
-        else if (stored->creatorId == appdatabase::BE_Artist::kLocalCreatorId)
+        else if (stored->creatorId == datamodel::kLocalCreatorId)
             kept = updateSonocraftFromDevice(preset);
         // Any other creator: presets of the library are never overwritten by the pedal.
         if (kept)
@@ -195,7 +195,7 @@ void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateRequest(
 
 juce::String ApplicationSpecificCommandProtocolHandler::checkedEffectTypeName(const Sonocraft& preset) const {
     const auto& words = presetWords(preset);
-    if (preset.artistId != appdatabase::BE_Artist::kLocalCreatorId || words.empty() || preset.effectId == 0)
+    if (preset.artistId != datamodel::kLocalCreatorId || words.empty() || preset.effectId == 0)
         return {};
 
     const int productId = model.getConnectedProductId();
@@ -208,7 +208,7 @@ juce::String ApplicationSpecificCommandProtocolHandler::checkedEffectTypeName(co
 
 bool ApplicationSpecificCommandProtocolHandler::createSonocraftFromDevice(const Sonocraft& preset) {
     juce::String id = toJuce(preset.scId);
-    if (store.getSonocraftById(id) != nullptr || preset.name.empty())
+    if (store.getSonocraftById(id).has_value() || preset.name.empty())
         return false;
 
     const auto effectTypeName = checkedEffectTypeName(preset);
@@ -225,7 +225,7 @@ bool ApplicationSpecificCommandProtocolHandler::createSonocraftFromDevice(const 
 
 bool ApplicationSpecificCommandProtocolHandler::updateSonocraftFromDevice(const Sonocraft& preset) {
     const auto stored = store.getSonocraftById(toJuce(preset.scId));
-    if (stored == nullptr || checkedEffectTypeName(preset).isEmpty())
+    if (!stored.has_value() || checkedEffectTypeName(preset).isEmpty())
         return false;
 
     const bool updated =

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "appdatabase/BE_Sonocraft.h"
+#include "device/appcommands/StoredSonocraft.h"
 
 #include <juce_core/juce_core.h>
+
+#include <optional>
 
 namespace device {
 
@@ -12,8 +14,8 @@ class SonocraftStoreIf {
 public:
     virtual ~SonocraftStoreIf() = default;
 
-    // Null when the content database holds no preset with that id.
-    virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) = 0;
+    // Empty when the content database holds no preset with that id.
+    virtual std::optional<StoredSonocraft> getSonocraftById(const juce::String& id) = 0;
     virtual bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
                                      int pedalProductId, int effectId, const juce::String& effectName,
                                      const juce::String& description) = 0;

@@ -61,9 +61,9 @@ TEST_F(BoardTable, MissingPresetsAreReadOnceEachAndStored) {
     auto reads = presetReadsSent();
     std::sort(reads.begin(), reads.end());
     EXPECT_EQ(reads, (std::vector<std::string>{"p1", "p2"}));
-    EXPECT_NE(loop.store.getSonocraftById("p1"), nullptr);
-    EXPECT_NE(loop.store.getSonocraftById("p2"), nullptr);
-    EXPECT_EQ(loop.store.getSonocraftById("p3"), nullptr);
+    EXPECT_TRUE(loop.store.getSonocraftById("p1").has_value());
+    EXPECT_TRUE(loop.store.getSonocraftById("p2").has_value());
+    EXPECT_FALSE(loop.store.getSonocraftById("p3").has_value());
 
     ASSERT_EQ(loop.model.assignments.size(), 3u);
     EXPECT_EQ(loop.model.assignments[0].boardIndex, 0);

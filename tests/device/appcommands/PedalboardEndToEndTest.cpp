@@ -141,7 +141,7 @@ TEST_F(PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedal
     // Read back over the wire into the application's library.
     loop.send(*framework::commands::makeSonocraftReadRequest("written-here", true));
     const auto readBack = loop.store.getSonocraftById("written-here");
-    ASSERT_NE(readBack, nullptr);
+    ASSERT_TRUE(readBack.has_value());
     EXPECT_EQ(readBack->name, "Written here");
     EXPECT_EQ(loop.store.wordsOf("written-here"), words);
 }

@@ -34,10 +34,10 @@ protected:
 TEST_F(SonocraftUpdateFromDevice, NewLocalPresetIsStored) {
     EXPECT_EQ(send34(devicePreset("new-id")), 0);
     const auto stored = loop.store.getSonocraftById("new-id");
-    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->name, "Made on the pedal");
     EXPECT_EQ(stored->modelId, kProductId);
-    EXPECT_EQ(stored->sonocraftEffectName, juce::String(kEffectTypeName));
+    EXPECT_EQ(stored->effectTypeName, juce::String(kEffectTypeName));
     EXPECT_EQ(loop.store.wordsOf("new-id"), words);
     EXPECT_EQ(loop.mainWindow.libraryRefreshes, std::vector<bool>{false});
 }
@@ -48,14 +48,14 @@ TEST_F(SonocraftUpdateFromDevice, MalformedUtf8InTheNameIsRepaired) {
     preset.name = "Cut\xe2\x82";
     EXPECT_EQ(send34(preset), 0);
     const auto stored = loop.store.getSonocraftById("bad-name");
-    ASSERT_NE(stored, nullptr);
+    ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->name, juce::String::fromUTF8("Cut\xef\xbf\xbd\xef\xbf\xbd"));
 }
 
 TEST_F(SonocraftUpdateFromDevice, NewPresetOnAProductWithoutBoardsStillAnswersSuccess) {
     loop.model.hasBoards = false;
     EXPECT_EQ(send34(devicePreset("new-id")), 0);
-    EXPECT_NE(loop.store.getSonocraftById("new-id"), nullptr);
+    EXPECT_TRUE(loop.store.getSonocraftById("new-id").has_value());
     EXPECT_TRUE(loop.mainWindow.libraryRefreshes.empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(SonocraftReadFromDevice, StoredPresetKeepsItsDataWhenTheReadIsUnfitOrAFac
 
 TEST_F(SonocraftReadFromDevice, UnknownPresetIsCreatedAndTheBoardsRefreshed) {
     send33({devicePreset("from-pedal", "artist-7")});
-    ASSERT_NE(loop.store.getSonocraftById("from-pedal"), nullptr);
+    ASSERT_TRUE(loop.store.getSonocraftById("from-pedal").has_value());
     EXPECT_EQ(loop.store.wordsOf("from-pedal"), words);
     EXPECT_EQ(loop.model.slotNameRefreshes, 1);
     EXPECT_EQ(loop.mainWindow.libraryRefreshes, std::vector<bool>{false});

@@ -3,6 +3,7 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/PresetDataLayout.h"
 #include "framework/datamodel/SonocraftData.h"
+#include "framework/datamodel/constants/SharedConstants.h"
 
 #include <algorithm>
 
@@ -15,9 +16,11 @@ juce::MemoryBlock toBlock(const std::vector<int32_t>& words) {
 }
 }  // namespace
 
-appdatabase::BE_Sonocraft::Ptr FakeSonocraftStore::getSonocraftById(const juce::String& id) {
+std::optional<device::StoredSonocraft> FakeSonocraftStore::getSonocraftById(const juce::String& id) {
     const auto it = presets.find(id);
-    return it == presets.end() ? nullptr : it->second;
+    if (it == presets.end())
+        return std::nullopt;
+    return it->second.info;
 }
 
 bool FakeSonocraftStore::createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
@@ -26,56 +29,54 @@ bool FakeSonocraftStore::createUserSonocraft(const juce::String& name, juce::Str
     if (failWrites || id.isEmpty() || presets.count(id) != 0)
         return false;
     ++creates;
-    appdatabase::BE_Sonocraft::Ptr preset = new appdatabase::BE_Sonocraft();
-    preset->id = id;
-    preset->name = name;
-    preset->data = data;
-    preset->modelId = pedalProductId;
-    preset->effectId = effectId;
-    preset->sonocraftEffectName = effectName;
-    preset->description = description;
-    preset->creatorId = appdatabase::BE_Artist::kLocalCreatorId;
-    preset->isUser = true;
+    Preset preset;
+    preset.info.id = id;
+    preset.info.name = name;
+    preset.info.description = description;
+    preset.info.creatorId = framework::datamodel::kLocalCreatorId;
+    preset.info.isUser = true;
+    preset.info.modelId = pedalProductId;
+    preset.info.effectId = effectId;
+    preset.info.effectTypeName = effectName;
+    preset.data = data;
     presets[id] = preset;
     return true;
 }
 
 bool FakeSonocraftStore::updateSonocraft(const juce::String& id, const juce::String& name,
                                          const juce::MemoryBlock& data, const juce::String& description) {
-    const auto preset = getSonocraftById(id);
-    if (failWrites || preset == nullptr)
+    const auto it = presets.find(id);
+    if (failWrites || it == presets.end())
         return false;
     ++updates;
-    preset->name = name;
-    preset->data = data;
-    preset->description = description;
+    it->second.info.name = name;
+    it->second.info.description = description;
+    it->second.data = data;
     return true;
 }
 
-appdatabase::BE_Sonocraft::Ptr FakeSonocraftStore::addPreset(const juce::String& id, const juce::String& creatorId,
-                                                             bool isUser, int productId,
-                                                             const juce::String& effectTypeName, int effectId,
-                                                             const std::vector<int32_t>& words) {
-    appdatabase::BE_Sonocraft::Ptr preset = new appdatabase::BE_Sonocraft();
-    preset->id = id;
-    preset->name = "Stored " + id;
-    preset->description = "Description of " + id;
-    preset->creatorId = creatorId;
-    preset->isUser = isUser;
-    preset->modelId = productId;
-    preset->sonocraftEffectName = effectTypeName;
-    preset->effectId = effectId;
-    preset->data = toBlock(words);
+void FakeSonocraftStore::addPreset(const juce::String& id, const juce::String& creatorId, bool isUser, int productId,
+                                   const juce::String& effectTypeName, int effectId,
+                                   const std::vector<int32_t>& words) {
+    Preset preset;
+    preset.info.id = id;
+    preset.info.name = "Stored " + id;
+    preset.info.description = "Description of " + id;
+    preset.info.creatorId = creatorId;
+    preset.info.isUser = isUser;
+    preset.info.modelId = productId;
+    preset.info.effectId = effectId;
+    preset.info.effectTypeName = effectTypeName;
+    preset.data = toBlock(words);
     presets[id] = preset;
-    return preset;
 }
 
-std::vector<int32_t> FakeSonocraftStore::wordsOf(const juce::String& id) {
-    const auto preset = getSonocraftById(id);
-    if (preset == nullptr)
+std::vector<int32_t> FakeSonocraftStore::wordsOf(const juce::String& id) const {
+    const auto it = presets.find(id);
+    if (it == presets.end())
         return {};
-    return framework::datamodel::decodeBigEndianInt32s(static_cast<const uint8_t*>(preset->data.getData()),
-                                                       preset->data.getSize());
+    const auto& data = it->second.data;
+    return framework::datamodel::decodeBigEndianInt32s(static_cast<const uint8_t*>(data.getData()), data.getSize());
 }
 
 std::vector<int32_t> validPresetWords(int productId, const std::string& effectTypeName) {

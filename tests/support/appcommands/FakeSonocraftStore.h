@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,12 @@ namespace support::appcommands {
 // The content storage's presets in memory. Writes can be made to fail.
 class FakeSonocraftStore : public device::SonocraftStoreIf {
 public:
-    appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) override;
+    struct Preset {
+        device::StoredSonocraft info;
+        juce::MemoryBlock data;
+    };
+
+    std::optional<device::StoredSonocraft> getSonocraftById(const juce::String& id) override;
     bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
                              int pedalProductId, int effectId, const juce::String& effectName,
                              const juce::String& description) override;
@@ -22,14 +28,13 @@ public:
 
     // A preset of the library (factory) or of the user ("local"), with the
     // given words as its data.
-    appdatabase::BE_Sonocraft::Ptr addPreset(const juce::String& id, const juce::String& creatorId, bool isUser,
-                                             int productId, const juce::String& effectTypeName, int effectId,
-                                             const std::vector<int32_t>& words);
+    void addPreset(const juce::String& id, const juce::String& creatorId, bool isUser, int productId,
+                   const juce::String& effectTypeName, int effectId, const std::vector<int32_t>& words);
 
     // The stored data of a preset as words; empty when there is no such preset.
-    std::vector<int32_t> wordsOf(const juce::String& id);
+    std::vector<int32_t> wordsOf(const juce::String& id) const;
 
-    std::map<juce::String, appdatabase::BE_Sonocraft::Ptr> presets;
+    std::map<juce::String, Preset> presets;
     juce::String currentId;
     bool failWrites = false;
     int creates = 0;

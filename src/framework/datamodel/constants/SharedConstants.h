@@ -17,6 +17,10 @@
 
 namespace framework::datamodel {
 
+// Creator of the presets made on this installation while no one is signed in;
+// the pedal reports it as the artist of such presets.
+constexpr const char* kLocalCreatorId = "local";
+
 // Entity selector keys.
 const std::string kSelectAllFields = "_ALL";
 const std::string kMissingSettingText = "";

@@ -543,8 +543,8 @@ def _(s):
 
 
 picture("editsonocraftdetailviewenabled", 160, 160)(lambda s: round_icon(s, 160, G.pencil(), DARK))
-picture("editsonocraftdetailviewdisabled", 160, 160)(
-    lambda s: round_icon(s, 160, G.pencil(), "#1a2428", glyph_colour=GREY_BLUE, ring=GREY_BLUE))
+# A bare pencil: the detail page tints its outline with the button's state colour.
+picture("editsonocraftdetailviewdisabled", 160, 160)(lambda s: s.add(G.place(G.pencil(), 24, 24, 112, GREY_BLUE)))
 picture("save", 160, 160)(lambda s: round_icon(s, 160, G.save(), "#1d5a73"))
 picture("cancel", 160, 160)(lambda s: round_icon(s, 160, G.cross(9), "#5a1c1c", ring="#9b3030"))
 

@@ -1,5 +1,6 @@
 #include "ui/librarian/CustomListItemContentComponent.h"
 
+#include "ui/librarian/ContentImages.h"
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/lookandfeel/DownscaledImage.h"
@@ -14,19 +15,6 @@ const juce::Colour kText{0xffe2e2e2};
 const juce::Colour kDisabledText{0xff35454d};
 const juce::Colour kArtistPlaceholder{0xff445b65};
 const juce::Colour kBoardDark{0xff0e222c};
-
-juce::Image loadImage(const juce::String& path) {
-    if (path.isEmpty() || path.endsWith("/") || !juce::File::isAbsolutePath(path))
-        return {};
-    return juce::ImageFileFormat::loadFrom(juce::File(path));
-}
-
-juce::Image centredSquare(const juce::Image& image) {
-    if (!image.isValid())
-        return {};
-    const int side = juce::jmin(image.getWidth(), image.getHeight());
-    return image.getClippedImage({(image.getWidth() - side) / 2, (image.getHeight() - side) / 2, side, side});
-}
 
 juce::Image scaled(const juce::Image& image, int width, int scale) {
     return image.isValid() ? ui::createDownscaledImage(image, width, scale) : juce::Image();
@@ -77,7 +65,7 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
     const juce::String effectPath = row[isMultiple ? keys::effectPancake : keys::effectIcon].toString();
 
     if (type == contentTypes::kSonocraftList) {
-        artistImage = loadImage(row[keys::artistImage].toString());
+        artistImage = loadContentImage(row[keys::artistImage].toString());
         juce::String mainPath = productPath;
         if (!isMultieffectVersion && isMultieffect) {
             if (browseConfiguration == "ByProduct") {
@@ -86,25 +74,25 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
                 showSecondImage = true;
             }
         }
-        mainImage = loadImage(mainPath);
+        mainImage = loadContentImage(mainPath);
         artistImageSquare = centredSquare(artistImage);
         if (showSecondImage)
-            secondImage = loadImage(effectPath);
+            secondImage = loadContentImage(effectPath);
         if (isMultieffect && browseConfiguration != "ByArtist") {
             imageScale = secondImageScale = 0.8f;
         } else {
             secondImageScale = 1.09f;
         }
     } else if (type == contentTypes::kUserSonocraftList) {
-        mainImage = loadImage(isMultieffectVersion || !isMultieffect ? productPath : effectPath);
+        mainImage = loadContentImage(isMultieffectVersion || !isMultieffect ? productPath : effectPath);
         imageScale = secondImageScale = isMultieffect == isMultieffectVersion ? 1.0f : 0.8f;
     } else if (type == contentTypes::kProductList) {
-        productImage = loadImage(row[keys::productImage].toString());
+        productImage = loadContentImage(row[keys::productImage].toString());
     } else if (type == contentTypes::kArtistList) {
-        artistImage = loadImage(row[keys::artistImage].toString());
+        artistImage = loadContentImage(row[keys::artistImage].toString());
         artistImageSquare = centredSquare(artistImage);
     } else if (type == contentTypes::kEffectList) {
-        mainImage = loadImage(row[keys::effectIcon].toString());
+        mainImage = loadContentImage(row[keys::effectIcon].toString());
     } else if (type == contentTypes::kBoardsList) {
         buildBoard(row);
     }

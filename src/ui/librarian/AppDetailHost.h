@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/AppModel.h"
+#include "ui/librarian/DetailHostIf.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
+
+namespace librarian {
+
+// The detail pane's view of the running application: the model, the browse
+// state's favourites and the application's command manager.
+class AppDetailHost : public DetailHostIf {
+public:
+    AppDetailHost(model::AppModel& appModel, LibraryBrowseState& browseState)
+        : appModel(appModel), browseState(browseState) {}
+
+    void invokeCommand(int commandId) override;
+    void setFavorite(bool favorite) override;
+    juce::String getSonocraftName(const juce::String& sonocraftId) override {
+        return appModel.getSonocraftName(sonocraftId);
+    }
+    juce::String updateSelectedSonocraftDescription(const juce::String& text) override {
+        return appModel.setSelectedSonocraftDescription(text);
+    }
+    juce::String getCurrentBoardName() override { return appModel.getCurrentBoardName(); }
+    juce::String getNoticeText() override { return appModel.getNoticeText(); }
+    juce::uint32 getMillisecondCounter() override { return juce::Time::getMillisecondCounter(); }
+
+private:
+    model::AppModel& appModel;
+    LibraryBrowseState& browseState;
+};
+
+}  // namespace librarian

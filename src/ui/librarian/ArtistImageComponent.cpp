@@ -1,0 +1,29 @@
+#include "ui/librarian/ArtistImageComponent.h"
+
+#include "ui/librarian/ContentImages.h"
+
+namespace librarian {
+
+void ArtistImageComponent::paint(juce::Graphics& g) {
+    const int w = getWidth();
+    const int h = getHeight();
+    if (!isUserPicture) {
+        g.setColour(juce::Colour(0xff445b65));
+        g.fillEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
+    }
+    juce::Path oval;
+    oval.addEllipse(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+    g.reduceClipRegion(oval);
+    juce::Path circle;
+    circle.addEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
+    g.reduceClipRegion(circle);
+
+    squarePicture = centredSquare(sourcePicture);
+    if (squarePicture.isValid() && !g.isClipEmpty()) {
+        const float scale = static_cast<float>(h) / static_cast<float>(squarePicture.getWidth());
+        g.setImageResamplingQuality(juce::Graphics::highResamplingQuality);
+        g.drawImageTransformed(squarePicture, juce::AffineTransform::scale(scale));
+    }
+}
+
+}  // namespace librarian

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace librarian {
+
+// What the detail pane needs of the application: the model's texts, the
+// description store, favourites, the application's commands and a clock for
+// the store button's status texts. Message thread only.
+class DetailHostIf {
+public:
+    virtual ~DetailHostIf() = default;
+
+    // Synchronous: done when it returns.
+    virtual void invokeCommand(int commandId) = 0;
+    // Marks or unmarks the preset of the shown detail as a favourite.
+    virtual void setFavorite(bool favorite) = 0;
+    // "" when the preset has no name or does not exist.
+    virtual juce::String getSonocraftName(const juce::String& sonocraftId) = 0;
+    // Stores the text as the selected preset's description and returns what
+    // is now stored ("" when nothing is selected).
+    virtual juce::String updateSelectedSonocraftDescription(const juce::String& text) = 0;
+    virtual juce::String getCurrentBoardName() = 0;
+    // What the empty pane says about the pedal's current preset.
+    virtual juce::String getNoticeText() = 0;
+    virtual juce::uint32 getMillisecondCounter() = 0;
+};
+
+}  // namespace librarian

@@ -1,0 +1,413 @@
+#include "ui/librarian/SonoCraftView.h"
+
+#include "ui/librarian/ContentImages.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
+
+namespace librarian {
+namespace {
+
+const juce::Colour kPage{0xff0e222c};
+const juce::Colour kPanel{0xff16323f};
+const juce::Colour kText{0xffe2e2e2};
+const juce::Colour kDisabled{0xff445b65};
+const juce::Colour kClear{0x00ffffff};
+
+constexpr int kEditorWidth = 360;
+constexpr int kTop = 154;
+
+struct StorePicture {
+    const char* formType;
+    const char* picture;
+};
+
+// Store pictures by the lower-cased product form type.
+constexpr StorePicture kStorePictures[] = {
+    {"sonocraft amp", "transfertoamp_png"},
+    {"sonocraft mini pedal", "transfertominitype_png"},
+    {"sonocraft v4 type pedal", "transfertov4type_png"},
+    {"sonocraft v2 type pedal", "transfertov2type_png"},
+    {"sonocraft v5 type pedal board", "transfertoboard_png"},
+    {"sonocraft v3 type pedal board", "transfertopalisadev3_png"},
+};
+
+void setPictures(juce::ImageButton& button, const juce::Image& normal, juce::Colour normalOverlay,
+                 const juce::Image& over, juce::Colour overOverlay, const juce::Image& down, juce::Colour downOverlay) {
+    button.setImages(true, true, true, normal, 1.0f, normalOverlay, over, 1.0f, overOverlay, down, 1.0f, downOverlay,
+                     0.0f);
+}
+
+void setPicture(juce::ImageButton& button, const char* name, juce::Colour overlay) {
+    const juce::Image picture = ui::getImageResource(name);
+    setPictures(button, picture, overlay, picture, overlay, picture, overlay);
+}
+
+void showEnabled(juce::Component& component, bool shown) {
+    component.setEnabled(shown);
+    component.setVisible(shown);
+}
+
+juce::String text(const juce::var& item, const juce::Identifier& key) {
+    return item.getProperty(key, juce::String()).toString();
+}
+
+bool flag(const juce::var& item, const juce::Identifier& key) {
+    return static_cast<bool>(item.getProperty(key, false));
+}
+
+}  // namespace
+
+SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
+    editProfileImageButton = std::make_unique<ui::ImageButtonNoBorder>();
+    setPicture(*editProfileImageButton, "editsonocraftdetailviewdisabled_png", kText);
+    editProfileImageButton->onClick = [this] { startProfileImageEdit(); };
+    addChildComponent(*editProfileImageButton);
+
+    cancelProfileImageButton = std::make_unique<ui::ImageButtonNoBorder>();
+    setPicture(*cancelProfileImageButton, "cancel_png", kClear);
+    cancelProfileImageButton->onClick = [this] { cancelProfileImageEdit(); };
+    addChildComponent(*cancelProfileImageButton);
+
+    storeButton = std::make_unique<ui::ImageAndTextButtonWithBorder>("store");
+    storeButton->onClick = [this] { storeButtonClicked(); };
+    addAndMakeVisible(*storeButton);
+
+    editButton = std::make_unique<ui::ImageButtonWithBorder>();
+    setPicture(*editButton, "editsonocraftdetailviewdisabled_png", kText);
+    editButton->onClick = [this] { editButtonClicked(); };
+    addAndMakeVisible(*editButton);
+
+    editDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
+    setPicture(*editDescriptionButton, "editsonocraftdetailviewdisabled_png", kText);
+    editDescriptionButton->onClick = [this] { startDescriptionEdit(); };
+    addChildComponent(*editDescriptionButton);
+
+    cancelDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
+    setPicture(*cancelDescriptionButton, "cancel_png", kClear);
+    cancelDescriptionButton->onClick = [this] { cancelDescriptionEdit(); };
+    addChildComponent(*cancelDescriptionButton);
+
+    saveDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
+    setPicture(*saveDescriptionButton, "save_png", kClear);
+    saveDescriptionButton->onClick = [this] { saveDescription(); };
+    addChildComponent(*saveDescriptionButton);
+
+    profileImageDropTarget = std::make_unique<UserProfileImageDragAndDropComponent>(host);
+    addChildComponent(*profileImageDropTarget);
+
+    favoriteButton = std::make_unique<ui::ImageButtonWithBorder>();
+    const juce::Image favouriteOff = ui::getImageResource("buttonfavouriteoff2x_png");
+    setPictures(*favoriteButton, favouriteOff, kText, favouriteOff, juce::Colours::white,
+                ui::getImageResource("buttonfavouriteon2x_png"), kText);
+    favoriteButton->setClickingTogglesState(true);
+    favoriteButton->onClick = [this] { favoriteButtonClicked(); };
+    addAndMakeVisible(*favoriteButton);
+
+    descriptionEditor = std::make_unique<SonoCraftViewTextEditor>();
+    descriptionEditor->setMultiLine(true, true);
+    descriptionEditor->setReturnKeyStartsNewLine(true);
+    descriptionEditor->setIndents(0, 0);
+    descriptionEditor->setTabKeyUsedAsCharacter(false);
+    descriptionEditor->setColour(juce::TextEditor::textColourId, kText);
+    descriptionEditor->setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00000000));
+    descriptionEditor->setFont(ui::makeSansFont16());
+    descriptionEditor->setLineSpacing(1.15f);
+    descriptionEditor->setReadOnly(true);
+    descriptionEditor->setEnabled(false);
+    descriptionEditor->onEscapeKey = [this] { revertDescriptionText(); };
+    addChildComponent(*descriptionEditor);
+
+    videoLinkButton = std::make_unique<ui::HyperLinkButtonWithImageAndBorder>(ui::getImageResource("videoicon_png"));
+    addChildComponent(*videoLinkButton);
+
+    artistImage = std::make_unique<ArtistImageComponent>();
+    addAndMakeVisible(*artistImage);
+
+    effectIcon = std::make_unique<juce::ImageComponent>();
+    effectIcon->setImagePlacement(juce::RectanglePlacement::centred);
+    addAndMakeVisible(*effectIcon);
+}
+
+SonoCraftView::~SonoCraftView() {
+    stopTimer();
+}
+
+const char* SonoCraftView::storePictureFor(const juce::String& lowerCaseFormType) {
+    for (const auto& entry : kStorePictures)
+        if (lowerCaseFormType == entry.formType)
+            return entry.picture;
+    return "transfertopedal_png";
+}
+
+void SonoCraftView::setEditButtonOverlay(juce::Colour overlay) {
+    setPicture(*editButton, "editsonocraftdetailviewdisabled_png", overlay);
+}
+
+void SonoCraftView::showSonocraftDetail(const juce::var& item) {
+    const bool connected = flag(item, keys::isForConnectedProduct);
+    const bool canEdit = flag(item, keys::canBeEdited);
+    effectDisabled = flag(item, keys::sonocraftEffectDisabled);
+    const juce::String formType = text(item, keys::productFormType).toLowerCase();
+    const juce::String productType = text(item, keys::productType);
+
+    editButton->setEnabled(canEdit && connected);
+    editButton->setVisible(canEdit);
+
+    storeButtonText = "Store in " + productType;
+    storeButton->setImage(ui::getImageResource(storePictureFor(formType)), 0.8f);
+    if (!storeButton->getBounds().isEmpty())  // else its first layout scales the picture
+        storeButton->resized();
+    if (effectDisabled)
+        storeButtonText = kNotEnoughResourcesText;
+    const bool active = connected && !effectDisabled;
+    storeButton->setButtonText(storeButtonText);
+    storeButton->setEnabled(active);
+    setEditButtonOverlay(active ? kText : kDisabled);
+
+    sonocraftId = text(item, keys::sonocraftId);
+    sonocraftName = (effectDisabled ? juce::String(kNotAudiblePrefix) : juce::String()) + text(item, keys::primaryText);
+    secondaryText = text(item, keys::secondaryText);
+    isUser = flag(item, keys::isUser);
+    favoriteButton->setVisible(!isUser);
+    favoriteButton->setEnabled(!isUser);
+
+    // A path ending in "/" records no picture: the last one stays.
+    const juce::String artistPath = text(item, keys::artistImage);
+    if (!artistPath.endsWith("/"))
+        artistPicture = loadContentImage(artistPath);
+    artistImage->setIsUserPicture(isUser);
+    cancelProfileImageButton->setEnabled(false);
+    cancelProfileImageButton->setVisible(false);
+    profileImageDropTarget->setVisible(false);
+
+    effectIconImage = loadContentImage(text(item, keys::effectIcon));
+    if (!(effectIconImage == effectIcon->getImage())) {
+        effectIcon->setImage(effectIconImage);
+        effectIcon->repaint();
+    }
+    artistImage->setSourcePicture(artistPicture);
+    artistImage->repaint();
+
+    juce::String description = text(item, keys::sonocraftDescription);
+    if (!isUser) {
+        const juce::String biography = text(item, keys::artistBiography);
+        if (biography.isNotEmpty())
+            description += "\n\nBiography:\n" + biography;
+    }
+    descriptionEditor->setText(description, false);
+    savedDescription = description;
+
+    if (isUser && canEdit) {
+        if (description.isEmpty()) {
+            descriptionEditor->setText(descriptionPlaceholder, false);
+            savedDescription = descriptionPlaceholder;
+        }
+        descriptionEditor->setReadOnly(false);
+        descriptionEditor->setSelectAllWhenFocused(true);
+        showEnabled(*editDescriptionButton, true);
+    } else {
+        descriptionEditor->setReadOnly(true);
+        descriptionEditor->setSelectAllWhenFocused(false);
+        showEnabled(*editDescriptionButton, false);
+    }
+    showEnabled(*saveDescriptionButton, false);
+    showEnabled(*cancelDescriptionButton, false);
+
+    const juce::String videoId = text(item, keys::youTubeId);
+    if (videoId.isNotEmpty() && videoPageAddress.isNotEmpty()) {
+        videoLinkButton->setURL(juce::URL(videoPageAddress + juce::URL::addEscapeChars(videoId, true)));
+        videoLinkButton->setVisible(true);
+    } else {
+        videoLinkButton->setVisible(false);
+    }
+    descriptionEditor->setCaretPosition(0);
+    favoriteButton->setToggleState(flag(item, keys::isFavorite), juce::dontSendNotification);
+
+    resized();
+    repaint();
+}
+
+void SonoCraftView::refreshName() {
+    const juce::String stored = host.getSonocraftName(sonocraftId);
+    if (stored.isNotEmpty()) {
+        sonocraftName = stored;
+        repaint();
+    }
+}
+
+bool SonoCraftView::isStoreCaption(const juce::String& caption) {
+    return caption == "Store in Pedal" || caption == "Store in Amp" || caption == "Store in Board";
+}
+
+void SonoCraftView::storeButtonClicked() {
+    if (storeButton->isEnabled() && isStoreCaption(storeButton->getButtonText()))
+        storeToDevice();
+}
+
+void SonoCraftView::storeToDevice() {
+    host.invokeCommand(userPressedStoreToPedalInDetailView);
+    const juce::ScopedLock lock(statusLock);
+    savingShownSince = savedShownSince = host.getMillisecondCounter();
+    storeButton->setButtonText(kSavingText);
+    storeButton->setTextOnly(true);
+    storeButton->setToggleState(true, juce::dontSendNotification);
+    startTimer(kStatusTimerMs);
+}
+
+void SonoCraftView::timerCallback() {
+    const juce::String caption = storeButton->getButtonText();
+    const juce::uint32 now = host.getMillisecondCounter();
+    if (caption == kSavingText) {
+        if (static_cast<juce::int32>(now - savingShownSince) > kStatusTimerMs) {
+            const juce::ScopedLock lock(statusLock);
+            savingShownSince = savedShownSince = now;
+            storeButton->setButtonText(kSavedText);
+        }
+    } else if (caption == kSavedText) {
+        if (static_cast<juce::int32>(now - savedShownSince) > kStatusTimerMs) {
+            const juce::ScopedLock lock(statusLock);
+            savedShownSince = now;
+            storeButton->setButtonText(storeButtonText);
+            storeButton->setToggleState(false, juce::dontSendNotification);
+            storeButton->setTextOnly(false);
+            stopTimer();
+        }
+    }
+}
+
+void SonoCraftView::editButtonClicked() {
+    host.invokeCommand(editSonocraft);
+}
+
+void SonoCraftView::favoriteButtonClicked() {
+    host.setFavorite(favoriteButton->getToggleState());
+}
+
+void SonoCraftView::startDescriptionEdit() {
+    descriptionEditor->setEnabled(true);
+    descriptionEditor->setSelectAllWhenFocused(true);
+    descriptionEditor->grabKeyboardFocus();
+    showEnabled(*cancelDescriptionButton, true);
+    showEnabled(*saveDescriptionButton, true);
+    showEnabled(*editDescriptionButton, false);
+}
+
+void SonoCraftView::endDescriptionEdit() {
+    showEnabled(*cancelDescriptionButton, false);
+    showEnabled(*saveDescriptionButton, false);
+    showEnabled(*editDescriptionButton, true);
+    descriptionEditor->setEnabled(false);
+}
+
+void SonoCraftView::saveDescription() {
+    const juce::String stored = host.updateSelectedSonocraftDescription(descriptionEditor->getText());
+    descriptionEditor->setText({}, false);
+    descriptionEditor->setText(stored, true);
+    savedDescription = stored;
+    endDescriptionEdit();
+}
+
+void SonoCraftView::cancelDescriptionEdit() {
+    descriptionEditor->setText({}, false);
+    descriptionEditor->setText(savedDescription, false);
+    endDescriptionEdit();
+}
+
+void SonoCraftView::revertDescriptionText() {
+    descriptionEditor->setText(savedDescription, false);
+}
+
+void SonoCraftView::startProfileImageEdit() {
+    artistImage->setVisible(false);
+    profileImageDropTarget->setVisible(true);
+    showEnabled(*editProfileImageButton, false);
+    showEnabled(*cancelProfileImageButton, artistPicture.isValid());
+}
+
+void SonoCraftView::showArtistPicture() {
+    artistImage->setVisible(true);
+    profileImageDropTarget->setVisible(false);
+    showEnabled(*editProfileImageButton, false);
+    showEnabled(*cancelProfileImageButton, false);
+}
+
+void SonoCraftView::resized() {
+    const int w = getWidth();
+    const int h = getHeight();
+    const int s = static_cast<int>(static_cast<float>(w) * 0.99f) - kEditorWidth;
+    const int x = w - static_cast<int>(static_cast<float>(s) * 0.8f);
+
+    descriptionEditor->setBounds(20, kTop, kEditorWidth, h - 279);
+    descriptionEditor->setVisible(true);
+    storeButton->setBounds(10, h - 85, w - 25, 70);
+    int editX = isUser ? w - 52 : w - 100;
+    if (videoLinkButton->isVisible()) {
+        videoLinkButton->setBounds(w - 100, 69, 40, 40);
+        editX = w - 147;
+    }
+    editButton->setBounds(editX, 69, 40, 40);
+    favoriteButton->setBounds(w - 52, 69, 40, 40);
+
+    const auto editor = descriptionEditor->getBounds();
+    editDescriptionButton->setBounds(editor.getRight() + 5, editor.getBottom() - 33, 40, 40);
+    saveDescriptionButton->setBounds(editDescriptionButton->getX(), editor.getBottom() - 33, 40, 40);
+    cancelDescriptionButton->setBounds(saveDescriptionButton->getX(), editor.getBottom() - 78, 40, 40);
+    artistImage->setBounds(x, kTop, w - x - 5, s);
+    editProfileImageButton->setBounds(x + s / 2 - 20, s + 159, 40, 40);
+    cancelProfileImageButton->setBounds(editProfileImageButton->getBounds());
+    const int dropSide = juce::jmax(1, s);
+    const int dropX = w - static_cast<int>(static_cast<float>(dropSide) * 0.8f);
+    profileImageDropTarget->setBounds(dropX, kTop, w - dropX - 5, dropSide);
+
+    const float k = static_cast<float>(s) / 3.5f;
+    if (effectIconImage.isValid()) {
+        const float fw = static_cast<float>(effectIconImage.getWidth()) * k / 200.0f;
+        const int ih = static_cast<int>(static_cast<float>(effectIconImage.getHeight()) * k / 200.0f);
+        effectIcon->setBounds(x - static_cast<int>(fw / 5.0f), kTop + s - ih, static_cast<int>(fw), ih);
+    } else {
+        effectIcon->setBounds(x, kTop + s, 0, 0);
+    }
+
+    if (static_cast<double>(w) > static_cast<double>(h) / 6.0 + kEditorWidth) {
+        effectIcon->setVisible(true);
+        showArtistPicture();
+    } else {
+        effectIcon->setVisible(false);
+        artistImage->setVisible(false);
+        profileImageDropTarget->setVisible(false);
+        showEnabled(*editProfileImageButton, false);
+        showEnabled(*cancelProfileImageButton, false);
+    }
+}
+
+void SonoCraftView::paint(juce::Graphics& g) {
+    const int w = getWidth();
+    const int h = getHeight();
+    const float y0 = 54.0f + 15.0f + g.getCurrentFont().getHeight();
+    g.fillAll(kPage);
+    g.setColour(kPanel);
+    g.fillRoundedRectangle(0.0f, 54.0f, static_cast<float>(w - 5), static_cast<float>(h - 59), 7.0f);
+
+    g.setColour(kText);
+    ui::setBoldSansFont28(g);
+    int titleWidth = w - favoriteButton->getWidth() - 37;
+    for (const juce::Component* button :
+         {static_cast<juce::Component*>(editButton.get()), static_cast<juce::Component*>(videoLinkButton.get())})
+        if (button->isVisible())
+            titleWidth -= button->getWidth() + 5;
+    g.drawText(sonocraftName, 19, static_cast<int>(y0), titleWidth, 1, juce::Justification::centredLeft, true);
+
+    ui::setSansFont16(g, false);
+    const float y1 = y0 + 1.8f * g.getCurrentFont().getHeight();
+    g.drawFittedText("by " + secondaryText, 19, static_cast<int>(y1), w, 1, juce::Justification::centredLeft, 1);
+
+    if (isUser) {
+        const auto editor = descriptionEditor->getBounds();
+        g.setColour(kPage);
+        g.fillRoundedRectangle(editor.getX() - 7.0f, editor.getY() - 7.0f, editor.getWidth() + 7.0f,
+                               editor.getHeight() + 14.0f, 7.0f);
+    }
+}
+
+}  // namespace librarian

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ui/librarian/ArtistImageComponent.h"
+#include "ui/librarian/DetailHostIf.h"
+#include "ui/librarian/SonoCraftViewTextEditor.h"
+#include "ui/librarian/UserProfileImageDragAndDropComponent.h"
+#include "ui/pages/HyperLinkButtonWithImageAndBorder.h"
+#include "ui/pages/ImageAndTextButtonWithBorder.h"
+#include "ui/pages/ImageButtonNoBorder.h"
+#include "ui/pages/ImageButtonWithBorder.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace librarian {
+
+// The preset page of the detail pane: title and artist, the artist's picture
+// with the effect icon, the description (editable for the user's own
+// presets), store and edit buttons, the favourite toggle and the video link.
+// Message thread only; statusLock guards the store button's status step.
+class SonoCraftView : public juce::Component, public juce::Timer {
+public:
+    enum Command : int { editSonocraft = 0x100065, userPressedStoreToPedalInDetailView = 0x200410 };
+
+    static constexpr const char* kSavingText = "Saving SonoCraft";
+    static constexpr const char* kSavedText = "SonoCraft saved successfully";
+    static constexpr const char* kNotEnoughResourcesText = "Not enough resources to run this SonoCraft";
+    static constexpr const char* kNotAudiblePrefix = "(Not audible) ";
+    static constexpr const char* kDescriptionPlaceholder = "Add a description here";
+    static constexpr int kStatusTimerMs = 500;
+
+    explicit SonoCraftView(DetailHostIf& host);
+    ~SonoCraftView() override;
+
+    // Fills the page from one "Sonocraft item" of a detail description.
+    void showSonocraftDetail(const juce::var& item);
+    // The stored name replaces the title (without the not-audible prefix).
+    void refreshName();
+    void disableStoreButton() { storeButton->setEnabled(false); }
+    // The watch-page address a preset's video id is appended to.
+    void setVideoPageAddress(const juce::String& address) { videoPageAddress = address; }
+
+    void storeButtonClicked();
+    void editButtonClicked();
+    void favoriteButtonClicked();
+    void startDescriptionEdit();
+    void saveDescription();
+    void cancelDescriptionEdit();
+    void revertDescriptionText();
+    void startProfileImageEdit();
+    void cancelProfileImageEdit() { showArtistPicture(); }
+
+    // The store picture for a lower-cased product form type.
+    static const char* storePictureFor(const juce::String& lowerCaseFormType);
+
+    const juce::String& getSonocraftId() const { return sonocraftId; }
+    const juce::String& getTitle() const { return sonocraftName; }
+    const juce::String& getSecondaryText() const { return secondaryText; }
+    const juce::String& getSavedDescription() const { return savedDescription; }
+    const juce::String& getStoreButtonText() const { return storeButtonText; }
+    const juce::Image& getArtistPicture() const { return artistPicture; }
+    ui::ImageAndTextButtonWithBorder& getStoreButton() { return *storeButton; }
+    ui::ImageButtonWithBorder& getEditButton() { return *editButton; }
+    ui::ImageButtonWithBorder& getFavoriteButton() { return *favoriteButton; }
+    ui::ImageButtonNoBorder& getEditDescriptionButton() { return *editDescriptionButton; }
+    ui::ImageButtonNoBorder& getSaveDescriptionButton() { return *saveDescriptionButton; }
+    ui::ImageButtonNoBorder& getCancelDescriptionButton() { return *cancelDescriptionButton; }
+    SonoCraftViewTextEditor& getDescriptionEditor() { return *descriptionEditor; }
+    ui::HyperLinkButtonWithImageAndBorder& getVideoLinkButton() { return *videoLinkButton; }
+    ArtistImageComponent& getArtistImage() { return *artistImage; }
+    juce::ImageComponent& getEffectIcon() { return *effectIcon; }
+    UserProfileImageDragAndDropComponent& getProfileImageDropTarget() { return *profileImageDropTarget; }
+    bool isStoreSequenceRunning() const { return isTimerRunning(); }
+
+    void paint(juce::Graphics& g) override;
+    void resized() override;
+    void timerCallback() override;
+
+private:
+    void storeToDevice();
+    void showArtistPicture();
+    void setEditButtonOverlay(juce::Colour overlay);
+    void endDescriptionEdit();
+    static bool isStoreCaption(const juce::String& text);
+
+    DetailHostIf& host;
+    juce::String sonocraftId;
+    bool isUser = false;
+    bool effectDisabled = false;
+    juce::String sonocraftName;
+    juce::String secondaryText;
+    juce::Image artistPicture;
+    juce::Image effectIconImage;
+    juce::String storeButtonText;
+    juce::String descriptionPlaceholder{kDescriptionPlaceholder};
+    juce::String savedDescription;
+    juce::String videoPageAddress;
+
+    std::unique_ptr<ui::ImageButtonNoBorder> editProfileImageButton;
+    std::unique_ptr<ui::ImageButtonNoBorder> cancelProfileImageButton;
+    std::unique_ptr<ui::ImageAndTextButtonWithBorder> storeButton;
+    std::unique_ptr<ui::ImageButtonWithBorder> editButton;
+    std::unique_ptr<ui::ImageButtonNoBorder> editDescriptionButton;
+    std::unique_ptr<ui::ImageButtonNoBorder> cancelDescriptionButton;
+    std::unique_ptr<ui::ImageButtonNoBorder> saveDescriptionButton;
+    std::unique_ptr<UserProfileImageDragAndDropComponent> profileImageDropTarget;
+    std::unique_ptr<ui::ImageButtonWithBorder> favoriteButton;
+    std::unique_ptr<SonoCraftViewTextEditor> descriptionEditor;
+    std::unique_ptr<ui::HyperLinkButtonWithImageAndBorder> videoLinkButton;
+    std::unique_ptr<ArtistImageComponent> artistImage;
+    std::unique_ptr<juce::ImageComponent> effectIcon;
+
+    juce::CriticalSection statusLock;
+    juce::uint32 savingShownSince = 0;  // guarded by statusLock
+    juce::uint32 savedShownSince = 0;   // guarded by statusLock
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SonoCraftView)
+};
+
+}  // namespace librarian

@@ -1,0 +1,375 @@
+#include "RecordingDetailHost.h"
+
+#include "ui/ComponentRendering.h"
+#include "ui/librarian/DetailView.h"
+#include "ui/librarian/EmptyContentView.h"
+#include "ui/lookandfeel/EmbeddedResources.h"
+
+#include <gtest/gtest.h>
+
+using librarian::DetailView;
+using librarian::SonoCraftView;
+
+namespace {
+
+using Properties = std::initializer_list<std::pair<const char*, juce::var>>;
+
+juce::var makeItem(Properties properties) {
+    auto* object = new juce::DynamicObject();
+    for (const auto& [key, value] : properties)
+        object->setProperty(key, value);
+    return juce::var(object);
+}
+
+// A preset of the connected pedal that is not the user's.
+juce::var pedalPreset(Properties extra = {}) {
+    juce::var item = makeItem({{"Sonocraft id", "p1"},
+                               {"Primary text", "Glass Hall"},
+                               {"Secondary text", "Ada Quill"},
+                               {"Is for connected product", true},
+                               {"Can be edited", true},
+                               {"Product type", "Pedal"},
+                               {"Product form type", "SonoCraft V4 Type Pedal"},
+                               {"Sonocraft description", "A wide hall."}});
+    for (const auto& [key, value] : extra)
+        item.getDynamicObject()->setProperty(key, value);
+    return item;
+}
+
+class DetailViewTest : public ::testing::Test {
+protected:
+    juce::ScopedJuceInitialiser_GUI gui;
+    juce::TemporaryFile folder;
+    RecordingDetailHost host;
+    DetailView detail{host};
+    SonoCraftView& page = detail.getSonocraftView();
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.getFile().createDirectory());
+        detail.setBounds(0, 0, 900, 640);
+    }
+
+    juce::String picture(const juce::String& name, juce::Colour colour, int w, int h) {
+        juce::Image image(juce::Image::ARGB, w, h, true);
+        juce::Graphics(image).fillAll(colour);
+        const auto file = folder.getFile().getChildFile(name + ".png");
+        juce::FileOutputStream out(file);
+        juce::PNGImageFormat().writeImageToStream(image, out);
+        return file.getFullPathName();
+    }
+
+    // A picture from the shipped content archives, written to the folder.
+    juce::String shippedPicture(const juce::String& entryName) {
+        for (int number = 1; number <= 10; ++number) {
+            int size = 0;
+            const void* data = ui::getResourceData(("zip_img" + juce::String(number) + "_zip").toRawUTF8(), size);
+            if (data == nullptr)
+                continue;
+            juce::ZipFile zip(new juce::MemoryInputStream(data, static_cast<size_t>(size), false), true);
+            if (const auto* entry = zip.getEntry(entryName)) {
+                std::unique_ptr<juce::InputStream> in(zip.createStreamForEntry(*entry));
+                const auto file = folder.getFile().getChildFile(entryName);
+                file.replaceWithData(nullptr, 0);
+                juce::FileOutputStream out(file);
+                out.writeFromInputStream(*in, -1);
+                return file.getFullPathName();
+            }
+        }
+        ADD_FAILURE() << entryName << " is in no content archive";
+        return {};
+    }
+};
+
+TEST_F(DetailViewTest, StoreAndEditButtonsFollowTheConnectionAndTheEffect) {
+    struct Case {
+        const char* name;
+        Properties properties;
+        const char* caption;
+        bool storeEnabled;
+        bool editVisible;
+        bool editEnabled;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"connected pedal", {}, "Store in Pedal", true, true, true, "Glass Hall"},
+        {"another product type", {{"Product type", "Looper"}}, "Store in Looper", true, true, true, "Glass Hall"},
+        {"effect disabled",
+         {{"SonoCraft effect disabled", true}},
+         "Not enough resources to run this SonoCraft",
+         false,
+         true,
+         true,
+         "(Not audible) Glass Hall"},
+        {"other product", {{"Is for connected product", false}}, "Store in Pedal", false, true, false, "Glass Hall"},
+        {"not editable", {{"Can be edited", false}}, "Store in Pedal", true, false, false, "Glass Hall"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        detail.showSonocraftDetail(pedalPreset(c.properties));
+        EXPECT_TRUE(page.isVisible());
+        EXPECT_EQ(page.getStoreButton().getButtonText(), c.caption);
+        EXPECT_EQ(page.getStoreButton().isEnabled(), c.storeEnabled);
+        EXPECT_EQ(page.getEditButton().isVisible(), c.editVisible);
+        EXPECT_EQ(page.getEditButton().isEnabled(), c.editEnabled);
+        EXPECT_EQ(page.getTitle(), c.title);
+    }
+}
+
+TEST_F(DetailViewTest, StorePicturesByFormType) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sonocraft amp", "transfertoamp_png"},
+        {"sonocraft mini pedal", "transfertominitype_png"},
+        {"sonocraft v4 type pedal", "transfertov4type_png"},
+        {"sonocraft v2 type pedal", "transfertov2type_png"},
+        {"sonocraft v5 type pedal board", "transfertoboard_png"},
+        {"sonocraft v3 type pedal board", "transfertopalisadev3_png"},
+        {"sonocraft looper", "transfertopedal_png"},
+        {"", "transfertopedal_png"},
+    };
+    for (const auto& [formType, pictureName] : cases) {
+        EXPECT_STREQ(SonoCraftView::storePictureFor(formType), pictureName) << formType;
+        EXPECT_TRUE(ui::getImageResource(pictureName).isValid()) << pictureName;
+    }
+}
+
+TEST_F(DetailViewTest, StoreSequenceFollowsTheClockAndIgnoresClicksWhileRunning) {
+    detail.showSonocraftDetail(pedalPreset());
+    auto& store = page.getStoreButton();
+    page.storeButtonClicked();
+    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft");
+    EXPECT_TRUE(store.getToggleState());
+    EXPECT_TRUE(page.isStoreSequenceRunning());
+
+    page.storeButtonClicked();  // the caption is a status text now
+    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+
+    host.now += 500;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft") << "a status stays more than 500 ms";
+    host.now += 1;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "SonoCraft saved successfully");
+    page.storeButtonClicked();
+    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+
+    host.now += 501;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "Store in Pedal");
+    EXPECT_FALSE(store.getToggleState());
+    EXPECT_FALSE(page.isStoreSequenceRunning());
+}
+
+TEST_F(DetailViewTest, StoreClicksDoNothingForOtherCaptionsOrADisabledButton) {
+    detail.showSonocraftDetail(pedalPreset({{"Product type", "Looper"}}));
+    page.storeButtonClicked();
+    detail.showSonocraftDetail(pedalPreset({{"Is for connected product", false}}));
+    page.storeButtonClicked();
+    detail.showSonocraftDetail(pedalPreset());
+    detail.disableStoreButton();
+    page.storeButtonClicked();
+    EXPECT_TRUE(host.commands.empty());
+}
+
+TEST_F(DetailViewTest, EditAndFavouriteButtons) {
+    detail.showSonocraftDetail(pedalPreset({{"Is favorite", true}}));
+    EXPECT_TRUE(page.getFavoriteButton().getToggleState());
+    page.getFavoriteButton().triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    page.getFavoriteButton().triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(host.favorites, (std::vector<bool>{false, true}));
+
+    page.editButtonClicked();
+    EXPECT_EQ(host.count(SonoCraftView::editSonocraft), 1);
+
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true}}));
+    EXPECT_FALSE(page.getFavoriteButton().isVisible());
+    EXPECT_FALSE(page.getFavoriteButton().isEnabled());
+}
+
+TEST_F(DetailViewTest, DescriptionsWithBiographyAndPlaceholder) {
+    detail.showSonocraftDetail(pedalPreset({{"Artist biography", "Born by the sea."}}));
+    EXPECT_EQ(page.getDescriptionEditor().getText(), "A wide hall.\n\nBiography:\nBorn by the sea.");
+    EXPECT_TRUE(page.getDescriptionEditor().isReadOnly());
+    EXPECT_FALSE(page.getEditDescriptionButton().isVisible());
+
+    detail.showSonocraftDetail(
+        pedalPreset({{"Is user", true}, {"Artist biography", "Born by the sea."}, {"Sonocraft description", ""}}));
+    EXPECT_EQ(page.getDescriptionEditor().getText(), "Add a description here") << "no biography for the user's own";
+    EXPECT_TRUE(page.getEditDescriptionButton().isVisible());
+
+    // Saving without typing keeps the placeholder as the description.
+    page.startDescriptionEdit();
+    EXPECT_FALSE(page.getDescriptionEditor().isReadOnly());
+    EXPECT_TRUE(page.getSaveDescriptionButton().isVisible());
+    EXPECT_TRUE(page.getCancelDescriptionButton().isVisible());
+    page.saveDescription();
+    EXPECT_EQ(host.storedDescription, "Add a description here");
+    EXPECT_FALSE(page.getSaveDescriptionButton().isVisible());
+    EXPECT_TRUE(page.getEditDescriptionButton().isVisible());
+    EXPECT_FALSE(page.getDescriptionEditor().isEnabled());
+}
+
+TEST_F(DetailViewTest, DescriptionEditCancelEscapeAndSaveWithoutSelection) {
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true}}));
+    auto& editor = page.getDescriptionEditor();
+    page.startDescriptionEdit();
+    editor.setText("Typed", false);
+    page.revertDescriptionText();
+    EXPECT_EQ(editor.getText(), "A wide hall.");
+    EXPECT_TRUE(page.getSaveDescriptionButton().isVisible()) << "Escape keeps editing";
+
+    editor.setText("Typed", false);
+    page.cancelDescriptionEdit();
+    EXPECT_EQ(editor.getText(), "A wide hall.");
+    EXPECT_FALSE(page.getCancelDescriptionButton().isVisible());
+
+    page.startDescriptionEdit();
+    editor.setText("Typed again", false);
+    page.saveDescription();
+    EXPECT_EQ(host.storedDescription, "Typed again");
+    EXPECT_EQ(page.getSavedDescription(), "Typed again");
+
+    host.hasSelection = false;
+    page.startDescriptionEdit();
+    editor.setText("Lost?", false);
+    page.saveDescription();
+    EXPECT_EQ(editor.getText(), "") << "nothing was stored";
+    EXPECT_EQ(host.storedDescription, "Typed again");
+}
+
+TEST_F(DetailViewTest, AFillDuringAnEditHidesSaveAndCancel) {
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true}}));
+    page.startDescriptionEdit();
+    detail.showSonocraftDetail(pedalPreset({{"Sonocraft id", "p2"}}));
+    EXPECT_FALSE(page.getSaveDescriptionButton().isVisible());
+    EXPECT_FALSE(page.getCancelDescriptionButton().isVisible());
+    EXPECT_TRUE(page.getDescriptionEditor().isReadOnly()) << "another artist's preset";
+
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true}, {"Sonocraft id", "u2"}}));
+    EXPECT_FALSE(page.getDescriptionEditor().isReadOnly()) << "another user preset can still be typed";
+}
+
+TEST_F(DetailViewTest, PicturesAndNarrowPages) {
+    const auto artist = picture("artist", juce::Colours::red, 120, 80);
+    const auto icon = picture("icon", juce::Colours::lime, 200, 100);
+    detail.showSonocraftDetail(pedalPreset({{"Artist img", artist}, {"Effect icon", icon}}));
+    EXPECT_TRUE(page.getArtistPicture().isValid());
+    EXPECT_TRUE(page.getArtistImage().isVisible());
+    EXPECT_TRUE(page.getEffectIcon().isVisible());
+
+    // No picture file recorded: the previous artist picture stays.
+    detail.showSonocraftDetail(pedalPreset({{"Artist img", folder.getFile().getFullPathName() + "/"}}));
+    EXPECT_EQ(page.getArtistPicture().getWidth(), 120);
+    // A picture that cannot be read gives the placeholder.
+    detail.showSonocraftDetail(pedalPreset({{"Artist img", artist + ".missing"}}));
+    EXPECT_FALSE(page.getArtistPicture().isValid());
+    EXPECT_EQ(page.getEffectIcon().getWidth(), 0);
+
+    detail.showSonocraftDetail(pedalPreset({{"Artist img", artist}, {"Effect icon", icon}}));
+    detail.setSize(400, 640);  // 400 < 640 / 6 + 360
+    EXPECT_FALSE(page.getArtistImage().isVisible());
+    EXPECT_FALSE(page.getEffectIcon().isVisible());
+}
+
+TEST_F(DetailViewTest, LayoutOfThePage) {
+    const int w = 900, h = 640;
+    const int s = static_cast<int>(w * 0.99f) - 360;  // 531
+    const int x = w - static_cast<int>(s * 0.8f);     // 476
+    const auto icon = picture("icon", juce::Colours::lime, 200, 100);
+    detail.showSonocraftDetail(pedalPreset({{"Effect icon", icon}}));
+    EXPECT_EQ(page.getDescriptionEditor().getBounds(), juce::Rectangle<int>(20, 154, 360, h - 279));
+    EXPECT_EQ(page.getStoreButton().getBounds(), juce::Rectangle<int>(10, h - 85, w - 25, 70));
+    EXPECT_EQ(page.getEditButton().getBounds(), juce::Rectangle<int>(w - 100, 69, 40, 40));
+    EXPECT_EQ(page.getFavoriteButton().getBounds(), juce::Rectangle<int>(w - 52, 69, 40, 40));
+    EXPECT_EQ(page.getArtistImage().getBounds(), juce::Rectangle<int>(x, 154, w - x - 5, s));
+    const float k = s / 3.5f;
+    const float fw = 200 * k / 200.0f;
+    const int ih = static_cast<int>(100 * k / 200.0f);
+    EXPECT_EQ(page.getEffectIcon().getBounds(),
+              juce::Rectangle<int>(x - static_cast<int>(fw / 5), 154 + s - ih, static_cast<int>(fw), ih));
+
+    page.setVideoPageAddress("https://video.invalid/watch?v=");
+    detail.showSonocraftDetail(pedalPreset({{"YouTube id", "abc"}}));
+    EXPECT_TRUE(page.getVideoLinkButton().isVisible());
+    EXPECT_EQ(page.getVideoLinkButton().getURL().toString(true), "https://video.invalid/watch?v=abc");
+    EXPECT_EQ(page.getVideoLinkButton().getBounds(), juce::Rectangle<int>(w - 100, 69, 40, 40));
+    EXPECT_EQ(page.getEditButton().getBounds(), juce::Rectangle<int>(w - 147, 69, 40, 40));
+
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true}}));
+    EXPECT_FALSE(page.getVideoLinkButton().isVisible());
+    EXPECT_EQ(page.getEditButton().getBounds(), juce::Rectangle<int>(w - 52, 69, 40, 40));
+    const auto editor = page.getDescriptionEditor().getBounds();
+    EXPECT_EQ(page.getEditDescriptionButton().getBounds(),
+              juce::Rectangle<int>(editor.getRight() + 5, editor.getBottom() - 33, 40, 40));
+    EXPECT_EQ(page.getCancelDescriptionButton().getBounds(),
+              juce::Rectangle<int>(editor.getRight() + 5, editor.getBottom() - 78, 40, 40));
+}
+
+TEST_F(DetailViewTest, RefreshNamesDropsTheNotAudiblePrefix) {
+    detail.showSonocraftDetail(pedalPreset({{"SonoCraft effect disabled", true}}));
+    EXPECT_EQ(page.getTitle(), "(Not audible) Glass Hall");
+    detail.refreshNames();
+    EXPECT_EQ(page.getTitle(), "(Not audible) Glass Hall") << "no stored name: unchanged";
+    host.names["p1"] = "Glass Hall II";
+    host.boardName = "Live set";
+    detail.refreshNames();
+    EXPECT_EQ(page.getTitle(), "Glass Hall II");
+    EXPECT_EQ(detail.getBoardView().getBoardName(), "Live set");
+}
+
+TEST_F(DetailViewTest, ArtistPictureIsADiscWithAPlaceholderForOthers) {
+    librarian::ArtistImageComponent artist;
+    artist.setBounds(0, 0, 100, 80);
+    const juce::Colour background(0xff16323f);
+    auto image = uitest::render(artist, background);
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(40, 40), juce::Colour(0xff445b65)));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(95, 40), background)) << "a disc of the height";
+
+    juce::Image source(juce::Image::RGB, 90, 60, false);
+    juce::Graphics(source).fillAll(juce::Colours::red);
+    juce::Graphics(source).fillRect(0, 0, 15, 60);  // left of the centred square
+    artist.setSourcePicture(source);
+    artist.setIsUserPicture(true);
+    image = uitest::render(artist, background);
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(40, 40), juce::Colours::red));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(2, 2), background)) << "outside the disc";
+}
+
+TEST_F(DetailViewTest, EmptyViewShowsTheNoticeInTheMiddleThird) {
+    librarian::EmptyContentView empty(host);
+    empty.setBounds(0, 0, 600, 400);
+    EXPECT_FALSE(empty.getMessageLabel().isVisible());
+    host.notice = "No SonoCraft selected on the pedal";
+    empty.refreshMessage();
+    EXPECT_TRUE(empty.getMessageLabel().isVisible());
+    EXPECT_EQ(empty.getMessageLabel().getText(), host.notice);
+    EXPECT_EQ(empty.getMessageLabel().getBounds(), juce::Rectangle<int>(0, 133, 600, 133));
+}
+
+TEST_F(DetailViewTest, Screenshots) {
+    ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+    detail.setSize(640, 720);  // the right pane of the main window
+    page.setVideoPageAddress("https://video.invalid/watch?v=");
+    detail.showSonocraftDetail(pedalPreset({{"Artist img", shippedPicture("artist-sc-artist-03.jpg")},
+                                            {"Effect icon", shippedPicture("effect-2447-icon.png")},
+                                            {"Artist biography", "Plays long delays in small rooms."},
+                                            {"YouTube id", "abc"},
+                                            {"Is favorite", true}}));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(detail, juce::Colours::black), "detail_preset.png"));
+
+    detail.showSonocraftDetail(pedalPreset({{"Is user", true},
+                                            {"Primary text", "My own hall"},
+                                            {"Secondary text", "Me"},
+                                            {"Artist img", shippedPicture("artist-sc-artist-05.jpg")},
+                                            {"Effect icon", shippedPicture("effect-2447-icon.png")},
+                                            {"Sonocraft description", ""}}));
+    page.startDescriptionEdit();
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(detail, juce::Colours::black), "detail_user_preset.png"));
+
+    detail.showSonocraftDetail(pedalPreset({{"SonoCraft effect disabled", true}, {"Is for connected product", true}}));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(detail, juce::Colours::black), "detail_not_audible.png"));
+}
+
+}  // namespace

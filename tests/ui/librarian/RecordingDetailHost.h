@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/librarian/DetailHostIf.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+// The detail pane's application: records commands and favourite changes,
+// keeps names and one selected description, and a clock the test moves.
+struct RecordingDetailHost : librarian::DetailHostIf {
+    std::vector<int> commands;
+    std::vector<bool> favorites;
+    std::map<juce::String, juce::String> names;
+    bool hasSelection = true;
+    juce::String storedDescription;
+    juce::String boardName;
+    juce::String notice;
+    juce::uint32 now = 10000;
+
+    void invokeCommand(int id) override { commands.push_back(id); }
+    void setFavorite(bool favorite) override { favorites.push_back(favorite); }
+    juce::String getSonocraftName(const juce::String& id) override {
+        const auto found = names.find(id);
+        return found != names.end() ? found->second : juce::String();
+    }
+    juce::String updateSelectedSonocraftDescription(const juce::String& text) override {
+        if (hasSelection)
+            storedDescription = text;
+        return hasSelection ? storedDescription : juce::String();
+    }
+    juce::String getCurrentBoardName() override { return boardName; }
+    juce::String getNoticeText() override { return notice; }
+    juce::uint32 getMillisecondCounter() override { return now; }
+
+    int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
+};

@@ -165,8 +165,11 @@ void MainContentComponent::resized() {
         if (kind == page) {
             holder.setBounds(layout->page);
             holder.setVisible(true);
-            if (auto* child = holder.getChildComponent(0))
+            if (auto* child = holder.getChildComponent(0)) {
                 child->setBounds(holder.getLocalBounds());
+                if (auto* page = child->getChildComponent(0))
+                    page->setBounds(child->getLocalBounds());
+            }
         } else if (page != PaneLayout::RightPage::developer) {
             holder.setVisible(false);
         }
@@ -196,6 +199,20 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             break;
         case editSonocraft:
             showEditor();
+            break;
+        case userPressedStoreToPedalInDetailView:
+            if (services.storeShownSonocraft)
+                services.storeShownSonocraft();
+            break;
+        case deletionOfUserSonocraftRowShouldAnimate:
+            if (libraryPane != nullptr)
+                libraryPane->animateRowDeletion();
+            break;
+        case deleteUserSonoCraft:
+            // The id the row kept when its deletion was confirmed, whatever row is open now.
+            if (libraryPane != nullptr && services.deleteUserSonocraft &&
+                libraryPane->getSonocraftIdToDelete().isNotEmpty())
+                services.deleteUserSonocraft(libraryPane->getSonocraftIdToDelete());
             break;
         case hideTheEditor:
             hideEditor();
@@ -496,9 +513,13 @@ void MainContentComponent::showPaneTab(int tab) {
     }
 }
 
-void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseState,
-                                         appdatabase::SonocraftStorage& storage) {
-    sonocraftStorage = &storage;
+void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseState, model::AppModel& appModel) {
+    sonocraftStorage = &appModel.getStorage();
+    detailHost = std::make_unique<librarian::AppDetailHost>(appModel, browseState);
+    detailPage = std::make_unique<librarian::DetailView>(*detailHost);
+    emptyPage = std::make_unique<librarian::EmptyContentView>(*detailHost);
+    detailView.addAndMakeVisible(*detailPage);
+    emptyView.addAndMakeVisible(*emptyPage);
     libraryPane = std::make_unique<librarian::Librarian>(browseState, *this);
     libraryPane->setComponentID("libraryPane");
     navigationBar.setVisible(false);
@@ -516,8 +537,9 @@ void MainContentComponent::invokeCommand(int commandId) {
     ui::invokeApplicationCommand(commandId);
 }
 
-void MainContentComponent::showPresetDetail(const juce::var&) {
-    // No detail pane of its own yet: the selected preset shows in the detail holder.
+void MainContentComponent::showPresetDetail(const juce::var& preset) {
+    if (detailPage != nullptr)
+        detailPage->showSonocraftDetail(preset);
     showDetailView();
 }
 
@@ -596,12 +618,16 @@ void MainContentComponent::showDetailOrEmpty(bool showDetail) {
     detailView.setVisible(showDetail);
     emptyView.setVisible(!showDetail);
     editor.setVisible(false);
+    if (!showDetail && emptyPage != nullptr)
+        emptyPage->refreshMessage();
     resized();
 }
 
 void MainContentComponent::showEmptyView() {
     detailView.setVisible(false);
     emptyView.setVisible(true);
+    if (emptyPage != nullptr)
+        emptyPage->refreshMessage();
 }
 
 void MainContentComponent::showDetailIfLibrarianVisible() {
@@ -633,6 +659,8 @@ bool MainContentComponent::isSelected(const juce::String& sonocraftId) const {
 void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) {
     if (isSelected(sonocraftId))
         editor.setPresetNameText(newName);
+    if (detailPage != nullptr)
+        detailPage->refreshNames();
 }
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
@@ -658,6 +686,10 @@ void MainContentComponent::onContentReady() {
 void MainContentComponent::onDeviceDisconnected() {
     editor.deleteContent();
     hideEditor();
+    if (detailPage != nullptr)
+        detailPage->disableStoreButton();
+    if (emptyPage != nullptr)
+        emptyPage->refreshMessage();
     boardModeActive = false;
     settingsPage.updateDeviceInfo();
     ui::invokeApplicationCommand(commands::hideSyncErrorPopup);

@@ -30,6 +30,10 @@
 #include "ui/editor/Editor.h"
 #include "ui/pages/SettingsPageScrollable.h"
 #include "appdatabase/storage/SonocraftStorage.h"
+#include "model/AppModel.h"
+#include "ui/librarian/AppDetailHost.h"
+#include "ui/librarian/DetailView.h"
+#include "ui/librarian/EmptyContentView.h"
 #include "ui/librarian/Librarian.h"
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
@@ -80,6 +84,9 @@ public:
         std::function<void()> saveSettings;
         // The editor's modifier and other non-parameter tabs.
         ui::editor::EditorTabFactoryIf* editorTabs = nullptr;
+        // Deletes a user SonoCraft; stores the one shown in the detail pane in the pedal.
+        std::function<void(const juce::String& sonocraftId)> deleteUserSonocraft;
+        std::function<void()> storeShownSonocraft;
     };
 
     explicit MainContentComponent(Services services);
@@ -97,9 +104,12 @@ public:
     void timerCallback(int timerId) override;
 
     // Puts the librarian pane over the browse state into the library column
-    // in place of the bare navigation bar; names of presets come from storage.
-    void attachLibrary(librarian::LibraryBrowseState& browseState, appdatabase::SonocraftStorage& storage);
+    // in place of the bare navigation bar, and the detail and empty pages of
+    // the model into the right pane.
+    void attachLibrary(librarian::LibraryBrowseState& browseState, model::AppModel& appModel);
     librarian::Librarian* getLibraryPane() { return libraryPane.get(); }
+    librarian::DetailView* getDetailPage() { return detailPage.get(); }
+    librarian::EmptyContentView* getEmptyPage() { return emptyPage.get(); }
 
     // LibrarianHostIf
     bool isConnected() override { return services.isProductConnected && services.isProductConnected(); }
@@ -258,6 +268,9 @@ private:
     ui::ContentDialogFlow contentFlow;
 
     std::unique_ptr<librarian::Librarian> libraryPane;
+    std::unique_ptr<librarian::AppDetailHost> detailHost;
+    std::unique_ptr<librarian::DetailView> detailPage;
+    std::unique_ptr<librarian::EmptyContentView> emptyPage;
     appdatabase::SonocraftStorage* sonocraftStorage = nullptr;
 
     int librarianTab = 2;

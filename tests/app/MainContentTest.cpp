@@ -164,7 +164,10 @@ protected:
                 [] { return juce::String("selected"); },
                 [] { return juce::String("Selected name"); },
                 [this](bool enter) { boardModeSent.add(enter); },
-                [this] { ++settingsSaved; }};
+                [this] { ++settingsSaved; },
+                nullptr,
+                [this](const juce::String& id) { deleted.add(id); },
+                [this] { ++storesRequested; }};
     }
 
     bool perform(juce::CommandID id) { return content->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
@@ -189,6 +192,8 @@ protected:
     bool commandProtocol = false;
     juce::Array<bool> boardModeSent;
     int settingsSaved = 0;
+    juce::StringArray deleted;
+    int storesRequested = 0;
     std::unique_ptr<MainContentComponent> content = std::make_unique<MainContentComponent>(services());
 };
 
@@ -357,7 +362,7 @@ protected:
 };
 
 TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceContentIsReady) {
-    content->attachLibrary(*browseState, appModel->getStorage());
+    content->attachLibrary(*browseState, *appModel);
     content->setSize(1023, 768);
     auto* pane = content->getLibraryPane();
     ASSERT_NE(pane, nullptr);
@@ -386,6 +391,51 @@ TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceConten
     ASSERT_TRUE(perform(commands::favoritesButtonPressed));
     EXPECT_EQ(pane->getCurrentTab(), librarian::Librarian::favoritesTab);
     EXPECT_EQ(pane->getVisibleGuide(), "favorites");
+}
+
+TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
+    content->attachLibrary(*browseState, *appModel);
+    content->setSize(1023, 768);
+    browseState->updateConnectedOnlyLists();
+    content->onContentReady();
+    auto* pane = content->getLibraryPane();
+    ASSERT_TRUE(perform(commands::libraryButtonPressed));
+    // Down the first entries until a preset's detail shows.
+    for (int level = 0; level < 4 && !content->isDetailViewShown(); ++level)
+        pane->rowClicked(0);
+    ASSERT_TRUE(content->isDetailViewShown());
+    auto& page = content->getDetailPage()->getSonocraftView();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(page.getTitle().isNotEmpty());
+    EXPECT_EQ(page.getSonocraftId(), appModel->getStorage().getCurrentSonocraftId());
+    EXPECT_EQ(content->getDetailPage()->getBounds(),
+              content->getHolder(PaneLayout::RightPage::detail).getLocalBounds());
+    EXPECT_EQ(page.getBounds(), content->getDetailPage()->getLocalBounds());
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-detail.png"));
+
+    // Not connected: the store button is off; the store command reaches the application.
+    EXPECT_FALSE(page.getStoreButton().isEnabled());
+    ASSERT_TRUE(perform(commands::userPressedStoreToPedalInDetailView));
+    EXPECT_EQ(storesRequested, 1);
+
+    appModel->setNoticeText("No SonoCraft is selected on the pedal");
+    content->showDetailOrEmpty(false);
+    EXPECT_TRUE(content->isEmptyViewShown());
+    EXPECT_EQ(content->getEmptyPage()->getMessageLabel().getText(), "No SonoCraft is selected on the pedal");
+}
+
+TEST_F(LibraryPaneTest, DeletionRemovesTheIdTheFadedRowKept) {
+    content->attachLibrary(*browseState, *appModel);
+    auto* pane = content->getLibraryPane();
+    pane->deleteUserSonocraftAsync("kept-id");
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(deleted, juce::StringArray({"kept-id"}));
+    EXPECT_EQ(pane->getSonocraftIdToDelete(), "kept-id");
+
+    // Confirming makes the open row fade; with no row open nothing is deleted.
+    ASSERT_TRUE(perform(commands::deletionOfUserSonocraftRowShouldAnimate));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(deleted.size(), 1);
 }
 
 }  // namespace

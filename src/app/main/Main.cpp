@@ -191,7 +191,7 @@ private:
             dataFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName).getFullPathName();
         browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
         core->setLibraryBrowseState(browseState.get());
-        mainWindow->getMainContent().attachLibrary(*browseState, model->getStorage());
+        mainWindow->getMainContent().attachLibrary(*browseState, *model);
     }
 
     app::MainContentComponent::Services makeContentServices() {
@@ -217,7 +217,9 @@ private:
                     core->handleMessage(*message);
                 },
                 [&appModel] { appModel.saveSettingsIfNeeded(); },
-                editorTabs.get()};
+                editorTabs.get(),
+                [this](const juce::String& id) { core->getController().deleteUserSonocraft(id); },
+                [this] { core->getController().storeSonocraftToDeviceFromDetailView(); }};
     }
 
     // The look-and-feel outlives every component that draws with it.

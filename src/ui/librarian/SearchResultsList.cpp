@@ -33,6 +33,8 @@ void SearchResultsList::setContent(const juce::String& listDescriptionJson) {
         listBox->repaint();
     } else {
         listBox = std::make_unique<juce::ListBox>(juce::String(), this);
+        // The pane's own background shows below the last row.
+        listBox->setColour(juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
         addAndMakeVisible(*listBox);
     }
     if (isProductList)

@@ -147,7 +147,9 @@ TEST_F(LibrarianTest, Screenshots) {
     library.addProduct(kPalisade, "Palisade V5", {2447});
     library.addPreset("p1", "Wide", "a1", kPalisade, 2447, kDelayType, kPalisadePedal);
     pane->showLibraryTab();
-    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "librarian_pane_library.png"));
+    const auto shown = uitest::render(*pane, juce::Colours::black);
+    EXPECT_TRUE(uitest::isNear(shown.getPixelAt(190, 500), juce::Colour(0xff0e222c))) << "below the last row";
+    EXPECT_TRUE(uitest::writeArtifact(shown, "librarian_pane_library.png"));
     pane->rowClicked(0);
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "librarian_pane_level.png"));
     pane->showFavoritesTab();

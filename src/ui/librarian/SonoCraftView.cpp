@@ -15,6 +15,7 @@ const juce::Colour kDisabled{0xff445b65};
 const juce::Colour kClear{0x00ffffff};
 
 constexpr int kEditorWidth = 360;
+constexpr const char* kPencil = "editsonocraftdetailviewdisabled_png";
 constexpr int kTop = 154;
 
 struct StorePicture {
@@ -56,42 +57,38 @@ bool flag(const juce::var& item, const juce::Identifier& key) {
     return static_cast<bool>(item.getProperty(key, false));
 }
 
+// An image button with one picture in all states, hidden unless asked.
+template <typename Button>
+std::unique_ptr<Button> makeButton(juce::Component& parent, const char* picture, juce::Colour overlay,
+                                   std::function<void()> onClick, bool visible) {
+    auto button = std::make_unique<Button>();
+    setPicture(*button, picture, overlay);
+    button->onClick = std::move(onClick);
+    parent.addChildComponent(*button);
+    button->setVisible(visible);
+    return button;
+}
+
 }  // namespace
 
 SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
-    editProfileImageButton = std::make_unique<ui::ImageButtonNoBorder>();
-    setPicture(*editProfileImageButton, "editsonocraftdetailviewdisabled_png", kText);
-    editProfileImageButton->onClick = [this] { startProfileImageEdit(); };
-    addChildComponent(*editProfileImageButton);
-
-    cancelProfileImageButton = std::make_unique<ui::ImageButtonNoBorder>();
-    setPicture(*cancelProfileImageButton, "cancel_png", kClear);
-    cancelProfileImageButton->onClick = [this] { cancelProfileImageEdit(); };
-    addChildComponent(*cancelProfileImageButton);
+    editProfileImageButton = makeButton<ui::ImageButtonNoBorder>(
+        *this, kPencil, kText, [this] { startProfileImageEdit(); }, false);
+    cancelProfileImageButton = makeButton<ui::ImageButtonNoBorder>(
+        *this, "cancel_png", kClear, [this] { cancelProfileImageEdit(); }, false);
 
     storeButton = std::make_unique<ui::ImageAndTextButtonWithBorder>("store");
     storeButton->onClick = [this] { storeButtonClicked(); };
     addAndMakeVisible(*storeButton);
 
-    editButton = std::make_unique<ui::ImageButtonWithBorder>();
-    setPicture(*editButton, "editsonocraftdetailviewdisabled_png", kText);
-    editButton->onClick = [this] { editButtonClicked(); };
-    addAndMakeVisible(*editButton);
-
-    editDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
-    setPicture(*editDescriptionButton, "editsonocraftdetailviewdisabled_png", kText);
-    editDescriptionButton->onClick = [this] { startDescriptionEdit(); };
-    addChildComponent(*editDescriptionButton);
-
-    cancelDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
-    setPicture(*cancelDescriptionButton, "cancel_png", kClear);
-    cancelDescriptionButton->onClick = [this] { cancelDescriptionEdit(); };
-    addChildComponent(*cancelDescriptionButton);
-
-    saveDescriptionButton = std::make_unique<ui::ImageButtonNoBorder>();
-    setPicture(*saveDescriptionButton, "save_png", kClear);
-    saveDescriptionButton->onClick = [this] { saveDescription(); };
-    addChildComponent(*saveDescriptionButton);
+    editButton = makeButton<ui::ImageButtonWithBorder>(
+        *this, kPencil, kText, [this] { editButtonClicked(); }, true);
+    editDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
+        *this, kPencil, kText, [this] { startDescriptionEdit(); }, false);
+    cancelDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
+        *this, "cancel_png", kClear, [this] { cancelDescriptionEdit(); }, false);
+    saveDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
+        *this, "save_png", kClear, [this] { saveDescription(); }, false);
 
     profileImageDropTarget = std::make_unique<UserProfileImageDragAndDropComponent>(host);
     addChildComponent(*profileImageDropTarget);
@@ -141,7 +138,7 @@ const char* SonoCraftView::storePictureFor(const juce::String& lowerCaseFormType
 }
 
 void SonoCraftView::setEditButtonOverlay(juce::Colour overlay) {
-    setPicture(*editButton, "editsonocraftdetailviewdisabled_png", overlay);
+    setPicture(*editButton, kPencil, overlay);
 }
 
 void SonoCraftView::showSonocraftDetail(const juce::var& item) {

@@ -17,6 +17,17 @@ juce::File getArtifactsFolder() {
     return folder;
 }
 
+juce::String writePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
+                          int height) {
+    juce::Image image(juce::Image::ARGB, width, height, true);
+    juce::Graphics(image).fillAll(colour);
+    const auto file = folder.getChildFile(name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    juce::PNGImageFormat().writeImageToStream(image, out);
+    return file.getFullPathName();
+}
+
 bool writeArtifact(const juce::Image& image, const juce::String& fileName) {
     const juce::File file = getArtifactsFolder().getChildFile(fileName);
     file.deleteFile();

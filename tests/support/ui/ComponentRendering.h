@@ -15,6 +15,11 @@ juce::File getArtifactsFolder();
 // Writes the image as PNG into the artifacts folder; false when that fails.
 bool writeArtifact(const juce::Image& image, const juce::String& fileName);
 
+// A PNG picture of one colour written as <folder>/<name>.png, as content
+// pictures lie in the data folder; returns its full path.
+juce::String writePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
+                          int height);
+
 // Each channel within tolerance.
 bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);
 

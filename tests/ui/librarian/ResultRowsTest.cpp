@@ -22,12 +22,7 @@ protected:
 
     // A plain picture of one colour, as the content folder holds them.
     juce::String picture(const juce::String& name, juce::Colour colour, int w = 80, int h = 80) {
-        juce::Image image(juce::Image::ARGB, w, h, true);
-        juce::Graphics(image).fillAll(colour);
-        const auto file = folder.getFile().getChildFile(name + ".png");
-        juce::FileOutputStream out(file);
-        juce::PNGImageFormat().writeImageToStream(image, out);
-        return file.getFullPathName();
+        return uitest::writePicture(folder.getFile(), name, colour, w, h);
     }
 
     // A row content laid out as the list lays it out in a 400 px row.

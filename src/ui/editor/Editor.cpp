@@ -51,8 +51,10 @@ void Editor::showSavingFailed() {
 }
 
 void Editor::refreshFromModel() {
-    if (content != nullptr)
-        content->refreshControlValues();
+    if (content == nullptr)
+        return;
+    content->refreshControlValues();
+    content->refreshModifierViews(true);
 }
 
 void Editor::updateModifierLinks() {
@@ -67,6 +69,51 @@ int Editor::commitModifierCurves() {
 void Editor::refreshModifierRanges() {
     if (content != nullptr)
         content->refreshModifierRanges();
+}
+
+void Editor::refreshSpecialWindows() {
+    if (content != nullptr)
+        content->refreshSpecialWindows();
+}
+
+void Editor::showPotentiometerPositions() {
+    if (content != nullptr)
+        content->showPotentiometerPositions();
+}
+
+void Editor::refreshToggles() {
+    if (content != nullptr)
+        content->refreshToggles();
+}
+
+void Editor::refreshDipSwitches() {
+    if (content != nullptr)
+        content->refreshDipSwitches();
+}
+
+void Editor::refreshExpressionPedalState() {
+    if (content != nullptr)
+        content->refreshExpressionPedalState();
+}
+
+void Editor::applyProductSettingsJson(const juce::String& text) {
+    if (content != nullptr)
+        content->applyProductSettingsJson(text);
+}
+
+void Editor::showGainCurves() {
+    if (content != nullptr)
+        content->showGainCurves();
+}
+
+void Editor::showExpressionPedalMappings(const model::PedalSwitchState& switches) {
+    if (content != nullptr)
+        content->showExpressionPedalMappings(switches);
+}
+
+void Editor::setExpressionPedalPosition(int16_t position) {
+    if (content != nullptr)
+        content->setExpressionPedalPosition(position);
 }
 
 }  // namespace ui::editor

@@ -22,10 +22,20 @@ public:
     void showSavingStatus();
     void showSavingSucceeded();
     void showSavingFailed();
+    // Changed control values, then the modifier views with their curves.
     void refreshFromModel();
     void updateModifierLinks();
     void refreshModifierRanges();
     int commitModifierCurves();
+    void refreshSpecialWindows();
+    void showPotentiometerPositions();
+    void refreshToggles();
+    void refreshDipSwitches();
+    void refreshExpressionPedalState();
+    void applyProductSettingsJson(const juce::String& text);
+    void showGainCurves();
+    void showExpressionPedalMappings(const model::PedalSwitchState& switches);
+    void setExpressionPedalPosition(int16_t position);
 
     void resized() override;
 

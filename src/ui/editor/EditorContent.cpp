@@ -1,6 +1,10 @@
 #include "ui/editor/EditorContent.h"
 
+#include "ui/editor/ExprPedalMappingsWindow.h"
+#include "ui/editor/GainResponseCurvesWindow.h"
 #include "ui/editor/ModifierView.h"
+#include "ui/editor/ProductSettings.h"
+#include "ui/editor/WaveformWindow.h"
 
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
@@ -173,13 +177,92 @@ void EditorContent::buildTabs(bool narrow) {
         tabs.setCurrentTabIndex(1);
 }
 
+void EditorContent::forEachModifierView(const std::function<void(ModifierView&)>& action) const {
+    for (auto* component : modifierViews)
+        if (auto* view = dynamic_cast<ModifierView*>(component))
+            action(*view);
+}
+
 int EditorContent::commitModifierCurves() {
     int written = 0;
-    for (auto* component : modifierViews)
-        if (auto* view = dynamic_cast<ModifierView*>(component); view != nullptr && view->isVisible())
-            written += model.commitModifierCurve(view->getSelectedModifierId(), view->getSelectedCurve(),
-                                                 view->getCurvePoints(view->getSelectedModifierIndex()));
+    forEachModifierView([&](ModifierView& view) {
+        if (view.isVisible())
+            written += model.commitModifierCurve(view.getSelectedModifierId(), view.getSelectedCurve(),
+                                                 view.getCurvePoints(view.getSelectedModifierIndex()));
+    });
+    // The point texts and range ends follow the written values.
+    refreshModifierViews(false);
     return written;
+}
+
+void EditorContent::refreshModifierViews(bool reload) {
+    forEachModifierView([reload](ModifierView& view) { view.refreshFromModel(reload); });
+}
+
+void EditorContent::refreshSpecialWindows() {
+    if (auto* waveform = findTab<WaveformWindow>())
+        waveform->refreshFromModel();
+    showGainCurves();
+}
+
+void EditorContent::showPotentiometerPositions() {
+    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    if (slot == nullptr)
+        return;
+    auto* waveform = findTab<WaveformWindow>();
+    for (const auto& name : slot->getModifierNames()) {
+        forEachModifierView([&name](ModifierView& view) {
+            if (view.getActiveModifierId() == name)
+                view.showPotentiometerPosition();
+        });
+        if (waveform != nullptr)
+            waveform->refreshFromModel();
+    }
+}
+
+void EditorContent::refreshToggles() {
+    if (auto* settings = findTab<ProductSettings>())
+        settings->refreshTogglesFromModel();
+    forEachModifierView([](ModifierView& view) { view.updateSqueezeImage(); });
+}
+
+void EditorContent::refreshDipSwitches() {
+    if (auto* settings = findTab<ProductSettings>())
+        settings->refreshDipSwitchesFromModel();
+}
+
+void EditorContent::refreshExpressionPedalState() {
+    forEachModifierView([](ModifierView& view) { view.updateExpressionPedalImage(); });
+    if (auto* settings = findTab<ProductSettings>())
+        settings->refreshExpressionPedalState();
+}
+
+void EditorContent::applyProductSettingsJson(const juce::String& text) {
+    if (auto* settings = findTab<ProductSettings>())
+        settings->applySettingsJson(text);
+}
+
+void EditorContent::showGainCurves() {
+    // The window takes the model's curves only when it holds all three.
+    if (auto* gain = findTab<GainResponseCurvesWindow>())
+        gain->refreshFromModel();
+}
+
+void EditorContent::showExpressionPedalMappings(const model::PedalSwitchState& switches) {
+    auto* window = findTab<ExprPedalMappingsWindow>();
+    const int footswitch = switches.getLastChangedMappingCurve();
+    if (window == nullptr || footswitch == -1)
+        return;
+    const auto curve = switches.getExpressionPedalMappingCurve(footswitch);
+    std::array<uint16_t, model::PedalSwitchState::kPointsPerCurve> block{};
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<uint16_t>(curve[i]);
+    window->setMappings(block.data(), footswitch);
+}
+
+void EditorContent::setExpressionPedalPosition(int16_t position) {
+    if (auto* window = findTab<ExprPedalMappingsWindow>())
+        window->setPedalPosition(position);
 }
 
 juce::Component* EditorContent::findMappingModifierView() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PedalSwitchState.h"
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/EditorTabFactoryIf.h"
 #include "ui/editor/ParameterViews.h"
@@ -8,6 +9,8 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ui::editor {
+
+class ModifierView;
 
 // The editor page of one SonoCraft: the title, the tabs of the layout
 // description, the save button, and from 1280 pixels on the "MAPPING"
@@ -69,6 +72,31 @@ public:
     // Returns the points written.
     int commitModifierCurves();
 
+    // The application's refreshes, forwarded to the tabs of the page; where
+    // the page has no tab of the kind, that part does nothing.
+    void refreshModifierViews(bool reload);
+    void refreshSpecialWindows();
+    // The marker of each modifier view whose active modifier is one of the
+    // slot's, and the waveform after each of them.
+    void showPotentiometerPositions();
+    void refreshToggles();
+    void refreshDipSwitches();
+    void refreshExpressionPedalState();
+    void applyProductSettingsJson(const juce::String& text);
+    void showGainCurves();
+    // The block of the footswitch whose mappings changed last; none changed yet: nothing.
+    void showExpressionPedalMappings(const model::PedalSwitchState& switches);
+    void setExpressionPedalPosition(int16_t position);
+
+    // The page's special window or product settings tab of that class, or null.
+    template <typename Tab>
+    Tab* findTab() const {
+        for (auto* tab : otherTabs)
+            if (auto* found = dynamic_cast<Tab*>(tab))
+                return found;
+        return nullptr;
+    }
+
     void buildTabs(bool narrow);
     juce::Component* findMappingModifierView() const;
     void showMappingViewInOptionalWindow();
@@ -84,6 +112,7 @@ public:
 
 private:
     enum class SavingState { idle, sending, succeeded, failed };
+    void forEachModifierView(const std::function<void(ModifierView&)>& action) const;
     void statusTick();
     void setSavingState(SavingState state, const char* caption);
 

@@ -6,7 +6,10 @@ namespace ui::editor {
 
 // Makes the editor tabs that are not parameter tabs, each from its entry of
 // the layout description: the special views, the modifier views and the
-// product settings tab. Null: the page shows no tab for the entry.
+// product settings tab. Null: the page shows no tab for the entry. The page
+// forwards the application's refreshes to the tabs it gets by their class
+// (WaveformWindow, GainResponseCurvesWindow, ExprPedalMappingsWindow,
+// ProductSettings, ModifierView), so a factory returns them unwrapped.
 class EditorTabFactoryIf {
 public:
     virtual ~EditorTabFactoryIf() = default;

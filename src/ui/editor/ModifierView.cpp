@@ -400,6 +400,24 @@ void ModifierView::showTargetsOf(const juce::String& id) {
                        model.getModifierTargetIndex(id, 2));
 }
 
+void ModifierView::refreshFromModel(bool reload) {
+    const auto id = getSelectedModifierId();
+    showCurveTexts(id, getSelectedCurve());
+    showTargetsOf(id);
+    updateExpressionPedalImage();
+    if (!reload)
+        return;
+    juce::StringArray ids;
+    for (const auto& mapping : mappings)
+        ids.add(mapping.id);
+    for (const auto& each : ids)
+        setCurvePoints(each, model.getModifierCurvePoints(each));
+}
+
+void ModifierView::showPotentiometerPosition() {
+    setMarkerPosition(model.getModifierPotPosition(getActiveModifierId()));
+}
+
 void ModifierView::onCurveSelectClicked() {
     const int c = getSelectedCurve();
     const auto id = getSelectedModifierId();

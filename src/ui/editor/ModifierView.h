@@ -48,6 +48,11 @@ public:
     void setLinearCurve(const juce::String& id, int curve);
     void updateSqueezeImage();
     void updateExpressionPedalImage();
+    // The selected curve's point texts, range ends and targets as the model
+    // has them now, the pedal picture, and with reload every modifier's curves.
+    void refreshFromModel(bool reload);
+    // The curve editor's marker at the active modifier's input position.
+    void showPotentiometerPosition();
 
     juce::String getName() const { return name; }
     juce::Array<ModifierMapping>& getMappings() { return mappings; }

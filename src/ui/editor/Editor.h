@@ -18,28 +18,36 @@ public:
     void deleteContent();
     EditorContent* getContent() const { return content.get(); }
 
-    void setPresetNameText(const juce::String& text);
-    void showSavingStatus();
-    void showSavingSucceeded();
-    void showSavingFailed();
+    void setPresetNameText(const juce::String& text) { forward(&EditorContent::setTitleText, text); }
+    void showSavingStatus() { forward(&EditorContent::showSavingStatus); }
+    void showSavingSucceeded() { forward(&EditorContent::showSavingSucceeded); }
+    void showSavingFailed() { forward(&EditorContent::showSavingFailed); }
     // Changed control values, then the modifier views with their curves.
     void refreshFromModel();
-    void updateModifierLinks();
-    void refreshModifierRanges();
+    void updateModifierLinks() { forward(&EditorContent::updateModifierLinks); }
+    void refreshModifierRanges() { forward(&EditorContent::refreshModifierRanges); }
     int commitModifierCurves();
-    void refreshSpecialWindows();
-    void showPotentiometerPositions();
-    void refreshToggles();
-    void refreshDipSwitches();
-    void refreshExpressionPedalState();
-    void applyProductSettingsJson(const juce::String& text);
-    void showGainCurves();
-    void showExpressionPedalMappings(const model::PedalSwitchState& switches);
-    void setExpressionPedalPosition(int16_t position);
+    void refreshSpecialWindows() { forward(&EditorContent::refreshSpecialWindows); }
+    void showPotentiometerPositions() { forward(&EditorContent::showPotentiometerPositions); }
+    void refreshToggles() { forward(&EditorContent::refreshToggles); }
+    void refreshDipSwitches() { forward(&EditorContent::refreshDipSwitches); }
+    void refreshExpressionPedalState() { forward(&EditorContent::refreshExpressionPedalState); }
+    void applyProductSettingsJson(const juce::String& text) { forward(&EditorContent::applyProductSettingsJson, text); }
+    void showGainCurves() { forward(&EditorContent::showGainCurves); }
+    void showExpressionPedalMappings(const model::PedalSwitchState& switches) {
+        forward(&EditorContent::showExpressionPedalMappings, switches);
+    }
+    void setExpressionPedalPosition(int16_t position) { forward(&EditorContent::setExpressionPedalPosition, position); }
 
     void resized() override;
 
 private:
+    template <typename... Parameters, typename... Arguments>
+    void forward(void (EditorContent::*operation)(Parameters...), Arguments&&... arguments) {
+        if (content != nullptr)
+            (content.get()->*operation)(std::forward<Arguments>(arguments)...);
+    }
+
     EditorModel& model;
     EditorLayoutModel& layout;
     TimerFactory timers;

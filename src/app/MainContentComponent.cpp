@@ -515,6 +515,7 @@ void MainContentComponent::showPaneTab(int tab) {
 
 void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseState, model::AppModel& appModel) {
     sonocraftStorage = &appModel.getStorage();
+    libraryModel = &appModel;
     detailHost = std::make_unique<librarian::AppDetailHost>(appModel, browseState);
     detailPage = std::make_unique<librarian::DetailView>(*detailHost);
     emptyPage = std::make_unique<librarian::EmptyContentView>(*detailHost);
@@ -555,6 +556,10 @@ int MainContentComponent::getSonocraftModelId(const juce::String& sonocraftId) {
         if (const auto preset = sonocraftStorage->getSonocraftById(sonocraftId))
             return preset->modelId;
     return -1;
+}
+
+juce::StringArray MainContentComponent::getBoardProductNames() {
+    return libraryModel != nullptr ? libraryModel->getBoardProductNamesNotInLibrary() : juce::StringArray();
 }
 
 void MainContentComponent::registerUrlScheme() {

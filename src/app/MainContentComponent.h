@@ -124,7 +124,7 @@ public:
     void showPresetDetail(const juce::var& preset) override;
     juce::String getSonocraftName(const juce::String& sonocraftId) override;
     int getSonocraftModelId(const juce::String& sonocraftId) override;
-    juce::String getBoardProductNames() override { return {}; }
+    juce::StringArray getBoardProductNames() override;
     void registerUrlScheme() override;
 
     bool isGettingReadyShown() const { return gettingReady.isVisible(); }
@@ -272,6 +272,7 @@ private:
     std::unique_ptr<librarian::DetailView> detailPage;
     std::unique_ptr<librarian::EmptyContentView> emptyPage;
     appdatabase::SonocraftStorage* sonocraftStorage = nullptr;
+    model::AppModel* libraryModel = nullptr;
 
     int librarianTab = 2;
     bool boardModeActive = false;

@@ -26,14 +26,6 @@ const TabButton kTabButtons[] = {
     {"Pedal", Librarian::boardsButtonPressed, "menupedalactive_png", "menupedalinactive_png"},
 };
 
-void setUpGuide(juce::Component& parent, juce::Label& guide, const juce::String& text) {
-    guide.setText(text, juce::dontSendNotification);
-    guide.setJustificationType(juce::Justification::centred);
-    guide.setColour(juce::Label::textColourId, kText);
-    guide.setFont(ui::makeSansFont16());
-    parent.addChildComponent(guide);
-}
-
 }  // namespace
 
 Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost)
@@ -79,15 +71,9 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     progressLabel.setFont(juce::Font(20.0f));
     addChildComponent(progressLabel);
 
-    setUpGuide(*this, userGuide,
-               "Connect your SonoCraft product to your Mac or PC using Bluetooth (if available) or USB.\n\n"
-               "Then select a template to start making your own sonocrafts.");
-    setUpGuide(*this, favoriteGuide, "You have no favorites");
-    const juce::String names = host.getBoardProductNames();
-    setUpGuide(*this, boardsGuide,
-               "To load your boards please connect " + names +
-                   " to your PC or Mac using Bluetooth (if available) or a USB cable.");
-    setUpGuide(*this, boardsFirmwareGuide, "Your " + names + " needs a firmware update in order to use this feature.");
+    for (auto* guide : guides())
+        addChildComponent(guide);
+    boardsGuide.setProductNames(host.getBoardProductNames());
     host.registerUrlScheme();
 }
 
@@ -107,7 +93,7 @@ void Librarian::resized() {
     backButton.setBounds(12, 12, 36, 36);
     progressLabel.setBounds(10, h / 3, w - 20, 40);
     settingsPageButton.setBounds(332, 8, settingsImageWidth, settingsImageHeight);
-    for (auto* guide : {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide})
+    for (auto* guide : guides())
         guide->setBounds(0, 54, w, h - 124);
 }
 

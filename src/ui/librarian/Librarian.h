@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/librarian/GetStartedGuides.h"
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/ResultListOwnerIf.h"
 #include "ui/librarian/SearchResultsList.h"
@@ -7,6 +8,8 @@
 #include "ui/pages/NavigationBar.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
 
 namespace librarian {
 
@@ -70,6 +73,7 @@ public:
     // The guide shown over an empty list: "user", "favorites", "boards",
     // "boards firmware", or "" for none.
     juce::String getVisibleGuide() const;
+    BoardsGetStartedGuide& getBoardsGuide() { return boardsGuide; }
 
     // ResultListOwnerIf.
     void rowClicked(int row) override;
@@ -98,6 +102,9 @@ private:
     };
 
     void showTab(Tab tab);
+    std::array<juce::Component*, 4> guides() {
+        return {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide};
+    }
     void showListJson(const juce::String& json);
     void applyUi(const juce::var& uiState);
     double scrollFraction() const { return resultList.getScrollFraction(); }
@@ -110,7 +117,10 @@ private:
     BackButton backButton;
     juce::Label topLabel{"topLabel"};
     juce::ImageButton settingsPageButton;
-    juce::Label userGuide, favoriteGuide, boardsGuide, boardsFirmwareGuide;
+    UserGetStartedGuide userGuide;
+    FavoriteGetStartedGuide favoriteGuide;
+    BoardsGetStartedGuide boardsGuide;
+    BoardsFWUpdateGetStartedGuide boardsFirmwareGuide;
     juce::Label progressLabel;
     int settingsImageWidth = 36;
     int settingsImageHeight = 36;

@@ -23,8 +23,8 @@ public:
     // The name and product model id of a stored preset; "" and -1 when it has none.
     virtual juce::String getSonocraftName(const juce::String& sonocraftId) = 0;
     virtual int getSonocraftModelId(const juce::String& sonocraftId) = 0;
-    // The names of the pedalboards that keep boards, joined for a sentence.
-    virtual juce::String getBoardProductNames() = 0;
+    // The names of the pedalboards that keep boards, apart from the library's own products.
+    virtual juce::StringArray getBoardProductNames() = 0;
     // Makes "sonocraft" links start this application (urlscheme::registerForCurrentUser).
     virtual void registerUrlScheme() = 0;
 };

@@ -32,7 +32,7 @@ struct RecordingHost : librarian::LibrarianHostIf {
     }
     juce::String getSonocraftName(const juce::String&) override { return {}; }
     int getSonocraftModelId(const juce::String&) override { return -1; }
-    juce::String getBoardProductNames() override { return "Palisade V5"; }
+    juce::StringArray getBoardProductNames() override { return {"Palisade V5", "Rampart"}; }
     int registrations = 0;
     void registerUrlScheme() override { ++registrations; }
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
@@ -111,6 +111,7 @@ TEST_F(LibrarianTest, EmptyTabsShowTheirGuide) {
     EXPECT_EQ(pane->getVisibleGuide(), "");
     pane->showBoardsTab();
     EXPECT_EQ(pane->getVisibleGuide(), "boards");
+    EXPECT_TRUE(pane->getBoardsGuide().getText().contains(" connect Palisade V5 or Rampart to "));
     connect(kPalisadePedal);
     model.usesCommandProtocol = true;
     host.firmwareUpdateRequired = true;

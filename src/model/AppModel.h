@@ -21,6 +21,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 namespace model {
@@ -29,8 +30,9 @@ namespace model {
 // its facts, the version and account state, and the owner of the settings and
 // the content storage. Plain class: it announces nothing, callers post the
 // events after changing it. Used on the message thread; getAnalyticsDimensions
-// also from content threads (the settings and the storage's selection
-// are read there only).
+// also from content threads: what it reads there is the storage's selection
+// (under the storage's selectionLock), the connection flag and the product
+// states' current product (atomics), and values fixed at construction.
 class AppModel : public device::AppModelIf {
 public:
     // What the model is built with. The data folder holds the settings file,
@@ -379,7 +381,7 @@ private:
     std::unique_ptr<appdatabase::SonocraftStorage> storage;
     ContentServicesIf* contentServices;
     app::UsageLogIf* usageLog;
-    bool connected = false;
+    std::atomic<bool> connected{false};  // also read by getAnalyticsDimensions on content threads
     juce::String noticeText;
     juce::String operatingSystemName;
     juce::String platformName = kPlatformName;

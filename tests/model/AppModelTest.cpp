@@ -2,6 +2,10 @@
 
 #include "appdatabase/ContentDatabaseKey.h"
 
+#include <atomic>
+#include <map>
+#include <thread>
+
 using app::AppSettings;
 
 namespace {
@@ -78,6 +82,42 @@ TEST_F(AppModelFixture, DimensionsNeverCarryUserPresetName) {
     EXPECT_EQ(dimensions["cd4"], id);
     EXPECT_EQ(dimension(dimensions, "cd5"), "N/A");
     EXPECT_EQ(dimension(dimensions, "cd6"), "N/A");
+}
+
+// The content threads ask for the dimensions while the message thread changes
+// the selection: each answer names one whole selection (never a half-replaced
+// record) and nothing read is freed under the reader.
+TEST_F(AppModelFixture, DimensionsReadOnAContentThreadWhileTheSelectionChanges) {
+    const auto model = start();
+    auto& storage = model->getStorage();
+    std::map<juce::String, juce::String> names;
+    for (const juce::String id : {"f1", "f2"}) {
+        storage.setCurrentSonocraft(id);
+        ASSERT_NE(storage.getCurrentSonocraft(), nullptr);
+        names[id] = storage.getCurrentSonocraft()->name;
+    }
+    names["N/A"] = "N/A";
+
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    juce::StringArray mixed;  // the reader's alone until it is joined
+    std::thread reader([&] {
+        while (!done) {
+            juce::StringPairArray dimensions;
+            model->getAnalyticsDimensions(dimensions);
+            const auto found = names.find(dimensions["cd4"]);
+            if (found == names.end() || found->second != dimensions["cd5"])
+                mixed.add(dimensions["cd4"] + " / " + dimensions["cd5"]);
+            ++reads;
+        }
+    });
+    const juce::String selections[] = {"f1", "f2", {}};
+    for (int i = 0; i < 600 || (reads < 200 && i < 100000); ++i)
+        storage.setCurrentSonocraft(selections[i % 3]);
+    done = true;
+    reader.join();
+    EXPECT_GE(reads.load(), 200);
+    EXPECT_TRUE(mixed.isEmpty()) << mixed.joinIntoString(", ");
 }
 
 TEST_F(AppModelFixture, ContentDatabaseIsKeyedWithTheSettingsKey) {

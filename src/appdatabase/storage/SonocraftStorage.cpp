@@ -129,7 +129,12 @@ bool SonocraftStorage::exportReleaseDatabaseTo(const juce::File& targetFolder) {
 // ---- selection ----
 
 void SonocraftStorage::setCurrentSonocraft(const juce::String& id) {
-    currentSonocraft = id.isEmpty() ? nullptr : database->getSonocraftById.execute(id);
+    BE_Sonocraft::Ptr selected = id.isEmpty() ? nullptr : database->getSonocraftById.execute(id);
+    {
+        const std::lock_guard<std::mutex> scoped(selectionLock);
+        std::swap(currentSonocraft, selected);
+    }
+    // The record selected before is released here, outside the lock.
 }
 
 void SonocraftStorage::clearCurrentSonocraft() {
@@ -137,21 +142,28 @@ void SonocraftStorage::clearCurrentSonocraft() {
 }
 
 void SonocraftStorage::reloadCurrentSonocraft() {
-    if (currentSonocraft != nullptr)
-        setCurrentSonocraft(currentSonocraft->id);
+    if (const auto selected = getCurrentSonocraft())
+        setCurrentSonocraft(selected->id);
+}
+
+BE_Sonocraft::Ptr SonocraftStorage::getCurrentSonocraft() const {
+    const std::lock_guard<std::mutex> scoped(selectionLock);
+    return currentSonocraft;
 }
 
 juce::String SonocraftStorage::getCurrentSonocraftId() const {
-    return currentSonocraft != nullptr ? currentSonocraft->id : juce::String();
+    const auto selected = getCurrentSonocraft();
+    return selected != nullptr ? selected->id : juce::String();
 }
 
 bool SonocraftStorage::isCurrentFactorySonocraft() const {
-    return currentSonocraft != nullptr && currentSonocraft->id.isNotEmpty() &&
-           currentSonocraft->id.length() < PresetIds::kIdLength;
+    const auto selected = getCurrentSonocraft();
+    return selected != nullptr && selected->id.isNotEmpty() && selected->id.length() < PresetIds::kIdLength;
 }
 
 bool SonocraftStorage::isCurrentSonocraftUser() const {
-    return currentSonocraft != nullptr && currentSonocraft->isUser;
+    const auto selected = getCurrentSonocraft();
+    return selected != nullptr && selected->isUser;
 }
 
 void SonocraftStorage::setCurrentArtist(const juce::String& creatorId) {

@@ -9,6 +9,7 @@
 #include "appdatabase/storage/UserAccountIf.h"
 
 #include <memory>
+#include <mutex>
 
 namespace appdatabase {
 
@@ -67,12 +68,13 @@ public:
     // local artist, release preparation, pieces for embedding.
     bool exportReleaseDatabaseTo(const juce::File& folder);
 
-    // Selection.
+    // Selection. The selected preset may be read from any thread (the usage
+    // reports of the content threads name it); it changes on the message thread.
     void setCurrentSonocraft(const juce::String& id);
     void clearCurrentSonocraft();
     void reloadCurrentSonocraft();
-    BE_Sonocraft::Ptr getCurrentSonocraft() const { return currentSonocraft; }
-    bool hasCurrentSonocraft() const { return currentSonocraft != nullptr; }
+    BE_Sonocraft::Ptr getCurrentSonocraft() const;
+    bool hasCurrentSonocraft() const { return getCurrentSonocraft() != nullptr; }
     juce::String getCurrentSonocraftId() const;
     bool isCurrentFactorySonocraft() const;
     bool isCurrentSonocraftUser() const;
@@ -177,7 +179,11 @@ private:
     juce::File databaseFile;
     juce::File folder;
     juce::String startReport;
-    BE_Sonocraft::Ptr currentSonocraft;
+    // Guards currentSonocraft itself. A selected record is never changed once
+    // loaded (a new selection loads a new one), so a reader's own reference
+    // stays valid after the lock is released.
+    mutable std::mutex selectionLock;
+    BE_Sonocraft::Ptr currentSonocraft;  // guarded by selectionLock
     BE_Artist::Ptr currentArtist;
     BE_Product::Ptr currentProduct;
     BE_Effect::Ptr currentEffect;

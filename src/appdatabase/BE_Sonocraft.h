@@ -49,6 +49,9 @@ public:
     juce::String soundcloudId;
     juce::String soundcloudType;
     juce::MemoryBlock data;
+    // False on the rows of preset lists, which leave `data` empty: the preset
+    // read by id carries its data.
+    bool dataRead = true;
     bool readPermission = false;
     bool isUser = false;
     bool isFavorite = false;

@@ -6,6 +6,7 @@
 #include "appdatabase/BE_ProductType.h"
 #include "appdatabase/BE_SelectType.h"
 
+#include <cstring>
 #include <map>
 
 namespace appdatabase {
@@ -17,7 +18,16 @@ using ProductTypeList = juce::ReferenceCountedArray<BE_ProductType>;
 using SelectTypeList = juce::ReferenceCountedArray<BE_SelectType>;
 using EffectList = juce::ReferenceCountedArray<BE_Effect>;
 
-using ArtistMap = std::map<juce::String, BE_Artist::Ptr>;
+// The order of juce::String's operator< (by code point) taken on the UTF-8
+// bytes without decoding them, the same order for well-formed text: every
+// preset read looks its artist up by creator id.
+struct Utf8TextOrder {
+    bool operator()(const juce::String& a, const juce::String& b) const noexcept {
+        return std::strcmp(a.getCharPointer().getAddress(), b.getCharPointer().getAddress()) < 0;
+    }
+};
+
+using ArtistMap = std::map<juce::String, BE_Artist::Ptr, Utf8TextOrder>;
 using ProductMap = std::map<int, BE_Product::Ptr>;
 using ProductTypeMap = std::map<int, BE_ProductType::Ptr>;
 using SelectTypeMap = std::map<int, BE_SelectType::Ptr>;

@@ -27,6 +27,7 @@ juce::String getSonocraftEffectTypeName(const appdatabase::BE_Sonocraft& sonocra
 }
 
 ParsedSonocraftData::ParsedSonocraftData(const appdatabase::BE_Sonocraft& sonocraft) {
+    jassert(sonocraft.dataRead);  // a list row: read the preset by id
     if (isBassContentProduct(sonocraft.productId))
         return;
     const std::string effectName = getSonocraftEffectTypeName(sonocraft).toStdString();

@@ -63,6 +63,7 @@ void appendPresetRecordHeader(device::ByteArray& out, const appdatabase::BE_Sono
 void appendSonocraftData(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
     if (sonocraft == nullptr)
         return;
+    jassert(sonocraft->dataRead);  // a list row: read the preset by id
     const auto* bytes = static_cast<const uint8_t*>(sonocraft->data.getData());
     out.insert(out.end(), bytes, bytes + sonocraft->data.getSize());
 }

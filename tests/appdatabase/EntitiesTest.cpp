@@ -6,6 +6,7 @@
 #include "appdatabase/BE_SelectType.h"
 #include "appdatabase/BE_Sonocraft.h"
 #include "appdatabase/Base64Decode.h"
+#include "appdatabase/EntityCollections.h"
 #include "appdatabase/ProductEffectIdsMap.h"
 #include "appdatabase/Stamp.h"
 
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -53,6 +55,39 @@ TEST(Stamp, TextOrderIsTimeOrder) {
     const juce::String later = Stamp::fromTime(juce::Time(1000000000001LL));
     EXPECT_LT(earlier.compare(later), 0);
     EXPECT_LT(Stamp::zero().compare(earlier), 0);
+}
+
+// The artist map keeps the order juce::String's own comparison gives, on
+// ASCII ids and on text of one to four UTF-8 bytes a character.
+TEST(ArtistMap, OrdersCreatorIdsAsTheirTextComparisonDoes) {
+    const juce::StringArray ids{"",
+                                "1210",
+                                "121",
+                                "12100",
+                                "a",
+                                "B",
+                                "artist0099",
+                                "artist01",
+                                juce::String::fromUTF8("caf\xc3\xa9"),
+                                juce::String::fromUTF8("cafe\xcc\x81"),
+                                juce::String::fromUTF8("\xc3\xbf"),
+                                juce::String::fromUTF8("\xe2\x82\xac"),
+                                juce::String::fromUTF8("\xef\xbf\xbd"),
+                                juce::String::fromUTF8("\xf0\x9d\x84\x9e"),
+                                juce::String::fromUTF8("\xe6\xbc\xa2\xe5\xad\x97"),
+                                "~"};
+    ArtistMap map;
+    for (const auto& id : ids)
+        map[id] = new BE_Artist();
+    std::vector<juce::String> expected(ids.begin(), ids.end());
+    std::sort(expected.begin(), expected.end(), [](const juce::String& a, const juce::String& b) { return a < b; });
+    std::vector<juce::String> inMap;
+    for (const auto& [id, artist] : map)
+        inMap.push_back(id);
+    EXPECT_EQ(expected, inMap);
+    for (const auto& id : ids)
+        EXPECT_EQ(1u, map.count(id)) << id;
+    EXPECT_EQ(0u, map.count("artist1"));
 }
 
 struct Base64Case {

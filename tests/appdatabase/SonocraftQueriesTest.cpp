@@ -5,6 +5,8 @@
 #include "appdatabase/Stamp.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
 
+#include <functional>
+
 namespace {
 
 using namespace appdatabase;
@@ -312,7 +314,8 @@ protected:
 };
 
 TEST_F(NarrowedVariants, SelectedSonocraftsReadTheRowsOfTheSingleText) {
-    const std::string sql = std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSelectedSonocrafts::kSuffix;
+    const std::string sql =
+        SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all) + request::GetSelectedSonocrafts::kSuffix;
     for (const auto& artist : artists)
         for (int product : products)
             for (int effect : effects)
@@ -330,7 +333,8 @@ TEST_F(NarrowedVariants, SelectedSonocraftsReadTheRowsOfTheSingleText) {
 }
 
 TEST_F(NarrowedVariants, SonocraftsReadTheRowsOfTheSingleText) {
-    const std::string sql = std::string(SonocraftQueryBase::kSelectPrefix) + request::GetSonocrafts::kSuffix;
+    const std::string sql =
+        SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all) + request::GetSonocrafts::kSuffix;
     for (const auto& creator : artists)
         for (const juce::String id : {"", "p1", "p6", "p9", "p10", "nope"}) {
             const auto binds = std::vector<std::pair<int, juce::var>>{
@@ -374,7 +378,7 @@ TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
 
 TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
     // The statement as it was with its sort, grouped the way the request groups.
-    const std::string sorted = std::string(SonocraftQueryBase::kSelectPrefix) +
+    const std::string sorted = SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all) +
                                request::GetSonocraftsForProductGroupedByArtist::kSuffix +
                                " ORDER BY artist.name, product.name";
     for (int product : products)
@@ -398,7 +402,7 @@ TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
 // Requests whose text was rewritten so that an index serves them read the
 // same rows, in the same order, as the text they had before.
 TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
-    const std::string prefix = SonocraftQueryBase::kSelectPrefix;
+    const std::string prefix = SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all);
     const std::string effectGroupedByArtist =
         prefix +
         "JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON sonocraft.creatorId=artist.creatorId WHERE "
@@ -479,6 +483,88 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
         former.sort(false);
         artistIds.sort(false);
         EXPECT_EQ(former, artistIds) << product;
+    }
+}
+
+// The product-wide lists leave the preset data out; the preset read by id and
+// the whole-library read carry it, and every other field of a list row is the
+// by-id row's. The rows alternate between artists the cache has and lacks.
+TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
+    run("UPDATE sonocraft SET data=x'0A0B0C0D', description='Warm', youtubeId='yt', cloudId='c', "
+        "created='2021-03-04T05:06:07.089Z', updated='2022-01-02T03:04:05.006Z'");
+    const juce::MemoryBlock stored("\x0a\x0b\x0c\x0d", 4);
+    const auto flatten = [](const SonocraftGroups& groups, SonocraftList& list) {
+        for (const auto& [name, group] : groups)
+            list.addArray(group);
+    };
+    const std::pair<const char*, std::function<bool(SonocraftList&)>> lists[] = {
+        {"selected by product",
+         [&](SonocraftList& list) { return db->getSelectedSonocrafts.execute(list, {}, 100, kNoSelection, {}); }},
+        {"selected by artist",
+         [&](SonocraftList& list) {
+             return db->getSelectedSonocrafts.execute(list, "1210", kNoSelection, kNoSelection, {});
+         }},
+        {"selected by effect",
+         [&](SonocraftList& list) { return db->getSelectedSonocrafts.execute(list, {}, kNoSelection, 5, {}); }},
+        {"effect and product",
+         [&](SonocraftList& list) { return db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}); }},
+        {"first of effect and product",
+         [&](SonocraftList& list) { return db->getFirstSonocraftForEffectAndProduct.execute(list, 5, 100, {}); }},
+        {"product grouped by artist",
+         [&](SonocraftList& list) {
+             SonocraftGroups groups;
+             const bool ran = db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {});
+             flatten(groups, list);
+             return ran;
+         }},
+        {"first groups of a product",
+         [&](SonocraftList& list) {
+             SonocraftGroups groups;
+             size_t rows = 0;
+             const bool ran = db->getFirstSonocraftsForProductGroupedByArtist.execute(groups, 100, {}, rows);
+             flatten(groups, list);
+             return ran;
+         }},
+    };
+    for (const auto& [label, read] : lists) {
+        SCOPED_TRACE(label);
+        SonocraftList list;
+        ASSERT_TRUE(read(list));
+        ASSERT_FALSE(list.isEmpty());
+        for (const auto* row : list) {
+            SCOPED_TRACE(row->id);
+            EXPECT_FALSE(row->dataRead);
+            EXPECT_TRUE(row->data.isEmpty());
+            const BE_Sonocraft::Ptr full = db->getSonocraftById.execute(row->id);
+            ASSERT_NE(nullptr, full);
+            EXPECT_TRUE(full->dataRead);
+            EXPECT_EQ(stored, full->data);
+            EXPECT_EQ(full->name, row->name);
+            EXPECT_EQ(full->description, row->description);
+            EXPECT_EQ(full->youtubeId, row->youtubeId);
+            EXPECT_EQ(full->cloudId, row->cloudId);
+            EXPECT_EQ(full->creatorId, row->creatorId);
+            EXPECT_EQ(full->productId, row->productId);
+            EXPECT_EQ(full->effectId, row->effectId);
+            EXPECT_EQ(full->segments, row->segments);
+            EXPECT_EQ(full->sonocraftEffectName, row->sonocraftEffectName);
+            EXPECT_EQ(full->isFavorite, row->isFavorite);
+            EXPECT_EQ(full->isFeatured, row->isFeatured);
+            EXPECT_EQ(full->readPermission, row->readPermission);
+            EXPECT_EQ(full->created, row->created);
+            EXPECT_EQ(full->updated, row->updated);
+            EXPECT_EQ(cache.getArtist(row->creatorId).get(), row->artist.get());
+            EXPECT_EQ(cache.getProduct(row->productId).get(), row->product.get());
+            EXPECT_EQ(cache.getEffect(row->effectId).get(), row->effect.get());
+        }
+    }
+
+    SonocraftList all;
+    ASSERT_TRUE(db->getSonocrafts.execute(all, {}, {}));
+    ASSERT_FALSE(all.isEmpty());
+    for (const auto* row : all) {
+        EXPECT_TRUE(row->dataRead);
+        EXPECT_EQ(stored, row->data) << row->id;
     }
 }
 

@@ -10,7 +10,8 @@ enum Variant : size_t { kNothingSelected, kArtistSelected, kEffectSelected, kPro
 
 GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix,
-                         {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition}) {}
+                         {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition},
+                         Columns::withoutData) {}
 
 bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                     const SonocraftFilter& filter) {

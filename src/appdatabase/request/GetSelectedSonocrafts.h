@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // The presets of the current browse selection, by product, artist and preset name.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSelectedSonocrafts : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =

@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // The content presets of one effect on one product.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForEffectAndProduct : public SonocraftQueryBase {
 public:
     // The product row is joined by the bound id rather than by the preset's

@@ -3,13 +3,13 @@
 namespace appdatabase::request {
 
 GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database, int rowLimit)
     : SonocraftQueryBase(
           database,
-          (std::string(kSuffix) + " ORDER BY artist.name, sonocraft.rowid LIMIT " + std::to_string(rowLimit)).c_str()) {
-}
+          (std::string(kSuffix) + " ORDER BY artist.name, sonocraft.rowid LIMIT " + std::to_string(rowLimit)).c_str(),
+          Columns::withoutData) {}
 
 bool GetSonocraftsForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
                                                      const SonocraftFilter& filter) {

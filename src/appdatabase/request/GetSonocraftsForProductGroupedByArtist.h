@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // The content presets of a product, grouped by artist name.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForProductGroupedByArtist : public SonocraftQueryBase {
 public:
     // No ORDER BY: the groups are ordered by artist name in the result map,

@@ -28,14 +28,23 @@ constexpr std::array<AlternateEffectPair, 4> kAlternateEffects{{
 
 }  // namespace
 
-SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix)
-    : QueryBase(database, std::string(kSelectPrefix) + suffix) {}
+std::string SonocraftQueryBase::selectPrefix(Columns columns) {
+    return std::string(kColumnsBeforeData) + (columns == Columns::all ? "data" : "NULL") + kColumnsAfterData;
+}
+
+SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix, Columns columns_)
+    : QueryBase(database, selectPrefix(columns_) + suffix), columns(columns_) {}
 
 SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix,
-                                       std::initializer_list<const char*> narrowingConditions)
-    : QueryBase(database, narrowedVariants(std::string(kSelectPrefix) + suffix, narrowingConditions)) {}
+                                       std::initializer_list<const char*> narrowingConditions, Columns columns_)
+    : QueryBase(database, narrowedVariants(selectPrefix(columns_) + suffix, narrowingConditions)), columns(columns_) {}
 
 BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
+    RecentLinks none;
+    return readSonocraft(none);
+}
+
+BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
     sonocraft->id = getString(0);
     sonocraft->creatorId = getString(1);
@@ -50,9 +59,11 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     sonocraft->soundcloudId = getString(10);
     sonocraft->soundcloudType = getString(11);
     sonocraft->segment = getString(12);
-    sonocraft->setSegmentsFromText();
     sonocraft->isFavorite = getInt(13) > 0;
-    sonocraft->data = getBlob(14);
+    if (columns == Columns::all)
+        sonocraft->data = getBlob(14);
+    else
+        sonocraft->dataRead = false;
     sonocraft->created = Stamp::parse(getText(15));
     sonocraft->updated = Stamp::parse(getText(16));
     sonocraft->readPermission = getInt(17) > 0;
@@ -60,11 +71,27 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     sonocraft->cloudId = getString(19);
     sonocraft->sonocraftEffectName = getString(20);
     sonocraft->isFeatured = getInt(21) > 0;
+    sonocraft->setSegmentsFromText();
 
     if (const ContentLookupIf* cache = getContentUpdater()) {
-        sonocraft->setArtist(cache->getArtist(sonocraft->creatorId));
-        sonocraft->product = cache->getProduct(sonocraft->productId);
-        sonocraft->effect = cache->getEffect(sonocraft->effectId);
+        if (!recent.hasArtist || recent.creatorId != sonocraft->creatorId) {
+            recent.artist = cache->getArtist(sonocraft->creatorId);
+            recent.creatorId = sonocraft->creatorId;
+            recent.hasArtist = true;
+        }
+        if (!recent.hasProduct || recent.productId != sonocraft->productId) {
+            recent.product = cache->getProduct(sonocraft->productId);
+            recent.productId = sonocraft->productId;
+            recent.hasProduct = true;
+        }
+        if (!recent.hasEffect || recent.effectId != sonocraft->effectId) {
+            recent.effect = cache->getEffect(sonocraft->effectId);
+            recent.effectId = sonocraft->effectId;
+            recent.hasEffect = true;
+        }
+        sonocraft->setArtist(recent.artist);
+        sonocraft->product = recent.product;
+        sonocraft->effect = recent.effect;
     }
     return sonocraft;
 }
@@ -104,8 +131,9 @@ int SonocraftQueryBase::alternateEffectId(int productId, int effectId) {
 
 bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& filter) {
     result.clear();
+    RecentLinks recent;
     return forEachRow([&] {
-        BE_Sonocraft::Ptr sonocraft = readSonocraft();
+        BE_Sonocraft::Ptr sonocraft = readSonocraft(recent);
         if (passesFilter(*sonocraft, filter))
             result.add(std::move(sonocraft));
     });
@@ -120,9 +148,10 @@ bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilt
                                     size_t& rowsRead) {
     result.clear();
     rowsRead = 0;
+    RecentLinks recent;
     return forEachRow([&] {
         ++rowsRead;
-        BE_Sonocraft::Ptr sonocraft = readSonocraft();
+        BE_Sonocraft::Ptr sonocraft = readSonocraft(recent);
         if (!passesFilter(*sonocraft, filter))
             return;
         const BE_Base* groupEntity = nullptr;

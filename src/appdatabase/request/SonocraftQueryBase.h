@@ -9,19 +9,29 @@ namespace appdatabase::request {
 // subclass's own suffix, one row reader, the template post-filter and grouping.
 class SonocraftQueryBase : public QueryBase {
 public:
-    // The common head of every preset query (columns 0 to 21), with its two closing blanks.
-    static constexpr const char* kSelectPrefix =
+    // The common head of every preset query (columns 0 to 21), with its two
+    // closing blanks, around column 14, the preset data.
+    static constexpr const char* kColumnsBeforeData =
         "SELECT id, sonocraft.creatorId AS artistId, effectId, productId, modelId, sonocraft.name, "
         "sonocraft.description, youtubeId, videoHeadline, videoDescription, soundcloudId, soundcloudType, "
-        "segment, isFavorite, data, sonocraft.created, sonocraft.updated, readPermission, isUser, cloudId, "
+        "segment, isFavorite, ";
+    static constexpr const char* kColumnsAfterData =
+        ", sonocraft.created, sonocraft.updated, readPermission, isUser, cloudId, "
         "sonocraftEffectName, isFeatured FROM sonocraft  ";
+
+    // Whether a request reads the preset data. Lists of presets leave it out
+    // (fewer bytes through the sort and into memory); the preset is read with
+    // its data by id when it is opened or sent.
+    enum class Columns { all, withoutData };
+    static std::string selectPrefix(Columns columns);
 
     // The creator whose presets the templates tab lists.
     static constexpr const char* kTemplateCreatorId = "1210";
 
-    SonocraftQueryBase(sqlite3* database, const char* suffix);
+    SonocraftQueryBase(sqlite3* database, const char* suffix, Columns columns = Columns::all);
     // The prefix and suffix with narrowed variants (see QueryBase::narrowedVariants).
-    SonocraftQueryBase(sqlite3* database, const char* suffix, std::initializer_list<const char*> narrowingConditions);
+    SonocraftQueryBase(sqlite3* database, const char* suffix, std::initializer_list<const char*> narrowingConditions,
+                       Columns columns = Columns::all);
 
     // Builds the record from the current row and attaches its artist, product
     // and effect from the content cache (null where the cache has none).
@@ -38,6 +48,23 @@ public:
 protected:
     enum class GroupBy { product, artist, effect };
 
+    // The entities the previous row of a read was linked to: consecutive rows
+    // mostly share their product, effect and often their artist, and each
+    // cache lookup takes the cache's lock.
+    struct RecentLinks {
+        juce::String creatorId;
+        BE_Artist::Ptr artist;
+        bool hasArtist = false;
+        int productId = 0;
+        BE_Product::Ptr product;
+        bool hasProduct = false;
+        int effectId = 0;
+        BE_Effect::Ptr effect;
+        bool hasEffect = false;
+    };
+    // readSonocraft, taking the row's entities from recent when they are the same.
+    BE_Sonocraft::Ptr readSonocraft(RecentLinks& recent) const;
+
     // Empties result, reads every row through the post-filter; true when the statement completed.
     bool readList(SonocraftList& result, const SonocraftFilter& filter);
     // The same into groups named after the record's product, artist or effect;
@@ -45,6 +72,9 @@ protected:
     bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy);
     // The same, counting the rows the statement gave (before any was left out).
     bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy, size_t& rowsRead);
+
+private:
+    Columns columns;
 };
 
 }  // namespace appdatabase::request

@@ -251,6 +251,40 @@ TEST_F(StorageOperationsTest, ListsFollowTheSelectionAndFilter) {
     EXPECT_EQ(idsOf(list), juce::StringArray("f1"));
 }
 
+// List rows come without the preset data; a preset picked from a list is
+// opened by its id, with its data, for the editor and the pedal send, and the
+// whole-library read (validation, export) and a copy carry it too.
+TEST_F(StorageOperationsTest, APresetPickedFromAListOpensWithItsData) {
+    const juce::MemoryBlock f1Data("\x00\x00\x00\x01", 4);
+    appdatabase::SonocraftList list;
+    storage().setCurrentProduct(TestContentDatabase::kProductA);
+    ASSERT_TRUE(storage().getSelectedSonocrafts(list));
+    ASSERT_EQ(idsOf(list), juce::StringArray("f1"));
+    EXPECT_FALSE(list[0]->dataRead);
+    EXPECT_TRUE(list[0]->data.isEmpty());
+
+    storage().setCurrentSonocraft(list[0]->id);
+    const auto current = storage().getCurrentSonocraft();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->dataRead);
+    EXPECT_EQ(current->data, f1Data);
+    EXPECT_EQ(storage().getSonocraftById(list[0]->id)->data, f1Data);
+
+    juce::String copyId;
+    ASSERT_TRUE(storage().copyUserSonocraft(list[0]->id, "Copy of One", copyId));
+    EXPECT_EQ(storage().getSonocraftById(copyId)->data, f1Data);
+
+    appdatabase::SonocraftList all;
+    ASSERT_TRUE(storage().getAllSonocrafts(all));
+    int found = 0;
+    for (const auto* each : all)
+        if (each->id == "f1") {
+            ++found;
+            EXPECT_EQ(each->data, f1Data);
+        }
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(StorageOperationsTest, ProductAndArtistListsHoldCacheEntriesOrNull) {
     appdatabase::ProductList products;
     ASSERT_TRUE(storage().getSelectedProducts(products));

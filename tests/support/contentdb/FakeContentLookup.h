@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appdatabase/ContentLookupIf.h"
+#include "appdatabase/EntityCollections.h"
 
 #include <map>
 
@@ -23,7 +24,7 @@ public:
     appdatabase::BE_Effect::Ptr getEffect(int cmsId) const override;
 
 private:
-    std::map<juce::String, appdatabase::BE_Artist::Ptr> artists;
+    appdatabase::ArtistMap artists;
     std::map<int, appdatabase::BE_Product::Ptr> products;
     std::map<int, appdatabase::BE_Effect::Ptr> effects;
 };

@@ -48,7 +48,7 @@ void BoardEventHandlers::registerHandlers() {
     });
     core.setHandler(model::BoardMovedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::BoardMovedMessage*>(&m))
-            onBoardMoved(event->boardId, event->fromPosition, event->toPosition);
+            onBoardMoved(event->boardId, event->firstPosition, event->secondPosition);
     });
     core.setHandler(model::BoardSwappedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::BoardSwappedMessage*>(&m))

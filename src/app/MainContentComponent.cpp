@@ -248,8 +248,7 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             selectBoardsTab();
             break;
         case templatesButtonPressed:
-            leaveBoardModeIfActive();
-            librarianTab = kTemplatesTab;
+            selectLibraryTab(kTemplatesTab);
             break;
         case freezeEditor:
             editor.setEnabled(false);
@@ -286,7 +285,8 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
         case unnamedDialogCommand:
             return false;
         default:
-            if (performDialogCommand(info.commandID))
+            if (performDialogCommand(info.commandID) || performControllerCommand(info.commandID) ||
+                performListCommand(info.commandID))
                 return true;
             // The other offered commands act on pages still to come.
             return std::find(kAllCommands.begin(), kAllCommands.end(), info.commandID) != kAllCommands.end();
@@ -391,8 +391,100 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] { productNeedsUpdateDialog.updateMessage(); };
     else if (id == showDownloadSonocraftsDialog)
         prepare = [this] { downloadContentDialog.startDownload(); };
+    else if (libraryPane != nullptr && id == showUserSonocraftRenameDialog)
+        prepare = [this] { prepareFromOpenRow(userRenameDialog); };
+    else if (libraryPane != nullptr && id == showUserSonocraftCopyDialog)
+        prepare = [this] { prepareFromOpenRow(userCopyDialog); };
+    else if (libraryPane != nullptr && id == boardRenameDialog)
+        prepare = [this] {
+            const auto& list = libraryPane->getResultList();
+            renameBoardDialog.prepare(list.getBoardNameForRename(), list.getBoardIdForRename());
+        };
     dialogQueue.show(id, *dialog, prepare);
     return true;
+}
+
+template <typename Dialog>
+void MainContentComponent::prepareFromOpenRow(Dialog& dialog) {
+    const auto& list = libraryPane->getResultList();
+    dialog.prepare(list.getSonocraftNameForDialog(), list.getModelIdForDialog(), list.getSelectedUserSonocraftId());
+}
+
+bool MainContentComponent::performControllerCommand(juce::CommandID id) {
+    using namespace commands;
+    auto* controller = services.controller;
+    switch (id) {
+        case storeUserSonoCraft:
+            if (controller != nullptr && templateSaveDialog.name.isNotEmpty()) {
+                juce::String newId;
+                controller->saveUserSonocraft(templateSaveDialog.name, newId);
+            }
+            return true;
+        case copyUserSonoCraft:
+            if (controller != nullptr && userCopyDialog.sonocraftKey.isNotEmpty()) {
+                juce::String newId;
+                controller->copySonocraft(userCopyDialog.sonocraftKey, userCopyDialog.newName, newId);
+            }
+            refreshList(true);
+            return true;
+        case renameUserSonoCraft:
+            if (controller != nullptr && userRenameDialog.sonocraftKey.isNotEmpty())
+                controller->renameSonocraft(userRenameDialog.sonocraftKey, userRenameDialog.newName);
+            return true;
+        case saveEditorChangesToExistingSonoCraft:
+            // A save the store refused fails at once instead of waiting for a
+            // confirmation that cannot come.
+            if (controller != nullptr && controller->saveEditorChangesToCurrentSonocraft())
+                editor.showSavingStatus();
+            else
+                editor.showSavingFailed();
+            refreshList(false);
+            return true;
+        case theUserAddedANewUserProfileImage:
+            // No page offers a drop area for the picture yet: the path is empty
+            // and the model keeps the picture it has.
+            if (services.model != nullptr)
+                services.model->setUserProfileImage({});
+            if (libraryPane != nullptr)
+                libraryPane->refreshDetail(true);
+            return true;
+        case renameBoard:
+            if (controller != nullptr && renameBoardDialog.boardKey.isNotEmpty())
+                controller->renameBoard(renameBoardDialog.boardKey, renameBoardDialog.newBoardName);
+            refreshList(true);
+            return true;
+        case userPressedStoreToPedal:
+            if (controller != nullptr)
+                controller->storeSonocraftToDeviceFromEditor();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool MainContentComponent::performListCommand(juce::CommandID id) {
+    using namespace commands;
+    switch (id) {
+        case refreshSearchResult:
+            refreshList(false);
+            return true;
+        case deselectListButtonsForAllRows:
+            if (libraryPane != nullptr)
+                libraryPane->closeAllRowSettings();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainContentComponent::moveBoard(const juce::String& boardId, int sourceRow, int targetRow) {
+    if (services.controller != nullptr)
+        services.controller->moveBoard(boardId, sourceRow, targetRow);
+}
+
+void MainContentComponent::swapBoards(const juce::String& boardId, int sourceRow, int targetRow) {
+    if (services.controller != nullptr)
+        services.controller->swapBoards(boardId, sourceRow, targetRow);
 }
 
 void MainContentComponent::showSyncError() {
@@ -574,6 +666,7 @@ void MainContentComponent::selectBoardsTab() {
         ui::invokeApplicationCommand(commands::enterBoardMode);
         waitingForBoardModeAnswer = true;
     }
+    showPaneTab(kBoardsTab);
 }
 
 void MainContentComponent::awaitBoardModeAnswer() {

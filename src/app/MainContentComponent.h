@@ -34,6 +34,7 @@
 #include "ui/librarian/AppDetailHost.h"
 #include "ui/librarian/DetailView.h"
 #include "ui/librarian/EmptyContentView.h"
+#include "model/AppController.h"
 #include "ui/librarian/Librarian.h"
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
@@ -87,6 +88,10 @@ public:
         // Deletes a user SonoCraft; stores the one shown in the detail pane in the pedal.
         std::function<void(const juce::String& sonocraftId)> deleteUserSonocraft;
         std::function<void()> storeShownSonocraft;
+        // The user's actions on presets and boards; without them those
+        // commands do nothing.
+        model::AppModel* model = nullptr;
+        model::AppController* controller = nullptr;
     };
 
     explicit MainContentComponent(Services services);
@@ -117,8 +122,8 @@ public:
         return services.usesCommandProtocol && services.usesCommandProtocol();
     }
     bool isFirmwareUpdateRequired() override { return false; }
-    void moveBoard(const juce::String&, int, int) override {}
-    void swapBoards(const juce::String&, int, int) override {}
+    void moveBoard(const juce::String& boardId, int sourceRow, int targetRow) override;
+    void swapBoards(const juce::String& boardId, int sourceRow, int targetRow) override;
     void invokeCommand(int commandId) override;
     bool isDetailVisible() override { return detailView.isVisible(); }
     void showPresetDetail(const juce::var& preset) override;
@@ -224,6 +229,12 @@ private:
     void leaveBoardModeIfActive();
     void setPagesEnabled(bool enabled);
     bool performDialogCommand(juce::CommandID id);
+    // The commands that act on presets and boards through the controller.
+    bool performControllerCommand(juce::CommandID id);
+    bool performListCommand(juce::CommandID id);
+    // A name dialog takes the name, model and preset of the list row whose menu is open.
+    template <typename Dialog>
+    void prepareFromOpenRow(Dialog& dialog);
 
     Services services;
 

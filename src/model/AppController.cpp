@@ -40,6 +40,10 @@ void AppController::saveUserSonocraft(const juce::String& name, juce::String& id
         events.handleEvent(SavingUserSonocraftSucceededMessage(id));
 }
 
+bool AppController::saveEditorChangesToCurrentSonocraft() {
+    return saving.saveEditorChangesToCurrentSonocraft(model.getDeviceVersionWord());
+}
+
 void AppController::removeFavorite(const juce::String& sonocraftId) {
     model.removeFavorite(sonocraftId);
     events.postEvent(new FavoriteListChangedMessages());

@@ -31,6 +31,9 @@ public:
     void copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
     void deleteUserSonocraft(const juce::String& sonocraftId);
     void renameSonocraft(const juce::String& sonocraftId, const juce::String& newName);
+    // Writes the editor's changes into the selected user SonoCraft; false
+    // when it is not the one loaded in the slot or the store refused.
+    bool saveEditorChangesToCurrentSonocraft();
     void storeSonocraftToDeviceFromDetailView();
     void storeSonocraftToDeviceFromEditor();
 

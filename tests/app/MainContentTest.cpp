@@ -2,7 +2,7 @@
 #include "app/MainContentComponent.h"
 #include "app/PaneLayout.h"
 #include "app/WindowGeometry.h"
-#include "cloud/FakeCloudAccount.h"
+#include "MainContentFakes.h"
 #include "cloud/content/ContentCache.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "librarian/RecordingBrowseEvents.h"
@@ -12,9 +12,6 @@
 #include "storage/TemporaryProfile.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
-#include "ui/FakeDialogServices.h"
-#include "ui/FakeEditorHost.h"
-#include "ui/FakeSettingsPageModel.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
@@ -142,34 +139,8 @@ TEST(WindowGeometryTest, RestoreOverTheDisplaysThereAre) {
     EXPECT_FALSE(g.applied);
 }
 
-class NoChooser : public ui::DirectoryChooserIf {
-public:
-    void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
-};
-
-class MainContentTest : public ::testing::Test {
+class MainContentTest : public ::testing::Test, protected uitest::MainContentFakes {
 protected:
-    MainContentComponent::Services services() {
-        return {account,
-                preferences,
-                dialogServices,
-                settingsModel,
-                chooser,
-                editorModel,
-                editorLayout,
-                paneLayout,
-                ui::editor::makeMessageLoopTimerFactory(),
-                [this] { return connected; },
-                [this] { return commandProtocol; },
-                [] { return juce::String("selected"); },
-                [] { return juce::String("Selected name"); },
-                [this](bool enter) { boardModeSent.add(enter); },
-                [this] { ++settingsSaved; },
-                nullptr,
-                [this](const juce::String& id) { deleted.add(id); },
-                [this] { ++storesRequested; }};
-    }
-
     bool perform(juce::CommandID id) { return content->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
 
     void TearDown() override {
@@ -177,24 +148,7 @@ protected:
         ui::deleteApplicationCommandManager();
     }
 
-    juce::ScopedJuceInitialiser_GUI juce;
-    support::cloud::FakeCloudAccount account;
-    support::cloud::FakeAccountPreferences preferences;
-    uitest::FakeDialogServices dialogServices;
-    uitest::FakeSettingsPageModel settingsModel;
-    NoChooser chooser;
-    model::ProductStateList productStates;
-    ui::editor::testing::FakeEditorHost host;
-    ui::editor::EditorModel editorModel{productStates, host};
-    ui::editor::EditorLayoutModel editorLayout{editorModel};
-    librarian::PaneLayoutSettings paneLayout;
-    bool connected = false;
-    bool commandProtocol = false;
-    juce::Array<bool> boardModeSent;
-    int settingsSaved = 0;
-    juce::StringArray deleted;
-    int storesRequested = 0;
-    std::unique_ptr<MainContentComponent> content = std::make_unique<MainContentComponent>(services());
+    std::unique_ptr<MainContentComponent> content = std::make_unique<MainContentComponent>(contentServices());
 };
 
 TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {

@@ -62,7 +62,7 @@ TEST_F(AppControllerTest, BoardActionsPostOnlyWhatWasDone) {
     EXPECT_EQ(swapped->firstPosition, 0);
     EXPECT_EQ(swapped->secondPosition, 1);
     const auto moved = events.lastPosted<model::BoardMovedMessage>();
-    EXPECT_EQ(moved->toPosition, 126);
+    EXPECT_EQ(moved->secondPosition, 126);
     EXPECT_EQ(events.lastPosted<model::BoardRenamedMessage>()->newName, "Live");
     EXPECT_EQ(model->getBoard(1)->name, "Live");
     EXPECT_EQ(model->getBoard(126)->id, "Board 2");

@@ -53,8 +53,8 @@ protected:
     // product: the new assignment of every board whose position changed.
     void sendMovedBoards(const model::BoardMovedMessage& moved) {
         std::vector<AssignedSonocraft> assignments;
-        const int lo = std::min<int>(moved.fromPosition, moved.toPosition);
-        const int hi = std::max<int>(moved.fromPosition, moved.toPosition);
+        const int lo = std::min<int>(moved.firstPosition, moved.secondPosition);
+        const int hi = std::max<int>(moved.firstPosition, moved.secondPosition);
         for (int b = lo; b <= hi; ++b)
             for (int k = 0; k < model->getSlotsPerBoard(); ++k)
                 assignments.emplace_back(static_cast<uint32_t>(b + 1), static_cast<uint32_t>(k),

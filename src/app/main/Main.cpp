@@ -219,7 +219,9 @@ private:
                 [&appModel] { appModel.saveSettingsIfNeeded(); },
                 editorTabs.get(),
                 [this](const juce::String& id) { core->getController().deleteUserSonocraft(id); },
-                [this] { core->getController().storeSonocraftToDeviceFromDetailView(); }};
+                [this] { core->getController().storeSonocraftToDeviceFromDetailView(); },
+                &appModel,
+                &core->getController()};
     }
 
     // The look-and-feel outlives every component that draws with it.

@@ -1,25 +1,16 @@
 #pragma once
 
-#include "device/events/DeviceLinkMessage.h"
-
-#include <cstdint>
+#include "model/events/BoardPositionsMessage.h"
 
 namespace model {
 
-// A board of the current product moved to another position.
-class BoardMovedMessage : public device::DeviceLinkMessage {
+// A board of the current product moved from the first position to the second.
+class BoardMovedMessage : public BoardPositionsMessage {
 public:
     static constexpr int kType = 68;
 
-    BoardMovedMessage(juce::String boardId_, uint8_t fromPosition_, uint8_t toPosition_)
-        : DeviceLinkMessage(kType, "BoardMovedMessage"),
-          boardId(std::move(boardId_)),
-          fromPosition(fromPosition_),
-          toPosition(toPosition_) {}
-
-    const juce::String boardId;
-    const uint8_t fromPosition;
-    const uint8_t toPosition;
+    BoardMovedMessage(juce::String boardId_, uint8_t from, uint8_t to)
+        : BoardPositionsMessage(kType, "BoardMovedMessage", std::move(boardId_), from, to) {}
 };
 
 }  // namespace model

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ButtonDialog.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ContentDialogFlow.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "ui/dialogs/TemplateSaveDialog.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/dialogs/NameValidation.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/pages/ApplicationCommandManager.h"

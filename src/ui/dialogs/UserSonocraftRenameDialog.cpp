@@ -1,6 +1,6 @@
 #include "ui/dialogs/UserSonocraftRenameDialog.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ZaziredAriveFixXmlSonocraftSaveDialog.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/dialogs/ExportSpecialCharacters.h"
 #include "ui/dialogs/NameValidation.h"
 #include "ui/lookandfeel/EmbeddedResources.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ZaziredAriveNewXmlSonocraftSaveDialog.h"
 
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/dialogs/ExportSpecialCharacters.h"
 #include "ui/dialogs/InputDialog.h"
 #include "ui/dialogs/NameValidation.h"

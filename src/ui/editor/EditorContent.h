@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PedalSwitchState.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/EditorTabFactoryIf.h"
 #include "ui/editor/ParameterViews.h"
@@ -34,8 +35,8 @@ public:
     static constexpr const char* kSavedCaption = "SonoCraft saved successfully";
     static constexpr const char* kFailedCaption = "SonoCraft not saved";
 
-    static constexpr juce::CommandID kShowUserSonocraftStoreDialog = 0x201020;
-    static constexpr juce::CommandID kShowTemplateSaveDialog = 0x201060;
+    static constexpr juce::CommandID kShowUserSonocraftStoreDialog = ui::commands::showUserSonocraftStoreDialog;
+    static constexpr juce::CommandID kShowTemplateSaveDialog = ui::commands::showTemplateSaveDialog;
 
     struct Layout {
         juce::Rectangle<int> tabs, title, saveButton, optionalWindow, mappingArea;

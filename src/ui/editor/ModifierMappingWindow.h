@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "ui/editor/ModifierMapping.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,8 +13,9 @@ namespace ui::editor {
 // The records belong to the view and outlive the window.
 class ModifierMappingWindow : public juce::Component {
 public:
-    static constexpr juce::CommandID kModifierValuesHasChanged = 0x200000;
-    static constexpr juce::CommandID kRefreshUiForModifierControlledParameters = 0x200020;
+    static constexpr juce::CommandID kModifierValuesHasChanged = ui::commands::modifierValuesHasChanged;
+    static constexpr juce::CommandID kRefreshUiForModifierControlledParameters =
+        ui::commands::refreshUiForModifierControlledParameters;
 
     explicit ModifierMappingWindow(juce::Array<ModifierMapping>* mappings);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "ui/editor/ModifierMapping.h"
 #include "ui/editor/ModifierMappingWindow.h"
 #include "ui/editor/ModifierModelIf.h"
@@ -17,8 +18,9 @@ class ModifierView : public juce::Component,
                      public juce::Label::Listener,
                      public juce::ComboBox::Listener {
 public:
-    static constexpr juce::CommandID kModifierValuesHasChanged = 0x200000;
-    static constexpr juce::CommandID kModifierControlledParameterHasChanged = 0x200010;
+    static constexpr juce::CommandID kModifierValuesHasChanged = ui::commands::modifierValuesHasChanged;
+    static constexpr juce::CommandID kModifierControlledParameterHasChanged =
+        ui::commands::modifierControlledParameterHasChanged;
     static constexpr int kCurveRadioGroup = 42;
     static constexpr int kModifierRadioGroup = 17185;
 

@@ -2,6 +2,7 @@
 
 #include "ui/librarian/GetStartedGuides.h"
 #include "ui/librarian/LibrarianHostIf.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/librarian/ResultListOwnerIf.h"
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
@@ -21,20 +22,20 @@ namespace librarian {
 class Librarian : public juce::Component, public ResultListOwnerIf {
 public:
     enum Command : int {
-        userButtonPressed = 0x300000,
-        libraryButtonPressed = 0x300010,
-        favoritesButtonPressed = 0x300020,
-        boardsButtonPressed = 0x300025,
-        templatesButtonPressed = 0x300030,
-        hideTheEditor = 0x100066,
-        enterBoardMode = 0x200340,
-        leaveBoardMode = 0x200341,
-        settingsButtonPressed = 0x500000,
-        deleteUserSonoCraft = 0x200260,
-        showUserSonocraftRenameDialog = 0x201030,
-        showUserSonocraftDeleteDialog = 0x201040,
-        showUserSonocraftCopyDialog = 0x201050,
-        boardRenameDialog = 0x201090,
+        userButtonPressed = ui::commands::userButtonPressed,
+        libraryButtonPressed = ui::commands::libraryButtonPressed,
+        favoritesButtonPressed = ui::commands::favoritesButtonPressed,
+        boardsButtonPressed = ui::commands::boardsButtonPressed,
+        templatesButtonPressed = ui::commands::templatesButtonPressed,
+        hideTheEditor = ui::commands::hideTheEditor,
+        enterBoardMode = ui::commands::enterBoardMode,
+        leaveBoardMode = ui::commands::leaveBoardMode,
+        settingsButtonPressed = ui::commands::settingsButtonPressed,
+        deleteUserSonoCraft = ui::commands::deleteUserSonoCraft,
+        showUserSonocraftRenameDialog = ui::commands::showUserSonocraftRenameDialog,
+        showUserSonocraftDeleteDialog = ui::commands::showUserSonocraftDeleteDialog,
+        showUserSonocraftCopyDialog = ui::commands::showUserSonocraftCopyDialog,
+        boardRenameDialog = ui::commands::boardRenameDialog,
     };
     enum Tab : int { userTab = 0, libraryTab = 1, templatesTab = 2, favoritesTab = 3, boardsTab = 4 };
 

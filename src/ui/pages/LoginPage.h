@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "cloud/CloudAccountIf.h"
 #include "ui/pages/RedButton.h"
 #include "ui/pages/WhiteButton.h"
@@ -15,7 +16,7 @@ namespace ui {
 // component (show, setStatusText, clearFields). Message thread only.
 class LoginPage : public juce::Component {
 public:
-    static constexpr juce::CommandID kNoLoginCommand = 0x100055;
+    static constexpr juce::CommandID kNoLoginCommand = commands::noLogin;
 
     // Where each control goes for a page of the given size.
     struct Layout {

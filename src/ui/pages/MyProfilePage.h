@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "cloud/CloudAccountIf.h"
 #include "ui/pages/CustomTextButton.h"
 
@@ -14,7 +15,7 @@ namespace ui {
 // Message thread only.
 class MyProfilePage : public juce::Component {
 public:
-    static constexpr juce::CommandID kMyProfileDoneCommand = 0x500110;
+    static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
 
     // Where each control goes for a page of the given size; rows run top to
     // bottom, 10 pixels apart.

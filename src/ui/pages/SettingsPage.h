@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 #include "ui/pages/RadioButton.h"
 #include "ui/pages/SettingsPageModelIf.h"
@@ -16,9 +17,9 @@ class SettingsPageScrollable;
 // stores only the filters; every other action is an application command.
 class SettingsPage : public juce::Component {
 public:
-    static constexpr juce::CommandID kShowDownloadSonocraftsDialog = 0x201170;
-    static constexpr juce::CommandID kShowDownloadBetaContentDialog = 0x500020;
-    static constexpr juce::CommandID kShowCleanDBContentDialog = 0x500030;
+    static constexpr juce::CommandID kShowDownloadSonocraftsDialog = commands::showDownloadSonocraftsDialog;
+    static constexpr juce::CommandID kShowDownloadBetaContentDialog = commands::showDownloadBetaContentDialog;
+    static constexpr juce::CommandID kShowCleanDBContentDialog = commands::showCleanDBContentDialog;
     static constexpr const char* kEditorHelpAddress = "https://www.sonocraft.invalid/tutorials";
     static constexpr int kFirstTop = 5;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/CommandIds.h"
 #include "ui/pages/CustomTextButton.h"
 #include "ui/pages/SettingsPage.h"
 
@@ -9,7 +10,7 @@ namespace ui {
 // "Settings" and "OK", and a viewport that scrolls the settings page.
 class SettingsPageScrollable : public juce::Component {
 public:
-    static constexpr juce::CommandID kSettingsDoneCommand = 0x500010;
+    static constexpr juce::CommandID kSettingsDoneCommand = commands::settingsDone;
     static constexpr int kTitleHeight = 54;
 
     explicit SettingsPageScrollable(SettingsPageModelIf& model);

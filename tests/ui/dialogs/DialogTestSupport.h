@@ -2,7 +2,7 @@
 
 #include "ui/ComponentRendering.h"
 #include "ui/FakeDialogServices.h"
-#include "ui/dialogs/DialogCommands.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/dialogs/DialogQueue.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/ApplicationCommandManager.h"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/MainContentComponent.h"
+#include "cloud/FakeCloudAccount.h"
+#include "ui/FakeDialogServices.h"
+#include "ui/FakeEditorHost.h"
+#include "ui/FakeSettingsPageModel.h"
+
+namespace uitest {
+
+// The neighbours of a main content component: fake account, dialogs and
+// settings, an editor over product states of its own, and switches for the
+// pedal's state; what the component sends back is recorded.
+class MainContentFakes {
+public:
+    class NoChooser : public ui::DirectoryChooserIf {
+    public:
+        void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
+    };
+
+    app::MainContentComponent::Services contentServices() {
+        return {account,
+                preferences,
+                dialogServices,
+                settingsModel,
+                chooser,
+                editorModel,
+                editorLayout,
+                paneLayout,
+                ui::editor::makeMessageLoopTimerFactory(),
+                [this] { return connected; },
+                [this] { return commandProtocol; },
+                [] { return juce::String("selected"); },
+                [] { return juce::String("Selected name"); },
+                [this](bool enter) { boardModeSent.add(enter); },
+                [this] { ++settingsSaved; },
+                nullptr,
+                [this](const juce::String& id) { deleted.add(id); },
+                [this] { ++storesRequested; }};
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    support::cloud::FakeCloudAccount account;
+    support::cloud::FakeAccountPreferences preferences;
+    FakeDialogServices dialogServices;
+    FakeSettingsPageModel settingsModel;
+    NoChooser chooser;
+    model::ProductStateList editorProductStates;
+    ui::editor::testing::FakeEditorHost host;
+    ui::editor::EditorModel editorModel{editorProductStates, host};
+    ui::editor::EditorLayoutModel editorLayout{editorModel};
+    librarian::PaneLayoutSettings paneLayout;
+    bool connected = false;
+    bool commandProtocol = false;
+    juce::Array<bool> boardModeSent;
+    int settingsSaved = 0;
+    juce::StringArray deleted;
+    int storesRequested = 0;
+};
+
+}  // namespace uitest

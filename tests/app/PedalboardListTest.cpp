@@ -1,0 +1,135 @@
+#include "ApplicationCoreFixture.h"
+#include "MainContentFakes.h"
+#include "app/AppCommands.h"
+#include "app/BrowseEvents.h"
+#include "model/ProductBoards.h"
+#include "simulation/SimulatedPedalboardDevice.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real main content over an application core with a simulated pedalboard
+// plugged in: the boards tab of the library lists the pedal's boards, and a
+// board dragged in the list goes through the application's controller.
+class PedalboardListTest : public ApplicationCoreFixture, protected uitest::MainContentFakes {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pedalboard.isReady());
+        // The pedalboard's shape: fourteen boards of six slots, listed as seven A/B rows.
+        prepareStates = [](model::ProductStateList& states) {
+            auto* state = states.getState(states.indexOfProduct(kProductId));
+            state->slotsPerBoard = 6;
+            model::ProductBoards(*state).setBoardCount(14);
+        };
+        pedalboard.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        // The boards as the pedal's board list describes them.
+        for (int board = 0; board < 14; ++board)
+            appModel->setAssignedSonocrafts("Board name " + juce::String(board),
+                                            juce::StringArray("", "", "", "", "", ""), board);
+        ASSERT_EQ(modelBoard(13), "Board 13");
+
+        auto services = contentServices();
+        services.model = appModel.get();
+        services.controller = &core->getController();
+        services.isProductConnected = [this] { return appModel->isConnected(); };
+        services.usesCommandProtocol = [this] { return appModel->connectedProductUsesCommandProtocol(); };
+        window = std::make_unique<app::MainContentComponent>(std::move(services));
+        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
+        events = std::make_unique<app::BrowseEvents>(*core, *appModel);
+        librarian::LibraryBrowseState::Services browsing;
+        browsing.storage = &appModel->getStorage();
+        browsing.model = source.get();
+        browsing.paneLayout = &paneLayout;
+        browsing.events = events.get();
+        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
+        window->attachLibrary(*browseState, *appModel);
+        window->setSize(1023, 768);
+        browseState->updateConnectedOnlyLists();
+        window->onContentReady();
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::boardsButtonPressed));
+        ASSERT_EQ(list().getContentType(), librarian::contentTypes::kBoardsList);
+    }
+
+    void TearDown() override {
+        window.reset();
+        ui::deleteApplicationCommandManager();
+        browseState.reset();
+        core.reset();
+    }
+
+    librarian::SearchResultsList& list() { return window->getLibraryPane()->getResultList(); }
+    juce::String listedBoard(int row) { return list().getRow(row)[librarian::keys::boardId].toString(); }
+    juce::String modelBoard(int index) { return appModel->getBoard(index)->id; }
+    void drop(int sourceRow, int targetRow, const juce::String& targetBoardId) {
+        list().boardDropped(sourceRow, targetRow, librarian::contentTypes::kBoardsList, listedBoard(sourceRow),
+                            targetBoardId);
+    }
+
+    static constexpr int kProductId = 258;
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kProductId};
+    std::unique_ptr<app::MainContentComponent> window;
+    std::unique_ptr<librarian::AppModelBrowseSource> source;
+    std::unique_ptr<app::BrowseEvents> events;
+    std::unique_ptr<librarian::LibraryBrowseState> browseState;
+};
+
+TEST_F(PedalboardListTest, ABoardDroppedOnAnotherMovesThereOnThePedalAndInTheList) {
+    const juce::String first = modelBoard(0), second = modelBoard(1), third = modelBoard(2);
+    ASSERT_EQ(listedBoard(0), first);
+    const int requestsBefore = pedalboard.countReceived(1004);
+
+    drop(0, 2, third);
+    EXPECT_EQ(modelBoard(0), second);
+    EXPECT_EQ(modelBoard(1), third);
+    EXPECT_EQ(modelBoard(2), first);
+    EXPECT_EQ(listedBoard(0), second);  // the list shows the new order at once
+    EXPECT_EQ(listedBoard(2), first);
+    // The pedal learns the boards between the two places in one request.
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(1004) > requestsBefore; }));
+    EXPECT_EQ(pedalboard.countReceived(1004), requestsBefore + 1);
+}
+
+TEST_F(PedalboardListTest, ABoardDroppedBetweenRowsSwapsAndAMismatchedDragChangesNothing) {
+    const juce::String first = modelBoard(0), second = modelBoard(1);
+    drop(0, 1, {});
+    EXPECT_EQ(modelBoard(0), second);
+    EXPECT_EQ(modelBoard(1), first);
+    EXPECT_EQ(listedBoard(0), second);
+    EXPECT_EQ(listedBoard(1), first);
+
+    // A dragged id that is not the board at the source row is refused.
+    window->moveBoard(first, 0, 2);
+    window->swapBoards("no such board", 1, 2);
+    EXPECT_EQ(modelBoard(0), second);
+    EXPECT_EQ(modelBoard(1), first);
+}
+
+TEST_F(PedalboardListTest, PresetCommandsActOnWhatTheirDialogsHold) {
+    juce::String id;
+    core->getController().saveUserSonocraft("Mine", id);
+    ASSERT_TRUE(id.isNotEmpty());
+    const int savedBefore = content.count("onUserSonocraftSaved " + id);
+
+    auto* save = dynamic_cast<ui::TemplateSaveDialog*>(window->getDialogOf(app::commands::showTemplateSaveDialog));
+    ASSERT_NE(save, nullptr);
+    save->name = {};
+    EXPECT_TRUE(ui::invokeApplicationCommand(app::commands::storeUserSonoCraft));  // no name: nothing stored
+    EXPECT_EQ(content.count("onUserSonocraftSaved " + id), savedBefore);
+
+    auto* rename =
+        dynamic_cast<ui::UserSonocraftRenameDialog*>(window->getDialogOf(app::commands::showUserSonocraftRenameDialog));
+    ASSERT_NE(rename, nullptr);
+    rename->sonocraftKey = id;
+    rename->newName = "Renamed";
+    EXPECT_TRUE(ui::invokeApplicationCommand(app::commands::renameUserSonoCraft));
+    EXPECT_EQ(appModel->getStorage().getSonocraftById(id)->name, "Renamed");
+}
+
+}  // namespace

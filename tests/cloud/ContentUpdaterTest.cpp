@@ -3,6 +3,9 @@
 #include "app/analytics/UsageLogIf.h"
 #include "cloud/content/ContentXml.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using cloudtest::ContentUpdaterFixture;
@@ -108,6 +111,33 @@ TEST_F(ContentUpdaterTest, AnImageFolderWithFilesSkipsTheUnpacking) {
     ASSERT_TRUE(imageFolder().getChildFile("existing.png").replaceWithText("x"));
     EXPECT_FALSE(updater->prepareForFirstUse(nullptr));
     EXPECT_TRUE(updater->isInitialised());
+}
+
+// The pictures the executable carries reach the image folder on a first
+// start; an entry named to climb out of the folder does not land.
+TEST_F(ContentUpdaterTest, AFirstStartUnpacksTheCarriedImageArchives) {
+    const auto zipOf = [](const std::vector<std::pair<juce::String, juce::String>>& entries) {
+        juce::ZipFile::Builder builder;
+        for (const auto& [name, text] : entries)
+            builder.addEntry(new juce::MemoryInputStream(text.toRawUTF8(), text.getNumBytesAsUTF8(), true), 0, name,
+                             juce::Time());
+        juce::MemoryOutputStream out;
+        EXPECT_TRUE(builder.writeToStream(out, nullptr));
+        return out.getMemoryBlock();
+    };
+    storage::FakeResources carried;
+    carried.add("zip_img1_zip", zipOf({{"a.png", "first"}}));
+    carried.add("zip_img2_zip", zipOf({{"b.png", "second"}, {"../outside.png", "escape"}}));
+
+    cloud::ContentUpdater::Services withPictures;
+    withPictures.resources = &carried;
+    cloud::ContentUpdater first(*settings, withPictures);
+    first.setDatabase(database.get());
+    EXPECT_TRUE(first.prepareForFirstUse(nullptr));
+
+    EXPECT_EQ(imageFolder().getChildFile("a.png").loadFileAsString(), "first");
+    EXPECT_EQ(imageFolder().getChildFile("b.png").loadFileAsString(), "second");
+    EXPECT_FALSE(imageFolder().getSiblingFile("outside.png").exists());
 }
 
 TEST_F(ContentUpdaterTest, UnchangedPackagesLeaveNoTempFilesAndReportNoChange) {

@@ -45,14 +45,28 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
     cache.setDatabase(&storage.getDBal());
     ASSERT_TRUE(cache.reloadAll());
 
-    for (const auto cmsId : catalogueContentProducts())
-        EXPECT_NE(cache.getProduct(cmsId), nullptr) << cmsId;
+    // The lists show the pictures the executable carries from the first start on.
+    const auto pictureSources = juce::File(SONOCRAFT_CONTENT_FOLDER).getSiblingFile("images").getChildFile("content");
+    const auto carried = [&](const juce::String& name) {
+        return name.isNotEmpty() && pictureSources.getChildFile(name + ".svg").existsAsFile();
+    };
+    for (const auto cmsId : catalogueContentProducts()) {
+        const auto product = cache.getProduct(cmsId);
+        ASSERT_NE(product, nullptr) << cmsId;
+        EXPECT_TRUE(carried(product->locationImageProductListUpdate)) << cmsId;
+        EXPECT_TRUE(carried(product->locationImageProductPancakeListUpdate)) << cmsId;
+    }
 
     appdatabase::ArtistList artists;
     ASSERT_TRUE(storage.getArtists(artists));
     EXPECT_GE(artists.size(), 12);
-    for (const auto* artist : artists)
+    for (const auto* artist : artists) {
         EXPECT_TRUE(artist->name.isNotEmpty());
+        const auto cached = cache.getArtist(artist->creatorId);
+        ASSERT_NE(cached, nullptr) << artist->creatorId;
+        if (cached->urlImageMain.isNotEmpty())
+            EXPECT_TRUE(carried(cached->locationImageMain)) << artist->creatorId;
+    }
 
     appdatabase::SonocraftList presets;
     ASSERT_TRUE(storage.getAllSonocrafts(presets));

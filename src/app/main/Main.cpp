@@ -13,6 +13,7 @@
 #include "app/settings/DirectoryCorrector.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/ContentFolders.h"
+#include "appdatabase/storage/ResourceProviderChain.h"
 #include "cloud/CloudUserAccount.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "device/services/JuceMessageThread.h"
@@ -26,6 +27,7 @@
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
+#include "ui/lookandfeel/EmbeddedResourceProvider.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -104,7 +106,7 @@ public:
         model::AppModel::Options options;
         options.dataFolder = dataFolder;
         options.messageThread = &messageThread;
-        options.resources = &shippedLibrary;
+        options.resources = &resources;
         options.usageLog = &usageLog;
         cloudAccount = std::make_unique<cloud::CloudUserAccount>();
         options.userAccount = cloudAccount.get();  // the creator of new presets
@@ -115,7 +117,7 @@ public:
         analytics->start();
 
         // The content services announce the content once they have prepared it.
-        contentServices = std::make_unique<app::ContentServicesHost>(*model, messageThread, &usageLog, &shippedLibrary);
+        contentServices = std::make_unique<app::ContentServicesHost>(*model, messageThread, &usageLog, &resources);
         core = std::make_unique<app::ApplicationCore>(
             app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, false, {}});
         contentServices->setListener(&core->getContentServiceEvents());
@@ -228,6 +230,9 @@ private:
     ui::qz_LookAndFeel lookAndFeel;
     device::JuceMessageThread messageThread;
     cloud::ShippedLibraryResources shippedLibrary;
+    ui::EmbeddedResourceProvider embeddedPictures;
+    // The shipped database, then the image archives a first start unpacks.
+    appdatabase::ResourceProviderChain resources{{&shippedLibrary, &embeddedPictures}};
     std::unique_ptr<app::PedalPorts> pedalPorts;
     DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;

@@ -49,7 +49,8 @@ bool ContentPackageImport::importFolder(const juce::File& folder, ContentCache& 
 }
 
 bool ContentPackageImport::buildDatabase(const juce::File& folder, const juce::File& target, const juce::String& key,
-                                         appdatabase::PresetValidatorIf& validator) {
+                                         appdatabase::PresetValidatorIf& validator,
+                                         const ContentPictures::Store& carriedPictures) {
     if (target.exists() && !target.deleteFile())
         return false;
     if (!target.getParentDirectory().createDirectory() || !appdatabase::ContentSchema::createFile(target, key))
@@ -65,6 +66,12 @@ bool ContentPackageImport::buildDatabase(const juce::File& folder, const juce::F
         ContentCache cache(validation);
         cache.setDatabase(&database);
         imported = importFolder(folder, cache, true, nullptr);
+        if (imported && carriedPictures != nullptr) {
+            // Every record counts as fetched below; one whose picture is not
+            // carried shows none until the service changes it.
+            ContentPictures::Changes linked;
+            ContentPictures::link(database, {carriedPictures, {}, {}}, linked);
+        }
         appdatabase::DatabaseMaintenance::insertLocalArtist(database);
     }
     return imported && appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(target, key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/content/ContentCache.h"
+#include "cloud/content/ContentPictures.h"
 
 namespace cloud {
 
@@ -17,9 +18,12 @@ public:
 
     // A new content database at target (an existing file is replaced), keyed
     // with key, holding everything of the folder that validates, the local
-    // artist, every image counted as fetched: the database the program ships.
+    // artist and every image counted as fetched: the database the program
+    // ships. The pictures the program carries (carriedPictures, may be empty)
+    // are linked to their records.
     static bool buildDatabase(const juce::File& folder, const juce::File& target, const juce::String& key,
-                              appdatabase::PresetValidatorIf& validator);
+                              appdatabase::PresetValidatorIf& validator,
+                              const ContentPictures::Store& carriedPictures = {});
 };
 
 }  // namespace cloud

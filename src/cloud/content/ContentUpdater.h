@@ -132,8 +132,6 @@ public:
 private:
     static bool shouldStop(const juce::Thread* thread) { return thread != nullptr && thread->threadShouldExit(); }
     static void advance(device::ProgressReceiver* progress, const juce::String& text);
-    bool downloadImagePair(const juce::String& firstUrl, const juce::String& secondUrl, juce::String& firstName,
-                           juce::String& secondName, bool onlyMissing);
     void runFixUps();
     void setOnline(bool online);
     void clearTempFiles() const;

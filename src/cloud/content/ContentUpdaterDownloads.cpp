@@ -5,6 +5,7 @@
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/ImageFileName.h"
 #include "appdatabase/storage/OutsideImageDecoder.h"
+#include "cloud/content/ContentPictures.h"
 #include "cloud/content/ContentUpdater.h"
 #include "cloud/content/ContentXml.h"
 
@@ -213,111 +214,43 @@ bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localN
     return true;
 }
 
-bool ContentUpdater::downloadImagePair(const juce::String& firstUrl, const juce::String& secondUrl,
-                                       juce::String& firstName, juce::String& secondName, bool onlyMissing) {
-    // Both are attempted, so a later run finds at least one of them in place.
-    const bool first = downloadImage(firstUrl, firstName, onlyMissing);
-    const bool second = downloadImage(secondUrl, secondName, onlyMissing);
-    return first && second;
-}
-
 bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
                                            device::ProgressReceiver* progress) {
     if (services.database == nullptr)
         return false;
-    auto& database = *services.database;
-    bool failed = false;
-    bool artistsChanged = false, productsChanged = false, effectsChanged = false;
-    bool productTypesChanged = false, selectTypesChanged = false;
-    const auto imagePackage = [](int number) {
-        return "Downloading image package " + juce::String(number) + " of " + juce::String(kImagePackageCount) + "...";
+    ContentPictures::Run run;
+    run.store = [&](const juce::String& url, juce::String& localName) {
+        return downloadImage(url, localName, onlyMissing);
     };
-
-    advance(progress, imagePackage(1));
-    appdatabase::ArtistList artists;
-    database.artistsNeedingGraphics.execute(artists);
-    for (const auto* artist : artists) {
-        juce::String location;
-        if (downloadImage(artist->urlImageMain, location, onlyMissing) &&
-            database.artistsGraphicsUpdated.execute(artist->creatorId, location))
-            artistsChanged = true;
-        else
-            failed = true;
-    }
+    run.shouldStop = [thread] { return shouldStop(thread); };
+    run.startPackage = [progress](int number) {
+        advance(progress, "Downloading image package " + juce::String(number) + " of " +
+                              juce::String(kImagePackageCount) + "...");
+    };
+    ContentPictures::Changes changes;
+    const bool stored = ContentPictures::link(*services.database, run, changes);
     if (shouldStop(thread))
         return false;
-
-    advance(progress, imagePackage(2));
-    appdatabase::ProductList products;
-    database.productsNeedingGraphics.execute(products);
-    for (const auto* product : products) {
-        juce::String pancakeList, list;
-        if (downloadImagePair(product->urlImageProductPancakeListUpdate, product->urlImageProductListUpdate,
-                              pancakeList, list, onlyMissing) &&
-            database.productsGraphicsUpdated.execute(product->cmsId, pancakeList, list))
-            productsChanged = true;
-        else
-            failed = true;
-    }
-    if (shouldStop(thread))
-        return false;
-
-    advance(progress, imagePackage(3));
-    appdatabase::EffectList effects;
-    database.effectsNeedingGraphics.execute(effects);
-    for (const auto* effect : effects) {
-        juce::String icon, pancakeIcon;
-        // The circle, icon and beam-button pictures are no longer used.
-        if (downloadImagePair(effect->urlImageEffectIconUpdate, effect->urlImagePancakeEffectIconUpdate, icon,
-                              pancakeIcon, onlyMissing) &&
-            database.effectsGraphicsUpdated.execute(
-                effect->cmsId, juce::StringArray(juce::String(), juce::String(), juce::String(), icon, pancakeIcon)))
-            effectsChanged = true;
-        else
-            failed = true;
-    }
-    if (shouldStop(thread))
-        return false;
-
-    appdatabase::ProductTypeList productTypes;
-    database.productTypesNeedingGraphics.execute(productTypes);
-    for (const auto* productType : productTypes)
-        database.productTypesGraphicsUpdated.execute(productType->cmsId, productType->beamButtonOverlay,
-                                                     productType->sendButtonOverlay);
-    productTypesChanged = !productTypes.isEmpty();
-    if (shouldStop(thread))
-        return false;
-
-    appdatabase::SelectTypeList selectTypes;
-    database.selectTypesNeedingGraphics.execute(selectTypes);
-    for (const auto* selectType : selectTypes) {
-        juce::String location;
-        if (downloadImage(selectType->urlImage, location, onlyMissing) &&
-            database.selectTypesGraphicsUpdated.execute(selectType->cmsId, location))
-            selectTypesChanged = true;
-        else
-            failed = true;
-    }
 
     {
         const juce::ScopedWriteLock writing(cache.getLock());
-        if (artistsChanged)
+        if (changes.artists)
             cache.reloadArtists();
-        if (productsChanged)
+        if (changes.products)
             cache.reloadProducts();
-        if (effectsChanged)
+        if (changes.effects)
             cache.reloadEffects();
-        if (selectTypesChanged)
+        if (changes.selectTypes)
             cache.reloadSelectTypes();
-        if (productTypesChanged)
+        if (changes.productTypes)
             cache.reloadProductTypes();
-        if (artistsChanged || productsChanged || effectsChanged || selectTypesChanged || productTypesChanged) {
+        if (changes.any()) {
             cache.rebuildProductEffects();
             cache.linkArtists();
             cache.linkProducts();
         }
     }
-    return !failed;
+    return stored;
 }
 
 bool ContentUpdater::reloadAllContent(const juce::Thread* thread, device::ProgressReceiver* progress) {

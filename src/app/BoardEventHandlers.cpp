@@ -7,6 +7,7 @@
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
+#include "framework/text/JsonText.h"
 #include "model/events/BoardMovedMessage.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/BoardSwappedMessage.h"
@@ -72,7 +73,7 @@ bool isProgramNumber(int number) {
 void BoardEventHandlers::parseBoardData(const juce::String& json) {
     auto& model = core.getModel();
     juce::var record;
-    if (juce::JSON::parse(json, record).failed() || record.getDynamicObject() == nullptr)
+    if (framework::text::JsonText::parse(json, record).failed() || record.getDynamicObject() == nullptr)
         return;
     const auto command = record.getProperty("Command", {}).toString();
     if (command == "ChainDirection") {

@@ -113,9 +113,13 @@ TEST_F(BoardEventHandlersTest, BoardRecordsThatFailTheirChecksCountButAreNotStor
     // An empty id removes the board at that position.
     core->handleMessage(device::AsyncDataReceivedMessage(boardRecord(0, 1, "", 2, R"(, "PCnum": 2)", slots)));
     EXPECT_EQ(boardId(2), "");
-    for (const char* ignored : {"not json", R"({"Command": "Other"})", "[]"})
+    // A number too long to read refuses the whole record.
+    const juce::String overlong = boardRecord(3, 5, "B9", 4, R"(, "PCnum": 4, "Hue": 123456789012345678901234)", slots);
+    for (const juce::String ignored :
+         {juce::String("not json"), juce::String(R"({"Command": "Other"})"), juce::String("[]"), overlong})
         core->handleMessage(device::AsyncDataReceivedMessage(ignored));
     clock.runPending();
+    EXPECT_NE(boardId(4), "B9");
     EXPECT_EQ(content.count("showBoardLoadProgress"), 1);
     EXPECT_EQ(content.count("refreshBoardsList"), 0);
 }

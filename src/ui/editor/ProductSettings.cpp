@@ -1,5 +1,6 @@
 #include "ui/editor/ProductSettings.h"
 
+#include "framework/text/JsonText.h"
 #include "ui/editor/ProductSettingsPages.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 
@@ -168,8 +169,8 @@ void ProductSettings::applySettingsJson(const juce::String& text) {
     const juce::ScopedLock lock(jsonLock);
     if (text.isEmpty())
         return;
-    const auto json = juce::JSON::parse(text);
-    if (!json.isObject())
+    juce::var json;
+    if (framework::text::JsonText::parse(text, json).failed() || !json.isObject())
         return;
     const auto command = json["Command"].toString();
     if (command == "LayoutReceived")

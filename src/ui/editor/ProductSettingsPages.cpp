@@ -1,5 +1,6 @@
 #include "ui/editor/ProductSettingsPages.h"
 
+#include "framework/text/JsonText.h"
 #include "ui/editor/ProductSettings.h"
 
 namespace ui::editor {
@@ -7,7 +8,8 @@ namespace ui::editor {
 namespace {
 
 bool isLayout(const juce::String& text) {
-    return juce::JSON::parse(text)["Command"].toString() == "LayoutReceived";
+    juce::var json;
+    return framework::text::JsonText::parse(text, json).wasOk() && json["Command"].toString() == "LayoutReceived";
 }
 
 }  // namespace

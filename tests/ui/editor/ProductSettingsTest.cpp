@@ -187,6 +187,13 @@ TEST_F(ProductSettingsTest, LayoutIsIgnoredForOtherProductsAndBadText) {
     EXPECT_TRUE(tab->getRows().isEmpty());
 }
 
+TEST_F(ProductSettingsTest, APageWithANumberTooLongToReadIsRefusedWhole) {
+    host.multiEffect = true;
+    auto tab = make();
+    tab->applySettingsJson(juce::String(kLayout).replace(R"("Id": 3)", R"("Id": 3, "Hue": 1234567890123456789012)"));
+    EXPECT_TRUE(tab->getRows().isEmpty());
+}
+
 TEST_F(ProductSettingsTest, ValuesAndIndexChangesReachTheirRow) {
     host.multiEffect = true;
     auto tab = make();

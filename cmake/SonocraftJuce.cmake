@@ -28,3 +28,11 @@ foreach(module juce_core juce_events juce_data_structures juce_graphics juce_gui
   target_include_directories(sonocraft_juce SYSTEM PUBLIC
     $<TARGET_PROPERTY:juce::${module},INTERFACE_INCLUDE_DIRECTORIES>)
 endforeach()
+
+# The sanitizer run of the application lets null-pointer-argument reports inside
+# JUCE go on, so that its suppressions file can name the known ones; every other
+# check, and all of our own code, still stops at the first report.
+option(SONOCRAFT_JUCE_RECOVERABLE_NONNULL "Sanitizer builds: JUCE's null-argument reports do not abort" OFF)
+if(SONOCRAFT_BUILD_FUZZERS AND SONOCRAFT_JUCE_RECOVERABLE_NONNULL)
+  target_compile_options(sonocraft_juce PRIVATE -fsanitize-recover=nonnull-attribute)
+endif()

@@ -13,16 +13,18 @@ build="$(realpath -m "$build")"
 app="$build/src/app/main/SonoCraft"
 
 if [[ "${SANITIZE_RUN_INSIDE:-}" != 1 ]]; then
-  # Same flags as the fuzz builds, so the shared compiler cache serves both.
+  # Same flags as the fuzz builds, so the shared compiler cache serves both (JUCE aside).
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" \
-    -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build" --parallel "${SANITIZE_JOBS:-4}" --target SonoCraft
+    -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF \
+    -DSONOCRAFT_JUCE_RECOVERABLE_NONNULL=ON >/dev/null
+  cmake --build "$build" --parallel "${SANITIZE_JOBS:-3}" --target SonoCraft
   SANITIZE_RUN_INSIDE=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$build"
 fi
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1"
+# Known reports inside JUCE are named in the suppressions file; any other report still fails the run.
+export UBSAN_OPTIONS="print_stacktrace=1:suppressions=$root/scripts/ubsan-juce.supp"
 logs="$(mktemp -d)"
 failures=0
 

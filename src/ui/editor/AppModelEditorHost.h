@@ -25,6 +25,9 @@ public:
         return appModel.setSettingValue(group, key, value);
     }
 
+    const model::TremoloLfoValues* getTremoloLfoValues() const override { return &appModel.getTremoloLfoValues(); }
+    const model::GainCurveStore* getGainCurves() const override { return &appModel.getGainCurves(); }
+
 private:
     model::AppModel& appModel;
 };

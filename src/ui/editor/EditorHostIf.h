@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/GainCurveStore.h"
+#include "model/TremoloLfoValues.h"
+
 #include <juce_core/juce_core.h>
 
 namespace ui::editor {
@@ -25,6 +28,10 @@ public:
     virtual bool getSettingValueIndex(const juce::String& group, const juce::String& key, int& value) const = 0;
     // False when the group is missing.
     virtual bool setSettingValue(const juce::String& group, const juce::String& key, int value) = 0;
+
+    // What the popup of a pressed knob draws; null: knobs show no popup.
+    virtual const model::TremoloLfoValues* getTremoloLfoValues() const { return nullptr; }
+    virtual const model::GainCurveStore* getGainCurves() const { return nullptr; }
 };
 
 }  // namespace ui::editor

@@ -1,5 +1,7 @@
 #include "ui/editor/ParameterControlComponentSlider.h"
 
+#include "ui/editor/SliderPopup.h"
+
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
@@ -93,6 +95,8 @@ void ParameterControlComponentSlider::valueChangedByUser() {
     const int v = (int)slider.getValue();
     showValue(v);
     const bool changed = model.setParameterValue(binding.section, binding.parameter, v);
+    if (sliderPopup != nullptr)
+        sliderPopup->showFor(*this);
     sendChangeMessage();
     if (changed)
         startPendingChange();
@@ -142,8 +146,18 @@ void ParameterControlComponentSlider::timerFired(int timerId) {
 }
 
 void ParameterControlComponentSlider::mouseDown(const juce::MouseEvent&) {
-    if (isEnabled())
-        grabKeyboardFocus();
+    if (!isEnabled())
+        return;
+    grabKeyboardFocus();
+    if (sliderPopup != nullptr) {
+        sliderPopup->showFor(*this);
+        sliderPopup->setVisible(true);
+    }
+}
+
+void ParameterControlComponentSlider::mouseUp(const juce::MouseEvent&) {
+    if (sliderPopup != nullptr)
+        sliderPopup->setVisible(false);
 }
 
 void ParameterControlComponentSlider::mouseDoubleClick(const juce::MouseEvent&) {

@@ -4,6 +4,8 @@
 
 namespace ui::editor {
 
+class SliderPopup;
+
 // A rotary knob with the parameter's name, its value (typed in after a double
 // click) and its unit. Model changes animate the knob every 25 ms in five
 // steps; arrow keys step it by one, page keys by a tenth of the range.
@@ -25,12 +27,16 @@ public:
                                     const juce::String& name);
     ~ParameterControlComponentSlider() override;
 
+    // The view's popup: shown while the knob is pressed, following its value.
+    void setSliderPopup(SliderPopup* popup) { sliderPopup = popup; }
+
     void valueChangedByUser() override;
     void updateFromModel() override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
     void mouseDown(const juce::MouseEvent& event) override;
+    void mouseUp(const juce::MouseEvent& event) override;
     void mouseDoubleClick(const juce::MouseEvent& event) override;
     void focusGained(FocusChangeType) override { repaint(); }
     void focusLost(FocusChangeType) override { repaint(); }
@@ -53,6 +59,7 @@ private:
     juce::Label unitLabel;
     juce::Slider slider;
     int animationStep = 0;
+    SliderPopup* sliderPopup = nullptr;
 };
 
 }  // namespace ui::editor

@@ -4,6 +4,7 @@
 #include "ui/editor/ParameterControlComponentOnOff.h"
 #include "ui/editor/ParameterControlComponentSlider.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
 namespace {
@@ -49,6 +50,8 @@ ParameterView::ParameterView(EditorModel& editorModel, EditorLayoutModel& layout
             controls.add(control.release());
         }
     }
+    if ((bool)group["ShouldShowSliderPopUp"])
+        createSliderPopup(intOr(group, "SliderPopupType", -1));
     updateSwitchedOffControls();
     updateModifierLinks();
 }
@@ -58,6 +61,19 @@ ParameterView::~ParameterView() {
         control->removeChangeListener(this);
 }
 
+void ParameterView::createSliderPopup(int popupType) {
+    const auto* lfoValues = model.getHost().getTremoloLfoValues();
+    const auto* gainCurves = model.getHost().getGainCurves();
+    if (lfoValues == nullptr || gainCurves == nullptr)
+        return;
+    sliderPopup = std::make_unique<SliderPopup>(popupType, *lfoValues, *gainCurves,
+                                                [] { invokeApplicationCommand(SliderPopup::kUpdateSpecialTabs); });
+    addChildComponent(*sliderPopup);  // above the viewport
+    for (auto* control : controls)
+        if (auto* knob = dynamic_cast<ParameterControlComponentSlider*>(control))
+            knob->setSliderPopup(sliderPopup.get());
+}
+
 juce::var ParameterView::readGroup() const {
     return juce::JSON::parse(layout.getControlGroupJson(section, subsection));
 }
@@ -65,6 +81,8 @@ juce::var ParameterView::readGroup() const {
 void ParameterView::resized() {
     if (getWidth() <= 0)
         return;
+    if (sliderPopup != nullptr)
+        sliderPopup->setBounds(0, 0, getWidth(), getHeight() / 2);
     const auto group = readGroup();
     const auto* elements = controlsOf(group);
     if (elements != nullptr && elements->size() == controls.size())

@@ -2,6 +2,7 @@
 
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/ParameterControlComponentBase.h"
+#include "ui/editor/SliderPopup.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -30,6 +31,8 @@ public:
     const juce::OwnedArray<ParameterControlComponentBase>& getControls() const { return controls; }
     juce::Viewport& getViewport() { return viewport; }
     juce::Component& getContent() { return content; }
+    // Shown while one of the view's knobs is pressed; null when the group has none.
+    SliderPopup* getSliderPopup() const { return sliderPopup.get(); }
 
     // A control for "Control type" t: 1 on/off, 2 drop-down, other knob (types
     // 3 to 5 are the same controls starting a new row).
@@ -40,11 +43,14 @@ public:
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
     juce::var readGroup() const;
+    void createSliderPopup(int popupType);
 
     EditorModel& model;
     EditorLayoutModel& layout;
     const int section;
     const int subsection;
+    // Outlives the knobs that point to it.
+    std::unique_ptr<SliderPopup> sliderPopup;
     juce::Viewport viewport;
     juce::Component content;
     juce::OwnedArray<ParameterControlComponentBase> controls;

@@ -11,6 +11,9 @@ namespace ui::editor {
 // knob is not in: the LFO waveforms (type 1) or the gain curves (type 2).
 class SliderPopup : public juce::Component {
 public:
+    // The application command that refreshes the editor's special tabs.
+    static constexpr juce::CommandID kUpdateSpecialTabs = 0x400080;
+
     // updateSpecialTabs: asks the application to refresh the editor's special tabs.
     SliderPopup(int popupType, const model::TremoloLfoValues& lfoValues, const model::GainCurveStore& gainCurves,
                 std::function<void()> updateSpecialTabs);

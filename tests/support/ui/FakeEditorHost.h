@@ -28,6 +28,8 @@ public:
         settings[{group, key}] = value;
         return true;
     }
+    const model::TremoloLfoValues* getTremoloLfoValues() const override { return lfoValues; }
+    const model::GainCurveStore* getGainCurves() const override { return gainCurves; }
 
     juce::String selectedName;
     bool selectedIsUser = false;
@@ -36,6 +38,8 @@ public:
     bool hasDipSwitches = false;
     bool hasExpressionPedal = false;
     std::map<std::pair<juce::String, juce::String>, int> settings;
+    const model::TremoloLfoValues* lfoValues = nullptr;
+    const model::GainCurveStore* gainCurves = nullptr;
 };
 
 }  // namespace ui::editor::testing

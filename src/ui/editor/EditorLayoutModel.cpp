@@ -89,15 +89,15 @@ void EditorLayoutModel::appendSpecialTabs(juce::Array<juce::var>& tabs) const {
         switch (model.getSpecialTabKind(i)) {
             case 0:
                 setProperty(tab, "Tab name", "WAVEFORM");
-                setProperty(tab, "Tab type", "Special tab: waveform");
+                setProperty(tab, "Tab type", kWaveformTab);
                 break;
             case 2:
                 setProperty(tab, "Tab name", "EXPRESSION PEDAL");
-                setProperty(tab, "Tab type", "Special tab: expression pedal mappings");
+                setProperty(tab, "Tab type", kExpressionPedalMappingsTab);
                 break;
             case 3:
                 setProperty(tab, "Tab name", "GAIN RESPONSE");
-                setProperty(tab, "Tab type", "Special tab: compressor gainresponse");
+                setProperty(tab, "Tab type", kGainResponseTab);
                 break;
             default:
                 break;

@@ -20,6 +20,10 @@ public:
     static constexpr int kWideCellWidth = 268;
     static constexpr int kWideCellHeight = 68;
     static constexpr int kMaximumContentWidth = 635;
+    // "Tab type" of the special tabs.
+    static constexpr const char* kWaveformTab = "Special tab: waveform";
+    static constexpr const char* kExpressionPedalMappingsTab = "Special tab: expression pedal mappings";
+    static constexpr const char* kGainResponseTab = "Special tab: compressor gainresponse";
 
     struct ControlPlacement {
         int controlType = 0;

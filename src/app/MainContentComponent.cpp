@@ -462,9 +462,33 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     }
 }
 
+void MainContentComponent::keepSettingsPagesOfConnectedProduct() {
+    if (services.settingsPages == nullptr || services.model == nullptr || !services.model->isConnected())
+        return;
+    const int productId = services.model->getConnectedProductId();
+    if (productId != settingsPagesProductId)
+        services.settingsPages->clear();
+    settingsPagesProductId = productId;
+}
+
+void MainContentComponent::applyProductSettingsJson(const juce::String& text) {
+    keepSettingsPagesOfConnectedProduct();
+    if (services.settingsPages != nullptr)
+        services.settingsPages->record(text);
+    editor.applyProductSettingsJson(text);
+}
+
+void MainContentComponent::showExpressionPedalMappings() {
+    if (services.model != nullptr)
+        editor.showExpressionPedalMappings(services.model->getSwitchState());
+}
+
 bool MainContentComponent::performListCommand(juce::CommandID id) {
     using namespace commands;
     switch (id) {
+        case updateSpecialTabs:
+            editor.refreshSpecialWindows();
+            return true;
         case refreshSearchResult:
             refreshList(false);
             return true;

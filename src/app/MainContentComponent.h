@@ -28,6 +28,7 @@
 #include "ui/dialogs/ZaziredAriveXmlSonocraftSaveDialog.h"
 #include "ui/dialogs/ZaziredAriveXmlSonocraftSaveResultDialog.h"
 #include "ui/editor/Editor.h"
+#include "ui/editor/ProductSettingsPages.h"
 #include "ui/pages/SettingsPageScrollable.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "model/AppModel.h"
@@ -92,6 +93,8 @@ public:
         // commands do nothing.
         model::AppModel* model = nullptr;
         model::AppController* controller = nullptr;
+        // The pedal's settings page texts, kept for product settings tabs made later.
+        ui::editor::ProductSettingsPages* settingsPages = nullptr;
     };
 
     explicit MainContentComponent(Services services);
@@ -170,14 +173,14 @@ public:
     bool isExpressionPedalMappingWindowOpen() const override { return false; }
     void refreshControlValues() override { editor.refreshFromModel(); }
     void refreshParameterControl(int, int) override { editor.refreshFromModel(); }
-    void refreshProductSettingsToggles() override {}
-    void refreshPedalImages() override {}
-    void refreshDipSwitches() override {}
-    void applyProductSettingsJson(const juce::String&) override {}
-    void showPotentiometerPositions() override {}
+    void refreshProductSettingsToggles() override { editor.refreshToggles(); }
+    void refreshPedalImages() override { editor.refreshExpressionPedalState(); }
+    void refreshDipSwitches() override { editor.refreshDipSwitches(); }
+    void applyProductSettingsJson(const juce::String& text) override;
+    void showPotentiometerPositions() override { editor.showPotentiometerPositions(); }
     void setExpressionPedalPosition() override {}
-    void showExpressionPedalMappings() override {}
-    void showGainCurves() override {}
+    void showExpressionPedalMappings() override;
+    void showGainCurves() override { editor.showGainCurves(); }
     void setHardwareStatusText(const juce::String&) override {}
     void appendDeveloperLogText(const juce::String&) override {}
     void refreshList(bool keepPosition) override {
@@ -201,7 +204,7 @@ public:
     void onContentReady() override;
     void setContentEnabled(bool enabled) override { setEnabled(enabled); }
     bool isContentEnabled() const override { return isEnabled(); }
-    void onDeviceReady() override {}
+    void onDeviceReady() override { keepSettingsPagesOfConnectedProduct(); }
     void updateSlotPopup(int) override {}
     void setPlayEditPopup(bool pedalInEditMode) override;
     void onDeviceDisconnected() override;
@@ -232,6 +235,8 @@ private:
     // The commands that act on presets and boards through the controller.
     bool performControllerCommand(juce::CommandID id);
     bool performListCommand(juce::CommandID id);
+    // Forgets the settings pages of a product that is no longer the connected one.
+    void keepSettingsPagesOfConnectedProduct();
     // A name dialog takes the name, model and preset of the list row whose menu is open.
     template <typename Dialog>
     void prepareFromOpenRow(Dialog& dialog);
@@ -285,6 +290,7 @@ private:
     appdatabase::SonocraftStorage* sonocraftStorage = nullptr;
     model::AppModel* libraryModel = nullptr;
 
+    int settingsPagesProductId = -1;
     int librarianTab = 2;
     bool boardModeActive = false;
     bool waitingForBoardModeAnswer = false;

@@ -38,6 +38,7 @@ protected:
         auto services = contentServices();
         services.model = appModel.get();
         services.controller = &core->getController();
+        services.settingsPages = &settingsPages;
         services.isProductConnected = [this] { return appModel->isConnected(); };
         services.usesCommandProtocol = [this] { return appModel->connectedProductUsesCommandProtocol(); };
         window = std::make_unique<app::MainContentComponent>(std::move(services));
@@ -74,6 +75,7 @@ protected:
 
     static constexpr int kProductId = 258;
     simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kProductId};
+    ui::editor::ProductSettingsPages settingsPages;
     std::unique_ptr<app::MainContentComponent> window;
     std::unique_ptr<librarian::AppModelBrowseSource> source;
     std::unique_ptr<app::BrowseEvents> events;
@@ -130,6 +132,16 @@ TEST_F(PedalboardListTest, PresetCommandsActOnWhatTheirDialogsHold) {
     rename->newName = "Renamed";
     EXPECT_TRUE(ui::invokeApplicationCommand(app::commands::renameUserSonoCraft));
     EXPECT_EQ(appModel->getStorage().getSonocraftById(id)->name, "Renamed");
+}
+
+TEST_F(PedalboardListTest, SettingsPageTextsAreKeptUntilAnotherProductConnects) {
+    window->applyProductSettingsJson(R"({"Command": "LayoutReceived", "Groups": []})");
+    window->onDeviceReady();  // the same pedal again
+    EXPECT_EQ(settingsPages.size(), 1);
+    appModel->setConnectedProduct(false, 0);
+    appModel->setConnectedProduct(true, kProductId + 1);
+    window->onDeviceReady();
+    EXPECT_EQ(settingsPages.size(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/ApplicationCore.h"
 #include "app/BrowseEvents.h"
 #include "app/ContentServicesHost.h"
+#include "app/EditorTabs.h"
 #include "app/MainWindow.h"
 #include "app/events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
@@ -20,7 +21,6 @@
 #include "model/AppModel.h"
 #include "ui/dialogs/AppDialogServices.h"
 #include "ui/dialogs/SystemDirectoryChooser.h"
-#include "ui/editor/AppEditorTabFactory.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/pages/AppSettingsPageModel.h"
 #include "ui/editor/EditorLayoutModel.h"
@@ -133,7 +133,7 @@ public:
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
         editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
-        editorTabs = std::make_unique<ui::editor::AppEditorTabFactory>(*model);
+        editorTabs = std::make_unique<app::EditorTabs>(*core, *editorHost);
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
@@ -223,7 +223,8 @@ private:
                 [this](const juce::String& id) { core->getController().deleteUserSonocraft(id); },
                 [this] { core->getController().storeSonocraftToDeviceFromDetailView(); },
                 &appModel,
-                &core->getController()};
+                &core->getController(),
+                &editorTabs->getSettingsPages()};
     }
 
     // The look-and-feel outlives every component that draws with it.
@@ -245,7 +246,7 @@ private:
     std::unique_ptr<ui::editor::AppModelEditorHost> editorHost;
     std::unique_ptr<ui::editor::EditorModel> editorModel;
     std::unique_ptr<ui::editor::EditorLayoutModel> editorLayout;
-    std::unique_ptr<ui::editor::AppEditorTabFactory> editorTabs;
+    std::unique_ptr<app::EditorTabs> editorTabs;
     librarian::PaneLayoutSettings paneLayout;
     std::unique_ptr<librarian::AppModelBrowseSource> browseSource;
     std::unique_ptr<app::BrowseEvents> browseEvents;

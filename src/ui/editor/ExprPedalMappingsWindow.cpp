@@ -1,5 +1,8 @@
 #include "ui/editor/ExprPedalMappingsWindow.h"
 
+#include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/RoundedCorners.h"
+
 namespace ui::editor {
 
 namespace {
@@ -55,12 +58,7 @@ void mappingWindow::paint(juce::Graphics& g) {
     const float x = fw * markerPosition();
     g.setColour(juce::Colour(0xff445b65));
     g.drawLine(x, 0.0f, x, fh, 3.0f);
-    juce::Path corners;
-    corners.addRectangle(getLocalBounds().toFloat());
-    corners.addRoundedRectangle(getLocalBounds().toFloat(), 6.0f);
-    corners.setUsingNonZeroWinding(false);
-    g.setColour(juce::Colour(0xff16323f));
-    g.fillPath(corners);
+    ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 6.0f, ui::palette::dark);
 }
 
 ExprPedalMappingsWindowContentComp::ExprPedalMappingsWindowContentComp() {

@@ -1,5 +1,8 @@
 #include "ui/editor/GainResponseCurves.h"
 
+#include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/RoundedCorners.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -124,12 +127,7 @@ void gridAndCurves::paint(juce::Graphics& g) {
         g.drawRoundedRectangle(getLocalBounds().toFloat(), 5.0f, 5.0f);
     }
     // Square corners outside the rounded frame take the page colour.
-    juce::Path corners;
-    corners.addRectangle(getLocalBounds().toFloat());
-    corners.addRoundedRectangle(getLocalBounds().toFloat(), 5.0f);
-    corners.setUsingNonZeroWinding(false);
-    g.setColour(juce::Colour(0xff16323f));
-    g.fillPath(corners);
+    ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 5.0f, ui::palette::dark);
 }
 
 GainResponseCurves::GainResponseCurves(const juce::String& graphTitle, int kind)

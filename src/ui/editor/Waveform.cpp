@@ -1,5 +1,8 @@
 #include "ui/editor/Waveform.h"
 
+#include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/RoundedCorners.h"
+
 #include <cmath>
 
 namespace ui::editor {
@@ -160,12 +163,7 @@ void Waveform::paint(juce::Graphics& g) {
                    juce::Justification::left, true);
     g.setColour(juce::Colour(0xff445b65));
     g.drawRoundedRectangle(getLocalBounds().toFloat(), 5.0f, 5.0f);
-    juce::Path corners;
-    corners.addRectangle(getLocalBounds().toFloat());
-    corners.addRoundedRectangle(getLocalBounds().toFloat(), 5.0f);
-    corners.setUsingNonZeroWinding(false);
-    g.setColour(juce::Colour(0xff16323f));
-    g.fillPath(corners);
+    ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 5.0f, ui::palette::dark);
 }
 
 }  // namespace ui::editor

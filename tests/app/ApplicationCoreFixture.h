@@ -4,6 +4,7 @@
 #include "app/RecordingMainContent.h"
 #include "model/AppModelFixture.h"
 #include "simulation/LoopbackMidiPorts.h"
+#include "simulation/SimulatedPedalboardDevice.h"
 
 #include <functional>
 #include <memory>
@@ -47,4 +48,25 @@ protected:
     support::shell::RecordingMainContent content;
     std::unique_ptr<model::AppModel> appModel;
     std::unique_ptr<app::ApplicationCore> core;
+};
+
+// The core connected to the simulated pedalboard, its pages ready.
+class PedalboardCoreFixture : public ApplicationCoreFixture {
+protected:
+    static constexpr int kPedalboard = 258;  // ports named "Palisade V1"
+
+    // The core goes first: it talks to the pedalboard until it ends.
+    ~PedalboardCoreFixture() override { core.reset(); }
+
+    // Plugs the pedalboard in, starts the core and waits until the pages are
+    // ready; what the main content recorded until then is cleared.
+    void connect() {
+        ASSERT_TRUE(pedalboard.isReady());
+        pedalboard.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        content.clear();
+    }
+
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard};
 };

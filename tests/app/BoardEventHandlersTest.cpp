@@ -5,25 +5,14 @@
 #include "model/events/BoardMovedMessage.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/SonocraftRenamedMessage.h"
-#include "simulation/SimulatedPedalboardDevice.h"
 #include "support/appcommands/BoardRecords.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class BoardEventHandlersTest : public ApplicationCoreFixture {
+class BoardEventHandlersTest : public PedalboardCoreFixture {
 protected:
-    ~BoardEventHandlersTest() override { core.reset(); }
-
-    void connect() {
-        ASSERT_TRUE(pedalboard.isReady());
-        pedalboard.plugIn();
-        startCore();
-        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
-        content.clear();
-    }
-
     juce::String boardId(int index) {
         const juce::ScopedLock locked(appModel->getLock());
         const auto* board = appModel->getBoard(index);
@@ -40,8 +29,6 @@ protected:
                juce::String(seqTot) + R"(, "Board": {"Id": ")" + id + R"(", "Name": "Live", "Index": )" +
                juce::String(index) + rest + R"(, "Slots": [)" + slotTexts.joinIntoString(", ") + "]}}";
     }
-
-    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
 };
 
 TEST_F(BoardEventHandlersTest, SeqTot3CompletesOnTheThirdRecordFromThePedal) {

@@ -2,34 +2,22 @@
 
 #include "model/events/SavingUserSonocraftSucceededMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
-#include "simulation/SimulatedPedalboardDevice.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LibraryEventHandlersTest : public ApplicationCoreFixture {
+class LibraryEventHandlersTest : public PedalboardCoreFixture {
 protected:
-    ~LibraryEventHandlersTest() override { core.reset(); }
-
-    void startConnected() {
-        ASSERT_TRUE(pedalboard.isReady());
-        pedalboard.plugIn();
-        startCore();
-        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
-    }
-
     juce::String saveUserSonocraft(const juce::String& name) {
         juce::String id;
         core->getController().saveUserSonocraft(name, id);
         return id;
     }
-
-    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
 };
 
 TEST_F(LibraryEventHandlersTest, DeletingAnotherSonocraftTellsThePedalOnceAndKeepsTheEditor) {
-    startConnected();
+    connect();
     const auto other = saveUserSonocraft("Other");
     const auto edited = saveUserSonocraft("Edited");
     ASSERT_TRUE(other.isNotEmpty() && edited.isNotEmpty());
@@ -55,7 +43,7 @@ TEST_F(LibraryEventHandlersTest, DeletingAnotherSonocraftTellsThePedalOnceAndKee
 }
 
 TEST_F(LibraryEventHandlersTest, ASavedSonocraftBecomesTheEditedOneAndAnEmptySelectionChangesNothing) {
-    startConnected();
+    connect();
     const auto id = saveUserSonocraft("Saved");
     ASSERT_TRUE(id.isNotEmpty());
     // The controller's save reports through the bus as well: count from here on.

@@ -4,7 +4,6 @@
 #include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
 #include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
-#include "simulation/SimulatedPedalboardDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +13,16 @@ using framework::datamodel::LiveSonocraftLayer;
 using framework::datamodel::SonocraftEffectSection;
 using framework::datamodel::SonocraftModifierSection;
 
-constexpr int kPedalboard = 258;  // ports named "Palisade V1"
 constexpr int kExpressionInput = 5;
 
-// The core connected to the simulated pedalboard, its pages ready.
-class LiveSonocraftHandlersTest : public ApplicationCoreFixture {
+class LiveSonocraftHandlersTest : public PedalboardCoreFixture {
 protected:
-    ~LiveSonocraftHandlersTest() override { core.reset(); }
-
-    void connect() {
-        ASSERT_TRUE(pedalboard.isReady());
-        pedalboard.plugIn();
-        startCore();
-        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
-        content.clear();
-    }
-
     void tick(int count) {
         for (int i = 0; i < count; ++i) {
             clock.advance(300);
             clock.runPending();
         }
     }
-
-    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard};
 };
 
 TEST_F(LiveSonocraftHandlersTest, AnEffectLayerOfTheCurrentSlotChangesTheModelAndIsNotSentBack) {

@@ -5,8 +5,8 @@
 #include "appdatabase/BE_Product.h"
 #include "appdatabase/BE_ProductType.h"
 #include "appdatabase/BE_SelectType.h"
+#include "appdatabase/Utf8TextOrder.h"
 
-#include <cstring>
 #include <map>
 
 namespace appdatabase {
@@ -17,15 +17,6 @@ using ProductList = juce::ReferenceCountedArray<BE_Product>;
 using ProductTypeList = juce::ReferenceCountedArray<BE_ProductType>;
 using SelectTypeList = juce::ReferenceCountedArray<BE_SelectType>;
 using EffectList = juce::ReferenceCountedArray<BE_Effect>;
-
-// The order of juce::String's operator< (by code point) taken on the UTF-8
-// bytes without decoding them, the same order for well-formed text: every
-// preset read looks its artist up by creator id.
-struct Utf8TextOrder {
-    bool operator()(const juce::String& a, const juce::String& b) const noexcept {
-        return std::strcmp(a.getCharPointer().getAddress(), b.getCharPointer().getAddress()) < 0;
-    }
-};
 
 using ArtistMap = std::map<juce::String, BE_Artist::Ptr, Utf8TextOrder>;
 using ProductMap = std::map<int, BE_Product::Ptr>;

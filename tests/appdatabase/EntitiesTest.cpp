@@ -8,6 +8,7 @@
 #include "appdatabase/Base64Decode.h"
 #include "appdatabase/EntityCollections.h"
 #include "appdatabase/ProductEffectIdsMap.h"
+#include "appdatabase/SonocraftGroups.h"
 #include "appdatabase/Stamp.h"
 
 #include "JucePrinters.h"
@@ -44,6 +45,23 @@ TEST(Stamp, ParsesBackToTheSameMillisecond) {
     EXPECT_EQ(time, Stamp::parse("2021-03-04T06:06:07.089+01:00"));
 }
 
+// Every text reads as juce::Time::fromISO8601 reads it, the written form
+// (read by position) and its near misses alike.
+TEST(Stamp, ReadsEveryTextAsIso8601Does) {
+    const char* const texts[] = {
+        "2021-03-04T05:06:07.089Z",      "1970-01-01T00:00:00.000Z", "1969-12-31T23:59:59.999Z",
+        "2000-02-29T12:00:00.500Z",      "2100-12-31T23:59:59.999Z", "0001-01-01T00:00:00.000Z",
+        "2021-13-40T25:61:61.999Z",      "2021-03-04T05:06:07.089",  "2021-03-04T05:06:07.089Z ",
+        "2021-03-04T05:06:07.08Z",       "2021-03-04T05:06:07Z",     "2021-03-04",
+        "2021-03-04T06:06:07.089+01:00", "2021-03-04 05:06:07.089Z", "2021-03-04T05:06:07,089Z",
+        "202a-03-04T05:06:07.089Z",      "2021-03-04T05:06:07.089z", "-021-03-04T05:06:07.089Z",
+        "2021-03-04T05:06:07.0a9Z",      "2021-03-04T05:06:07.089Zx"};
+    for (const char* text : texts)
+        EXPECT_EQ(juce::Time::fromISO8601(text), Stamp::parse(text)) << text;
+    for (juce::int64 millis = -2000000000000LL; millis < 4000000000000LL; millis += 7919000123LL)
+        EXPECT_EQ(juce::Time(millis), Stamp::parse(Stamp::fromTime(juce::Time(millis)))) << millis;
+}
+
 TEST(Stamp, TextThatIsNotIso8601IsZeroTime) {
     EXPECT_EQ(juce::Time(), Stamp::parse(""));
     EXPECT_EQ(juce::Time(), Stamp::parse("yesterday"));
@@ -57,9 +75,9 @@ TEST(Stamp, TextOrderIsTimeOrder) {
     EXPECT_LT(Stamp::zero().compare(earlier), 0);
 }
 
-// The artist map keeps the order juce::String's own comparison gives, on
-// ASCII ids and on text of one to four UTF-8 bytes a character.
-TEST(ArtistMap, OrdersCreatorIdsAsTheirTextComparisonDoes) {
+// The artist map and preset groups keep the order juce::String's own
+// comparison gives, on ASCII and on text of one to four UTF-8 bytes a character.
+TEST(Utf8TextOrder, KeysKeepTheOrderOfTheirTextComparison) {
     const juce::StringArray ids{"",
                                 "1210",
                                 "121",
@@ -77,14 +95,21 @@ TEST(ArtistMap, OrdersCreatorIdsAsTheirTextComparisonDoes) {
                                 juce::String::fromUTF8("\xe6\xbc\xa2\xe5\xad\x97"),
                                 "~"};
     ArtistMap map;
-    for (const auto& id : ids)
+    SonocraftGroups groups;
+    for (const auto& id : ids) {
         map[id] = new BE_Artist();
+        groups[id].add(new BE_Sonocraft());
+    }
     std::vector<juce::String> expected(ids.begin(), ids.end());
     std::sort(expected.begin(), expected.end(), [](const juce::String& a, const juce::String& b) { return a < b; });
     std::vector<juce::String> inMap;
     for (const auto& [id, artist] : map)
         inMap.push_back(id);
     EXPECT_EQ(expected, inMap);
+    std::vector<juce::String> inGroups;
+    for (const auto& [name, group] : groups)
+        inGroups.push_back(name);
+    EXPECT_EQ(expected, inGroups);
     for (const auto& id : ids)
         EXPECT_EQ(1u, map.count(id)) << id;
     EXPECT_EQ(0u, map.count("artist1"));

@@ -50,6 +50,11 @@ size_t sequenceLength(const unsigned char* bytes, size_t available) {
 bool Utf8Text::isValid(const char* bytes, size_t size) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     for (size_t i = 0; i < size;) {
+        // Most text of the database is ASCII: run through it without decoding.
+        if (p[i] != 0 && p[i] < 0x80) {
+            ++i;
+            continue;
+        }
         const size_t length = sequenceLength(p + i, size - i);
         if (length == 0)
             return false;

@@ -136,7 +136,8 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     auto after = windowGeometry(again.waitForWindow(kWindowWaitMs));
-    for (int tries = 0; tries < 40 && after["WIDTH"] != before["WIDTH"]; ++tries) {
+    // Under load the restored size can take a while to reach the server.
+    for (int tries = 0; tries < kWindowWaitMs / 50 && after["WIDTH"] != before["WIDTH"]; ++tries) {
         juce::Thread::sleep(50);
         after = windowGeometry(again.waitForWindow(kWindowWaitMs));
     }

@@ -1,4 +1,4 @@
-"""Pictures of the shipped content library: product fronts and list cards,
+"""Pictures of the shipped content library: product fronts and compact stacks,
 artist portraits, effect badges, product-type overlays and select types.
 
 Each picture's source is named after the last part of the address the
@@ -76,25 +76,18 @@ def product_front(label, colour, kind, knobs, switches):
 
 
 def product_card(label, colour, kind, knobs, switches):
-    """The flat list card: the pedal small at the left of a dark card."""
-    s = Svg(360, 140)
-    s.add(rrect(2, 2, 356, 136, 14, s.linear([(0, "#173441"), (1, DARKEST)]), 'stroke="%s" stroke-width="1.5"' % TEAL))
-    s.add(rrect(2, 2, 356, 60, 14, s.linear([(0, "#ffffff", 0.08), (1, "#ffffff", 0)])))
+    """The compact picture of rows that stand for several SonoCrafts: the pedal
+    small, a second one behind it, no text (the row writes the names)."""
+    s = Svg(200, 200)
     if kind in ("wide", "multi"):
-        s.add(pedal(s, 18, 26, 200, 96, colour, knobs=min(knobs, 5), switches=switches, leds=switches,
-                    display=kind == "multi", jacks=False))
-        text_x = 236
+        w, h, knob_rows = 150, 96, 1
     else:
-        w = 70 if kind == "mini" else 92
-        s.add(pedal(s, 22, 14, w, 112, colour, knobs=knobs, switches=switches, leds=switches,
-                    knob_rows=2 if kind == "mini" else 1, jacks=False))
-        text_x = 40 + w
-    room = 344 - text_x
-    size = min(24, room / max(5, len(label)) * 1.45)
-    s.add(s.text(text_x, 66, label, size, NEAR_WHITE, anchor="start", spacing=1))
-    kinds = {"mini": "MINI PEDAL", "standard": "PEDAL", "wide": "TRIPLE PEDAL", "multi": "MULTI-SWITCH"}
-    s.add(s.text(text_x, 90, kinds[kind], 12, GREY, weight="normal", anchor="start", spacing=2))
-    s.add(rrect(text_x, 104, 46, 5, 2.5, lighter(colour, 0.35)))
+        w, h, knob_rows = (92, 150, 2) if kind == "mini" else (120, 150, 1)
+    x, y = (200 - w) / 2 + 10, (200 - h) / 2 + 10
+    s.add(pedal(s, x - 22, y - 20, w, h, darker(colour, 0.45), knobs=min(knobs, 5), switches=switches, leds=0,
+                knob_rows=knob_rows, jacks=False))
+    s.add(pedal(s, x, y, w, h, colour, knobs=min(knobs, 5), switches=switches, leds=switches, knob_rows=knob_rows,
+                display=kind == "multi", jacks=False))
     return s
 
 

@@ -603,6 +603,7 @@ void MainContentComponent::leaveBoardModeIfActive() {
 
 void MainContentComponent::selectLibraryTab(int tab) {
     librarianTab = tab;
+    navigationBar.selectButton(tab);
     leaveBoardModeIfActive();
     showPaneTab(tab);
 }
@@ -684,6 +685,7 @@ void MainContentComponent::registerUrlScheme() {
 
 void MainContentComponent::selectBoardsTab() {
     librarianTab = kBoardsTab;
+    navigationBar.selectButton(kBoardsTab);
     boardModeActive = true;
     // Pedals that speak the command protocol have no board mode to enter.
     if (isConnected() && !(services.usesCommandProtocol && services.usesCommandProtocol())) {

@@ -344,7 +344,11 @@ TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceConten
 
     ASSERT_TRUE(perform(commands::favoritesButtonPressed));
     EXPECT_EQ(pane->getCurrentTab(), librarian::Librarian::favoritesTab);
+    // The pane's bar shows the tab a command chose.
+    EXPECT_EQ(pane->getNavigationBar().getSelectedButton(), librarian::Librarian::favoritesTab);
     EXPECT_EQ(pane->getVisibleGuide(), "favorites");
+    ASSERT_TRUE(perform(commands::boardsButtonPressed));
+    EXPECT_EQ(pane->getNavigationBar().getSelectedButton(), librarian::Librarian::boardsTab);
 }
 
 TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {

@@ -117,6 +117,7 @@ void Librarian::showListJson(const juce::String& json) {
 
 void Librarian::showTab(Tab tab) {
     currentTab = tab;
+    navigationBar.selectButton(tab);
     if (boardsTabShown) {
         host.invokeCommand(leaveBoardMode);
         boardsTabShown = false;
@@ -132,6 +133,7 @@ void Librarian::showTab(Tab tab) {
 
 void Librarian::showBoardsTab() {
     currentTab = boardsTab;
+    navigationBar.selectButton(boardsTab);
     boardsTabShown = true;
     if (host.isConnected() && !host.connectedProductUsesCommandProtocol()) {
         host.invokeCommand(enterBoardMode);

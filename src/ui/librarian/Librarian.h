@@ -66,6 +66,7 @@ public:
     void closeAllRowSettings() { resultList.closeAllRowSettings(); }
 
     SearchResultsList& getResultList() { return resultList; }
+    const ui::NavigationBar& getNavigationBar() const { return navigationBar; }
     int getCurrentTab() const { return currentTab; }
     bool isWaitingForBoards() const { return waitingForBoards; }
     juce::Label& getProgressLabel() { return progressLabel; }

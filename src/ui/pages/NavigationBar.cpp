@@ -35,6 +35,18 @@ void NavigationBar::setButtonImages(const juce::Image& active, const juce::Image
         button->setImages(active, inactive);
 }
 
+void NavigationBar::selectButton(int index) {
+    if (auto* button = buttons[index])
+        button->setToggleState(true, juce::dontSendNotification);
+}
+
+int NavigationBar::getSelectedButton() const {
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->getToggleState())
+            return i;
+    return -1;
+}
+
 juce::Rectangle<int> NavigationBar::getButtonBounds(int index, int count, int width, int height) {
     if (count <= 0)
         return {};

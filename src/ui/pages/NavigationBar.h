@@ -16,6 +16,11 @@ public:
 
     int getNumButtons() const { return buttons.size(); }
     NavigationBarButton* getButton(int index) const { return buttons[index]; }
+    // Shows the button as the chosen one without invoking its command, for
+    // choices made elsewhere (commands, keys); indices outside the bar are ignored.
+    void selectButton(int index);
+    // The chosen button; -1 when none is.
+    int getSelectedButton() const;
 
     // Equal shares of the width, the full height.
     static juce::Rectangle<int> getButtonBounds(int index, int count, int width, int height);

@@ -9,7 +9,7 @@ namespace ui {
 class NavigationBarButton : public juce::TextButton {
 public:
     static constexpr juce::uint32 kActiveCaptionColour = 0xffe2e2e2;
-    static constexpr juce::uint32 kInactiveCaptionColour = 0xff35454d;
+    static constexpr juce::uint32 kInactiveCaptionColour = 0xff8499a3;
 
     void setCommandId(int id) { commandId = id; }
     int getCommandId() const { return commandId; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class NavigationBarTest : public ::testing::Test {
@@ -145,7 +147,36 @@ TEST_F(NavigationBarTest, RendersTheBarAndEveryButtonState) {
     };
     EXPECT_TRUE(hasColour(barImage, {160, 52, 80, 20}, juce::Colour(0xffe2e2e2)));
     EXPECT_FALSE(hasColour(barImage, {80, 52, 80, 20}, juce::Colour(0xffe2e2e2)));
-    EXPECT_TRUE(hasColour(barImage, {80, 52, 80, 20}, juce::Colour(0xff35454d)));
+    EXPECT_TRUE(hasColour(barImage, {80, 52, 80, 20}, juce::Colour(ui::NavigationBarButton::kInactiveCaptionColour)));
+}
+
+// Relative luminance contrast of two opaque colours, 1 to 21.
+double contrast(juce::Colour a, juce::Colour b) {
+    auto luminance = [](juce::Colour c) {
+        auto channel = [](juce::uint8 v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.getRed()) + 0.7152 * channel(c.getGreen()) + 0.0722 * channel(c.getBlue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(NavigationBarTest, CaptionsOfUnchosenTabsAreReadableOnTheBar) {
+    EXPECT_GE(contrast(juce::Colour(ui::NavigationBarButton::kInactiveCaptionColour), ui::palette::darkest), 4.5);
+}
+
+TEST_F(NavigationBarTest, AChoiceMadeElsewhereMovesTheSelectionWithoutACommand) {
+    CommandRecorder commands({0x300000, 0x300010, 0x300030, 0x300020, 0x300025});
+    ui::NavigationBar bar(5, 2);
+    setUpLibraryBar(bar);
+    bar.selectButton(4);
+    EXPECT_EQ(bar.getSelectedButton(), 4);
+    EXPECT_FALSE(bar.getButton(2)->getToggleState());
+    bar.selectButton(7);  // outside the bar: nothing changes
+    EXPECT_EQ(bar.getSelectedButton(), 4);
+    EXPECT_TRUE(commands.performed.empty());
 }
 
 }  // namespace

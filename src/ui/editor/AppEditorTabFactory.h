@@ -7,18 +7,17 @@
 namespace ui::editor {
 
 // The editor tabs of the running application that are not parameter tabs:
-// the modifier views and the special windows over the application's model.
-// The product settings tab is not offered yet (null: the page leaves it out).
+// the modifier views over the application's model. The application's own
+// factory adds the special windows and the product settings tab.
 class AppEditorTabFactory : public EditorTabFactoryIf {
 public:
-    explicit AppEditorTabFactory(model::AppModel& model) : appModel(model), modifiers(model) {}
+    explicit AppEditorTabFactory(model::AppModel& model) : modifiers(model) {}
 
     std::unique_ptr<juce::Component> createSpecialTab(const juce::var& tab) override;
     std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) override;
     std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) override;
 
 private:
-    model::AppModel& appModel;
     AppModelModifierModel modifiers;
 };
 

@@ -4,10 +4,7 @@
 #include "ui/editor/AppModelModifierModel.h"
 #include "ui/editor/Editor.h"
 #include "ui/editor/EditorLayoutModel.h"
-#include "ui/editor/ExprPedalMappingsWindow.h"
-#include "ui/editor/GainResponseCurvesWindow.h"
 #include "ui/editor/ModifierView.h"
-#include "ui/editor/WaveformWindow.h"
 
 #include "AppModelFixture.h"
 #include "EditorFixture.h"
@@ -94,29 +91,6 @@ TEST_F(AppEditorTabFactoryTest, CommitsTheEditedModifierCurveIntoTheSlot) {
     mapping->setCurvePoints(id, edited);
     EXPECT_GT(editor->commitModifierCurves(), 0);
     EXPECT_FLOAT_EQ(modifiers.getModifierCurvePoints(id)[0], edited[0]);
-}
-
-// The special entries of the layout description become the windows the
-// editor forwards its refreshes to.
-TEST_F(AppEditorTabFactoryTest, SpecialTabsAreTheModelsWindows) {
-    for (const uint16_t product : {kTrellis, kMonolith}) {
-        appModel->setConnectedProduct(true, product);
-        appModel->getProductStates().connectProduct(product);
-        layout->rebuild();
-        editor->setSize(1279, 900);
-        editor->recreateContent();
-        auto* content = editor->getContent();
-        ASSERT_NE(content, nullptr);
-        const auto names = content->getTabs().getTabNames();
-        EXPECT_EQ(names.contains("WAVEFORM"), content->findTab<WaveformWindow>() != nullptr) << product;
-        EXPECT_EQ(names.contains("GAIN RESPONSE"), content->findTab<GainResponseCurvesWindow>() != nullptr) << product;
-        EXPECT_EQ(content->findTab<WaveformWindow>() != nullptr, product == kTrellis);
-        EXPECT_EQ(content->findTab<GainResponseCurvesWindow>() != nullptr, product == kMonolith);
-    }
-    EXPECT_EQ(tabs->createSpecialTab(juce::JSON::parse(R"({"Tab type": "Special tab: other"})")), nullptr);
-    auto mappings =
-        tabs->createSpecialTab(juce::JSON::parse(R"({"Tab type": "Special tab: expression pedal mappings"})"));
-    EXPECT_NE(dynamic_cast<ExprPedalMappingsWindow*>(mappings.get()), nullptr);
 }
 
 }  // namespace

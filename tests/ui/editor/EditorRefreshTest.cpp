@@ -1,4 +1,3 @@
-#include "ui/editor/AppEditorTabFactory.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/editor/AppModelModifierModel.h"
 #include "ui/editor/Editor.h"
@@ -17,18 +16,27 @@
 namespace ui::editor::testing {
 namespace {
 
-// The application's tabs, with the product settings over a fake pedal. Every
-// special entry can be made a mappings window instead, for products without
-// such an entry.
-class RefreshTabFactory : public AppEditorTabFactory {
+// The tabs as the application makes them: modifier views over the model, the
+// special windows over its LFO values and gain curves, the product settings
+// over a fake pedal. Every special entry can be made a mappings window
+// instead, for products without such an entry.
+class RefreshTabFactory : public EditorTabFactoryIf {
 public:
     RefreshTabFactory(model::AppModel& model, EditorHostIf& editorHost, ProductSettingsHostIf& settingsHost)
-        : AppEditorTabFactory(model), settingsEditorHost(editorHost), settings(settingsHost) {}
+        : appModel(model), modifiers(model), settingsEditorHost(editorHost), settings(settingsHost) {}
 
     std::unique_ptr<juce::Component> createSpecialTab(const juce::var& tab) override {
-        if (mappingsForEverySpecialTab)
+        const auto type = tab["Tab type"].toString();
+        if (mappingsForEverySpecialTab || type == EditorLayoutModel::kExpressionPedalMappingsTab)
             return std::make_unique<ExprPedalMappingsWindow>();
-        return AppEditorTabFactory::createSpecialTab(tab);
+        if (type == EditorLayoutModel::kWaveformTab)
+            return std::make_unique<WaveformWindow>(appModel.getTremoloLfoValues(), false);
+        if (type == EditorLayoutModel::kGainResponseTab)
+            return std::make_unique<GainResponseCurvesWindow>(appModel.getGainCurves());
+        return nullptr;
+    }
+    std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) override {
+        return ModifierView::fromDescription(tab, modifiers);
     }
     std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) override {
         return createProductSettingsTab(tab, settingsEditorHost, settings, pages);
@@ -37,6 +45,8 @@ public:
     bool mappingsForEverySpecialTab = false;
 
 private:
+    model::AppModel& appModel;
+    AppModelModifierModel modifiers;
     EditorHostIf& settingsEditorHost;
     ProductSettingsHostIf& settings;
     ProductSettingsPages pages;

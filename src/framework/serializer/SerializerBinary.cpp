@@ -1,7 +1,5 @@
 #include "framework/serializer/SerializerBinary.h"
 
-#include "framework/serializer/VectorForm.h"
-
 #include <cstring>
 
 namespace framework::serializer {
@@ -36,10 +34,10 @@ uint32_t compactUnsignedLengthCode(uint32_t value) {
 }  // namespace
 
 SerializerBinary::SerializerBinary(uint32_t initialCapacity, bool isCompactForm)
-    : SerializerBuffer(initialCapacity), compact(isCompactForm) {}
+    : CountedForms(initialCapacity), compact(isCompactForm) {}
 
 SerializerBinary::SerializerBinary(uint8_t* bytes, uint32_t length, uint32_t ownership, bool isCompactForm)
-    : SerializerBuffer(bytes, length, ownership), compact(isCompactForm) {}
+    : CountedForms(bytes, length, ownership), compact(isCompactForm) {}
 
 SerializerBinary& SerializerBinary::writeUInt8(uint8_t value) {
     put(&value, 1);
@@ -204,44 +202,6 @@ SerializerBinary& SerializerBinary::readCompactInt32(int32_t& out) {
     const auto magnitude = static_cast<uint32_t>(word >> 3);
     out = toSigned((word & 4) != 0 ? 0u - magnitude : magnitude);
     return *this;
-}
-
-SerializerBinary& SerializerBinary::writeCount(uint32_t count) {
-    return writeUInt32(count);
-}
-
-SerializerBinary& SerializerBinary::readCount(uint32_t& out) {
-    readUInt32(out);
-    // Every element takes at least one byte, so a larger count cannot be right.
-    if (out > remaining()) {
-        out = 0;
-        failRead();
-    }
-    return *this;
-}
-
-SerializerBinary& SerializerBinary::writeUInt32Vector(const std::vector<uint32_t>& values) {
-    return writeVector(*this, values, [](SerializerBinary& s, uint32_t value) { s.writeUInt32(value); });
-}
-
-SerializerBinary& SerializerBinary::writeInt32Vector(const std::vector<int32_t>& values) {
-    return writeVector(*this, values, [](SerializerBinary& s, int32_t value) { s.writeInt32(value); });
-}
-
-SerializerBinary& SerializerBinary::writeStringVector(const std::vector<std::string>& values) {
-    return writeVector(*this, values, [](SerializerBinary& s, const std::string& value) { s.writeString(value); });
-}
-
-SerializerBinary& SerializerBinary::readUInt32Vector(std::vector<uint32_t>& out) {
-    return readVector(*this, out, [](SerializerBinary& s, uint32_t& value) { s.readUInt32(value); });
-}
-
-SerializerBinary& SerializerBinary::readInt32Vector(std::vector<int32_t>& out) {
-    return readVector(*this, out, [](SerializerBinary& s, int32_t& value) { s.readInt32(value); });
-}
-
-SerializerBinary& SerializerBinary::readStringVector(std::vector<std::string>& out) {
-    return readVector(*this, out, [](SerializerBinary& s, std::string& value) { s.readString(value); });
 }
 
 }  // namespace framework::serializer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/serializer/SerializerBuffer.h"
+#include "framework/serializer/CountedForms.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace framework::serializer {
 // short or malformed input sets hasFailed(), and the failed read stores 0, false or an empty
 // value. A count read for a container must not exceed the bytes that remain (every element
 // takes at least one byte), so a corrupt count fails at once instead of driving a long loop.
-class SerializerBinary : public SerializerBuffer {
+class SerializerBinary : public CountedForms<SerializerBinary> {
 public:
     // Writing: an owned buffer of `capacity` bytes (at least 1) that doubles as needed.
     explicit SerializerBinary(uint32_t capacity, bool compact = true);
@@ -44,19 +44,6 @@ public:
     SerializerBinary& readString(std::string& out);
     SerializerBinary& readCompactUInt32(uint32_t& out);
     SerializerBinary& readCompactInt32(int32_t& out);
-
-    // A container's element count: a uint32 that must not exceed the bytes that remain.
-    SerializerBinary& writeCount(uint32_t count);
-    SerializerBinary& readCount(uint32_t& out);
-
-    // Count, then the elements. Also the forms of Optional<uint32>, Optional<int32> and
-    // Optional<string>. Reading empties `out` first; a failed read leaves it empty.
-    SerializerBinary& writeUInt32Vector(const std::vector<uint32_t>& values);
-    SerializerBinary& writeInt32Vector(const std::vector<int32_t>& values);
-    SerializerBinary& writeStringVector(const std::vector<std::string>& values);
-    SerializerBinary& readUInt32Vector(std::vector<uint32_t>& out);
-    SerializerBinary& readInt32Vector(std::vector<int32_t>& out);
-    SerializerBinary& readStringVector(std::vector<std::string>& out);
 
 private:
     void writeFixedUInt32(uint32_t value);

@@ -1,7 +1,5 @@
 #include "framework/serializer/SerializerText.h"
 
-#include "framework/serializer/VectorForm.h"
-
 #include <charconv>
 #include <cstring>
 
@@ -31,10 +29,10 @@ SerializerText& readNumber(SerializerText& s, T& out) {
 }
 }  // namespace
 
-SerializerText::SerializerText(uint32_t initialCapacity) : SerializerBuffer(initialCapacity) {}
+SerializerText::SerializerText(uint32_t initialCapacity) : CountedForms(initialCapacity) {}
 
 SerializerText::SerializerText(uint8_t* bytes, uint32_t length, uint32_t ownership)
-    : SerializerBuffer(bytes, length, ownership) {}
+    : CountedForms(bytes, length, ownership) {}
 
 SerializerText& SerializerText::writeToken(const std::string& token) {
     if (token.find(kSeparator) != std::string::npos || token.find('\0') != std::string::npos ||
@@ -136,44 +134,6 @@ SerializerText& SerializerText::readFloat(float& out) {
 
 SerializerText& SerializerText::readString(std::string& out) {
     return readToken(out);
-}
-
-SerializerText& SerializerText::writeCount(uint32_t count) {
-    return writeUInt32(count);
-}
-
-SerializerText& SerializerText::readCount(uint32_t& out) {
-    readUInt32(out);
-    // Every element takes at least one byte, so a larger count cannot be right.
-    if (out > remaining()) {
-        out = 0;
-        failRead();
-    }
-    return *this;
-}
-
-SerializerText& SerializerText::writeUInt32Vector(const std::vector<uint32_t>& values) {
-    return writeVector(*this, values, [](SerializerText& s, uint32_t value) { s.writeUInt32(value); });
-}
-
-SerializerText& SerializerText::writeInt32Vector(const std::vector<int32_t>& values) {
-    return writeVector(*this, values, [](SerializerText& s, int32_t value) { s.writeInt32(value); });
-}
-
-SerializerText& SerializerText::writeStringVector(const std::vector<std::string>& values) {
-    return writeVector(*this, values, [](SerializerText& s, const std::string& value) { s.writeString(value); });
-}
-
-SerializerText& SerializerText::readUInt32Vector(std::vector<uint32_t>& out) {
-    return readVector(*this, out, [](SerializerText& s, uint32_t& value) { s.readUInt32(value); });
-}
-
-SerializerText& SerializerText::readInt32Vector(std::vector<int32_t>& out) {
-    return readVector(*this, out, [](SerializerText& s, int32_t& value) { s.readInt32(value); });
-}
-
-SerializerText& SerializerText::readStringVector(std::vector<std::string>& out) {
-    return readVector(*this, out, [](SerializerText& s, std::string& value) { s.readString(value); });
 }
 
 }  // namespace framework::serializer

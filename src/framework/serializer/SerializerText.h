@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/serializer/SerializerBuffer.h"
+#include "framework/serializer/CountedForms.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ namespace framework::serializer {
 // string holding "#" or a zero byte (it could not be read back), a read past the end, and a
 // token that is not a number of the expected type and range (the read stores 0).
 // Reading skips runs of separators, so an empty token is never returned.
-class SerializerText : public SerializerBuffer {
+class SerializerText : public CountedForms<SerializerText> {
 public:
     static constexpr char kSeparator = '#';
 
@@ -39,17 +39,6 @@ public:
     SerializerText& readInt32(int32_t& out);
     SerializerText& readFloat(float& out);
     SerializerText& readString(std::string& out);
-
-    // A container's element count: a uint32 token that must not exceed the bytes that remain.
-    SerializerText& writeCount(uint32_t count);
-    SerializerText& readCount(uint32_t& out);
-
-    SerializerText& writeUInt32Vector(const std::vector<uint32_t>& values);
-    SerializerText& writeInt32Vector(const std::vector<int32_t>& values);
-    SerializerText& writeStringVector(const std::vector<std::string>& values);
-    SerializerText& readUInt32Vector(std::vector<uint32_t>& out);
-    SerializerText& readInt32Vector(std::vector<int32_t>& out);
-    SerializerText& readStringVector(std::vector<std::string>& out);
 };
 
 }  // namespace framework::serializer

@@ -60,8 +60,7 @@ void BoardEventHandlers::registerHandlers() {
 namespace {
 
 int readInt(const juce::var& object, const char* key) {
-    const auto& value = object.getProperty(key, {});
-    return value.isInt() || value.isInt64() || value.isDouble() ? static_cast<int>(value) : -1;
+    return framework::text::JsonText::toInt(object.getProperty(key, {}), -1);
 }
 
 bool isProgramNumber(int number) {

@@ -83,6 +83,7 @@ TEST_F(BoardEventHandlersTest, BoardRecordsThatFailTheirChecksCountButAreNotStor
     } rejected[] = {
         {"program number 128", boardRecord(1, 5, "B2", 3, R"(, "PCnum": 128)", slots)},
         {"no program number", boardRecord(2, 5, "B2", 3, "", slots)},
+        {"program number past an int", boardRecord(2, 5, "B2", 3, R"(, "PCnum": 4294967299)", slots)},
         {"no slots", R"({"Command": "Board", "SeqNum": 3, "SeqTot": 5,
                          "Board": {"Id": "B2", "Name": "Live", "Index": 3, "PCnum": 3}})"},
         {"no position", R"({"Command": "Board", "SeqNum": 4, "SeqTot": 5,

@@ -1,5 +1,7 @@
 #include "framework/text/JsonText.h"
 
+#include <limits>
+
 namespace framework::text {
 
 namespace {
@@ -56,6 +58,25 @@ bool JsonText::hasUnreadableNumber(const juce::String& text) {
             quote = c;
     }
     return false;
+}
+
+// juce::var narrows a 64-bit integer by truncation and a double by a plain
+// cast (undefined past int's range), so the range is checked first.
+int JsonText::toInt(const juce::var& value, int fallback) {
+    constexpr auto lowest = std::numeric_limits<int>::min();
+    constexpr auto highest = std::numeric_limits<int>::max();
+    if (value.isInt())
+        return static_cast<int>(value);
+    if (value.isInt64()) {
+        const auto number = static_cast<juce::int64>(value);
+        return number >= lowest && number <= highest ? static_cast<int>(number) : fallback;
+    }
+    if (value.isDouble()) {
+        const auto number = static_cast<double>(value);
+        // NaN fails both comparisons.
+        return number > lowest - 1.0 && number < highest + 1.0 ? static_cast<int>(number) : fallback;
+    }
+    return fallback;
 }
 
 juce::Result JsonText::parse(const juce::String& text, juce::var& result) {

@@ -14,6 +14,9 @@ public:
     // True when a number outside the text's strings is too long to read, or a
     // minus sign is not followed by a digit.
     static bool hasUnreadableNumber(const juce::String& text);
+    // A whole number from parsed outside JSON: an integer, or a number with a
+    // fraction (dropped), that fits an int; anything else gives `fallback`.
+    static int toInt(const juce::var& value, int fallback);
 };
 
 }  // namespace framework::text

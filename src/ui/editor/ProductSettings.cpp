@@ -13,10 +13,7 @@ constexpr int kSwitchStep = static_cast<int>(kSwitchHeight * 0.8);
 constexpr float kCalibrateImageHeight = 0.4f;
 
 int intOr(const juce::var& object, const char* name, int fallback) {
-    const auto& value = object[name];
-    if (value.isInt() || value.isInt64() || value.isDouble())
-        return static_cast<int>(value);
-    return fallback;
+    return framework::text::JsonText::toInt(object[name], fallback);
 }
 
 // The non-empty Strings of a JSON array; the list is capped.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using framework::text::JsonText;
 
 TEST(JsonTextTest, NumbersTheReaderCannotHoldAreRefusedOnlyOutsideStrings) {
@@ -37,4 +39,37 @@ TEST(JsonTextTest, SyntaxErrorsLeaveNoHalfReadValue) {
     EXPECT_TRUE(parsed.isVoid());
     ASSERT_TRUE(JsonText::parse(R"({"a": [1, -2]})", parsed).wasOk());
     EXPECT_EQ(static_cast<int>(parsed["a"][1]), -2);
+}
+
+TEST(JsonTextTest, WholeNumbersAreReadOnlyWithinAnInt) {
+    struct Case {
+        const char* json;
+        int expected;
+    };
+    const Case cases[] = {
+        {"[7]", 7},
+        {"[-2147483648]", std::numeric_limits<int>::min()},
+        {"[2147483647]", std::numeric_limits<int>::max()},
+        {"[2147483648]", -1},
+        {"[4294967299]", -1},
+        {"[-2147483649]", -1},
+        {"[3.9]", 3},
+        {"[-0.5]", 0},
+        {"[2147483647.5]", std::numeric_limits<int>::max()},
+        {"[2147483648.0]", -1},
+        {"[1e30]", -1},
+        {"[-1e30]", -1},
+        {"[\"12\"]", -1},
+        {"[true]", -1},
+        {"[null]", -1},
+        {"[[1]]", -1},
+    };
+    for (const auto& c : cases) {
+        juce::var parsed;
+        ASSERT_TRUE(JsonText::parse(c.json, parsed).wasOk()) << c.json;
+        EXPECT_EQ(JsonText::toInt(parsed[0], -1), c.expected) << c.json;
+    }
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(JsonText::toInt(juce::var(notANumber), -1), -1);
+    EXPECT_EQ(JsonText::toInt(juce::var(std::numeric_limits<double>::infinity()), -1), -1);
 }

@@ -206,9 +206,10 @@ TEST_F(ProductSettingsTest, ValuesAndIndexChangesReachTheirRow) {
     };
     const Case cases[] = {
         {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": 2})", 3, 3},
-        {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": 3})", 3, 3},   // 3 of 3: nothing
-        {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": -7})", 3, 3},  // below range: nothing
-        {R"({"Command": "ValueIndexChanged", "Id": 2, "ValueIndex": 0})", 3, 3},   // another row
+        {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": 3})", 3, 3},           // 3 of 3: nothing
+        {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": -7})", 3, 3},          // below range: nothing
+        {R"({"Command": "ValueIndexChanged", "Id": 1, "ValueIndex": 4294967296})", 3, 3},  // past an int: nothing
+        {R"({"Command": "ValueIndexChanged", "Id": 2, "ValueIndex": 0})", 3, 3},           // another row
         {R"({"Command": "ValuesReceived", "Id": 1, "Values": ["a", "b"], "ValueIndex": 0})", 1, 2},
         {R"({"Command": "ValuesReceived", "Id": 1, "ValueIndex": 1})", 1, 2},  // no values: ignored
         {R"({"Command": "ValuesReceived", "Id": 1, "Values": ["a", "b", "c", "d"], "ValueIndex": 9})", 1, 2},

@@ -4,6 +4,7 @@
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/CommandIds.h"
 
 namespace librarian {
 namespace {
@@ -243,7 +244,7 @@ void SonoCraftView::storeButtonClicked() {
 }
 
 void SonoCraftView::storeToDevice() {
-    host.invokeCommand(userPressedStoreToPedalInDetailView);
+    host.invokeCommand(ui::commands::userPressedStoreToPedalInDetailView);
     const juce::ScopedLock lock(statusLock);
     savingShownSince = savedShownSince = host.getMillisecondCounter();
     storeButton->setButtonText(kSavingText);
@@ -274,7 +275,7 @@ void SonoCraftView::timerCallback() {
 }
 
 void SonoCraftView::editButtonClicked() {
-    host.invokeCommand(editSonocraft);
+    host.invokeCommand(ui::commands::editSonocraft);
 }
 
 void SonoCraftView::favoriteButtonClicked() {

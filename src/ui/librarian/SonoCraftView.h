@@ -19,8 +19,6 @@ namespace librarian {
 // Message thread only; statusLock guards the store button's status step.
 class SonoCraftView : public juce::Component, public juce::Timer {
 public:
-    enum Command : int { editSonocraft = 0x100065, userPressedStoreToPedalInDetailView = 0x200410 };
-
     static constexpr const char* kSavingText = "Saving SonoCraft";
     static constexpr const char* kSavedText = "SonoCraft saved successfully";
     static constexpr const char* kNotEnoughResourcesText = "Not enough resources to run this SonoCraft";

@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/pages/CommandIds.h"
 
 namespace librarian {
 
@@ -22,7 +23,7 @@ void UserProfileImageDragAndDropComponent::filesDropped(const juce::StringArray&
     if (!files.isEmpty()) {
         droppedFilePath = files[0];
         if (droppedFilePath.isNotEmpty())
-            host.invokeCommand(theUserAddedANewUserProfileImage);
+            host.invokeCommand(ui::commands::theUserAddedANewUserProfileImage);
     }
     isDragOver = false;
     repaint();

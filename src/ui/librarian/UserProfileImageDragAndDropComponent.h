@@ -11,7 +11,6 @@ namespace librarian {
 // file is handed to the application's command, which checks it.
 class UserProfileImageDragAndDropComponent : public juce::Component, public juce::FileDragAndDropTarget {
 public:
-    static constexpr int theUserAddedANewUserProfileImage = 0x200310;
     static constexpr const char* kDropCaption = "Drag your profile image here. Minimum size: 400x400px, .JPG or .PNG";
 
     explicit UserProfileImageDragAndDropComponent(DetailHostIf& host);

@@ -4,6 +4,7 @@
 #include "ui/librarian/DetailView.h"
 #include "ui/librarian/EmptyContentView.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/pages/CommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -123,13 +124,13 @@ TEST_F(DetailViewTest, StoreSequenceFollowsTheClockAndIgnoresClicksWhileRunning)
     detail.showSonocraftDetail(pedalPreset());
     auto& store = page.getStoreButton();
     page.storeButtonClicked();
-    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 1);
     EXPECT_EQ(store.getButtonText(), "Saving SonoCraft");
     EXPECT_TRUE(store.getToggleState());
     EXPECT_TRUE(page.isStoreSequenceRunning());
 
     page.storeButtonClicked();  // the caption is a status text now
-    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 1);
 
     host.now += 500;
     page.timerCallback();
@@ -138,7 +139,7 @@ TEST_F(DetailViewTest, StoreSequenceFollowsTheClockAndIgnoresClicksWhileRunning)
     page.timerCallback();
     EXPECT_EQ(store.getButtonText(), "SonoCraft saved successfully");
     page.storeButtonClicked();
-    EXPECT_EQ(host.count(SonoCraftView::userPressedStoreToPedalInDetailView), 1);
+    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 1);
 
     host.now += 501;
     page.timerCallback();
@@ -168,7 +169,7 @@ TEST_F(DetailViewTest, EditAndFavouriteButtons) {
     EXPECT_EQ(host.favorites, (std::vector<bool>{false, true}));
 
     page.editButtonClicked();
-    EXPECT_EQ(host.count(SonoCraftView::editSonocraft), 1);
+    EXPECT_EQ(host.count(ui::commands::editSonocraft), 1);
 
     detail.showSonocraftDetail(pedalPreset({{"Is user", true}}));
     EXPECT_FALSE(page.getFavoriteButton().isVisible());
@@ -322,6 +323,26 @@ TEST_F(DetailViewTest, ArtistPictureIsADiscWithAPlaceholderForOthers) {
     image = uitest::render(artist, background);
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(40, 40), juce::Colours::red));
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(2, 2), background)) << "outside the disc";
+}
+
+TEST_F(DetailViewTest, AProfilePictureDropHandsTheFirstFileToTheApplication) {
+    auto& drop = page.getProfileImageDropTarget();
+    drop.fileDragEnter({"/tmp/me.png"}, 0, 0);
+    EXPECT_TRUE(drop.isDraggingOver());
+    drop.filesDropped({}, 0, 0);
+    EXPECT_TRUE(host.commands.empty());
+    EXPECT_FALSE(drop.isDraggingOver());
+    drop.filesDropped({"/tmp/me.png", "/tmp/other.png"}, 0, 0);
+    EXPECT_EQ(drop.getDroppedFilePath(), "/tmp/me.png");
+    EXPECT_EQ(host.count(ui::commands::theUserAddedANewUserProfileImage), 1);
+
+    // Editing the picture swaps the artist picture for the drop area; cancel swaps back.
+    page.startProfileImageEdit();
+    EXPECT_TRUE(drop.isVisible());
+    EXPECT_FALSE(page.getArtistImage().isVisible());
+    page.cancelProfileImageEdit();
+    EXPECT_FALSE(drop.isVisible());
+    EXPECT_TRUE(page.getArtistImage().isVisible());
 }
 
 TEST_F(DetailViewTest, EmptyViewShowsTheNoticeInTheMiddleThird) {

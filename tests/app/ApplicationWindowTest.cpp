@@ -4,6 +4,9 @@
 #include "pedal/ManualMessageThread.h"
 
 #include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
 
 namespace {
 
@@ -151,6 +154,55 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 32);
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
     windowManager.kill();
+}
+
+// A click as a person makes it: the pointer moves in, then presses.
+void click(const juce::String& window, int x, int y) {
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x + 1), juce::String(y)});
+    support::shell::runCommand({"xdotool", "click", "1"});
+}
+
+// Takes screenshots into `png` until one satisfies `shows`, within the time.
+bool waitForScreen(const juce::String& window, const juce::File& png,
+                   const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    do {
+        support::shell::runCommand({"import", "-window", window, "png:" + png.getFullPathName()});
+        const auto image = juce::ImageFileFormat::loadFrom(png);
+        if (image.isValid() && shows(image))
+            return true;
+        juce::Thread::sleep(100);
+    } while (juce::Time::getMillisecondCounter() < until);
+    return false;
+}
+
+// Clicked through the library to a preset of the shipped library: the detail
+// page with the artist's picture unpacked at the first start fills the right pane.
+TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("application_library_detail.png");
+    ASSERT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs));
+    const auto window = process.waitForWindow(kWindowWaitMs);
+
+    // The detail page's panel, where the empty page shows the window's background.
+    const auto showsDetail = [](const juce::Image& image) {
+        const auto panel = image.getPixelAt(700, 400);
+        return image.getWidth() >= 1000 && std::abs(panel.getRed() - 0x16) <= 3 &&
+               std::abs(panel.getGreen() - 0x32) <= 3 && std::abs(panel.getBlue() - 0x3f) <= 3;
+    };
+    // The notes of a first start, when shown, close with their button; then the Library tab.
+    click(window, 512, 583);
+    click(window, 114, 735);
+    bool detail = false;
+    for (int level = 0; level < 3 && !detail; ++level) {
+        click(window, 190, 85);  // the first row
+        detail = waitForScreen(window, shot, showsDetail, 3000);
+    }
+    EXPECT_TRUE(detail);
+    EXPECT_TRUE(dataFolder().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles) > 0);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {

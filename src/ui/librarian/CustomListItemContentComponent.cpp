@@ -5,16 +5,17 @@
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 namespace {
 
-const juce::Colour kCard{0xff16323f};
+const juce::Colour kCard = ui::palette::dark;
 const juce::Colour kConnected{0xff67c7ea};
-const juce::Colour kText{0xffe2e2e2};
+const juce::Colour kText = ui::palette::nearWhite;
 const juce::Colour kDisabledText{0xff35454d};
-const juce::Colour kArtistPlaceholder{0xff445b65};
-const juce::Colour kBoardDark{0xff0e222c};
+const juce::Colour kArtistPlaceholder = ui::palette::greyBlue;
+const juce::Colour kBoardDark = ui::palette::darkest;
 
 juce::Image scaled(const juce::Image& image, int width, int scale) {
     return image.isValid() ? ui::createDownscaledImage(image, width, scale) : juce::Image();

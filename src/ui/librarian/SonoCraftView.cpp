@@ -4,15 +4,16 @@
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/CommandIds.h"
 
 namespace librarian {
 namespace {
 
-const juce::Colour kPage{0xff0e222c};
-const juce::Colour kPanel{0xff16323f};
-const juce::Colour kText{0xffe2e2e2};
-const juce::Colour kDisabled{0xff445b65};
+const juce::Colour kPage = ui::palette::darkest;
+const juce::Colour kPanel = ui::palette::dark;
+const juce::Colour kText = ui::palette::nearWhite;
+const juce::Colour kDisabled = ui::palette::greyBlue;
 const juce::Colour kClear{0x00ffffff};
 
 constexpr int kEditorWidth = 360;

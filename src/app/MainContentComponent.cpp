@@ -635,6 +635,8 @@ void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseSt
     libraryModel = &appModel;
     detailHost = std::make_unique<librarian::AppDetailHost>(appModel, browseState);
     detailPage = std::make_unique<librarian::DetailView>(*detailHost);
+    detailPage->getSonocraftView().setVideoPageAddress(
+        appModel.getSettings().getString(app::AppSettings::kVideoPageAddress));
     emptyPage = std::make_unique<librarian::EmptyContentView>(*detailHost);
     detailView.addAndMakeVisible(*detailPage);
     emptyView.addAndMakeVisible(*emptyPage);
@@ -745,6 +747,9 @@ void MainContentComponent::showDetailOrEmpty(bool showDetail) {
     if (!showDetail && emptyPage != nullptr)
         emptyPage->refreshMessage();
     resized();
+    // The pedal's preset, without sending it back to the pedal.
+    if (showDetail && libraryPane != nullptr)
+        libraryPane->refreshDetail(false);
 }
 
 void MainContentComponent::showEmptyView() {

@@ -352,6 +352,7 @@ TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceConten
 }
 
 TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
+    appModel->getSettings().setString(app::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
     content->attachLibrary(*browseState, *appModel);
     content->setSize(1023, 768);
     browseState->updateConnectedOnlyLists();
@@ -375,6 +376,21 @@ TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
     EXPECT_FALSE(page.getStoreButton().isEnabled());
     ASSERT_TRUE(perform(commands::userPressedStoreToPedalInDetailView));
     EXPECT_EQ(storesRequested, 1);
+
+    // Video links go to the watch page of the settings.
+    auto* item = new juce::DynamicObject();
+    item->setProperty("YouTube id", "v1");
+    content->getDetailPage()->showSonocraftDetail(juce::var(item));
+    EXPECT_TRUE(page.getVideoLinkButton().isVisible());
+    EXPECT_EQ(page.getVideoLinkButton().getURL().toString(true), "http://127.0.0.1:9/watch?v=v1");
+
+    // The pedal selects another preset of the list: the page shows it.
+    const juce::String other = pane->getResultList().getRow(1)["Sonocraft id"].toString();
+    ASSERT_TRUE(other.isNotEmpty());
+    ASSERT_NE(other, page.getSonocraftId());
+    appModel->getStorage().setCurrentSonocraft(other);
+    content->showDetailOrEmpty(true);
+    EXPECT_EQ(page.getSonocraftId(), other);
 
     appModel->setNoticeText("No SonoCraft is selected on the pedal");
     content->showDetailOrEmpty(false);

@@ -47,6 +47,8 @@ public:
     static constexpr const char* kAnalyticsEnabled = "analyticsEnabled";
     static constexpr const char* kAnalyticsEndpoint = "analyticsEndpoint";
     static constexpr const char* kAnalyticsTrackingId = "analyticsTrackingId";
+    // The watch-page address a preset's video id is appended to; no video links while empty.
+    static constexpr const char* kVideoPageAddress = "videoPageAddress";
 
     // Properties of the "SettingsPageSettings" object.
     static constexpr const char* kInstrumentFilter = "AllGuitarOrBass";

@@ -143,46 +143,91 @@ TEST_F(ModifierCurvesTest, NamesAndCaptions) {
     EXPECT_EQ(curves.getModifierKnobName(0), "");
 }
 
-TEST_F(ModifierCurvesTest, TremoloValuesOfTheWaveformTab) {
-    auto& trellis = connect(kTrellis);
-    int s = -1;
-    for (int i = 0; i < trellis.getCurrentEffectSectionCount(); ++i)
-        if (trellis.getSectionName(i) == "Tremolo")
-            s = i;
-    ASSERT_GE(s, 0);
-    auto* section = trellis.getCurrentEffectSection(s);
-    section->parameters.getReference(3).value = 0;    // LFO 1 depth
-    section->parameters.getReference(4).value = 100;  // LFO 1 width
-    section->parameters.getReference(1).value = 2;    // LFO 1 waveform
-    section->parameters.getReference(10).value = 50;  // LFO 2 depth
+class TremoloValuesTest : public ProductStatesFixture {
+protected:
+    void SetUp() override {
+        connect(kTrellis);
+        section = findSection("Tremolo");
+        ASSERT_NE(section, nullptr);
+    }
 
-    const TremoloLfoValues tremolo(list);
-    float depth = -1.0f;
-    float width = -1.0f;
-    int waveform = -1;
-    tremolo.getTremoloLfoDepth(1, depth);
-    tremolo.getTremoloLfoWidth(1, width);
-    tremolo.getTremoloLfoWaveform(1, waveform);
-    EXPECT_FLOAT_EQ(depth, 0.001f);
-    EXPECT_FLOAT_EQ(width, 0.999f);
-    EXPECT_EQ(waveform, 2);
-    tremolo.getTremoloLfoDepth(3, depth);
-    EXPECT_EQ(depth, 0.0f);
+    void set(const char* name, int value) { setParameter(*section, name, value); }
+
+    EffectSectionModel* section = nullptr;
+    const TremoloLfoValues tremolo{list};
+};
+
+TEST_F(TremoloValuesTest, ReadsEachLfoByParameterName) {
+    set("Speed", 104);            // 1 Hz
+    set("LFO 2 Speed Ratio", 3);  // "2"
+    set("Depth", 0);
+    set("LFO 2 Depth", 50);
+    set("LFO 1 Symmetry", 100);
+    set("LFO 1 Phase", 180);
+    set("LFO 2 Phase", 90);
+    set("Smoothing", 0);
+    set("Sharkfin", -1000);  // a neighbour that must not leak into any value
+    set("LFO 2 Enable", 0);
+
+    float value = -1.0f;
+    tremolo.getTremoloLfoSpeed(1, value);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    tremolo.getTremoloLfoSpeed(2, value);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    tremolo.getTremoloLfoDepth(1, value);
+    EXPECT_FLOAT_EQ(value, 0.001f);
+    tremolo.getTremoloLfoWidth(1, value);
+    EXPECT_FLOAT_EQ(value, 0.999f);
+    tremolo.getTremoloLfoWidth(2, value);  // LFO 2 has no symmetry of its own
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    tremolo.getTremoloLfoPhase(2, value);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    tremolo.getTremoloLfoHiCut(1, value);  // no smoothing: far above the speed
+    EXPECT_FLOAT_EQ(value, 100.0f);
+    tremolo.getTremoloLfoMix(value);
+    EXPECT_EQ(value, 0.0f);
+    set("LFO 2 Enable", 1);
+    tremolo.getTremoloLfoMix(value);
+    EXPECT_EQ(value, 50.0f);
+    set("Smoothing", 100);
+    tremolo.getTremoloLfoHiCut(2, value);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    tremolo.getTremoloLfoDepth(3, value);
+    EXPECT_EQ(value, 0.0f);
 
     float settings[11];
     std::fill(std::begin(settings), std::end(settings), -7.0f);
     tremolo.getTremoloLfoSettings(settings, 9);  // too small for one section
     EXPECT_EQ(settings[0], -7.0f);
     tremolo.getTremoloLfoSettings(settings, 11);
-    EXPECT_FLOAT_EQ(settings[1], 0.999f);
-    EXPECT_FLOAT_EQ(settings[2], 0.001f);
-    EXPECT_FLOAT_EQ(settings[7], TremoloLfoValues::percentageToFraction(50));
+    const float expected[10] = {
+        1.0f, 0.999f, 0.001f, 0.5f, 1.0f, 2.0f, 0.5f, TremoloLfoValues::percentageToFraction(50), 0.25f, 2.0f};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FLOAT_EQ(settings[i], expected[i]) << i;
     EXPECT_EQ(settings[10], -7.0f);
 
     connect(kMarlinDelay);  // no waveform tab: outputs stay
-    depth = -3.0f;
-    tremolo.getTremoloLfoDepth(1, depth);
-    EXPECT_EQ(depth, -3.0f);
+    value = -3.0f;
+    tremolo.getTremoloLfoDepth(1, value);
+    EXPECT_EQ(value, -3.0f);
+}
+
+TEST_F(TremoloValuesTest, WaveformsByTheirLabels) {
+    const std::pair<int, int> cases[] = {{0, TremoloLfoValues::sine},   {1, TremoloLfoValues::triangle},
+                                         {2, TremoloLfoValues::square}, {3, TremoloLfoValues::sharkfin},
+                                         {4, TremoloLfoValues::rampUp}, {5, TremoloLfoValues::rampDown}};
+    for (const auto& [raw, shape] : cases) {
+        set("LFO 1 Waveform", raw);
+        set("LFO 2 Waveform", raw);
+        for (int lfo : {1, 2}) {
+            int type = -1;
+            tremolo.getTremoloLfoWaveform(lfo, type);
+            EXPECT_EQ(type, shape) << "lfo " << lfo << " raw " << raw;
+        }
+    }
+    int type = -1;
+    tremolo.getTremoloLfoWaveform(0, type);
+    EXPECT_EQ(type, 0);
 }
 
 TEST(GainCurveStoreTest, StoresCurvesByIndex) {

@@ -25,6 +25,26 @@ protected:
         return *list.getCurrentSlotPresetModel();
     }
 
+    // The current slot's section of that name; null when there is none.
+    EffectSectionModel* findSection(const juce::String& name) {
+        auto* slot = list.getCurrentSlotPresetModel();
+        for (int i = 0; slot != nullptr && i < slot->getCurrentEffectSectionCount(); ++i)
+            if (slot->getSectionName(i) == name)
+                return slot->getCurrentEffectSection(i);
+        return nullptr;
+    }
+
+    // Sets the section's parameter of that name, so tests do not lean on
+    // where the catalogue puts it.
+    static void setParameter(EffectSectionModel& section, const char* name, int value) {
+        for (int p = 0; auto* entry = section.getEntry(p); ++p)
+            if (entry->definition != nullptr && juce::String(entry->definition->name) == name) {
+                entry->value = value;
+                return;
+            }
+        FAIL() << "no parameter " << name;
+    }
+
     ProductStateList list;
 };
 

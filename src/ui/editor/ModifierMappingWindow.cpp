@@ -41,6 +41,11 @@ juce::Colour ModifierMappingWindow::rowColour(int row) const {
     return isRowSelected(row) ? colour : colour.darker(inactiveDarkening);
 }
 
+juce::Point<float> ModifierMappingWindow::pointOf(int i, int n, float value) const {
+    const auto plot = plotArea();
+    return geometry::curvePoint(i, n, value, plot.getWidth(), plot.getHeight()) + plot.getPosition().toFloat();
+}
+
 void ModifierMappingWindow::fillDisc(juce::Graphics& g, juce::Point<float> centre, float diameter) {
     g.fillEllipse(juce::Rectangle<float>(diameter, diameter).withCentre(centre));
 }
@@ -50,7 +55,7 @@ void ModifierMappingWindow::drawPoints(int row, juce::Graphics& g) {
     const auto& values = mapping->curveValues[row];
     const int n = values.size();
     for (int i = 0; i < n; ++i) {
-        const auto point = geometry::curvePoint(i, n, values[i], getWidth(), getHeight());
+        const auto point = pointOf(i, n, values[i]);
         mapping->curvePointX[row].resize(juce::jmax(n, mapping->curvePointX[row].size()));
         mapping->curvePointY[row].resize(juce::jmax(n, mapping->curvePointY[row].size()));
         mapping->curvePointX[row].set(i, point.x);
@@ -66,8 +71,8 @@ void ModifierMappingWindow::drawSegment(int row, int from, juce::Graphics& g) {
     const auto* mapping = getActiveMapping();
     const auto& values = mapping->curveValues[row];
     const int n = values.size();
-    const auto a = geometry::curvePoint(from, n, values[from], getWidth(), getHeight());
-    const auto b = geometry::curvePoint(from + 1, n, values[from + 1], getWidth(), getHeight());
+    const auto a = pointOf(from, n, values[from]);
+    const auto b = pointOf(from + 1, n, values[from + 1]);
     g.drawLine(a.x, a.y, b.x, b.y, 3.0f);
 }
 
@@ -76,13 +81,16 @@ void ModifierMappingWindow::drawPointCentres(int row, juce::Graphics& g) {
     const auto& values = mapping->curveValues[row];
     g.setColour(juce::Colour(0xff000000));
     for (int i = 0; i < values.size(); ++i)
-        fillDisc(g, geometry::curvePoint(i, values.size(), values[i], getWidth(), getHeight()), pointCentreDiameter);
+        fillDisc(g, pointOf(i, values.size(), values[i]), pointCentreDiameter);
 }
 
 void ModifierMappingWindow::drawPositionMarker(int row, juce::Graphics& g) {
     const auto* mapping = getActiveMapping();
-    const juce::Point<float> centre(static_cast<float>(getWidth()) * position,
-                                    geometry::curveYAt(position, mapping->curveValues[row], getWidth(), getHeight()));
+    const auto plot = plotArea();
+    const auto centre =
+        juce::Point<float>(static_cast<float>(plot.getWidth()) * position,
+                           geometry::curveYAt(position, mapping->curveValues[row], plot.getWidth(), plot.getHeight())) +
+        plot.getPosition().toFloat();
     const auto colour = getCurveColour(row);
     if (isRowSelected(row)) {
         g.setColour(colour);
@@ -138,13 +146,14 @@ void ModifierMappingWindow::paint(juce::Graphics& g) {
 void ModifierMappingWindow::mouseDown(const juce::MouseEvent& e) {
     if (!isEnabled())
         return;
-    const int x = juce::roundToInt(e.position.x);
+    const auto plot = plotArea();
+    const int x = juce::roundToInt(e.position.x) - plot.getX();
     for (const auto& mapping : *mappings)
         for (int row = 0; row < ModifierMapping::kCurveCount; ++row) {
             if (!mapping.curveSelected[row])
                 continue;
             // Rows too short or too dense for a column are left alone.
-            const int column = geometry::columnAt(x, mapping.curveValues[row].size(), getWidth());
+            const int column = geometry::columnAt(x, mapping.curveValues[row].size(), plot.getWidth());
             if (column < 0)
                 continue;
             selectedColumn = column;
@@ -156,7 +165,8 @@ void ModifierMappingWindow::mouseDrag(const juce::MouseEvent& e) {
     if (!isEnabled() || selectedColumn < 0)
         return;
     const int y = mouseDownY + juce::roundToInt(static_cast<float>(e.getDistanceFromDragStartY()));
-    const float value = geometry::valueAtY(y, getHeight());
+    const auto plot = plotArea();
+    const float value = geometry::valueAtY(y - plot.getY(), plot.getHeight());
     for (int m = 0; m < mappings->size(); ++m)
         for (int row = 0; row < ModifierMapping::kCurveCount; ++row) {
             auto& values = mappings->getReference(m).curveValues[row];

@@ -17,6 +17,9 @@ public:
     static constexpr juce::CommandID kRefreshUiForModifierControlledParameters =
         ui::commands::refreshUiForModifierControlledParameters;
 
+    // Room kept round the curves so points at the ends of the range are drawn whole.
+    static constexpr int kPointInset = 8;
+
     explicit ModifierMappingWindow(juce::Array<ModifierMapping>* mappings);
 
     // Ignored outside 0..1; repaints only on a change.
@@ -41,6 +44,9 @@ protected:
     void drawPoints(int row, juce::Graphics& g);
     void drawSegment(int row, int from, juce::Graphics& g);
     void drawPointCentres(int row, juce::Graphics& g);
+    // Where point i of the row's n values is drawn, inside the inset plot area.
+    juce::Point<float> pointOf(int i, int n, float value) const;
+    juce::Rectangle<int> plotArea() const { return getLocalBounds().reduced(kPointInset); }
 
     float position = 0.0f;
 

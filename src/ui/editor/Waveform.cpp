@@ -26,7 +26,7 @@ bool finite(const LfoSettings& s) {
 
 juce::Array<float> Waveform::shapeTable(int shape, int n, juce::Random& random) {
     juce::Array<float> table;
-    if (shape < 0 || shape > 5 || n <= 0)
+    if (shape < 0 || shape > 7 || n <= 0)
         return table;
     const int q = n / 4;
     const int h = n / 2;
@@ -58,8 +58,14 @@ juce::Array<float> Waveform::shapeTable(int shape, int n, juce::Random& random) 
                     last = steps[size_t(i / q)];
                 v = last;
                 break;
-            default:
+            case 5:
                 v = i < h ? 0.0f : 1.0f;
+                break;
+            case 6:  // rising level, falling sample
+                v = 1.0f - u;
+                break;
+            default:
+                v = u;
                 break;
         }
         table.add(v);

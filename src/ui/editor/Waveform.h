@@ -17,7 +17,7 @@ class Waveform : public juce::Component {
 public:
     static constexpr int kMaxCycles = 17;
 
-    // One period of a shape 0 to 5 in n values; empty for other shapes.
+    // One period of a shape 0 to 7 in n values (model::TremoloLfoValues::Shape); empty for other shapes.
     static juce::Array<float> shapeTable(int shape, int n, juce::Random& random);
     // Two periods of n samples of an LFO over a span of spanMs, smoothed;
     // empty when the settings or the span give nothing to draw.

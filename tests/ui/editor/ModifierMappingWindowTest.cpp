@@ -78,13 +78,18 @@ protected:
         mapping.curveValues[2] = curveOf({1.0f, 0.5f, 0.5f, 0.5f, 0.0f});
         mapping.curveSelected[0] = true;
         mappings.add(mapping);
-        window.setSize(200, 100);
+        window.setSize(200 + 2 * kInset, 100 + 2 * kInset);  // a plot of 200 by 100
     }
     juce::Array<float>& row(int r) { return mappings.getReference(0).curveValues[r]; }
+    // From and to in plot coordinates.
     void drag(juce::Point<float> from, juce::Point<float> to) {
+        from += {kInset, kInset};
+        to += {kInset, kInset};
         window.mouseDown(mouseAt(window, from, from));
         window.mouseDrag(mouseAt(window, from, to));
     }
+
+    static constexpr float kInset = ModifierMappingWindow::kPointInset;
 
     juce::ScopedJuceInitialiser_GUI juce;
     InvokedCommands commands{{ModifierMappingWindow::kModifierValuesHasChanged,
@@ -159,11 +164,11 @@ TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPo
     window.setPosition(0.5f);
     const auto image = uitest::render(window, juce::Colours::white);
     const auto& mapping = mappings.getReference(0);
-    EXPECT_EQ(mapping.curvePointX[0], curveOf({0.0f, 50.0f, 100.0f, 150.0f, 200.0f}));
-    EXPECT_EQ(mapping.curvePointY[0], curveOf({100.0f, 75.0f, 50.0f, 25.0f, 0.0f}));
+    EXPECT_EQ(mapping.curvePointX[0], curveOf({8.0f, 58.0f, 108.0f, 158.0f, 208.0f}));
+    EXPECT_EQ(mapping.curvePointY[0], curveOf({108.0f, 83.0f, 58.0f, 33.0f, 8.0f}));
     EXPECT_TRUE(mapping.curvePointX[1].isEmpty());  // unassigned: not drawn
     // Both curves cross at the marker; the selected one's colour is on top.
-    EXPECT_TRUE(uitest::isNear(image.getPixelAt(100 + 13, 50), juce::Colour(0xffbe9f5c), 10));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(108 + 13, 58), juce::Colour(0xffbe9f5c), 10));
     // Corners are rounded in the panel colour; the inside is black.
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(0, 0), juce::Colour(0xff16323f)));
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(30, 5), juce::Colour(0xff000000)));
@@ -171,8 +176,17 @@ TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPo
     // Without a selected row only the background shows.
     mappings.getReference(0).curveSelected[0] = false;
     const auto empty = uitest::render(window, juce::Colours::white);
-    EXPECT_TRUE(uitest::isNear(empty.getPixelAt(100, 50), juce::Colour(0xff000000)));
+    EXPECT_TRUE(uitest::isNear(empty.getPixelAt(108, 58), juce::Colour(0xff000000)));
     mappings.getReference(0).curveSelected[0] = true;
+
+    // The points at the ends of the range are drawn whole: the point at value 1
+    // in the top right corner shows its full disc above its centre.
+    const auto top = mapping.curvePointY[0].getLast();
+    const auto right = mapping.curvePointX[0].getLast();
+    EXPECT_GE(top - 7.5f, 0.0f);
+    EXPECT_LE(right + 7.5f, static_cast<float>(window.getWidth()));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(juce::roundToInt(right - 3), juce::roundToInt(top - 6)),
+                               juce::Colour(0xffbe9f5c), 10));
 
     window.setSize(289, 195);
     window.setPosition(0.3f);

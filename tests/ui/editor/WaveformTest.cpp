@@ -1,6 +1,7 @@
 #include "ui/editor/Waveform.h"
 #include "ui/editor/WaveformWindow.h"
 
+#include "ProductStatesFixture.h"
 #include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ TEST(WaveformTest, ShapeTables) {
     EXPECT_EQ(square, juce::Array<float>({0, 0, 0, 0, 1, 1, 1, 1}));
     const auto steps = Waveform::shapeTable(4, 9, random);
     EXPECT_EQ(steps[8], steps[7]);  // the remainder keeps the last step
-    EXPECT_TRUE(Waveform::shapeTable(6, 8, random).isEmpty());
+    EXPECT_EQ(Waveform::shapeTable(6, 4, random), juce::Array<float>({1.0f, 0.75f, 0.5f, 0.25f}));
+    EXPECT_EQ(Waveform::shapeTable(7, 4, random), juce::Array<float>({0.0f, 0.25f, 0.5f, 0.75f}));
+    EXPECT_TRUE(Waveform::shapeTable(8, 8, random).isEmpty());
 }
 
 TEST(WaveformTest, SquareSymmetryExtremesAndBadSettings) {
@@ -98,6 +101,33 @@ TEST(WaveformTest, WindowLayoutAndButtons) {
             EXPECT_TRUE(
                 uitest::writeArtifact(uitest::render(window, juce::Colour(0xff16323f)), "editor-waveform-window.png"));
         }
+    }
+}
+
+// A tremolo of the catalogue draws both LFOs, not the too-fast text.
+class TremoloWaveformTest : public model::testing::ProductStatesFixture {};
+
+TEST_F(TremoloWaveformTest, ACatalogueTremoloIsDrawn) {
+    juce::ScopedJuceInitialiser_GUI juce;
+    connect(model::testing::kTrellis);
+    auto* tremolo = findSection("Tremolo");
+    ASSERT_NE(tremolo, nullptr);
+    const std::pair<const char*, int> settings[] = {
+        {"Speed", 150},      {"Depth", 80},       {"LFO 1 Waveform", 0}, {"LFO 1 Symmetry", 20},
+        {"LFO 2 Enable", 1}, {"LFO 2 Depth", 50}, {"LFO 2 Waveform", 1}, {"LFO 2 Speed Ratio", 3},
+        {"LFO 2 Phase", 90}, {"Smoothing", 40},   {"Sharkfin", -1000}};
+    for (const auto& [name, value] : settings)
+        setParameter(*tremolo, name, value);
+    model::TremoloLfoValues values(list);
+    WaveformWindow window(values, false);
+    window.setSize(600, 400);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(window, juce::Colour(0xff16323f)), "editor-waveform-tremolo.png"));
+    const auto& waveform = window.getWaveform();
+    ASSERT_GT(waveform.displaySpanMs, 0);
+    for (const auto* lfo : {&waveform.lfo1, &waveform.lfo2}) {
+        EXPECT_GT(lfo->speed, 0.0f);
+        EXPECT_LT(waveform.displaySpanMs / 1000.0 * lfo->speed, Waveform::kMaxCycles);
+        EXPECT_GT(lfo->smoothing, lfo->speed);  // smoothing rounds the shape, never flattens it
     }
 }
 

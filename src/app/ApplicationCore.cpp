@@ -7,6 +7,8 @@
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
 #include "device/events/DipSwitchValuesMessage.h"
+#include "device/events/ExpressionPedalADCValueReceivedMessage.h"
+#include "device/events/ExpressionPedalMappingCurvesReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/MidiDeviceConnectedMessage.h"
@@ -281,6 +283,18 @@ void ApplicationCore::registerHandlers() {
         model.getSwitchState().setExpressionPedalSense(as<device::ExpressionPedalSenseMessage>(m)->sense);
         if (mainContent->isEditorContentOpen())
             mainContent->refreshPedalImages();
+    });
+    setHandler(device::ExpressionPedalMappingCurvesReceivedMessage::kType, [this](const juce::Message& m) {
+        const auto& curves = as<device::ExpressionPedalMappingCurvesReceivedMessage>(m)->curves;
+        if (model.getSwitchState().setExpressionPedalMappingCurves(curves.data(), curves.size()) &&
+            mainContent->isEditorContentOpen() && mainContent->isExpressionPedalMappingWindowOpen())
+            mainContent->showExpressionPedalMappings();
+    });
+    setHandler(device::ExpressionPedalADCValueReceivedMessage::kType, [this](const juce::Message& m) {
+        model.getSwitchState().setExpressionPedalAdcValue(
+            as<device::ExpressionPedalADCValueReceivedMessage>(m)->adcValue);
+        if (mainContent->isExpressionPedalMappingWindowOpen())
+            mainContent->setExpressionPedalPosition();
     });
     setHandler(device::SonocraftChangedAckMessage::kType, [this](const juce::Message& m) { onSonocraftChangedAck(m); });
     setHandler(device::RawMidiMessage::kType, [this](const juce::Message& m) {

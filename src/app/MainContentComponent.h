@@ -170,7 +170,7 @@ public:
     void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) override;
     void onUserSonocraftSaved(const juce::String& sonocraftId) override;
     bool isEditorContentOpen() const override { return editor.getContent() != nullptr; }
-    bool isExpressionPedalMappingWindowOpen() const override { return false; }
+    bool isExpressionPedalMappingWindowOpen() const override { return editor.hasExpressionPedalMappingsWindow(); }
     void refreshControlValues() override { editor.refreshFromModel(); }
     void refreshParameterControl(int, int) override { editor.refreshFromModel(); }
     void refreshProductSettingsToggles() override { editor.refreshToggles(); }
@@ -178,7 +178,10 @@ public:
     void refreshDipSwitches() override { editor.refreshDipSwitches(); }
     void applyProductSettingsJson(const juce::String& text) override;
     void showPotentiometerPositions() override { editor.showPotentiometerPositions(); }
-    void setExpressionPedalPosition() override {}
+    void setExpressionPedalPosition() override {
+        if (services.model != nullptr)
+            editor.setExpressionPedalPosition(services.model->getSwitchState().getExpressionPedalAdcValue());
+    }
     void showExpressionPedalMappings() override;
     void showGainCurves() override { editor.showGainCurves(); }
     void setHardwareStatusText(const juce::String&) override {}

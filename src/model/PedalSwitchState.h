@@ -45,6 +45,10 @@ public:
     int getExpressionPedalSense() const { return expressionPedalSense; }
     bool isExpressionPedalSensed() const { return expressionPedalSense == 1; }
 
+    // The expression pedal's last reported position (0 to 1023).
+    void setExpressionPedalAdcValue(int16_t value) { expressionPedalAdcValue = value; }
+    int16_t getExpressionPedalAdcValue() const { return expressionPedalAdcValue; }
+
 private:
     ProductStateList& productStates;
     std::array<MappingCurve, kCurveCount> expressionPedalMappingCurves{};
@@ -54,6 +58,7 @@ private:
     bool pedalInEditMode = false;
     std::array<int, 2> dipSwitchValues{-1, -1};
     int expressionPedalSense = -1;
+    int16_t expressionPedalAdcValue = 0;
 };
 
 }  // namespace model

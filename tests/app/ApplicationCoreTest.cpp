@@ -4,6 +4,8 @@
 #include "app/events/ApplicationMessages.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DipSwitchValuesMessage.h"
+#include "device/events/ExpressionPedalADCValueReceivedMessage.h"
+#include "device/events/ExpressionPedalMappingCurvesReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/MidiDeviceConnectedMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
@@ -289,6 +291,29 @@ TEST_F(ApplicationCoreFixture, HardwareReportsAreStoredAndReachTheEditorOnlyWhen
     EXPECT_EQ(content.count("refreshDipSwitches"), 1);
     EXPECT_EQ(content.count("refreshPedalImages"), 1);
     EXPECT_FALSE(appModel->getSwitchState().isExpressionPedalSensed());
+}
+
+TEST_F(ApplicationCoreFixture, ExpressionPedalReportsReachAnOpenMappingWindow) {
+    startCore();
+    core->handleMessage(device::ExpressionPedalADCValueReceivedMessage(300));
+    EXPECT_EQ(appModel->getSwitchState().getExpressionPedalAdcValue(), 300);
+    device::ByteArray curves(model::PedalSwitchState::kCurveReportSize, 0);
+    curves[1] = 7;  // footswitch A's first point
+    core->handleMessage(device::ExpressionPedalMappingCurvesReceivedMessage(curves));
+    EXPECT_EQ(appModel->getSwitchState().getLastChangedMappingCurve(), 0);
+    EXPECT_EQ(content.count("setExpressionPedalPosition"), 0);
+    EXPECT_EQ(content.count("showExpressionPedalMappings"), 0);
+
+    content.editorContentOpen = true;
+    content.mappingWindowOpen = true;
+    core->handleMessage(device::ExpressionPedalADCValueReceivedMessage(1023));
+    EXPECT_EQ(appModel->getSwitchState().getExpressionPedalAdcValue(), 1023);
+    EXPECT_EQ(content.count("setExpressionPedalPosition"), 1);
+    curves[3] = 9;
+    core->handleMessage(device::ExpressionPedalMappingCurvesReceivedMessage(curves));
+    EXPECT_EQ(content.count("showExpressionPedalMappings"), 1);
+    core->handleMessage(device::ExpressionPedalMappingCurvesReceivedMessage(device::ByteArray(3, 0)));  // too short
+    EXPECT_EQ(content.count("showExpressionPedalMappings"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/editor/EditorContent.h"
+#include "ui/editor/ExprPedalMappingsWindow.h"
 
 namespace ui::editor {
 
@@ -38,6 +39,9 @@ public:
         forward(&EditorContent::showExpressionPedalMappings, switches);
     }
     void setExpressionPedalPosition(int16_t position) { forward(&EditorContent::setExpressionPedalPosition, position); }
+    bool hasExpressionPedalMappingsWindow() const {
+        return content != nullptr && content->findTab<ExprPedalMappingsWindow>() != nullptr;
+    }
 
     void resized() override;
 

@@ -133,7 +133,7 @@ void SettingsPage::updateDeviceInfo() {
     serial = connected ? model.getSerialNumber() : juce::String();
     deviceBuild = model.getDeviceBuildText();
     serialLine = "Serial number: " + (serial.isEmpty() ? juce::String("?") : serial);
-    buildLine = "Build: " + deviceBuild;
+    buildLine = "Build: " + (deviceBuild.isEmpty() ? juce::String("?") : deviceBuild);
 
     versionLine = "Software version: " + model.getApplicationVersionString();
     const juce::String check = model.getVersionCheckText();
@@ -150,8 +150,12 @@ void SettingsPage::updateDeviceInfo() {
     if (connected) {
         const bool protocol = model.connectedProductUsesCommandProtocol();
         const auto numbers = model.getDeviceVersionNumbers();
+        // All bits set: the pedal has not reported that number yet.
         const auto compose = [&](const char* prefix, size_t index) {
-            return juce::String(prefix) + (protocol ? juce::String(numbers[index]) : juce::String("Not set"));
+            const auto number = numbers[index];
+            return juce::String(prefix) + (!protocol               ? juce::String("Not set")
+                                           : number == 0xFFFFFFFFu ? juce::String("?")
+                                                                   : juce::String(number));
         };
         protocolVersionLine = compose("Command Protocol version: ", 0);
         datamodelIdLine = compose("Datamodel ID: ", 1);

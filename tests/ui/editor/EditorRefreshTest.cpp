@@ -247,6 +247,7 @@ TEST_F(EditorRefreshTest, MappingCurvesShowTheBlockOfTheFootswitchThatChangedLas
     open(kTrellis);
     auto* window = page().findTab<ExprPedalMappingsWindow>();
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(editor.hasExpressionPedalMappingsWindow());
     const auto& graph = window->getContent().graph;
 
     // Nothing changed yet: nothing happens.
@@ -275,6 +276,7 @@ TEST_F(EditorRefreshTest, MappingCurvesShowTheBlockOfTheFootswitchThatChangedLas
 TEST_F(EditorRefreshTest, MappingCurvesWithoutAMappingsTabChangeNothing) {
     open(kTrellis);
     EXPECT_EQ(page().findTab<ExprPedalMappingsWindow>(), nullptr);
+    EXPECT_FALSE(editor.hasExpressionPedalMappingsWindow());
     std::array<int16_t, 48> points{};
     points[0] = 5;
     storeMappingCurves(points);

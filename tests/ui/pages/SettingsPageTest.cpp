@@ -119,6 +119,13 @@ TEST_F(SettingsPageTest, DeviceAndVersionLines) {
     EXPECT_EQ(page.getHandlerVersionLabel().getText(), "Command handler version: 5");
     EXPECT_EQ(page.getVersionLabel().getText(), "Software version: 4.6.18 - New version available!");
 
+    // Numbers and a build the pedal has not reported read as unknown.
+    model.versionNumbers[3] = 0xFFFFFFFFu;
+    model.deviceBuild = "";
+    page.updateDeviceInfo();
+    EXPECT_EQ(page.getHandlerVersionLabel().getText(), "Command handler version: ?");
+    EXPECT_EQ(page.getBuildLabel().getText(), "Build: ?");
+
     model.usesCommandProtocol = false;
     page.updateDeviceInfo();
     EXPECT_EQ(page.getDatamodelVersionLabel().getText(), "Datamodel version: Not set");

@@ -665,7 +665,7 @@ void ApplicationCore::showWhatsNewWhenDue() {
         model.setShowWhatsNewPopup(true);
     const auto& version = model.getVersion();
     if (model.getShowWhatsNewPopup() && version.major == 4 && version.minor == 6 && version.revision == 18)
-        mainContent->showWhatsNew(kWhatsNewText);
+        mainContent->showWhatsNew(model.getVersion().makeReleaseNotes());
 }
 
 void ApplicationCore::onProgressUpdate(const juce::Message& message) {

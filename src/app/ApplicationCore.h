@@ -62,10 +62,6 @@ public:
     static constexpr int kParameterFlushMs = 300;
     static constexpr int kConnectionCheckMs = 1000;
 
-    static constexpr const char* kWhatsNewText =
-        "Welcome to version 4.6.18 of the SonoCraft App.\n\n New in version 4.6.18\n - Added Perennial sustainer to "
-        "the Palisades.\n (requires firmware update of Palisades)";
-
     struct Services {
         model::AppModel& model;
         device::MessageThreadIf& messageThread;

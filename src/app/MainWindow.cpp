@@ -39,6 +39,26 @@ void MainWindow::restoreGeometry() {
     setTopLeftPosition(geometry.position);
     if (geometry.fullScreen)
         setFullScreen(true);
+    else
+        restoredPosition = geometry.position;
+}
+
+void MainWindow::moved() {
+    juce::DocumentWindow::moved();
+    auto* peer = getPeer();
+    if (!restoredPosition.has_value() || peer == nullptr || isFullScreen())
+        return;
+    const auto frame = peer->getFrameSizeIfPresent();
+    if (!frame || ((*frame).getTopAndBottom() == 0 && (*frame).getLeftAndRight() == 0))
+        return;
+    // Asked again now that the frame is known, the content lands where it
+    // was; a frame still settling gets a few more tries, then the user's moves win.
+    const auto target = *restoredPosition;
+    if (getScreenPosition() == target || ++placementRetries > kPlacementRetries) {
+        restoredPosition.reset();
+        return;
+    }
+    setTopLeftPosition(target);
 }
 
 MainWindow::~MainWindow() {

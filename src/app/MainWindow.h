@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <optional>
 
 namespace app {
 
@@ -23,6 +24,7 @@ public:
     MainContentComponent& getMainContent() { return *content; }
 
     void closeButtonPressed() override;
+    void moved() override;
 
 private:
     void restoreGeometry();
@@ -30,6 +32,11 @@ private:
     model::AppModel& model;
     std::function<void()> onClose;
     std::unique_ptr<MainContentComponent> content;
+    // Where the restored content belongs until the window manager's frame is
+    // known: it places the frame, not the content, at the asked point.
+    std::optional<juce::Point<int>> restoredPosition;
+    static constexpr int kPlacementRetries = 3;
+    int placementRetries = 0;
 };
 
 }  // namespace app

@@ -19,6 +19,12 @@ juce::String AppVersion::makeBuildIdentifier() const {
     return text;
 }
 
+juce::String AppVersion::makeReleaseNotes() const {
+    const juce::String version = getApplicationVersionString();
+    return "Welcome to version " + version + " of the SonoCraft App.\n\n New in version " + version +
+           "\n - Added Perennial sustainer to the Palisades.\n (requires firmware update of Palisades)";
+}
+
 bool AppVersion::isNewerThan(int storedMajor, int storedMinor, int storedRevision, int storedBuild) const {
     return std::tie(storedMajor, storedMinor, storedRevision, storedBuild) < std::tie(major, minor, revision, build);
 }

@@ -18,6 +18,8 @@ struct AppVersion {
     juce::String getApplicationVersionString() const;
     // "0003 - 1854fc48"; the four digits alone when the build number is 0.
     juce::String makeBuildIdentifier() const;
+    // What is new in this version, shown once after an update.
+    juce::String makeReleaseNotes() const;
     // True when the stored version, compared part by part from the major
     // number on, is older than this one.
     bool isNewerThan(int storedMajor, int storedMinor, int storedRevision, int storedBuild) const;

@@ -139,8 +139,14 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     auto after = windowGeometry(again.waitForWindow(kWindowWaitMs));
-    // Under load the restored size can take a while to reach the server.
-    for (int tries = 0; tries < kWindowWaitMs / 50 && after["WIDTH"] != before["WIDTH"]; ++tries) {
+    // Under load the restored size, and the place corrected once the window
+    // manager's frame is known, can take a while to reach the server.
+    const auto restored = [&] {
+        return after["WIDTH"] == before["WIDTH"] &&
+               std::abs(after["X"].getIntValue() - before["X"].getIntValue()) <= 1 &&
+               std::abs(after["Y"].getIntValue() - before["Y"].getIntValue()) <= 1;
+    };
+    for (int tries = 0; tries < kWindowWaitMs / 50 && !restored(); ++tries) {
         juce::Thread::sleep(50);
         after = windowGeometry(again.waitForWindow(kWindowWaitMs));
     }
@@ -148,10 +154,8 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
                                            artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     EXPECT_EQ(after["WIDTH"], before["WIDTH"]);
     EXPECT_EQ(after["HEIGHT"], before["HEIGHT"]);
-    // The window manager places the frame, not the content, at the asked
-    // point, so the content may sit lower by the title bar.
-    EXPECT_NEAR(after["X"].getIntValue(), before["X"].getIntValue(), 32);
-    EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 32);
+    EXPECT_NEAR(after["X"].getIntValue(), before["X"].getIntValue(), 1);
+    EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 1);
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
     windowManager.kill();
 }

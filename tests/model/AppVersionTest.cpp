@@ -9,6 +9,7 @@ TEST(AppVersion, TextsOfThisBuild) {
     EXPECT_TRUE(version.isPublicBuild());
     EXPECT_EQ(version.getApplicationVersionString(), "4.6.18");
     EXPECT_EQ(version.makeBuildIdentifier(), "0003 - 1854fc48");
+    EXPECT_TRUE(version.makeReleaseNotes().startsWith("Welcome to version 4.6.18 of the SonoCraft App."));
 }
 
 TEST(AppVersion, TextsOfOtherBuilds) {
@@ -19,6 +20,9 @@ TEST(AppVersion, TextsOfOtherBuilds) {
     EXPECT_FALSE(version.isPublicBuild());
     EXPECT_EQ(version.getApplicationVersionString(), "4.6.05-beta");
     EXPECT_EQ(version.makeBuildIdentifier(), "0000");
+    // The notes name the version they come with, wherever it appears.
+    EXPECT_EQ(version.makeReleaseNotes().indexOf("4.6.18"), -1);
+    EXPECT_TRUE(version.makeReleaseNotes().contains("New in version 4.6.05-beta"));
 }
 
 TEST(AppVersion, StoredVersionComparesAsTuple) {

@@ -81,7 +81,7 @@ private:
 class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
-    const juce::String getApplicationVersion() override { return "4.2.0"; }
+    const juce::String getApplicationVersion() override { return model::AppVersion().getApplicationVersionString(); }
     // One instance per data folder: a run with a data folder of its own
     // (SONOCRAFT_DATA_DIR) shares nothing with the user's instance.
     bool moreThanOneInstanceAllowed() override {

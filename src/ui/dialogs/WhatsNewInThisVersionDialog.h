@@ -9,10 +9,6 @@ namespace ui {
 // The release notes, shown after an update until "Don't show this again".
 class WhatsNewInThisVersionDialog : public ButtonDialog {
 public:
-    static constexpr const char* kReleaseNotes =
-        "Welcome to version 4.6.18 of the SonoCraft App.\n\n New in version 4.6.18\n - Added Perennial sustainer to "
-        "the Palisades.\n (requires firmware update of Palisades)";
-
     explicit WhatsNewInThisVersionDialog(DialogServicesIf& services);
 
     void setNotesText(const juce::String& text);

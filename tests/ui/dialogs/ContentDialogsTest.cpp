@@ -1,3 +1,4 @@
+#include "model/AppVersion.h"
 #include "DialogTestSupport.h"
 #include "ui/dialogs/CleanDBContentDialog.h"
 #include "ui/dialogs/DownloadBetaContentDialog.h"
@@ -100,7 +101,7 @@ TEST_F(ContentDialogsTest, WhatsNewAndResult) {
     ui::WhatsNewInThisVersionDialog whatsNew(services);
     EXPECT_EQ(whatsNew.getNotesEditor().getBounds(), R(20, 221, 470, 125));
     EXPECT_EQ(whatsNew.getDontShowAgainButton().getBounds(), R(20, 360, 358, 40));
-    whatsNew.setNotesText(ui::WhatsNewInThisVersionDialog::kReleaseNotes);
+    whatsNew.setNotesText(model::AppVersion().makeReleaseNotes());
     EXPECT_TRUE(whatsNew.getNotesEditor().getText().startsWith("Welcome to version 4.6.18"));
     auto& box = whatsNew.getDontShowAgainButton();
     box.setToggleState(true, juce::dontSendNotification);

@@ -1,3 +1,4 @@
+#include "model/AppVersion.h"
 #include "DialogTestSupport.h"
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/AppIsOfflineDialog.h"
@@ -81,7 +82,7 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     shoot(syncError, "sync-error");
 
     ui::WhatsNewInThisVersionDialog whatsNew(services);
-    whatsNew.setNotesText(ui::WhatsNewInThisVersionDialog::kReleaseNotes);
+    whatsNew.setNotesText(model::AppVersion().makeReleaseNotes());
     shoot(whatsNew, "whats-new");
     ui::ProcessResultDialog result;
     result.setResultText("Downloaded 42 new SonoCrafts for 3 products.\nUpdated 7 artists.");

@@ -45,6 +45,20 @@ void MainWindow::restoreGeometry() {
 
 void MainWindow::moved() {
     juce::DocumentWindow::moved();
+    placeRestoredContent();
+}
+
+void MainWindow::activeWindowStatusChanged() {
+    juce::DocumentWindow::activeWindowStatusChanged();
+    placeRestoredContent();
+}
+
+void MainWindow::broughtToFront() {
+    juce::DocumentWindow::broughtToFront();
+    placeRestoredContent();
+}
+
+void MainWindow::placeRestoredContent() {
     auto* peer = getPeer();
     if (!restoredPosition.has_value() || peer == nullptr || isFullScreen())
         return;

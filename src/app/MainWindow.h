@@ -24,10 +24,14 @@ public:
     MainContentComponent& getMainContent() { return *content; }
 
     void closeButtonPressed() override;
+    // The window manager's frame may become known with any of these.
     void moved() override;
+    void activeWindowStatusChanged() override;
+    void broughtToFront() override;
 
 private:
     void restoreGeometry();
+    void placeRestoredContent();
 
     model::AppModel& model;
     std::function<void()> onClose;

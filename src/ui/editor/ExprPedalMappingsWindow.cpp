@@ -38,13 +38,19 @@ float mappingWindow::markerPosition() const {
     return scaled(static_cast<uint16_t>(position & 0xffff));
 }
 
+juce::Rectangle<float> mappingWindow::plotArea() const {
+    return getLocalBounds().toFloat().reduced(static_cast<float>(pointDiameter / 2 + 1));
+}
+
 void mappingWindow::paint(juce::Graphics& g) {
-    const int w = getWidth();
-    const auto fw = static_cast<float>(w);
+    const auto fw = static_cast<float>(getWidth());
     const auto fh = static_cast<float>(getHeight());
+    const auto plot = plotArea();
     g.fillAll(juce::Colour(0xff000000));
     for (const int k : {0, 1, 3, 2}) {
-        const auto ramp = rampOf(mappings[size_t(k)], w, getHeight());
+        auto ramp = rampOf(mappings[size_t(k)], static_cast<int>(plot.getWidth()), static_cast<int>(plot.getHeight()));
+        ramp.start += plot.getPosition();
+        ramp.end += plot.getPosition();
         g.setColour(kMappingColours[k]);
         disc(g, ramp.start, pointDiameter);
         disc(g, ramp.end, pointDiameter);
@@ -55,7 +61,7 @@ void mappingWindow::paint(juce::Graphics& g) {
         disc(g, ramp.start, pointCentreDiameter);
         disc(g, ramp.end, pointCentreDiameter);
     }
-    const float x = fw * markerPosition();
+    const float x = plot.getX() + plot.getWidth() * markerPosition();
     g.setColour(juce::Colour(0xff445b65));
     g.drawLine(x, 0.0f, x, fh, 3.0f);
     ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 6.0f, ui::palette::dark);

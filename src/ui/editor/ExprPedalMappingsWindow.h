@@ -27,6 +27,8 @@ public:
     static Ramp rampOf(const ExprPedalMapping& mapping, int w, int h);
     // 0 to 1 across the width.
     float markerPosition() const;
+    // Where the ramps are drawn: inset so the points at the ends of the range show whole.
+    juce::Rectangle<float> plotArea() const;
 
     void paint(juce::Graphics& g) override;
 

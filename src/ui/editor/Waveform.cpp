@@ -160,7 +160,8 @@ void Waveform::paint(juce::Graphics& g) {
         g.setOpacity(0.2f);
         g.fillPath(path);
     }
-    g.setColour(juce::Colour(0xff35454d));
+    // Light enough to read over the dark panel and over the result's fill.
+    g.setColour(ui::palette::grey);
     g.setFont(12.0f);
     const int bottom = getHeight() - 16;
     g.drawText("0 s", 5, bottom, 60, 12, juce::Justification::left, true);

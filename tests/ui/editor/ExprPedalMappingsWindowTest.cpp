@@ -54,6 +54,26 @@ TEST_F(ExprPedalMappingsWindowTest, ThePedalPositionMovesTheMarkerWithTheNextCur
     EXPECT_EQ(window.getContent().graph.markerPosition(), 1.0f);
 }
 
+// The ramp from the bottom left to the top right corner shows its end points whole.
+TEST_F(ExprPedalMappingsWindowTest, PointsAtTheEndsOfTheRangeAreDrawnWhole) {
+    const uint16_t block[16] = {0, 1023, 0, 1023, 0, 1023, 0, 1023, 0, 1023, 0, 1023, 0, 1023, 0, 1023};
+    window.setMappings(block, 0);
+    window.setSize(635, 425);
+    auto& graph = window.getContent().graph;
+    const auto image = uitest::render(graph, juce::Colours::black);
+    const auto plot = graph.plotArea();
+    const float radius = static_cast<float>(graph.pointDiameter) / 2.0f;
+    EXPECT_GE(plot.getY() - radius, 0.0f);
+    EXPECT_GE(plot.getX() - radius, 0.0f);
+    EXPECT_LE(plot.getRight() + radius, static_cast<float>(graph.getWidth()));
+    EXPECT_LE(plot.getBottom() + radius, static_cast<float>(graph.getHeight()));
+    // The ring of the top right point, above and right of its centre.
+    const auto ring = [&](float x, float y) { return image.getPixelAt(juce::roundToInt(x), juce::roundToInt(y)); };
+    EXPECT_GT(ring(plot.getRight(), plot.getY() - radius + 1.5f).getBrightness(), 0.3f);
+    EXPECT_GT(ring(plot.getRight() + radius - 1.5f, plot.getY()).getBrightness(), 0.3f);
+    EXPECT_GT(ring(plot.getX(), plot.getBottom() + radius - 1.5f).getBrightness(), 0.3f);
+}
+
 TEST_F(ExprPedalMappingsWindowTest, Screenshot) {
     const uint16_t block[16] = {0, 1023, 0, 1023, 200, 800, 900, 300, 100, 600, 200, 700, 400, 1000, 500, 100};
     window.setPedalPosition(512);

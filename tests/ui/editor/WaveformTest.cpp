@@ -68,7 +68,14 @@ TEST(WaveformTest, Screenshots) {
     waveform.lfo2 = {6.0f, 0.3f, 0.6f, 0.25f, 50.0f};
     waveform.lfo2Shape = 3;
     waveform.lfoMix = 0.4f;
-    EXPECT_TRUE(uitest::writeArtifact(uitest::render(waveform, juce::Colour(0xff16323f)), "editor-waveform.png"));
+    const auto image = uitest::render(waveform, juce::Colour(0xff16323f));
+    EXPECT_TRUE(uitest::writeArtifact(image, "editor-waveform.png"));
+    // The time axis stands out from the panel: its "0 s" is drawn in a light colour.
+    float brightest = 0.0f;
+    for (int y = 250 - 16; y < 250 - 4; ++y)
+        for (int x = 5; x < 25; ++x)
+            brightest = juce::jmax(brightest, image.getPixelAt(x, y).getBrightness());
+    EXPECT_GT(brightest, 0.45f);
     waveform.lfo2.speed = 40.0f;  // 20 cycles in the span of LFO 1
     waveform.lfo1.speed = 0.0f;   // and no span at all: nothing crashes
     EXPECT_TRUE(

@@ -77,11 +77,13 @@ void gridAndCurves::paint(juce::Graphics& g) {
     const int h = getHeight();
     g.setOpacity(1.0f);
     g.fillAll(juce::Colour(0xff0e222c));
-    g.setFont(h * 0.05f);
+    const float legendFont = juce::jmax(GainResponseCurves::kSmallestText, static_cast<float>(h) * 0.05f);
+    const int legendRow = juce::jmax(h / 11, static_cast<int>(legendFont) + 3);
+    g.setFont(legendFont);
     const char* legend[] = {"High", "Mid", "Low"};
     for (int i = 0; i < 3; ++i) {
         g.setColour(kBandColours[2 - i]);
-        g.drawFittedText(legend[i], 6, i * (h / 11), w / 10, h / 11, juce::Justification::left, 1);
+        g.drawFittedText(legend[i], 6, i * legendRow, juce::jmax(w / 10, 40), legendRow, juce::Justification::left, 1);
     }
     g.setColour(kGridColour);
     if (axes.xMin < 0 && axes.xMax >= 0) {
@@ -130,6 +132,12 @@ void gridAndCurves::paint(juce::Graphics& g) {
     ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 5.0f, ui::palette::dark);
 }
 
+int GainResponseCurves::valueLabelStride(double cellHeight, float fontHeight) {
+    if (!(cellHeight > 0.0))
+        return 1;
+    return juce::jlimit(1, 1000, static_cast<int>(std::ceil(fontHeight / cellHeight)));
+}
+
 GainResponseCurves::GainResponseCurves(const juce::String& graphTitle, int kind)
     : title(graphTitle), axes(GainAxes::forKind(kind)), grid(axes) {
     addAndMakeVisible(grid);
@@ -143,10 +151,11 @@ void GainResponseCurves::paint(juce::Graphics& g) {
     g.drawText(title, 0, 0, w, 30, juce::Justification::centred, true);
     g.drawText("Input level [dB]", 0, 0, w, h, juce::Justification::centredBottom, true);
     g.setColour(juce::Colour(0xffcfcfcf));
+    const float font = labelFontHeight(h);
+    g.setFont(font);
     if (axes.xMin < 0 && axes.xMax >= 0) {
         const int n = (std::abs(axes.xMin) + axes.xMax) / axes.xStep;
         const double gap = static_cast<double>(w - 60) / n;
-        g.setFont(h * 0.04f);
         for (int i = 0; i <= n; i += 2)
             g.drawText(juce::String(i * axes.xStep + axes.xMin), static_cast<int>(30 - gap + i * gap),
                        static_cast<int>(h - 27), 2 * static_cast<int>(gap), static_cast<int>(gap),
@@ -155,9 +164,13 @@ void GainResponseCurves::paint(juce::Graphics& g) {
     if (axes.yMin < 0 && axes.yMax > 0) {
         const int n = (std::abs(axes.yMin) + axes.yMax) / axes.yStep;
         const double s = static_cast<double>(h - 60) / n;
-        for (int i = 0; i <= n; ++i)
-            g.drawFittedText(juce::String(i * axes.yStep + axes.yMin), 0, static_cast<int>(h - (i * s + s * 0.5 + 30)),
-                             24, static_cast<int>(s), juce::Justification::centredRight, 1);
+        const int row = juce::jmax(static_cast<int>(s), static_cast<int>(font) + 2);
+        const int stride = valueLabelStride(s, font);
+        // Counted from the zero line, so 0 always has its label.
+        const int zero = std::abs(axes.yMin) / axes.yStep;
+        for (int i = zero % stride; i <= n; i += stride)
+            g.drawFittedText(juce::String(i * axes.yStep + axes.yMin), 0, static_cast<int>(h - i * s - 30) - row / 2,
+                             24, row, juce::Justification::centredRight, 1);
     }
 }
 

@@ -54,6 +54,13 @@ public:
 
     gridAndCurves& getGrid() { return grid; }
 
+    // Labels and legend grow with the graph but never below a readable size.
+    static constexpr float kSmallestText = 11.0f;
+    static float labelFontHeight(int height) { return juce::jmax(kSmallestText, static_cast<float>(height) * 0.04f); }
+    // Every how many value labels one is drawn, so that labels of that font
+    // height on grid lines cellHeight apart do not run into each other.
+    static int valueLabelStride(double cellHeight, float fontHeight);
+
     const juce::String title;
     const GainAxes axes;
 

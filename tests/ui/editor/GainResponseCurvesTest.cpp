@@ -94,6 +94,22 @@ TEST(GainResponseCurvesTest, WideWindowsPutTheGraphsSideBySide) {
     EXPECT_EQ(window.getContent().responseGraph.getBounds(), juce::Rectangle<int>(0, 228, 1000, 228));
 }
 
+TEST(GainResponseCurvesTest, LabelsStayReadableInSmallGraphs) {
+    EXPECT_EQ(GainResponseCurves::labelFontHeight(150), GainResponseCurves::kSmallestText);
+    EXPECT_FLOAT_EQ(GainResponseCurves::labelFontHeight(500), 20.0f);
+    const struct {
+        double cell;
+        int stride;
+    } cases[] = {{30.0, 1}, {11.0, 1}, {8.0, 2}, {3.0, 4}, {0.0, 1}, {-2.0, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GainResponseCurves::valueLabelStride(c.cell, 11.0f), c.stride) << c.cell;
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    GainResponseCurves graph("GAIN CURVE", 0);
+    graph.setSize(600, 150);  // as small as in a knob's popup
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(graph, juce::Colour(0xff16323f)), "editor-gain-curve-small.png"));
+}
+
 TEST(GainResponseCurvesTest, Screenshot) {
     juce::ScopedJuceInitialiser_GUI juce;
     model::GainCurveStore store;

@@ -38,10 +38,20 @@ void CloudAccountHandlers::keepCredentials() {
     model.saveSessionToken(account.getSessionToken());
 }
 
+// A kept session the backend refused is not tried again at every start.
+void CloudAccountHandlers::forgetRefusedSession() {
+    auto& model = core.getModel();
+    if (const auto refused = account.getRefusedSessionToken();
+        refused.isNotEmpty() && refused == model.getSavedSessionToken())
+        model.saveSessionToken({});
+}
+
 void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
     if (answer.success)
         keepCredentials();
+    else
+        forgetRefusedSession();
     core.getMainContent().onLoginResult(answer.message, answer.success);
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     void keepCredentials();
+    void forgetRefusedSession();
 
     ApplicationCore& core;
     const cloud::CloudAccountIf& account;

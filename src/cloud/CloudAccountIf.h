@@ -28,6 +28,9 @@ public:
     virtual juce::String getArtistName() const = 0;
     // The session to keep for the next run; empty while logged out.
     virtual juce::String getSessionToken() const = 0;
+    // The kept session token the backend refused at the last resume; empty
+    // when it took it or could not be reached.
+    virtual juce::String getRefusedSessionToken() const = 0;
 };
 
 // What the pages use of the application model for the account: the

@@ -204,6 +204,11 @@ juce::String CloudUserAccount::getSessionToken() const {
     return state.loggedIn ? state.sessionToken : juce::String();
 }
 
+juce::String CloudUserAccount::getRefusedSessionToken() const {
+    const juce::ScopedLock lock(stateLock);
+    return refusedSessionToken;
+}
+
 juce::String CloudUserAccount::getLastResponse() const {
     const juce::ScopedLock lock(stateLock);
     return lastResponse;
@@ -341,7 +346,16 @@ CloudUserAccount::Outcome CloudUserAccount::performResumeSession(const Texts& t)
         return {false, true, "login name required!"};
     configuration.setSessionToken(t.sessionToken);
     configuration.setPassword({});
-    if (auto user = ParseUser::restoreCurrentUser(kSessionUser); user != nullptr && user->getObjectId().isNotEmpty()) {
+    int status = 0;
+    auto user = ParseUser::restoreCurrentUser(kSessionUser, &status);
+    const bool resumed = user != nullptr && user->getObjectId().isNotEmpty();
+    {
+        // An answer of 4xx refuses the token for good; without an answer it
+        // is worth another try at the next start.
+        const juce::ScopedLock lock(stateLock);
+        refusedSessionToken = !resumed && status >= 400 && status < 500 ? t.sessionToken : juce::String();
+    }
+    if (resumed) {
         configuration.setUserObjectId(user->getObjectId());
         configuration.setUsername(user->get(cloudsdk::keys::user::username).toString());
         configuration.setLoggedIn(true);

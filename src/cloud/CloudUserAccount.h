@@ -82,6 +82,7 @@ public:
     juce::String getArtistName() const override;
     juce::String getUserId() const override;  // "local" while logged out
     juce::String getSessionToken() const override;
+    juce::String getRefusedSessionToken() const override;
     juce::String getLastResponse() const;
 
 private:
@@ -119,6 +120,7 @@ private:
     juce::MessageListener* listener = nullptr;    // guarded by requestLock
     State state;                                  // guarded by stateLock
     juce::String lastResponse;                    // guarded by stateLock
+    juce::String refusedSessionToken;             // guarded by stateLock
     mutable juce::CriticalSection requestLock;
     mutable juce::CriticalSection stateLock;
 

@@ -74,6 +74,28 @@ TEST_F(CloudAccountHandlersTest, AFailedLogInOrPasswordChangeKeepsWhatWasStored)
     EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
 }
 
+TEST_F(CloudAccountHandlersTest, AKeptSessionIsDroppedOnlyWhenTheBackendRefusedThatSession) {
+    const struct {
+        const char* refused;
+        const char* answer;
+        const char* keptAfterwards;
+    } cases[] = {
+        {"r:token-1", R"({"succes":"false","message":"Your session has ended - please log in again"})", ""},
+        // The backend could not be reached: the next start tries again.
+        {"", R"({"succes":"false","message":"Offline"})", "r:token-1"},
+        // An older token was refused; the one kept since is another.
+        {"r:token-0", R"({"succes":"false","message":"Your session has ended - please log in again"})", "r:token-1"},
+        {"r:token-1", R"({"succes":"true","message":"Welcome"})", "r:token-1"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer + juce::String(" refused ") + each.refused);
+        ASSERT_TRUE(appModel->saveSessionToken("r:token-1"));
+        account.refusedSessionToken = each.refused;
+        core->handleMessage(cloud::LogInResponseReceivedMessage(each.answer));
+        EXPECT_EQ(appModel->getSavedSessionToken(), each.keptAfterwards);
+    }
+}
+
 TEST_F(CloudAccountHandlersTest, ALogOutForgetsTheAccountEvenWhenTheBackendFails) {
     for (const char* json : {R"({"succes":"true","message":"Bye"})", R"({"succes":"false","message":"Offline"})"}) {
         SCOPED_TRACE(json);

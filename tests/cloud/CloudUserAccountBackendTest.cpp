@@ -94,6 +94,7 @@ TEST_F(CloudUserAccountBackendTest, KeptSessionResumesUntilItIsLoggedOut) {
     answer = harness->answerOf(harness->account.requestResumeSession(token));
     EXPECT_EQ(answer.type, 71);
     ASSERT_EQ(answer.json["succes"].toString(), "true") << answer.json["message"].toString();
+    EXPECT_EQ(harness->account.getRefusedSessionToken(), "");
     EXPECT_EQ(harness->account.getLoginName(), name);
     EXPECT_EQ(harness->account.getUserId(), userId);
     EXPECT_EQ(harness->account.getArtistName(), "Art");
@@ -105,6 +106,13 @@ TEST_F(CloudUserAccountBackendTest, KeptSessionResumesUntilItIsLoggedOut) {
     EXPECT_EQ(answer.json["succes"].toString(), "false");
     EXPECT_FALSE(harness->account.isLoggedIn());
     EXPECT_EQ(harness->account.getUserId(), "local");
+    EXPECT_EQ(harness->account.getRefusedSessionToken(), token);
+
+    // No backend answers: the token is not refused, only not resumed.
+    harness = std::make_unique<AccountHarness>("http://127.0.0.1:1/parse");
+    answer = harness->answerOf(harness->account.requestResumeSession(token));
+    EXPECT_EQ(answer.json["succes"].toString(), "false");
+    EXPECT_EQ(harness->account.getRefusedSessionToken(), "");
 }
 
 }  // namespace

@@ -83,9 +83,11 @@ ParseUser::Ptr ParseUser::signUp(juce::String email, juce::String username, juce
     return nullptr;
 }
 
-ParseUser::Ptr ParseUser::fetch(juce::String objectId) {
+ParseUser::Ptr ParseUser::fetch(juce::String objectId, int* statusCode) {
     client::user::Get get(getGlobalConfiguration(), std::move(objectId));
     auto reply = get.call();
+    if (statusCode != nullptr)
+        *statusCode = reply->statusCode;
     return reply->success ? reply->first() : nullptr;
 }
 
@@ -125,8 +127,8 @@ void ParseUser::forgetLocalSession(ParseUser* user) {
     clearCurrentUser();
 }
 
-ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId) {
-    auto user = fetch(std::move(objectId));
+ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId, int* statusCode) {
+    auto user = fetch(std::move(objectId), statusCode);
     if (user != nullptr)
         setCurrentUser(user);
     return user;

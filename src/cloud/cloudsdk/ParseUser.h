@@ -30,7 +30,8 @@ public:
                      int* errorCode = nullptr);
     static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
                       juce::String* errorMessage = nullptr, int* errorCode = nullptr);
-    static Ptr fetch(juce::String objectId);
+    // statusCode, when given, receives the HTTP status (0: no answer).
+    static Ptr fetch(juce::String objectId, int* statusCode = nullptr);
     // Empty texts are left unchanged.
     bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
                 juce::String* errorMessage = nullptr, int* errorCode = nullptr);
@@ -41,7 +42,7 @@ public:
     static void forgetLocalSession(ParseUser* user);
     // Reads the user (an empty id: the current one) and makes it the current
     // user when found; for a session whose user object is missing here.
-    static Ptr restoreCurrentUser(juce::String objectId);
+    static Ptr restoreCurrentUser(juce::String objectId, int* statusCode = nullptr);
 
 private:
     static void setCurrentUser(Ptr user);

@@ -33,10 +33,11 @@ public:
     juce::String getEmail() const override { return email; }
     juce::String getArtistName() const override { return artistName; }
     juce::String getSessionToken() const override { return sessionToken; }
+    juce::String getRefusedSessionToken() const override { return refusedSessionToken; }
 
     std::vector<juce::String> requests;
     bool loggedIn = false;
-    juce::String loginName, password, email, artistName, sessionToken;
+    juce::String loginName, password, email, artistName, sessionToken, refusedSessionToken;
 
 private:
     bool record(const juce::StringArray& parts) {

@@ -5,6 +5,7 @@
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
 #include "model/events/SavingUserSonocraftSucceededMessage.h"
+#include "model/events/SelectedSonocraftChangedMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
 
 namespace app {
@@ -16,6 +17,10 @@ void LibraryEventHandlers::registerHandlers() {
     core.setHandler(model::SavingUserSonocraftSucceededMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::SavingUserSonocraftSucceededMessage*>(&m))
             onSavingUserSonocraftSucceeded(event->sonocraftId);
+    });
+    core.setHandler(model::SelectedSonocraftChangedMessage::kType, [this](const juce::Message& m) {
+        if (const auto* event = dynamic_cast<const model::SelectedSonocraftChangedMessage*>(&m))
+            onSelectedSonocraftChanged(event->sonocraftId);
     });
     core.setHandler(model::UserSonocraftDeletedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::UserSonocraftDeletedMessage*>(&m))

@@ -1,6 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
 #include "model/events/SavingUserSonocraftSucceededMessage.h"
+#include "model/events/SelectedSonocraftChangedMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,20 @@ TEST_F(LibraryEventHandlersTest, ASavedSonocraftBecomesTheEditedOneAndAnEmptySel
 
     core->getLibraryEventHandlers().onSelectedSonocraftChanged({});
     EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
+}
+
+TEST_F(LibraryEventHandlersTest, ASelectionOnTheBusReloadsTheEditedSonocraft) {
+    connect();
+    const auto first = saveUserSonocraft("First");
+    const auto second = saveUserSonocraft("Second");
+    ASSERT_TRUE(first.isNotEmpty() && second.isNotEmpty());
+    core->handleMessage(model::SelectedSonocraftChangedMessage(first));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), first);
+    core->handleMessage(model::SelectedSonocraftChangedMessage(second));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
+    core->handleMessage(model::SelectedSonocraftChangedMessage({}));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 
+#include "device/sysex/SysexCommand.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kSingleEffectLegacy = 10;  // ports named "Halcyon Mini"
 constexpr int kPedalboard = 258;         // ports named "Palisade V1"
+constexpr int kChunkingLegacy = 14;      // ports named "Bass product"
 constexpr uint8_t kFullResend = 0x1E;
 constexpr uint8_t kParameterValue = 0x0D;
 constexpr uint8_t kPresetSelect = 0x41;
@@ -130,6 +133,51 @@ TEST_F(PedalboardSendTest, AnUnknownSettingSendsNothing) {
         clock.runPending();
     }
     EXPECT_EQ(pedalboard.countReceived(94), updatesBefore);
+}
+
+// A legacy product that takes long preset frames in chunks.
+class ChunkedSendTest : public SonocraftSenderTest {
+protected:
+    simulation::SimulatedLegacyPedal pedal{ports, "Bass product", kChunkingLegacy, 0x00040612};
+};
+
+TEST_F(ChunkedSendTest, ALongPresetReachesThePedalInNumberedChunksThatRebuildItAndAShortOneWhole) {
+    pedal.plugIn();
+    startCore([](int) { return std::vector<int>{}; });
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    const auto sonocraftOfSize = [](size_t size) {
+        appdatabase::BE_Sonocraft::Ptr sonocraft = new appdatabase::BE_Sonocraft();
+        sonocraft->id = "long-one";
+        sonocraft->data.setSize(size);
+        for (size_t i = 0; i < size; ++i)
+            static_cast<uint8_t*>(sonocraft->data.getData())[i] = static_cast<uint8_t>(i * 7);
+        return sonocraft;
+    };
+
+    const auto longOne = sonocraftOfSize(700);
+    core->getSonocraftSender().sendSonocraftToPedalLegacy(longOne);
+    constexpr int kChunks = (700 + 63) / 64;
+    ASSERT_TRUE(runUntil([&] { return pedal.countReceived(device::sysexCommand::kPresetChunk) >= kChunks; }));
+    device::ByteArray rebuilt;
+    int number = 0;
+    for (const auto& frame : pedal.getReceivedFrames()) {
+        if (frame[device::kCommandOffset] != device::sysexCommand::kPresetChunk)
+            continue;
+        device::ByteArray chunk;
+        ASSERT_GE(device::unpackFramePayload(chunk, frame), 0);
+        ASSERT_GE(chunk.size(), 3u);
+        EXPECT_EQ(chunk[0], ++number);
+        EXPECT_EQ(chunk[1], kChunks);
+        rebuilt.insert(rebuilt.end(), chunk.begin() + 2, chunk.end());
+    }
+    const auto* bytes = static_cast<const uint8_t*>(longOne->data.getData());
+    EXPECT_EQ(rebuilt, device::ByteArray(bytes, bytes + longOne->data.getSize()));
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kPresetData), 0);
+
+    const auto shortOne = sonocraftOfSize(100);
+    core->getSonocraftSender().sendSonocraftToPedalLegacy(shortOne);
+    ASSERT_TRUE(runUntil([&] { return pedal.countReceived(device::sysexCommand::kPresetData) == 1; }));
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kPresetChunk), kChunks);
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ void SonocraftSender::sendPresetToPedal() {
     const auto sonocraft = model.getStorage().getCurrentSonocraft();
     if (!model.isConnected() || sonocraft == nullptr)
         return;
+    // A legacy multi-effect pedal takes one load at a time: a load while one is
+    // sent, or before its first answers, is dropped whole and the slot keeps
+    // what the pedal holds.
+    const bool commandProtocol = model.connectedProductUsesCommandProtocol();
+    const bool multiEffect = model.isConnectedProductMultiEffect();
+    if (!commandProtocol && multiEffect && (core.isAwaitingInitialResponses() || core.isSendInProgress()))
+        return;
 
     if (model.currentProductEditorAvailable() && model.getCurrentEffectSectionCount() > 0)
         core.getMainContent().createEditorContent();
@@ -58,11 +65,11 @@ void SonocraftSender::sendPresetToPedal() {
     if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
         slot->setLoadedSonocraft(sonocraft->id, true, sonocraft->id.length() == 32, slot->isUserSonocraft);
 
-    if (model.connectedProductUsesCommandProtocol()) {
+    if (commandProtocol) {
         sendCommandProtocolLoad(*sonocraft);
-    } else if (!model.isConnectedProductMultiEffect()) {
+    } else if (!multiEffect) {
         requestFullParameterResend();
-    } else if (!core.isAwaitingInitialResponses() && !core.isSendInProgress()) {
+    } else {
         sendLegacyPresetSelect();
         core.beginSend();
     }

@@ -71,16 +71,26 @@ TEST_F(LegacyPedalboardTest, ADeletedUserSonocraftIsNamedToThePedalByItsPaddedId
     EXPECT_EQ(content.count("refreshList 1"), 1);
 }
 
-TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDropped) {
-    juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
-    ASSERT_TRUE(id.isNotEmpty());
-    appModel->getStorage().setCurrentSonocraft(id);
-    const auto load = [this] { core->handleMessage(app::SendSonoCraftToPedalMessage()); };
+TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDroppedAndChangesNothing) {
+    juce::String first;
+    juce::String second;
+    core->getController().saveUserSonocraft("First", first);
+    core->getController().saveUserSonocraft("Second", second);
+    ASSERT_TRUE(first.isNotEmpty() && second.isNotEmpty());
+    const auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
+    ASSERT_NE(slot, nullptr);
+    const auto load = [this](const juce::String& id) {
+        appModel->getStorage().setCurrentSonocraft(id);
+        core->handleMessage(app::SendSonoCraftToPedalMessage());
+    };
 
-    load();
+    load(first);
     EXPECT_TRUE(core->isSendInProgress());
-    load();
+    EXPECT_EQ(slot->loadedSonocraftId, first);
+    content.clear();
+    load(second);
+    EXPECT_EQ(slot->loadedSonocraftId, first);
+    EXPECT_TRUE(content.calls.empty());
     // A later frame shows that everything before it has gone out.
     core->handleMessage(model::BoardRenamedMessage("B1", "Marker"));
     ASSERT_TRUE(waitForFrames(kBoardRenamed, 1));
@@ -89,9 +99,10 @@ TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDropped) {
     // The pedal acknowledges the first: the next load goes out.
     ASSERT_TRUE(pedal.sendFrame(kSonocraftChangedAck, {1, '{', '}', 0}));
     ASSERT_TRUE(runUntil([this] { return !core->isSendInProgress(); }));
-    load();
+    load(second);
     ASSERT_TRUE(waitForFrames(kSonocraftWithDescription, 2));
-    EXPECT_EQ(payloadsOf(kSonocraftWithDescription)[1], payloadsOf(kSonocraftWithDescription)[0]);
+    EXPECT_EQ(slot->loadedSonocraftId, second);
+    EXPECT_NE(payloadsOf(kSonocraftWithDescription)[1], payloadsOf(kSonocraftWithDescription)[0]);
 }
 
 }  // namespace

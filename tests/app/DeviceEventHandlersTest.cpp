@@ -1,13 +1,16 @@
 #include "ApplicationCoreFixture.h"
 
 #include "app/DeviceEventHandlers.h"
+#include "app/events/ApplicationMessages.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/HardwareStatusTextMessage.h"
 #include "device/events/SetSonocraftFromIdMessage.h"
 #include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/sysex/SysexCommand.h"
+#include "model/events/SelectedSonocraftChangedMessage.h"
 #include "simulation/SimulatedLegacyPedal.h"
+#include "support/pedal/StatusPackage.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
@@ -69,6 +72,35 @@ TEST_F(DeviceEventHandlersTest, APedalSelectionOfAKnownSonocraftLoadsItOnceAndRe
     content.clear();
     selectOnPedal(id, 0);
     EXPECT_TRUE(content.calls.empty());
+}
+
+TEST_F(DeviceEventHandlersTest, ALoadAfterAnUnknownSonocraftOnThePedalStillReachesThePedal) {
+    connect();
+    juce::String id;
+    core->getController().saveUserSonocraft("Mine", id);
+    ASSERT_TRUE(id.isNotEmpty());
+    selectOnPedal("not-in-the-library", device::SetSonocraftFromIdMessage::kNoSlot);
+    ASSERT_TRUE(core->getParameterFlush().isSuspended());
+
+    // The user picks a SonoCraft in the library and loads it.
+    core->handleMessage(model::SelectedSonocraftChangedMessage(id));
+    const int valuesBefore = pedal.countReceived(device::sysexCommand::kParameterChange);
+    core->handleMessage(app::SendSonoCraftToPedalMessage());
+    ASSERT_TRUE(pedal.waitForReceived(device::sysexCommand::kSonocraftSent, 1, kWaitMs));
+    advanceAndSettle(300);
+    EXPECT_TRUE(pedal.waitForReceived(device::sysexCommand::kParameterChange, valuesBefore + 1, kWaitMs));
+}
+
+TEST_F(DeviceEventHandlersTest, KnobsTurnedOnThePedalReachTheModel) {
+    connect();
+    ASSERT_TRUE(pedal.sendHardwareStatus(
+        support::pedal::StatusPackage(6).field16(0, 512).field16(2, 3).field16(4, 1023).bytes()));
+    ASSERT_TRUE(runUntil([this] { return content.count("showPotentiometerPositions") > 0; }));
+    const auto& knobs = appModel->getKnobInputMapping().getKnobValues();
+    ASSERT_GE(knobs.size(), 3);
+    EXPECT_EQ(knobs[0], 512);
+    EXPECT_EQ(knobs[1], 3);
+    EXPECT_EQ(knobs[2], 1023);
 }
 
 TEST_F(DeviceEventHandlersTest, TheDisabledEffectsListKeepsItsNonEmptyNamesAndIgnoresBadText) {

@@ -4,6 +4,10 @@
 
 namespace app {
 
+bool PedalPorts::writeSimulatorLog(const juce::File& file) const {
+    return legacyPedal != nullptr && file.replaceWithText(legacyPedal->describeReceivedFrames());
+}
+
 std::optional<PedalPorts::Simulation> PedalPorts::parseCommandLine(const juce::StringArray& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         juce::String value;

@@ -37,6 +37,11 @@ public:
     device::MidiPortsIf& getPorts() { return *ports; }
     Simulation getSimulation() const { return simulation; }
     simulation::SimulatedLegacyPedal* getLegacyPedal() { return legacyPedal.get(); }
+    // What the simulated legacy pedal received, one frame a line, so a run
+    // driven from outside can be checked; false without that pedal or when
+    // the file cannot be written.
+    bool writeSimulatorLog(const juce::File& file) const;
+    static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
 
 private:

@@ -100,6 +100,15 @@ int SimulatedLegacyPedal::countReceived(uint8_t command) const {
                                           [command](const auto& frame) { return commandOf(frame) == command; }));
 }
 
+juce::String SimulatedLegacyPedal::describeReceivedFrames() const {
+    const std::lock_guard<std::mutex> scope(mutex);
+    juce::String text;
+    for (const auto& frame : received)
+        text << "command " << juce::String::toHexString(commandOf(frame)).paddedLeft('0', 2) << ": "
+             << juce::String::toHexString(frame.data(), static_cast<int>(frame.size())) << "\n";
+    return text;
+}
+
 std::vector<uint8_t> SimulatedLegacyPedal::getKeepAlives() const {
     const std::lock_guard<std::mutex> scope(mutex);
     std::vector<uint8_t> commands;

@@ -37,6 +37,9 @@ public:
     // Host to pedal, in arrival order.
     std::vector<device::ByteArray> getReceivedFrames() const;
     int countReceived(uint8_t command) const;
+    // One line per frame received, in arrival order: "command 0d:" and the
+    // frame's bytes, all in hexadecimal.
+    juce::String describeReceivedFrames() const;
     // The command bytes of the keep-alive frames (0x09, 0x05) received.
     std::vector<uint8_t> getKeepAlives() const;
 

@@ -208,6 +208,10 @@ TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
     EXPECT_TRUE(detail);
     EXPECT_TRUE(dataFolder().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles) > 0);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    // The simulated pedal's log: the probe it answered came first.
+    const auto log = juce::StringArray::fromLines(dataFolder().getChildFile("simulated-pedal.log").loadFileAsString());
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log[0].startsWith("command ")) << log[0];
 }
 
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {

@@ -154,6 +154,13 @@ TEST_F(USBMidiConnectionTest, NamedPedalGetsItsProbeAndConnectsWithItsIdentity) 
     const auto frames = pedal.getReceivedFrames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front(), legacyProbe(kHalcyonMini));
+    // The pedal's log names each frame's command, then gives its bytes.
+    const auto log = juce::StringArray::fromLines(pedal.describeReceivedFrames().trimEnd());
+    ASSERT_EQ(log.size(), static_cast<int>(frames.size()));
+    EXPECT_TRUE(log[0].startsWith("command " +
+                                  juce::String::toHexString(frames.front()[device::kCommandOffset]).paddedLeft('0', 2) +
+                                  ": f0 7d 00 00"))
+        << log[0];
 
     const auto connected = sink.lastPosted<MidiDeviceConnectedMessage>();
     ASSERT_NE(connected, nullptr);

@@ -171,6 +171,9 @@ public:
             model->saveSettingsIfNeeded();
         model.reset();
         cloudAccount.reset();  // after the storage, which names it
+        if (pedalPorts != nullptr)
+            pedalPorts->writeSimulatorLog(
+                appdatabase::getContentFolder().getChildFile(app::PedalPorts::kSimulatorLogName));
         pedalPorts.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     }

@@ -184,8 +184,10 @@ void ModifierView::resized() {
 
     mappingTitle->setBounds(margin, margin, 240, 25);
     rangeTitle->setBounds(margin, window.getY() - 25, 240, 25);
-    maxLabel->setTopLeftPosition(window.getRight() - 5 - maxLabel->getWidth(), window.getY() + 1);
-    minLabel->setTopLeftPosition(window.getRight() - 5 - minLabel->getWidth(), window.getBottom() - 21);
+    // Clear of the last column's points, which sit in the corners at the ends of the range.
+    const int labelRight = window.getRight() - 2 * ModifierMappingWindow::kPointInset - 4;
+    maxLabel->setTopLeftPosition(labelRight - maxLabel->getWidth(), window.getY() + 1);
+    minLabel->setTopLeftPosition(labelRight - minLabel->getWidth(), window.getBottom() - 21);
 
     const int n = pointValueLabels.size();
     const int rowY = area.labelTop;

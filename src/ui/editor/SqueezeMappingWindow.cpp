@@ -9,6 +9,12 @@ void SqueezeMappingWindow::drawPositionMarker(int row, juce::Graphics& g) {
     ModifierMappingWindow::drawPositionMarker(row, g);
 }
 
+juce::Rectangle<float> SqueezeMappingWindow::defaultLabelArea(juce::Point<float> firstPoint) {
+    constexpr float height = 20.0f;
+    const float top = firstPoint.y - height >= 0.0f ? firstPoint.y - height : firstPoint.y + 2.0f;
+    return {firstPoint.x + 20.0f, top, 100.0f, height};
+}
+
 void SqueezeMappingWindow::drawCurve(int row, juce::Graphics& g) {
     drawPoints(row, g);
     const auto* mapping = getActiveMapping();
@@ -19,8 +25,7 @@ void SqueezeMappingWindow::drawCurve(int row, juce::Graphics& g) {
         const float dashes[] = {10.0f, 10.0f};
         g.drawDashedLine(juce::Line<float>(x0, y0, 100.0f, y0), dashes, 2, 3.0f);
         g.setFont(16.0f);
-        g.drawText("Default", juce::Rectangle<float>(x0 + 20.0f, y0 - 20.0f, 100.0f, 20.0f),
-                   juce::Justification::centredLeft, true);
+        g.drawText("Default", defaultLabelArea({x0, y0}), juce::Justification::centredLeft, true);
     }
     for (int i = 1; i + 1 < n; ++i)
         drawSegment(row, i, g);

@@ -160,6 +160,18 @@ TEST_F(ModifierMappingWindowTest, SqueezeMarkerSnapsWhenDrawn) {
     }
 }
 
+TEST(SqueezeMappingWindowTest, TheDefaultCaptionStaysInsideTheWindow) {
+    const struct {
+        float y;
+        float top;
+    } cases[] = {{100.0f, 80.0f}, {20.0f, 0.0f}, {8.0f, 10.0f}, {0.0f, 2.0f}};
+    for (const auto& c : cases) {
+        const auto area = SqueezeMappingWindow::defaultLabelArea({8.0f, c.y});
+        EXPECT_FLOAT_EQ(area.getY(), c.top) << c.y;
+        EXPECT_FLOAT_EQ(area.getX(), 28.0f);
+    }
+}
+
 TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPositions) {
     window.setPosition(0.5f);
     const auto image = uitest::render(window, juce::Colours::white);

@@ -45,6 +45,19 @@ open(sys.argv[1], "wb").write(b"CPRP" + zlib.compress(body))
 PY
 }
 
+# The id of a visible SonoCraft window, empty after 60 s without one. Polls rather
+# than `search --sync`, which gives up with BadWindow when a window it is looking
+# at goes away meanwhile (the window can be re-created after it first shows).
+find_window() {
+  local found=""
+  for _ in $(seq 300); do
+    found="$(xdotool search --onlyvisible --name '^SonoCraft$' 2>/dev/null | head -n 1 || true)"
+    [[ -z "$found" ]] || break
+    sleep 0.2
+  done
+  echo "$found"
+}
+
 # run <pedal> <how to end: TERM, INT or close> [threads]
 # With "threads" the run goes under strace instead (LeakSanitizer cannot run under
 # ptrace) and fails when a thread is still running when the process ends.
@@ -64,7 +77,7 @@ run() {
     pid=$!
   fi
   local window
-  window="$(timeout 60 xdotool search --sync --onlyvisible --name '^SonoCraft$' | head -n 1 || true)"
+  window="$(find_window)"
   # Discovery and the pedal's initial requests need a moment once the window is up.
   sleep 4
   # Without a window id import would wait for a click.
@@ -72,7 +85,7 @@ run() {
   local threads
   threads="$(ls "/proc/$pid/task" 2>/dev/null | wc -l)"
   # The window can be re-created after it first shows: close the one there now.
-  [[ -z "$window" ]] || window="$(xdotool search --onlyvisible --name '^SonoCraft$' | tail -n 1 || true)"
+  [[ -z "$window" ]] || window="$(xdotool search --onlyvisible --name '^SonoCraft$' 2>/dev/null | tail -n 1 || true)"
   case "$ending" in
     TERM | INT) kill "-$ending" "$pid" 2>/dev/null || true ;;
     close) [[ -z "$window" ]] || wmctrl -i -c "$window" ;;

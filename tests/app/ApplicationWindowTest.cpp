@@ -182,6 +182,13 @@ bool waitForScreen(const juce::String& window, const juce::File& png,
     return false;
 }
 
+// The detail page's panel, where the empty page shows the window's background.
+bool showsDetail(const juce::Image& image) {
+    const auto panel = image.getPixelAt(700, 400);
+    return image.getWidth() >= 1000 && std::abs(panel.getRed() - 0x16) <= 3 && std::abs(panel.getGreen() - 0x32) <= 3 &&
+           std::abs(panel.getBlue() - 0x3f) <= 3;
+}
+
 // Clicked through the library to a preset of the shipped library: the detail
 // page with the artist's picture unpacked at the first start fills the right pane.
 TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
@@ -191,12 +198,6 @@ TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
     ASSERT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs));
     const auto window = process.waitForWindow(kWindowWaitMs);
 
-    // The detail page's panel, where the empty page shows the window's background.
-    const auto showsDetail = [](const juce::Image& image) {
-        const auto panel = image.getPixelAt(700, 400);
-        return image.getWidth() >= 1000 && std::abs(panel.getRed() - 0x16) <= 3 &&
-               std::abs(panel.getGreen() - 0x32) <= 3 && std::abs(panel.getBlue() - 0x3f) <= 3;
-    };
     // The notes of a first start, when shown, close with their button; then the Library tab.
     click(window, 512, 583);
     click(window, 114, 735);
@@ -212,6 +213,32 @@ TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
     const auto log = juce::StringArray::fromLines(dataFolder().getChildFile("simulated-pedal.log").loadFileAsString());
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log[0].startsWith("command ")) << log[0];
+}
+
+// A preset of the connected pedal's product chosen in the library and opened
+// in the editor: the simulated pedal's log shows its parameters arriving as
+// parameter changes (command 0x0D). Places are those of the first-start window.
+TEST_F(ApplicationWindowTest, APresetOpenedForTheConnectedPedalReachesItAsParameterChanges) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("application_pedal_preset.png");
+    ASSERT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs));
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    click(window, 512, 583);  // the notes of a first start
+    click(window, 114, 735);  // Library
+    click(window, 190, 595);  // the simulated pedal's product, ninth in the list
+    bool detail = false;
+    for (int tries = 0; tries < 3 && !detail; ++tries) {
+        click(window, 190, 85);  // its first preset
+        detail = waitForScreen(window, shot, showsDetail, 3000);
+    }
+    ASSERT_TRUE(detail);
+    click(window, 942, 88);  // the detail page's edit button
+    EXPECT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsDetail(image); }, 3000));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    const auto log = dataFolder().getChildFile("simulated-pedal.log").loadFileAsString();
+    EXPECT_TRUE(log.contains("command 0d: f0 7d 00 00")) << log.substring(0, 400);
 }
 
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {

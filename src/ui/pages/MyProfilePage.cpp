@@ -18,6 +18,9 @@ MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
     Layout layout;
     const int buttonWidth = width / 8;
     const int column = width - 20;
+    // Wide enough for "Submit new artist name" on one line in the page's font.
+    constexpr int kActionButtonWidth = 200;
+    const int actionWidth = juce::jmin(column, juce::jmax(buttonWidth, kActionButtonWidth));
     int y = 100;
     const auto row = [&](int w, int h) {
         const juce::Rectangle<int> bounds(10, y, w, h);
@@ -30,21 +33,21 @@ MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
     layout.loginName = row(column, 25);
     layout.artistNameCaption = row(column, 25);
     layout.artistName = row(column, 25);
-    layout.submitArtistName = row(buttonWidth, 54);
+    layout.submitArtistName = row(actionWidth, 54);
     layout.emailCaption = row(column, 25);
     layout.email = row(column, 25);
     layout.emailPasswordCaption = row(column, 25);
     layout.emailPassword = row(column, 25);
-    layout.submitEmail = row(buttonWidth, 54);
+    layout.submitEmail = row(actionWidth, 54);
     layout.oldPasswordCaption = row(column, 25);
     layout.oldPassword = row(column, 25);
     layout.newPasswordCaption = row(column, 25);
     layout.newPassword = row(column, 25);
     layout.confirmPasswordCaption = row(column, 25);
     layout.confirmPassword = row(column, 25);
-    layout.submitPassword = row(buttonWidth, 54);
+    layout.submitPassword = row(actionWidth, 54);
     layout.stayLoggedIn = row(static_cast<int>(0.4 * width), static_cast<int>(0.06 * height));
-    layout.logOut = row(buttonWidth, 54);
+    layout.logOut = row(actionWidth, 54);
     layout.status = row(column, 25);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;

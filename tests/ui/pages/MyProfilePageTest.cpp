@@ -1,6 +1,7 @@
 #include "CommandRecorder.h"
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/MyProfilePage.h"
 
@@ -43,11 +44,23 @@ TEST_F(MyProfilePageTest, LayoutRowsAndButtonWidth) {
     EXPECT_EQ(layout.ok, juce::Rectangle<int>(697, 0, 100, 54));
     EXPECT_EQ(layout.loginNameCaption, juce::Rectangle<int>(10, 100, 780, 25));
     EXPECT_EQ(layout.loginName.getY(), 135);
-    EXPECT_EQ(layout.submitArtistName, juce::Rectangle<int>(10, 240, 100, 54));
+    EXPECT_EQ(layout.submitArtistName, juce::Rectangle<int>(10, 240, 200, 54));
     EXPECT_EQ(layout.stayLoggedIn.getWidth(), 320);
     EXPECT_EQ(layout.stayLoggedIn.getHeight(), 60);
     EXPECT_EQ(layout.status.getY(), layout.logOut.getBottom() + 10);
     EXPECT_EQ(layout.picture, juce::Point<int>(50, layout.status.getBottom() + 10));
+
+    // Each action's caption fits its button on one line, unsquashed.
+    juce::ScopedJuceInitialiser_GUI juce;
+    const auto font = ui::makeSansFont16();
+    const std::pair<juce::Rectangle<int>, const char*> actions[] = {{layout.submitArtistName, "Submit new artist name"},
+                                                                    {layout.submitEmail, "Submit new email"},
+                                                                    {layout.submitPassword, "Submit new password"},
+                                                                    {layout.logOut, "log out"}};
+    for (const auto& [bounds, caption] : actions)
+        EXPECT_LE(font.getStringWidthFloat(caption), static_cast<float>(bounds.getWidth())) << caption;
+    // A narrow page keeps the buttons inside its column.
+    EXPECT_EQ(MyProfilePage::computeLayout(150, 1000).submitEmail.getWidth(), 130);
 }
 
 TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordFirst) {

@@ -189,24 +189,36 @@ bool showsDetail(const juce::Image& image) {
            std::abs(panel.getBlue() - 0x3f) <= 3;
 }
 
+// The painted window of a first start with its notes closed (when shown) and
+// the Library tab chosen; empty when no window came.
+juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
+    if (!process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs))
+        return {};
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    click(window, 512, 583);
+    click(window, 114, 735);
+    return window;
+}
+
+// Opens the first row of each level until a detail page shows (three levels at most).
+bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
+    for (int level = 0; level < 3; ++level) {
+        click(window, 190, 85);
+        if (waitForScreen(window, shot, showsDetail, 3000))
+            return true;
+    }
+    return false;
+}
+
 // Clicked through the library to a preset of the shipped library: the detail
 // page with the artist's picture unpacked at the first start fills the right pane.
 TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("application_library_detail.png");
-    ASSERT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs));
-    const auto window = process.waitForWindow(kWindowWaitMs);
-
-    // The notes of a first start, when shown, close with their button; then the Library tab.
-    click(window, 512, 583);
-    click(window, 114, 735);
-    bool detail = false;
-    for (int level = 0; level < 3 && !detail; ++level) {
-        click(window, 190, 85);  // the first row
-        detail = waitForScreen(window, shot, showsDetail, 3000);
-    }
-    EXPECT_TRUE(detail);
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(clickFirstRowsUntilDetail(window, shot));
     EXPECT_TRUE(dataFolder().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles) > 0);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     // The simulated pedal's log: the probe it answered came first.
@@ -222,17 +234,10 @@ TEST_F(ApplicationWindowTest, APresetOpenedForTheConnectedPedalReachesItAsParame
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("application_pedal_preset.png");
-    ASSERT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs));
-    const auto window = process.waitForWindow(kWindowWaitMs);
-    click(window, 512, 583);  // the notes of a first start
-    click(window, 114, 735);  // Library
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
     click(window, 190, 595);  // the simulated pedal's product, ninth in the list
-    bool detail = false;
-    for (int tries = 0; tries < 3 && !detail; ++tries) {
-        click(window, 190, 85);  // its first preset
-        detail = waitForScreen(window, shot, showsDetail, 3000);
-    }
-    ASSERT_TRUE(detail);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     click(window, 942, 88);  // the detail page's edit button
     EXPECT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return !showsDetail(image); }, 3000));

@@ -117,20 +117,16 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
-        // The window may be replaced once while it is set up, also after it
-        // took the new size: ask until the window shown at the end has it.
-        for (int tries = 0; tries < 40; ++tries) {
+        // The window may be replaced once while it is set up: ask until it took.
+        for (int tries = 0; tries < 40 && windowGeometry(window)["WIDTH"] != "900"; ++tries) {
             window = process.waitForWindow(kWindowWaitMs);
-            if (windowGeometry(window)["WIDTH"] == "900" &&
-                process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs) &&
-                process.waitForWindow(kWindowWaitMs) == window)
-                break;
             support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
             support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
             juce::Thread::sleep(50);
         }
         before = windowGeometry(window);
         ASSERT_EQ(before["WIDTH"], "900");
+        EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
         int exitStatus = -1;
         for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
             support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});

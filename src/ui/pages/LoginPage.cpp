@@ -42,7 +42,8 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
     }
     layout.logIn = below(last);
     layout.stayLoggedIn = below(layout.logIn);
-    layout.mode = {x, scaled(height, 0.75), column, row};
+    // Below the stay-logged-in switch even when the sign-up fields push it down.
+    layout.mode = {x, juce::jmax(scaled(height, 0.75), layout.stayLoggedIn.getBottom() + 10), column, row};
     layout.skip = {width / 2 - 20, scaled(height, 0.95), 40, 20};
 
     const int boxX = scaled(width, 0.06521739);
@@ -59,8 +60,6 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
 
-    artistNameField.setFont(makeSansFont28());
-    loginNameField.setFont(makeSansFont28());
     setUpField(emailField, emailLabel, false);
     setUpField(artistNameField, artistNameLabel, false);
     setUpField(loginNameField, loginNameLabel, true);
@@ -101,6 +100,8 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
     field.setColour(juce::TextEditor::focusedOutlineColourId, kNoOutline);
     field.setColour(juce::TextEditor::textColourId, juce::Colour(0xffffffff));
     field.setJustification(juce::Justification::centredLeft);
+    // One size for every field, so the form does not mix large and small text.
+    field.setFont(makeSansFont20());
     addChildComponent(field);
     field.setVisible(visible);
     label.attachToComponent(&field, true);

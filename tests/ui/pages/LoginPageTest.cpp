@@ -62,6 +62,19 @@ TEST_F(LoginPageTest, LayoutFollowsThePageSize) {
     EXPECT_EQ(layout.confirm.getY(), 450);
     EXPECT_EQ(layout.logIn.getY(), 508);
     EXPECT_EQ(layout.stayLoggedIn.getY(), 566);
+    EXPECT_EQ(layout.mode.getY(), 624);  // under the switch, not over it
+    EXPECT_LT(layout.mode.getBottom(), layout.skip.getY());
+}
+
+TEST_F(LoginPageTest, EveryFieldWritesInTheSameFont) {
+    auto page = makePage();
+    page->getEmailField().setText("alice@example.com");
+    page->getLoginNameField().setText("alice");
+    const auto height = page->getLoginNameField().getFont().getHeight();
+    EXPECT_GE(height, 16.0f);
+    for (auto* field :
+         {&page->getEmailField(), &page->getArtistNameField(), &page->getPasswordField(), &page->getConfirmField()})
+        EXPECT_FLOAT_EQ(field->getFont().getHeight(), height);
 }
 
 TEST_F(LoginPageTest, ModeButtonSwitchesTheFields) {

@@ -1,7 +1,11 @@
 #include "ApplicationCoreFixture.h"
 
+#include "app/BoardEventHandlers.h"
+#include "app/PedalSenderIf.h"
+
 #include "device/events/AsyncDataReceivedMessage.h"
 #include "device/sysex/SysexCommand.h"
+#include "framework/commands/CRUDCommands.h"
 #include "model/events/BoardMovedMessage.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/SonocraftRenamedMessage.h"
@@ -19,17 +23,83 @@ protected:
         return board != nullptr ? board->id : "<none>";
     }
 
-    // One board record as the pedal words it, with `slots` empty slots.
+    // One board record as the pedal words it, with the SonoCraft id of every slot.
     static juce::String boardRecord(int seqNum, int seqTot, const juce::String& id, int index, const juce::String& rest,
-                                    int slots) {
+                                    const juce::StringArray& scids) {
         juce::StringArray slotTexts;
-        for (int i = 0; i < slots; ++i)
-            slotTexts.add(R"({"Scid": ""})");
+        for (const auto& scid : scids)
+            slotTexts.add(R"({"Scid": ")" + scid + R"("})");
         return juce::String(R"({"Command": "Board", "SeqNum": )") + juce::String(seqNum) + R"(, "SeqTot": )" +
                juce::String(seqTot) + R"(, "Board": {"Id": ")" + id + R"(", "Name": "Live", "Index": )" +
                juce::String(index) + rest + R"(, "Slots": [)" + slotTexts.joinIntoString(", ") + "]}}";
     }
+
+    // The same with `slots` empty slots.
+    static juce::String boardRecord(int seqNum, int seqTot, const juce::String& id, int index, const juce::String& rest,
+                                    int slots) {
+        juce::StringArray scids;
+        for (int i = 0; i < slots; ++i)
+            scids.add({});
+        return boardRecord(seqNum, seqTot, id, index, rest, scids);
+    }
 };
+
+// Keeps what the handlers send, so a request's contents can be read.
+class RecordingSender : public app::PedalSenderIf {
+public:
+    void sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) override {
+        requests.push_back(std::move(request));
+    }
+    bool sendLegacyCommand(uint8_t, const device::ByteArray&) override {
+        ++legacyCommands;
+        return true;
+    }
+
+    std::vector<framework::commandProtocol::CommandProtocolBase::Ptr> requests;
+    int legacyCommands = 0;
+};
+
+TEST_F(BoardEventHandlersTest, AMoveFromPosition4To1AssignsEverySlotOfBoards2To5Anew) {
+    connect();
+    const int slots = appModel->getSlotsPerBoard();
+    ASSERT_GT(slots, 0);
+    ASSERT_GE(appModel->getBoardCount(), 5);
+    juce::String id;
+    core->getController().saveUserSonocraft("Mine", id);
+    ASSERT_TRUE(id.isNotEmpty());
+    // Five boards as the pedal reports them; the last slot of the fourth holds the SonoCraft.
+    for (int board = 0; board < 5; ++board) {
+        juce::StringArray scids;
+        for (int slot = 0; slot < slots; ++slot)
+            scids.add(board == 3 && slot == slots - 1 ? id : juce::String());
+        core->handleMessage(device::AsyncDataReceivedMessage(
+            boardRecord(board, 5, "B" + juce::String(board), board, ", \"PCnum\": " + juce::String(board), scids)));
+    }
+    ASSERT_EQ(appModel->getBoardSlotSonocraftId(3, slots - 1), id);
+
+    const auto moved = boardId(4);
+    ASSERT_TRUE(appModel->moveBoard(moved, 4, 1));
+    RecordingSender sender;
+    app::BoardEventHandlers(*core, sender).onBoardMoved(moved, 4, 1);
+
+    ASSERT_EQ(sender.requests.size(), 1u);
+    EXPECT_EQ(sender.legacyCommands, 0);
+    const auto request =
+        std::dynamic_pointer_cast<framework::commands::AssignedSonocraftUpdateRequest>(sender.requests[0]);
+    ASSERT_NE(request, nullptr);
+    const auto& assignments = request->argument;
+    ASSERT_EQ(assignments.size(), static_cast<size_t>(4 * slots));
+    for (size_t i = 0; i < assignments.size(); ++i) {
+        EXPECT_EQ(assignments[i].boardNumber, 2 + i / static_cast<size_t>(slots)) << i;
+        EXPECT_EQ(assignments[i].slotNumber, i % static_cast<size_t>(slots)) << i;
+    }
+    for (const auto& each : assignments)
+        EXPECT_EQ(juce::String(each.sonocraftId),
+                  appModel->getBoardSlotSonocraftId(static_cast<int>(each.boardNumber) - 1,
+                                                    static_cast<int>(each.slotNumber)));
+    // The board that was at position 3 is now the fifth.
+    EXPECT_EQ(juce::String(assignments.back().sonocraftId), id);
+}
 
 TEST_F(BoardEventHandlersTest, SeqTot3CompletesOnTheThirdRecordFromThePedal) {
     connect();

@@ -153,7 +153,8 @@ void Equalizer::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
     g.fillAll(juce::Colours::white.withAlpha(static_cast<juce::uint8>(128)));
-    g.setColour(juce::Colour(0xff999999));
+    // Dark like the gain labels: a light grey would vanish into the light panel.
+    g.setColour(juce::Colours::black.withAlpha(0.6f));
     title = "for " + effectName;
     g.drawText(title, 0, 0, w, 30, juce::Justification::centred, true);
     if (w <= 5 || h <= 5 || !(minFrequency > 0.0f) || !(maxFrequency > minFrequency) || !(gainRangeDb > 0.0f))

@@ -110,6 +110,14 @@ TEST(EqualizerTest, Screenshot) {
     eq.peakWidth = 8.6f;
     window.setSize(635, 330);
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(window, juce::Colour(0xff16323f)), "editor-equalizer.png"));
+
+    // The title "for Studio Delay" stands out from the light panel.
+    const auto image = uitest::render(eq, juce::Colour(0xff16323f));
+    float darkest = 1.0f;
+    for (int y = 5; y < 25; ++y)
+        for (int x = eq.getWidth() / 2 - 50; x < eq.getWidth() / 2 + 50; ++x)
+            darkest = juce::jmin(darkest, image.getPixelAt(x, y).getBrightness());
+    EXPECT_LT(darkest, 0.4f);
 }
 
 }  // namespace

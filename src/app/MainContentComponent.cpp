@@ -146,10 +146,14 @@ juce::Component& MainContentComponent::getHolder(PaneLayout::RightPage page) {
     return emptyHolder;
 }
 
+std::optional<PaneLayout> MainContentComponent::computeLayout(PaneLayout::RightPage page) const {
+    return PaneLayout::compute(getWidth(), getHeight(), PaneLayout::Widths::fromJson(services.paneLayout.toJson()),
+                               page);
+}
+
 void MainContentComponent::resized() {
-    const auto widths = PaneLayout::Widths::fromJson(services.paneLayout.toJson());
     const auto page = getShownPage();
-    const auto layout = PaneLayout::compute(getWidth(), getHeight(), widths, page);
+    const auto layout = computeLayout(page);
     if (!layout.has_value())
         return;
     librarian.setBounds(layout->librarian);
@@ -729,7 +733,13 @@ void MainContentComponent::hideEditor() {
     resized();
 }
 
+// The page is built from the layout of the SonoCraft being edited now, so the
+// layout is made anew first whichever way the editor is asked for.
 void MainContentComponent::createEditorContent() {
+    // Sized first: the page's views are placed from the layout as it is made.
+    if (const auto layout = computeLayout(PaneLayout::RightPage::editor))
+        services.editorLayout.setSize(layout->page.getWidth(), layout->page.getHeight());
+    services.editorLayout.rebuild();
     editor.recreateContent();
     resized();
 }
@@ -772,7 +782,6 @@ void MainContentComponent::showContentOfKind(int kind) {
         hideEditor();
     } else if (kind == 1) {
         showEmptyView();
-        services.editorLayout.rebuild();
         createEditorContent();
         showEditor();
     } else if (kind == 2) {

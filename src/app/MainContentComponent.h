@@ -140,6 +140,7 @@ public:
     bool isDetailViewShown() const { return detailView.isVisible(); }
     bool isEmptyViewShown() const { return emptyView.isVisible(); }
     PaneLayout::RightPage getShownPage() const;
+    std::optional<PaneLayout> computeLayout(PaneLayout::RightPage page) const;
     int getLibrarianTab() const { return librarianTab; }
     bool isBoardModeActive() const override { return boardModeActive; }
     bool isWaitingForBoardModeAnswer() const { return waitingForBoardModeAnswer; }

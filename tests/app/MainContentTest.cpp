@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <set>
 
 namespace {
@@ -196,6 +198,31 @@ TEST_F(MainContentTest, ShowEditorWithoutAPedalOnlyRelaysOut) {
     EXPECT_TRUE(ui::invokeApplicationCommand(commands::hideTheEditor));
     EXPECT_FALSE(content->isEditorShown());
     EXPECT_FALSE(paneLayout.editorVisible);
+}
+
+// The edit command opens a page with the tabs of the connected pedal's
+// SonoCraft, not the empty page of a layout never made.
+TEST_F(MainContentTest, TheEditorOpensWithTheTabsOfTheEditedSonocraft) {
+    content->setSize(1400, 800);
+    editorProductStates.connectProduct(258);  // a pedalboard with an editor
+    host.hasEditor = true;
+    connected = true;
+    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    ASSERT_TRUE(content->isEditorShown());
+    const auto* page = content->getEditor().getContent();
+    ASSERT_NE(page, nullptr);
+    auto& tabs = const_cast<ui::editor::EditorContent*>(page)->getTabs();
+    ASSERT_GT(tabs.getNumTabs(), 0);
+    // Its controls are placed at once, without waiting for a resize.
+    const std::function<int(const juce::Component&)> placedControls = [&](const juce::Component& parent) {
+        int placed = 0;
+        for (const auto* child : parent.getChildren())
+            placed +=
+                (child->getChildren().isEmpty() && !child->getBounds().isEmpty() ? 1 : 0) + placedControls(*child);
+        return placed;
+    };
+    ASSERT_NE(tabs.getCurrentContentComponent(), nullptr);
+    EXPECT_GT(placedControls(*tabs.getCurrentContentComponent()), 0);
 }
 
 TEST_F(MainContentTest, BoardModeIsEnteredOnlyForLegacyPedalsAndLeftOnce) {

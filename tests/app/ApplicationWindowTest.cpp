@@ -178,11 +178,22 @@ bool waitForScreen(const juce::String& window, const juce::File& png,
     return false;
 }
 
-// The detail page's panel, where the empty page shows the window's background.
+bool isPanelColour(juce::Colour colour) {
+    return std::abs(colour.getRed() - 0x16) <= 3 && std::abs(colour.getGreen() - 0x32) <= 3 &&
+           std::abs(colour.getBlue() - 0x3f) <= 3;
+}
+
+// The detail page's panel, where the empty page shows the window's background;
+// the editor's panel starts lower, below its title and tabs.
 bool showsDetail(const juce::Image& image) {
-    const auto panel = image.getPixelAt(700, 400);
-    return image.getWidth() >= 1000 && std::abs(panel.getRed() - 0x16) <= 3 && std::abs(panel.getGreen() - 0x32) <= 3 &&
-           std::abs(panel.getBlue() - 0x3f) <= 3;
+    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 400)) &&
+           isPanelColour(image.getPixelAt(700, 60));
+}
+
+// The editor's panel below its title and tabs; an editor without tabs shows none.
+bool showsEditor(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 400)) &&
+           !isPanelColour(image.getPixelAt(700, 60));
 }
 
 // The painted window of a first start with its notes closed (when shown) and
@@ -235,8 +246,7 @@ TEST_F(ApplicationWindowTest, APresetOpenedForTheConnectedPedalReachesItAsParame
     click(window, 190, 595);  // the simulated pedal's product, ninth in the list
     ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     click(window, 942, 88);  // the detail page's edit button
-    EXPECT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsDetail(image); }, 3000));
+    EXPECT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     const auto log = dataFolder().getChildFile("simulated-pedal.log").loadFileAsString();
     EXPECT_TRUE(log.contains("command 0d: f0 7d 00 00")) << log.substring(0, 400);

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each one briefly, so a crash
-# on easy inputs shows up in every test run. Longer runs: FUZZ_SECONDS=60.
+# on easy inputs shows up in every test run. The seed is fixed so a test run
+# is repeatable; exploring further: FUZZ_SEED=0 (a new seed each run) and
+# FUZZ_SECONDS=120.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-5}"
+seed="${FUZZ_SEED:-1}"
 
 # Line tables are enough for the sanitizers' stack traces and much cheaper than full debug information.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -18,7 +21,7 @@ for target in "${targets[@]}"; do
   corpus="$(mktemp -d)"
   log="$corpus.log"
   # A run that hangs on one input for over 10 s fails like a crash.
-  if ! "$target" -max_total_time="$seconds" -timeout=10 "$corpus" >"$log" 2>&1; then
+  if ! "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 "$corpus" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $(basename "$target") found a failing input" >&2
     exit 1

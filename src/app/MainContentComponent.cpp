@@ -466,6 +466,37 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     }
 }
 
+void MainContentComponent::onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String&) {
+    if (services.model != nullptr && boardNumber == services.model->getCurrentBoardIndex() + 1 &&
+        slotNumber == services.model->getCurrentSlotIndex())
+        showDetailView();
+}
+
+void MainContentComponent::onDeviceReady() {
+    keepSettingsPagesOfConnectedProduct();
+    const auto* state = services.model != nullptr ? services.model->getCurrentProductState() : nullptr;
+    if (state != nullptr && state->presetNumberCount > 1)
+        ui::invokeApplicationCommand(commands::showSelectSonocraftSlotPopup);
+    if (libraryPane != nullptr)
+        libraryPane->refreshVisibleContent();
+    settingsPage.updateDeviceInfo();
+}
+
+// A pedal with several preset numbers asks which slot to edit unless it is on
+// one of the slots' own numbers.
+void MainContentComponent::updateSlotPopup(int presetNumber) {
+    const auto* state = services.model != nullptr ? services.model->getCurrentProductState() : nullptr;
+    if (state == nullptr || state->presetNumbers.size() < 2)
+        return;
+    ui::invokeApplicationCommand(state->presetNumbers.contains(presetNumber) ? commands::hideSelectSonocraftSlotPopup
+                                                                             : commands::showSelectSonocraftSlotPopup);
+}
+
+void MainContentComponent::onSerialNumberReceived() {
+    if (services.model != nullptr && services.model->isSerialNumberChanged())
+        settingsPage.updateDeviceInfo();
+}
+
 void MainContentComponent::keepSettingsPagesOfConnectedProduct() {
     if (services.settingsPages == nullptr || services.model == nullptr || !services.model->isConnected())
         return;

@@ -167,7 +167,7 @@ public:
     void showEmptyView() override;
     void showDetailIfLibrarianVisible() override;
     void showContentOfKind(int kind) override;
-    void onAssignedSonocraftChanged(int, int, const juce::String&) override {}
+    void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) override;
     void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) override;
     void onUserSonocraftSaved(const juce::String& sonocraftId) override;
     bool isEditorContentOpen() const override { return editor.getContent() != nullptr; }
@@ -208,12 +208,12 @@ public:
     void onContentReady() override;
     void setContentEnabled(bool enabled) override { setEnabled(enabled); }
     bool isContentEnabled() const override { return isEnabled(); }
-    void onDeviceReady() override { keepSettingsPagesOfConnectedProduct(); }
-    void updateSlotPopup(int) override {}
+    void onDeviceReady() override;
+    void updateSlotPopup(int presetNumber) override;
     void setPlayEditPopup(bool pedalInEditMode) override;
     void onDeviceDisconnected() override;
-    void onSerialNumberReceived() override {}
-    void updateDeviceInfo() override {}
+    void onSerialNumberReceived() override;
+    void updateDeviceInfo() override { settingsPage.updateDeviceInfo(); }
     void showSyncError() override;
     void showProductNeedsUpdate() override;
     void showWhatsNew(const juce::String& text) override;

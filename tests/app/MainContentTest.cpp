@@ -443,6 +443,51 @@ TEST_F(LibraryPaneTest, DeletionRemovesTheIdTheFadedRowKept) {
 
 namespace dialogs {
 
+// The content component over the real model: what it shows follows the
+// connected pedal's state.
+class ConnectedContentTest : public LibraryPaneTest {
+protected:
+    ConnectedContentTest() {
+        content.reset();
+        ui::deleteApplicationCommandManager();
+        auto services = contentServices();
+        services.model = appModel.get();
+        content = std::make_unique<MainContentComponent>(std::move(services));
+        content->setSize(1400, 800);
+        appModel->setConnectedProduct(true, kPedalboard);
+        appModel->getProductStates().connectProduct(kPedalboard);
+    }
+    bool showsSlotPopup() {
+        return content->getDialogOverlay().isVisible() &&
+               content->getDialogOverlay().getContent() == content->getDialogOf(commands::showSelectSonocraftSlotPopup);
+    }
+    static constexpr int kPedalboard = 52;
+};
+
+TEST_F(ConnectedContentTest, TheSlotPopupShowsWhileThePedalIsOnNoneOfTheSlotsNumbers) {
+    auto* state = appModel->getCurrentProductState();
+    ASSERT_NE(state, nullptr);
+    state->presetNumbers = {10, 11, 12};
+    content->updateSlotPopup(99);
+    EXPECT_TRUE(showsSlotPopup());
+    content->updateSlotPopup(11);
+    EXPECT_FALSE(showsSlotPopup());
+
+    state->presetNumbers = {10};  // one number: nothing to choose
+    content->updateSlotPopup(99);
+    EXPECT_FALSE(showsSlotPopup());
+}
+
+TEST_F(ConnectedContentTest, AnAssignedSonocraftOfTheEditedSlotShowsTheDetail) {
+    content->showEditor();
+    const int board = appModel->getCurrentBoardIndex() + 1;
+    const int slot = appModel->getCurrentSlotIndex();
+    content->onAssignedSonocraftChanged(board + 1, slot, "another board");
+    EXPECT_FALSE(content->getHolder(Page::detail).isVisible());
+    content->onAssignedSonocraftChanged(board, slot, "this slot");
+    EXPECT_TRUE(content->getHolder(Page::detail).isVisible());
+}
+
 class DialogQueueScriptTest : public MainContentTest {
 protected:
     void press(juce::CommandID id) { ui::invokeApplicationCommand(id); }

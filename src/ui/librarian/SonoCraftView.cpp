@@ -126,6 +126,11 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     effectIcon = std::make_unique<juce::ImageComponent>();
     effectIcon->setImagePlacement(juce::RectanglePlacement::centred);
     addAndMakeVisible(*effectIcon);
+
+    // On a short page the picture's lower end reaches the description's edit buttons: keep them on top so
+    // they stay whole and clickable.
+    for (auto* button : {editDescriptionButton.get(), saveDescriptionButton.get(), cancelDescriptionButton.get()})
+        button->toFront(false);
 }
 
 SonoCraftView::~SonoCraftView() {

@@ -295,6 +295,48 @@ TEST_F(DetailViewTest, LayoutOfThePage) {
               juce::Rectangle<int>(editor.getRight() + 5, editor.getBottom() - 78, 40, 40));
 }
 
+// The main window gives the page widths from 407 (the narrowest window) to 640 (the widest pane) and
+// heights from 600 up; the picture and its icon must stay inside the page and clear of the controls.
+TEST_F(DetailViewTest, ThePictureStaysClearOfTheControlsAtEveryPaneSize) {
+    const auto artist = picture("artist", juce::Colours::red, 120, 80);
+    const auto icon = picture("icon", juce::Colours::lime, 200, 100);
+    struct Case {
+        int w, h;
+        bool pictureShown;
+    };
+    for (const auto& c : {Case{407, 600, false}, Case{461, 600, true}, Case{480, 700, true}, Case{640, 600, true},
+                          Case{640, 1400, true}, Case{640, 1700, false}}) {
+        SCOPED_TRACE(juce::String(c.w) + "x" + juce::String(c.h));
+        detail.setSize(c.w, c.h);
+        detail.showSonocraftDetail(pedalPreset({{"Is user", true}, {"Artist img", artist}, {"Effect icon", icon}}));
+        page.startDescriptionEdit();
+        ASSERT_EQ(page.getArtistImage().isVisible(), c.pictureShown);
+        if (!c.pictureShown)
+            continue;
+        const auto inside = page.getLocalBounds().withTrimmedRight(5);
+        for (juce::Component* picturePart :
+             std::initializer_list<juce::Component*>{&page.getArtistImage(), &page.getEffectIcon()}) {
+            const auto bounds = picturePart->getBounds();
+            EXPECT_TRUE(inside.contains(bounds)) << bounds.toString().toStdString();
+            for (juce::Component* control : std::initializer_list<juce::Component*>{
+                     &page.getStoreButton(), &page.getDescriptionEditor(), &page.getEditButton()})
+                EXPECT_FALSE(bounds.intersects(control->getBounds()))
+                    << bounds.toString().toStdString() << " covers " << control->getBounds().toString().toStdString();
+        }
+        // The description's buttons may share room with the picture's lower end; they stay in front.
+        for (juce::Component* button : std::initializer_list<juce::Component*>{&page.getSaveDescriptionButton(),
+                                                                               &page.getCancelDescriptionButton()}) {
+            const auto area = button->getBounds();
+            for (const auto& point : {area.getCentre(), area.getTopRight() - juce::Point<int>(1, 0),
+                                      area.getBottomRight() - juce::Point<int>(1, 1)})
+                EXPECT_EQ(page.getComponentAt(point), button) << point.toString().toStdString();
+        }
+        EXPECT_TRUE(
+            uitest::writeArtifact(uitest::render(detail, juce::Colours::black),
+                                  "detail_user_preset_" + juce::String(c.w) + "x" + juce::String(c.h) + ".png"));
+    }
+}
+
 TEST_F(DetailViewTest, RefreshNamesDropsTheNotAudiblePrefix) {
     detail.showSonocraftDetail(pedalPreset({{"SonoCraft effect disabled", true}}));
     EXPECT_EQ(page.getTitle(), "(Not audible) Glass Hall");

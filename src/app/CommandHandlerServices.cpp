@@ -40,34 +40,15 @@ juce::String CommandHandlerServices::getBoardName(int boardIndex) const {
     return state->boards[boardIndex]->name;
 }
 
+// The model gives each board its id and the slots their presets' names and
+// effects; a board without an id is listed as an unnamed placeholder.
 void CommandHandlerServices::setAssignedSonocrafts(const juce::String& boardName, const juce::StringArray& presetIds,
                                                    int boardIndex) {
-    const juce::ScopedLock scope(model.getLock());
-    auto* state = currentState();
-    if (state == nullptr || boardIndex < 0 || boardIndex >= state->boardCount ||
-        presetIds.size() != state->slotsPerBoard)
-        return;
-    while (state->boards.size() <= boardIndex)
-        state->boards.add(new model::BoardEntry());
-    auto& board = *state->boards[boardIndex];
-    board.name = boardName;
-    board.number = boardIndex + 1;
-    board.slots.clear();
-    for (const auto& id : presetIds) {
-        auto* slot = board.slots.add(new model::BoardSlotAssignment());
-        slot->sonocraftId = id;
-    }
+    model.setAssignedSonocrafts(boardName, presetIds, boardIndex);
 }
 
 void CommandHandlerServices::refreshBoardSlotNames() {
-    const juce::ScopedLock scope(model.getLock());
-    auto* state = currentState();
-    if (state == nullptr)
-        return;
-    for (auto* board : state->boards)
-        for (auto* slot : board->slots)
-            if (const auto preset = model.getStorage().getSonocraftById(slot->sonocraftId))
-                slot->sonocraftName = preset->name;
+    model.refreshBoardSlotDetails();
 }
 
 void CommandHandlerServices::setFirmwareVersionText(const juce::String& text) {

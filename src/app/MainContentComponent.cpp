@@ -712,6 +712,10 @@ int MainContentComponent::getSonocraftModelId(const juce::String& sonocraftId) {
     return -1;
 }
 
+bool MainContentComponent::connectedProductHasBoards() {
+    return libraryModel != nullptr && libraryModel->isConnected() && libraryModel->currentProductHasBoards();
+}
+
 juce::StringArray MainContentComponent::getBoardProductNames() {
     return libraryModel != nullptr ? libraryModel->getBoardProductNamesNotInLibrary() : juce::StringArray();
 }

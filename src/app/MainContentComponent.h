@@ -132,6 +132,7 @@ public:
     void showPresetDetail(const juce::var& preset) override;
     juce::String getSonocraftName(const juce::String& sonocraftId) override;
     int getSonocraftModelId(const juce::String& sonocraftId) override;
+    bool connectedProductHasBoards() override;
     juce::StringArray getBoardProductNames() override;
     void registerUrlScheme() override;
 

@@ -56,4 +56,27 @@ TEST_F(CommandHandlerServicesTest, AUserPresetIsSeenAsTheLocalCreatorsAndUnknown
     EXPECT_FALSE(services->getSonocraftById({}).has_value());
 }
 
+// The board table the pedal reports over the command protocol becomes listed
+// boards: each gets an id (a board without one is shown as a blank
+// placeholder) and its slots the stored presets' names.
+TEST_F(CommandHandlerServicesTest, TheBoardTableBecomesBoardsWithIdsAndPresetNames) {
+    constexpr int kPedalboard = 52;  // 127 boards of 5 slots
+    appModel->setConnectedProduct(true, kPedalboard);
+    services->setAssignedSonocrafts("Read", {"f1", "f2", "", "", ""}, 3);
+    services->refreshBoardSlotNames();
+    const auto* board = appModel->getBoard(3);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->id, "Board 3");
+    EXPECT_EQ(board->name, "Read");
+    EXPECT_EQ(board->slots[0]->sonocraftName, "Factory One");
+    EXPECT_EQ(board->slots[1]->sonocraftName, "Factory Two");
+    EXPECT_EQ(board->slots[2]->sonocraftId, "");
+    EXPECT_EQ(services->getBoardName(3), "Read");
+
+    // Out of range or of the wrong width: nothing is stored.
+    services->setAssignedSonocrafts("Far", {"f1", "", "", "", ""}, 127);
+    services->setAssignedSonocrafts("Narrow", {"f1"}, 4);
+    EXPECT_EQ(appModel->getBoard(4)->id, "");
+}
+
 }  // namespace

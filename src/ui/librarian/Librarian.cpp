@@ -240,7 +240,9 @@ void Librarian::updateGetStartedGuides() {
     favoriteGuide.setVisible(empty && currentTab == favoritesTab);
     const bool firmware = onBoards && host.isConnected() && host.isFirmwareUpdateRequired();
     boardsFirmwareGuide.setVisible(firmware);
-    boardsGuide.setVisible(onBoards && !firmware && !host.isConnected());
+    // A connected pedal that keeps no boards has nothing to list: the guide
+    // names the products that do.
+    boardsGuide.setVisible(onBoards && !firmware && !(host.isConnected() && host.connectedProductHasBoards()));
     if (!empty || currentTab != boardsTab)
         progressLabel.setVisible(false);
 }

@@ -13,6 +13,8 @@ public:
     virtual bool isConnected() = 0;
     virtual bool connectedProductUsesCommandProtocol() = 0;
     virtual bool isFirmwareUpdateRequired() = 0;
+    // Whether the connected product keeps boards (false when none is connected).
+    virtual bool connectedProductHasBoards() = 0;
     virtual void moveBoard(const juce::String& boardId, int sourceRow, int targetRow) = 0;
     virtual void swapBoards(const juce::String& boardId, int sourceRow, int targetRow) = 0;
     // Synchronous: done when it returns.

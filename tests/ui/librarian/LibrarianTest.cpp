@@ -18,6 +18,7 @@ struct RecordingHost : librarian::LibrarianHostIf {
     bool isConnected() override { return model->isConnected(); }
     bool connectedProductUsesCommandProtocol() override { return model->connectedProductUsesCommandProtocol(); }
     bool isFirmwareUpdateRequired() override { return firmwareUpdateRequired; }
+    bool connectedProductHasBoards() override { return model->isConnected() && model->getBoardCount() > 0; }
     void moveBoard(const juce::String& id, int from, int to) override {
         moves.add("move " + id + " " + juce::String(from) + " " + juce::String(to));
     }
@@ -112,7 +113,15 @@ TEST_F(LibrarianTest, EmptyTabsShowTheirGuide) {
     pane->showBoardsTab();
     EXPECT_EQ(pane->getVisibleGuide(), "boards");
     EXPECT_TRUE(pane->getBoardsGuide().getText().contains(" connect Palisade V5 or Rampart to "));
+    // A connected pedal without boards lists nothing: the guide stays.
+    connect(kMarlinPedal);
+    pane->showBoardsTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "boards");
     connect(kPalisadePedal);
+    model.addBoard(0, "B1", 5);
+    pane->showBoardsTab();
+    EXPECT_EQ(pane->getVisibleGuide(), "") << "a pedalboard still sending its boards";
+    model.boards.clear();
     model.usesCommandProtocol = true;
     host.firmwareUpdateRequired = true;
     pane->showBoardsTab();

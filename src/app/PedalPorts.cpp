@@ -2,10 +2,33 @@
 
 #include "device/midi/JuceMidiPorts.h"
 
+#include <juce_events/juce_events.h>
+
 namespace app {
 
-bool PedalPorts::writeSimulatorLog(const juce::File& file) const {
-    return legacyPedal != nullptr && file.replaceWithText(legacyPedal->describeReceivedFrames());
+class PedalPorts::LogWriter : private juce::Timer {
+public:
+    LogWriter(const simulation::SimulatedLegacyPedal& pedal_, juce::File file_)
+        : pedal(pedal_), file(std::move(file_)) {
+        write();
+        startTimer(500);
+    }
+    ~LogWriter() override {
+        stopTimer();
+        write();
+    }
+
+private:
+    void timerCallback() override { write(); }
+    void write() const { file.replaceWithText(pedal.describeReceivedFrames()); }
+
+    const simulation::SimulatedLegacyPedal& pedal;
+    const juce::File file;
+};
+
+void PedalPorts::keepSimulatorLog(const juce::File& file) {
+    if (legacyPedal != nullptr)
+        logWriter = std::make_unique<LogWriter>(*legacyPedal, file);
 }
 
 std::optional<PedalPorts::Simulation> PedalPorts::parseCommandLine(const juce::StringArray& arguments) {
@@ -46,7 +69,8 @@ PedalPorts::PedalPorts(Simulation chosen) : simulation(chosen) {
 }
 
 PedalPorts::~PedalPorts() {
-    // The simulated devices unplug before their ports go.
+    // The log's last word, then the simulated devices unplug before their ports go.
+    logWriter.reset();
     legacyPedal.reset();
     pedalboard.reset();
 }

@@ -37,19 +37,22 @@ public:
     device::MidiPortsIf& getPorts() { return *ports; }
     Simulation getSimulation() const { return simulation; }
     simulation::SimulatedLegacyPedal* getLegacyPedal() { return legacyPedal.get(); }
-    // What the simulated legacy pedal received, one frame a line, so a run
-    // driven from outside can be checked; false without that pedal or when
-    // the file cannot be written.
-    bool writeSimulatorLog(const juce::File& file) const;
+    // Keeps what the simulated legacy pedal received in the file, one frame a
+    // line, rewritten every half second and when the ports go, so a run driven
+    // from outside can be checked while it runs; nothing without that pedal.
+    void keepSimulatorLog(const juce::File& file);
     static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
 
 private:
+    class LogWriter;
+
     const Simulation simulation;
     simulation::LoopbackMidiPorts* loopback = nullptr;
     std::unique_ptr<device::MidiPortsIf> ports;
     std::unique_ptr<simulation::SimulatedLegacyPedal> legacyPedal;
     std::unique_ptr<simulation::SimulatedPedalboardDevice> pedalboard;
+    std::unique_ptr<LogWriter> logWriter;
 };
 
 }  // namespace app

@@ -234,10 +234,31 @@ TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
     EXPECT_TRUE(log[0].startsWith("command ")) << log[0];
 }
 
+// The parameter changes (command 0x0D) the simulated pedal has received so far.
+int parameterChangesReceived(const juce::File& log) {
+    int count = 0;
+    for (const auto& line : juce::StringArray::fromLines(log.loadFileAsString()))
+        count += line.startsWith("command 0d: f0 7d 00 00") ? 1 : 0;
+    return count;
+}
+
+// Waits until the count stays the same for a second and answers it.
+int settledParameterChanges(const juce::File& log) {
+    int count = parameterChangesReceived(log);
+    for (int quiet = 0, tries = 0; quiet < 10 && tries < 100; ++tries) {
+        juce::Thread::sleep(100);
+        const int now = parameterChangesReceived(log);
+        quiet = now == count ? quiet + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 // A preset of the connected pedal's product chosen in the library and opened
-// in the editor: the simulated pedal's log shows its parameters arriving as
-// parameter changes (command 0x0D). Places are those of the first-start window.
-TEST_F(ApplicationWindowTest, APresetOpenedForTheConnectedPedalReachesItAsParameterChanges) {
+// in the editor: its parameters reach the simulated pedal as parameter changes
+// (command 0x0D), and a scripted edit, a click on the effect's on/off switch,
+// sends one more. Places are those of the first-start window.
+TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("application_pedal_preset.png");
@@ -246,10 +267,20 @@ TEST_F(ApplicationWindowTest, APresetOpenedForTheConnectedPedalReachesItAsParame
     click(window, 190, 595);  // the simulated pedal's product, ninth in the list
     ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     click(window, 942, 88);  // the detail page's edit button
-    EXPECT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
+    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
+    const auto log = dataFolder().getChildFile("simulated-pedal.log");
+    const int opened = settledParameterChanges(log);
+    EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
+
+    click(window, 448, 280);  // the first tab's on/off switch
+    int edited = opened;
+    for (int tries = 0; tries < 50 && edited == opened; ++tries) {
+        juce::Thread::sleep(100);
+        edited = parameterChangesReceived(log);
+    }
+    EXPECT_GT(edited, opened);
+    waitForScreen(window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-    const auto log = dataFolder().getChildFile("simulated-pedal.log").loadFileAsString();
-    EXPECT_TRUE(log.contains("command 0d: f0 7d 00 00")) << log.substring(0, 400);
 }
 
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {

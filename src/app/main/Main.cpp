@@ -102,6 +102,7 @@ public:
 
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         pedalPorts = std::make_unique<app::PedalPorts>(*simulation);
+        pedalPorts->keepSimulatorLog(dataFolder.getChildFile(app::PedalPorts::kSimulatorLogName));
 
         model::AppModel::Options options;
         options.dataFolder = dataFolder;
@@ -171,9 +172,6 @@ public:
             model->saveSettingsIfNeeded();
         model.reset();
         cloudAccount.reset();  // after the storage, which names it
-        if (pedalPorts != nullptr)
-            pedalPorts->writeSimulatorLog(
-                appdatabase::getContentFolder().getChildFile(app::PedalPorts::kSimulatorLogName));
         pedalPorts.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     }

@@ -1,5 +1,6 @@
 #include "app/PedalPorts.h"
 
+#include "catalogue/effects/ModelRegistry.h"
 #include "device/midi/JuceMidiPorts.h"
 
 #include <juce_events/juce_events.h>
@@ -64,6 +65,9 @@ PedalPorts::PedalPorts(Simulation chosen) : simulation(chosen) {
     } else {
         pedalboard = std::make_unique<simulation::SimulatedPedalboardDevice>(*loopback, kPedalboardPortName,
                                                                              kPedalboardProductId);
+        // The simulated pedal holds as many boards and slots as the product it stands in for.
+        if (const auto* product = catalogue::effects::findProductModel(kPedalboardProductId))
+            pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);
         pedalboard->plugIn();
     }
 }

@@ -33,6 +33,11 @@ public:
     // preset is the empty one. False when it cannot be stored.
     bool addEffectType(int32_t effectTypeId, const std::string& name);
 
+    // Gives the pedal the board layout of the product it stands in for: at
+    // least boardCount boards, each with effect slots 0 to slotsPerBoard - 1
+    // (new ones empty). False when the database refuses it.
+    bool shapeBoards(int boardCount, int slotsPerBoard);
+
     // The answer to a received request frame; nothing when it gives none.
     std::optional<Bytes> receive(const Bytes& frame) override;
 

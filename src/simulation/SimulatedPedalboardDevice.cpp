@@ -33,6 +33,11 @@ void SimulatedPedalboardDevice::sendSysex(uint8_t command, const std::vector<uin
     bus.sendToHost(deviceId, juce::MidiMessage(frame.data(), static_cast<int>(frame.size())));
 }
 
+bool SimulatedPedalboardDevice::shapeBoards(int boardCount, int slotsPerBoard) {
+    const std::lock_guard<std::mutex> scope(lock);
+    return pedalboard.shapeBoards(boardCount, slotsPerBoard);
+}
+
 std::vector<int32_t> SimulatedPedalboardDevice::getReceivedCommandIds() const {
     const std::lock_guard<std::mutex> scope(lock);
     return receivedCommandIds;

@@ -26,6 +26,9 @@ public:
     // something unasked (its board records, command 0x48).
     void sendSysex(uint8_t command, const std::vector<uint8_t>& payload);
 
+    // The board layout of the product the device stands in for.
+    bool shapeBoards(int boardCount, int slotsPerBoard);
+
     // The command ids of the commands received from the host, in arrival order.
     std::vector<int32_t> getReceivedCommandIds() const;
     int countReceived(int32_t commandId) const;

@@ -1,0 +1,68 @@
+#include "ApplicationCoreFixture.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace keys = librarian::keys;
+
+// The pedalboard shaped as the product it stands in for answers the board
+// table the core reads on connecting; the Boards tab lists what it holds.
+class PedalboardBoardsTest : public PedalboardCoreFixture {
+protected:
+    void SetUp() override {
+        const auto* product = catalogue::effects::findProductModel(kPedalboard);
+        ASSERT_NE(product, nullptr);
+        boardCount = product->boardCount;
+        ASSERT_TRUE(pedalboard.shapeBoards(boardCount, product->slotsPerBoard));
+        connect();
+    }
+
+    // The Boards tab as the library pane asks for it.
+    juce::var boardsList() {
+        librarian::AppModelBrowseSource source(*appModel);
+        librarian::LibraryBrowseState::Services services;
+        services.storage = &appModel->getStorage();
+        services.model = &source;
+        librarian::LibraryBrowseState browsing(std::move(services));
+        return juce::JSON::parse(browsing.showBoardsTab(0.0));
+    }
+
+    bool allBoardsRead() {
+        const juce::ScopedLock scope(appModel->getLock());
+        for (int b = 0; b < boardCount; ++b)
+            if (const auto* board = appModel->getBoard(b); board == nullptr || board->id.isEmpty())
+                return false;
+        return true;
+    }
+
+    int boardCount = 0;
+};
+
+TEST_F(PedalboardBoardsTest, TheBoardsTabListsThePedalsBoardsWithTheirSlots) {
+    ASSERT_TRUE(runUntil([this] { return allBoardsRead(); }));
+    const juce::var list = boardsList();
+    EXPECT_EQ(list[keys::contentType].toString(), librarian::contentTypes::kBoardsList);
+    const auto* rows = list[keys::items].getArray();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->size(), boardCount / 2);  // A/B pairs
+    for (int r = 0; r < rows->size(); ++r) {
+        const juce::var& row = rows->getReference(r);
+        EXPECT_TRUE(row[keys::boardId].toString().isNotEmpty()) << r;
+        EXPECT_EQ(row[keys::primaryText].toString(), juce::String(r + 1));
+        const auto* slots = row[keys::boardItems].getArray();
+        ASSERT_NE(slots, nullptr) << r;
+        EXPECT_EQ(slots->size(), 2) << r;
+    }
+    // Pairs the pedal keeps empty list empty slots, so they read "EMPTY BOARD".
+    const auto* lastSlots = rows->getLast()[keys::boardItems].getArray();
+    ASSERT_NE(lastSlots, nullptr);
+    for (const auto& slot : *lastSlots)
+        EXPECT_EQ(slot[keys::boardSonocraftId].toString(), "");
+}
+
+}  // namespace

@@ -94,6 +94,10 @@ private:
     ApplicationCore& core;
 };
 
+device::EventSinkIf& ApplicationCore::getDeviceEvents() {
+    return *deviceEvents;
+}
+
 ApplicationCore::ApplicationCore(Services services)
     : model(services.model),
       messageThread(services.messageThread),

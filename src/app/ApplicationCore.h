@@ -121,6 +121,8 @@ public:
     librarian::LibraryBrowseState* getLibraryBrowseState() { return browseState; }
     // The controller actions of pages and dialogs; it reports on this bus.
     model::AppController& getController() { return *controller; }
+    // Where the device link and the developer tools deliver device events.
+    device::EventSinkIf& getDeviceEvents();
     // Where the library's selection changes go (the browse state reports them).
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
 

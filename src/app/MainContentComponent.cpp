@@ -39,6 +39,7 @@ MainContentComponent::MainContentComponent(Services s)
       profilePage(services.account, services.preferences),
       settingsPage(services.settingsModel),
       editor(services.editorModel, services.editorLayout, services.timers, services.editorTabs),
+      developerView(services.developerPage != nullptr ? *services.developerPage : emptyDeveloperPage),
       actionDialog(services.dialogServices),
       userRenameDialog(services.dialogServices),
       userCopyDialog(services.dialogServices),

@@ -95,6 +95,9 @@ public:
         model::AppController* controller = nullptr;
         // The pedal's settings page texts, kept for product settings tabs made later.
         ui::editor::ProductSettingsPages* settingsPages = nullptr;
+        // The developer tools page of the right pane (never shown in normal use);
+        // an empty page stands in without it.
+        juce::Component* developerPage = nullptr;
     };
 
     explicit MainContentComponent(Services services);
@@ -257,7 +260,8 @@ private:
     juce::Component emptyView;
     juce::Component detailView;
     ui::editor::Editor editor;
-    juce::Component developerView;
+    juce::Component emptyDeveloperPage;
+    juce::Component& developerView;
     juce::Component rightPane;
     juce::Component emptyHolder, detailHolder, editorHolder, developerHolder;
 

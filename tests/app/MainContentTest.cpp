@@ -185,6 +185,26 @@ TEST_F(MainContentTest, WidthZeroLaysOutNothingAndTheEditorIsAtMost1280Wide) {
     EXPECT_FALSE(content->getHolder(Page::editor).isVisible());
 }
 
+// The developer tools page given by the application sits in its hidden
+// holder; making it visible brings its holder to the right pane.
+TEST_F(MainContentTest, TheDeveloperPageIsHeldHiddenUntilMadeVisible) {
+    juce::Component page;
+    auto services = contentServices();
+    services.developerPage = &page;
+    content.reset();
+    ui::deleteApplicationCommandManager();
+    content = std::make_unique<MainContentComponent>(std::move(services));
+    content->setSize(1400, 700);
+    auto& holder = content->getHolder(Page::developer);
+    EXPECT_EQ(page.getParentComponent(), &holder);
+    EXPECT_FALSE(holder.isVisible());
+    page.setVisible(true);
+    content->resized();
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_EQ(page.getWidth(), holder.getWidth());
+    content.reset();  // before the page it holds
+}
+
 TEST_F(MainContentTest, ShowEditorWithoutAPedalOnlyRelaysOut) {
     content->setSize(1400, 700);
     content->showEditor();

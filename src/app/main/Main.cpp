@@ -17,6 +17,8 @@
 #include "appdatabase/storage/ResourceProviderChain.h"
 #include "cloud/CloudUserAccount.h"
 #include "cloud/library/ShippedLibraryResources.h"
+#include "developer/AppModelDeveloperServices.h"
+#include "developer/ZaziredAriveTestView.h"
 #include "device/services/JuceMessageThread.h"
 #include "model/AppModel.h"
 #include "ui/dialogs/AppDialogServices.h"
@@ -78,6 +80,23 @@ private:
 
 }  // namespace
 
+// Device events from the developer tools, handed to the core while it exists.
+class CoreEventsRelay : public device::EventSinkIf {
+public:
+    explicit CoreEventsRelay(const std::unique_ptr<app::ApplicationCore>& coreToUse) : core(coreToUse) {}
+    void handleEvent(const device::DeviceLinkMessage& event) override {
+        if (core != nullptr)
+            core->getDeviceEvents().handleEvent(event);
+    }
+    void postEvent(device::DeviceLinkMessage::Ptr event) override {
+        if (core != nullptr)
+            core->getDeviceEvents().postEvent(std::move(event));
+    }
+
+private:
+    const std::unique_ptr<app::ApplicationCore>& core;
+};
+
 class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
@@ -135,6 +154,14 @@ public:
         editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
         editorTabs = std::make_unique<app::EditorTabs>(*core, *editorHost);
+        developerServices = std::make_unique<developer::AppModelDeveloperServices>(*model);
+        developerPage = std::make_unique<developer::ZaziredAriveTestView>(developer::ZaziredAriveTestView::Context{
+            *developerServices, *developerServices, developerValidator,
+            [this] {
+                if (contentServices != nullptr)
+                    contentServices->getService().startAllBetaContentDownload(model->getProductBetaKeys());
+            },
+            model->getSettings(), developerEvents, dataFolder});
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
@@ -225,7 +252,8 @@ private:
                 [this] { core->getController().storeSonocraftToDeviceFromDetailView(); },
                 &appModel,
                 &core->getController(),
-                &editorTabs->getSettingsPages()};
+                &editorTabs->getSettingsPages(),
+                developerPage.get()};
     }
 
     // The look-and-feel outlives every component that draws with it.
@@ -255,6 +283,12 @@ private:
     std::unique_ptr<ui::AppDialogServices> dialogServices;
     std::unique_ptr<ui::AppSettingsPageModel> settingsPageModel;
     ui::SystemDirectoryChooser directoryChooser;
+    // The developer page outlives the core and the content services, whose
+    // events and downloads it reaches only while they are there.
+    CoreEventsRelay developerEvents{core};
+    conversion::SonocraftValidator developerValidator;
+    std::unique_ptr<developer::AppModelDeveloperServices> developerServices;
+    std::unique_ptr<developer::ZaziredAriveTestView> developerPage;
     std::unique_ptr<app::MainWindow> mainWindow;
     std::unique_ptr<TerminationWatch> terminationWatch;
 };

@@ -65,7 +65,8 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
 }
 
 TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
-    // The close button needs a window manager.
+    // Framed by a window manager as on a desktop; the close request it would
+    // send for its close button goes to the application directly.
     juce::ChildProcess windowManager;
     ASSERT_TRUE(windowManager.start(juce::StringArray{"openbox"}, 0));
     for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
@@ -78,11 +79,11 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
         process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_legacy.png"), kWindowWaitMs));
 
     // The window may have been replaced by a new one of the same name while
-    // it was set up (a close sent to the old one is lost): close whichever
-    // is there now, until the application goes.
+    // it was set up (a close sent to the old one is lost): ask again until
+    // the application goes.
     int exitStatus = -1;
     for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
-        support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});
+        process.requestClose();
         exitStatus = process.waitForExit(kShutdownLimitMs / 4);
     }
     if (exitStatus < 0)
@@ -129,7 +130,7 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
         int exitStatus = -1;
         for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
-            support::shell::runCommand({"wmctrl", "-i", "-c", process.waitForWindow(kWindowWaitMs)});
+            process.requestClose();
             exitStatus = process.waitForExit(kShutdownLimitMs / 4);
         }
         ASSERT_EQ(exitStatus, 0);

@@ -1,5 +1,7 @@
 #include "app/ApplicationProcess.h"
 
+#include <X11/Xlib.h>
+
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -67,6 +69,32 @@ juce::String ApplicationProcess::waitForWindow(int timeoutMs) const {
         juce::Thread::sleep(50);
     }
     return {};
+}
+
+bool ApplicationProcess::requestClose() const {
+    // Sent straight to the application rather than through the window
+    // manager, which may not have taken the window over yet on a busy machine.
+    const auto windows = juce::StringArray::fromLines(
+        runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"}).trim());
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || windows.isEmpty()) {
+        if (display != nullptr)
+            XCloseDisplay(display);
+        return false;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    for (const auto& window : windows) {
+        event.xclient.window = static_cast<Window>(window.getLargeIntValue());
+        XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+    return true;
 }
 
 bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, const juce::File& png,

@@ -21,6 +21,9 @@ public:
     // Takes screenshots of the window until one has more than one colour
     // (the first is often black); the last one is left in `png`.
     bool waitForPaintedWindow(const juce::String& windowId, const juce::File& png, int timeoutMs) const;
+    // Asks every shown "SonoCraft" window to close, as a window manager does
+    // when its close button is pressed (WM_DELETE_WINDOW); false when none is shown.
+    bool requestClose() const;
     // Sends SIGTERM and waits (bounded) for the end; the exit status, or -1
     // when the process did not end within the time or ended by a signal.
     int terminateAndWait(int timeoutMs);

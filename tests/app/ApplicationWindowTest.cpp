@@ -118,11 +118,17 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
-        // The window may be replaced once while it is set up: ask until it took.
-        for (int tries = 0; tries < 40 && windowGeometry(window)["WIDTH"] != "900"; ++tries) {
+        // The window may be replaced once while it is set up, at its first
+        // size: ask until the size has held for half a second.
+        for (int tries = 0, held = 0; tries < 100 && held < 10; ++tries) {
             window = process.waitForWindow(kWindowWaitMs);
-            support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
-            support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+            if (windowGeometry(window)["WIDTH"] == "900") {
+                ++held;
+            } else {
+                held = 0;
+                support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
+                support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+            }
             juce::Thread::sleep(50);
         }
         before = windowGeometry(window);

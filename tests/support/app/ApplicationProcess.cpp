@@ -100,19 +100,28 @@ bool ApplicationProcess::requestClose() const {
 bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, const juce::File& png,
                                               int timeoutMs) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    auto window = windowId;
     while (!isExpired(until)) {
         // The window's own id would make import wait for an expose event while
         // it holds the server, and the application's reply to the raise waits on
         // the server: the screen cut to the window's place never blocks.
         const auto shell =
-            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", windowId}));
+            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", window}));
         juce::StringPairArray geometry;
         for (const auto& line : shell)
             geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
-        const auto crop = geometry["WIDTH"] + "x" + geometry["HEIGHT"] + "+" + geometry["X"] + "+" + geometry["Y"];
-        runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
-        if (runCommand({"identify", "-format", "%k", png.getFullPathName()}).getIntValue() > 1)
-            return true;
+        if (geometry["WIDTH"].getIntValue() > 0) {
+            const auto crop = geometry["WIDTH"] + "x" + geometry["HEIGHT"] + "+" + geometry["X"] + "+" + geometry["Y"];
+            runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
+            // Painted means the application's dark pages are on it: a frame the
+            // server has not yet had drawn shows white, or black with a white corner.
+            const auto stats = juce::StringArray::fromTokens(
+                runCommand({"identify", "-format", "%k %[fx:mean]", png.getFullPathName()}), false);
+            if (stats[0].getIntValue() > 1 && stats[1].getDoubleValue() < 0.5)
+                return true;
+        } else {
+            window = waitForWindow(1000);  // replaced while it was set up
+        }
         juce::Thread::sleep(50);
     }
     return false;

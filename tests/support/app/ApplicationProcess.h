@@ -18,8 +18,8 @@ public:
     bool isStarted() const { return pid > 0; }
     // The window titled "SonoCraft" once it is shown; 0 when none came within the time.
     juce::String waitForWindow(int timeoutMs) const;
-    // Takes screenshots of the window until one has more than one colour
-    // (the first is often black); the last one is left in `png`.
+    // Takes screenshots of the window until the application's dark pages
+    // show on it (the first frames are black or white); the last one is left in `png`.
     bool waitForPaintedWindow(const juce::String& windowId, const juce::File& png, int timeoutMs) const;
     // Asks every shown "SonoCraft" window to close, as a window manager does
     // when its close button is pressed (WM_DELETE_WINDOW); false when none is shown.

@@ -61,10 +61,7 @@ ZaziredAriveOptionsComponent::ZaziredAriveOptionsComponent(device::EventSinkIf& 
     }
 }
 
-ZaziredAriveOptionsComponent::~ZaziredAriveOptionsComponent() {
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        it->reset();
-}
+ZaziredAriveOptionsComponent::~ZaziredAriveOptionsComponent() = default;
 
 void ZaziredAriveOptionsComponent::appendText(const juce::String& text) {
     outputText.insertTextAtCaret(text);

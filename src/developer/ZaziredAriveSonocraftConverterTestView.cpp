@@ -34,11 +34,10 @@ void ZaziredAriveSonocraftConverterTestView::ConvertAllPossibleSonocraftsThread:
     const bool allGood = view.services.convertAll([this] { return threadShouldExit(); });
     if (threadShouldExit())
         return;
-    view.setOutputMessage(allGood ? kAllGoodText : kSomeFailedText);
-    // The timer belongs to the message thread.
-    juce::MessageManager::callAsync([safeView = juce::Component::SafePointer(&view)] {
+    // The editor belongs to the message thread.
+    juce::MessageManager::callAsync([safeView = juce::Component::SafePointer(&view), allGood] {
         if (safeView != nullptr)
-            safeView->startTimer(10);
+            safeView->showOutput(allGood ? kAllGoodText : kSomeFailedText);
     });
 }
 
@@ -48,8 +47,7 @@ ZaziredAriveSonocraftConverterTestView::ZaziredAriveSonocraftConverterTestView(C
     style::setUpTextButton(*this, showConvertersButton, "Show all existing converters",
                            [this] { showAllConverters(); });
     style::setUpConsole(*this, outputEditor, juce::Colours::white);
-    outputMessage = "Convertion output will go here...";
-    outputEditor.setText(outputMessage, false);
+    outputEditor.setText("Convertion output will go here...", false);
 
     setUpLabel(*this, headingLabel, "Specify values to convert Sonocrafts:", juce::Justification::centredBottom);
     setUpLabel(*this, destinationProductLabel, "Select destination product:", juce::Justification::centredLeft);
@@ -73,7 +71,6 @@ ZaziredAriveSonocraftConverterTestView::ZaziredAriveSonocraftConverterTestView(C
 ZaziredAriveSonocraftConverterTestView::~ZaziredAriveSonocraftConverterTestView() {
     // The worker looks for the request between presets, so this wait is short.
     worker.stopThread(style::kWorkerStopTimeoutMs);
-    stopTimer();
     for (int i = 0; i < 5; ++i)
         getBox(i).removeListener(this);
 }
@@ -84,19 +81,8 @@ juce::ComboBox& ZaziredAriveSonocraftConverterTestView::getBox(int index) {
     return *boxes[juce::jlimit(0, 4, index)];
 }
 
-void ZaziredAriveSonocraftConverterTestView::setOutputMessage(const juce::String& text) {
-    const juce::ScopedLock sl(outputLock);
-    outputMessage = text;
-}
-
-void ZaziredAriveSonocraftConverterTestView::showOutputMessage() {
-    const juce::ScopedLock sl(outputLock);
-    outputEditor.setText(outputMessage, true);
-}
-
-void ZaziredAriveSonocraftConverterTestView::timerCallback() {
-    stopTimer();
-    showOutputMessage();
+void ZaziredAriveSonocraftConverterTestView::showOutput(const juce::String& text) {
+    outputEditor.setText(text, true);
 }
 
 void ZaziredAriveSonocraftConverterTestView::showAllConverters() {
@@ -111,13 +97,11 @@ void ZaziredAriveSonocraftConverterTestView::showAllConverters() {
             text << "\n" << stepLine(step);
         text << "\n";
     }
-    setOutputMessage(text);
-    showOutputMessage();
+    showOutput(text);
 }
 
 void ZaziredAriveSonocraftConverterTestView::startConvertAll() {
-    setOutputMessage(kBegunText);
-    showOutputMessage();
+    showOutput(kBegunText);
     if (!worker.isThreadRunning())
         worker.startThread(juce::Thread::Priority::background);
 }

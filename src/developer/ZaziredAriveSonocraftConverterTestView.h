@@ -10,9 +10,7 @@ namespace developer {
 
 // "Sonocraft Converters" tab: lists the converters, converts every stored
 // preset on a worker, and converts and exports chosen presets as JSON.
-class ZaziredAriveSonocraftConverterTestView : public juce::Component,
-                                               private juce::Timer,
-                                               private juce::ComboBox::Listener {
+class ZaziredAriveSonocraftConverterTestView : public juce::Component, private juce::ComboBox::Listener {
 public:
     static constexpr const char* kNoSelectionText = "No Selection";
     static constexpr const char* kBegunText = "Conversion has begun...";
@@ -49,10 +47,8 @@ private:
         ZaziredAriveSonocraftConverterTestView& view;
     };
 
-    void timerCallback() override;
     void comboBoxChanged(juce::ComboBox* box) override;
-    void setOutputMessage(const juce::String& text);
-    void showOutputMessage();
+    void showOutput(const juce::String& text);
     void fillProductBox(juce::ComboBox& box, const juce::Array<int>& productIds);
     static void fillNameBox(juce::ComboBox& box, const juce::StringArray& names);
     static void clearAndDisable(juce::ComboBox& box);
@@ -75,8 +71,6 @@ private:
     ui::ImageAndTextButtonWithBorder exportButton{"exportButton"};
     juce::Label exportHintLabel;
     appdatabase::ArtistList artists;
-    juce::CriticalSection outputLock;
-    juce::String outputMessage;  // guarded by outputLock
     ConverterServicesIf& services;
     ConvertAllPossibleSonocraftsThread worker;
 };

@@ -19,7 +19,6 @@ void SearchResultsList::setContent(const juce::String& listDescriptionJson) {
     if (isProductList)
         connectedProductRow = -1;
     if (const auto* items = description[keys::items].getArray()) {
-        const juce::ScopedWriteLock lock(rowsLock);
         rows.clearQuick();
         for (const auto& item : *items) {
             if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
@@ -61,7 +60,6 @@ juce::var SearchResultsList::getRow(int row) const {
 }
 
 int SearchResultsList::getNumRows() {
-    const juce::ScopedReadLock lock(rowsLock);
     return rows.size();
 }
 

@@ -13,7 +13,7 @@ class CustomListItem;
 // The scrolling list of the librarian pane: one level of the browser at a
 // time, from the pane's list description. The list box builds row items for
 // the visible rows only, so long lists scroll as cheaply as short ones.
-// Message thread only; rowsLock guards the rows while they are replaced.
+// Message thread only.
 class SearchResultsList : public juce::Component, public juce::ListBoxModel, public juce::DragAndDropContainer {
 public:
     static constexpr int kRowHeight = 65;
@@ -81,7 +81,6 @@ private:
     void scrollToConnectedProduct();
 
     ResultListOwnerIf& owner;
-    juce::ReadWriteLock rowsLock;
     std::unique_ptr<juce::ListBox> listBox;
     juce::String contentType;
     juce::Array<juce::var> rows;

@@ -111,8 +111,9 @@ void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
 }
 
 void Librarian::showListJson(const juce::String& json) {
-    resultList.setContent(json);
-    applyUiState(json);
+    const juce::var description = juce::JSON::parse(json);
+    resultList.setContent(description);
+    applyUiState(description);
 }
 
 void Librarian::showTab(Tab tab) {
@@ -171,7 +172,7 @@ juce::String Librarian::showContentJson(const juce::String& json) {
                                       contentTypes::kEffectList,        contentTypes::kArtistList,
                                       contentTypes::kUserSonocraftList, contentTypes::kBoardsList};
     if (listTypes.contains(type)) {
-        resultList.setContent(json);
+        resultList.setContent(value);
     } else if (type == contentTypes::kSonocraftItem) {
         if (const auto* items = value[keys::items].getArray(); items != nullptr && !items->isEmpty())
             host.showPresetDetail(items->getFirst());
@@ -187,8 +188,8 @@ void Librarian::applyUi(const juce::var& uiState) {
     topLabel.setText(uiState[keys::textContentFrame].toString(), juce::dontSendNotification);
 }
 
-void Librarian::applyUiState(const juce::String& json) {
-    const juce::var uiState = juce::JSON::parse(json)[keys::uiState];
+void Librarian::applyUiState(const juce::var& description) {
+    const juce::var uiState = description[keys::uiState];
     if (uiState.isVoid())
         return;
     resultList.setScrollFraction(static_cast<double>(uiState[keys::listYPos]));
@@ -196,10 +197,10 @@ void Librarian::applyUiState(const juce::String& json) {
 }
 
 void Librarian::refreshList(bool keepPosition) {
-    const juce::String json = browseState.refreshCurrentContent();
-    resultList.setContent(json);
+    const juce::var description = juce::JSON::parse(browseState.refreshCurrentContent());
+    resultList.setContent(description);
     const double kept = resultList.getScrollFraction();
-    applyUiState(json);
+    applyUiState(description);
     resized();
     if (keepPosition)
         resultList.setScrollFraction(kept);

@@ -55,7 +55,8 @@ public:
     void resetNavigation();
     void resetNavigationOnUserTab();
     juce::String showContentJson(const juce::String& json);
-    void applyUiState(const juce::String& json);
+    // Scroll position and frame of a parsed list description.
+    void applyUiState(const juce::var& description);
     void showBoardLoadProgress(int received, int expected);
     void refreshBoardsList();
     void boardModeAcknowledged();

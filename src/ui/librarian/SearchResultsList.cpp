@@ -13,7 +13,10 @@ SearchResultsList::~SearchResultsList() {
 }
 
 void SearchResultsList::setContent(const juce::String& listDescriptionJson) {
-    const juce::var description = juce::JSON::parse(listDescriptionJson);
+    setContent(juce::JSON::parse(listDescriptionJson));
+}
+
+void SearchResultsList::setContent(const juce::var& description) {
     contentType = description[keys::contentType].toString();
     const bool isProductList = contentType == contentTypes::kProductList;
     if (isProductList)

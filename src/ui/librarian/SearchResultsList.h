@@ -24,6 +24,8 @@ public:
     ResultListOwnerIf& getOwner() { return owner; }
 
     void setContent(const juce::String& listDescriptionJson);
+    // The same from a description already parsed.
+    void setContent(const juce::var& listDescription);
     const juce::String& getContentType() const { return contentType; }
     // A void object for an index outside the rows.
     juce::var getRow(int row) const;

@@ -1,5 +1,6 @@
 #include "ui/editor/ExprPedalMappingsWindow.h"
 
+#include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/lookandfeel/RoundedCorners.h"
 
@@ -13,10 +14,6 @@ const juce::Colour kMappingColours[] = {juce::Colour(0xff527bb6), juce::Colour(0
 // The captions left to right and the mapping each one names.
 const char* const kCaptions[] = {"Delay Time", "Feedback", "Delay Level", "Looper Level"};
 constexpr int kCaptionMapping[] = {2, 3, 1, 0};
-
-juce::Font captionFont() {
-    return juce::Font("Microsoft Sans Serif", 16.0f, juce::Font::plain);
-}
 
 float scaled(uint16_t value) {
     return juce::jmin(static_cast<float>(value), kFullScale) / kFullScale;
@@ -70,11 +67,12 @@ void mappingWindow::paint(juce::Graphics& g) {
 ExprPedalMappingsWindowContentComp::ExprPedalMappingsWindowContentComp() {
     footswitchLabel.setText("FOOTSWITCH ", juce::dontSendNotification);
     footswitchLabel.setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
+    footswitchLabel.setFont(makeSansFont16());
     addAndMakeVisible(footswitchLabel);
     for (size_t k = 0; k < captions.size(); ++k) {
         captions[k].setText(kCaptions[k], juce::dontSendNotification);
         captions[k].setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
-        captions[k].setFont(captionFont());
+        captions[k].setFont(makeSansFont16());
         addAndMakeVisible(captions[k]);
     }
     addAndMakeVisible(graph);
@@ -123,8 +121,6 @@ void ExprPedalMappingsWindow::setMappings(const uint16_t* block, int footswitchI
     static const char* const names[] = {"Footswitch A", "Footswitch B", "Footswitch C"};
     if (footswitchIndex >= 0 && footswitchIndex <= 2)
         content.footswitchLabel.setText(names[footswitchIndex], juce::dontSendNotification);
-    if (content.footswitchLabel.getFont() != captionFont())
-        content.footswitchLabel.setFont(captionFont());
 }
 
 }  // namespace ui::editor

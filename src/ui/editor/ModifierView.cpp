@@ -4,6 +4,7 @@
 #include "ui/editor/PotentiometerMappingWindow.h"
 #include "ui/editor/SqueezeMappingWindow.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
@@ -55,7 +56,7 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
     const auto makeRangeLabel = [this](const juce::String& text) {
         auto label = std::make_unique<juce::Label>(juce::String(), text);
         label->setEditable(false);
-        label->setFont(juce::Font("Arial", 12.0f, juce::Font::plain));
+        label->setFont(makeSansFont12());
         label->setSize(80, 20);
         label->setJustificationType(juce::Justification::right);
         label->setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
@@ -68,7 +69,7 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
     const auto makeTitle = [this](const juce::String& text) {
         auto label = std::make_unique<juce::Label>(juce::String(), text);
         label->setJustificationType(juce::Justification::left);
-        label->setFont(juce::Font("Microsoft Sans Serif", 16.0f, juce::Font::plain));
+        label->setFont(makeSansFont16());
         addAndMakeVisible(*label);
         return label;
     };
@@ -214,7 +215,7 @@ void ModifierView::createPointLabels() {
                                                 : juce::Justification::centred;
         const auto make = [&]() {
             auto* label = new juce::Label();
-            label->setFont(juce::Font("Arial", 12.0f, juce::Font::plain));
+            label->setFont(makeSansFont12());
             label->addListener(this);
             label->setJustificationType(justification);
             addAndMakeVisible(label);

@@ -4,6 +4,7 @@
 #include "ui/editor/ModifierView.h"
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Fonts.h"
 
 namespace ui::editor {
 
@@ -47,7 +48,7 @@ void ModifierView::buildControlPanel() {
 
     const auto addCaption = [this](const juce::Component& control, int entry, float fontSize, juce::uint32 colour) {
         auto* caption = controlCaptions.add(new juce::Label({}, model.getModifierKnobName(entry).toUpperCase()));
-        caption->setFont(juce::Font("Arial", fontSize, juce::Font::plain));
+        caption->setFont(juce::Font(getUiTypefaceName(), fontSize, juce::Font::plain));
         caption->setJustificationType(juce::Justification::centredTop);
         caption->setColour(juce::Label::textColourId, juce::Colour(colour));
         caption->setEditable(false);

@@ -29,23 +29,29 @@ void BoardRenameDialog::cancel() {
 
 void BoardRenameDialog::submit() {
     const juce::String text = getTextEditor().getText();
-    if (text.isEmpty()) {
-        showWarning(kEmptyName);
-    } else if (containsControlCharacter(text)) {
-        showWarning(nameMessages::kControlCharacters);
-    } else if (services.isBoardNameUnique(text)) {
-        if (!isNameLengthValid(text)) {
-            showWarning(nameMessages::tooManyCharacters());
-            return;
-        }
-        newBoardName = text;
-        getApplicationCommandManager().invokeDirectly(commands::freezeEditor, true);
-        invokeApplicationCommand(commands::renameBoard);
-        cancel();
-    } else if (text == currentName) {
-        cancel();
-    } else {
-        showWarning(kNameTaken);
+    const auto check =
+        nameValidation(text, [this](const juce::String& name) { return services.isBoardNameUnique(name); });
+    switch (check.result) {
+        case NameCheck::Result::accepted:
+            newBoardName = text;
+            getApplicationCommandManager().invokeDirectly(commands::freezeEditor, true);
+            invokeApplicationCommand(commands::renameBoard);
+            cancel();
+            break;
+        case NameCheck::Result::empty:
+            showWarning(kEmptyName);
+            break;
+        case NameCheck::Result::notUnique:
+            // Keeping the board's own name closes the dialog unchanged.
+            if (text == currentName)
+                cancel();
+            else
+                showWarning(kNameTaken);
+            break;
+        case NameCheck::Result::controlCharacters:
+        case NameCheck::Result::tooLong:
+            showWarning(check.message);
+            break;
     }
 }
 

@@ -1,10 +1,8 @@
 #include "ui/dialogs/NameValidation.h"
 
-namespace ui {
+#include "model/AppModel.h"
 
-bool isNameLengthValid(const juce::String& name) {
-    return name.length() <= kMaximumNameLength;
-}
+namespace ui {
 
 bool containsControlCharacter(const juce::String& text) {
     for (auto p = text.getCharPointer(); !p.isEmpty();) {
@@ -30,7 +28,7 @@ NameCheck nameValidation(const juce::String& name, const std::function<bool(cons
     } else if (!isUnique(name)) {
         check.result = NameCheck::Result::notUnique;
         check.message = nameMessages::kSonocraftNameTaken;
-    } else if (!isNameLengthValid(name)) {
+    } else if (!model::AppModel::isNameLengthValid(name)) {
         check.result = NameCheck::Result::tooLong;
         check.message = nameMessages::tooManyCharacters();
     }

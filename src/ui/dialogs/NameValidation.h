@@ -9,9 +9,6 @@ namespace ui {
 // The longest name a SonoCraft or a board may have, in code points.
 constexpr int kMaximumNameLength = 255;
 
-// Fewer than 256 code points.
-bool isNameLengthValid(const juce::String& name);
-
 // True when the text holds a control character (C0, DEL or C1): a pasted tab
 // or line break would reach the database and the pedal's display unseen.
 bool containsControlCharacter(const juce::String& text);

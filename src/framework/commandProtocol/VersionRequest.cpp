@@ -39,14 +39,17 @@ void VersionRequest::serializeBody(Serializer& serializer) const {
     serializer.writeUInt32(assignedSenderId);
 }
 
-std::shared_ptr<VersionRequest> makeVersionRequest() {
+std::shared_ptr<VersionRequest> makeVersionRequest(const ContextPtr& context) {
     constexpr uint32_t kDatamodelId = 1;
     constexpr uint32_t kAnyHandlerVersion = 0;
     constexpr uint32_t kDeviceSenderId = 10;
 
-    const auto& context = getProtocolContext();
     return std::make_shared<VersionRequest>(context, kDatamodelId, context->protocolVersion, kAnyHandlerVersion,
                                             kDeviceSenderId);
+}
+
+std::shared_ptr<VersionRequest> makeVersionRequest() {
+    return makeVersionRequest(getProtocolContext());
 }
 
 }  // namespace framework::commandProtocol::command

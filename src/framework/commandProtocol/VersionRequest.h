@@ -28,8 +28,10 @@ public:
     uint32_t assignedSenderId = 0;
 };
 
-// The application's version request: datamodel 1 in the shared context's
-// protocol version, any handler version, sender id 10 for the device.
+// The application's version request: datamodel 1 in the context's protocol
+// version, any handler version, sender id 10 for the device.
+std::shared_ptr<VersionRequest> makeVersionRequest(const ContextPtr& context);
+// The same in the shared protocol context.
 std::shared_ptr<VersionRequest> makeVersionRequest();
 
 }  // namespace framework::commandProtocol::command

@@ -11,17 +11,13 @@ using framework::commandProtocol::CommandProtocolEventType;
 // Far more frames than any conversation of a test exchanges; stops a
 // ping-pong that never ends.
 constexpr int kMaxFramesPerPump = 10000;
-constexpr uint32_t kDatamodelId = 1;
-constexpr uint32_t kAnyHandlerVersion = 0;
-constexpr uint32_t kDeviceSenderId = 10;
 }  // namespace
 
 LoopbackLink::LoopbackLink(framework::commandProtocol::ContextPtr context, simulation::PedalboardIf& pedalboard,
                            int product)
     : appContext(std::move(context)),
       productId(product),
-      versionRequest(std::make_shared<framework::commandProtocol::command::VersionRequest>(
-          appContext, kDatamodelId, appContext->protocolVersion, kAnyHandlerVersion, kDeviceSenderId)),
+      versionRequest(framework::commandProtocol::command::makeVersionRequest(appContext)),
       events([this] { return timers.now(); }),
       device(pedalboard) {}
 

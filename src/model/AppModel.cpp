@@ -563,11 +563,6 @@ bool AppModel::loadSonocraftForEditing(const juce::String& id) {
     return true;
 }
 
-uint32_t AppModel::getModifierColourForCurrentEffect(const juce::String& modifierName) const {
-    return catalogue::effects::getModifierColour(getConnectedProductId(), modifierName.toStdString(),
-                                                 getCurrentEffectName().toStdString());
-}
-
 bool AppModel::readSonocraftLayerValues(const juce::String& id, std::vector<std::vector<int32_t>>& sections,
                                         std::vector<std::vector<int32_t>>& modifiers) {
     const auto sonocraft = storage->getSonocraftById(id);
@@ -686,11 +681,6 @@ void AppModel::logUsageEvent(const juce::String& name, const juce::StringPairArr
         usageLog->logEvent(name, parameters);
 }
 
-juce::String AppModel::getCurrentEffectName() const {
-    const auto* slot = productStates->getCurrentSlotPresetModel();
-    return slot != nullptr ? slot->getCurrentEffectName() : juce::String();
-}
-
 int AppModel::getCurrentEffectSectionCount() const {
     const auto* slot = productStates->getCurrentSlotPresetModel();
     return slot != nullptr ? slot->getCurrentEffectSectionCount() : 0;
@@ -699,11 +689,6 @@ int AppModel::getCurrentEffectSectionCount() const {
 int AppModel::getSectionParameterCount(int section) const {
     const auto* slot = productStates->getCurrentSlotPresetModel();
     return slot != nullptr ? slot->getSectionParameterCount(section) : -1;
-}
-
-int AppModel::getSectionSecondaryCount(int section) const {
-    const auto* slot = productStates->getCurrentSlotPresetModel();
-    return slot != nullptr ? slot->getSectionSecondaryCount(section) : -1;
 }
 
 bool AppModel::anySlotHasLoadedSonocraft() const {

@@ -208,10 +208,9 @@ public:
     bool currentProductAppliesKnobChanges() const { return productStates->appliesKnobChanges(); }
     bool currentProductShowsProductSettingsTab() const { return productStates->showsProductSettingsTab(); }
     bool currentProductEditorAvailable() const;
-    juce::String getCurrentEffectName() const;
+    juce::String getCurrentEffectName() const { return productStates->getCurrentEffectName(); }
     int getCurrentEffectSectionCount() const;
     int getSectionParameterCount(int section) const;
-    int getSectionSecondaryCount(int section) const;
     bool setParameterValue(int section, int position, int value) {
         return productStates->setParameterValue(section, position, value);
     }
@@ -247,8 +246,6 @@ public:
     // connected product when it belongs to a product of the same name; the
     // knob readings then override its values.
     bool loadSonocraftForEditing(const juce::String& id);
-    // The catalogue's colour of the modifier on the current effect of the connected product.
-    uint32_t getModifierColourForCurrentEffect(const juce::String& modifierName) const;
     // The values of a stored SonoCraft after its head, per section and per
     // modifier of its effect; false (and nothing read) when the record, its
     // effect type or enough data is missing.

@@ -16,14 +16,4 @@ int getMessageType(const juce::Message& message) {
     return -1;
 }
 
-juce::String describeMessage(const juce::Message& message) {
-    if (const auto* event = dynamic_cast<const device::DeviceLinkMessage*>(&message))
-        return event->toString();
-    if (const auto* event = dynamic_cast<const cloud::CloudAccountMessage*>(&message))
-        return event->toString();
-    if (dynamic_cast<const framework::commandProtocol::CommandProtocolEventMessage*>(&message) != nullptr)
-        return "CommandProtocolEventMessage " + juce::String(getMessageType(message));
-    return {};
-}
-
 }  // namespace app

@@ -9,7 +9,4 @@ namespace app {
 // -1 for a message of none of them.
 int getMessageType(const juce::Message& message);
 
-// Its describing text for the developer logs; empty for an unknown message.
-juce::String describeMessage(const juce::Message& message);
-
 }  // namespace app

@@ -56,18 +56,6 @@ template <typename Event>
 const Event* as(const juce::Message& message) {
     return dynamic_cast<const Event*>(&message);
 }
-
-// A random version-4 UUID as 32 lower-case hexadecimal digits.
-juce::String makeClientId() {
-    juce::Random random;
-    random.setSeedRandomly();
-    uint8_t bytes[16];
-    for (auto& byte : bytes)
-        byte = static_cast<uint8_t>(random.nextInt(256));
-    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
-    return juce::String::toHexString(bytes, 16, 0).toLowerCase();
-}
 }  // namespace
 
 // The device link's events: handled at once or posted to the message thread.
@@ -170,7 +158,7 @@ void ApplicationCore::shutdown() {
 
 void ApplicationCore::ensureClientId() {
     if (model.getClientId().isEmpty())
-        model.setClientId(makeClientId());
+        model.setClientId(juce::Uuid().toString());  // version 4, 32 lower-case hex digits
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {

@@ -40,7 +40,6 @@ constexpr uint32_t kDatamodelId = 1;
 constexpr uint32_t kAnyHandlerVersion = 0;
 constexpr uint32_t kDeviceSenderId = 10;
 constexpr uint32_t kProtocolVersion = 8;
-constexpr uint16_t kNoProductId = 0xFFFF;
 
 // Legacy commands of the developer tools and the board mode.
 constexpr uint8_t kEraseUserPage = 0x18;
@@ -533,9 +532,9 @@ void ApplicationCore::prepareConnectedProduct(model::ProductState& state) {
 void ApplicationCore::onMidiDeviceDisconnected() {
     const bool wasConnected = model.isConnected();
     const int lastProductId = model.getConnectedProductId();
-    model.setConnectedProduct(false, kNoProductId);
+    model.setConnectedProduct(false, model::ProductStateList::kNoProduct);
     auto& states = model.getProductStates();
-    states.selectProduct(kNoProductId);
+    states.selectProduct(model::ProductStateList::kNoProduct);
 
     model.setSerialNumber({});
     model.setCurrentPresetNumber(-1);

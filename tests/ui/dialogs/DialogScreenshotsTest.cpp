@@ -131,7 +131,9 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     fresh.getTitleEditor().setText("Night Drive");
     shoot(fresh, "export-new");
     shoot(exportResult, "export-result");
-    ui::OKMessageDialog ok;
+    ui::OKMessageDialog ok;  // filled as a caller would before showing it
+    ok.setTitle("Pedal not found");
+    ok.setMessage("Check the USB cable and try again.");
     shoot(ok, "ok-message");
 
     services.boardNames = {"Blues"};

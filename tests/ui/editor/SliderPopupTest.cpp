@@ -54,6 +54,9 @@ TEST_F(SliderPopupTest, ThePopupTakesTheOtherHalfOfTheView) {
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(popup->getGainWindow(), nullptr);
     popup->setVisible(true);  // as while the knob is pressed
+    // The picture with a tremolo's two LFOs, as a connected pedal gives them.
+    popup->getWaveformWindow()->getWaveform().lfo1 = {2.0f, 0.5f, 0.8f, 0.0f, 50.0f};
+    popup->getWaveformWindow()->getWaveform().lfo2 = {4.0f, 0.5f, 0.6f, 0.0f, 50.0f};
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(view, juce::Colour(0xff0e222c)), "editor-slider-popup.png"));
 }
 

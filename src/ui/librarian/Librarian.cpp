@@ -112,8 +112,20 @@ void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
 
 void Librarian::showListJson(const juce::String& json) {
     const juce::var description = juce::JSON::parse(json);
-    resultList.setContent(description);
+    showList(description);
     applyUiState(description);
+}
+
+void Librarian::showList(const juce::var& description) {
+    resultList.setContent(description);
+    if (!browseState.hasMoreRows())
+        return;
+    // A long list comes as its first rows; the rest follows once those are shown.
+    juce::Component::SafePointer<Librarian> self(this);
+    juce::MessageManager::callAsync([self] {
+        if (self != nullptr && self->browseState.hasMoreRows())
+            self->resultList.extendContent(juce::JSON::parse(self->browseState.showAllRows()));
+    });
 }
 
 void Librarian::showTab(Tab tab) {
@@ -172,7 +184,7 @@ juce::String Librarian::showContentJson(const juce::String& json) {
                                       contentTypes::kEffectList,        contentTypes::kArtistList,
                                       contentTypes::kUserSonocraftList, contentTypes::kBoardsList};
     if (listTypes.contains(type)) {
-        resultList.setContent(value);
+        showList(value);
     } else if (type == contentTypes::kSonocraftItem) {
         if (const auto* items = value[keys::items].getArray(); items != nullptr && !items->isEmpty())
             host.showPresetDetail(items->getFirst());
@@ -198,7 +210,7 @@ void Librarian::applyUiState(const juce::var& description) {
 
 void Librarian::refreshList(bool keepPosition) {
     const juce::var description = juce::JSON::parse(browseState.refreshCurrentContent());
-    resultList.setContent(description);
+    showList(description);
     const double kept = resultList.getScrollFraction();
     applyUiState(description);
     resized();

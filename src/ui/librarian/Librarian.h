@@ -109,6 +109,7 @@ private:
         return {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide};
     }
     void showListJson(const juce::String& json);
+    void showList(const juce::var& description);
     void applyUi(const juce::var& uiState);
     double scrollFraction() const { return resultList.getScrollFraction(); }
 

@@ -44,6 +44,13 @@ void SearchResultsList::setContent(const juce::var& description) {
     resized();
 }
 
+void SearchResultsList::extendContent(const juce::var& description) {
+    const int y = listBox != nullptr ? listBox->getViewport()->getViewPositionY() : 0;
+    setContent(description);
+    auto* viewport = listBox->getViewport();
+    viewport->setViewPosition(viewport->getViewPositionX(), y);
+}
+
 void SearchResultsList::scrollToConnectedProduct() {
     const int rowHeight = listBox->getRowHeight();
     if (listBox->getHeight() <= 0 || rowHeight <= 0 || rowHeight >= listBox->getHeight() || connectedProductRow == -1)

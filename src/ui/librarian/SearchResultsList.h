@@ -26,6 +26,8 @@ public:
     void setContent(const juce::String& listDescriptionJson);
     // The same from a description already parsed.
     void setContent(const juce::var& listDescription);
+    // A longer form of the shown list, its first rows the same: the view stays where it is.
+    void extendContent(const juce::var& listDescription);
     const juce::String& getContentType() const { return contentType; }
     // A void object for an index outside the rows.
     juce::var getRow(int row) const;

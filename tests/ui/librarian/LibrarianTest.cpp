@@ -143,6 +143,36 @@ TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
     EXPECT_GT(pane->getResultList().getNumRows(), 0);
 }
 
+// A long list comes as its first rows; the rest follows as soon as the
+// message loop runs, and the rows in view stay in view.
+TEST_F(LibrarianTest, ALongListGetsItsRemainingRowsRightAfterTheFirst) {
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    ASSERT_TRUE(library.begin());
+    for (int a = 0; a < 250; ++a)
+        library.addArtist("artist" + juce::String(a), "Artist " + juce::String(1000 + a));
+    for (int i = 0; i < 1500; ++i)
+        library.addPreset("s" + juce::String(i), "Preset " + juce::String(i), "artist" + juce::String(i % 250), kMarlin,
+                          2447, kDelayType, kMarlinPedal);
+    ASSERT_TRUE(library.commit());
+
+    pane->showLibraryTab();
+    auto& list = const_cast<librarian::SearchResultsList&>(pane->getResultList());
+    const int first = list.getNumRows();
+    ASSERT_GT(first, 0);
+    ASSERT_LT(first, 250);
+    list.setScrollFraction(1.0);
+    const auto scrolledPixels = [&list](int rows) {
+        return list.getScrollFraction() * (rows * list.getRowHeight() - list.getListHeight());
+    };
+    const double before = scrolledPixels(first);
+
+    for (int i = 0; i < 100 && list.getNumRows() == first; ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    EXPECT_EQ(list.getNumRows(), 250);
+    EXPECT_NEAR(scrolledPixels(250), before, 1.0);
+}
+
 TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {
     pane->boardDropped(0, 2, "Product list items", "b0", "b2");
     pane->boardDropped(0, 2, "Boards list items", "", "b2");

@@ -209,15 +209,15 @@ void EditorContent::showPotentiometerPositions() {
     const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
     if (slot == nullptr)
         return;
-    auto* waveform = findTab<WaveformWindow>();
-    for (const auto& name : slot->getModifierNames()) {
-        forEachModifierView([&name](ModifierView& view) {
-            if (view.getActiveModifierId() == name)
-                view.showPotentiometerPosition();
-        });
-        if (waveform != nullptr)
-            waveform->refreshFromModel();
-    }
+    const auto names = slot->getModifierNames();
+    if (names.isEmpty())
+        return;
+    forEachModifierView([&names](ModifierView& view) {
+        if (names.contains(view.getActiveModifierId()))
+            view.showPotentiometerPosition();
+    });
+    if (auto* waveform = findTab<WaveformWindow>())
+        waveform->refreshFromModel();
 }
 
 void EditorContent::refreshToggles() {

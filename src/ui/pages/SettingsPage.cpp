@@ -20,6 +20,13 @@ const juce::Colour kLinkColour(0xff67c7ea);
 
 SettingsPage::SettingsPage(SettingsPageScrollable& ownerToUse, SettingsPageModelIf& modelToUse)
     : owner(ownerToUse), model(modelToUse), publicBuild(modelToUse.isPublicBuild()) {
+    const juce::Font font = makeSansFont16();
+    for (auto* label : {&filterHeader, &instrumentSubHeader, &librarySubHeader, &deviceHeader, &downloadHeader,
+                        &betaHeader, &appHeader, &linkHeader, &serialLabel, &buildLabel, &versionLabel, &buildIdLabel})
+        label->setFont(font);
+    for (auto* link : {&editorHelpLink, &latestVersionLink, &privacyLink})
+        link->setFont(font, false, juce::Justification::centredLeft);
+
     const std::pair<RadioButton*, const char*> captions[] = {{&allButton, "All"},
                                                              {&guitarButton, "Guitar"},
                                                              {&bassButton, "Bass"},
@@ -178,13 +185,6 @@ void SettingsPage::updateDeviceInfo() {
 void SettingsPage::resized() {
     sectionTops.clear();
     separatorLists.clear();
-    const juce::Font font = makeSansFont16();
-    for (auto* label : {&filterHeader, &instrumentSubHeader, &librarySubHeader, &deviceHeader, &downloadHeader,
-                        &betaHeader, &appHeader, &linkHeader, &serialLabel, &buildLabel, &versionLabel, &buildIdLabel})
-        label->setFont(font);
-    for (auto* link : {&editorHelpLink, &latestVersionLink, &privacyLink})
-        link->setFont(font, false, juce::Justification::centredLeft);
-
     const int width = getWidth();
     int top = kFirstTop;
     const auto place = [&](const SettingsSection& section) {

@@ -211,9 +211,6 @@ public:
     juce::String getCurrentEffectName() const { return productStates->getCurrentEffectName(); }
     int getCurrentEffectSectionCount() const;
     int getSectionParameterCount(int section) const;
-    bool setParameterValue(int section, int position, int value) {
-        return productStates->setParameterValue(section, position, value);
-    }
     bool anySlotHasLoadedSonocraft() const;
     void clearLoadedSonocrafts();
     // values: kind (0 parameters of a section, 1 entries of a modifier), the

@@ -21,31 +21,26 @@ uint8_t commandOf(const device::ByteArray& frame) {
 }
 }  // namespace
 
-SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& busToUse, juce::String name, int id, uint32_t identity)
-    : bus(busToUse), portName(std::move(name)), productId(id), identityValue(identity) {}
-
-SimulatedLegacyPedal::~SimulatedLegacyPedal() {
-    unplug();
-}
+SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId,
+                                           uint32_t identity)
+    : identityValue(identity), plug(bus, std::move(portName), productId, [this](device::ByteArray frame) {
+          receiveFromHost(std::move(frame));
+      }) {}
 
 void SimulatedLegacyPedal::plugIn() {
-    if (deviceId == 0)
-        deviceId =
-            bus.plugIn(portName, portName, [this](const juce::MidiMessage& message) { receiveFromHost(message); });
+    plug.plugIn();
 }
 
 void SimulatedLegacyPedal::unplug() {
-    if (deviceId != 0)
-        bus.unplug(deviceId);
-    deviceId = 0;
+    plug.unplug();
 }
 
 bool SimulatedLegacyPedal::sendFrame(uint8_t command, const device::ByteArray& payload) {
-    return sendBytes(device::makeSysexFrame(productId, command, payload));
+    return plug.sendFrame(command, payload);
 }
 
 bool SimulatedLegacyPedal::sendBytes(const device::ByteArray& bytes) {
-    return bus.sendToHost(deviceId, juce::MidiMessage(bytes.data(), static_cast<int>(bytes.size())));
+    return plug.sendBytes(bytes);
 }
 
 bool SimulatedLegacyPedal::sendSerialNumber(uint32_t serialNumber) {
@@ -71,11 +66,8 @@ bool SimulatedLegacyPedal::sendHardwareStatus(const device::ByteArray& package) 
     return sendFrame(cmd::kHardwareStatus, package);
 }
 
-void SimulatedLegacyPedal::receiveFromHost(const juce::MidiMessage& message) {
-    const auto* data = message.getRawData();
-    device::ByteArray frame(data, data + message.getRawDataSize());
-    const bool isProbeForUs = device::isOwnSysexFrame(frame.data(), frame.size()) &&
-                              commandOf(frame) == cmd::kLegacyProbe && device::getMidiId(frame) == productId;
+void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
+    const bool isProbeForUs = plug.isAddressedHere(frame, cmd::kLegacyProbe);
     {
         const std::lock_guard<std::mutex> scope(mutex);
         received.push_back(std::move(frame));

@@ -2,8 +2,8 @@
 
 #include "device/sysex/ByteArray.h"
 #include "simulation/LoopbackMidiPorts.h"
+#include "simulation/SimulatedPedalPlug.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -20,7 +20,6 @@ class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do.
     SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue);
-    ~SimulatedLegacyPedal();
 
     void plugIn();
     void unplug();
@@ -47,17 +46,17 @@ public:
     bool waitForReceived(uint8_t command, int count, int timeoutMs) const;
 
 private:
-    void receiveFromHost(const juce::MidiMessage& message);
+    void receiveFromHost(device::ByteArray frame);
 
-    LoopbackMidiPorts& bus;
-    const juce::String portName;
-    const int productId;
     const uint32_t identityValue;
-    std::atomic<int> deviceId{0};
 
+    // Guards `received`.
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<device::ByteArray> received;
+
+    // Last: unplugged before the received frames go.
+    SimulatedPedalPlug plug;
 };
 
 }  // namespace simulation

@@ -9,28 +9,19 @@
 
 namespace simulation {
 
-SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& busToUse, juce::String name, int id)
-    : bus(busToUse), portName(std::move(name)), productId(id) {}
-
-SimulatedPedalboardDevice::~SimulatedPedalboardDevice() {
-    unplug();
-}
+SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId)
+    : plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {}
 
 void SimulatedPedalboardDevice::plugIn() {
-    if (deviceId == 0)
-        deviceId =
-            bus.plugIn(portName, portName, [this](const juce::MidiMessage& message) { receiveFromHost(message); });
+    plug.plugIn();
 }
 
 void SimulatedPedalboardDevice::unplug() {
-    if (deviceId != 0)
-        bus.unplug(deviceId);
-    deviceId = 0;
+    plug.unplug();
 }
 
 void SimulatedPedalboardDevice::sendSysex(uint8_t command, const std::vector<uint8_t>& payload) {
-    const auto frame = device::makeSysexFrame(productId, command, payload);
-    bus.sendToHost(deviceId, juce::MidiMessage(frame.data(), static_cast<int>(frame.size())));
+    plug.sendFrame(command, payload);
 }
 
 bool SimulatedPedalboardDevice::shapeBoards(int boardCount, int slotsPerBoard) {
@@ -48,14 +39,11 @@ int SimulatedPedalboardDevice::countReceived(int32_t commandId) const {
     return static_cast<int>(std::count(ids.begin(), ids.end(), commandId));
 }
 
-void SimulatedPedalboardDevice::receiveFromHost(const juce::MidiMessage& message) {
-    const auto* frame = message.getRawData();
-    const auto length = static_cast<size_t>(message.getRawDataSize());
-    if (!device::isOwnSysexFrame(frame, length) || device::getMidiId(frame, length) != productId ||
-        frame[device::kCommandOffset] != device::sysexCommand::kCommandProtocol)
+void SimulatedPedalboardDevice::receiveFromHost(const device::ByteArray& frame) {
+    if (!plug.isAddressedHere(frame, device::sysexCommand::kCommandProtocol))
         return;
     device::ByteArray command;
-    if (device::unpackFramePayload(command, frame, length) < 0)
+    if (device::unpackFramePayload(command, frame) < 0)
         return;
 
     std::optional<PedalboardIf::Bytes> answer;
@@ -67,10 +55,8 @@ void SimulatedPedalboardDevice::receiveFromHost(const juce::MidiMessage& message
             framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId);
         answer = pedalboard.receive(command);
     }
-    if (answer.has_value()) {
-        const auto reply = device::makeSysexFrame(productId, device::sysexCommand::kCommandProtocol, *answer);
-        bus.sendToHost(deviceId, juce::MidiMessage(reply.data(), static_cast<int>(reply.size())));
-    }
+    if (answer.has_value())
+        plug.sendFrame(device::sysexCommand::kCommandProtocol, *answer);
 }
 
 }  // namespace simulation

@@ -2,8 +2,8 @@
 
 #include "simulation/LoopbackMidiPorts.h"
 #include "simulation/SimulatedPedalboard.h"
+#include "simulation/SimulatedPedalPlug.h"
 
-#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -16,7 +16,6 @@ namespace simulation {
 class SimulatedPedalboardDevice {
 public:
     SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId);
-    ~SimulatedPedalboardDevice();
 
     bool isReady() const { return pedalboard.isReady(); }
     void plugIn();
@@ -34,17 +33,16 @@ public:
     int countReceived(int32_t commandId) const;
 
 private:
-    void receiveFromHost(const juce::MidiMessage& message);
+    void receiveFromHost(const device::ByteArray& frame);
 
-    LoopbackMidiPorts& bus;
-    const juce::String portName;
-    const int productId;
-    std::atomic<int> deviceId{0};
-
-    // The pedalboard answers one frame at a time.
+    // Guards `pedalboard` and `receivedCommandIds`: the pedalboard answers
+    // one frame at a time.
     mutable std::mutex lock;
     SimulatedPedalboard pedalboard;
     std::vector<int32_t> receivedCommandIds;
+
+    // Last: unplugged before the pedalboard goes.
+    SimulatedPedalPlug plug;
 };
 
 }  // namespace simulation

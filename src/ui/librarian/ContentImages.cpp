@@ -1,11 +1,27 @@
 #include "ui/librarian/ContentImages.h"
 
+#include "appdatabase/storage/OutsideImageDecoder.h"
+
 namespace librarian {
 
-juce::Image loadContentImage(const juce::String& path) {
+namespace {
+
+// As large as a downloaded content picture may be.
+constexpr juce::int64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+juce::File contentImageFile(const juce::String& path) {
     if (path.isEmpty() || path.endsWith("/") || !juce::File::isAbsolutePath(path))
         return {};
-    return juce::ImageFileFormat::loadFrom(juce::File(path));
+    return juce::File(path);
+}
+
+juce::Image loadContentImage(const juce::String& path) {
+    const juce::File file = contentImageFile(path);
+    if (file == juce::File())
+        return {};
+    return appdatabase::OutsideImageDecoder::decodeFile(file, kMaxPictureFileBytes);
 }
 
 juce::Image centredSquare(const juce::Image& image) {

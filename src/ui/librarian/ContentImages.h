@@ -4,8 +4,12 @@
 
 namespace librarian {
 
-// A content picture named by an absolute path; invalid when the path is
-// empty, names a folder ("/" at the end), is relative or cannot be read.
+// The file a content picture path names; a null file when the path is empty,
+// names a folder ("/" at the end) or is relative.
+juce::File contentImageFile(const juce::String& path);
+
+// The picture in that file, read with the size-checked decoder for outside
+// pictures; invalid when there is no such file or it does not decode.
 juce::Image loadContentImage(const juce::String& path);
 
 // The centred square of a picture (invalid for an invalid picture).

@@ -62,11 +62,12 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
     isMultieffect = row[keys::isMultieffect];
     showSecondImage = false;
     imageScale = secondImageScale = 1.0f;
+    RowPictureCache& pictures = owner.getRowPictures();
     const juce::String productPath = row[isMultiple ? keys::productPancake : keys::productImage].toString();
     const juce::String effectPath = row[isMultiple ? keys::effectPancake : keys::effectIcon].toString();
 
     if (type == contentTypes::kSonocraftList) {
-        artistImage = loadContentImage(row[keys::artistImage].toString());
+        artistImage = pictures.get(row[keys::artistImage].toString());
         juce::String mainPath = productPath;
         if (!isMultieffectVersion && isMultieffect) {
             if (browseConfiguration == "ByProduct") {
@@ -75,25 +76,25 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
                 showSecondImage = true;
             }
         }
-        mainImage = loadContentImage(mainPath);
+        mainImage = pictures.get(mainPath);
         artistImageSquare = centredSquare(artistImage);
         if (showSecondImage)
-            secondImage = loadContentImage(effectPath);
+            secondImage = pictures.get(effectPath);
         if (isMultieffect && browseConfiguration != "ByArtist") {
             imageScale = secondImageScale = 0.8f;
         } else {
             secondImageScale = 1.09f;
         }
     } else if (type == contentTypes::kUserSonocraftList) {
-        mainImage = loadContentImage(isMultieffectVersion || !isMultieffect ? productPath : effectPath);
+        mainImage = pictures.get(isMultieffectVersion || !isMultieffect ? productPath : effectPath);
         imageScale = secondImageScale = isMultieffect == isMultieffectVersion ? 1.0f : 0.8f;
     } else if (type == contentTypes::kProductList) {
-        productImage = loadContentImage(row[keys::productImage].toString());
+        productImage = pictures.get(row[keys::productImage].toString());
     } else if (type == contentTypes::kArtistList) {
-        artistImage = loadContentImage(row[keys::artistImage].toString());
+        artistImage = pictures.get(row[keys::artistImage].toString());
         artistImageSquare = centredSquare(artistImage);
     } else if (type == contentTypes::kEffectList) {
-        mainImage = loadContentImage(row[keys::effectIcon].toString());
+        mainImage = pictures.get(row[keys::effectIcon].toString());
     } else if (type == contentTypes::kBoardsList) {
         buildBoard(row);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/librarian/ResultListOwnerIf.h"
+#include "ui/librarian/RowPictureCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,6 +23,8 @@ public:
     ~SearchResultsList() override;
 
     ResultListOwnerIf& getOwner() { return owner; }
+    // The pictures its rows show, decoded once for all rows.
+    RowPictureCache& getRowPictures() { return rowPictures; }
 
     void setContent(const juce::String& listDescriptionJson);
     // The same from a description already parsed.
@@ -85,6 +88,7 @@ private:
     void scrollToConnectedProduct();
 
     ResultListOwnerIf& owner;
+    RowPictureCache rowPictures;
     std::unique_ptr<juce::ListBox> listBox;
     juce::String contentType;
     juce::Array<juce::var> rows;

@@ -1,5 +1,7 @@
 #include "ui/ComponentRendering.h"
 
+#include <filesystem>
+
 namespace uitest {
 
 juce::Image render(juce::Component& component, juce::Colour background) {
@@ -26,6 +28,15 @@ juce::String writePicture(const juce::File& folder, const juce::String& name, ju
     juce::FileOutputStream out(file);
     juce::PNGImageFormat().writeImageToStream(image, out);
     return file.getFullPathName();
+}
+
+juce::String replacePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
+                            int height, std::chrono::nanoseconds shift) {
+    const std::filesystem::path path(folder.getChildFile(name + ".png").getFullPathName().toStdString());
+    const auto earlier = std::filesystem::last_write_time(path);
+    const juce::String written = writePicture(folder, name, colour, width, height);
+    std::filesystem::last_write_time(path, earlier + shift);
+    return written;
 }
 
 bool writeArtifact(const juce::Image& image, const juce::String& fileName) {

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <chrono>
+
 // Painting checks without a window: components rendered to images, pixels
 // compared with a small tolerance, pictures left for a person to look at.
 namespace uitest {
@@ -19,6 +21,12 @@ bool writeArtifact(const juce::Image& image, const juce::String& fileName);
 // pictures lie in the data folder; returns its full path.
 juce::String writePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
                           int height);
+
+// Writes the picture again over <folder>/<name>.png (made by writePicture)
+// and sets its modification time to the earlier file's plus shift, as when a
+// picture is replaced in place within the same second; returns its full path.
+juce::String replacePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
+                            int height, std::chrono::nanoseconds shift);
 
 // Each channel within tolerance.
 bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);

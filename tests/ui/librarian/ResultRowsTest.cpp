@@ -76,6 +76,33 @@ TEST_F(ResultRowsTest, AReusedRowNeverShowsTheEarlierPicture) {
     EXPECT_FALSE(uitest::isNear(renderRow(*content).getPixelAt(20, 31), juce::Colours::red));
 }
 
+TEST_F(ResultRowsTest, RowsShareOneDecodeOfAPictureUntilItIsReplaced) {
+    const auto artist = picture("artist", juce::Colours::red);
+    const auto artists = [&] {
+        juce::Array<juce::var> rows;
+        for (int i = 0; i < 30; ++i)
+            rows.add(makeRow({{"Primary text", "Artist " + juce::String(i)}, {"Artist img", artist}}));
+        return makeListJson("Artist list items", rows);
+    };
+    list.setBounds(0, 0, 400, 5 * SearchResultsList::kRowHeight);
+    list.setContent(artists());
+    for (int step = 0; step <= 25; ++step)
+        list.setScrollFraction(step / 25.0);
+    ASSERT_NE(list.getItemForRow(29), nullptr);
+    EXPECT_EQ(list.getRowPictures().getDecodeCount(), 1);
+
+    // The picture is replaced at its path, and the list refreshed.
+    uitest::replacePicture(folder.getFile(), "artist", juce::Colours::lime, 80, 80, std::chrono::milliseconds(1));
+    list.setContent(artists());
+    const juce::Image shown = uitest::render(list, juce::Colour(0xff0e222c));
+    EXPECT_TRUE(uitest::writeArtifact(shown, "librarian_artists_replaced_picture.png"));
+    auto* last = list.getItemForRow(29);
+    ASSERT_NE(last, nullptr);
+    const auto insideCircle = list.getLocalPoint(last, juce::Point<int>(37, 30));
+    EXPECT_TRUE(uitest::isNear(shown.getPixelAt(insideCircle.x, insideCircle.y), juce::Colours::lime));
+    EXPECT_EQ(list.getRowPictures().getDecodeCount(), 2);
+}
+
 TEST_F(ResultRowsTest, MenusByKind) {
     auto user = build("User Sonocraft list items",
                       makeRow({{"Sonocraft id", "u1"}, {"Is user", true}, {"SettingsButtonIsEnabled", false}}));

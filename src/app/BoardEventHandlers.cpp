@@ -8,6 +8,7 @@
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
 #include "framework/text/JsonText.h"
+#include "model/ProductBoards.h"
 #include "model/events/BoardMovedMessage.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/BoardSwappedMessage.h"
@@ -162,7 +163,8 @@ void BoardEventHandlers::onBoardMoved(const juce::String& boardId, int from, int
                 framework::datamodel::views::AssignedSonocraft assignment;
                 assignment.boardNumber = static_cast<uint32_t>(board + 1);
                 assignment.slotNumber = static_cast<uint32_t>(slot);
-                assignment.sonocraftId = model.getBoardSlotSonocraftId(board, slot).toStdString();
+                assignment.sonocraftId =
+                    model::ProductBoards::toPedalSlotId(model.getBoardSlotSonocraftId(board, slot)).toStdString();
                 assignments.push_back(assignment);
             }
         if (!assignments.empty())

@@ -147,12 +147,13 @@ void LiveSonocraftHandlers::onAssignedSonocraftUpdateRequest(int boardNumber, in
     auto& model = core.getModel();
     if (id.isEmpty())
         return;
-    const auto sonocraft = model.getStorage().getSonocraftById(id);
     // Boards count from 1 and slots from 0; the model holds no other board or slot.
-    if (sonocraft == nullptr || boardNumber < 1 || boardNumber > model.getBoardCount() || slotIndex < 0 ||
+    if (boardNumber < 1 || boardNumber > model.getBoardCount() || slotIndex < 0 ||
         slotIndex >= model.getCurrentProductSlotCount())
         return;
-    model.updateBoardSlot(sonocraft.get(), boardNumber - 1, slotIndex);
+    // An emptied slot has nothing to load; an unknown preset changes nothing.
+    if (!model.updateBoardSlot(id, boardNumber - 1, slotIndex))
+        return;
 
     if (model.getCurrentBoardIndex() + 1 != boardNumber || model.getCurrentSlotIndex() != slotIndex ||
         model.getSelectedSonocraftId() == id)

@@ -296,6 +296,13 @@ juce::Array<appdatabase::BE_Sonocraft::Ptr> AppModel::lookUpSonocrafts(const juc
     return records;
 }
 
+juce::StringArray AppModel::slotIdsFromPedal(const juce::StringArray& presetIds) {
+    juce::StringArray ids;
+    for (const auto& id : presetIds)
+        ids.add(ProductBoards::isEmptyPresetId(id) ? juce::String() : id);
+    return ids;
+}
+
 void AppModel::setBoardSlotsFromData(const juce::String& id, const juce::String& name,
                                      const juce::StringArray& presetIds, int number, int boardIndex) {
     const juce::ScopedLock scoped(lock);
@@ -304,10 +311,10 @@ void AppModel::setBoardSlotsFromData(const juce::String& id, const juce::String&
         boardIndex >= boards->getBoardCount() || static_cast<unsigned>(number) > 127u ||
         presetIds.size() != getSlotsPerBoard())
         return;
-    juce::StringArray ids = presetIds;
+    juce::StringArray ids = slotIdsFromPedal(presetIds);
     const auto records = lookUpSonocrafts(ids);
     for (int i = 0; i < ids.size(); ++i)
-        if (ids[i] == "2" || ids[i] == "0" || ids[i].isEmpty() || records[i] == nullptr)
+        if (presetIds[i].isEmpty() || (ids[i].isNotEmpty() && records[i] == nullptr))
             ids.set(i, "-1");
     boards->setBoard(id, name, ids, records, number, boardIndex);
 }
@@ -319,8 +326,8 @@ void AppModel::setAssignedSonocrafts(const juce::String& boardName, const juce::
     if (!connected || boards == nullptr || boardIndex < 0 || boardIndex >= boards->getBoardCount() ||
         presetIds.size() != getSlotsPerBoard())
         return;
-    boards->setBoard("Board " + juce::String(boardIndex), boardName, presetIds, lookUpSonocrafts(presetIds), -1,
-                     boardIndex);
+    const juce::StringArray ids = slotIdsFromPedal(presetIds);
+    boards->setBoard("Board " + juce::String(boardIndex), boardName, ids, lookUpSonocrafts(ids), -1, boardIndex);
 }
 
 void AppModel::assignSonocraftToBoardSlot(const juce::String& boardId, const juce::String& presetId, int slot) {
@@ -328,7 +335,9 @@ void AppModel::assignSonocraftToBoardSlot(const juce::String& boardId, const juc
     const auto boards = currentBoards();
     if (!connected || boards == nullptr || boardId.isEmpty() || presetId.isEmpty() || slot < 0)
         return;
-    if (const auto sonocraft = storage->getSonocraftById(presetId))
+    if (ProductBoards::isEmptyPresetId(presetId))
+        boards->assignSonocraftToBoardSlot(boardId, nullptr, slot);
+    else if (const auto sonocraft = storage->getSonocraftById(presetId))
         boards->assignSonocraftToBoardSlot(boardId, sonocraft.get(), slot);
 }
 
@@ -344,10 +353,20 @@ void AppModel::refreshBoardSlotDetails() {
                     ProductBoards::fillAssignment(*slot, *sonocraft);
 }
 
-void AppModel::updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot) {
+bool AppModel::updateBoardSlot(const juce::String& presetId, int board, int slot) {
     const juce::ScopedLock scoped(lock);
-    if (const auto boards = currentBoards(); connected && boards != nullptr)
-        boards->updateBoardSlot(sonocraft, board, slot);
+    const auto boards = currentBoards();
+    if (!connected || boards == nullptr)
+        return false;
+    if (ProductBoards::isEmptyPresetId(presetId)) {
+        boards->updateBoardSlot(nullptr, board, slot);
+        return false;
+    }
+    const auto sonocraft = presetId.isEmpty() ? nullptr : storage->getSonocraftById(presetId);
+    if (sonocraft == nullptr)
+        return false;
+    boards->updateBoardSlot(sonocraft.get(), board, slot);
+    return true;
 }
 
 void AppModel::clearBoardId(int index) {

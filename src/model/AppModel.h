@@ -155,8 +155,10 @@ public:
     // ---- boards and slots of the connected product ----
     // Operations marked "locked" hold the model lock; "while connected" ones
     // do nothing (or give the neutral answer) while no product is connected.
-    // Board data from the pedal (locked, while connected): slot ids "2", "0",
-    // "" and ids the database does not hold become "-1".
+    // Every path that takes slot contents from the pedal gives an empty slot
+    // for the pedal's empty preset (ProductBoards::isEmptyPresetId).
+    // Board data from the pedal (locked, while connected): slot ids "" and
+    // ids the database does not hold become "-1".
     void setBoardSlotsFromData(const juce::String& id, const juce::String& name, const juce::StringArray& presetIds,
                                int number, int boardIndex);
     // A board read over the command protocol (locked, while connected); its id is "Board <index>".
@@ -166,7 +168,9 @@ public:
     // Re-reads names, artists and effect details of every assigned slot (locked, while connected).
     void refreshBoardSlotDetails();
     void refreshBoardSlotNames() override { refreshBoardSlotDetails(); }
-    void updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot);
+    // The pedal placed a preset in a slot (locked, while connected); an id the
+    // database does not hold changes nothing. True when the slot now holds a stored SonoCraft.
+    bool updateBoardSlot(const juce::String& presetId, int board, int slot);
     void clearBoardId(int index);
 
     void setExpectedBoardCount(int count) { expectedBoardCount = count; }
@@ -340,6 +344,8 @@ private:
     juce::String getInstalledVersionText() const;
     // The stored SonoCraft of each id, null where the database has none.
     juce::Array<appdatabase::BE_Sonocraft::Ptr> lookUpSonocrafts(const juce::StringArray& ids);
+    // The slot ids as the model keeps them: the pedal's empty preset as an empty slot.
+    static juce::StringArray slotIdsFromPedal(const juce::StringArray& presetIds);
     void setFavorite(const juce::String& id, bool isFavorite);
     // The data folder's image folder "img".
     juce::File imageFolder() const;

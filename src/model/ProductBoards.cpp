@@ -149,13 +149,14 @@ void ProductBoards::setBoard(const juce::String& id, const juce::String& name, c
 
 void ProductBoards::assignSonocraftToBoardSlot(const juce::String& boardId, const appdatabase::BE_Sonocraft* sonocraft,
                                                int slot) {
-    if (!isComplete() || boardId.isEmpty() || sonocraft == nullptr || slot < 0 || slot >= state.slotsPerBoard)
+    if (!isComplete() || boardId.isEmpty() || slot < 0 || slot >= state.slotsPerBoard)
         return;
     for (auto* board : state.boards) {
         if (board->id != boardId)
             continue;
         auto assignment = std::make_unique<BoardSlotAssignment>();
-        fillAssignment(*assignment, *sonocraft);
+        if (sonocraft != nullptr)
+            fillAssignment(*assignment, *sonocraft);
         if (slot < board->slots.size())
             board->slots.set(slot, assignment.release(), true);
         else
@@ -164,11 +165,14 @@ void ProductBoards::assignSonocraftToBoardSlot(const juce::String& boardId, cons
 }
 
 void ProductBoards::updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot) {
-    if (sonocraft == nullptr || board < 0 || board >= state.boardCount || !isBoardIndex(board) || slot < 0 ||
-        slot >= state.slotsPerBoard)
+    if (board < 0 || board >= state.boardCount || !isBoardIndex(board) || slot < 0 || slot >= state.slotsPerBoard)
         return;
-    if (auto* assignment = state.boards[board]->slots[slot])
-        fillAssignment(*assignment, *sonocraft);
+    if (auto* assignment = state.boards[board]->slots[slot]) {
+        if (sonocraft != nullptr)
+            fillAssignment(*assignment, *sonocraft);
+        else
+            *assignment = BoardSlotAssignment();
+    }
 }
 
 }  // namespace model

@@ -15,6 +15,11 @@ public:
 
     // Fills an assignment from a stored SonoCraft and its effect type.
     static void fillAssignment(BoardSlotAssignment& slot, const appdatabase::BE_Sonocraft& sonocraft);
+    // Pedals report a slot that holds no preset with their empty preset, "2"
+    // (or "0"); such a slot is an empty slot, its SonoCraft id "".
+    static bool isEmptyPresetId(const juce::String& id) { return id == "2" || id == "0"; }
+    // The id a pedal expects for a slot: its empty preset for an empty slot.
+    static juce::String toPedalSlotId(const juce::String& slotId) { return slotId.isEmpty() ? "2" : slotId; }
 
     bool isBoardProduct() const { return state.isBoardProduct; }
     int getBoardCount() const { return state.boardCount; }
@@ -49,10 +54,11 @@ public:
     // SonoCraft keeps only its id.
     void setBoard(const juce::String& id, const juce::String& name, const juce::StringArray& slotIds,
                   const juce::Array<appdatabase::BE_Sonocraft::Ptr>& slotSonocrafts, int number, int index);
-    // Slot s of every board with that id gets the SonoCraft (appended after
-    // the last assignment when the board has fewer).
+    // Slot s of every board with that id gets the SonoCraft, or is emptied
+    // for none (appended after the last assignment when the board has fewer).
     void assignSonocraftToBoardSlot(const juce::String& boardId, const appdatabase::BE_Sonocraft* sonocraft, int slot);
-    // Refills the existing assignment; nothing when it does not exist.
+    // Refills the existing assignment, or empties it for no SonoCraft;
+    // nothing when it does not exist.
     void updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot);
 
 private:

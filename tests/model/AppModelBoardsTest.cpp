@@ -1,5 +1,9 @@
 #include "AppModelFixture.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kPedalboard = 52;  // 127 boards of 5 slots
@@ -22,7 +26,10 @@ TEST_F(AppModelBoardsTest, BoardDataMarksUnknownSlotsAndKeepsKnownOnes) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->id, "B1");
     EXPECT_EQ(board->number, 4);
-    for (int s = 0; s < 4; ++s)
+    // The pedal's empty preset is an empty slot; no id or an unknown one is "-1".
+    for (int s = 0; s < 2; ++s)
+        EXPECT_EQ(board->slots[s]->sonocraftId, "") << s;
+    for (int s = 2; s < 4; ++s)
         EXPECT_EQ(board->slots[s]->sonocraftId, "-1") << s;
     EXPECT_EQ(board->slots[4]->sonocraftId, "f1");
     EXPECT_EQ(board->slots[4]->sonocraftName, "Factory One");
@@ -42,6 +49,55 @@ TEST_F(AppModelBoardsTest, BoardDataOutOfRangeChangesNothing) {
     model->setConnectedProduct(false, 0);
     model->setBoardSlotsFromData("B", "N", five, 1, 0);
     EXPECT_EQ(model->getBoardName(0), "");
+}
+
+TEST_F(AppModelBoardsTest, EveryPathFromThePedalGivesAnEmptySlotForItsEmptyPreset) {
+    const juce::StringArray full{"f1", "f1", "f1", "f1", "f1"};
+    const auto withSecond = [&full](const juce::String& id) {
+        juce::StringArray ids = full;
+        ids.set(1, id);
+        return ids;
+    };
+    using Path = std::function<void(model::AppModel&, const juce::String&)>;
+    const std::vector<std::pair<const char*, Path>> paths{
+        {"board data", [&](model::AppModel& m,
+                           const juce::String& id) { m.setBoardSlotsFromData("B1", "First", withSecond(id), 1, 0); }},
+        {"board read",
+         [&](model::AppModel& m, const juce::String& id) { m.setAssignedSonocrafts("Read", withSecond(id), 0); }},
+        {"slot assigned",
+         [&](model::AppModel& m, const juce::String& id) {
+             m.setBoardSlotsFromData("B1", "First", full, 1, 0);
+             m.assignSonocraftToBoardSlot("B1", id, 1);
+         }},
+        {"slot updated",
+         [&](model::AppModel& m, const juce::String& id) {
+             m.setAssignedSonocrafts("Read", full, 0);
+             EXPECT_FALSE(m.updateBoardSlot(id, 0, 1));
+         }},
+    };
+    for (const auto& [name, path] : paths) {
+        for (const juce::String emptyPreset : {"2", "0"}) {
+            path(*model, emptyPreset);
+            const auto* board = model->getBoard(0);
+            ASSERT_NE(board, nullptr) << name;
+            EXPECT_EQ(board->slots[1]->sonocraftId, "") << name << " " << emptyPreset;
+            EXPECT_EQ(board->slots[1]->sonocraftName, "") << name << " " << emptyPreset;
+            EXPECT_EQ(board->slots[1]->effectColour1, -1) << name << " " << emptyPreset;
+            EXPECT_EQ(board->slots[0]->sonocraftId, "f1") << name << " " << emptyPreset;
+        }
+    }
+}
+
+TEST_F(AppModelBoardsTest, APlacedPresetFillsTheSlotAndAnUnknownOneChangesNothing) {
+    model->setAssignedSonocrafts("Read", {"f1", "f1", "f1", "f1", "f1"}, 0);
+    EXPECT_TRUE(model->updateBoardSlot("f2", 0, 1));
+    EXPECT_EQ(model->getBoard(0)->slots[1]->sonocraftName, "Factory Two");
+    EXPECT_FALSE(model->updateBoardSlot("unknown", 0, 1));
+    EXPECT_FALSE(model->updateBoardSlot("", 0, 1));
+    EXPECT_EQ(model->getBoardSlotSonocraftId(0, 1), "f2");
+
+    model->setConnectedProduct(false, 0);
+    EXPECT_FALSE(model->updateBoardSlot("f1", 0, 1));
 }
 
 TEST_F(AppModelBoardsTest, AssignedReadNamesTheBoardByIndex) {

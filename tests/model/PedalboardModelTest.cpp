@@ -57,8 +57,9 @@ protected:
         const int hi = std::max<int>(moved.firstPosition, moved.secondPosition);
         for (int b = lo; b <= hi; ++b)
             for (int k = 0; k < model->getSlotsPerBoard(); ++k)
-                assignments.emplace_back(static_cast<uint32_t>(b + 1), static_cast<uint32_t>(k),
-                                         model->getBoardSlotSonocraftId(b, k).toStdString());
+                assignments.emplace_back(
+                    static_cast<uint32_t>(b + 1), static_cast<uint32_t>(k),
+                    model::ProductBoards::toPedalSlotId(model->getBoardSlotSonocraftId(b, k)).toStdString());
         loop->send(*framework::commands::makeAssignedSonocraftUpdateRequest(assignments));
     }
 
@@ -79,7 +80,10 @@ TEST_F(PedalboardModelTest, BoardListArrivesInTheModel) {
         ASSERT_EQ(board->slots.size(), kSlots) << b;
         for (int k = 0; k < kSlots; ++k) {
             const auto found = onPedal.find({static_cast<uint32_t>(b + 1), static_cast<uint32_t>(k)});
-            const juce::String expected = found != onPedal.end() ? juce::String(found->second) : juce::String();
+            juce::String expected = found != onPedal.end() ? juce::String(found->second) : juce::String();
+            // The pedal's empty preset arrives as an empty slot.
+            if (model::ProductBoards::isEmptyPresetId(expected))
+                expected = {};
             EXPECT_EQ(model->getBoardSlotSonocraftId(b, k), expected) << b << "/" << k;
         }
     }

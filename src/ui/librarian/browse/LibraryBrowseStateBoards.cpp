@@ -24,17 +24,11 @@ const model::BoardSlotAssignment& slotAt(const BoardSnapshot& board, int index) 
                                                                          : empty;
 }
 
-// Pedals report their empty preset ("2", or "0") in a slot that holds none;
-// such a slot is listed as empty, so a board of them reads as an empty board.
-juce::String listedSonocraftId(const juce::String& id) {
-    return id == "2" || id == "0" ? juce::String() : id;
-}
-
 }  // namespace
 
 juce::var LibraryBrowseState::createSlotObject(const model::BoardSlotAssignment& slot, bool withArtist) const {
     auto* object = new juce::DynamicObject();
-    object->setProperty(keys::boardSonocraftId, listedSonocraftId(slot.sonocraftId));
+    object->setProperty(keys::boardSonocraftId, slot.sonocraftId);
     object->setProperty(keys::boardSonocraftName, slot.sonocraftName);
     if (withArtist)
         object->setProperty(keys::boardSonocraftArtistName, slot.artistName);

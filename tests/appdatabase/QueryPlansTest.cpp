@@ -113,22 +113,29 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         size_t variant;
         const char* planLine;  // a pattern
     };
+    // A product's lists read the index that holds their columns, not the table.
+    const char* kProductList = R"(COVERING INDEX IDXScProductList \(productId=\?\))";
+    const char* kProductAndEffectList = R"(COVERING INDEX IDXScProductList \(productId=\? AND effectId=\?\))";
     // An index search on all three, in any order.
     const char* kArtistProductAndEffect =
         R"(SEARCH sonocraft USING INDEX \w+ \((?=.*creatorId=\?)(?=.*effectId=\?)(?=.*productId=\?))";
     const Case cases[] = {
-        {"GetSonocraftsForEffectAndProduct", 0, R"(IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
-        {"GetSonocraftsForEffectGroupedByArtist", 0, R"(IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
+        {"GetSonocraftsForEffectAndProduct", 0, kProductAndEffectList},
+        {"GetFirstSonocraftForEffectAndProduct", 0, kProductAndEffectList},
+        {"GetSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
+        {"GetFirstSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
+        {"GetSonocraftsForProductGroupedByArtist", 0, kProductList},
+        {"GetFirstSonocraftsForProductGroupedByArtist", 0, kProductList},
         {"GetSonocraftsForArtistAndProduct", 0, kArtistProductAndEffect},
         {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistProductAndEffect},
         {"GetUserSonocraftsForProductAndSonocraftEffect", 0,
          R"(IDXScUserPresets \(productId=\? AND sonocraftEffectName=\?\))"},
-        {"GetSelectedArtists", 2, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
-        {"GetSelectedArtists", 3, R"(COVERING INDEX IDXScProductBrowse \(productId=\? AND effectId=\?\))"},
-        {"GetEffectsForProduct", 0, R"(COVERING INDEX IDXScProductBrowse \(productId=\?\))"},
+        {"GetSelectedArtists", 2, kProductList},
+        {"GetSelectedArtists", 3, kProductAndEffectList},
+        {"GetEffectsForProduct", 0, kProductList},
         {"GetSelectedSonocrafts", 1, R"(IDXScCreatorId \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
-        {"GetSelectedSonocrafts", 3, R"(IDXScProductId \(productId=\?\))"},
+        {"GetSelectedSonocrafts", 3, kProductList},
         {"GetSelectedSonocrafts", 4, R"(IDXScFavorites \(isFavorite=\?\))"},
     };
     for (const auto& c : cases) {

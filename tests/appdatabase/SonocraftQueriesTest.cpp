@@ -260,6 +260,10 @@ protected:
         // More rows in the "Ann" group of product 45368, whose names are not in row order.
         run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
             "('p12', 'b', 45368, 41402, 'Guitar', 'Aardvark'), ('p13', 'a', 45368, 2447, 'Bass', 'Able')");
+        // Two presets of one name, artist and effect, stored in the opposite of their ids' order: lists keep
+        // them in stored order.
+        run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
+            "('t2', 'c', 100, 5, 'Guitar', 'Twin'), ('t1', 'c', 100, 5, 'Guitar', 'Twin')");
     }
 
     // The statement prepared and bound as the request binds it; the caller finalises it.
@@ -377,10 +381,12 @@ TEST_F(NarrowedVariants, SelectedArtistsAndProductsReadTheRowsOfTheSingleText) {
 }
 
 TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
-    // The statement as it was with its sort, grouped the way the request groups.
-    const std::string sorted = SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all) +
-                               request::GetSonocraftsForProductGroupedByArtist::kSuffix +
-                               " ORDER BY artist.name, product.name";
+    // The statement as it was, on the table's rows in stored order, grouped the way the request groups.
+    const std::string sorted =
+        SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all) +
+        "NOT INDEXED JOIN product ON sonocraft.productId=product.cmsId JOIN artist ON "
+        "sonocraft.creatorId=artist.creatorId WHERE productId=?1 AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
+        "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, product.name";
     for (int product : products)
         for (const auto& filter : filters) {
             std::map<juce::String, juce::StringArray> expected;
@@ -400,12 +406,15 @@ TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
 }
 
 // Requests whose text was rewritten so that an index serves them read the
-// same rows, in the same order, as the text they had before.
+// same rows, in the same order, as the text they had before on the table's
+// rows in stored order.
 TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
     const std::string prefix = SonocraftQueryBase::selectPrefix(SonocraftQueryBase::Columns::all);
     const std::string effectGroupedByArtist =
         prefix +
-        "JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON sonocraft.creatorId=artist.creatorId WHERE "
+        "NOT INDEXED JOIN effect ON sonocraft.effectId=effect.cmsId JOIN artist ON "
+        "sonocraft.creatorId=artist.creatorId "
+        "WHERE "
         "(effectId=?1 OR effectId=?2) AND productId=?3 AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
         "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=FALSE ORDER BY artist.name, effect.name";
     const std::string artistAndProduct =
@@ -415,7 +424,8 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
         "?10=false) AND isUser=?12 ORDER BY product.name, sonocraft.name";
     const std::string effectAndProduct =
         prefix +
-        "JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2) AND (segment=?3 OR "
+        "NOT INDEXED JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2) AND "
+        "(segment=?3 OR "
         "?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY product.name, sonocraft.name";
     const std::string userPresets = prefix + "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
     const std::string artistsOfOneProductOnly =
@@ -490,6 +500,8 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
 // the whole-library read carry it, and every other field of a list row is the
 // by-id row's. The rows alternate between artists the cache has and lacks.
 TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
+    // With the indices in place, as the application runs: the lists come from the product's list index.
+    ASSERT_TRUE(db->createTableIndices.execute());
     run("UPDATE sonocraft SET data=x'0A0B0C0D', description='Warm', youtubeId='yt', cloudId='c', "
         "created='2021-03-04T05:06:07.089Z', updated='2022-01-02T03:04:05.006Z'");
     const juce::MemoryBlock stored("\x0a\x0b\x0c\x0d", 4);
@@ -522,6 +534,21 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
              SonocraftGroups groups;
              size_t rows = 0;
              const bool ran = db->getFirstSonocraftsForProductGroupedByArtist.execute(groups, 100, {}, rows);
+             flatten(groups, list);
+             return ran;
+         }},
+        {"effect grouped by artist",
+         [&](SonocraftList& list) {
+             SonocraftGroups groups;
+             const bool ran = db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {});
+             flatten(groups, list);
+             return ran;
+         }},
+        {"first groups of an effect",
+         [&](SonocraftList& list) {
+             SonocraftGroups groups;
+             size_t rows = 0;
+             const bool ran = db->getFirstSonocraftsForEffectGroupedByArtist.execute(groups, 5, 100, {}, rows);
              flatten(groups, list);
              return ran;
          }},

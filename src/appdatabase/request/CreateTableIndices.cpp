@@ -14,11 +14,13 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScModelId ON sonocraft(modelId);",
     "CREATE INDEX IF NOT EXISTS IDXJoinPEEffectId ON joinProductEffect(effectId);",
     "CREATE INDEX IF NOT EXISTS IDXJoinPEProductId ON joinProductEffect(productId);",
-    // A product's (and a product's effect's) presets, with every column the
-    // artist and effect lists of a browse page read, so those lists come from
-    // the index alone.
-    "CREATE INDEX IF NOT EXISTS IDXScProductBrowse ON sonocraft(productId, effectId, creatorId, segment, isFavorite, "
-    "isFeatured);",
+    // A product's (and a product's effect's) presets with every column a list
+    // of presets, an artist list or an effect list of a browse page reads (all
+    // but the preset data): those lists come from the index alone, whose pages
+    // hold one product's presets together, instead of one table page per row.
+    "CREATE INDEX IF NOT EXISTS IDXScProductList ON sonocraft(productId, effectId, creatorId, segment, isFavorite, "
+    "isFeatured, isUser, id, modelId, name, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
+    "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
     // The user's own presets, a small part of the library.
     "CREATE INDEX IF NOT EXISTS IDXScUserPresets ON sonocraft(productId, sonocraftEffectName) WHERE isUser=1;",
     // The favourites, a small part of the library, listed without reading the rest.
@@ -34,6 +36,7 @@ constexpr const char* kIndexStatements[] = {
     "DROP INDEX IF EXISTS IDXGrUpdEffect;",
     "DROP INDEX IF EXISTS IDXGrUpdPT;",
     "DROP INDEX IF EXISTS IDXGrUpdST;",
+    "DROP INDEX IF EXISTS IDXScProductBrowse;",
 };
 
 }  // namespace

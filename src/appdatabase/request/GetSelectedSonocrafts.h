@@ -13,7 +13,7 @@ public:
         "sonocraft.creatorId=artist.creatorId WHERE (artistId=?1 OR (?2=true AND isUser=false)) "
         "AND (productId=?3 OR ?4=true) AND (effectId=?5 OR ?6=true) AND (segment=?7 OR ?8=true) "
         "AND (isFavorite=true OR ?9=false) AND (isFeatured=true OR ?10=false) ORDER BY "
-        "product.name, artist.name, sonocraft.name";
+        "product.name, artist.name, sonocraft.name, sonocraft.rowid";
 
     // Variants by the most selective part of the selection: the artist's
     // presets, then the effect's, then the product's; with no selection the

@@ -14,7 +14,7 @@ public:
     static constexpr const char* kSuffix =
         "JOIN product ON product.cmsId=?2 WHERE (effectId=?1 AND productId=?2) "
         "AND (segment=?3 OR ?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY "
-        "product.name, sonocraft.name";
+        "product.name, sonocraft.name, sonocraft.rowid";
 
     explicit GetSonocraftsForEffectAndProduct(sqlite3* database);
     // The same request answering only the first rowLimit rows of the list.

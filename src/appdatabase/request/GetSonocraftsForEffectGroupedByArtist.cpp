@@ -3,10 +3,10 @@
 namespace appdatabase::request {
 
 GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 GetSonocraftsForEffectGroupedByArtist::GetSonocraftsForEffectGroupedByArtist(sqlite3* database, int rowLimit)
-    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str()) {}
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str(), Columns::withoutData) {}
 
 bool GetSonocraftsForEffectGroupedByArtist::execute(SonocraftGroups& result, int effectId, int productId,
                                                     const SonocraftFilter& filter) {

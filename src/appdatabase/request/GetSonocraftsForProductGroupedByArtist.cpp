@@ -6,10 +6,7 @@ GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(s
     : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 GetSonocraftsForProductGroupedByArtist::GetSonocraftsForProductGroupedByArtist(sqlite3* database, int rowLimit)
-    : SonocraftQueryBase(
-          database,
-          (std::string(kSuffix) + " ORDER BY artist.name, sonocraft.rowid LIMIT " + std::to_string(rowLimit)).c_str(),
-          Columns::withoutData) {}
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str(), Columns::withoutData) {}
 
 bool GetSonocraftsForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
                                                      const SonocraftFilter& filter) {

@@ -4,7 +4,9 @@
 #include "app/DiscoveryProbes.h"
 #include "app/events/ApplicationMessages.h"
 #include "app/events/ContentMessages.h"
+#include "appdatabase/storage/LegacyPresetImport.h"
 #include "catalogue/products/CatalogueLookups.h"
+#include "conversion/SonocraftValidator.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
 #include "device/events/DipSwitchValuesMessage.h"
 #include "device/events/ExpressionPedalADCValueReceivedMessage.h"
@@ -127,6 +129,7 @@ ApplicationCore::~ApplicationCore() {
 void ApplicationCore::initialise(MainContentIf& content) {
     mainContent = &content;
     ensureClientId();
+    importLegacyUserSonocrafts();
     handlerServices = std::make_unique<CommandHandlerServices>(model, content);
     mainContent->setContentEnabled(false);
 
@@ -158,6 +161,12 @@ void ApplicationCore::shutdown() {
 void ApplicationCore::ensureClientId() {
     if (model.getClientId().isEmpty())
         model.setClientId(juce::Uuid().toString());  // version 4, 32 lower-case hex digits
+}
+
+void ApplicationCore::importLegacyUserSonocrafts() {
+    // Also brings the content database's indices up to date, at every start.
+    conversion::SonocraftValidator validator;
+    appdatabase::LegacyPresetImport(model.getStorage(), model, &validator).importLegacyUserSonocrafts();
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {

@@ -81,9 +81,11 @@ public:
     ApplicationCore(const ApplicationCore&) = delete;
     ApplicationCore& operator=(const ApplicationCore&) = delete;
 
-    // Reads or makes the client id, creates the connection with its probes,
-    // the command handler and the SysEx parser, and logs "startup". The
-    // content stays disabled until the first content or connection event.
+    // Reads or makes the client id, imports the older application's user
+    // presets (and brings the content database's indices up to date), creates
+    // the connection with its probes, the command handler and the SysEx
+    // parser, and logs "startup". The content stays disabled until the first
+    // content or connection event.
     void initialise(MainContentIf& mainContent);
     // Closes the connection and logs "shutdown"; nothing reaches a pedal after it.
     void shutdown();
@@ -149,6 +151,8 @@ private:
     void registerHandlers();
     void createMidiConnection();
     void ensureClientId();
+    // Brings the older application's user presets into the content database.
+    void importLegacyUserSonocrafts();
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);
     void prepareConnectedProduct(model::ProductState& state);

@@ -3,6 +3,7 @@
 #include "app/analytics/UsageLogIf.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/SessionTokenStore.h"
+#include "appdatabase/storage/LegacyPresetSizeIf.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "model/AppVersion.h"
 #include "model/ContentServicesIf.h"
@@ -33,7 +34,7 @@ namespace model {
 // also from content threads: what it reads there is the storage's selection
 // (under the storage's selectionLock), the connection flag and the product
 // states' current product (atomics), and values fixed at construction.
-class AppModel : public device::AppModelIf {
+class AppModel : public device::AppModelIf, public appdatabase::LegacyPresetSizeIf {
 public:
     // What the model is built with. The data folder holds the settings file,
     // the content database and the session token.
@@ -256,6 +257,8 @@ public:
     bool setUserProfileImage(const juce::String& filePath);
     juce::String getUserProfileImagePath() const;
     int getPresetValueCount(int productId) const { return productStates->getPresetValueCount(productId); }
+    // What a preset of the older application holds for the product: 4 bytes a value; -4 for no product.
+    int getRawPresetDataSize(int pedalProductId) const override { return 4 * getPresetValueCount(pedalProductId); }
     // Null when no state has the product or the slot does not exist.
     SlotPresetModel* selectProductSlot(int productId, int slotIndex);
 

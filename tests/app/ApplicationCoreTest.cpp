@@ -2,6 +2,7 @@
 
 #include "app/events/ContentMessages.h"
 #include "app/events/ApplicationMessages.h"
+#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DipSwitchValuesMessage.h"
 #include "device/events/ExpressionPedalADCValueReceivedMessage.h"
@@ -17,6 +18,8 @@
 #include "simulation/SimulatedPedalboardDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -216,6 +219,50 @@ TEST_F(ApplicationCoreTest, AFirstStartMakesAClientIdThatLaterStartsKeep) {
         app::ApplicationCore::Services{*appModel, clock, ports, nullptr, true, {}});
     core->initialise(content);
     EXPECT_EQ(appModel->getClientId(), id);
+}
+
+// The start brings the older application's presets in and the library's indices up to date. Data of
+// exactly the size the model's product state gives is the older raw form and gets the current head.
+TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary) {
+    appModel = start();
+    const int values = appModel->getPresetValueCount(storage::TestContentDatabase::kPedalA);
+    ASSERT_GT(values, 0);
+    const auto presetOf = [](const juce::String& name, int words) {
+        juce::MemoryBlock data(static_cast<size_t>(words) * 4, true);
+        return name + "~|~" + juce::Base64::toBase64(data.getData(), data.getSize());
+    };
+    juce::PropertiesFile::Options options;
+    options.millisecondsBeforeSaving = -1;
+    const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(profile.getDataFolder());
+    {
+        juce::PropertiesFile file(olderFile, options);
+        file.setValue("version", "1");
+        file.setValue("user_73_0123456789abcdef0123456789abcdef", presetOf("Fits", values));
+        file.setValue("user_73_fedcba9876543210fedcba9876543210", presetOf("Current form", values + 6));
+        ASSERT_TRUE(file.save());
+    }
+    core = std::make_unique<app::ApplicationCore>(
+        app::ApplicationCore::Services{*appModel, clock, ports, &usageLog, true, {}});
+    core->initialise(content);
+
+    auto& database = appModel->getStorage().getDBal();
+    appdatabase::SonocraftList mine;
+    ASSERT_TRUE(database.getSonocrafts.execute(mine, appdatabase::BE_Artist::kLocalCreatorId, {}));
+    std::map<juce::String, size_t> dataSizes;
+    for (const auto* preset : mine)
+        dataSizes[preset->name] = preset->data.getSize();
+    EXPECT_EQ(dataSizes, (std::map<juce::String, size_t>{{"Current form", 4u * static_cast<size_t>(values + 6)},
+                                                         {"Fits", 24u + 4u * static_cast<size_t>(values)}}));
+    EXPECT_FALSE(olderFile.exists());
+
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(SQLITE_OK, sqlite3_prepare_v2(database.getDatabase(),
+                                            "SELECT count(*) FROM sqlite_master WHERE type='index' AND "
+                                            "name='IDXScProductList'",
+                                            -1, &statement, nullptr));
+    ASSERT_EQ(SQLITE_ROW, sqlite3_step(statement));
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
+    sqlite3_finalize(statement);
 }
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {

@@ -11,7 +11,6 @@
 # The master key is made up at each start and stays inside FOLDER.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-pgbin="/usr/lib/postgresql/15/bin"
 app_id="${SONOCRAFT_CLOUD_APP_ID:-C0B5A1F9E7D28}"
 
 usage() {
@@ -40,7 +39,8 @@ stop_backend() {
   if [ -f "$folder/parse.pid" ]; then
     kill "$(cat "$folder/parse.pid")" 2>/dev/null || true
   fi
-  if [ -f "$folder/pg/data/postmaster.pid" ]; then
+  local pgbin
+  if [ -f "$folder/pg/data/postmaster.pid" ] && pgbin="$("$here/postgres-bin.sh")"; then
     as_db_user "$pgbin/pg_ctl" -D "$folder/pg/data" -m immediate -w stop >/dev/null 2>&1 || true
   fi
   rm -rf "$folder"
@@ -108,6 +108,7 @@ start_backend() {
     echo "backend: $folder already exists" >&2
     exit 1
   fi
+  pgbin="$("$here/postgres-bin.sh")" || exit 1
   # A free port can be taken by another program before it is used: try again.
   for attempt in 1 2 3; do
     if start_once; then

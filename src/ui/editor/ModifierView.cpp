@@ -76,10 +76,10 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
     mappingTitle = makeTitle("KNOB MAPPING");
     rangeTitle = makeTitle("KNOB RANGE");
 
-    loadPictures(knobPictures, "editorknobdim", "_png", 5);
-    loadPictures(togglePictures, "editortoggledim", "_png", 3);
-    loadPictures(squeezePictures, "squeezeswitch", "_png", 5);
-    loadPictures(pedalPictures, "exppedalrange", "desktop_png", 5);
+    loadPictures(knobPictures.originals, "editorknobdim", "_png", 5);
+    loadPictures(togglePictures.originals, "editortoggledim", "_png", 3);
+    loadPictures(squeezePictures.originals, "squeezeswitch", "_png", 5);
+    loadPictures(pedalPictures.originals, "exppedalrange", "desktop_png", 5);
 }
 
 std::unique_ptr<ModifierView> ModifierView::fromDescription(const juce::var& tab, ModifierModelIf& modifierModel) {

@@ -94,8 +94,21 @@ private:
     void showCurveTexts(const juce::String& id, int c);
     void showTargetsOf(const juce::String& id);
     ModifierMapping* findLastMapping(const juce::String& id);
+    // Pictures with copies reduced for the size they were last drawn at.
+    struct PictureSet {
+        juce::Array<juce::Image> originals;
+        juce::Array<juce::Image> scaled;
+        int size = 0;
+        int scale = 0;
+    };
+
     // Reduced to size for the display the view is on.
     juce::Image reduced(const juce::Image& image, int size) const;
+    // The set's pictures reduced to size; reduced again only when the size or
+    // the display scale changed since the last call, not on every paint.
+    const juce::Array<juce::Image>& reduced(PictureSet& set, int size);
+    // The link light on the wire, made again only for another display scale.
+    const juce::Image& getLinkPicture();
     std::unique_ptr<juce::ImageButton> makePictureButton(const juce::Image& picture,
                                                          juce::Colour overlay = juce::Colours::transparentBlack) const;
     void setButtonPicture(juce::ImageButton& button, const juce::Image& picture) const;
@@ -105,6 +118,8 @@ private:
     std::unique_ptr<ModifierMappingWindow> curveEditor;
     ModifierModelIf& model;
     juce::Image mappedParameterLight;
+    juce::Image linkPicture;
+    int linkPictureScale = 0;
     juce::OwnedArray<juce::ComboBox> targetBoxes;
     juce::OwnedArray<MappingCurveSelectButton> curveButtons;
     juce::OwnedArray<juce::Button> modifierButtons;
@@ -117,10 +132,11 @@ private:
     std::unique_ptr<juce::Label> minLabel;
     std::unique_ptr<juce::Label> mappingTitle;
     std::unique_ptr<juce::Label> rangeTitle;
-    juce::Array<juce::Image> knobPictures;
-    juce::Array<juce::Image> togglePictures;
-    juce::Array<juce::Image> squeezePictures;
-    juce::Array<juce::Image> pedalPictures;
+    PictureSet knobPictures;
+    PictureSet togglePictures;
+    PictureSet squeezePictures;
+    PictureSet pedalPictures;
+    PictureSet outlinePicture;  // pedal groups only, loaded on the first paint
     int margin = 15;
     int panelLeft = 0, panelRight = 0, panelTop = 0, panelBottom = 0;
     int controlWidth = 0, controlHeight = 0;

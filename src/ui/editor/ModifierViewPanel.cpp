@@ -28,6 +28,28 @@ juce::Image ModifierView::reduced(const juce::Image& image, int size) const {
     return createDownscaledImage(image, size, getWholeDisplayScale(*this));
 }
 
+const juce::Array<juce::Image>& ModifierView::reduced(PictureSet& set, int size) {
+    const int scale = getWholeDisplayScale(*this);
+    if (set.size != size || set.scale != scale) {
+        set.scaled.clearQuick();
+        for (const auto& picture : set.originals)
+            set.scaled.add(createDownscaledImage(picture, size, scale));
+        set.size = size;
+        set.scale = scale;
+    }
+    return set.scaled;
+}
+
+const juce::Image& ModifierView::getLinkPicture() {
+    const int scale = getWholeDisplayScale(*this);
+    if (linkPictureScale != scale) {
+        const auto light = createDownscaledImage(mappedParameterLight, 18, scale);
+        linkPicture = light.isValid() ? light.rescaled(18, 11, juce::Graphics::mediumResamplingQuality) : juce::Image();
+        linkPictureScale = scale;
+    }
+    return linkPicture;
+}
+
 void ModifierView::setButtonPicture(juce::ImageButton& button, const juce::Image& picture) const {
     button.setImages(false, true, true, picture, 1.0f, juce::Colours::transparentBlack, picture, 1.0f,
                      juce::Colours::transparentBlack, picture, 1.0f, juce::Colours::transparentBlack);
@@ -166,11 +188,10 @@ void ModifierView::paintWire(juce::Graphics& g) {
     const auto c2 = static_cast<float>(targetBoxes[2]->getY() + h);
     const float pi = MathConstants<float>::pi;
 
-    mappedParameterLight = reduced(mappedParameterLight, 18);
+    const auto& link = getLinkPicture();
     const auto drawLink = [&](float x, float y) {
-        if (!mappedParameterLight.isValid())
+        if (!link.isValid())
             return;
-        const auto link = mappedParameterLight.rescaled(18, 11, juce::Graphics::mediumResamplingQuality);
         g.setColour(juce::Colour(0xffe2e2e2));
         g.drawImageAt(link, static_cast<int>(x), static_cast<int>(y), true);
     };
@@ -220,7 +241,7 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
     if (curveEditor == nullptr)
         return;
     const int bottom = curveEditor->getBottom();
-    const juce::Array<juce::Image>* pictures = nullptr;
+    PictureSet* pictures = nullptr;
     int y = 0;
     int count = pointCount;
 
@@ -238,8 +259,10 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
         }
     } else {
         const bool squeeze = name == "SQUEEZE";
-        const auto outline = reduced(
-            getImageResource(squeeze ? "squeezemodifierswitchoutline_png" : "expressionpedalactiveoutline_png"), 180);
+        if (outlinePicture.originals.isEmpty())
+            outlinePicture.originals.add(
+                getImageResource(squeeze ? "squeezemodifierswitchoutline_png" : "expressionpedalactiveoutline_png"));
+        const auto& outline = reduced(outlinePicture, 180).getReference(0);
         g.setColour(juce::Colour(0xffcfcfcf));
         if (outline.isValid())
             g.drawImageWithin(outline, 0, 100, 180, 59,
@@ -255,9 +278,10 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
 
     // Points beyond the pictures there are get none.
     const int size = modifiergeometry::pointPictureSize(getWidth());
+    const auto& scaled = reduced(*pictures, size);
     g.setColour(juce::Colour(kWireColour));
-    for (int i = 0; i < juce::jmin(count, pictures->size()); ++i) {
-        const auto picture = reduced((*pictures)[i], size);
+    for (int i = 0; i < juce::jmin(count, scaled.size()); ++i) {
+        const auto& picture = scaled.getReference(i);
         if (!picture.isValid())
             continue;
         const int x = modifiergeometry::pointPictureX(i, count, getWidth(), margin);

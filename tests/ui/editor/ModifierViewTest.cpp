@@ -19,6 +19,39 @@ bool samePicture(const juce::Image& a, const juce::Image& b) {
     return true;
 }
 
+// A software renderer that keeps every image painted through it.
+class ImageRecorder : public juce::LowLevelGraphicsSoftwareRenderer {
+public:
+    using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+    void drawImage(const juce::Image& image, const juce::AffineTransform& transform) override {
+        painted.add(image);
+        LowLevelGraphicsSoftwareRenderer::drawImage(image, transform);
+    }
+    // Pictures filled with the current colour arrive as an alpha clip.
+    void clipToImageAlpha(const juce::Image& image, const juce::AffineTransform& transform) override {
+        painted.add(image);
+        LowLevelGraphicsSoftwareRenderer::clipToImageAlpha(image, transform);
+    }
+    // Held, so a picture made anew never reuses the storage of an earlier one.
+    juce::Array<juce::Image> painted;
+};
+
+// The images the view's own paint draws, in order.
+juce::Array<juce::Image> imagesPaintedBy(ModifierView& view) {
+    juce::Image canvas(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
+    ImageRecorder recorder(canvas);
+    juce::Graphics g(recorder);
+    view.paint(g);
+    return recorder.painted;
+}
+
+int countOfWidth(const juce::Array<juce::Image>& images, int width) {
+    int count = 0;
+    for (const auto& image : images)
+        count += image.getWidth() == width ? 1 : 0;
+    return count;
+}
+
 juce::Array<float> fiveThrice() {
     return curveOf({0.0f, 0.3f, 0.6f, 0.8f, 1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 1.0f, 0.5f, 0.4f, 0.2f, 0.1f});
 }
@@ -285,6 +318,30 @@ TEST_F(ModifierViewTest, PaintsNothingOfItsOwnWithoutSelection) {
     const auto image = uitest::render(view, juce::Colour(0xff0e222c));
     // Inside the curve editor's black: only the window itself, no pictures.
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(100, 520), juce::Colour(0xff0e222c)));
+}
+
+// Repainting at one size draws the very pictures reduced before (an Image
+// compares by its pixel storage); a new width reduces them once more.
+TEST_F(ModifierViewTest, PicturesAreReducedOncePerSizeNotOnEveryPaint) {
+    struct Case {
+        const char* tab;
+        const char* type;
+        int pictures;  // a switch has three positions to picture
+    };
+    for (const auto& c : {Case{"MAPPING", "Potentiometer", 5}, Case{"MAPPING", "ToggleSwitch", 3},
+                          Case{"SQUEEZE", "SqueezeSwitch", 5}, Case{"EXPRESSION PEDAL", "ExpressionPedal", 5}}) {
+        SCOPED_TRACE(juce::String(c.tab) + " " + c.type);
+        frontPanel();
+        model.squeezeModeOn = true;
+        auto view = build(c.tab, {"a"}, c.type);
+        for (int width : {720, 500}) {
+            view->setSize(width, 600);
+            const auto first = imagesPaintedBy(*view);
+            // The point pictures come at the size for this width.
+            EXPECT_EQ(countOfWidth(first, modifiergeometry::pointPictureSize(width)), c.pictures) << width;
+            EXPECT_TRUE(imagesPaintedBy(*view) == first) << "pictures reduced again at width " << width;
+        }
+    }
 }
 
 TEST_F(ModifierViewTest, Screenshots) {

@@ -64,7 +64,7 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
     addChildComponent(optionalWindow);
 
     // No description, no title: never a placeholder text.
-    const auto description = juce::JSON::parse(layout.getDescriptionJson());
+    const auto description = layout.getDescription();
     setTitleText(description.isObject() ? description["SelectedSonoCraftName"].toString() : juce::String());
 
     tabs.setOutline(0);
@@ -136,7 +136,8 @@ void EditorContent::buildTabs(bool narrow) {
             tabs.addTab(name, palette::dark, component, false);
     };
 
-    const auto description = juce::JSON::parse(layout.getDescriptionJson());
+    // A copy of the value: it keeps the tabs alive while the views are made.
+    const auto description = layout.getDescription();
     if (const auto* entries = description["Tabs"].getArray()) {
         for (const auto& tab : *entries) {
             const auto type = tab["Tab type"].toString();

@@ -32,7 +32,8 @@ juce::String toJson(const juce::var& value) {
 EditorLayoutModel::EditorLayoutModel(EditorModel& editorModel) : model(editorModel) {}
 
 void EditorLayoutModel::rebuild() {
-    description = {};
+    description = juce::var();
+    descriptionJson = {};
     groups.clear();
 
     juce::Array<juce::var> tabs;
@@ -41,8 +42,8 @@ void EditorLayoutModel::rebuild() {
     appendModifierTabs(tabs);
     appendProductSettingsTab(tabs);
 
-    description =
-        toJson(makeObject({{"SelectedSonoCraftName", model.getHost().getSelectedSonocraftName()}, {"Tabs", tabs}}));
+    description = makeObject({{"SelectedSonoCraftName", model.getHost().getSelectedSonocraftName()}, {"Tabs", tabs}});
+    descriptionJson = toJson(description);
     layOutAll();
 }
 
@@ -183,7 +184,6 @@ void EditorLayoutModel::makeControlGroup(int section, int subsection, const juce
     updateModifierLinks(*group);
     group->shouldShowSliderPopUp = model.sectionShowsSliderPopup(section);
     group->sliderPopupType = model.getSliderPopupType(section);
-    writeGroupJson(*group);
     groups.add(group.release());
 }
 
@@ -206,7 +206,6 @@ void EditorLayoutModel::updateModifierLinks(ControlGroup& group) const {
                 placement.hiddenModifierIds.add(link.modifierName);
         }
     }
-    writeGroupJson(group);
 }
 
 void EditorLayoutModel::updateAllModifierLinks() {
@@ -227,7 +226,6 @@ void EditorLayoutModel::layOutAll() {
     for (auto* group : groups) {
         group->contentWidth = contentWidth;
         group->contentHeight = layOut(group->placements, contentWidth);
-        writeGroupJson(*group);
     }
 }
 
@@ -256,14 +254,19 @@ int EditorLayoutModel::layOut(juce::Array<ControlPlacement>& placements, int con
     return placements.isEmpty() ? 0 : placements.getLast().cell.getBottom() + kRowGap;
 }
 
-juce::String EditorLayoutModel::getControlGroupJson(int section, int subsection) const {
+const EditorLayoutModel::ControlGroup* EditorLayoutModel::findControlGroup(int section, int subsection) const {
     for (const auto* group : groups)
         if (group->section == section && group->subsection == subsection)
-            return group->json;
-    return {};
+            return group;
+    return nullptr;
 }
 
-void EditorLayoutModel::writeGroupJson(ControlGroup& group) {
+juce::String EditorLayoutModel::getControlGroupJson(int section, int subsection) const {
+    ++jsonReads;
+    const auto* found = findControlGroup(section, subsection);
+    if (found == nullptr)
+        return {};
+    const auto& group = *found;
     juce::Array<juce::var> controls;
     for (const auto& p : group.placements)
         controls.add(makeObject({{"Control type", p.controlType},
@@ -277,12 +280,12 @@ void EditorLayoutModel::writeGroupJson(ControlGroup& group) {
                                  {"y", p.cell.getY()},
                                  {"w", p.cell.getWidth()},
                                  {"h", p.cell.getHeight()}}));
-    group.json = toJson(makeObject({{"Name", group.name},
-                                    {"ParameterView controls", controls},
-                                    {"ShouldShowSliderPopUp", group.shouldShowSliderPopUp},
-                                    {"SliderPopupType", group.sliderPopupType},
-                                    {"ContentView width", group.contentWidth},
-                                    {"ContentView height", group.contentHeight}}));
+    return toJson(makeObject({{"Name", group.name},
+                              {"ParameterView controls", controls},
+                              {"ShouldShowSliderPopUp", group.shouldShowSliderPopUp},
+                              {"SliderPopupType", group.sliderPopupType},
+                              {"ContentView width", group.contentWidth},
+                              {"ContentView height", group.contentHeight}}));
 }
 
 }  // namespace ui::editor

@@ -8,8 +8,9 @@ namespace ui::editor {
 
 // The description of the editor page for the SonoCraft in the current slot:
 // which tabs it shows, in which order, and for every parameter tab where each
-// control sits. Both are JSON texts that the page and its views parse and read
-// by key. Reads the model only. Message thread only; no lock of its own.
+// control sits. The page reads the description as a value and the groups in
+// their structured form, so laying out parses nothing; both are also given as
+// JSON texts. Reads the model only. Message thread only; no lock of its own.
 class EditorLayoutModel {
 public:
     // Knob controls (types 0 and 3) take a square cell, the others a wide one.
@@ -44,7 +45,6 @@ public:
         int sliderPopupType = -1;
         int contentWidth = 0;
         int contentHeight = 0;
-        juce::String json;
     };
 
     explicit EditorLayoutModel(EditorModel& model);
@@ -56,9 +56,19 @@ public:
     void setSize(int width, int height);
     void updateAllModifierLinks();
 
-    juce::String getDescriptionJson() const { return description; }
-    // The first group of that section and subsection (-1: whole section); "".
+    // The description as a value; void before the first rebuild.
+    juce::var getDescription() const { return description; }
+    juce::String getDescriptionJson() const {
+        ++jsonReads;
+        return descriptionJson;
+    }
+    // The first group of that section and subsection (-1: whole section); null.
+    const ControlGroup* findControlGroup(int section, int subsection) const;
+    // That group as JSON, made on request; "" when there is none.
     juce::String getControlGroupJson(int section, int subsection) const;
+    // How often a JSON text was asked for. The page reads the value and the
+    // groups instead, so building and resizing it asks for none.
+    int getJsonReadCount() const { return jsonReads; }
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }
@@ -77,12 +87,13 @@ private:
     void makeControlGroup(int section, int subsection, const juce::String& name);
     void updateModifierLinks(ControlGroup& group) const;
     void layOutAll();
-    static void writeGroupJson(ControlGroup& group);
 
     EditorModel& model;
     int width = 0;
     int height = 0;
-    juce::String description;
+    juce::var description;
+    juce::String descriptionJson;
+    mutable int jsonReads = 0;
     juce::OwnedArray<ControlGroup> groups;
 };
 

@@ -7,17 +7,6 @@
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
-namespace {
-
-const juce::Array<juce::var>* controlsOf(const juce::var& group) {
-    return group["ParameterView controls"].getArray();
-}
-
-int intOr(const juce::var& object, const char* key, int fallback) {
-    return object.hasProperty(key) ? (int)object[key] : fallback;
-}
-
-}  // namespace
 
 std::unique_ptr<ParameterControlComponentBase> ParameterView::makeControl(EditorModel& model,
                                                                           const TimerFactory& timers, int controlType,
@@ -36,22 +25,21 @@ std::unique_ptr<ParameterControlComponentBase> ParameterView::makeControl(Editor
 ParameterView::ParameterView(EditorModel& editorModel, EditorLayoutModel& layoutModel, const TimerFactory& timers,
                              int s, int k)
     : model(editorModel), layout(layoutModel), section(s), subsection(k) {
-    const auto group = readGroup();
-    if (const auto* elements = controlsOf(group)) {
+    const auto* group = findGroup();
+    if (group != nullptr) {
         addAndMakeVisible(viewport);
         viewport.setViewedComponent(&content, false);
         viewport.setScrollBarsShown(true, false, true, false);
-        for (const auto& element : *elements) {
-            auto control = makeControl(model, timers, intOr(element, "Control type", -1), section,
-                                       intOr(element, "Control parameter id", -1), element["Control name"].toString());
-            control->isOnlyVisibleInTheZaziredArive = (bool)element["isOnlyVisibleInTheZaziredArive"] ? 1 : 0;
+        for (const auto& placement : group->placements) {
+            auto control =
+                makeControl(model, timers, placement.controlType, section, placement.parameterId, placement.name);
             control->addChangeListener(this);
             content.addAndMakeVisible(*control);
             controls.add(control.release());
         }
+        if (group->shouldShowSliderPopUp)
+            createSliderPopup(group->sliderPopupType);
     }
-    if ((bool)group["ShouldShowSliderPopUp"])
-        createSliderPopup(intOr(group, "SliderPopupType", -1));
     updateSwitchedOffControls();
     updateModifierLinks();
 }
@@ -74,8 +62,9 @@ void ParameterView::createSliderPopup(int popupType) {
             knob->setSliderPopup(sliderPopup.get());
 }
 
-juce::var ParameterView::readGroup() const {
-    return juce::JSON::parse(layout.getControlGroupJson(section, subsection));
+const EditorLayoutModel::ControlGroup* ParameterView::findGroup() const {
+    // Looked up each time: a rebuild of the layout replaces its groups.
+    return layout.findControlGroup(section, subsection);
 }
 
 void ParameterView::resized() {
@@ -83,16 +72,13 @@ void ParameterView::resized() {
         return;
     if (sliderPopup != nullptr)
         sliderPopup->setBounds(0, 0, getWidth(), getHeight() / 2);
-    const auto group = readGroup();
-    const auto* elements = controlsOf(group);
-    if (elements != nullptr && elements->size() == controls.size())
-        for (int i = 0; i < controls.size(); ++i) {
-            const auto& e = elements->getReference(i);
-            controls[i]->setBounds((int)e["x"], (int)e["y"], (int)e["w"], (int)e["h"]);
-        }
+    const auto* group = findGroup();
+    if (group != nullptr && group->placements.size() == controls.size())
+        for (int i = 0; i < controls.size(); ++i)
+            controls[i]->setBounds(group->placements.getReference(i).cell);
     viewport.setBounds(getLocalBounds());
-    content.setBounds(0, 0, (int)group["ContentView width"] - viewport.getScrollBarThickness(),
-                      (int)group["ContentView height"]);
+    content.setBounds(0, 0, (group != nullptr ? group->contentWidth : 0) - viewport.getScrollBarThickness(),
+                      group != nullptr ? group->contentHeight : 0);
 }
 
 void ParameterView::paint(juce::Graphics& g) {
@@ -107,19 +93,17 @@ void ParameterView::updateSwitchedOffControls() {
 }
 
 void ParameterView::updateModifierLinks() {
-    const auto group = readGroup();
-    const auto* elements = controlsOf(group);
-    if (elements == nullptr || elements->size() != controls.size())
+    const auto* group = findGroup();
+    if (group == nullptr || group->placements.size() != controls.size())
         return;
     for (int i = 0; i < controls.size(); ++i) {
         auto& binding = controls[i]->getBinding();
         binding.links.clear();
-        const auto& element = elements->getReference(i);
-        for (const auto& [key, visible] :
-             {std::pair{"controlledByVisibleModifierIDs", true}, std::pair{"controlledByHiddenModifierIDs", false}})
-            if (const auto* ids = element[key].getArray())
-                for (const auto& id : *ids)
-                    binding.addModifierLink(model, id.toString(), visible);
+        const auto& placement = group->placements.getReference(i);
+        for (const auto& id : placement.visibleModifierIds)
+            binding.addModifierLink(model, id, true);
+        for (const auto& id : placement.hiddenModifierIds)
+            binding.addModifierLink(model, id, false);
         binding.sortLinks();
     }
     repaint();

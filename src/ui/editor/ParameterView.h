@@ -42,7 +42,7 @@ public:
 
 private:
     void changeListenerCallback(juce::ChangeBroadcaster* source) override;
-    juce::var readGroup() const;
+    const EditorLayoutModel::ControlGroup* findGroup() const;
     void createSliderPopup(int popupType);
 
     EditorModel& model;

@@ -121,6 +121,31 @@ TEST_F(EditorTest, ResizingWithinOneLayoutKeepsTheTabsAndTheCurrentTab) {
     EXPECT_EQ(content.getTabs().getCurrentTabName(), name);
 }
 
+// The page and its parameter views take the layout as values: building the
+// page, resizing it (across the wide limit too) and new modifier links parse
+// no JSON text, and the controls still follow the layout of each size.
+TEST_F(EditorTest, LayoutPassesReadTheLayoutWithoutParsingIt) {
+    connect(kPalisadeV1);
+    const int reads = layout.getJsonReadCount();
+    show(900, 700);
+    ASSERT_FALSE(page().getParameterViews().getViews().isEmpty());
+    for (int width : {1100, 1280, 1279, 500}) {
+        layout.setSize(width, 700);
+        editor.setSize(width, 700);
+    }
+    page().updateModifierLinks();
+    EXPECT_EQ(layout.getJsonReadCount(), reads);
+
+    for (auto* view : page().getParameterViews().getViews()) {
+        const auto* group = layout.findControlGroup(view->getSection(), view->getSubsection());
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(view->getControls().size(), group->placements.size());
+        for (int i = 0; i < view->getControls().size(); ++i)
+            EXPECT_EQ(view->getControls()[i]->getBounds(), group->placements[i].cell) << group->name << " " << i;
+        EXPECT_EQ(view->getContent().getHeight(), group->contentHeight) << group->name;
+    }
+}
+
 TEST_F(EditorTest, TitleShowsTheSelectedNameAndNoPlaceholder) {
     host.selectedName = "Tape Echo";
     open(kMarlinDelay, 900, 700);

@@ -710,46 +710,6 @@ int AppModel::getSectionParameterCount(int section) const {
     return slot != nullptr ? slot->getSectionParameterCount(section) : -1;
 }
 
-bool AppModel::anySlotHasLoadedSonocraft() const {
-    const auto* state = productStates->getCurrentProductState();
-    if (state == nullptr)
-        return false;
-    for (const auto* slot : state->slots)
-        if (slot->isLoaded)
-            return true;
-    return false;
-}
-
-void AppModel::clearLoadedSonocrafts() {
-    auto* state = productStates->getCurrentProductState();
-    if (state == nullptr)
-        return;
-    for (auto* slot : state->slots) {
-        const juce::ScopedLock scoped(slot->lock);
-        slot->loadedSonocraftId.clear();
-        slot->isLoaded = false;
-        slot->idIs32Chars = false;
-        slot->isUserSonocraft = false;
-    }
-}
-
-juce::Array<int> AppModel::applyParameterValueList(const juce::Array<int>& values) {
-    juce::Array<int> changed;
-    if (values.size() < 2)
-        return changed;
-    const int kind = values[0];
-    const int index = values[1];
-    for (int i = 0; i + 2 < values.size(); ++i) {
-        const int value = values[i + 2];
-        const bool written = kind == 0   ? productStates->setParameterValue(index, i, value)
-                             : kind == 1 ? productStates->setModifierValue(index, i, value)
-                                         : true;
-        if (written)
-            changed.add(i);
-    }
-    return changed;
-}
-
 // ---- version check ----
 
 int AppModel::getVersionCheckState() const {

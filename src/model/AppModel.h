@@ -216,12 +216,6 @@ public:
     juce::String getCurrentEffectName() const { return productStates->getCurrentEffectName(); }
     int getCurrentEffectSectionCount() const;
     int getSectionParameterCount(int section) const;
-    bool anySlotHasLoadedSonocraft() const;
-    void clearLoadedSonocrafts();
-    // values: kind (0 parameters of a section, 1 entries of a modifier), the
-    // section or modifier index, then the values; the positions whose write
-    // changed something.
-    juce::Array<int> applyParameterValueList(const juce::Array<int>& values);
 
     // ---- content actions ----
     juce::String getSonocraftName(const juce::String& id);

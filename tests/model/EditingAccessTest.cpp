@@ -7,6 +7,7 @@ namespace {
 constexpr int kMarlin = 115;       // the test database's presets "f1" belong to it
 constexpr int kMarlinVariant = 9;  // another product of the same name
 constexpr int kChorusPedal = 104;  // "f2"
+constexpr int kPedalboard = 52;    // five slots a board
 
 class EditingAccessTest : public AppModelFixture {
 protected:
@@ -44,7 +45,7 @@ TEST_F(EditingAccessTest, LoadForEditingNeedsAConnectedProductOfTheSameName) {
     EXPECT_FALSE(model->loadSonocraftForEditing("f1"));
 }
 
-TEST_F(EditingAccessTest, ValueListsWriteParametersAndReportChanges) {
+TEST_F(EditingAccessTest, PedalValuesWriteTheLoadedSonocraftAndReportChanges) {
     model->setConnectedProduct(true, kMarlin);
     ASSERT_TRUE(model->loadSonocraftForEditing("f1"));
     const int count = model->getSectionParameterCount(0);
@@ -55,24 +56,32 @@ TEST_F(EditingAccessTest, ValueListsWriteParametersAndReportChanges) {
     ASSERT_LT(minimum, maximum);
     const int other = access.getParameterValue(0, 0) != minimum ? minimum : maximum;
 
-    const auto changed = model->applyParameterValueList({0, 0, other, access.getParameterValue(0, 1)});
-    EXPECT_EQ(changed, juce::Array<int>({0}));
+    // Values from the pedal are written as the device handlers write them.
+    auto& states = model->getProductStates();
+    EXPECT_TRUE(states.setParameterValue(0, 0, other));
     EXPECT_EQ(access.getParameterValue(0, 0), other);
-    EXPECT_EQ(model->applyParameterValueList({7, 0, 1, 2}), juce::Array<int>({0, 1}));
-    EXPECT_TRUE(model->applyParameterValueList({0}).isEmpty());
+    EXPECT_FALSE(states.setParameterValue(0, 1, access.getParameterValue(0, 1)));
+    EXPECT_FALSE(states.setParameterValue(0, count, other));
 }
 
-TEST_F(EditingAccessTest, LoadedMarksAreClearedForEverySlot) {
-    model->setConnectedProduct(true, kMarlin);
+TEST_F(EditingAccessTest, ConnectingClearsTheLoadedMarksOfEverySlot) {
+    model->setConnectedProduct(true, kPedalboard);
     auto* state = model->getCurrentProductState();
     ASSERT_NE(state, nullptr);
-    EXPECT_FALSE(model->anySlotHasLoadedSonocraft());
-    state->slots[0]->isLoaded = true;
-    state->slots[0]->loadedSonocraftId = "f1";
-    EXPECT_TRUE(model->anySlotHasLoadedSonocraft());
-    model->clearLoadedSonocrafts();
-    EXPECT_FALSE(model->anySlotHasLoadedSonocraft());
-    EXPECT_EQ(state->slots[0]->loadedSonocraftId, "");
+    ASSERT_GT(state->slots.size(), 1);
+    for (auto* slot : state->slots)
+        slot->setLoadedSonocraft("f1", true, false, true);
+    ASSERT_TRUE(model->getParameterAccess().isCurrentSlotLoaded());
+
+    model->setConnectedProduct(false, 0);
+    model->setConnectedProduct(true, kPedalboard);
+    ASSERT_EQ(model->getCurrentProductState(), state);
+    for (const auto* slot : state->slots) {
+        EXPECT_FALSE(slot->isLoaded);
+        EXPECT_EQ(slot->loadedSonocraftId, "");
+        EXPECT_FALSE(slot->isUserSonocraft);
+    }
+    EXPECT_FALSE(model->getParameterAccess().isCurrentSlotLoaded());
 }
 
 TEST_F(EditingAccessTest, ConnectionResetsInputsAndDisconnectionForgetsTheToggleSwitch) {

@@ -1,4 +1,4 @@
-#include "../model/AppModelFixture.h"
+#include "model/AppModelFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "developer/AppModelDeveloperServices.h"
 #include "developer/ZaziredAriveDatabaseToolsView.h"

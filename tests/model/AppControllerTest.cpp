@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 
 #include "model/AppController.h"
 #include "model/events/BoardMovedMessage.h"

@@ -1,4 +1,4 @@
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 
 #include <functional>
 #include <utility>

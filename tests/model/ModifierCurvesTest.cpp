@@ -4,7 +4,7 @@
 #include "model/GainCurveStore.h"
 #include "model/TremoloLfoValues.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

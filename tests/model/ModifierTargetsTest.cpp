@@ -2,7 +2,7 @@
 
 #include "catalogue/effects/ParameterTableFormats.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

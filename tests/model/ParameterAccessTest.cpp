@@ -2,7 +2,7 @@
 
 #include "catalogue/effects/EffectTypeTable.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The device link's command handler against the real application model and
 // the simulated pedalboard over the loopback.
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 
 #include "catalogue/products/CatalogueInitialRequestSource.h"
 #include "framework/commands/RequestFactories.h"

@@ -6,7 +6,7 @@
 #include "device/sysex/SysexFrame.h"
 #include "model/SonocraftSysexChunker.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "catalogue/products/ProductModelTable.h"
 #include "model/HardwareStatusParserFactory.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/ProductModelTable.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "catalogue/products/ProductModelTable.h"
 #include "model/PresetImage.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "../../model/AppModelFixture.h"
+#include "model/AppModelFixture.h"
 #include "ui/dialogs/AppDialogServices.h"
 
 namespace {

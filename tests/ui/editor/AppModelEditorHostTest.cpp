@@ -1,6 +1,6 @@
 #include "ui/editor/AppModelEditorHost.h"
 
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/ModifierView.h"
 
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 #include "EditorFixture.h"
 #include "ui/ComponentRendering.h"
 

@@ -9,7 +9,7 @@
 #include "ui/editor/ProductSettingsPages.h"
 #include "ui/editor/WaveformWindow.h"
 
-#include "AppModelFixture.h"
+#include "model/AppModelFixture.h"
 #include "EditorFixture.h"
 #include "ui/FakeProductSettingsHost.h"
 

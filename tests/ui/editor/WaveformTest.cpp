@@ -1,7 +1,7 @@
 #include "ui/editor/Waveform.h"
 #include "ui/editor/WaveformWindow.h"
 
-#include "ProductStatesFixture.h"
+#include "model/ProductStatesFixture.h"
 #include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "../../../model/AppModelFixture.h"
+#include "model/AppModelFixture.h"
 
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"

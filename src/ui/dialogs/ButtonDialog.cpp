@@ -4,6 +4,7 @@
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
                            const juce::StringArray& buttonLabels)
     : title(titleText), message(messageText), defaultIcon(iconImage), icon(iconImage) {
     for (auto* label : {&titleLabel, &messageLabel}) {
-        label->setColour(juce::Label::textColourId, juce::Colour(kLabelColour));
+        label->setColour(juce::Label::textColourId, palette::nearWhite);
         label->setEditable(false);
         label->setJustificationType(juce::Justification::centredTop);
         addAndMakeVisible(*label);

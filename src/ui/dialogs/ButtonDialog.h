@@ -17,7 +17,6 @@ public:
     static constexpr int spacing = 13;
     static constexpr int bottomMargin = 18;
     static constexpr int buttonGap = 20;
-    static constexpr juce::uint32 kLabelColour = 0xffe2e2e2;
 
     ButtonDialog(const juce::String& title, const juce::String& message, const juce::Image& icon,
                  const juce::StringArray& buttonLabels);

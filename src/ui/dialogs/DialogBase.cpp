@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogBase.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace ui {
 
@@ -21,20 +22,20 @@ void DialogBase::paint(juce::Graphics& g) {
 
     juce::Path header;
     header.addRoundedRectangle(0.0f, 0.0f, w, hh, kCornerRadius, kCornerRadius, true, true, false, false);
-    g.setColour(juce::Colour(kHeaderColour));
+    g.setColour(palette::dark);
     g.fillPath(header);
     {
         const juce::Graphics::ScopedSaveState saved(g);
         g.reduceClipRegion(header);
         juce::Path shade;
         shade.addTriangle(0.0f, hh, w, 0.0f, w, hh);
-        g.setColour(juce::Colour(kHeaderShadeColour));
+        g.setColour(palette::darkest);
         g.fillPath(shade);
     }
 
     juce::Path body;
     body.addRoundedRectangle(0.0f, hh, w, h - hh, kCornerRadius, kCornerRadius, false, false, true, true);
-    g.setColour(juce::Colour(kBodyColour));
+    g.setColour(juce::Colours::white);
     g.fillPath(body);
 }
 

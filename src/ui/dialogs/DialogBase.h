@@ -9,10 +9,6 @@ namespace ui {
 // never as a window of its own.
 class DialogBase : public juce::Component {
 public:
-    static constexpr juce::uint32 kHeaderColour = 0xff16323f;
-    static constexpr juce::uint32 kHeaderShadeColour = 0xff0e222c;
-    static constexpr juce::uint32 kBodyColour = 0xffffffff;
-
     DialogBase();
 
     float getHeaderProportion() const { return headerProportion; }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DownloadBetaContentDialog.h"
 
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ DownloadBetaContentDialog::DownloadBetaContentDialog(DialogServicesIf& servicesT
                         getImageResource("saveicon_png"), {"Cancel", "Download Sonocrafts"}),
       services(servicesToUse),
       savedFirstButtonText(getButton(0).getButtonText()) {
-    productsLabel.setColour(juce::Label::textColourId, juce::Colour(0xff0e222c));
+    productsLabel.setColour(juce::Label::textColourId, palette::darkest);
     addAndMakeVisible(productsLabel);
     productsBox.setEditableText(false);
     addAndMakeVisible(productsBox);

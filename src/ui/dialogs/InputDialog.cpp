@@ -1,6 +1,7 @@
 #include "ui/dialogs/InputDialog.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace ui {
 
@@ -22,12 +23,12 @@ InputDialog::~InputDialog() {
 }
 
 void InputDialog::styleTextField(juce::TextEditor& field) {
-    field.setColour(juce::TextEditor::textColourId, juce::Colour(0xff0e222c));
-    field.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
-    field.setColour(juce::TextEditor::outlineColourId, juce::Colour(0xffcfcfcf));
-    field.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0xffcfcfcf));
-    field.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff16323f));
-    field.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xffffffff));
+    field.setColour(juce::TextEditor::textColourId, palette::darkest);
+    field.setColour(juce::TextEditor::backgroundColourId, juce::Colours::white);
+    field.setColour(juce::TextEditor::outlineColourId, palette::lightGrey);
+    field.setColour(juce::TextEditor::focusedOutlineColourId, palette::lightGrey);
+    field.setColour(juce::TextEditor::highlightColourId, palette::dark);
+    field.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     field.setFont(makeSansFont28());
     field.setReadOnly(false);
     field.setCaretVisible(true);

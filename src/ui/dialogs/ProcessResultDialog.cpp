@@ -2,8 +2,16 @@
 
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace ui {
+
+namespace {
+
+// Fully transparent: the result text lies straight on the card.
+const juce::Colour kClear{0x00ff0000};
+
+}  // namespace
 
 ProcessResultDialog::ProcessResultDialog()
     : ButtonDialog("Download of SonoCrafts completed successfully", {}, getImageResource("saveicon_png"), {"OK"}) {
@@ -11,9 +19,9 @@ ProcessResultDialog::ProcessResultDialog()
     resultEditor.setCaretVisible(false);
     resultEditor.setMultiLine(true, true);
     resultEditor.setFont(makeSansFont16());
-    resultEditor.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00ff0000));
-    resultEditor.setColour(juce::TextEditor::outlineColourId, juce::Colour(0x00ff0000));
-    resultEditor.setColour(juce::TextEditor::textColourId, juce::Colour(0xff0e222c));
+    resultEditor.setColour(juce::TextEditor::backgroundColourId, kClear);
+    resultEditor.setColour(juce::TextEditor::outlineColourId, kClear);
+    resultEditor.setColour(juce::TextEditor::textColourId, palette::darkest);
     addAndMakeVisible(resultEditor);
     bindButtons({[this] { close(); }});
     setHeaderProportion(0.45f);

@@ -12,7 +12,7 @@ WhatsNewInThisVersionDialog::WhatsNewInThisVersionDialog(DialogServicesIf& servi
     notesEditor.setReadOnly(true);
     notesEditor.setCaretVisible(false);
     notesEditor.setMultiLine(true, true);
-    notesEditor.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
+    notesEditor.setColour(juce::TextEditor::backgroundColourId, juce::Colours::white);
     notesEditor.setFont(makeSansFont16());
     addAndMakeVisible(notesEditor);
 

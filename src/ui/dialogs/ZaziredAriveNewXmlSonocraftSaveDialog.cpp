@@ -6,6 +6,7 @@
 #include "ui/dialogs/NameValidation.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {
@@ -31,7 +32,7 @@ ZaziredAriveNewXmlSonocraftSaveDialog::ZaziredAriveNewXmlSonocraftSaveDialog(
         InputDialog::styleTextField(*editor);
     for (auto* label : {&artistsLabel, &artistNameLabel, &titleLabel}) {
         // The rows are 13 pixels high: no border, a font that fits.
-        label->setColour(juce::Label::textColourId, juce::Colour(0xff0e222c));
+        label->setColour(juce::Label::textColourId, palette::darkest);
         label->setBorderSize({});
         label->setFont(makeSansFont12());
     }

@@ -174,7 +174,7 @@ void Equalizer::paint(juce::Graphics& g) {
     for (double x = 3.5; x < w; x += 1.0)
         responsePath.lineTo(static_cast<float>(x),
                             yOf(responseAt(minFrequency * std::pow(ratio, (x - 2.5) / (w - 5)))));
-    g.setColour(juce::Colour(0xff0000ff));
+    g.setColour(juce::Colours::blue);
     g.strokePath(responsePath, juce::PathStrokeType(3.0f));
     responsePath.lineTo(static_cast<float>(w), static_cast<float>(h));
     responsePath.lineTo(0.0f, static_cast<float>(h));

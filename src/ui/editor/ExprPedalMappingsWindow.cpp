@@ -9,8 +9,7 @@ namespace ui::editor {
 namespace {
 
 constexpr float kFullScale = 1023.0f;
-const juce::Colour kMappingColours[] = {juce::Colour(0xff527bb6), juce::Colour(0xffbe9f5c), juce::Colour(0xffe34f3d),
-                                        juce::Colour(0xffe2e2e2)};
+const juce::Colour kMappingColours[] = {palette::blue, palette::gold, palette::red, palette::nearWhite};
 // The captions left to right and the mapping each one names.
 const char* const kCaptions[] = {"Delay Time", "Feedback", "Delay Level", "Looper Level"};
 constexpr int kCaptionMapping[] = {2, 3, 1, 0};
@@ -43,7 +42,7 @@ void mappingWindow::paint(juce::Graphics& g) {
     const auto fw = static_cast<float>(getWidth());
     const auto fh = static_cast<float>(getHeight());
     const auto plot = plotArea();
-    g.fillAll(juce::Colour(0xff000000));
+    g.fillAll(juce::Colours::black);
     for (const int k : {0, 1, 3, 2}) {
         auto ramp = rampOf(mappings[size_t(k)], static_cast<int>(plot.getWidth()), static_cast<int>(plot.getHeight()));
         ramp.start += plot.getPosition();
@@ -54,24 +53,24 @@ void mappingWindow::paint(juce::Graphics& g) {
         g.drawLine({ramp.start, ramp.end}, 3.0f);
         g.drawLine({ramp.end, {fw, ramp.end.y}}, 3.0f);
         g.drawLine({{0.0f, ramp.start.y}, ramp.start}, 3.0f);
-        g.setColour(juce::Colour(0xff000000));
+        g.setColour(juce::Colours::black);
         disc(g, ramp.start, pointCentreDiameter);
         disc(g, ramp.end, pointCentreDiameter);
     }
     const float x = plot.getX() + plot.getWidth() * markerPosition();
-    g.setColour(juce::Colour(0xff445b65));
+    g.setColour(palette::greyBlue);
     g.drawLine(x, 0.0f, x, fh, 3.0f);
     ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 6.0f, ui::palette::dark);
 }
 
 ExprPedalMappingsWindowContentComp::ExprPedalMappingsWindowContentComp() {
     footswitchLabel.setText("FOOTSWITCH ", juce::dontSendNotification);
-    footswitchLabel.setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
+    footswitchLabel.setColour(juce::Label::textColourId, palette::lightGrey);
     footswitchLabel.setFont(makeSansFont16());
     addAndMakeVisible(footswitchLabel);
     for (size_t k = 0; k < captions.size(); ++k) {
         captions[k].setText(kCaptions[k], juce::dontSendNotification);
-        captions[k].setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
+        captions[k].setColour(juce::Label::textColourId, palette::lightGrey);
         captions[k].setFont(makeSansFont16());
         addAndMakeVisible(captions[k]);
     }

@@ -10,9 +10,9 @@ namespace ui::editor {
 
 namespace {
 
-const juce::Colour kBandColours[] = {juce::Colour(0xff527bb6), juce::Colour(0xffbe9f5c), juce::Colour(0xffe34f3d)};
-const juce::Colour kGridColour(0xff35454d);
-const juce::Colour kLightText(0xffe2e2e2);
+const juce::Colour kBandColours[] = {palette::blue, palette::gold, palette::red};
+const juce::Colour kGridColour = palette::darkGreyBlue;
+const juce::Colour kLightText = palette::nearWhite;
 
 float wordAsFloat(int32_t word) {
     float value = 0.0f;
@@ -76,7 +76,7 @@ void gridAndCurves::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
     g.setOpacity(1.0f);
-    g.fillAll(juce::Colour(0xff0e222c));
+    g.fillAll(palette::darkest);
     const float legendFont = juce::jmax(GainResponseCurves::kSmallestText, static_cast<float>(h) * 0.05f);
     const int legendRow = juce::jmax(h / 11, static_cast<int>(legendFont) + 3);
     g.setFont(legendFont);
@@ -146,11 +146,11 @@ GainResponseCurves::GainResponseCurves(const juce::String& graphTitle, int kind)
 void GainResponseCurves::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
-    g.fillAll(juce::Colour(0xff16323f));
+    g.fillAll(palette::dark);
     g.setColour(kLightText);
     g.drawText(title, 0, 0, w, 30, juce::Justification::centred, true);
     g.drawText("Input level [dB]", 0, 0, w, h, juce::Justification::centredBottom, true);
-    g.setColour(juce::Colour(0xffcfcfcf));
+    g.setColour(palette::lightGrey);
     const float font = labelFontHeight(h);
     g.setFont(font);
     if (axes.xMin < 0 && axes.xMax >= 0) {

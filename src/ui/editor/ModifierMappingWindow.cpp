@@ -1,6 +1,7 @@
 #include "ui/editor/ModifierMappingWindow.h"
 
 #include "ui/editor/ModifierGeometry.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
@@ -13,8 +14,8 @@ ModifierMappingWindow::ModifierMappingWindow(juce::Array<ModifierMapping>* mappi
 }
 
 juce::Colour ModifierMappingWindow::getCurveColour(int curve) {
-    static const juce::uint32 colours[] = {0xffbe9f5c, 0xffe34f3d, 0xff527bb6};
-    return juce::Colour(colours[juce::jlimit(0, 2, curve)]);
+    static const juce::Colour colours[] = {palette::gold, palette::red, palette::blue};
+    return colours[juce::jlimit(0, 2, curve)];
 }
 
 void ModifierMappingWindow::setPosition(float p) {
@@ -60,7 +61,7 @@ void ModifierMappingWindow::drawPoints(int row, juce::Graphics& g) {
         mapping->curvePointY[row].resize(juce::jmax(n, mapping->curvePointY[row].size()));
         mapping->curvePointX[row].set(i, point.x);
         mapping->curvePointY[row].set(i, point.y);
-        g.setColour(juce::Colour(0xff000000));
+        g.setColour(juce::Colours::black);
         fillDisc(g, point, pointDiameter);
         g.setColour(rowColour(row));
         fillDisc(g, point, pointDiameter);
@@ -79,7 +80,7 @@ void ModifierMappingWindow::drawSegment(int row, int from, juce::Graphics& g) {
 void ModifierMappingWindow::drawPointCentres(int row, juce::Graphics& g) {
     const auto* mapping = getActiveMapping();
     const auto& values = mapping->curveValues[row];
-    g.setColour(juce::Colour(0xff000000));
+    g.setColour(juce::Colours::black);
     for (int i = 0; i < values.size(); ++i)
         fillDisc(g, pointOf(i, values.size(), values[i]), pointCentreDiameter);
 }
@@ -103,12 +104,12 @@ void ModifierMappingWindow::drawPositionMarker(int row, juce::Graphics& g) {
         g.setColour(colour.darker(inactiveDarkening));
         fillDisc(g, centre, pointDiameter);
     }
-    g.setColour(juce::Colour(0xff000000));
+    g.setColour(juce::Colours::black);
     fillDisc(g, centre, pointCentreDiameter);
 }
 
 void ModifierMappingWindow::paint(juce::Graphics& g) {
-    g.fillAll(juce::Colour(0xff000000));
+    g.fillAll(juce::Colours::black);
 
     if (const auto* mapping = getActiveMapping()) {
         const auto takesPart = [mapping](int row) {
@@ -139,7 +140,7 @@ void ModifierMappingWindow::paint(juce::Graphics& g) {
     corners.lineTo(w, 0.0f);
     corners.lineTo(0.0f, 0.0f);
     corners.setUsingNonZeroWinding(true);
-    g.setColour(juce::Colour(0xff16323f));
+    g.setColour(palette::dark);
     g.fillPath(corners);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/editor/SqueezeMappingWindow.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
@@ -16,12 +17,12 @@ void loadPictures(juce::Array<juce::Image>& pictures, const char* stem, const ch
         pictures.add(getImageResource((juce::String(stem) + juce::String(i) + suffix).toRawUTF8()));
 }
 
-void styleLabelEditor(juce::Label& label, juce::uint32 highlightedText) {
-    label.setColour(juce::Label::backgroundWhenEditingColourId, juce::Colour(0xff16323f));
-    label.setColour(juce::Label::outlineWhenEditingColourId, juce::Colour(0xff16323f));
-    label.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff16323f));
-    label.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0xff16323f));
-    label.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(highlightedText));
+void styleLabelEditor(juce::Label& label, juce::Colour highlightedText) {
+    label.setColour(juce::Label::backgroundWhenEditingColourId, palette::dark);
+    label.setColour(juce::Label::outlineWhenEditingColourId, palette::dark);
+    label.setColour(juce::TextEditor::backgroundColourId, palette::dark);
+    label.setColour(juce::TextEditor::focusedOutlineColourId, palette::dark);
+    label.setColour(juce::TextEditor::highlightedTextColourId, highlightedText);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
         label->setFont(makeSansFont12());
         label->setSize(80, 20);
         label->setJustificationType(juce::Justification::right);
-        label->setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
+        label->setColour(juce::Label::textColourId, palette::lightGrey);
         addAndMakeVisible(*label);
         return label;
     };
@@ -223,11 +224,11 @@ void ModifierView::createPointLabels() {
         };
         auto* unit = pointUnitLabels.add(make());
         unit->setEditable(false);
-        styleLabelEditor(*unit, 0xffb2b2b2);
-        unit->setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff000000));
+        styleLabelEditor(*unit, palette::paleGrey);
+        unit->setColour(juce::TextEditor::highlightColourId, juce::Colours::black);
         auto* value = pointValueLabels.add(make());
         value->setEditable(false, true, false);
-        styleLabelEditor(*value, 0xff000000);
+        styleLabelEditor(*value, juce::Colours::black);
     }
 }
 
@@ -253,8 +254,8 @@ void ModifierView::setCurvePointTexts(const juce::StringArray& texts, const juce
             const auto parts = modifiergeometry::splitPointText(texts[i]);
             pointValueLabels[i]->setText(parts.value, juce::dontSendNotification);
             pointUnitLabels[i]->setText(parts.unit, juce::dontSendNotification);
-            pointValueLabels[i]->setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
-            pointUnitLabels[i]->setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
+            pointValueLabels[i]->setColour(juce::Label::textColourId, palette::lightGrey);
+            pointUnitLabels[i]->setColour(juce::Label::textColourId, palette::lightGrey);
         }
     }
     minLabel->setText(minText, juce::dontSendNotification);

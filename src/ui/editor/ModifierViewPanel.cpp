@@ -5,12 +5,13 @@
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace ui::editor {
 
 namespace {
 
-constexpr juce::uint32 kWireColour = 0xff445b65;
+const juce::Colour kWireColour = palette::greyBlue;
 
 bool isPedalGroup(const juce::String& name) {
     return name == "SQUEEZE" || name == "EXPRESSION PEDAL";
@@ -68,11 +69,11 @@ void ModifierView::buildControlPanel() {
     fixedControlPictures.clear();
     controlCaptions.clear();
 
-    const auto addCaption = [this](const juce::Component& control, int entry, float fontSize, juce::uint32 colour) {
+    const auto addCaption = [this](const juce::Component& control, int entry, float fontSize, juce::Colour colour) {
         auto* caption = controlCaptions.add(new juce::Label({}, model.getModifierKnobName(entry).toUpperCase()));
         caption->setFont(juce::Font(getUiTypefaceName(), fontSize, juce::Font::plain));
         caption->setJustificationType(juce::Justification::centredTop);
-        caption->setColour(juce::Label::textColourId, juce::Colour(colour));
+        caption->setColour(juce::Label::textColourId, colour);
         caption->setEditable(false);
         caption->setBounds(control.getX() - 25, control.getY() - 30, control.getWidth() + 50, 30);
     };
@@ -93,14 +94,14 @@ void ModifierView::buildControlPanel() {
                 button->setBounds(at.x, at.y, size, size);
                 if (made == 0)
                     button->setToggleState(true, juce::dontSendNotification);
-                addCaption(*button, j, toggle ? 11.0f : 14.0f, 0xffffffff);
+                addCaption(*button, j, toggle ? 11.0f : 14.0f, juce::Colours::white);
                 modifierButtons.add(button.release());
                 ++made;
             } else if (entry.kind == 1) {
-                auto picture = makePictureButton(reduced(getImageResource("modifierknobdisabled_png"), 54),
-                                                 juce::Colour(0xff445b65));
+                auto picture =
+                    makePictureButton(reduced(getImageResource("modifierknobdisabled_png"), 54), palette::greyBlue);
                 picture->setBounds(at.x, at.y, 54, 54);
-                addCaption(*picture, j, 14.0f, 0xff445b65);
+                addCaption(*picture, j, 14.0f, palette::greyBlue);
                 fixedControlPictures.add(picture.release());
             }
         }
@@ -166,7 +167,7 @@ void ModifierView::paint(juce::Graphics& g) {
     if (!isPedalGroup(name))
         for (int i = 0; i < modifierButtons.size(); ++i) {
             const auto& b = *modifierButtons[i];
-            g.setColour(juce::Colour(i == selected ? 0xffcfcfcf : kWireColour));
+            g.setColour(i == selected ? palette::lightGrey : kWireColour);
             g.drawEllipse(static_cast<float>(b.getX()) - 3.5f, static_cast<float>(b.getY()) - 3.5f,
                           static_cast<float>(b.getWidth() + 7), static_cast<float>(b.getWidth() + 7), 2.4f);
         }
@@ -192,7 +193,7 @@ void ModifierView::paintWire(juce::Graphics& g) {
     const auto drawLink = [&](float x, float y) {
         if (!link.isValid())
             return;
-        g.setColour(juce::Colour(0xffe2e2e2));
+        g.setColour(palette::nearWhite);
         g.drawImageAt(link, static_cast<int>(x), static_cast<int>(y), true);
     };
 
@@ -233,7 +234,7 @@ void ModifierView::paintWire(juce::Graphics& g) {
         wire.addLineSegment({bx - 24.0f, c1, bx, c1}, 0.0f);
         wire.addLineSegment({bx - 24.0f, c2, bx, c2}, 0.0f);
     }
-    g.setColour(juce::Colour(kWireColour));
+    g.setColour(kWireColour);
     g.strokePath(wire, juce::PathStrokeType(3.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
@@ -263,7 +264,7 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
             outlinePicture.originals.add(
                 getImageResource(squeeze ? "squeezemodifierswitchoutline_png" : "expressionpedalactiveoutline_png"));
         const auto& outline = reduced(outlinePicture, 180).getReference(0);
-        g.setColour(juce::Colour(0xffcfcfcf));
+        g.setColour(palette::lightGrey);
         if (outline.isValid())
             g.drawImageWithin(outline, 0, 100, 180, 59,
                               juce::RectanglePlacement::xLeft | juce::RectanglePlacement::yMid |
@@ -279,7 +280,7 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
     // Points beyond the pictures there are get none.
     const int size = modifiergeometry::pointPictureSize(getWidth());
     const auto& scaled = reduced(*pictures, size);
-    g.setColour(juce::Colour(kWireColour));
+    g.setColour(kWireColour);
     for (int i = 0; i < juce::jmin(count, scaled.size()); ++i) {
         const auto& picture = scaled.getReference(i);
         if (!picture.isValid())

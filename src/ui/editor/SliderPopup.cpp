@@ -1,5 +1,7 @@
 #include "ui/editor/SliderPopup.h"
 
+#include "ui/lookandfeel/Palette.h"
+
 namespace ui::editor {
 
 SliderPopup::SliderPopup(int type, const model::TremoloLfoValues& lfo, const model::GainCurveStore& curves,
@@ -52,7 +54,7 @@ void SliderPopup::resized() {
 void SliderPopup::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
-    const juce::Colour solid(0xff16323f);
+    const juce::Colour solid = palette::dark;
     const auto clear = solid.withAlpha(static_cast<juce::uint8>(0));
     g.fillAll(solid);
     const float band = static_cast<float>(h / 10);

@@ -9,9 +9,9 @@ namespace ui::editor {
 
 namespace {
 
-const juce::Colour kLfo1(0xff527bb6);
-const juce::Colour kLfo2(0xffbe9f5c);
-const juce::Colour kResult(0xffe34f3d);
+const juce::Colour kLfo1 = palette::blue;
+const juce::Colour kLfo2 = palette::gold;
+const juce::Colour kResult = palette::red;
 
 float sampleAt(const juce::Array<float>& samples, int k) {
     return juce::isPositiveAndBelow(k, samples.size()) ? samples.getUnchecked(k) : 0.0f;
@@ -136,7 +136,7 @@ void Waveform::paint(juce::Graphics& g) {
     const int w = getWidth();
     const auto fw = static_cast<float>(w);
     const auto h = static_cast<float>(getHeight());
-    g.fillAll(juce::Colour(0xff0e222c));
+    g.fillAll(palette::darkest);
     if (w <= 0)
         return;
     displaySpanMs = displaySpan();
@@ -168,7 +168,7 @@ void Waveform::paint(juce::Graphics& g) {
     for (int j = 1; j <= 4; ++j)
         g.drawText(juce::String(displaySpanMs / 1000.0 * j * 0.25, 3) + " s", j * (w / 4) - 60, bottom, 60, 12,
                    juce::Justification::left, true);
-    g.setColour(juce::Colour(0xff445b65));
+    g.setColour(palette::greyBlue);
     g.drawRoundedRectangle(getLocalBounds().toFloat(), 5.0f, 5.0f);
     ui::fillOutsideRoundedCorners(g, getLocalBounds().toFloat(), 5.0f, ui::palette::dark);
 }

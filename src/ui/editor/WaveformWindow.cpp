@@ -1,18 +1,29 @@
 #include "ui/editor/WaveformWindow.h"
 
+#include "ui/lookandfeel/Palette.h"
+
 namespace ui::editor {
+
+namespace {
+
+// The buttons' rings, darker shades of the curves they show.
+const juce::Colour kDarkBlue(0xff21395a);
+const juce::Colour kDarkGold(0xff8b7037);
+const juce::Colour kDarkRed(0xffae3628);
+
+}  // namespace
 
 WaveformWindow::WaveformWindow(const model::TremoloLfoValues& values, bool popup)
     : lfoValues(values), inSliderPopup(popup) {
     addAndMakeVisible(waveform);
     lfo1Button.setButtonText("LFO 1");
-    lfo1Button.setColours(juce::Colour(0xff527bb6), juce::Colour(0xff21395a));
+    lfo1Button.setColours(palette::blue, kDarkBlue);
     lfo1Button.onClick = [this] { toggle(lfo1Button, waveform.showLfo1); };
     lfo2Button.setButtonText("LFO 2");
-    lfo2Button.setColours(juce::Colour(0xffbe9f5c), juce::Colour(0xff8b7037));
+    lfo2Button.setColours(palette::gold, kDarkGold);
     lfo2Button.onClick = [this] { toggle(lfo2Button, waveform.showLfo2); };
     resultButton.setButtonText("Result LFO");
-    resultButton.setColours(juce::Colour(0xffe34f3d), juce::Colour(0xffae3628));
+    resultButton.setColours(palette::red, kDarkRed);
     for (auto* button : {&lfo1Button, &lfo2Button, &resultButton})
         addAndMakeVisible(*button);
     refreshFromModel();

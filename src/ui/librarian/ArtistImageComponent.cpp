@@ -1,6 +1,7 @@
 #include "ui/librarian/ArtistImageComponent.h"
 
 #include "ui/librarian/ContentImages.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 
@@ -8,7 +9,7 @@ void ArtistImageComponent::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
     if (!isUserPicture) {
-        g.setColour(juce::Colour(0xff445b65));
+        g.setColour(ui::palette::greyBlue);
         g.fillEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
     }
     juce::Path oval;

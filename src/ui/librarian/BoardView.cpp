@@ -1,6 +1,7 @@
 #include "ui/librarian/BoardView.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 
@@ -39,10 +40,10 @@ void BoardView::resized() {
 void BoardView::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
-    g.fillAll(juce::Colour(0xff0e222c));
-    g.setColour(juce::Colour(0xff16323f));
+    g.fillAll(ui::palette::darkest);
+    g.setColour(ui::palette::dark);
     g.fillRoundedRectangle(0.0f, 54.0f, static_cast<float>(w - 5), static_cast<float>(h - 59), 7.0f);
-    g.setColour(juce::Colour(0xffe2e2e2));
+    g.setColour(ui::palette::nearWhite);
     ui::setBoldSansFont28(g);
     const int y0 = static_cast<int>(54.0f + 1.0f + g.getCurrentFont().getHeight());
     g.drawText(boardName, 19, y0, w, 1, juce::Justification::centredLeft, true);

@@ -11,9 +11,9 @@ namespace librarian {
 namespace {
 
 const juce::Colour kCard = ui::palette::dark;
-const juce::Colour kConnected{0xff67c7ea};
+const juce::Colour kConnected = ui::palette::skyBlue;
 const juce::Colour kText = ui::palette::nearWhite;
-const juce::Colour kDisabledText{0xff35454d};
+const juce::Colour kDisabledText = ui::palette::darkGreyBlue;
 const juce::Colour kArtistPlaceholder = ui::palette::greyBlue;
 const juce::Colour kBoardDark = ui::palette::darkest;
 

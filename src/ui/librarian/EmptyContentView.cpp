@@ -1,6 +1,7 @@
 #include "ui/librarian/EmptyContentView.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 
@@ -8,7 +9,7 @@ EmptyContentView::EmptyContentView(DetailHostIf& detailHost) : host(detailHost) 
     messageLabel.setFont(ui::makeSansFont16());
     messageLabel.setJustificationType(juce::Justification::centred);
     messageLabel.setEditable(false);
-    messageLabel.setColour(juce::Label::textColourId, juce::Colour(0xffe2e2e2));
+    messageLabel.setColour(juce::Label::textColourId, ui::palette::nearWhite);
     addChildComponent(messageLabel);
 }
 

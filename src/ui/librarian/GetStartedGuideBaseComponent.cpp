@@ -1,6 +1,7 @@
 #include "ui/librarian/GetStartedGuideBaseComponent.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 
@@ -23,7 +24,7 @@ void GetStartedGuideBaseComponent::setText(const juce::String& text) {
     textLabel->setText(text, juce::dontSendNotification);
     textLabel->setJustificationType(juce::Justification::centred);
     textLabel->setFont(ui::makeSansFont20());
-    textLabel->setColour(juce::Label::textColourId, juce::Colour(0xffe2e2e2));
+    textLabel->setColour(juce::Label::textColourId, ui::palette::nearWhite);
     resized();
 }
 

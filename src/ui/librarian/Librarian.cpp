@@ -4,12 +4,13 @@
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 namespace {
 
-const juce::Colour kBackground{0xff0e222c};
-const juce::Colour kText{0xffe2e2e2};
+const juce::Colour kBackground = ui::palette::darkest;
+const juce::Colour kText = ui::palette::nearWhite;
 
 struct TabButton {
     const char* caption;
@@ -61,7 +62,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
         settingsImageHeight =
             juce::roundToInt(static_cast<double>(settings.getHeight()) / settings.getWidth() * settingsImageWidth);
         settingsPageButton.setImages(false, true, true, scaled, 1.0f, kText, scaled, 1.0f, juce::Colours::white, scaled,
-                                     1.0f, juce::Colour(0xff445b65));
+                                     1.0f, ui::palette::greyBlue);
     }
     settingsPageButton.onClick = [this] { host.invokeCommand(settingsButtonPressed); };
     addAndMakeVisible(settingsPageButton);

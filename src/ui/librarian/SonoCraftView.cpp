@@ -109,7 +109,7 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     descriptionEditor->setIndents(0, 0);
     descriptionEditor->setTabKeyUsedAsCharacter(false);
     descriptionEditor->setColour(juce::TextEditor::textColourId, kText);
-    descriptionEditor->setColour(juce::TextEditor::backgroundColourId, juce::Colour(0x00000000));
+    descriptionEditor->setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
     descriptionEditor->setFont(ui::makeSansFont16());
     descriptionEditor->setLineSpacing(1.15f);
     descriptionEditor->setReadOnly(true);

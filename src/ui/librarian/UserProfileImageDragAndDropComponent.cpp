@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/CommandIds.h"
 
 namespace librarian {
@@ -33,12 +34,12 @@ void UserProfileImageDragAndDropComponent::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
     const float side = static_cast<float>(h);
-    g.setColour(juce::Colour(0xff0e222c));
+    g.setColour(ui::palette::darkest);
     g.fillEllipse(0.0f, 0.0f, side, side);
     if (isDragOver)
         return;
 
-    g.setColour(juce::Colour(0xff16323f));
+    g.setColour(ui::palette::dark);
     juce::Path ring;
     const float centre = static_cast<float>(h / 2);
     ring.addCentredArc(centre, centre, side / 2.0f, side / 2.0f, 0.0f, 0.0f, juce::MathConstants<float>::twoPi, true);
@@ -49,7 +50,7 @@ void UserProfileImageDragAndDropComponent::paint(juce::Graphics& g) {
     stroke.createDashedStroke(dashed, ring, dashes, 2);
     g.fillPath(dashed);
 
-    g.setColour(juce::Colour(0xffcfcfcf));
+    g.setColour(ui::palette::lightGrey);
     g.setFont(ui::makeSansFont16());
     float l = 0.0f;
     int y = 0;

@@ -1,6 +1,15 @@
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
+#include "ui/lookandfeel/Palette.h"
+
 namespace ui {
+
+namespace {
+
+// The lit lower edge of the glass.
+const juce::Colour kGlassLight{0xffe6e6e6};
+
+}  // namespace
 
 qz_LookAndFeel::GlassWindowButton::GlassWindowButton(const juce::String& name, juce::Path normal, juce::Path toggled)
     : juce::Button(name), normalShape(std::move(normal)), toggledShape(std::move(toggled)) {}
@@ -24,8 +33,8 @@ void qz_LookAndFeel::GlassWindowButton::paintButton(juce::Graphics& g, bool high
     y += diameter * 0.05f;
     diameter *= 0.9f;
 
-    g.setGradientFill(juce::ColourGradient(juce::Colour(0xffe6e6e6).withAlpha(alpha), 0.0f, y + diameter,
-                                           juce::Colour(0xff999999).withAlpha(alpha), 0.0f, y, false));
+    g.setGradientFill(juce::ColourGradient(kGlassLight.withAlpha(alpha), 0.0f, y + diameter,
+                                           palette::grey.withAlpha(alpha), 0.0f, y, false));
     g.fillEllipse(x, y, diameter, diameter);
 
     x += 2.0f;

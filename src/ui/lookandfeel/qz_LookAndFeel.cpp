@@ -7,6 +7,10 @@ namespace ui {
 
 namespace {
 
+// Greys only the look-and-feel uses.
+const juce::Colour kMidGrey{0xff808080};
+const juce::Colour kCharcoal{0xff333333};
+
 bool isHorizontal(juce::Slider::SliderStyle style) {
     return style == juce::Slider::LinearHorizontal || style == juce::Slider::LinearBar ||
            style == juce::Slider::TwoValueHorizontal || style == juce::Slider::ThreeValueHorizontal;
@@ -22,39 +26,39 @@ void addRingCap(juce::Path& path, float cx, float cy, float ringRadius, float do
 }  // namespace
 
 qz_LookAndFeel::qz_LookAndFeel() {
-    setColour(juce::Slider::thumbColourId, juce::Colour(0xffffffff));
-    setColour(juce::Slider::trackColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::Slider::textBoxOutlineColourId, juce::Colour(0xff808080));
-    setColour(juce::Slider::rotarySliderFillColourId, juce::Colour(0xffcfcfcf));
-    setColour(kAccentColourId, juce::Colour(0xff445b65));
-    setColour(juce::ComboBox::backgroundColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::ComboBox::outlineColourId, juce::Colour(0xff999999));
-    setColour(juce::ComboBox::textColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::ComboBox::arrowColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::HyperlinkButton::textColourId, juce::Colour(0xffb2b2b2));
-    setColour(juce::PopupMenu::backgroundColourId, juce::Colour(0xff0e222c));
-    setColour(juce::PopupMenu::textColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::PopupMenu::highlightedBackgroundColourId, juce::Colour(0xff445b65));
-    setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xff999999));
-    setColour(juce::TextEditor::textColourId, juce::Colour(0xff333333));
-    setColour(juce::TextEditor::outlineColourId, juce::Colour(0xff999999));
-    setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0x00000000));
-    setColour(juce::TextEditor::highlightColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xff16323f));
-    setColour(juce::DrawableButton::textColourOnId, juce::Colour(0xffffffff));
-    setColour(juce::DrawableButton::textColourId, juce::Colour(0xff000000));
-    setColour(juce::TextButton::buttonColourId, juce::Colour(0xff00ffff));
-    setColour(juce::TextButton::textColourOffId, juce::Colour(0xff00ffff));
-    setColour(juce::TextButton::textColourOnId, juce::Colour(0xff00ffff));
-    setColour(juce::AlertWindow::backgroundColourId, juce::Colour(0xff595c5d));
-    setColour(juce::AlertWindow::textColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::Label::textColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::Label::textWhenEditingColourId, juce::Colour(0xffcfcfcf));
-    setColour(juce::Label::backgroundWhenEditingColourId, juce::Colour(0xff16323f));
-    setColour(juce::ProgressBar::backgroundColourId, juce::Colour(0xffe2e2e2));
-    setColour(juce::ProgressBar::foregroundColourId, juce::Colour(0xff0e222c));
-    setColour(juce::ScrollBar::thumbColourId, juce::Colour(0xff16323f));
-    setColour(juce::ListBox::backgroundColourId, juce::Colour(0xff0e222c));
+    setColour(juce::Slider::thumbColourId, juce::Colours::white);
+    setColour(juce::Slider::trackColourId, palette::lightGrey);
+    setColour(juce::Slider::textBoxOutlineColourId, kMidGrey);
+    setColour(juce::Slider::rotarySliderFillColourId, palette::lightGrey);
+    setColour(kAccentColourId, palette::greyBlue);
+    setColour(juce::ComboBox::backgroundColourId, palette::lightGrey);
+    setColour(juce::ComboBox::outlineColourId, palette::grey);
+    setColour(juce::ComboBox::textColourId, palette::lightGrey);
+    setColour(juce::ComboBox::arrowColourId, palette::lightGrey);
+    setColour(juce::HyperlinkButton::textColourId, palette::paleGrey);
+    setColour(juce::PopupMenu::backgroundColourId, palette::darkest);
+    setColour(juce::PopupMenu::textColourId, palette::lightGrey);
+    setColour(juce::PopupMenu::highlightedBackgroundColourId, palette::greyBlue);
+    setColour(juce::TextEditor::backgroundColourId, palette::grey);
+    setColour(juce::TextEditor::textColourId, kCharcoal);
+    setColour(juce::TextEditor::outlineColourId, palette::grey);
+    setColour(juce::TextEditor::focusedOutlineColourId, juce::Colours::transparentBlack);
+    setColour(juce::TextEditor::highlightColourId, palette::lightGrey);
+    setColour(juce::TextEditor::highlightedTextColourId, palette::dark);
+    setColour(juce::DrawableButton::textColourOnId, juce::Colours::white);
+    setColour(juce::DrawableButton::textColourId, juce::Colours::black);
+    setColour(juce::TextButton::buttonColourId, juce::Colours::cyan);
+    setColour(juce::TextButton::textColourOffId, juce::Colours::cyan);
+    setColour(juce::TextButton::textColourOnId, juce::Colours::cyan);
+    setColour(juce::AlertWindow::backgroundColourId, palette::darkGrey);
+    setColour(juce::AlertWindow::textColourId, palette::lightGrey);
+    setColour(juce::Label::textColourId, palette::lightGrey);
+    setColour(juce::Label::textWhenEditingColourId, palette::lightGrey);
+    setColour(juce::Label::backgroundWhenEditingColourId, palette::dark);
+    setColour(juce::ProgressBar::backgroundColourId, palette::nearWhite);
+    setColour(juce::ProgressBar::foregroundColourId, palette::darkest);
+    setColour(juce::ScrollBar::thumbColourId, palette::dark);
+    setColour(juce::ListBox::backgroundColourId, palette::darkest);
 }
 
 // ------------------------------------------------------------------ buttons
@@ -198,7 +202,7 @@ void qz_LookAndFeel::drawLinearSliderThumb(juce::Graphics& g, int xi, int yi, in
     const float x = static_cast<float>(xi), y = static_cast<float>(yi);
     const float w = static_cast<float>(wi), h = static_cast<float>(hi);
     const float r = static_cast<float>(getSliderThumbRadius(slider) - 1);
-    const juce::Colour knob(0xffffffff);
+    const juce::Colour knob = juce::Colours::white;
     const float outline = slider.isEnabled() ? 0.8f : 0.3f;
 
     if (style == juce::Slider::LinearHorizontal || style == juce::Slider::ThreeValueHorizontal)

@@ -14,7 +14,7 @@ void drawCurveSelectorDisc(juce::Graphics& g, bool on, juce::Colour fill, juce::
     } else {
         g.fillEllipse(7.0f, 7.0f, 16.0f, 16.0f);
     }
-    g.setColour(juce::Colour(0xff000000));
+    g.setColour(juce::Colours::black);
     g.fillEllipse(10.5f, 10.5f, 9.0f, 9.0f);
 }
 

@@ -7,8 +7,6 @@ namespace ui {
 // A check box with its caption in black; half transparent when disabled.
 class CheckBoxButton : public juce::ToggleButton {
 public:
-    static constexpr juce::uint32 kMarkColour = 0xff67c7ea;
-
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };
 

@@ -11,8 +11,8 @@ public:
     void setColours(juce::Colour fill, juce::Colour ring);
 
     bool active = true;
-    juce::Colour fillColour{0xffffc0cb};
-    juce::Colour ringColour{0xffffc0cb};
+    juce::Colour fillColour = juce::Colours::pink;
+    juce::Colour ringColour = juce::Colours::pink;
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };

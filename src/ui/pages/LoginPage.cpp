@@ -1,6 +1,7 @@
 #include "ui/pages/LoginPage.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {
@@ -8,7 +9,7 @@ namespace ui {
 namespace {
 
 const juce::Colour kPageColour(0xff14222b);
-const juce::Colour kFieldBackground(0xff16323f);
+const juce::Colour kFieldBackground = palette::dark;
 const juce::Colour kNoOutline(0x00ff6464);
 
 int scaled(int size, double factor) {
@@ -56,7 +57,7 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
 
 LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)
     : account(accountToUse), preferences(preferencesToUse) {
-    statusLabel.setColour(juce::Label::textColourId, juce::Colour(0xffffffff));
+    statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
 
@@ -98,7 +99,7 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
     field.setColour(juce::TextEditor::backgroundColourId, kFieldBackground);
     field.setColour(juce::TextEditor::outlineColourId, kNoOutline);
     field.setColour(juce::TextEditor::focusedOutlineColourId, kNoOutline);
-    field.setColour(juce::TextEditor::textColourId, juce::Colour(0xffffffff));
+    field.setColour(juce::TextEditor::textColourId, juce::Colours::white);
     field.setJustification(juce::Justification::centredLeft);
     // One size for every field, so the form does not mix large and small text.
     field.setFont(makeSansFont20());

@@ -7,7 +7,7 @@ namespace ui {
 // A 30-pixel disc that selects a mapping curve; its toggle state shows.
 class MappingCurveSelectButton : public juce::ToggleButton {
 public:
-    juce::Colour curveColour{0xffffc0cb};
+    juce::Colour curveColour = juce::Colours::pink;
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 };

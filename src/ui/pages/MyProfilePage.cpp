@@ -2,13 +2,14 @@
 
 #include "appdatabase/storage/OutsideImageDecoder.h"
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {
 
 namespace {
 
-const juce::Colour kHintColour(0xff445b65);
+const juce::Colour kHintColour = palette::greyBlue;
 // The application stores pictures under 100000000 bytes.
 constexpr juce::int64 kMaxPictureBytes = 100000000;
 
@@ -87,7 +88,7 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
     stayLoggedInToggle.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
     stayLoggedInToggle.onClick = [this] { toggleStayLoggedIn(); };
 
-    statusLabel.setColour(juce::Label::textColourId, juce::Colour(0xffffffff));
+    statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
 
@@ -111,12 +112,12 @@ void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
     editor.setJustification(juce::Justification::centredLeft);
     editor.setMultiLine(false);
     editor.setReadOnly(false);
-    editor.setColour(juce::TextEditor::focusedOutlineColourId, juce::Colour(0xffcfcfcf));
-    editor.setColour(juce::TextEditor::outlineColourId, juce::Colour(0xffcfcfcf));
-    editor.setColour(juce::TextEditor::backgroundColourId, juce::Colour(0xffffffff));
-    editor.setColour(juce::TextEditor::highlightColourId, juce::Colour(0xff16323f));
-    editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colour(0xffffffff));
-    editor.setColour(juce::TextEditor::textColourId, juce::Colour(0xff0e222c));
+    editor.setColour(juce::TextEditor::focusedOutlineColourId, palette::lightGrey);
+    editor.setColour(juce::TextEditor::outlineColourId, palette::lightGrey);
+    editor.setColour(juce::TextEditor::backgroundColourId, juce::Colours::white);
+    editor.setColour(juce::TextEditor::highlightColourId, palette::dark);
+    editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
+    editor.setColour(juce::TextEditor::textColourId, palette::darkest);
     addAndMakeVisible(editor);
 }
 
@@ -193,7 +194,7 @@ void MyProfilePage::logOut() {
 }
 
 void MyProfilePage::paint(juce::Graphics& g) {
-    g.fillAll(juce::Colour(0xff0e222c));
+    g.fillAll(palette::darkest);
     if (profilePicture.isValid()) {
         const auto at = computeLayout(getWidth(), getHeight()).picture;
         g.drawImageAt(profilePicture, at.x, at.y);

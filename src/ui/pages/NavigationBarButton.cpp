@@ -1,6 +1,7 @@
 #include "ui/pages/NavigationBarButton.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {
@@ -28,11 +29,11 @@ void NavigationBarButton::paint(juce::Graphics& g) {
     if (hasImages) {
         g.drawImageWithin(on ? activeImage : inactiveImage, getImageBounds().getX(), getImageBounds().getY(),
                           getImageBounds().getWidth(), getImageBounds().getHeight(), juce::RectanglePlacement::centred);
-        g.setColour(juce::Colour(on ? kActiveCaptionColour : kInactiveCaptionColour));
+        g.setColour(on ? palette::nearWhite : juce::Colour(kInactiveCaptionColour));
         g.drawFittedText(getButtonText(), 2, static_cast<int>(0.65f * static_cast<float>(h)), w - 4,
                          static_cast<int>(0.25f * static_cast<float>(h)), juce::Justification::centredBottom, 1);
     } else {
-        g.setColour(juce::Colour(on ? 0xff000000 : kActiveCaptionColour));
+        g.setColour(on ? juce::Colours::black : palette::nearWhite);
         g.drawFittedText(getButtonText(), 2, 0, w - 2, h, juce::Justification::centredBottom, 1);
     }
 }

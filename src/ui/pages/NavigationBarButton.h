@@ -8,7 +8,6 @@ namespace ui {
 // invokes its command, even when it was on already.
 class NavigationBarButton : public juce::TextButton {
 public:
-    static constexpr juce::uint32 kActiveCaptionColour = 0xffe2e2e2;
     static constexpr juce::uint32 kInactiveCaptionColour = 0xff8499a3;
 
     void setCommandId(int id) { commandId = id; }

@@ -2,7 +2,6 @@
 
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ButtonPainting.h"
-#include "ui/pages/CheckBoxButton.h"
 
 namespace ui {
 
@@ -11,7 +10,7 @@ void RadioButton::paintButton(juce::Graphics& g, bool, bool) {
         g.setColour(palette::darkest);
         g.drawEllipse(1.5f, middle - 10.0f, 20.0f, 20.0f, 3.0f);
         if (getToggleState()) {
-            g.setColour(juce::Colour(CheckBoxButton::kMarkColour));
+            g.setColour(palette::skyBlue);
             g.fillEllipse(6.5f, middle - 5.0f, 10.0f, 10.0f);
         }
     });

@@ -1,6 +1,7 @@
 #include "ui/pages/RedButton.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ButtonPainting.h"
 
 namespace ui {
@@ -8,16 +9,16 @@ namespace ui {
 void RedButton::paintButton(juce::Graphics& g, bool, bool) {
     const bool cancel = getButtonText() == "Cancel";
     if (cancel) {
-        buttonpainting::fillBody(g, *this, juce::Colour(0xffffffff));
-        g.setColour(juce::Colour(kRed));
+        buttonpainting::fillBody(g, *this, juce::Colours::white);
+        g.setColour(palette::deepRed);
         g.drawRoundedRectangle(0.5f, 0.5f, static_cast<float>(getWidth() - 1), static_cast<float>(getHeight() - 1),
                                5.0f, 1.0f);
     } else {
-        buttonpainting::fillBody(g, *this, juce::Colour(kRed));
+        buttonpainting::fillBody(g, *this, palette::deepRed);
     }
     if (!isEnabled())
         buttonpainting::fillBody(g, *this, juce::Colour(kDisabledBody));
-    g.setColour(juce::Colour(cancel ? kRed : 0xffffffff));
+    g.setColour(cancel ? palette::deepRed : juce::Colours::white);
     g.setFont(makeSansFont16());
     g.drawFittedText(getButtonText(), getLocalBounds(), juce::Justification::centred, 1);
 }

@@ -8,7 +8,6 @@ namespace ui {
 // red text when it reads "Cancel"; pale when disabled.
 class RedButton : public juce::TextButton {
 public:
-    static constexpr juce::uint32 kRed = 0xff9b0000;
     static constexpr juce::uint32 kDisabledBody = 0xffe4b6b2;
 
     explicit RedButton(const juce::String& name) : juce::TextButton(name) {}

@@ -1,6 +1,7 @@
 #include "ui/pages/SettingsPage.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 #include "ui/pages/SettingsPageScrollable.h"
 #include "ui/pages/SettingsSection.h"
@@ -11,10 +12,10 @@ namespace {
 
 constexpr int kInstrumentGroup = 43;
 constexpr int kLibraryGroup = 42;
-const juce::Colour kPanelColour(0xff16323f);
-const juce::Colour kBackgroundColour(0xff0e222c);
-const juce::Colour kSeparatorColour(0xff445b65);
-const juce::Colour kLinkColour(0xff67c7ea);
+const juce::Colour kPanelColour = palette::dark;
+const juce::Colour kBackgroundColour = palette::darkest;
+const juce::Colour kSeparatorColour = palette::greyBlue;
+const juce::Colour kLinkColour = palette::skyBlue;
 
 }  // namespace
 

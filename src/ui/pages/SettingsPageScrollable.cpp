@@ -1,6 +1,7 @@
 #include "ui/pages/SettingsPageScrollable.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui {
@@ -25,7 +26,7 @@ void SettingsPageScrollable::setContentHeight(int height) {
 }
 
 void SettingsPageScrollable::paint(juce::Graphics& g) {
-    g.fillAll(juce::Colour(0xff0e222c));
+    g.fillAll(palette::darkest);
 }
 
 void SettingsPageScrollable::resized() {

@@ -1,14 +1,14 @@
 #include "ui/pages/WhiteButton.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ButtonPainting.h"
-#include "ui/pages/RedButton.h"
 
 namespace ui {
 
 void WhiteButton::paintButton(juce::Graphics& g, bool, bool) {
-    buttonpainting::fillBody(g, *this, juce::Colour(0xffffffff));
-    g.setColour(juce::Colour(RedButton::kRed));
+    buttonpainting::fillBody(g, *this, juce::Colours::white);
+    g.setColour(palette::deepRed);
     g.setFont(makeSansFont16());
     g.drawFittedText(getButtonText(), getLocalBounds(), juce::Justification::centred, 1);
 }

@@ -130,6 +130,7 @@ void ApplicationCore::initialise(MainContentIf& content) {
     mainContent = &content;
     ensureClientId();
     importLegacyUserSonocrafts();
+    showStartReport();
     handlerServices = std::make_unique<CommandHandlerServices>(model, content);
     mainContent->setContentEnabled(false);
 
@@ -166,7 +167,21 @@ void ApplicationCore::ensureClientId() {
 void ApplicationCore::importLegacyUserSonocrafts() {
     // Also brings the content database's indices up to date, at every start.
     conversion::SonocraftValidator validator;
-    appdatabase::LegacyPresetImport(model.getStorage(), model, &validator).importLegacyUserSonocrafts();
+    appdatabase::LegacyPresetImport import(model.getStorage(), model, &validator);
+    import.importLegacyUserSonocrafts();
+    startReport = import.getReport();
+}
+
+void ApplicationCore::showStartReport() {
+    // Read after the import, which may itself have met damage. Both problems
+    // are left behind once reported: the damaged file and the older presets
+    // are set aside, so the next start has nothing to say about them.
+    const juce::String damage = model.getStorage().getDamageReport();
+    if (damage.isNotEmpty())
+        startReport.insert(0, damage);
+    if (!startReport.isEmpty())
+        mainContent->showStartReport(damage.isNotEmpty() ? kLibraryDamagedTitle : kPresetsNotImportedTitle,
+                                     startReport.joinIntoString("\n"));
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {

@@ -62,6 +62,10 @@ public:
     static constexpr int kParameterFlushMs = 300;
     static constexpr int kConnectionCheckMs = 1000;
 
+    // The titles of the message that tells what the start found wrong.
+    static constexpr const char* kLibraryDamagedTitle = "A damaged library was found";
+    static constexpr const char* kPresetsNotImportedTitle = "Some presets were not imported";
+
     struct Services {
         model::AppModel& model;
         device::MessageThreadIf& messageThread;
@@ -82,10 +86,11 @@ public:
     ApplicationCore& operator=(const ApplicationCore&) = delete;
 
     // Reads or makes the client id, imports the older application's user
-    // presets (and brings the content database's indices up to date), creates
-    // the connection with its probes, the command handler and the SysEx
-    // parser, and logs "startup". The content stays disabled until the first
-    // content or connection event.
+    // presets (and brings the content database's indices up to date), has
+    // the main content show what the start found wrong, creates the
+    // connection with its probes, the command handler and the SysEx parser,
+    // and logs "startup". The content stays disabled until the first content
+    // or connection event.
     void initialise(MainContentIf& mainContent);
     // Closes the connection and logs "shutdown"; nothing reaches a pedal after it.
     void shutdown();
@@ -128,6 +133,10 @@ public:
     // Where the library's selection changes go (the browse state reports them).
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
 
+    // What this start found wrong with the library and the older presets, in
+    // words for the user, the library's damage first; empty when all was well.
+    const juce::StringArray& getStartReport() const { return startReport; }
+
     std::vector<int> getPendingResponseTypes() const;
     bool isAwaitingInitialResponses() const { return awaitingInitialResponses; }
     bool isSyncErrorRaised() const { return syncErrorRaised; }
@@ -151,8 +160,12 @@ private:
     void registerHandlers();
     void createMidiConnection();
     void ensureClientId();
-    // Brings the older application's user presets into the content database.
+    // Brings the older application's user presets into the content database
+    // and keeps what could not be imported in the start report.
     void importLegacyUserSonocrafts();
+    // Adds the library's damage to the start report and shows the report
+    // when there is anything in it.
+    void showStartReport();
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);
     void prepareConnectedProduct(model::ProductState& state);
@@ -188,6 +201,7 @@ private:
     bool syncErrorRaised = false;
     bool stressTestRunning = false;
     bool sendInProgress = false;
+    juce::StringArray startReport;
 
     // Taken before appLock by the handlers that reload the edited SonoCraft.
     juce::CriticalSection handlerLock;

@@ -560,6 +560,21 @@ void MainContentComponent::showWhatsNew(const juce::String& text) {
     ui::invokeApplicationCommand(commands::applicationHasBeenUpdated);
 }
 
+void MainContentComponent::showStartReport(const juce::String& title, const juce::String& text) {
+    // Once the window is up, so the box comes over it.
+    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this), title, text] {
+        if (safe == nullptr)
+            return;
+        juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                         .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                         .withTitle(title)
+                                         .withMessage(text)
+                                         .withButton("OK")
+                                         .withAssociatedComponent(safe.getComponent()),
+                                     nullptr);
+    });
+}
+
 void MainContentComponent::showDownloadContentDialog() {
     performDialogCommand(commands::showDownloadSonocraftsDialog);
 }

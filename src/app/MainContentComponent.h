@@ -221,6 +221,7 @@ public:
     void showSyncError() override;
     void showProductNeedsUpdate() override;
     void showWhatsNew(const juce::String& text) override;
+    void showStartReport(const juce::String& title, const juce::String& text) override;
     void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
     void onLoggedOut(const juce::String& text) override;

@@ -70,6 +70,8 @@ public:
     virtual void showSyncError() = 0;
     virtual void showProductNeedsUpdate() = 0;
     virtual void showWhatsNew(const juce::String& text) = 0;
+    // What the start found wrong, in a message box over the window.
+    virtual void showStartReport(const juce::String& title, const juce::String& text) = 0;
     virtual void onBetaProductActivated() = 0;
     virtual void onLoginResult(const juce::String& text, bool success) = 0;
     virtual void onLoggedOut(const juce::String& text) = 0;

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +30,23 @@ constexpr int kLegacyProduct = 10;  // ports named "Halcyon Mini"
 constexpr uint32_t kIdentity = 0x00040612;
 constexpr int kStepMs = 10;  // the clock step of runUntil
 constexpr int kProductSettingsUpdate = device::ProductSettingsPageUpdateMessage::kType;
+
+// An older preset entry: its name and `words` zero words of data.
+juce::String olderPreset(const juce::String& name, int words) {
+    juce::MemoryBlock data(static_cast<size_t>(words) * 4, true);
+    return name + "~|~" + juce::Base64::toBase64(data.getData(), data.getSize());
+}
+
+// The older application's user preset file in the data folder, with these entries.
+bool writeOlderPresets(const juce::File& dataFolder, const std::map<juce::String, juce::String>& entries) {
+    juce::PropertiesFile::Options options;
+    options.millisecondsBeforeSaving = -1;
+    juce::PropertiesFile file(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder), options);
+    file.setValue("version", "1");
+    for (const auto& [key, value] : entries)
+        file.setValue(key, value);
+    return file.save();
+}
 
 class ApplicationCoreTest : public ApplicationCoreFixture {
 protected:
@@ -227,20 +247,11 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
     appModel = start();
     const int values = appModel->getPresetValueCount(storage::TestContentDatabase::kPedalA);
     ASSERT_GT(values, 0);
-    const auto presetOf = [](const juce::String& name, int words) {
-        juce::MemoryBlock data(static_cast<size_t>(words) * 4, true);
-        return name + "~|~" + juce::Base64::toBase64(data.getData(), data.getSize());
-    };
-    juce::PropertiesFile::Options options;
-    options.millisecondsBeforeSaving = -1;
     const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(profile.getDataFolder());
-    {
-        juce::PropertiesFile file(olderFile, options);
-        file.setValue("version", "1");
-        file.setValue("user_73_0123456789abcdef0123456789abcdef", presetOf("Fits", values));
-        file.setValue("user_73_fedcba9876543210fedcba9876543210", presetOf("Current form", values + 6));
-        ASSERT_TRUE(file.save());
-    }
+    ASSERT_TRUE(
+        writeOlderPresets(profile.getDataFolder(),
+                          {{"user_73_0123456789abcdef0123456789abcdef", olderPreset("Fits", values)},
+                           {"user_73_fedcba9876543210fedcba9876543210", olderPreset("Current form", values + 6)}}));
     core = std::make_unique<app::ApplicationCore>(
         app::ApplicationCore::Services{*appModel, clock, ports, &usageLog, true, {}});
     core->initialise(content);
@@ -264,6 +275,73 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
     EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
     sqlite3_finalize(statement);
 }
+
+// What a start finds wrong: an older preset that cannot be imported, a
+// library file cut short. Title null: nothing is shown.
+struct StartReportCase {
+    const char* name;
+    bool unimportablePreset;
+    bool damagedLibrary;
+    const char* title;
+};
+
+class StartReportTest : public ApplicationCoreFixture, public ::testing::WithParamInterface<StartReportCase> {
+protected:
+    ~StartReportTest() override { core.reset(); }
+
+    // The next start on the same data folder.
+    void restart() {
+        core.reset();
+        appModel.reset();
+        content.clear();
+        startCore();
+    }
+};
+
+// The report is shown once, in one message titled after the worse problem,
+// and the next start has nothing to say about the same problems.
+TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
+    const auto& param = GetParam();
+    if (param.damagedLibrary) {
+        start().reset();  // installs the library
+        const juce::int64 size = databaseFile().getSize();
+        ASSERT_GT(size, 0);
+        ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), size - 1), 0);
+    }
+    if (param.unimportablePreset) {  // the key names no pedal product
+        ASSERT_TRUE(writeOlderPresets(profile.getDataFolder(),
+                                      {{"0123456789abcdef0123456789abcdef", olderPreset("Orphan", 3)}}));
+    }
+    startCore();
+
+    const auto& lines = core->getStartReport();
+    const juce::String report = lines.joinIntoString("\n");
+    EXPECT_EQ(lines[0].contains("cut short"), param.damagedLibrary) << report;
+    EXPECT_EQ(report.contains("\"Orphan\": its key names no pedal product"), param.unimportablePreset) << report;
+    EXPECT_EQ(report.contains("SonoCraft.UserSonoCrafts.not-imported"), param.unimportablePreset) << report;
+    if (param.title == nullptr) {
+        EXPECT_TRUE(lines.isEmpty()) << report;
+        EXPECT_EQ(content.count("showStartReport"), 0);
+    } else {
+        ASSERT_EQ(content.count("showStartReport"), 1);
+        const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
+                                        [](const juce::String& call) { return call.startsWith("showStartReport "); });
+        EXPECT_EQ(*shown, juce::String("showStartReport ") + param.title + " " + report);
+    }
+
+    restart();
+    EXPECT_TRUE(core->getStartReport().isEmpty()) << core->getStartReport().joinIntoString("\n");
+    EXPECT_EQ(content.count("showStartReport"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartReportTest,
+    ::testing::Values(StartReportCase{"AllWell", false, false, nullptr},
+                      StartReportCase{"UnimportablePreset", true, false,
+                                      app::ApplicationCore::kPresetsNotImportedTitle},
+                      StartReportCase{"DamagedLibrary", false, true, app::ApplicationCore::kLibraryDamagedTitle},
+                      StartReportCase{"Both", true, true, app::ApplicationCore::kLibraryDamagedTitle}),
+    [](const ::testing::TestParamInfo<StartReportCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {
     startCore();

@@ -1,6 +1,8 @@
+#include "app/ApplicationCore.h"
 #include "app/ApplicationProcess.h"
 #include "app/analytics/AnalyticsQueueFile.h"
 #include "app/settings/AppSettings.h"
+#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "pedal/ManualMessageThread.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +289,48 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     }
     EXPECT_GT(edited, opened);
     waitForScreen(window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// An older preset whose key names no pedal product: once the window is up,
+// one message says so over it, and a click on its button closes it.
+TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMessageItsButtonCloses) {
+    {
+        juce::PropertiesFile::Options options;
+        options.millisecondsBeforeSaving = -1;
+        juce::PropertiesFile older(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder()), options);
+        older.setValue("version", "1");
+        older.setValue("0123456789abcdef0123456789abcdef", "Orphan~|~AAAAAAAAAAAAAAAA");
+        ASSERT_TRUE(older.save());
+    }
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const juce::String title = app::ApplicationCore::kPresetsNotImportedTitle;
+    const auto box = process.waitForWindow(kWindowWaitMs, title);
+    ASSERT_TRUE(box.isNotEmpty());
+    EXPECT_TRUE(process.waitForPaintedWindow(box, artifacts.getChildFile("start_report.png"), kWindowWaitMs));
+    EXPECT_TRUE(process.waitForWindow(kWindowWaitMs).isNotEmpty());  // the main window is up beneath it
+
+    // The one button sits in the middle, near the bottom edge.
+    const auto geometry = windowGeometry(box);
+    const int width = geometry["WIDTH"].getIntValue();
+    const int height = geometry["HEIGHT"].getIntValue();
+    ASSERT_GT(height, 0);
+    click(box, width / 2, height * 95 / 100 - 12);
+    // Pointer events that come while the box is being set up can wait in the
+    // toolkit's queue until the next one arrives; the pointer moving on, as a
+    // person's does, lets them through.
+    bool closed = false;
+    for (int tries = 0; tries < kWindowWaitMs / 100 && !closed; ++tries) {
+        juce::Thread::sleep(100);
+        support::shell::runCommand({"xdotool", "mousemove_relative", "--", juce::String(tries % 2 == 0 ? 1 : -1), "0"});
+        closed =
+            support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty();
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs),
+                                             artifacts.getChildFile("start_report_closed.png"), kWindowWaitMs));
+    EXPECT_TRUE(dataFolder().getChildFile("SonoCraft.UserSonoCrafts.not-imported").existsAsFile());
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -60,10 +60,10 @@ ApplicationProcess::~ApplicationProcess() {
     }
 }
 
-juce::String ApplicationProcess::waitForWindow(int timeoutMs) const {
+juce::String ApplicationProcess::waitForWindow(int timeoutMs, const juce::String& title) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     while (!isExpired(until)) {
-        const auto found = runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"});
+        const auto found = runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
         if (found.isNotEmpty())
             return found.upToFirstOccurrenceOf("\n", false, false);
         juce::Thread::sleep(50);

@@ -16,8 +16,8 @@ public:
     ~ApplicationProcess();
 
     bool isStarted() const { return pid > 0; }
-    // The window titled "SonoCraft" once it is shown; 0 when none came within the time.
-    juce::String waitForWindow(int timeoutMs) const;
+    // The window with this title once it is shown; empty when none came within the time.
+    juce::String waitForWindow(int timeoutMs, const juce::String& title = "SonoCraft") const;
     // Takes screenshots of the window until the application's dark pages
     // show on it (the first frames are black or white); the last one is left in `png`.
     bool waitForPaintedWindow(const juce::String& windowId, const juce::File& png, int timeoutMs) const;

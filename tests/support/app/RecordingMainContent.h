@@ -78,6 +78,9 @@ public:
     void showSyncError() override { record("showSyncError"); }
     void showProductNeedsUpdate() override { record("showProductNeedsUpdate"); }
     void showWhatsNew(const juce::String& text) override { record(juce::String("showWhatsNew") + " " + arg(text)); }
+    void showStartReport(const juce::String& title, const juce::String& text) override {
+        record(juce::String("showStartReport") + " " + arg(title) + " " + arg(text));
+    }
     void onBetaProductActivated() override { record("onBetaProductActivated"); }
     void onLoginResult(const juce::String& text, bool success) override {
         record(juce::String("onLoginResult") + " " + arg(text) + " " + arg(success));

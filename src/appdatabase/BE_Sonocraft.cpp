@@ -82,9 +82,9 @@ bool BE_Sonocraft::isListed() const {
 void BE_Sonocraft::setSegmentsFromText() {
     segments = kSegmentNone;
     if (containsWhenLowerCased(segment, "guitar"))
-        addSegment("guitar");
+        addSegment(kSegmentGuitar);
     else if (containsWhenLowerCased(segment, "bass"))
-        addSegment("bass");
+        addSegment(kSegmentBass);
 }
 
 }  // namespace appdatabase

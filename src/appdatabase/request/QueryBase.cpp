@@ -3,6 +3,7 @@
 #include "appdatabase/DBalSqlite3.h"
 #include "framework/text/Utf8Text.h"
 
+#include <cstring>
 #include <utility>
 
 namespace appdatabase::request {
@@ -101,6 +102,16 @@ juce::String QueryBase::getString(int column) const {
         return {};
     // A damaged or foreign file can hold any bytes in a text column.
     return framework::text::Utf8Text::repair(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+juce::String QueryBase::getString(int column, const juce::String& previous) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr)
+        return {};
+    const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
+    if (previous.getNumBytesAsUTF8() == size && std::memcmp(previous.toRawUTF8(), text, size) == 0)
+        return previous;
+    return framework::text::Utf8Text::repair(text, size);
 }
 
 const char* QueryBase::getText(int column) const {

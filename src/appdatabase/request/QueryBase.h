@@ -55,6 +55,9 @@ protected:
 
     int getInt(int column) const;
     juce::String getString(int column) const;
+    // The same, answering `previous` itself when the column holds its very
+    // bytes: a value repeated row after row shares one text.
+    juce::String getString(int column, const juce::String& previous) const;
     // The column's zero-terminated UTF-8 text, valid until the next step or
     // reset; "" for NULL.
     const char* getText(int column) const;

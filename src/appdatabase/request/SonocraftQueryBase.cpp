@@ -47,7 +47,7 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
 BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
     sonocraft->id = getString(0);
-    sonocraft->creatorId = getString(1);
+    sonocraft->creatorId = recent.creatorText = getString(1, recent.creatorText);
     sonocraft->effectId = getInt(2);
     sonocraft->productId = getInt(3);
     sonocraft->modelId = getInt(4);
@@ -58,7 +58,7 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     sonocraft->videoDescription = getString(9);
     sonocraft->soundcloudId = getString(10);
     sonocraft->soundcloudType = getString(11);
-    sonocraft->segment = getString(12);
+    sonocraft->segment = recent.segmentText = getString(12, recent.segmentText);
     sonocraft->isFavorite = getInt(13) > 0;
     if (columns == Columns::all)
         sonocraft->data = getBlob(14);
@@ -69,7 +69,7 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     sonocraft->readPermission = getInt(17) > 0;
     sonocraft->isUser = getInt(18) > 0;
     sonocraft->cloudId = getString(19);
-    sonocraft->sonocraftEffectName = getString(20);
+    sonocraft->sonocraftEffectName = recent.effectNameText = getString(20, recent.effectNameText);
     sonocraft->isFeatured = getInt(21) > 0;
     sonocraft->setSegmentsFromText();
 

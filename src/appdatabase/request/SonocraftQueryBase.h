@@ -52,6 +52,10 @@ protected:
     // mostly share their product, effect and often their artist, and each
     // cache lookup takes the cache's lock.
     struct RecentLinks {
+        // The previous row's texts of the columns that repeat from row to row.
+        juce::String creatorText;
+        juce::String segmentText;
+        juce::String effectNameText;
         juce::String creatorId;
         BE_Artist::Ptr artist;
         bool hasArtist = false;

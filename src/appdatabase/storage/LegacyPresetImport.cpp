@@ -81,9 +81,11 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
     if (unreadable.isNotEmpty()) {
         setAside(legacyFile, "The presets of the older version could not be read: " + unreadable + ".");
     } else if (failed > 0) {
-        report.add(juce::String(failed) +
-                   " presets of the older version could not be stored in the library; they will be tried again at "
-                   "the next start.");
+        report.add(failed == 1 ? "1 preset of the older version could not be stored in the library; it will be tried "
+                                 "again at the next start."
+                               : juce::String(failed) +
+                                     " presets of the older version could not be stored in the library; they will be "
+                                     "tried again at the next start.");
     } else if (!refused.isEmpty() || overLimit > 0) {
         const int left = refused.size() + overLimit;
         juce::StringArray details;
@@ -94,8 +96,10 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
         if (overLimit > 0)
             details.add("The file holds more than " + juce::String(LegacyUserSonocraftsFile::kMaxEntries) +
                         " presets; the " + juce::String(overLimit) + " after them were not read.");
-        setAside(legacyFile, juce::String(left) + " of the " + juce::String(presets + overLimit) +
-                                 " presets of the older version could not be imported.");
+        const int total = presets + overLimit;
+        setAside(legacyFile, total == 1 ? juce::String("The preset of the older version could not be imported.")
+                                        : juce::String(left) + " of the " + juce::String(total) +
+                                              " presets of the older version could not be imported.");
         report.addArray(details);
     } else {
         legacyFile.deleteFile();

@@ -316,6 +316,15 @@ TEST_F(LegacyImportTest, UnreadableFileIsSetAsideUntouched) {
     EXPECT_EQ(after, garbage);
 }
 
+TEST_F(LegacyImportTest, ASingleRefusedPresetIsNamedAsOne) {
+    writeLegacyFile({{"user_99_short", "Unknown:" + base64(words(3))}});
+    appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+    EXPECT_TRUE(import.importLegacyUserSonocrafts());
+    ASSERT_FALSE(import.getReport().isEmpty());
+    EXPECT_TRUE(import.getReport()[0].startsWith("The preset of the older version could not be imported."))
+        << import.getReport()[0];
+}
+
 TEST_F(LegacyImportTest, NormalisedEntriesAreWrittenBackToAKeptFile) {
     writeLegacyFile({{"user_73_short", "Kept:" + base64(words(3))}, {"user_99_short", "Unknown:" + base64(words(3))}});
     EXPECT_TRUE(runImport());

@@ -38,6 +38,13 @@ public:
     // (new ones empty). False when the database refuses it.
     bool shapeBoards(int boardCount, int slotsPerBoard);
 
+    // Gives the presets of a new pedalboard effect types of the product it
+    // stands in for, with data the product accepts: every parameter in the
+    // middle of its range, every modifier entry unassigned. A preset whose
+    // effect type the product lacks, and the empty preset, stay as they are.
+    // False when the database refuses it.
+    bool stockPresets(int32_t productId);
+
     // The answer to a received request frame; nothing when it gives none.
     std::optional<Bytes> receive(const Bytes& frame) override;
 

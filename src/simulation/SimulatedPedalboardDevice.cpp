@@ -10,7 +10,9 @@
 namespace simulation {
 
 SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId)
-    : plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {}
+    : plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {
+    stocked = pedalboard.stockPresets(productId);
+}
 
 void SimulatedPedalboardDevice::plugIn() {
     plug.plugIn();

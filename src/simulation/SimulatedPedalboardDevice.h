@@ -12,12 +12,13 @@ namespace simulation {
 // The simulated pedalboard on the in-process MIDI ports: its ports carry the
 // product's name, it unpacks every command-protocol frame addressed to its
 // product id, lets the pedalboard answer from its own board database, and
-// sends the answer back framed the same way.
+// sends the answer back framed the same way. Its presets are presets of
+// that product.
 class SimulatedPedalboardDevice {
 public:
     SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId);
 
-    bool isReady() const { return pedalboard.isReady(); }
+    bool isReady() const { return pedalboard.isReady() && stocked; }
     void plugIn();
     void unplug();
 
@@ -40,6 +41,7 @@ private:
     mutable std::mutex lock;
     SimulatedPedalboard pedalboard;
     std::vector<int32_t> receivedCommandIds;
+    bool stocked = false;
 
     // Last: unplugged before the pedalboard goes.
     SimulatedPedalPlug plug;

@@ -65,4 +65,17 @@ TEST_F(PedalboardBoardsTest, TheBoardsTabListsThePedalsBoardsWithTheirSlots) {
         EXPECT_EQ(slot[keys::boardSonocraftId].toString(), "");
 }
 
+TEST_F(PedalboardBoardsTest, ThePedalsPresetsAreStoredAndNameTheirSlots) {
+    ASSERT_TRUE(runUntil([this] { return allBoardsRead(); }));
+    // Boards 1 and 2 hold preset "30" in their first slot (slot A of rows 1
+    // and 2); the application reads it from the pedal and lists it by name.
+    ASSERT_TRUE(runUntil([this] { return appModel->getStorage().getSonocraftById("30") != nullptr; }));
+    const juce::var list = boardsList();
+    for (int row = 0; row < 2; ++row) {
+        const juce::var slotA = list[keys::items][row][keys::boardItems][0];
+        EXPECT_EQ(slotA[keys::boardSonocraftId].toString(), "30") << row;
+        EXPECT_EQ(slotA[keys::boardSonocraftName].toString(), "Edge of Breakup") << row;
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
+#include <algorithm>
+
 namespace librarian {
 namespace {
 
@@ -16,6 +18,9 @@ const juce::Colour kText = ui::palette::nearWhite;
 const juce::Colour kDisabledText = ui::palette::darkGreyBlue;
 const juce::Colour kArtistPlaceholder = ui::palette::greyBlue;
 const juce::Colour kBoardDark = ui::palette::darkest;
+const juce::Colour kEmptySlot = ui::palette::dark;
+const juce::Colour kEmptySlotEdge = ui::palette::greyBlue;
+const juce::Colour kEmptySlotText = ui::palette::grey;
 
 juce::Image scaled(const juce::Image& image, int width, int scale) {
     return image.isValid() ? ui::createDownscaledImage(image, width, scale) : juce::Image();
@@ -28,6 +33,24 @@ float aspectOf(const juce::Image& image, float fallback) {
 void drawWithin(juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h) {
     if (image.isValid())
         g.drawImageWithin(image, x, y, w, h, juce::RectanglePlacement::centred);
+}
+
+// An empty slot reads as an open socket in the slot bar: a recessed box with a
+// dashed edge and its label, never the colour strips of a preset.
+void paintEmptySlot(juce::Graphics& g, juce::Rectangle<int> box, const juce::String& label) {
+    const auto area = box.toFloat().reduced(1.5f);
+    g.setColour(kEmptySlot);
+    g.fillRoundedRectangle(area, 3.0f);
+    juce::Path edge;
+    edge.addRoundedRectangle(area, 3.0f);
+    const float dashes[] = {3.0f, 2.0f};
+    juce::Path dashed;
+    juce::PathStrokeType(1.0f).createDashedStroke(dashed, edge, dashes, 2);
+    g.setColour(kEmptySlotEdge);
+    g.fillPath(dashed);
+    g.setColour(kEmptySlotText);
+    g.setFont(ui::getEffectName2Font().withHeight(9.5f));
+    g.drawText(label, box, juce::Justification::centred, true);
 }
 
 }  // namespace
@@ -357,14 +380,24 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     const int boxWidth = static_cast<int>((barWidth - 4.0 * (n - 1)) / n);
     const int boxHeight = static_cast<int>(0.6 * b);
     const int boxY = static_cast<int>(0.34 * b);
-    bool allEmpty = true;
-    for (int k = 0; k < n; ++k) {
+    const bool allEmpty = std::all_of(slots.begin(), slots.end(), [](const juce::var& slot) {
+        return slot[keys::boardSonocraftId].toString().isEmpty();
+    });
+    // A board without presets is one open socket across the bar; the halves
+    // of an A/B row are boards of their own.
+    const bool oneSocket = allEmpty && !hasTwoSlotsInABMode;
+    if (oneSocket)
+        paintEmptySlot(g, {6, boxY, n * boxWidth + 4 * (n - 1), boxHeight}, "EMPTY BOARD");
+    for (int k = 0; !oneSocket && k < n; ++k) {
         const juce::var& slot = slots.getReference(k);
         const juce::String id = slot[keys::boardSonocraftId].toString();
-        allEmpty = allEmpty && id.isEmpty();
         if (id == "-1")
             continue;
         const juce::Rectangle<int> box(6 + k * (boxWidth + 4), boxY, boxWidth, boxHeight);
+        if (id.isEmpty()) {
+            paintEmptySlot(g, box, hasTwoSlotsInABMode ? "EMPTY BOARD" : "EMPTY");
+            continue;
+        }
         const juce::String name1 = slot[keys::boardSonocraftEffectDisplayName1].toString().toUpperCase();
         const juce::String name2 = slot[keys::boardSonocraftEffectDisplayName2].toString().toUpperCase();
         g.setColour(juce::Colours::white);
@@ -395,11 +428,6 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
         g.setColour(colour2);
         g.fillRect(x0, f + gh, half, gh);
         g.fillRect(x0 + half, f, half, gh);
-    }
-    if (allEmpty) {
-        g.setColour(juce::Colours::white);
-        g.setFont(ui::getEffectName2Font().withHeight(9.5f));
-        g.drawText("EMPTY BOARD", 6, 20, 321, 40, juce::Justification::centred, true);
     }
     if (isActiveBoard && hasTwoSlotsInABMode && n == 2) {
         g.setColour(kBoardDark);

@@ -3,6 +3,7 @@
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/SearchResultsList.h"
+#include "ui/lookandfeel/Palette.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,61 @@ TEST_F(ResultRowsTest, FourSlotsFillTheBarWithGaps) {
     const int y = static_cast<int>(0.34 * 62) + static_cast<int>(0.7 * static_cast<int>(0.6 * 62)) + 1;
     for (int k = 0; k < 4; ++k)
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(6 + k * 67 + 3, y), juce::Colours::red)) << k;
+}
+
+// Slots without a preset come with white colours (-1), as the model lists them.
+TEST_F(ResultRowsTest, EmptySlotsAreOpenSocketsWithoutColourStrips) {
+    const juce::var empty = slot("", "", "", 0xffffffff, 0xffffffff);
+    const juce::var filled = slot("s1", "Tape", "Delay", 0xffff0000, 0xff0000ff);
+    const struct {
+        const char* slots;  // per slot: F filled, E empty
+        bool ab;            // an A/B row
+        int socketX;        // a point inside an empty slot's box
+    } cases[] = {
+        {"FE", false, 300}, {"EF", false, 20},  {"FEFF", false, 150},
+        {"EE", false, 20},  {"EE", false, 200},  // one socket across the bar, also between the boxes
+        {"E", false, 120},  {"FE", true, 300},  {"EE", true, 300},
+    };
+    // In a 400 px row: the bar from x = 6, 390 wide; boxes from y = 21, 37 high.
+    const int stripY = 21 + static_cast<int>(0.7 * 37) + 1;
+    for (const auto& c : cases) {
+        const juce::String layout(c.slots);
+        juce::Array<juce::var> slots;
+        for (const auto kind : layout)
+            slots.add(kind == 'F' ? filled : empty);
+        auto board =
+            build("Boards list items",
+                  makeRow({{"Board id", "b1"}, {"Board has two slots in A/B mode", c.ab}, {"Board items", slots}}));
+        const auto image = renderRow(*board);
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(c.socketX, stripY), ui::palette::dark))
+            << c.slots << " at " << c.socketX << ": " << image.getPixelAt(c.socketX, stripY).toString();
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(c.socketX, 26), ui::palette::dark)) << c.slots;
+        if (layout[0] == 'F')
+            EXPECT_TRUE(uitest::isNear(image.getPixelAt(10, stripY), juce::Colours::red)) << c.slots;
+    }
+
+    // A/B rows: each half is a board of its own, also when both are empty.
+    juce::Array<juce::var> rows;
+    const struct {
+        const char* slots;
+        bool ab;
+        const char* activeHalf;
+    } shots[] = {{"FE", true, "B"}, {"EE", true, "A"}, {"EE", false, ""}, {"FEFF", false, ""}};
+    for (const auto& shot : shots) {
+        juce::Array<juce::var> slots;
+        for (const auto kind : juce::String(shot.slots))
+            slots.add(kind == 'F' ? filled : empty);
+        rows.add(makeRow({{"Board id", shot.slots},
+                          {"Secondary text", juce::String(shot.slots) + (shot.ab ? " A/B" : "")},
+                          {"IsActiveBoard", shot.ab},
+                          {"Board has two slots in A/B mode", shot.ab},
+                          {"Board two slot A/B mode active slot", shot.activeHalf},
+                          {"Board items", slots}}));
+    }
+    list.setBounds(0, 0, 400, 4 * SearchResultsList::kRowHeight + 50);
+    list.setContent(makeListJson("Boards list items", rows));
+    EXPECT_TRUE(
+        uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_boards_empty_slots.png"));
 }
 
 }  // namespace

@@ -4,12 +4,17 @@
 #include "app/BrowseEvents.h"
 #include "model/ProductBoards.h"
 #include "simulation/SimulatedPedalboardDevice.h"
+#include "ui/ComponentRendering.h"
+#include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
+#include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -142,6 +147,64 @@ TEST_F(PedalboardListTest, SettingsPageTextsAreKeptUntilAnotherProductConnects) 
     appModel->setConnectedProduct(true, kProductId + 1);
     window->onDeviceReady();
     EXPECT_EQ(settingsPages.size(), 0);
+}
+
+// A board row chosen by a click or the keyboard becomes the active board at
+// once: the model's current board, the row the list marks and the frame it paints.
+TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
+    const auto activeRows = [this] {
+        juce::String marks;
+        for (int row = 0; row < list().getNumRows(); ++row)
+            marks << (static_cast<bool>(list().getRow(row)[librarian::keys::isActiveBoard]) ? "x" : "-");
+        return marks;
+    };
+    // Rows whose slot bar carries the sky-blue frame of the active half, as painted.
+    const auto framedRows = [this] {
+        const auto image = uitest::render(list(), ui::palette::darkest);
+        juce::String marks;
+        for (int row = 0; row < list().getNumRows(); ++row) {
+            auto* item = list().getItemForRow(row);
+            const auto at = item == nullptr ? juce::Point<int>()
+                                            : list().getLocalPoint(&item->getContent(), juce::Point<int>(26, 21));
+            marks << (item != nullptr && uitest::isNear(image.getPixelAt(at.x, at.y), ui::palette::skyBlue, 12) ? "x"
+                                                                                                                : "-");
+        }
+        return marks;
+    };
+    const auto click = [this](int row) {
+        auto* item = list().getItemForRow(row);
+        ASSERT_NE(item, nullptr);
+        const juce::Point<float> at(60.0f, 40.0f);
+        const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f,
+                                     0.0f, item, item, juce::Time(), at, juce::Time(), 1, false);
+        item->mouseDown(event);
+        item->mouseUp(event);
+        juce::Desktop::getInstance().beginDragAutoRepeat(0);
+    };
+    const auto press = [this](int key) { list().getListBox()->keyPressed(juce::KeyPress(key)); };
+
+    appModel->selectBoardByIndex(0);
+    window->refreshBoardsList();
+    ASSERT_EQ(activeRows(), "x------");
+
+    const struct {
+        std::function<void()> choose;
+        const char* active;
+        int currentBoard;
+    } steps[] = {
+        {[&] { click(2); }, "--x----", 2},
+        {[&] { press(juce::KeyPress::downKey); }, "---x---", 3},
+        {[&] { press(juce::KeyPress::upKey); }, "--x----", 2},
+        {[&] { press(juce::KeyPress::upKey); }, "-x-----", 1},
+        {[&] { click(5); }, "-----x-", 5},
+        {[&] { click(5); }, "-----x-", 5},  // the active row again: nothing changes
+    };
+    for (const auto& step : steps) {
+        step.choose();
+        EXPECT_EQ(activeRows(), step.active);
+        EXPECT_EQ(framedRows(), step.active);
+        EXPECT_EQ(appModel->getCurrentBoardIndex(), step.currentBoard) << step.active;
+    }
 }
 
 }  // namespace

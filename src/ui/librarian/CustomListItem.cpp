@@ -55,10 +55,15 @@ void CustomListItem::mouseDrag(const juce::MouseEvent& event) {
     }
 }
 
-void CustomListItem::mouseUp(const juce::MouseEvent&) {
+void CustomListItem::mouseUp(const juce::MouseEvent& event) {
     if (isDragging)
         owner.clearDragSource();
     isDragging = false;
+    // A board row takes its own clicks, so a click on it, not on its menu's
+    // buttons, chooses the row here.
+    if (listensToChildren && !event.mouseWasDraggedSinceMouseDown() &&
+        (event.eventComponent == this || event.eventComponent == &content))
+        owner.chooseRow(content.getRowIndex());
 }
 
 void CustomListItem::paintOverChildren(juce::Graphics& g) {

@@ -170,7 +170,8 @@ void Librarian::rowClicked(int row) {
     if (type == contentTypes::kSonocraftItem) {
         host.invokeCommand(hideTheEditor);
     } else if (type == contentTypes::kBoardItem) {
-        resultList.setScrollFraction(0.0);
+        // The chosen board is the pedal's board now: its row takes the active frame at once.
+        refreshList(true);
     }
 }
 

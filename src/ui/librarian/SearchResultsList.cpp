@@ -42,6 +42,18 @@ void SearchResultsList::setContent(const juce::var& description) {
     if (isProductList)
         scrollToConnectedProduct();
     resized();
+    if (contentType == contentTypes::kBoardsList)
+        selectActiveBoard();
+}
+
+void SearchResultsList::selectActiveBoard() {
+    for (int row = 0; row < rows.size(); ++row) {
+        if (static_cast<bool>(rows.getReference(row)[keys::isActiveBoard])) {
+            const juce::ScopedValueSetter<bool> selecting(selectingActiveBoard, true);
+            listBox->selectRow(row, true);
+            return;
+        }
+    }
 }
 
 void SearchResultsList::extendContent(const juce::var& description) {
@@ -93,6 +105,23 @@ void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent&) {
         closeRowSettings(openRow);
     owner.rowClicked(row);
     repaint();
+}
+
+void SearchResultsList::selectedRowsChanged(int row) {
+    bool takesClicks = true, childrenTakeClicks = true;
+    listBox->getInterceptsMouseClicks(takesClicks, childrenTakeClicks);
+    // While the list takes no clicks, the keyboard chooses no board either.
+    if (selectingActiveBoard || !takesClicks || contentType != contentTypes::kBoardsList ||
+        getRow(row)[keys::boardId].toString().isEmpty())
+        return;
+    if (openRow >= 0)
+        closeRowSettings(openRow);
+    owner.rowClicked(row);
+}
+
+void SearchResultsList::chooseRow(int row) {
+    if (listBox != nullptr)
+        listBox->selectRow(row);
 }
 
 void SearchResultsList::resized() {

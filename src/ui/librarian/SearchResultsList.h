@@ -39,6 +39,11 @@ public:
     void paintListBoxItem(int, juce::Graphics&, int, int, bool) override {}
     juce::Component* refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) override;
     void listBoxItemClicked(int row, const juce::MouseEvent&) override;
+    // A board row chosen by a click or the keyboard tells the pane, which
+    // makes it the active board.
+    void selectedRowsChanged(int lastRowSelected) override;
+    // Selects the row as a click on it does.
+    void chooseRow(int row);
 
     void resized() override;
 
@@ -85,6 +90,9 @@ public:
 
 private:
     void storeSelectedUserSonocraftId();
+    // The list box's selection follows the active board without telling the
+    // pane, so the keyboard moves on from the board the rows show as active.
+    void selectActiveBoard();
     void scrollToConnectedProduct();
 
     ResultListOwnerIf& owner;
@@ -100,6 +108,7 @@ private:
     int connectedProductRow = -1;
     int draggedRow = -1;
     juce::String draggedBoardId;
+    bool selectingActiveBoard = false;
 };
 
 }  // namespace librarian

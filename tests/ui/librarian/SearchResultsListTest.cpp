@@ -34,13 +34,14 @@ juce::String userList(int count) {
     return makeListJson("User Sonocraft list items", items);
 }
 
-juce::String boardList() {
+juce::String boardList(int activeRow = -1) {
     juce::Array<juce::var> items;
     for (int i = 0; i < 3; ++i)
         items.add(makeRow({{"Board id", "b" + juce::String(i)},
                            {"Board name", "Board " + juce::String(i)},
                            {"Secondary text", "Board " + juce::String(i)},
-                           {"Board can be dragged", true}}));
+                           {"Board can be dragged", true},
+                           {"IsActiveBoard", i == activeRow}}));
     return makeListJson("Boards list items", items);
 }
 
@@ -212,6 +213,35 @@ TEST_F(SearchResultsListTest, OnlyBoardRowsTakeTheirOwnClicks) {
     EXPECT_TRUE(self);
     list.listBoxItemClicked(0, mouseAt(list, 0.0f, 0.0f));
     EXPECT_TRUE(owner.clicks.empty());
+}
+
+// The list's selection is the active board: the keyboard moves on from it, and
+// only a row the user chooses reaches the pane.
+TEST_F(SearchResultsListTest, ABoardRowChosenByClickOrKeyboardReachesThePane) {
+    showRows(boardList(1));
+    EXPECT_TRUE(owner.clicks.empty()) << "showing the active board chooses nothing";
+    EXPECT_EQ(list.getListBox()->getSelectedRow(), 1);
+
+    const auto press = [this](int key) { list.getListBox()->keyPressed(juce::KeyPress(key)); };
+    // The row item hears the mouse of the component under it.
+    const auto release = [this](int row, juce::Component& on) {
+        list.getItemForRow(row)->mouseUp(mouseAt(on, 30.0f, 30.0f));
+    };
+    press(juce::KeyPress::downKey);
+    release(0, list.getItemForRow(0)->getContent());
+    release(1, settingsOf(1));  // the row's menu button chooses nothing
+    EXPECT_EQ(owner.clicks, (std::vector<int>{2, 0}));
+
+    // While the list takes no clicks, neither clicks nor keys choose a board.
+    list.disableListClicks();
+    press(juce::KeyPress::downKey);
+    EXPECT_EQ(owner.clicks, (std::vector<int>{2, 0}));
+    list.enableListClicks();
+
+    // A list of other rows keeps its own clicks.
+    showRows(userList(3));
+    press(juce::KeyPress::downKey);
+    EXPECT_EQ(owner.clicks, (std::vector<int>{2, 0}));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr int kSustainerProduct = 62;    // one effect type, none of the pedal's
 struct StoredPreset {
     int effectId = 0;
     std::vector<int32_t> words;
+
+    bool operator==(const StoredPreset& other) const { return effectId == other.effectId && words == other.words; }
 };
 
 // Every preset the pedal's database holds, by id.
@@ -63,11 +65,7 @@ TEST(SimulatedPedalboardPresets, EveryPresetPassesTheChecksOfTheProductItStandsF
     // Slots keep their presets, and stocking twice changes nothing.
     EXPECT_EQ(pedal.file.queryText("SELECT fk_scId FROM scFxState WHERE fk_boardId = 1 AND slot = 0;"), "30");
     ASSERT_TRUE(pedal.stockPresets(kPedalboardProduct));
-    const auto again = presetsOf(pedal);
-    for (const auto& [id, preset] : stocked) {
-        EXPECT_EQ(again.at(id).effectId, preset.effectId) << id;
-        EXPECT_EQ(again.at(id).words, preset.words) << id;
-    }
+    EXPECT_TRUE(presetsOf(pedal) == stocked);
 }
 
 TEST(SimulatedPedalboardPresets, APresetWhoseEffectTypeTheProductLacksStaysAsItIs) {
@@ -75,11 +73,7 @@ TEST(SimulatedPedalboardPresets, APresetWhoseEffectTypeTheProductLacksStaysAsItI
     ASSERT_TRUE(pedal.isReady());
     const auto seeded = presetsOf(pedal);
     ASSERT_TRUE(pedal.stockPresets(kSustainerProduct));
-    const auto after = presetsOf(pedal);
-    for (const auto& [id, preset] : seeded) {
-        EXPECT_EQ(after.at(id).effectId, preset.effectId) << id;
-        EXPECT_EQ(after.at(id).words, preset.words) << id;
-    }
+    EXPECT_TRUE(presetsOf(pedal) == seeded);
 }
 
 }  // namespace

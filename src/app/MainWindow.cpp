@@ -7,19 +7,26 @@ namespace app {
 
 MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services services,
                        std::function<void()> onCloseRequested)
-    : juce::DocumentWindow(kTitle, juce::Colours::black, juce::DocumentWindow::allButtons),
+    // Kept off the desktop until its style, content and place are set: each
+    // change of style on the desktop replaces the native window, and on X11
+    // shows the replacement at once, content or not.
+    : juce::DocumentWindow(kTitle, juce::Colours::black, juce::DocumentWindow::allButtons, false),
       model(appModel),
       onClose(std::move(onCloseRequested)) {
     setUsingNativeTitleBar(true);
     content = std::make_unique<MainContentComponent>(std::move(services));
     setResizable(true, true);
     setResizeLimits(790, 600, 10000, 10000);
-    restoreGeometry();
+    const bool maximise = restoreGeometry();
     setContentNonOwned(content.get(), true);
+    addToDesktop();
     setVisible(true);
+    // Asked of the window manager, which maximises only a window it shows.
+    if (maximise)
+        setFullScreen(true);
 }
 
-void MainWindow::restoreGeometry() {
+bool MainWindow::restoreGeometry() {
     juce::Array<juce::Rectangle<int>> areas;
     juce::Rectangle<int> mainArea;
     for (const auto& display : juce::Desktop::getInstance().getDisplays().displays) {
@@ -30,17 +37,16 @@ void MainWindow::restoreGeometry() {
     const auto geometry =
         WindowGeometry::restore(model.getScreenGeometry(), model.getAppClosedWhileMaximized(), areas, mainArea);
     if (!geometry.applied)
-        return;
+        return false;
     content->setSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
     if (geometry.centred) {
         centreWithSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
-        return;
+        return false;
     }
     setTopLeftPosition(geometry.position);
-    if (geometry.fullScreen)
-        setFullScreen(true);
-    else
+    if (!geometry.fullScreen)
         restoredPosition = geometry.position;
+    return geometry.fullScreen;
 }
 
 void MainWindow::moved() {

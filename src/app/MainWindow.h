@@ -30,7 +30,8 @@ public:
     void broughtToFront() override;
 
 private:
-    void restoreGeometry();
+    // Answers whether the window is to be maximised once it shows.
+    bool restoreGeometry();
     void placeRestoredContent();
 
     model::AppModel& model;

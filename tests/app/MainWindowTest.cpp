@@ -1,0 +1,88 @@
+// The application's window in a real X server (run under Xvfb).
+#include "app/MainWindow.h"
+#include "MainContentFakes.h"
+#include "model/AppModelFixture.h"
+#include "ui/TopLevelWindowWatch.h"
+#include "ui/WindowManagerAtoms.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using WindowIds = std::set<uitest::TopLevelWindowWatch::WindowId>;
+
+// What the settings hold from the last close.
+struct Opening {
+    const char* name;
+    juce::Rectangle<int> saved;  // the content's place and size; empty: never closed
+    bool closedMaximised;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) {
+    *out << opening.name;
+}
+
+class MainWindowTest : public AppModelFixture,
+                       public ::testing::WithParamInterface<Opening>,
+                       protected uitest::MainContentFakes {
+protected:
+    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
+    static void TearDownTestSuite() { atoms.reset(); }
+    void SetUp() override { ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)"; }
+
+    static juce::Rectangle<int> mainUserArea() {
+        return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    }
+
+    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
+};
+
+// However it opens, the window is one native window: made once, with its
+// style, content and place, and shown once. A native window replaced after
+// it shows flickers, and what the user typed or clicked into it is lost.
+TEST_P(MainWindowTest, OpensAsOneNativeWindowThatStays) {
+    const auto& opening = GetParam();
+    auto model = start();
+    model->saveScreenGeometry(opening.saved.getX(), opening.saved.getY(), opening.saved.getWidth(),
+                              opening.saved.getHeight());
+    model->setAppClosedWhileMaximized(opening.closedMaximised);
+    const auto area = mainUserArea();  // the toolkit's own windows are made by now
+
+    uitest::TopLevelWindowWatch watch;
+    ASSERT_TRUE(watch.isAvailable());
+    {
+        app::MainWindow window(*model, contentServices(), [] {});
+        // Its first events from the server: exposure, placement, focus.
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+
+        auto* peer = window.getPeer();
+        ASSERT_NE(peer, nullptr);
+        const WindowIds shown{reinterpret_cast<uitest::TopLevelWindowWatch::WindowId>(peer->getNativeHandle())};
+        const auto seen = watch.seen();
+        EXPECT_EQ(seen.created, shown);
+        EXPECT_EQ(seen.mapped, shown);
+        EXPECT_EQ(seen.destroyed, WindowIds{});
+        EXPECT_TRUE(window.isShowing());
+
+        const auto& content = window.getMainContent();
+        EXPECT_EQ(window.isFullScreen(), opening.closedMaximised);
+        if (opening.saved.isEmpty()) {
+            EXPECT_EQ(content.getWidth(), 1023);
+            EXPECT_EQ(content.getHeight(), 768);
+            EXPECT_NEAR(window.getBounds().getCentreX(), area.getCentreX(), 1);
+            EXPECT_NEAR(window.getBounds().getCentreY(), area.getCentreY(), 1);
+        } else if (!opening.closedMaximised) {
+            EXPECT_EQ(content.getScreenBounds(), opening.saved);
+        }
+    }
+    // Closing takes the one window away.
+    EXPECT_EQ(watch.seen().destroyed, watch.seen().created);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, MainWindowTest,
+                         ::testing::Values(Opening{"FirstStart", {}, false},
+                                           Opening{"WhereItWasClosed", {120, 90, 900, 640}, false},
+                                           Opening{"Maximised", {0, 0, 1024, 768}, true}),
+                         [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
+
+}  // namespace

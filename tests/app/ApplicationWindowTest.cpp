@@ -58,6 +58,9 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
     EXPECT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3").existsAsFile());
 
     juce::Thread::sleep(kConnectionSettleMs);
+    // Still the window that showed first: a native window replaced after it
+    // shows flickers and loses what the user typed into it.
+    EXPECT_EQ(process.waitForWindow(kWindowWaitMs), window);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto events = queuedEventNames();
@@ -80,9 +83,9 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     ASSERT_TRUE(
         process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_legacy.png"), kWindowWaitMs));
 
-    // The window may have been replaced by a new one of the same name while
-    // it was set up (a close sent to the old one is lost): ask again until
-    // the application goes.
+    // A close that comes while the toolkit is reading the server for
+    // something else can wait in its queue until the next event arrives: ask
+    // again until the application goes.
     int exitStatus = -1;
     for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
         process.requestClose();
@@ -117,26 +120,18 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         ASSERT_TRUE(process.isStarted());
-        auto window = process.waitForWindow(kWindowWaitMs);
+        const auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
-        // The window may be replaced once while it is set up, at its first
-        // size: ask until the size has held for half a second.
-        for (int tries = 0, held = 0; tries < 100 && held < 10; ++tries) {
-            window = process.waitForWindow(kWindowWaitMs);
-            if (windowGeometry(window)["WIDTH"] == "900") {
-                ++held;
-            } else {
-                held = 0;
-                support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
-                support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
-            }
+        support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
+        support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+        // The window manager carries the requests out in its own time.
+        for (int tries = 0; tries < kWindowWaitMs / 50 && windowGeometry(window)["WIDTH"] != "900"; ++tries)
             juce::Thread::sleep(50);
-        }
         before = windowGeometry(window);
         ASSERT_EQ(before["WIDTH"], "900");
         EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
-        int exitStatus = -1;
+        int exitStatus = -1;  // asked until it goes, as above
         for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
             process.requestClose();
             exitStatus = process.waitForExit(kShutdownLimitMs / 4);
@@ -147,14 +142,13 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     const auto window = again.waitForWindow(kWindowWaitMs);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
-    auto after = windowGeometry(again.waitForWindow(kWindowWaitMs));
+    auto after = windowGeometry(window);
     // Under load the restored size can take a while to reach the server.
     for (int tries = 0; tries < kWindowWaitMs / 50 && after["WIDTH"] != before["WIDTH"]; ++tries) {
         juce::Thread::sleep(50);
-        after = windowGeometry(again.waitForWindow(kWindowWaitMs));
+        after = windowGeometry(window);
     }
-    EXPECT_TRUE(again.waitForPaintedWindow(again.waitForWindow(kWindowWaitMs),
-                                           artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
+    EXPECT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     EXPECT_EQ(after["WIDTH"], before["WIDTH"]);
     EXPECT_EQ(after["HEIGHT"], before["HEIGHT"]);
     // The window manager places the frame, not the content, at the asked
@@ -208,9 +202,9 @@ bool showsEditor(const juce::Image& image) {
 // The painted window of a first start with its notes closed (when shown) and
 // the Library tab chosen; empty when no window came.
 juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
-    if (!process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot, kWindowWaitMs))
-        return {};
     const auto window = process.waitForWindow(kWindowWaitMs);
+    if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
+        return {};
     click(window, 512, 583);
     click(window, 114, 735);
     return window;

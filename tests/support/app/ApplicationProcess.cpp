@@ -100,13 +100,12 @@ bool ApplicationProcess::requestClose() const {
 bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, const juce::File& png,
                                               int timeoutMs) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    auto window = windowId;
     while (!isExpired(until)) {
         // The window's own id would make import wait for an expose event while
         // it holds the server, and the application's reply to the raise waits on
         // the server: the screen cut to the window's place never blocks.
         const auto shell =
-            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", window}));
+            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", windowId}));
         juce::StringPairArray geometry;
         for (const auto& line : shell)
             geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
@@ -119,8 +118,6 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
                 runCommand({"identify", "-format", "%k %[fx:mean]", png.getFullPathName()}), false);
             if (stats[0].getIntValue() > 1 && stats[1].getDoubleValue() < 0.5)
                 return true;
-        } else {
-            window = waitForWindow(1000);  // replaced while it was set up
         }
         juce::Thread::sleep(50);
     }

@@ -14,6 +14,9 @@ extern char** environ;
 namespace support::shell {
 
 namespace {
+// More colours than an undrawn frame with its edges ever shows.
+constexpr int kFewestPaintedColours = 16;
+
 bool isExpired(juce::uint32 until) {
     return juce::Time::getMillisecondCounter() >= until;
 }
@@ -113,10 +116,11 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
             const auto crop = geometry["WIDTH"] + "x" + geometry["HEIGHT"] + "+" + geometry["X"] + "+" + geometry["Y"];
             runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
             // Painted means the application's dark pages are on it: a frame the
-            // server has not yet had drawn shows white, or black with a white corner.
+            // server has not yet had drawn shows white, or black with a few
+            // white edges; drawn text and pictures bring many colours.
             const auto stats = juce::StringArray::fromTokens(
                 runCommand({"identify", "-format", "%k %[fx:mean]", png.getFullPathName()}), false);
-            if (stats[0].getIntValue() > 1 && stats[1].getDoubleValue() < 0.5)
+            if (stats[0].getIntValue() > kFewestPaintedColours && stats[1].getDoubleValue() < 0.5)
                 return true;
         }
         juce::Thread::sleep(50);

@@ -505,10 +505,17 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
     run("UPDATE sonocraft SET data=x'0A0B0C0D', description='Warm', youtubeId='yt', cloudId='c', "
         "created='2021-03-04T05:06:07.089Z', updated='2022-01-02T03:04:05.006Z'");
     const juce::MemoryBlock stored("\x0a\x0b\x0c\x0d", 4);
-    const auto flatten = [](const SonocraftGroups& groups, SonocraftList& list) {
-        for (const auto& [name, group] : groups)
-            list.addArray(group);
+    // A grouped read as one list, groups in name order.
+    const auto flattened = [](std::function<bool(SonocraftGroups&)> readGroups) {
+        return [readGroups](SonocraftList& list) {
+            SonocraftGroups groups;
+            const bool ran = readGroups(groups);
+            for (const auto& [name, group] : groups)
+                list.addArray(group);
+            return ran;
+        };
     };
+    size_t rows = 0;
     const std::pair<const char*, std::function<bool(SonocraftList&)>> lists[] = {
         {"selected by product",
          [&](SonocraftList& list) { return db->getSelectedSonocrafts.execute(list, {}, 100, kNoSelection, {}); }},
@@ -522,36 +529,18 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
          [&](SonocraftList& list) { return db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}); }},
         {"first of effect and product",
          [&](SonocraftList& list) { return db->getFirstSonocraftForEffectAndProduct.execute(list, 5, 100, {}); }},
-        {"product grouped by artist",
-         [&](SonocraftList& list) {
-             SonocraftGroups groups;
-             const bool ran = db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {});
-             flatten(groups, list);
-             return ran;
-         }},
-        {"first groups of a product",
-         [&](SonocraftList& list) {
-             SonocraftGroups groups;
-             size_t rows = 0;
-             const bool ran = db->getFirstSonocraftsForProductGroupedByArtist.execute(groups, 100, {}, rows);
-             flatten(groups, list);
-             return ran;
-         }},
-        {"effect grouped by artist",
-         [&](SonocraftList& list) {
-             SonocraftGroups groups;
-             const bool ran = db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {});
-             flatten(groups, list);
-             return ran;
-         }},
-        {"first groups of an effect",
-         [&](SonocraftList& list) {
-             SonocraftGroups groups;
-             size_t rows = 0;
-             const bool ran = db->getFirstSonocraftsForEffectGroupedByArtist.execute(groups, 5, 100, {}, rows);
-             flatten(groups, list);
-             return ran;
-         }},
+        {"product grouped by artist", flattened([&](SonocraftGroups& groups) {
+             return db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {});
+         })},
+        {"first groups of a product", flattened([&](SonocraftGroups& groups) {
+             return db->getFirstSonocraftsForProductGroupedByArtist.execute(groups, 100, {}, rows);
+         })},
+        {"effect grouped by artist", flattened([&](SonocraftGroups& groups) {
+             return db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {});
+         })},
+        {"first groups of an effect", flattened([&](SonocraftGroups& groups) {
+             return db->getFirstSonocraftsForEffectGroupedByArtist.execute(groups, 5, 100, {}, rows);
+         })},
     };
     for (const auto& [label, read] : lists) {
         SCOPED_TRACE(label);

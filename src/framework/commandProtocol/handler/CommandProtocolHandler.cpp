@@ -177,6 +177,7 @@ bool CommandProtocolHandler::handleReceived(const SerializerPtr& bytes) {
 }
 
 bool CommandProtocolHandler::matchesOutstanding(const command::CommandHeader& header) const {
+    const Lock stateGuard(stateLock);
     return header.sessionId == lastSentHeader.sessionId && lastSentHeader.isAnsweredBy(header);
 }
 
@@ -194,6 +195,10 @@ void CommandProtocolHandler::handleMatchedResponse(Serializer& bytes, const comm
 
         case kInitialPhaseWaiting: {
             const Lock requestsGuard(initialRequestsLock);
+            // A reset from another thread may have ended the phase since the
+            // state was read; while this lock is held it cannot end it.
+            if (getState() != kInitialPhaseWaiting)
+                return;
             int32_t answeredId = 0;
             if (!initialRequests.empty()) {
                 answeredId = initialRequests.back()->commandId;
@@ -211,6 +216,8 @@ void CommandProtocolHandler::handleMatchedResponse(Serializer& bytes, const comm
                 deliver(CommandProtocolEvent::of(CommandProtocolEventType::boardsContentReady));
             }
 
+            // Sending the next request takes the queue lock as well.
+            const Lock queueGuard(sendQueueLock);
             const Lock stateGuard(stateLock);
             if (initialRequests.empty()) {
                 finishInitialPhase();
@@ -226,6 +233,10 @@ void CommandProtocolHandler::handleMatchedResponse(Serializer& bytes, const comm
 
             const Lock queueGuard(sendQueueLock);
             const Lock stateGuard(stateLock);
+            // A reset from another thread may have ended the conversation
+            // while the hook ran.
+            if (state != kWaiting)
+                return;
             deliver(CommandProtocolEvent::enableUserInterface(true));
             state = kReady;
             if (!sendQueue.empty()) {
@@ -266,11 +277,13 @@ void CommandProtocolHandler::onVersionResponse(const command::VersionResponse& r
         return;
     }
 
+    // Sending the first initial request takes the queue lock as well.
+    const Lock requestsGuard(initialRequestsLock);
+    const Lock queueGuard(sendQueueLock);
     const Lock stateGuard(stateLock);
     handleVersionAgreed(response.datamodelVersion);
     state = kInitialPhase;
 
-    const Lock requestsGuard(initialRequestsLock);
     boardsContentReported = false;
     if (initialRequests.empty()) {
         finishInitialPhase();
@@ -329,9 +342,9 @@ void CommandProtocolHandler::sendResponse(const CommandProtocolBase& response) {
 }
 
 void CommandProtocolHandler::reset() {
-    const Lock stateGuard(stateLock);
-    const Lock queueGuard(sendQueueLock);
     const Lock requestsGuard(initialRequestsLock);
+    const Lock queueGuard(sendQueueLock);
+    const Lock stateGuard(stateLock);
     state = kNoConversation;
     sendQueue.clear();
     initialRequests.clear();

@@ -28,8 +28,11 @@ namespace framework::commandProtocol {
 // handed to one hook; subclasses override the hooks they need. Everything
 // that leaves goes through the listener as an event, delivered synchronously.
 //
-// Runs on one thread (the application's message thread); the locks are
-// re-entrant and only guard against nested calls from hooks and listeners.
+// Meant for one thread (the application's message thread), but a transport
+// may deliver received bytes on a thread of its own. The locks are
+// re-entrant, so hooks and listeners may call back in. Where more than one is
+// held they are taken in one order: initialRequestsLock, then sendQueueLock,
+// then stateLock. Hooks run holding initialRequestsLock at most.
 class CommandProtocolHandler {
 public:
     using Serializer = CommandProtocolBase::Serializer;
@@ -148,8 +151,11 @@ private:
     const ConnectionStateIf& connectionState;
     CommandProtocolEventSinkIf* listener = nullptr;
 
+    // Guards initialRequests and boardsContentReported.
     mutable std::recursive_mutex initialRequestsLock;
+    // Guards sendQueue; lastSentHeader is written holding it and stateLock.
     mutable std::recursive_mutex sendQueueLock;
+    // Guards state, lastSentHeader, agreedProtocolVersion and ownProtocolVersion.
     mutable std::recursive_mutex stateLock;
 
     RequestList initialRequests;

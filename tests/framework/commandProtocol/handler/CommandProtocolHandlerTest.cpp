@@ -378,5 +378,22 @@ TEST_F(CommandProtocolHandlerTest, ResetEndsTheConversation) {
     EXPECT_EQ(handler.getState(), CommandProtocolHandler::kAwaitingVersion);
 }
 
+// A disconnect handled while an answer's hook runs (here the hook itself
+// resets) must not be undone by the rest of the answer's handling.
+TEST_F(CommandProtocolHandlerTest, ResetWhileAnAnswerIsHandledEndsTheConversation) {
+    reachNormalOperation();
+    const auto request = makeEffectReadRequest();
+    handler.sendCommand(request->serializeToBuffer());
+    handler.sendCommand(makeSonocraftDeleteRequest("x")->serializeToBuffer());
+    handler.afterHook = [this](const CommandProtocolBase&) { handler.reset(); };
+
+    EXPECT_TRUE(handler.handleReceived(received(EffectReadResponse(*request, 0))));
+
+    EXPECT_EQ(handler.getState(), CommandProtocolHandler::kNoConversation);
+    EXPECT_EQ(events.types(), Events{EventType::sendSerializedCommand});
+    queueVersionRequest();
+    EXPECT_EQ(handler.getState(), CommandProtocolHandler::kAwaitingVersion);
+}
+
 }  // namespace
 }  // namespace handlerTests

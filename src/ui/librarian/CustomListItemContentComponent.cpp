@@ -22,10 +22,6 @@ const juce::Colour kEmptySlot = ui::palette::dark;
 const juce::Colour kEmptySlotEdge = ui::palette::greyBlue;
 const juce::Colour kEmptySlotText = ui::palette::grey;
 
-juce::Image scaled(const juce::Image& image, int width, int scale) {
-    return image.isValid() ? ui::createDownscaledImage(image, width, scale) : juce::Image();
-}
-
 float aspectOf(const juce::Image& image, float fallback) {
     return image.isValid() ? static_cast<float>(image.getWidth()) / static_cast<float>(image.getHeight()) : fallback;
 }
@@ -76,7 +72,7 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
     secondaryText = row[keys::secondaryText].toString();
     isDisabled = row[keys::sonocraftEffectDisabled];
     // A reused row never shows another row's picture.
-    productImage = productImageScaled = artistImage = artistImageSquare = artistImageScaled = {};
+    productImage = productImageScaled = artistImage = artistImageScaled = {};
     mainImage = mainImageScaled = secondImage = secondImageScaled = {};
     isForConnectedProduct = row[keys::isForConnectedProduct];
     browseConfiguration = row[keys::browseConfiguration].toString();
@@ -100,7 +96,6 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
             }
         }
         mainImage = pictures.get(mainPath);
-        artistImageSquare = centredSquare(artistImage);
         if (showSecondImage)
             secondImage = pictures.get(effectPath);
         if (isMultieffect && browseConfiguration != "ByArtist") {
@@ -115,7 +110,6 @@ void CustomListItemContentComponent::setRowData(const juce::String& type, const 
         productImage = pictures.get(row[keys::productImage].toString());
     } else if (type == contentTypes::kArtistList) {
         artistImage = pictures.get(row[keys::artistImage].toString());
-        artistImageSquare = centredSquare(artistImage);
     } else if (type == contentTypes::kEffectList) {
         mainImage = pictures.get(row[keys::effectIcon].toString());
     } else if (type == contentTypes::kBoardsList) {
@@ -214,15 +208,22 @@ void CustomListItemContentComponent::resized() {
     const int b = h - 3;
     const float c = static_cast<float>(h - 3);
     const int scale = ui::getWholeDisplayScale(*this);
+    // Rows of one size share the reduced copies kept with the pictures.
+    RowPictureCache& pictures = owner.getRowPictures();
+    const auto scaled = [&](const juce::Image& image, int width) { return pictures.getReduced(image, width, scale); };
+    const auto artistCircle = [&] {
+        return pictures.getReduced(artistImage, static_cast<int>(0.8f * c) - 2, scale,
+                                   RowPictureCache::Cut::centredSquare);
+    };
     if (contentType == contentTypes::kSonocraftList) {
-        artistImageScaled = scaled(artistImageSquare, static_cast<int>(0.8f * c) - 2, scale);
+        artistImageScaled = artistCircle();
         const int width = static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(c * secondImageScale));
-        mainImageScaled = scaled(mainImage, width, scale);
+        mainImageScaled = scaled(mainImage, width);
         if (showSecondImage)
-            secondImageScaled = scaled(secondImage, width, scale);
+            secondImageScaled = scaled(secondImage, width);
     } else if (contentType == contentTypes::kUserSonocraftList) {
-        mainImageScaled = scaled(
-            mainImage, static_cast<int>(static_cast<int>(c * secondImageScale) * aspectOf(mainImage, 1.0f)), scale);
+        mainImageScaled =
+            scaled(mainImage, static_cast<int>(static_cast<int>(c * secondImageScale) * aspectOf(mainImage, 1.0f)));
         if (deleteButton != nullptr) {
             settingsButton->setBounds(w - b - 6, 0, b, b);
             renameButton->setBounds(settingsButton->getRight() + 10, 0, b, b);
@@ -230,12 +231,11 @@ void CustomListItemContentComponent::resized() {
             deleteButton->setBounds(copyButton->getRight() + 3, 0, b, b);
         }
     } else if (contentType == contentTypes::kProductList) {
-        productImageScaled = scaled(productImage, static_cast<int>(aspectOf(productImage, 1.0f) * c), scale);
+        productImageScaled = scaled(productImage, static_cast<int>(aspectOf(productImage, 1.0f) * c));
     } else if (contentType == contentTypes::kArtistList) {
-        artistImageScaled = scaled(artistImageSquare, static_cast<int>(0.8f * c) - 2, scale);
+        artistImageScaled = artistCircle();
     } else if (contentType == contentTypes::kEffectList) {
-        mainImageScaled =
-            scaled(mainImage, static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(0.8f * c)), scale);
+        mainImageScaled = scaled(mainImage, static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(0.8f * c)));
     } else if (contentType == contentTypes::kBoardsList) {
         if (settingsButton != nullptr && renameButton != nullptr) {
             settingsButton->setBounds(w - h - 3, 0, h - 3, h - 3);

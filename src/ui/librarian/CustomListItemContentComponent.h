@@ -88,7 +88,7 @@ private:
     bool showSecondImage = false;
     float imageScale = 1.0f, secondImageScale = 1.0f;
     juce::Image productImage, productImageScaled;
-    juce::Image artistImage, artistImageSquare, artistImageScaled;
+    juce::Image artistImage, artistImageScaled;
     juce::Image mainImage, mainImageScaled;
     juce::Image secondImage, secondImageScaled;
     // Board rows.

@@ -1,6 +1,7 @@
 #include "ui/librarian/RowPictureCache.h"
 
 #include "ui/librarian/ContentImages.h"
+#include "ui/lookandfeel/DownscaledImage.h"
 
 #include <chrono>
 #include <filesystem>
@@ -62,17 +63,57 @@ juce::Image RowPictureCache::get(const juce::String& path) {
     const size_t bytes = pixelBytes(picture);
     if (bytes > maxBytes)
         return picture;
-    while (bytesHeld + bytes > maxBytes)
-        drop(std::prev(entries.end()));
-    entries.push_front({path, stamp, picture, bytes});
+    makeRoom(bytes, entries.end());
+    entries.push_front({path, stamp, picture, {}, bytes});
     byPath[path] = entries.begin();
+    byPixels[picture.getPixelData()] = entries.begin();
     bytesHeld += bytes;
     return picture;
+}
+
+juce::Image RowPictureCache::getReduced(const juce::Image& picture, int width, int scale, Cut cut) {
+    if (!picture.isValid())
+        return {};
+    const auto held = byPixels.find(picture.getPixelData());
+    const auto key = std::make_tuple(cut, width, scale);
+    if (held != byPixels.end()) {
+        entries.splice(entries.begin(), entries, held->second);
+        if (const auto known = held->second->reduced.find(key); known != held->second->reduced.end())
+            return known->second;
+    }
+
+    const juce::Image source = cut == Cut::centredSquare ? centredSquare(picture) : picture;
+    // Nothing to reduce: the cut shares the picture's pixels, so nothing is kept.
+    if (ui::getDownscaleSteps(source.getWidth(), source.getHeight(), width, scale).empty())
+        return source;
+    ++reduceCount;
+    const juce::Image copy = ui::createDownscaledImage(source, width, scale);
+    if (held == byPixels.end())
+        return copy;
+    const size_t bytes = pixelBytes(copy);
+    const auto entry = held->second;
+    if (!makeRoom(bytes, entry))
+        return copy;
+    entry->reduced.emplace(key, copy);
+    entry->bytes += bytes;
+    bytesHeld += bytes;
+    return copy;
+}
+
+bool RowPictureCache::makeRoom(size_t bytes, Entries::const_iterator keep) {
+    while (bytesHeld + bytes > maxBytes) {
+        const auto last = std::prev(entries.end());
+        if (last == keep)
+            return false;
+        drop(last);
+    }
+    return true;
 }
 
 void RowPictureCache::drop(Entries::iterator entry) {
     bytesHeld -= entry->bytes;
     byPath.erase(entry->path);
+    byPixels.erase(entry->picture.getPixelData());
     entries.erase(entry);
 }
 

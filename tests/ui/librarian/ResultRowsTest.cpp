@@ -104,6 +104,35 @@ TEST_F(ResultRowsTest, RowsShareOneDecodeOfAPictureUntilItIsReplaced) {
     EXPECT_EQ(list.getRowPictures().getDecodeCount(), 2);
 }
 
+TEST_F(ResultRowsTest, RowsOfOneSizeShareOneReducedCopyOfAPicture) {
+    struct Case {
+        const char* type;
+        const char* key;
+    };
+    for (const auto& c : {Case{"Artist list items", "Artist img"}, Case{"Product list items", "Product img"},
+                          Case{"Effect list items", "Effect icon"}}) {
+        SCOPED_TRACE(c.type);
+        const auto shared = picture(juce::String("shared ") + c.type, juce::Colours::red, 160, 120);
+        // The copies one row makes while it is laid out, and those thirty rows make.
+        const auto copiesFor = [&](int count) {
+            SearchResultsList rows{owner};
+            juce::Array<juce::var> items;
+            for (int i = 0; i < count; ++i)
+                items.add(makeRow({{"Primary text", "Row " + juce::String(i)}, {c.key, shared}}));
+            rows.setBounds(0, 0, 400, 5 * SearchResultsList::kRowHeight);
+            rows.setContent(makeListJson(c.type, items));
+            for (int step = 0; step <= 25; ++step)
+                rows.setScrollFraction(step / 25.0);
+            EXPECT_NE(rows.getItemForRow(count - 1), nullptr);
+            EXPECT_EQ(rows.getRowPictures().getDecodeCount(), 1);
+            return rows.getRowPictures().getReduceCount();
+        };
+        const int one = copiesFor(1);
+        EXPECT_GE(one, 1);
+        EXPECT_EQ(copiesFor(30), one);
+    }
+}
+
 TEST_F(ResultRowsTest, MenusByKind) {
     auto user = build("User Sonocraft list items",
                       makeRow({{"Sonocraft id", "u1"}, {"Is user", true}, {"SettingsButtonIsEnabled", false}}));

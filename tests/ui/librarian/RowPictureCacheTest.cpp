@@ -131,4 +131,86 @@ TEST_F(RowPictureCacheTest, ADeletedPictureIsNoLongerShown) {
     EXPECT_EQ(cache.getBytesHeld(), 0u);
 }
 
+TEST_F(RowPictureCacheTest, ReducedCopiesAreMadeOncePerSizeAndGoWithTheirPicture) {
+    using Cut = RowPictureCache::Cut;
+    RowPictureCache cache;
+    const auto path = picture("product", juce::Colours::red, 40, 20);
+    const juce::Image source = cache.get(path);
+    ASSERT_TRUE(source.isValid());
+    const size_t sourceBytes = cache.getBytesHeld();
+
+    struct Case {
+        const char* what;
+        int width, scale;
+        Cut cut;
+        int copyWidth, copyHeight;
+    };
+    const Case cases[] = {
+        {"half width", 20, 1, Cut::whole, 20, 10},
+        {"another width", 10, 1, Cut::whole, 10, 5},
+        {"the same width at twice the scale", 10, 2, Cut::whole, 20, 10},
+        {"the centred square", 10, 1, Cut::centredSquare, 10, 10},
+    };
+    size_t copyBytes = 0;
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const juce::Image first = cache.getReduced(source, c.width, c.scale, c.cut);
+        EXPECT_EQ(cache.getReduceCount(), ++made);  // a new size makes another copy
+        EXPECT_EQ(first.getBounds(), juce::Rectangle<int>(c.copyWidth, c.copyHeight));
+        copyBytes += static_cast<size_t>(c.copyWidth * c.copyHeight * 4);
+        for (int row = 0; row < 30; ++row)
+            EXPECT_EQ(cache.getReduced(source, c.width, c.scale, c.cut), first);  // the same pixels, shared
+        EXPECT_EQ(cache.getReduceCount(), made);
+        EXPECT_EQ(cache.getBytesHeld(), sourceBytes + copyBytes);
+        EXPECT_EQ(cache.getNumHeld(), 1);
+    }
+    // No reduction needed: the picture itself, nothing added to the budget.
+    EXPECT_EQ(cache.getReduced(source, 40, 1), source);
+    EXPECT_EQ(cache.getReduceCount(), made);
+    EXPECT_EQ(cache.getBytesHeld(), sourceBytes + copyBytes);
+
+    // Replaced in place: its copies go with it, and the old picture still on
+    // a row is reduced afresh without being kept.
+    uitest::replacePicture(folder.getFile(), "product", juce::Colours::lime, 40, 20, 1ms);
+    const juce::Image replaced = cache.get(path);
+    ASSERT_TRUE(replaced.isValid());
+    EXPECT_EQ(cache.getBytesHeld(), sourceBytes);
+    const int before = cache.getReduceCount();
+    const juce::Image fresh = cache.getReduced(replaced, 20, 1);
+    EXPECT_TRUE(uitest::isNear(fresh.getPixelAt(10, 5), juce::Colours::lime));
+    EXPECT_EQ(cache.getReduceCount(), before + 1);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(uitest::isNear(cache.getReduced(source, 20, 1).getPixelAt(10, 5), juce::Colours::red));
+    EXPECT_EQ(cache.getReduceCount(), before + 3);
+    EXPECT_EQ(cache.getBytesHeld(), sourceBytes + 20u * 10u * 4u);
+    EXPECT_FALSE(cache.getReduced({}, 20, 1).isValid());
+}
+
+TEST_F(RowPictureCacheTest, ReducedCopiesCountInTheBudget) {
+    // Two 10 by 10 pictures take 800 bytes; a 5 by 5 copy 100 more.
+    RowPictureCache cache(850);
+    const auto a = picture("a", juce::Colours::red);
+    const juce::Image b = cache.get(picture("b", juce::Colours::lime));
+    ASSERT_TRUE(cache.get(a).isValid());
+    ASSERT_EQ(cache.getBytesHeld(), 800u);
+
+    // The copy of b makes b the most recently used: a goes to make room.
+    ASSERT_TRUE(cache.getReduced(b, 5, 1).isValid());
+    EXPECT_EQ(cache.getNumHeld(), 1);
+    EXPECT_EQ(cache.getBytesHeld(), 500u);
+    cache.get(a);
+    EXPECT_EQ(cache.getDecodeCount(), 3);
+    EXPECT_LE(cache.getBytesHeld(), 850u);
+
+    // A copy that cannot fit beside its own picture is shown but not kept.
+    RowPictureCache small(450);
+    const juce::Image only = small.get(picture("c", juce::Colours::blue));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(small.getReduced(only, 8, 1).getWidth(), 8);
+    EXPECT_EQ(small.getReduceCount(), 2);
+    EXPECT_EQ(small.getBytesHeld(), 400u);
+    EXPECT_EQ(small.getNumHeld(), 1);
+}
+
 }  // namespace

@@ -8,6 +8,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
+#include <utility>
+
 namespace ui::editor {
 
 // One modifier tab ("MAPPING", "SQUEEZE" or "EXPRESSION PEDAL"): a panel to
@@ -102,8 +105,9 @@ private:
         int scale = 0;
     };
 
-    // Reduced to size for the display the view is on.
-    juce::Image reduced(const juce::Image& image, int size) const;
+    // The picture of the resource as a button of size shows it, reduced once
+    // per picture and size, not on every model refresh.
+    const juce::Image& buttonPicture(const char* resource, int size);
     // The set's pictures reduced to size; reduced again only when the size or
     // the display scale changed since the last call, not on every paint.
     const juce::Array<juce::Image>& reduced(PictureSet& set, int size);
@@ -136,7 +140,8 @@ private:
     PictureSet togglePictures;
     PictureSet squeezePictures;
     PictureSet pedalPictures;
-    PictureSet outlinePicture;  // pedal groups only, loaded on the first paint
+    PictureSet outlinePicture;                                          // pedal groups only, loaded on the first paint
+    std::map<std::pair<juce::String, int>, PictureSet> buttonPictures;  // by resource and size
     int margin = 15;
     int panelLeft = 0, panelRight = 0, panelTop = 0, panelBottom = 0;
     int controlWidth = 0, controlHeight = 0;

@@ -25,8 +25,11 @@ juce::Path arc(float cx, float cy, float from, float to) {
 
 }  // namespace
 
-juce::Image ModifierView::reduced(const juce::Image& image, int size) const {
-    return createDownscaledImage(image, size, getWholeDisplayScale(*this));
+const juce::Image& ModifierView::buttonPicture(const char* resource, int size) {
+    PictureSet& set = buttonPictures[{resource, size}];
+    if (set.originals.isEmpty())
+        set.originals.add(getImageResource(resource));
+    return reduced(set, size).getReference(0);
 }
 
 const juce::Array<juce::Image>& ModifierView::reduced(PictureSet& set, int size) {
@@ -87,7 +90,7 @@ void ModifierView::buildControlPanel() {
                 const bool toggle = model.getModifierStyleFlag(model.getModifierName(groupIndex, made));
                 const int size = toggle ? 17 : 54;
                 auto button = makePictureButton(
-                    reduced(getImageResource(toggle ? "modifiertoggledown_png" : "modifierknobenabled_png"), size));
+                    buttonPicture(toggle ? "modifiertoggledown_png" : "modifierknobenabled_png", size));
                 button->setClickingTogglesState(true);
                 button->setRadioGroupId(kModifierRadioGroup);
                 button->onClick = [this, b = button.get()] { onModifierButtonClicked(*b); };
@@ -98,8 +101,7 @@ void ModifierView::buildControlPanel() {
                 modifierButtons.add(button.release());
                 ++made;
             } else if (entry.kind == 1) {
-                auto picture =
-                    makePictureButton(reduced(getImageResource("modifierknobdisabled_png"), 54), palette::greyBlue);
+                auto picture = makePictureButton(buttonPicture("modifierknobdisabled_png", 54), palette::greyBlue);
                 picture->setBounds(at.x, at.y, 54, 54);
                 addCaption(*picture, j, 14.0f, palette::greyBlue);
                 fixedControlPictures.add(picture.release());
@@ -115,8 +117,8 @@ void ModifierView::buildControlPanel() {
         const bool squeeze = name == "SQUEEZE";
         mappingTitle->setText(squeeze ? "SQUEEZE MAPPING" : "EXPRESSION PEDAL MAPPING", juce::dontSendNotification);
         rangeTitle->setText(squeeze ? "SQUEEZE RANGE" : "EXPRESSION PEDAL RANGE", juce::dontSendNotification);
-        auto button = makePictureButton(squeeze ? reduced(getImageResource("squeezemodifierswitchswitch_png"), 180)
-                                                : reduced(getImageResource("expressionpedalactivepedal_png"), 152));
+        auto button = makePictureButton(squeeze ? buttonPicture("squeezemodifierswitchswitch_png", 180)
+                                                : buttonPicture("expressionpedalactivepedal_png", 152));
         button->setBounds(squeeze ? juce::Rectangle<int>(0, 100, 180, 59) : juce::Rectangle<int>(0, 100, 152, 50));
         button->setRadioGroupId(kModifierRadioGroup);
         button->onClick = [this, b = button.get()] { onModifierButtonClicked(*b); };
@@ -137,7 +139,7 @@ void ModifierView::updateSqueezeImage() {
         return;
     const auto* picture =
         model.isSqueezeModeOn() ? "squeezemodifierswitchswitch_png" : "squeezemodifierswitchdisabled_png";
-    setButtonPicture(*button, reduced(getImageResource(picture), 180));
+    setButtonPicture(*button, buttonPicture(picture, 180));
     button->setBounds(0, 100, 180, 59);
 }
 
@@ -150,7 +152,7 @@ void ModifierView::updateExpressionPedalImage() {
         return;
     const auto* picture =
         model.getExpressionPedalSense() < 1 ? "expressionpedalinactivedesktop_png" : "expressionpedalactivepedal_png";
-    setButtonPicture(*button, reduced(getImageResource(picture), 180));
+    setButtonPicture(*button, buttonPicture(picture, 180));
     button->setBounds(0, 100, 180, 59);
 }
 

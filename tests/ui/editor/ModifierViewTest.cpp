@@ -36,12 +36,16 @@ public:
     juce::Array<juce::Image> painted;
 };
 
-// The images the view's own paint draws, in order.
-juce::Array<juce::Image> imagesPaintedBy(ModifierView& view) {
+// The images the view's own paint draws, in order; with its children (the
+// panel's buttons among them) when asked.
+juce::Array<juce::Image> imagesPaintedBy(ModifierView& view, bool withChildren = false) {
     juce::Image canvas(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
     ImageRecorder recorder(canvas);
     juce::Graphics g(recorder);
-    view.paint(g);
+    if (withChildren)
+        view.paintEntireComponent(g, false);
+    else
+        view.paint(g);
     return recorder.painted;
 }
 
@@ -341,6 +345,37 @@ TEST_F(ModifierViewTest, PicturesAreReducedOncePerSizeNotOnEveryPaint) {
             EXPECT_EQ(countOfWidth(first, modifiergeometry::pointPictureSize(width)), c.pictures) << width;
             EXPECT_TRUE(imagesPaintedBy(*view) == first) << "pictures reduced again at width " << width;
         }
+    }
+}
+
+// A model refresh sets the panel's button picture again, and a rebuild makes
+// the buttons anew: at one size they show the very pictures reduced before,
+// whichever state they picture.
+TEST_F(ModifierViewTest, ButtonPicturesAreReducedOncePerPictureNotOnEveryRefresh) {
+    struct Case {
+        const char* tab;
+        const char* type;
+    };
+    for (const auto& c : {Case{"MAPPING", "Potentiometer"}, Case{"MAPPING", "ToggleSwitch"},
+                          Case{"SQUEEZE", "SqueezeSwitch"}, Case{"EXPRESSION PEDAL", "ExpressionPedal"}}) {
+        SCOPED_TRACE(juce::String(c.tab) + " " + c.type);
+        frontPanel();
+        auto view = build(c.tab, {"a"}, c.type);
+        view->setSize(720, 600);
+        const auto refresh = [&](bool on) {
+            model.squeezeModeOn = on;
+            model.expressionPedalSense = on ? 1 : 0;
+            view->updateSqueezeImage();
+            view->updateExpressionPedalImage();
+            return imagesPaintedBy(*view, true);
+        };
+        const auto on = refresh(true);
+        const auto off = refresh(false);
+        ASSERT_FALSE(on.isEmpty());
+        EXPECT_TRUE(refresh(true) == on) << "reduced again on a refresh";
+        EXPECT_TRUE(refresh(false) == off) << "reduced again on a refresh";
+        view->buildControlPanel();
+        EXPECT_TRUE(refresh(true) == on) << "reduced again on a rebuild";
     }
 }
 

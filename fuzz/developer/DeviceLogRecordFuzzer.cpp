@@ -1,5 +1,5 @@
 // Arbitrary bytes as a device log record: any length, any content.
-#include "developer/DeviceLogText.h"
+#include "developer/records/DeviceLogText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Arbitrary bytes as a device usage record: any length, any content.
-#include "developer/UsageLogText.h"
+#include "developer/records/UsageLogText.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "developer/ZaziredAriveLogComponent.h"
 
 #include "developer/DeveloperStyle.h"
-#include "developer/DeviceLogText.h"
+#include "developer/records/DeviceLogText.h"
 
 namespace developer {
 

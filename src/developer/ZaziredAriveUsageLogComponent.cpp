@@ -1,7 +1,7 @@
 #include "developer/ZaziredAriveUsageLogComponent.h"
 
 #include "developer/DeveloperStyle.h"
-#include "developer/UsageLogText.h"
+#include "developer/records/UsageLogText.h"
 
 namespace developer {
 

@@ -1,4 +1,4 @@
-#include "developer/UsageLogText.h"
+#include "developer/records/UsageLogText.h"
 
 #include <array>
 

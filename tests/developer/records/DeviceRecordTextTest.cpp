@@ -1,5 +1,5 @@
-#include "developer/DeviceLogText.h"
-#include "developer/UsageLogText.h"
+#include "developer/records/DeviceLogText.h"
+#include "developer/records/UsageLogText.h"
 
 #include <gtest/gtest.h>
 

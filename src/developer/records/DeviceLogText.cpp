@@ -1,4 +1,4 @@
-#include "developer/DeviceLogText.h"
+#include "developer/records/DeviceLogText.h"
 
 #include <array>
 

@@ -21,10 +21,18 @@ public:
 
 private:
     void timerCallback() override { write(); }
-    void write() const { file.replaceWithText(pedal.describeReceivedFrames()); }
+    // The file is rewritten only when a frame has come since the last write.
+    void write() {
+        auto text = pedal.describeReceivedFrames();
+        if (text == written && file.existsAsFile())
+            return;
+        if (file.replaceWithText(text))
+            written = std::move(text);
+    }
 
     const simulation::SimulatedLegacyPedal& pedal;
     const juce::File file;
+    juce::String written;
 };
 
 void PedalPorts::keepSimulatorLog(const juce::File& file) {

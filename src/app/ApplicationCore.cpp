@@ -680,7 +680,7 @@ void ApplicationCore::showWhatsNewWhenDue() {
         model.setShowWhatsNewPopup(true);
     const auto& version = model.getVersion();
     if (model.getShowWhatsNewPopup() && version.major == 4 && version.minor == 6 && version.revision == 18)
-        mainContent->showWhatsNew(model.getVersion().makeReleaseNotes());
+        mainContent->showWhatsNew(version.makeReleaseNotes());
 }
 
 void ApplicationCore::onProgressUpdate(const juce::Message& message) {

@@ -61,6 +61,8 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
     // Still the window that showed first: a native window replaced after it
     // shows flickers and loses what the user typed into it.
     EXPECT_EQ(process.waitForWindow(kWindowWaitMs), window);
+    EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_connected.png"),
+                                             kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto events = queuedEventNames();

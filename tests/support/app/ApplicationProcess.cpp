@@ -20,6 +20,27 @@ constexpr int kFewestPaintedColours = 16;
 bool isExpired(juce::uint32 until) {
     return juce::Time::getMillisecondCounter() >= until;
 }
+// The window's place on the screen and its size, as "WxH+X+Y"; empty when it
+// has no size yet. Asked of the server directly: under a window manager that
+// frames windows, xdotool reports the place shifted by the frame's edges.
+juce::String screenArea(const juce::String& windowId) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return {};
+    const auto window = static_cast<Window>(windowId.getLargeIntValue());
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    juce::String area;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.width > 0 &&
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child) != 0)
+        area = juce::String(attributes.width) + "x" + juce::String(attributes.height) + "+" + juce::String(x) + "+" +
+               juce::String(y);
+    XCloseDisplay(display);
+    return area;
+}
+
 }  // namespace
 
 juce::String runCommand(const juce::StringArray& command) {
@@ -107,13 +128,7 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
         // The window's own id would make import wait for an expose event while
         // it holds the server, and the application's reply to the raise waits on
         // the server: the screen cut to the window's place never blocks.
-        const auto shell =
-            juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", windowId}));
-        juce::StringPairArray geometry;
-        for (const auto& line : shell)
-            geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
-        if (geometry["WIDTH"].getIntValue() > 0) {
-            const auto crop = geometry["WIDTH"] + "x" + geometry["HEIGHT"] + "+" + geometry["X"] + "+" + geometry["Y"];
+        if (const auto crop = screenArea(windowId); crop.isNotEmpty()) {
             runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
             // Painted means the application's dark pages are on it: a frame the
             // server has not yet had drawn shows white, or black with a few

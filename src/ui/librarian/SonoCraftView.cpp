@@ -251,7 +251,6 @@ void SonoCraftView::storeButtonClicked() {
 
 void SonoCraftView::storeToDevice() {
     host.invokeCommand(ui::commands::userPressedStoreToPedalInDetailView);
-    const juce::ScopedLock lock(statusLock);
     savingShownSince = savedShownSince = host.getMillisecondCounter();
     storeButton->setButtonText(kSavingText);
     storeButton->setTextOnly(true);
@@ -264,13 +263,11 @@ void SonoCraftView::timerCallback() {
     const juce::uint32 now = host.getMillisecondCounter();
     if (caption == kSavingText) {
         if (static_cast<juce::int32>(now - savingShownSince) > kStatusTimerMs) {
-            const juce::ScopedLock lock(statusLock);
             savingShownSince = savedShownSince = now;
             storeButton->setButtonText(kSavedText);
         }
     } else if (caption == kSavedText) {
         if (static_cast<juce::int32>(now - savedShownSince) > kStatusTimerMs) {
-            const juce::ScopedLock lock(statusLock);
             savedShownSince = now;
             storeButton->setButtonText(storeButtonText);
             storeButton->setToggleState(false, juce::dontSendNotification);

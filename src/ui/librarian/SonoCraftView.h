@@ -16,7 +16,7 @@ namespace librarian {
 // The preset page of the detail pane: title and artist, the artist's picture
 // with the effect icon, the description (editable for the user's own
 // presets), store and edit buttons, the favourite toggle and the video link.
-// Message thread only; statusLock guards the store button's status step.
+// Message thread only (its timer included), so it takes no lock.
 class SonoCraftView : public juce::Component, public juce::Timer {
 public:
     static constexpr const char* kSavingText = "Saving SonoCraft";
@@ -107,9 +107,8 @@ private:
     std::unique_ptr<ArtistImageComponent> artistImage;
     std::unique_ptr<juce::ImageComponent> effectIcon;
 
-    juce::CriticalSection statusLock;
-    juce::uint32 savingShownSince = 0;  // guarded by statusLock
-    juce::uint32 savedShownSince = 0;   // guarded by statusLock
+    juce::uint32 savingShownSince = 0;
+    juce::uint32 savedShownSince = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SonoCraftView)
 };

@@ -12,15 +12,17 @@ public:
     GetStartedGuideBaseComponent(const juce::String& text, const juce::Image& picture);
 
     void setText(const juce::String& text);
-    juce::String getText() const { return textLabel != nullptr ? textLabel->getText() : juce::String(); }
-    juce::Label* getTextLabel() const { return textLabel.get(); }
+    juce::String getText() const { return textLabel.getText(); }
+    const juce::Label* getTextLabel() const { return &textLabel; }
     // Null for the guides without a picture.
     juce::ImageComponent* getPictureComponent() const { return pictureComponent.get(); }
 
     void resized() override;
 
 private:
-    std::unique_ptr<juce::Label> textLabel;
+    void setUpTextLabel();
+
+    juce::Label textLabel;
     std::unique_ptr<juce::ImageComponent> pictureComponent;
 };
 

@@ -5,6 +5,12 @@
 
 namespace librarian {
 
+// The square is cut once per picture, not on every paint.
+void ArtistImageComponent::setSourcePicture(const juce::Image& picture) {
+    sourcePicture = picture;
+    squarePicture = centredSquare(picture);
+}
+
 void ArtistImageComponent::paint(juce::Graphics& g) {
     const int w = getWidth();
     const int h = getHeight();
@@ -19,7 +25,6 @@ void ArtistImageComponent::paint(juce::Graphics& g) {
     circle.addEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
     g.reduceClipRegion(circle);
 
-    squarePicture = centredSquare(sourcePicture);
     if (squarePicture.isValid() && !g.isClipEmpty()) {
         const float scale = static_cast<float>(h) / static_cast<float>(squarePicture.getWidth());
         g.setImageResamplingQuality(juce::Graphics::highResamplingQuality);

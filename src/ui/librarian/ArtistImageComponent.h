@@ -8,7 +8,7 @@ namespace librarian {
 // that are not the user's show a grey disc behind a missing picture.
 class ArtistImageComponent : public juce::ImageComponent {
 public:
-    void setSourcePicture(const juce::Image& picture) { sourcePicture = picture; }
+    void setSourcePicture(const juce::Image& picture);
     const juce::Image& getSourcePicture() const { return sourcePicture; }
     void setIsUserPicture(bool isUser) { isUserPicture = isUser; }
 

@@ -33,7 +33,6 @@ EditorLayoutModel::EditorLayoutModel(EditorModel& editorModel) : model(editorMod
 
 void EditorLayoutModel::rebuild() {
     description = juce::var();
-    descriptionJson = {};
     groups.clear();
 
     juce::Array<juce::var> tabs;
@@ -43,7 +42,6 @@ void EditorLayoutModel::rebuild() {
     appendProductSettingsTab(tabs);
 
     description = makeObject({{"SelectedSonoCraftName", model.getHost().getSelectedSonocraftName()}, {"Tabs", tabs}});
-    descriptionJson = toJson(description);
     layOutAll();
 }
 
@@ -259,6 +257,11 @@ const EditorLayoutModel::ControlGroup* EditorLayoutModel::findControlGroup(int s
         if (group->section == section && group->subsection == subsection)
             return group;
     return nullptr;
+}
+
+juce::String EditorLayoutModel::getDescriptionJson() const {
+    ++jsonReads;
+    return description.isVoid() ? juce::String() : toJson(description);
 }
 
 juce::String EditorLayoutModel::getControlGroupJson(int section, int subsection) const {

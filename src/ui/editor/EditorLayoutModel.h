@@ -10,7 +10,7 @@ namespace ui::editor {
 // which tabs it shows, in which order, and for every parameter tab where each
 // control sits. The page reads the description as a value and the groups in
 // their structured form, so laying out parses nothing; both are also given as
-// JSON texts. Reads the model only. Message thread only; no lock of its own.
+// JSON texts on request. Reads the model only. Message thread only; no lock of its own.
 class EditorLayoutModel {
 public:
     // Knob controls (types 0 and 3) take a square cell, the others a wide one.
@@ -58,10 +58,8 @@ public:
 
     // The description as a value; void before the first rebuild.
     juce::var getDescription() const { return description; }
-    juce::String getDescriptionJson() const {
-        ++jsonReads;
-        return descriptionJson;
-    }
+    // The description as JSON, made on request; "" before the first rebuild.
+    juce::String getDescriptionJson() const;
     // The first group of that section and subsection (-1: whole section); null.
     const ControlGroup* findControlGroup(int section, int subsection) const;
     // That group as JSON, made on request; "" when there is none.
@@ -92,7 +90,6 @@ private:
     int width = 0;
     int height = 0;
     juce::var description;
-    juce::String descriptionJson;
     mutable int jsonReads = 0;
     juce::OwnedArray<ControlGroup> groups;
 };

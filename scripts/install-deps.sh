@@ -50,10 +50,12 @@ install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 
 "$here/fetch-sqlite.sh"
 
-# The cloud test backend: skipped when node_modules already holds the pinned version.
-pinned="$(node -p "require('$backend/package-lock.json').packages['node_modules/parse-server'].version")"
-installed="$(node -p "try { require('$backend/node_modules/parse-server/package.json').version } catch (e) { '' }")"
-if [ "$pinned" != "$installed" ]; then
-  echo "Installing parse-server $pinned for the cloud tests"
+# The cloud test backend and the Node.js runtime it runs on (Debian's is older
+# than parse-server needs): skipped when node_modules already holds the pinned
+# versions of both.
+pinned="$(node -p "const p = require('$backend/package-lock.json').packages; p['node_modules/parse-server'].version + ' ' + p['node_modules/node'].version")"
+installed="$(node -p "['parse-server', 'node'].map(name => { try { return require('$backend/node_modules/' + name + '/package.json').version } catch (e) { return '' } }).join(' ')")"
+if [ "$pinned" != "$installed" ] || [ ! -x "$backend/node_modules/.bin/node" ]; then
+  echo "Installing parse-server and Node.js ($pinned) for the cloud tests"
   (cd "$backend" && npm ci --no-audit --no-fund --loglevel=error)
 fi

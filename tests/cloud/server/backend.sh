@@ -31,6 +31,16 @@ as_db_user() {
   fi
 }
 
+# The Node.js runtime installed next to parse-server (the system's may be too
+# old for it); a tree installed before it was pinned uses the system's.
+node_runtime() {
+  if [ -x "$here/node_modules/.bin/node" ]; then
+    echo "$here/node_modules/.bin/node"
+  else
+    echo node
+  fi
+}
+
 free_port() {
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
 }
@@ -83,7 +93,7 @@ EOF2
   chmod 600 "$folder/parse/config.json"
 
   # parse-server writes ./logs into its working folder.
-  (cd "$folder/parse" && exec node "$here/node_modules/parse-server/bin/parse-server" config.json \
+  (cd "$folder/parse" && exec "$(node_runtime)" "$here/node_modules/parse-server/bin/parse-server" config.json \
     >"$folder/parse/server.log" 2>&1) &
   echo $! >"$folder/parse.pid"
 

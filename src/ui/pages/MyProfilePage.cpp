@@ -107,8 +107,8 @@ void MyProfilePage::addCaption(juce::Label& label) {
 }
 
 void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
-    // Text of height 28 would be cut off in a row 25 pixels high.
-    editor.setFont(makeSansFont20());
+    // The page's own text size: a larger one fills the 25-pixel row to its edges.
+    editor.setFont(makeSansFont16());
     editor.setJustification(juce::Justification::centredLeft);
     editor.setMultiLine(false);
     editor.setReadOnly(false);

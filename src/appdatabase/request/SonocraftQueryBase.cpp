@@ -74,24 +74,11 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     sonocraft->setSegmentsFromText();
 
     if (const ContentLookupIf* cache = getContentUpdater()) {
-        if (!recent.hasArtist || recent.creatorId != sonocraft->creatorId) {
-            recent.artist = cache->getArtist(sonocraft->creatorId);
-            recent.creatorId = sonocraft->creatorId;
-            recent.hasArtist = true;
-        }
-        if (!recent.hasProduct || recent.productId != sonocraft->productId) {
-            recent.product = cache->getProduct(sonocraft->productId);
-            recent.productId = sonocraft->productId;
-            recent.hasProduct = true;
-        }
-        if (!recent.hasEffect || recent.effectId != sonocraft->effectId) {
-            recent.effect = cache->getEffect(sonocraft->effectId);
-            recent.effectId = sonocraft->effectId;
-            recent.hasEffect = true;
-        }
-        sonocraft->setArtist(recent.artist);
-        sonocraft->product = recent.product;
-        sonocraft->effect = recent.effect;
+        sonocraft->setArtist(
+            recent.artist.get(sonocraft->creatorId, [cache](const juce::String& id) { return cache->getArtist(id); }));
+        sonocraft->product =
+            recent.product.get(sonocraft->productId, [cache](int id) { return cache->getProduct(id); });
+        sonocraft->effect = recent.effect.get(sonocraft->effectId, [cache](int id) { return cache->getEffect(id); });
     }
     return sonocraft;
 }

@@ -48,6 +48,27 @@ public:
 protected:
     enum class GroupBy { product, artist, effect };
 
+    // The value looked up for the previous row's key, looked up again only
+    // when the key changes.
+    template <typename Key, typename Value>
+    class LastLookup {
+    public:
+        template <typename Lookup>
+        const Value& get(const Key& key, Lookup&& lookup) {
+            if (!known || key != lastKey) {
+                value = lookup(key);
+                lastKey = key;
+                known = true;
+            }
+            return value;
+        }
+
+    private:
+        Key lastKey{};
+        Value value{};
+        bool known = false;
+    };
+
     // The entities the previous row of a read was linked to: consecutive rows
     // mostly share their product, effect and often their artist, and each
     // cache lookup takes the cache's lock.
@@ -56,15 +77,9 @@ protected:
         juce::String creatorText;
         juce::String segmentText;
         juce::String effectNameText;
-        juce::String creatorId;
-        BE_Artist::Ptr artist;
-        bool hasArtist = false;
-        int productId = 0;
-        BE_Product::Ptr product;
-        bool hasProduct = false;
-        int effectId = 0;
-        BE_Effect::Ptr effect;
-        bool hasEffect = false;
+        LastLookup<juce::String, BE_Artist::Ptr> artist;
+        LastLookup<int, BE_Product::Ptr> product;
+        LastLookup<int, BE_Effect::Ptr> effect;
     };
     // readSonocraft, taking the row's entities from recent when they are the same.
     BE_Sonocraft::Ptr readSonocraft(RecentLinks& recent) const;

@@ -2,8 +2,8 @@
 
 #include "app/MessageTypes.h"
 #include "app/DiscoveryProbes.h"
-#include "app/events/ApplicationMessages.h"
-#include "app/events/ContentMessages.h"
+#include "events/ApplicationMessages.h"
+#include "events/ContentMessages.h"
 #include "appdatabase/storage/LegacyPresetImport.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "conversion/SonocraftValidator.h"

@@ -12,7 +12,7 @@
 #include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
-#include "app/analytics/UsageLogIf.h"
+#include "analytics/UsageLogIf.h"
 #include "catalogue/products/CatalogueInitialRequestSource.h"
 #include "device/appcommands/ApplicationSpecificCommandProtocolHandler.h"
 #include "device/connection/USBMidiConnection.h"

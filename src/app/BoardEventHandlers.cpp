@@ -2,7 +2,7 @@
 
 #include "app/ApplicationCore.h"
 #include "app/LibraryEventHandlers.h"
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "device/events/AsyncDataReceivedMessage.h"
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/SysexCommand.h"

@@ -1,7 +1,7 @@
 #include "app/BrowseEvents.h"
 
 #include "app/ApplicationCore.h"
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 
 namespace app {
 

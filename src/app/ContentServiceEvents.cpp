@@ -1,6 +1,6 @@
 #include "app/ContentServiceEvents.h"
 
-#include "app/events/ContentMessages.h"
+#include "events/ContentMessages.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/SonocraftSender.h"
 
 #include "app/ApplicationCore.h"
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/PresetFrames.h"

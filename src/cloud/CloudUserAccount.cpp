@@ -1,6 +1,6 @@
 #include "cloud/CloudUserAccount.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/cloudsdk/Keys.h"
 #include "cloud/cloudsdk/ParseUser.h"

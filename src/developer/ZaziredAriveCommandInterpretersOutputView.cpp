@@ -1,6 +1,6 @@
 #include "developer/ZaziredAriveCommandInterpretersOutputView.h"
 
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "developer/DeveloperStyle.h"
 
 namespace developer {

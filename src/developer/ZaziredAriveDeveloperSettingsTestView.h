@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 #include "developer/ZaziredAriveOptionsComponent.h"
 
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "developer/DeveloperStyle.h"
 #include "ui/pages/CalibrateExpressionPedalMaxMessage.h"
 #include "ui/pages/CalibrateExpressionPedalMinMessage.h"

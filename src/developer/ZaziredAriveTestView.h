@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "conversion/SonocraftValidator.h"
 #include "developer/ConverterServicesIf.h"
 #include "developer/DeveloperServicesIf.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/analytics/UsageLogIf.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/SessionTokenStore.h"
+#include "analytics/UsageLogIf.h"
+#include "settings/AppSettings.h"
+#include "settings/SessionTokenStore.h"
 #include "appdatabase/storage/LegacyPresetSizeIf.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "model/AppVersion.h"

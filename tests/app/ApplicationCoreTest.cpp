@@ -1,7 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
-#include "app/events/ContentMessages.h"
-#include "app/events/ApplicationMessages.h"
+#include "events/ContentMessages.h"
+#include "events/ApplicationMessages.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/DipSwitchValuesMessage.h"

@@ -1,7 +1,7 @@
 #include "app/ApplicationCore.h"
 #include "app/ApplicationProcess.h"
-#include "app/analytics/AnalyticsQueueFile.h"
-#include "app/settings/AppSettings.h"
+#include "analytics/AnalyticsQueueFile.h"
+#include "settings/AppSettings.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "pedal/ManualMessageThread.h"
 

@@ -1,7 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
 #include "app/CloudAccountHandlers.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/FakeCloudAccount.h"
 

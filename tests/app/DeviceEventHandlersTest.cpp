@@ -1,7 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
 #include "app/DeviceEventHandlers.h"
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/HardwareStatusTextMessage.h"

@@ -1,6 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
 #include "model/events/BoardRenamedMessage.h"

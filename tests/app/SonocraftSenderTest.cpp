@@ -1,6 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "device/sysex/SysexFrame.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
 #include "model/events/StoreSonocraftToTargetMessage.h"

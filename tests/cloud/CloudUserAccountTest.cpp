@@ -1,5 +1,5 @@
 #include "AccountTestSupport.h"
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cloud/ScriptedServer.h"
 #include "pedal/ManualMessageThread.h"
 

@@ -1,4 +1,4 @@
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cloud/content/ContentServiceClient.h"
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"

@@ -3,7 +3,7 @@
 //
 //     content_update_child <application data root> <database file>
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "cloud/content/ContentUpdater.h"

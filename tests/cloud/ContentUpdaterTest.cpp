@@ -1,6 +1,6 @@
 #include "contentservice/ContentUpdaterFixture.h"
 
-#include "app/analytics/UsageLogIf.h"
+#include "analytics/UsageLogIf.h"
 #include "cloud/content/ContentXml.h"
 
 #include <utility>

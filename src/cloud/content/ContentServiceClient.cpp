@@ -1,6 +1,6 @@
 #include "cloud/content/ContentServiceClient.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cloud/content/ContentXml.h"
 
 namespace cloud {

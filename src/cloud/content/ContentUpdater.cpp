@@ -1,7 +1,7 @@
 #include "cloud/content/ContentUpdater.h"
 
-#include "app/analytics/UsageLogIf.h"
-#include "app/settings/AppSettings.h"
+#include "analytics/UsageLogIf.h"
+#include "settings/AppSettings.h"
 #include "appdatabase/DBalQueries.h"
 #include "cloud/content/ContentXml.h"
 

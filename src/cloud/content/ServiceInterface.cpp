@@ -1,6 +1,6 @@
 #include "cloud/content/ServiceInterface.h"
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 
 namespace cloud {
 

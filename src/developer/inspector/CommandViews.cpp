@@ -1,6 +1,6 @@
 #include "developer/inspector/CommandViews.h"
 
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "developer/inspector/CommandComponent.h"

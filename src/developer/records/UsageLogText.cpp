@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kCounterCount = 16;
 
-// Taken exactly as the pedal's tools print them, the missing colon included.
+// The pedal's own captions: other tools compare this text, so the missing colon stays.
 constexpr std::array<const char*, 32> kCaptions{
     "E. Power Up: ",        "\nE. DSP Error: ",     "\nE. Stack Error: ",  "\nE. Footswitch: ",  "\nE. Sense In: ",
     "\nE. Sense Out: ",     "\nE. SC Selector: ",   "\nE. Looper Mode: ",  "\nE. SC Stored: ",   "\nE. Preset Stored: ",

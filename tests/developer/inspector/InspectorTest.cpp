@@ -1,4 +1,4 @@
-#include "app/events/ApplicationMessages.h"
+#include "events/ApplicationMessages.h"
 #include "developer/inspector/CommandProtocolDebugger.h"
 #include "developer/inspector/CommandViews.h"
 #include "framework/commandProtocol/CommandHeader.h"

@@ -30,7 +30,7 @@ protected:
     ContextPtr context = std::make_shared<ContextObj>();
 };
 
-TEST_F(CommandProtocolBaseTest, ContextStartsWithTheDocumentedValues) {
+TEST_F(CommandProtocolBaseTest, ContextStartsAtSessionOneWithProtocolVersionEight) {
     EXPECT_EQ(context->sessionCounter, 1u);
     EXPECT_EQ(context->senderId, 0u);
     EXPECT_EQ(context->protocolVersion, 8u);

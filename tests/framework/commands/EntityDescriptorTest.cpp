@@ -22,7 +22,7 @@ Bytes binaryForm(const EntityDescriptor& descriptor) {
     return writtenBytes(s);
 }
 
-TEST(EntityDescriptorTest, EffectNodeWithIdAttributeIsTheDocumentedTwentyTwoBytes) {
+TEST(EntityDescriptorTest, EffectNodeWithIdAttributeIsTwentyTwoBytes) {
     EntityDescriptor descriptor("effect");
     descriptor.addIntAttribute("id", 48012);
 

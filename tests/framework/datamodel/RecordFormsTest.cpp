@@ -8,7 +8,7 @@
 namespace framework::datamodel::testing {
 namespace {
 
-// One worked example: a value, the version it is written at, and its exact bytes.
+// One case: a value, the version it is written at, and its exact bytes.
 struct WireExample {
     std::string name;
     uint32_t version;
@@ -80,7 +80,7 @@ SettingsGroup exampleSettingsGroup() {
     return group;
 }
 
-std::vector<WireExample> workedExamples() {
+std::vector<WireExample> wireExamples() {
     const Effect effect(3, "a", "b", "c", "d", "e");
     views::AssignedSonocraft assigned(2, 3, "ab");
     assigned.groupNumber = 1;
@@ -111,8 +111,8 @@ std::vector<WireExample> workedExamples() {
     };
 }
 
-TEST(RecordFormsTest, WorkedExamplesMatchByteForByteAndReadBack) {
-    for (const WireExample& e : workedExamples()) {
+TEST(RecordFormsTest, EachFormMatchesItsBytesAndReadsBack) {
+    for (const WireExample& e : wireExamples()) {
         SCOPED_TRACE(e.name);
         EXPECT_EQ(e.write(e.version), e.bytes);
         ReadResult result;

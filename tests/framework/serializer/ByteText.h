@@ -8,7 +8,7 @@
 
 namespace framework::serializer::test {
 
-// "0C 04 01" -> {0x0C, 0x04, 0x01}: worked examples stay readable next to their source.
+// "0C 04 01" -> {0x0C, 0x04, 0x01}: expected bytes read as the wire shows them.
 inline std::vector<uint8_t> fromHex(const std::string& text) {
     std::vector<uint8_t> bytes;
     std::istringstream in(text);

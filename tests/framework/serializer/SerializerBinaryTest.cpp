@@ -65,7 +65,7 @@ const SignedExample kSignedExamples[] = {
     {std::numeric_limits<int32_t>::min(), "07 00 00 00 04"},
 };
 
-TEST(SerializerBinaryCompact, UnsignedWorkedExamplesWriteAndReadBack) {
+TEST(SerializerBinaryCompact, UnsignedValuesWriteTheirCompactBytesAndReadBack) {
     for (const auto& example : kUnsignedExamples) {
         SCOPED_TRACE(example.value);
         SerializerBinary writer(16);
@@ -81,7 +81,7 @@ TEST(SerializerBinaryCompact, UnsignedWorkedExamplesWriteAndReadBack) {
     }
 }
 
-TEST(SerializerBinaryCompact, SignedWorkedExamplesWriteAndReadBack) {
+TEST(SerializerBinaryCompact, SignedValuesWriteTheirCompactBytesAndReadBack) {
     for (const auto& example : kSignedExamples) {
         SCOPED_TRACE(example.value);
         SerializerBinary writer(16);
@@ -151,7 +151,7 @@ TEST(SerializerBinaryCompact, ReaderAcceptsLongerFormsThanTheWriterChooses) {
     }
 }
 
-TEST(SerializerBinaryCompact, StringVectorAndOptionalWorkedExamples) {
+TEST(SerializerBinaryCompact, StringVectorAndOptionalWriteTheirBytesAndReadBack) {
     const struct {
         const char* name;
         std::function<void(SerializerBinary&)> write;

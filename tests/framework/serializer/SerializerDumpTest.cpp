@@ -58,7 +58,7 @@ std::string dump(const std::function<void(SerializerDump&)>& body, SerializerDum
 
 auto dumpPair = [](SerializerDump& d, const Pair& pair) { dumptest::dumpFields(d, pair); };
 
-TEST(SerializerDump, WorkedExamples) {
+TEST(SerializerDump, EachFieldKindDumpsAsItsText) {
     const struct {
         const char* name;
         std::function<void(SerializerDump&)> body;

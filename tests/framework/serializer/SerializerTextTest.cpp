@@ -22,7 +22,7 @@ std::string writtenWithTerminator(const SerializerText& s) {
     return toHex(s.getBuffer(), s.getHighWater() + 1);
 }
 
-TEST(SerializerText, WorkedExampleWritesTokensAndReadsThemBack) {
+TEST(SerializerText, WritesTerminatedTokensAndReadsThemBack) {
     SerializerText s(16);
     s.writeUInt32(7).writeString("ab");
     EXPECT_EQ(writtenWithTerminator(s), "37 23 61 62 23 00");

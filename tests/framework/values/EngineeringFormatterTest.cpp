@@ -30,7 +30,7 @@ protected:
 };
 
 // The number part, one blank, then the prefix part when there is one.
-TEST_F(EngineeringFormatterTest, ReproducesTheWorkedExamples) {
+TEST_F(EngineeringFormatterTest, FormatsNumberAndPrefixForEachMagnitude) {
     // clang-format off
     const FormatCase cases[] = {
         {1234.5,     0x903, "1.23 k"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "cloud/content/ContentUpdater.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/analytics/UsageLogIf.h"
+#include "analytics/UsageLogIf.h"
 
 #include <mutex>
 #include <vector>

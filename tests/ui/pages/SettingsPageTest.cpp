@@ -34,7 +34,7 @@ protected:
     uitest::FakeSettingsPageModel model;
 };
 
-TEST_F(SettingsPageTest, FilterSectionFollowsTheWorkedExample) {
+TEST_F(SettingsPageTest, FilterSectionPlacesInstrumentRowThenBrowseModes) {
     auto wrapper = makeWrapper(800, 1000);
     auto& page = wrapper->getPage();
     const int w = page.getWidth();

@@ -1,0 +1,21 @@
+// Feeds untrusted bytes to the reader of the analytics queue file and sends
+// what it restores through the batch-line builder.
+#include "analytics/AnalyticsHitBuilder.h"
+#include "analytics/AnalyticsQueueFile.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 1 << 16)
+        return 0;
+    std::deque<app::AnalyticsEvent> events;
+    if (!app::AnalyticsQueueFile::parse(juce::MemoryBlock(data, size), events))
+        return 0;
+    if (events.size() > static_cast<size_t>(app::AnalyticsQueueFile::kMaxEvents))
+        std::abort();
+    const app::AnalyticsHitBuilder builder("T", "V");
+    for (const auto& event : events)
+        if (builder.buildLine(event).containsAnyOf("\n\r "))
+            std::abort();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "analytics/UsageAnalyticsDestination.h"
+
+#include "analytics/HttpAnalyticsSender.h"
+
+namespace app {
+
+namespace {
+
+std::unique_ptr<AnalyticsSenderIf> orHttpSender(std::unique_ptr<AnalyticsSenderIf> sender) {
+    if (sender != nullptr)
+        return sender;
+    return std::make_unique<HttpAnalyticsSender>();
+}
+
+}  // namespace
+
+UsageAnalyticsDestination::UsageAnalyticsDestination(const AppSettings& settings_, const juce::String& versionText,
+                                                     const juce::File& dataFolder,
+                                                     std::unique_ptr<AnalyticsSenderIf> sender_)
+    : juce::Thread(kThreadName),
+      settings(settings_),
+      sender(orHttpSender(std::move(sender_))),
+      dispatcher(settings_, versionText, dataFolder.getChildFile(AnalyticsQueueFile::kFileName), *sender) {}
+
+UsageAnalyticsDestination::~UsageAnalyticsDestination() {
+    signalThreadShouldExit();
+    dispatcher.stop();
+    notify();
+    stopThread(kStopTimeoutMs);
+    dispatcher.saveUnsent();
+}
+
+void UsageAnalyticsDestination::start() {
+    startThread();
+}
+
+void UsageAnalyticsDestination::logEvent(const juce::String& name, const juce::StringPairArray& parameters) {
+    AnalyticsEvent event;
+    event.name = name;
+    event.timestamp = juce::Time::getMillisecondCounter();
+    event.parameters = parameters;
+    event.userID = settings.getString(AppSettings::kClientId);
+    event.userProperties.set("group", "beta");
+    dispatcher.logEvent(event);
+}
+
+void UsageAnalyticsDestination::run() {
+    while (!threadShouldExit()) {
+        const int waitMs = dispatcher.runCycle();
+        if (!threadShouldExit())
+            wait(waitMs);
+    }
+}
+
+}  // namespace app

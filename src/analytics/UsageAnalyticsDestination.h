@@ -1,0 +1,43 @@
+#pragma once
+
+#include "analytics/AnalyticsDispatcher.h"
+#include "analytics/UsageLogIf.h"
+
+#include <memory>
+
+namespace app {
+
+// The application's usage analytics: events are queued on any thread and sent
+// in batches from the thread kThreadName. At destruction the thread is
+// stopped (a running post is cancelled) and the unsent events are kept in the
+// queue file of the data folder for the next run.
+class UsageAnalyticsDestination : public UsageLogIf, private juce::Thread {
+public:
+    static constexpr const char* kThreadName = "UsageAnalyticsThread";
+    static constexpr int kStopTimeoutMs = 2000;
+
+    // The sender is the HTTP one unless given.
+    UsageAnalyticsDestination(const AppSettings& settings, const juce::String& versionText,
+                              const juce::File& dataFolder, std::unique_ptr<AnalyticsSenderIf> sender = {});
+    ~UsageAnalyticsDestination() override;
+
+    // Starts sending: the unsent events of the last run go first.
+    void start();
+
+    void logEvent(const AnalyticsEvent& event) { dispatcher.logEvent(event); }
+    // The event of that name with the parameters, stamped now, for the
+    // analytics user id "clientId" with the user properties {"group": "beta"}.
+    void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override;
+
+    // Events logged and not yet delivered.
+    size_t getQueuedCount() const { return dispatcher.getQueuedCount(); }
+
+private:
+    void run() override;
+
+    const AppSettings& settings;
+    std::unique_ptr<AnalyticsSenderIf> sender;
+    AnalyticsDispatcher dispatcher;
+};
+
+}  // namespace app

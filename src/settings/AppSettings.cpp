@@ -1,0 +1,144 @@
+#include "settings/AppSettings.h"
+
+#include "settings/BetaKeyList.h"
+#include "appdatabase/ContentDatabaseKey.h"
+
+namespace app {
+
+namespace {
+
+// Left to the installation: the tests and a site point these at their own servers.
+constexpr const char* kDefaultWebServer = "content.sonocraft.invalid";
+constexpr const char* kDefaultWebService = "SonoCraftService.svc";
+constexpr const char* kDefaultLatestVersionUrl = "https://www.sonocraft.invalid/download";
+constexpr const char* kDefaultAnalyticsEndpoint = "https://analytics.sonocraft.invalid/batch";
+constexpr const char* kDefaultAnalyticsTrackingId = "SC-DESKTOP-1";
+
+juce::String makeDefaultSettingsPageText() {
+    auto* object = new juce::DynamicObject();
+    object->setProperty(AppSettings::kInstrumentFilter, "All");
+    object->setProperty(AppSettings::kBrowseFilter, "ByProduct");
+    return juce::JSON::toString(juce::var(object), false, 15);
+}
+
+}  // namespace
+
+juce::String AppSettings::getSettingsFileName() {
+    return juce::String(kApplicationName) + "." + kFilenameSuffix;
+}
+
+AppSettings::AppSettings(const juce::File& dataFolder, device::MessageThreadIf& messageThread)
+    : settingsFile(dataFolder.getChildFile(getSettingsFileName())),
+      saveTimer(messageThread.createTimer([this] { onSaveTimer(); })) {
+    fillDefaults();
+
+    juce::PropertiesFile::Options options;
+    options.applicationName = kApplicationName;
+    options.filenameSuffix = kFilenameSuffix;
+    options.folderName = kApplicationName;
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.doNotSave = false;
+    // Saving is timed by our own timer, which tests can drive.
+    options.millisecondsBeforeSaving = -1;
+    options.storageFormat = juce::PropertiesFile::storeAsCompressedBinary;
+
+    file = std::make_unique<juce::PropertiesFile>(settingsFile, options);
+    {
+        const juce::ScopedLock lock(file->getLock());
+        file->setFallbackPropertySet(&defaults);
+    }
+
+    // An older version kept the account password here in clear text.
+    if (file->getAllProperties()[kAccountPassword].isNotEmpty()) {
+        setString(kAccountPassword, {});
+        saveIfNeeded();
+    }
+}
+
+AppSettings::~AppSettings() {
+    saveTimer->stopTimer();
+    file->saveIfNeeded();
+}
+
+void AppSettings::fillDefaults() {
+    defaults.setValue(kWebServer, kDefaultWebServer);
+    defaults.setValue(kWebService, kDefaultWebService);
+    defaults.setValue(kHttpTimeout, 5);
+    defaults.setValue(kCacheScImages, "");
+    defaults.setValue(kMajor, 4);
+    defaults.setValue(kMinor, 1);
+    defaults.setValue(kRevision, 10);
+    defaults.setValue(kBuild, "");
+    defaults.setValue(kUpdateRate, 360);
+    defaults.setValue(kLatestVersionUrl, kDefaultLatestVersionUrl);
+    defaults.setValue(kScreenSizeWidth, "");
+    defaults.setValue(kScreenSizeHeight, "");
+    defaults.setValue(kScreenPositionX, "");
+    defaults.setValue(kScreenPositionY, "");
+    defaults.setValue(kClosedWhileMaximized, "");
+    defaults.setValue(kShouldSaveAccountCredentials, "");
+    defaults.setValue(kAccountIdentifier, "");
+    defaults.setValue(kAccountPassword, "");
+    defaults.setValue(kDisableSlotPopup, true);
+    defaults.setValue(kDeveloperXmlPath,
+                      juce::File::getSpecialLocation(juce::File::userDesktopDirectory).getFullPathName());
+    defaults.setValue(kActivatedBetaKeys, "");
+    defaults.setValue(kShowWhatsNew, true);
+    defaults.setValue(kSettingsPageSettings, makeDefaultSettingsPageText());
+    defaults.setValue(kContentDatabaseKey, appdatabase::ContentDatabaseKey::deriveDefault());
+    defaults.setValue(kAnalyticsEnabled, false);
+    defaults.setValue(kAnalyticsEndpoint, kDefaultAnalyticsEndpoint);
+    defaults.setValue(kAnalyticsTrackingId, kDefaultAnalyticsTrackingId);
+}
+
+juce::String AppSettings::getString(const juce::String& key) const {
+    return file->getValue(key);
+}
+
+int AppSettings::getInt(const juce::String& key) const {
+    return getString(key).getIntValue();
+}
+
+bool AppSettings::getBool(const juce::String& key) const {
+    return getInt(key) != 0;
+}
+
+void AppSettings::setString(const juce::String& key, const juce::String& value) {
+    {
+        const juce::ScopedLock lock(file->getLock());
+        const auto& stored = file->getAllProperties();
+        if (stored.containsKey(key) && stored[key] == value)
+            return;
+        file->setValue(key, value);
+    }
+    saveTimer->startTimer(kSaveDelayMs);
+}
+
+bool AppSettings::saveIfNeeded() {
+    saveTimer->stopTimer();
+    return file->saveIfNeeded();
+}
+
+bool AppSettings::hasUnsavedChanges() const {
+    return file->needsToBeSaved();
+}
+
+void AppSettings::onSaveTimer() {
+    saveIfNeeded();
+}
+
+juce::StringArray AppSettings::getActivatedBetaKeys() const {
+    return BetaKeyList::split(getString(kActivatedBetaKeys));
+}
+
+void AppSettings::addActivatedBetaKey(const juce::String& key) {
+    setString(kActivatedBetaKeys, BetaKeyList::append(getString(kActivatedBetaKeys), key));
+}
+
+void AppSettings::removeActivatedBetaKey(const juce::String& key) {
+    setString(kActivatedBetaKeys, BetaKeyList::remove(getString(kActivatedBetaKeys), key));
+}
+
+}  // namespace app

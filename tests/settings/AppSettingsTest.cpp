@@ -1,0 +1,147 @@
+#include "settings/AppSettings.h"
+
+#include "appdatabase/ContentDatabaseKey.h"
+#include "pedal/ManualMessageThread.h"
+#include "storage/SettingsFileText.h"
+#include "storage/TemporaryProfile.h"
+
+#include <gtest/gtest.h>
+
+using app::AppSettings;
+
+namespace {
+
+class AppSettingsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<AppSettings> open() { return std::make_unique<AppSettings>(profile.getDataFolder(), clock); }
+
+    storage::TemporaryProfile profile;
+    support::pedal::ManualMessageThread clock;
+};
+
+}  // namespace
+
+TEST_F(AppSettingsTest, EmptyFolderReadsDefaults) {
+    const auto settings = open();
+    EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
+    EXPECT_EQ(settings->getInt(AppSettings::kHttpTimeout), 5);
+    EXPECT_TRUE(settings->getBool(AppSettings::kDisableSlotPopup));
+    EXPECT_TRUE(settings->getBool(AppSettings::kShowWhatsNew));
+    EXPECT_FALSE(settings->getBool(AppSettings::kClosedWhileMaximized));
+    EXPECT_EQ(settings->getString(AppSettings::kClientId), "");
+    EXPECT_EQ(settings->getInt(AppSettings::kMajor), 4);
+    EXPECT_EQ(settings->getInt(AppSettings::kMinor), 1);
+    EXPECT_EQ(settings->getInt(AppSettings::kRevision), 10);
+    EXPECT_EQ(settings->getInt(AppSettings::kBuild), 0);
+    EXPECT_EQ(settings->getString(AppSettings::kWebService), "SonoCraftService.svc");
+    EXPECT_EQ(settings->getString(AppSettings::kContentDatabaseKey), appdatabase::ContentDatabaseKey::deriveDefault());
+    EXPECT_FALSE(settings->getBool(AppSettings::kAnalyticsEnabled));
+    EXPECT_EQ(settings->getString(AppSettings::kDeveloperXmlPath),
+              juce::File::getSpecialLocation(juce::File::userDesktopDirectory).getFullPathName());
+
+    const juce::var filters = juce::JSON::parse(settings->getString(AppSettings::kSettingsPageSettings));
+    EXPECT_EQ(filters.getProperty(AppSettings::kInstrumentFilter, {}).toString(), "All");
+    EXPECT_EQ(filters.getProperty(AppSettings::kBrowseFilter, {}).toString(), "ByProduct");
+    EXPECT_FALSE(settings->getFile().exists());
+}
+
+TEST_F(AppSettingsTest, ValuesConvertAsTexts) {
+    const auto settings = open();
+    const struct {
+        const char* text;
+        bool asBool;
+        int asInt;
+    } cases[] = {{"1", true, 1}, {"0", false, 0}, {"", false, 0}, {"12", true, 12}, {"-3", true, -3}, {"x", false, 0}};
+    for (const auto& c : cases) {
+        settings->setString("someValue", c.text);
+        EXPECT_EQ(settings->getBool("someValue"), c.asBool) << c.text;
+        EXPECT_EQ(settings->getInt("someValue"), c.asInt) << c.text;
+    }
+    EXPECT_EQ(settings->getString("noSuchKey"), "");
+    EXPECT_EQ(settings->getInt("noSuchKey"), 0);
+}
+
+TEST_F(AppSettingsTest, StoredEmptyTextHidesDefaultAcrossRuns) {
+    open()->setString(AppSettings::kUpdateRate, "");
+    const auto settings = open();
+    EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 0);
+    EXPECT_EQ(settings->getString(AppSettings::kUpdateRate), "");
+}
+
+TEST_F(AppSettingsTest, KeysMatchExactly) {
+    const auto settings = open();
+    settings->setString("UpdateRate", "7");
+    EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
+    EXPECT_EQ(settings->getInt("UpdateRate"), 7);
+}
+
+TEST_F(AppSettingsTest, ChangesAreSavedAfterTheDelay) {
+    const auto settings = open();
+    settings->setString(AppSettings::kClientId, "abc");
+    EXPECT_TRUE(settings->hasUnsavedChanges());
+    clock.advance(AppSettings::kSaveDelayMs - 1);
+    EXPECT_FALSE(settings->getFile().exists());
+
+    // A later change restarts the countdown.
+    settings->setString(AppSettings::kClientId, "abcd");
+    clock.advance(AppSettings::kSaveDelayMs - 1);
+    EXPECT_FALSE(settings->getFile().exists());
+    clock.advance(1);
+    EXPECT_TRUE(settings->getFile().existsAsFile());
+    EXPECT_FALSE(settings->hasUnsavedChanges());
+
+    // Setting the same text again changes nothing.
+    settings->setString(AppSettings::kClientId, "abcd");
+    EXPECT_FALSE(settings->hasUnsavedChanges());
+}
+
+TEST_F(AppSettingsTest, FileIsCompressedBinaryNamedAfterTheApplication) {
+    {
+        const auto settings = open();
+        settings->setString(AppSettings::kClientId, "client-1");
+        EXPECT_TRUE(settings->saveIfNeeded());
+        EXPECT_EQ(settings->getFile(), profile.getDataFolder().getChildFile("SonoCraft.Properties"));
+    }
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(profile.getDataFolder().getChildFile("SonoCraft.Properties").loadFileAsData(bytes));
+    const std::string raw(static_cast<const char*>(bytes.getData()), bytes.getSize());
+    EXPECT_EQ(raw.find("client-1"), std::string::npos);
+    EXPECT_NE(
+        storage::readSettingsFileBytes(profile.getDataFolder().getChildFile("SonoCraft.Properties")).find("client-1"),
+        std::string::npos);
+    EXPECT_EQ(open()->getString(AppSettings::kClientId), "client-1");
+}
+
+TEST_F(AppSettingsTest, PendingChangesAreWrittenWhenClosed) {
+    open()->setString(AppSettings::kClientId, "closing");
+    EXPECT_EQ(open()->getString(AppSettings::kClientId), "closing");
+}
+
+TEST_F(AppSettingsTest, PasswordLeftByOlderVersionIsErased) {
+    {
+        const auto older = open();
+        older->setString(AppSettings::kClientId, "c");
+        older->setString(AppSettings::kAccountPassword, "secret");
+        ASSERT_TRUE(older->saveIfNeeded());
+        ASSERT_NE(storage::readSettingsFileBytes(older->getFile()).find("secret"), std::string::npos);
+    }
+    const auto settings = open();
+    EXPECT_EQ(settings->getString(AppSettings::kAccountPassword), "");
+    const std::string content = storage::readSettingsFileBytes(settings->getFile());
+    EXPECT_NE(content.find(AppSettings::kClientId), std::string::npos);
+    EXPECT_EQ(content.find("secret"), std::string::npos);
+}
+
+TEST_F(AppSettingsTest, ActivatedBetaKeys) {
+    const auto settings = open();
+    settings->setString(AppSettings::kActivatedBetaKeys, "A~|~~|~B");
+    EXPECT_EQ(settings->getActivatedBetaKeys(), juce::StringArray({"A", "", "B"}));
+
+    settings->setString(AppSettings::kActivatedBetaKeys, "A~|~");
+    settings->addActivatedBetaKey("C");
+    EXPECT_EQ(settings->getString(AppSettings::kActivatedBetaKeys), "A~|~C~|~");
+
+    settings->setString(AppSettings::kActivatedBetaKeys, "XAB~|~AB~|~");
+    settings->removeActivatedBetaKey("AB");
+    EXPECT_EQ(settings->getActivatedBetaKeys(), juce::StringArray({"XAB"}));
+}

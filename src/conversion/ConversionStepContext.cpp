@@ -1,8 +1,6 @@
 #include "conversion/ConversionStepContext.h"
 
-#include "catalogue/effects/EffectTypeTable.h"
-#include "catalogue/effects/ParameterChecks.h"
-
+#include <cstring>
 #include <utility>
 
 namespace conversion {
@@ -74,15 +72,11 @@ int findReplacedSectionIndex(const catalogue::effects::EffectTypeDefinition* ori
     return index;
 }
 
-bool sectionHasLayout(const catalogue::effects::EffectTypeDefinition* effectType, int n,
-                      const layouts::Layout& layout) {
+const catalogue::effects::EffectSectionDefinition* sectionAt(const catalogue::effects::EffectTypeDefinition* effectType,
+                                                             int n) {
     if (effectType == nullptr || n < 0 || static_cast<size_t>(n) >= effectType->sections.size())
-        return false;
-    const auto* reference = catalogue::effects::findEffectType(layout.effectTypeName);
-    const auto* wanted = reference != nullptr ? reference->findSection(layout.sectionName) : nullptr;
-    const auto& section = effectType->sections[static_cast<size_t>(n)];
-    return wanted != nullptr && catalogue::effects::haveSameParameterNames(section.parameters, section.parameterCount,
-                                                                           wanted->parameters, wanted->parameterCount);
+        return nullptr;
+    return &effectType->sections[static_cast<size_t>(n)];
 }
 
 const catalogue::effects::EffectParameterDefinition* parameterAt(

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/effects/EffectTypeDefinition.h"
-#include "conversion/ConversionLayouts.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterDefinition.h"
+#include "conversion/SectionCarry.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,12 +18,17 @@ using ValueLists = std::vector<ValueList>;
 
 // What one conversion step works on: the parsed preset, the step with its
 // arguments, and the origin (O) and destination (D) effect types of the
-// converter the step came from (null when the catalogue lacks them).
+// converter the step came from (null when the catalogue lacks them). The
+// steps that add, remove or rewrite sections keep `layouts` (when given) in
+// step with the sections; a value a step has to bring within a new limit is
+// added to `adjustments` (when given).
 struct StepContext {
     ParsedSonocraftData& data;
     const PresetConversionStep& step;
     const catalogue::effects::EffectTypeDefinition* origin;
     const catalogue::effects::EffectTypeDefinition* destination;
+    SectionLayouts* layouts = nullptr;
+    ValueAdjustments* adjustments = nullptr;
 };
 
 // The value-list rules every step follows: reads outside a list give 0 (or an
@@ -48,8 +53,9 @@ int findReplacedSectionIndex(const catalogue::effects::EffectTypeDefinition* ori
                              const catalogue::effects::EffectTypeDefinition* destination,
                              const std::string& originSectionName, const std::string& destinationSectionName);
 
-// Section n of the effect type has the layout's parameter names (at least one).
-bool sectionHasLayout(const catalogue::effects::EffectTypeDefinition* effectType, int n, const layouts::Layout& layout);
+// Section n of the effect type; null outside it.
+const catalogue::effects::EffectSectionDefinition* sectionAt(const catalogue::effects::EffectTypeDefinition* effectType,
+                                                             int n);
 
 // The parameter definition at (section, parameter) of the effect type; null outside it.
 const catalogue::effects::EffectParameterDefinition* parameterAt(

@@ -1,7 +1,7 @@
 // The steps that carry values from one section layout into another and fit
 // single parameters (and the curve points aimed at them) into a new range.
 #include "catalogue/effects/ModelRegistry.h"
-#include "conversion/ConversionLayouts.h"
+#include "catalogue/effects/ParameterChecks.h"
 #include "conversion/ConversionStepContext.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
@@ -15,70 +15,50 @@ namespace {
 namespace dm = framework::datamodel;
 using namespace valuelists;
 
-constexpr int kUnassign = -2;  // in a re-pointing table: the slot controls nothing afterwards
-
-using layouts::Layout;
-
-// The new section values from the old ones (o[n] is 0 beyond the old list).
-using Rewrite = ValueList (*)(const ValueList& o);
-
-ValueList rewriteRouter(const ValueList& o) {
-    const auto at = [&o](int n) { return valueAt(o, n); };
-    return {at(0), at(1), at(3), at(4), at(5), at(7), 0, -100, 0, -100, -100, -100, 0, at(2)};
+// The reviewed rewrite between the two sections: the table's, or position
+// by position when the table is null and both list the same parameters.
+std::optional<SectionCarry> carryBetween(const catalogue::effects::EffectSectionDefinition* from,
+                                         const catalogue::effects::EffectSectionDefinition* to,
+                                         const SectionCarryTable* table) {
+    if (from == nullptr || to == nullptr)
+        return std::nullopt;
+    if (table != nullptr)
+        return SectionCarry::byTable(*table, *from, *to);
+    if (!catalogue::effects::haveSameParameterNames(from->parameters, from->parameterCount, to->parameters,
+                                                    to->parameterCount))
+        return std::nullopt;
+    return SectionCarry::between(*from, *to);
 }
 
-ValueList rewriteDelay(const ValueList& o) {
-    const auto at = [&o](int n) { return valueAt(o, n); };
-    const int32_t subtype = at(0) == 6 ? 2 : at(0) == 8 ? 3 : 0;
-    return {subtype, at(1), at(2),  at(3),  at(4),  at(5), at(6),  at(7),  at(8),  0,      0, 0, 536, 0,
-            1,       at(9), at(10), at(12), at(13), 0,     at(15), at(16), at(17), at(18), 1, 3, 8};
-}
-
-ValueList rewriteChorus(const ValueList& o) {
-    ValueList values;
-    for (int n = 0; n <= 18; ++n)
-        values.push_back(valueAt(o, n));
-    return values;
-}
-
-ValueList rewriteReverb(const ValueList& o) {
-    ValueList values;
-    for (int n = 0; n <= 6; ++n)
-        values.push_back(valueAt(o, n));
-    for (int n = 8; n <= 19; ++n)
-        values.push_back(valueAt(o, n));
-    values.push_back(0);
-    return values;
-}
-
-void rewriteSection(StepContext& c, const std::string& name, const Layout& from, const Layout& to, Rewrite rewrite) {
-    const int io = findSectionIndex(c.origin, name);
+// Rewrites O's section of that name into D's, when the rewrite knows both lists.
+void rewriteSection(StepContext& c, const std::string& name, const SectionCarryTable* table) {
     const int id = findSectionIndex(c.destination, name);
-    if (io < 0 || id < 0 || !sectionHasLayout(c.origin, io, from) || !sectionHasLayout(c.destination, id, to))
+    const auto carry =
+        carryBetween(sectionAt(c.origin, findSectionIndex(c.origin, name)), sectionAt(c.destination, id), table);
+    if (!carry)
         return;
     const int i = findReplacedSectionIndex(c.origin, c.destination, name, name);
-    storeList(c.data.sectionValues, i, rewrite(listAt(c.data.sectionValues, i)));
+    if (i < 0)
+        return;
+    ValueAdjustments ignored;
+    storeList(
+        c.data.sectionValues, i,
+        carry->carryValues(listAt(c.data.sectionValues, i), i, c.adjustments != nullptr ? *c.adjustments : ignored));
+    if (c.layouts != nullptr && static_cast<size_t>(i) < c.layouts->size())
+        (*c.layouts)[static_cast<size_t>(i)] = sectionAt(c.destination, id);
 }
 
-// Old parameter index to new one, or kUnassign; indices not listed stay.
-using Repointing = std::map<int32_t, int32_t>;
-
-const Repointing kRouterRepointing = {{2, kUnassign}, {3, 2}, {4, 3}, {5, 4}, {6, kUnassign}, {7, 5}, {8, kUnassign}};
-const Repointing kDelayRepointing = {{9, 15},  {10, 16},        {11, kUnassign}, {12, kUnassign},
-                                     {13, 18}, {14, kUnassign}, {15, 20},        {16, 21},
-                                     {17, 22}, {18, 23},        {19, kUnassign}};
-const Repointing kReverbRepointing = {{7, kUnassign}, {8, 7},   {9, 8},   {10, 9},  {11, 10}, {12, 11}, {13, 12},
-                                      {14, 13},       {15, 14}, {16, 15}, {17, 16}, {18, 17}, {19, 18}};
-
-void repointModifier(StepContext& c, const std::string& name, const Layout& from, const Layout& to,
-                     const Repointing& table) {
+// Re-aims the slots of modifier m on O's section of that name at the
+// parameters that took their values; a slot on a parameter D lacks is freed.
+void repointModifier(StepContext& c, const std::string& name, const SectionCarryTable& table) {
     int32_t m = 0;
     // A modifier that is not there stays absent: storing an empty copy would add one.
     if (!c.step.argument(0, m) || !contains(c.data.modifierValues, m))
         return;
     const int originSection = findSectionIndex(c.origin, name);
-    if (!sectionHasLayout(c.origin, originSection, from) ||
-        !sectionHasLayout(c.destination, findSectionIndex(c.destination, name), to))
+    const auto carry = carryBetween(sectionAt(c.origin, originSection),
+                                    sectionAt(c.destination, findSectionIndex(c.destination, name)), &table);
+    if (!carry)
         return;
 
     auto& modifier = c.data.modifierValues[static_cast<size_t>(m)];
@@ -86,26 +66,27 @@ void repointModifier(StepContext& c, const std::string& name, const Layout& from
         const size_t at = static_cast<size_t>(kSlotSize * k);
         if (at + 1 >= modifier.size() || modifier[at] != originSection)
             continue;
-        const auto found = table.find(modifier[at + 1]);
-        if (found == table.end())
-            continue;
-        if (found->second == kUnassign) {
-            modifier[at] = -1;
-            modifier[at + 1] = -1;
-        } else {
-            modifier[at + 1] = found->second;
-        }
+        const int q = carry->followingParameter(modifier[at + 1]);
+        modifier[at] = q < 0 ? -1 : modifier[at];
+        modifier[at + 1] = q;
     }
 }
 
+// Silences the second sub-octave of an octaver moving between two octavers of
+// the same parameter list.
 void muteOctaverSub2(StepContext& c) {
     const int io = findSectionIndex(c.origin, "Octaver");
-    const int id = findSectionIndex(c.destination, "Octaver");
-    if (!sectionHasLayout(c.origin, io, layouts::kMultiOctaver) ||
-        !sectionHasLayout(c.destination, id, layouts::kMultiOctaver))
+    const auto* from = sectionAt(c.origin, io);
+    const auto* to = sectionAt(c.destination, findSectionIndex(c.destination, "Octaver"));
+    if (from == nullptr || to == nullptr ||
+        !catalogue::effects::haveSameParameterNames(from->parameters, from->parameterCount, to->parameters,
+                                                    to->parameterCount))
+        return;
+    const int level = findParameterIndex(*from, "Level Sub2");
+    if (level < 0)
         return;
     ValueList section = listAt(c.data.sectionValues, io);
-    writeValue(section, 9, -100);
+    writeValue(section, level, -100);
     storeList(c.data.sectionValues, io, std::move(section));
 }
 
@@ -153,16 +134,7 @@ void adaptRange(StepContext& c) {
     // A zero-width origin range has no scale to carry over.
     if (from == nullptr || to == nullptr || from->max == from->min)
         return;
-    const double a = from->min;
-    const double b = from->max;
-    const double lo = to->min;
-    const double hi = to->max;
-    convertParameter(c, r.p, r.s, [=](int32_t v) {
-        const float fraction = static_cast<float>((v - a) / ((b - a) / 100.0));
-        const double w = fraction * ((hi - lo) / 100.0);
-        const double result = std::nearbyint(lo + w);  // ties to even in the default rounding mode
-        return static_cast<int32_t>(std::fmax(-2147483648.0, std::fmin(2147483647.0, result)));
-    });
+    convertParameter(c, r.p, r.s, [from, to](int32_t v) { return rescaleValue(v, *from, *to); });
 }
 
 void forceRange(StepContext& c) {
@@ -180,21 +152,18 @@ void forceRange(StepContext& c) {
 }  // namespace
 
 const ConversionStepTable& layoutAndRangeSteps() {
-    using namespace layouts;
+    using namespace carrytables;
     static const ConversionStepTable table = {
-        {dm::kReplaceRouterStep,
-         [](StepContext& c) { rewriteSection(c, "Router", kOldRouter, kAdvancedRouter, rewriteRouter); }},
-        {dm::kReplaceDelayStep, [](StepContext& c) { rewriteSection(c, "Delay", kOldDelay, kNewDelay, rewriteDelay); }},
-        {dm::kReplaceChorusStep,
-         [](StepContext& c) { rewriteSection(c, "Modulation", kChorus, kModulation, rewriteChorus); }},
-        {dm::kReplaceReverbStep,
-         [](StepContext& c) { rewriteSection(c, "Reverb", kOldReverb, kNewReverb, rewriteReverb); }},
+        {dm::kReplaceRouterStep, [](StepContext& c) { rewriteSection(c, "Router", &kOldRouterToAdvancedRouter); }},
+        {dm::kReplaceDelayStep, [](StepContext& c) { rewriteSection(c, "Delay", &kOldDelayToNewDelay); }},
+        // The chorus and modulation sections list the same parameters.
+        {dm::kReplaceChorusStep, [](StepContext& c) { rewriteSection(c, "Modulation", nullptr); }},
+        {dm::kReplaceReverbStep, [](StepContext& c) { rewriteSection(c, "Reverb", &kOldReverbToNewReverb); }},
         {dm::kModifyModifierToAdvancedRouterStep,
-         [](StepContext& c) { repointModifier(c, "Router", kOldRouter, kAdvancedRouter, kRouterRepointing); }},
-        {dm::kModifyModifierToNewDelayStep,
-         [](StepContext& c) { repointModifier(c, "Delay", kOldDelay, kNewDelay, kDelayRepointing); }},
+         [](StepContext& c) { repointModifier(c, "Router", kOldRouterToAdvancedRouter); }},
+        {dm::kModifyModifierToNewDelayStep, [](StepContext& c) { repointModifier(c, "Delay", kOldDelayToNewDelay); }},
         {dm::kModifyModifierToNewReverbStep,
-         [](StepContext& c) { repointModifier(c, "Reverb", kOldReverb, kNewReverb, kReverbRepointing); }},
+         [](StepContext& c) { repointModifier(c, "Reverb", kOldReverbToNewReverb); }},
         {dm::kChangeOctaverWetLevelSub2Step, muteOctaverSub2},
         {dm::kAdaptParameterRangeStep, adaptRange},
         {dm::kForceParameterWithinRangeStep, forceRange},

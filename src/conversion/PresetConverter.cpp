@@ -12,12 +12,21 @@ namespace conversion::PresetConverter {
 namespace ce = catalogue::effects;
 using appdatabase::BE_Sonocraft;
 
-BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationContentProductId,
-                                   const juce::String& destinationEffectName, const BE_Sonocraft::Ptr& sonocraft) {
+namespace {
+
+bool sameConverter(const PresetConversionStep& a, const PresetConversionStep& b) {
+    return a.originEffectName == b.originEffectName && a.destinationEffectName == b.destinationEffectName &&
+           a.originProductId == b.originProductId && a.destinationProductId == b.destinationProductId;
+}
+
+}  // namespace
+
+ConversionResult convert(int destinationProductId, int destinationContentProductId,
+                         const juce::String& destinationEffectName, const BE_Sonocraft::Ptr& sonocraft) {
     const std::string destinationEffect = destinationEffectName.toStdString();
     if (ce::findEffectType(destinationEffect) == nullptr || sonocraft == nullptr ||
         !ce::productSupportsEffectType(destinationProductId, destinationEffect) || presetConverterTable().empty())
-        return nullptr;
+        return {};
 
     const PresetConverterDefinition* chosen = nullptr;
     for (const auto& converter : presetConverterTable())
@@ -28,26 +37,48 @@ BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationCont
             break;
         }
     if (chosen == nullptr)
-        return nullptr;
+        return {};
 
     ParsedSonocraftData parsed(*sonocraft);
-    for (const auto& step : chosen->resolveSteps()) {
-        StepContext context{parsed, step, ce::findEffectType(step.originEffectName.toStdString()),
-                            ce::findEffectType(step.destinationEffectName.toStdString())};
+    // Until a step or a converter's end moves them, the parsed sections follow the preset's own lists.
+    SectionLayouts layouts;
+    if (const auto* own = ce::findEffectType(sonocraft->sonocraftEffectName.toStdString());
+        own != nullptr && parsed.isParsed())
+        for (size_t n = 0; n < parsed.sectionValues.size() && n < own->sections.size(); ++n)
+            layouts.push_back(&own->sections[n]);
+
+    ConversionResult result;
+    const auto steps = chosen->resolveSteps();
+    for (size_t n = 0; n < steps.size(); ++n) {
+        const auto& step = steps[n];
+        const auto* destination = ce::findEffectType(step.destinationEffectName.toStdString());
+        StepContext context{parsed,      step,     ce::findEffectType(step.originEffectName.toStdString()),
+                            destination, &layouts, &result.adjustments};
         const bool known = step.name == juce::String(framework::datamodel::kUseAlternativeConverterStep) ||
                            applyConversionStep(context);
         if (!known)
-            return nullptr;
+            return {};
+        // At the end of each converter's steps every section takes its destination's parameter list.
+        const bool lastOfConverter = n + 1 == steps.size() || !sameConverter(step, steps[n + 1]);
+        if (lastOfConverter && destination != nullptr &&
+            !carryIntoDestination(parsed, layouts, *destination, step.destinationProductId, result.adjustments))
+            return {};
     }
 
-    fitToDestination(parsed, destinationProductId, destinationEffect);
+    fitToDestination(parsed, destinationProductId, destinationEffect, result.adjustments);
     const auto bytes = parsed.serialise();
     BE_Sonocraft::Ptr converted = new BE_Sonocraft(*sonocraft);
     converted->modelId = destinationProductId;
     converted->productId = destinationContentProductId;
     converted->sonocraftEffectName = destinationEffectName;
     converted->data = juce::MemoryBlock(bytes.data(), bytes.size());
-    return converted;
+    result.sonocraft = converted;
+    return result;
+}
+
+BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationContentProductId,
+                                   const juce::String& destinationEffectName, const BE_Sonocraft::Ptr& sonocraft) {
+    return convert(destinationProductId, destinationContentProductId, destinationEffectName, sonocraft).sonocraft;
 }
 
 bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts, const SonocraftValidator::Services& validatorServices,
@@ -66,10 +97,11 @@ bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts, const Sonocraft
                 continue;
 
             const auto converted =
-                convertSonocraft(converter.destinationProductId, ce::getCmsProductId(converter.destinationProductId),
-                                 converter.destinationEffectName, sonocraft);
+                convert(converter.destinationProductId, ce::getCmsProductId(converter.destinationProductId),
+                        converter.destinationEffectName, sonocraft);
             SonocraftValidator validator(validatorServices);
-            if (converted == nullptr || !validator.validateAndReport(*converted, true)) {
+            if (converted.sonocraft == nullptr || !validator.validateAndReport(*converted.sonocraft, true) ||
+                !converted.adjustments.empty()) {
                 anyFailure = true;
                 break;
             }

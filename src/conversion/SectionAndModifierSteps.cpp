@@ -1,11 +1,12 @@
 // The steps that remove, insert, swap or add whole sections and modifiers,
 // move modifier settings into parameters and re-point or drop assignments.
 #include "catalogue/effects/ModelRegistry.h"
-#include "conversion/ConversionLayouts.h"
 #include "conversion/ConversionStepContext.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
+#include <cstring>
 #include <functional>
+#include <utility>
 
 namespace conversion {
 
@@ -16,21 +17,33 @@ using namespace valuelists;
 
 const ValueList kInactiveModifier = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
 
+// The fixed modifiers of the harmonizer and the pitch shifter were made for
+// parameter lists whose positions 13 and 24, 21 and 32, 1 and 2, 12 and 19
+// hold parameters of those curves' ranges. The catalogue's lists hold other
+// parameters there (an on/off formant switch, a glide time, a cut frequency,
+// a drop amount; the mix, the key, a pan, a delay): sweeping them would drive
+// unrelated parameters, so every slot starts unassigned.
+const ValueLists kHarmonyAndPitchModifiers = {kInactiveModifier, kInactiveModifier, kInactiveModifier};
+
+// A section a step adds: each parameter of D's section by name, with its value.
+using SectionTemplate = std::vector<std::pair<const char*, int32_t>>;
+
 // clang-format off
-const ValueLists kParsecModifiers = {
-    {1, 13, 0, 12, 25, 38, 51,  -1, -1, 0, 0, 0, 0, 0,       -1, -1, 0, 0, 0, 0, 0},
-    {1, 24, 0, 12, 25, 38, 51,  -1, -1, 0, 0, 0, 0, 0,       -1, -1, 0, 0, 0, 0, 0},
-    {1, 21, 0, 25, 50, 70, 100,  1, 32, 0, 25, 50, 70, 100,  -1, -1, 0, 0, 0, 0, 0},
-};
-const ValueLists kZenithModifiers = {
-    {1, 1, 0, 3, 6, 9, 11,       -1, -1, 0, 0, 0, 0, 0,      -1, -1, 0, 0, 0, 0, 0},
-    {1, 2, 0, 4, 8, 13, 17,      -1, -1, 0, 0, 0, 0, 0,      -1, -1, 0, 0, 0, 0, 0},
-    {1, 12, 0, 25, 50, 70, 100,  1, 19, 0, 25, 50, 70, 100,  -1, -1, 0, 0, 0, 0, 0},
-};
-const ValueList kInactiveTapeDelay = {0, 663, 663, 60, 70, 6, 70, 54, 140, 1, 10, 13, -12, 0, 0, 58, 1, 2, 5, 9};
-const ValueList kInactiveAdvancedOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0, 0};
-const ValueList kInactiveOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0};
-const ValueList kLooper = {0};
+const SectionTemplate kInactiveTapeDelay = {
+    {"Enable", 0}, {"Delay", 663}, {"Delay 2", 663}, {"Wow", 60}, {"Flutter", 70}, {"LoCut Freq", 6},
+    {"LoCut Q", 70}, {"HiCut Freq", 54}, {"HiCut Q", 140}, {"Filter Routing", 1}, {"Clip Type", 10},
+    {"Clip Drive", 13}, {"Clip Symmetry", -12}, {"Feedback", 0}, {"Feedback 2", 0}, {"Tape Inertia", 58},
+    {"Inertia Type", 1}, {"Subdiv", 2}, {"Subdiv Mid", 5}, {"Subdiv Down", 9}};
+const SectionTemplate kInactiveAdvancedOctaver = {
+    {"Input Filter First", 0}, {"Input Filter Spacing", 32}, {"Input Filter Count", 80}, {"Input Filter Q", 200},
+    {"Input Filter Q Tilt", 0}, {"Q Output Rel Up", 1}, {"FX Level Up", -100}, {"Dry Level", -100},
+    {"Output HiCut Freq", 51}, {"Drive", 0}, {"Enable", 0}};
+const SectionTemplate kInactiveOctaver = {
+    {"Input Filter First", 0}, {"Input Filter Spacing", 32}, {"Input Filter Count", 80}, {"Input Filter Q", 200},
+    {"Input Filter Q Tilt", 0}, {"Q Output Rel Up", 1}, {"FX Level Up", -100}, {"Dry Level", -100},
+    {"Output HiCut Freq", 51}, {"Drive", 0}};
+// The looper has no switch of its own: a new one plays at its full level.
+const SectionTemplate kLooper = {{"Looper Level", 0}};
 // clang-format on
 
 ValueList fxLevelModifier(int32_t parameter) {
@@ -45,21 +58,40 @@ ValueLists& modifiers(StepContext& c) {
     return c.data.modifierValues;
 }
 
-// Inserts the section at argument 0 when D's first section of that name has the layout.
-void addSection(StepContext& c, const std::string& sectionName, const layouts::Layout& layout,
-                const ValueList& values) {
+bool hasTemplate(const catalogue::effects::EffectSectionDefinition& section, const SectionTemplate& added) {
+    if (section.parameters == nullptr || static_cast<size_t>(section.parameterCount) != added.size())
+        return false;
+    for (size_t p = 0; p < added.size(); ++p)
+        if (std::strcmp(section.parameters[p].name, added[p].first) != 0)
+            return false;
+    return true;
+}
+
+// Inserts the section at argument 0 when D's first section of that name lists the template's parameters.
+void addSection(StepContext& c, const std::string& sectionName, const SectionTemplate& added) {
     int32_t position = 0;
     if (!c.step.argument(0, position))
         return;
-    if (!sectionHasLayout(c.destination, findSectionIndex(c.destination, sectionName), layout))
+    const auto* section = sectionAt(c.destination, findSectionIndex(c.destination, sectionName));
+    if (section == nullptr || !hasTemplate(*section, added))
         return;
-    insertList(sections(c), position, values);
+    ValueList values;
+    for (const auto& parameter : added)
+        values.push_back(parameter.second);
+    if (c.layouts != nullptr) {
+        const bool before = contains(sections(c), position) && static_cast<size_t>(position) < c.layouts->size();
+        c.layouts->insert(before ? c.layouts->begin() + position : c.layouts->end(), section);
+    }
+    insertList(sections(c), position, std::move(values));
 }
 
 void removeEffect(StepContext& c) {
     int32_t a = 0;
-    if (c.step.argument(0, a))
-        removeList(sections(c), a);
+    if (!c.step.argument(0, a))
+        return;
+    if (c.layouts != nullptr && contains(sections(c), a) && static_cast<size_t>(a) < c.layouts->size())
+        c.layouts->erase(c.layouts->begin() + a);
+    removeList(sections(c), a);
 }
 
 void removeModifier(StepContext& c) {
@@ -86,18 +118,32 @@ void appendModifiers(StepContext& c, const ValueLists& added) {
         modifiers(c).push_back(list);
 }
 
+// Appends the switch D's octaver has and O's lacks; the octaver stays on.
 void addOctaverEnable(StepContext& c) {
     if (c.destination == nullptr)
         return;
-    for (const auto& section : c.destination->sections)
-        if (section.name == "Octaver" && contains(sections(c), section.index))
-            sections(c)[static_cast<size_t>(section.index)].push_back(1);
+    for (const auto& section : c.destination->sections) {
+        if (section.name != "Octaver" || !contains(sections(c), section.index))
+            continue;
+        const auto at = static_cast<size_t>(section.index);
+        auto& values = sections(c)[at];
+        values.push_back(1);
+        const bool completes = static_cast<int>(values.size()) == section.parameterCount &&
+                               findParameterIndex(section, "Enable") == section.parameterCount - 1;
+        if (completes && c.layouts != nullptr && at < c.layouts->size())
+            (*c.layouts)[at] = &section;
+    }
 }
 
+// The FX level modifier drives D's router level: the "FX Level" parameter
+// where D's router has one, else the parameter the step names (8 when negative).
 void addFxLevelModifier(StepContext& c) {
     int32_t p = 0;
-    if (c.step.argument(0, p))
-        modifiers(c).push_back(fxLevelModifier(p >= 0 ? p : 8));
+    if (!c.step.argument(0, p))
+        return;
+    const auto* router = sectionAt(c.destination, findSectionIndex(c.destination, "Router"));
+    const int level = router != nullptr ? findParameterIndex(*router, "FX Level") : -1;
+    modifiers(c).push_back(fxLevelModifier(level >= 0 ? level : p >= 0 ? p : 8));
 }
 
 void replaceParametersWithMidSettings(StepContext& c) {
@@ -163,18 +209,16 @@ const ConversionStepTable& sectionAndModifierSteps() {
         {dm::kRemoveModifierStep, removeModifier},
         {dm::kSwapModifierIndexesStep, swapModifiers},
         {dm::kInsertInactiveModifierStep, insertInactiveModifier},
-        {dm::kAddParsecModifiersStep, [](StepContext& c) { appendModifiers(c, kParsecModifiers); }},
-        {dm::kAddZenithModifiersStep, [](StepContext& c) { appendModifiers(c, kZenithModifiers); }},
+        {dm::kAddParsecModifiersStep, [](StepContext& c) { appendModifiers(c, kHarmonyAndPitchModifiers); }},
+        {dm::kAddZenithModifiersStep, [](StepContext& c) { appendModifiers(c, kHarmonyAndPitchModifiers); }},
         {dm::kAddOctaverEnableParameterStep, addOctaverEnable},
         {dm::kAddFxLevelModifierStep, addFxLevelModifier},
         {dm::kReplaceParametersWithMidSettingsStep, replaceParametersWithMidSettings},
-        {dm::kAddInactiveTapeDelayStep,
-         [](StepContext& c) { addSection(c, "Tape Delay", layouts::kTapeDelay, kInactiveTapeDelay); }},
+        {dm::kAddInactiveTapeDelayStep, [](StepContext& c) { addSection(c, "Tape Delay", kInactiveTapeDelay); }},
         {dm::kAddInactiveAdvancedOctaverUpStep,
-         [](StepContext& c) { addSection(c, "Octaver", layouts::kAdvancedOctaver, kInactiveAdvancedOctaver); }},
-        {dm::kAddInactiveOctaverUpStep,
-         [](StepContext& c) { addSection(c, "Octaver", layouts::kOctaver, kInactiveOctaver); }},
-        {dm::kAddLooperStep, [](StepContext& c) { addSection(c, "Looper", layouts::kLooper, kLooper); }},
+         [](StepContext& c) { addSection(c, "Octaver", kInactiveAdvancedOctaver); }},
+        {dm::kAddInactiveOctaverUpStep, [](StepContext& c) { addSection(c, "Octaver", kInactiveOctaver); }},
+        {dm::kAddLooperStep, [](StepContext& c) { addSection(c, "Looper", kLooper); }},
         {dm::kChangeModifierFxIdStep, changeModifierFxId},
         {dm::kRemoveHiddenParameterMappingsStep, removeMappingsToHiddenParameters},
     };

@@ -8,6 +8,9 @@
 #include "cloud/content/ContentPackageImport.h"
 #include "contentservice/ContentServiceServer.h"
 #include "cloud/library/ShippedLibraryResources.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "conversion/PresetConverter.h"
+#include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
@@ -28,21 +31,32 @@ std::set<int> catalogueContentProducts() {
     return ids;
 }
 
-TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
+// The library as a first start in an empty folder installs it.
+struct FirstStart {
+    FirstStart() : storage(profile.getDataFolder(), services()) { cache.setDatabase(&storage.getDBal()); }
+
+    appdatabase::SonocraftStorage::Services services() {
+        appdatabase::SonocraftStorage::Services s;
+        s.resources = &resources;
+        s.contentUpdater = &cache;
+        s.userAccount = &account;
+        s.databaseKey = appdatabase::ContentDatabaseKey::deriveDefault();
+        return s;
+    }
+
     storage::TemporaryProfile profile;
     cloud::ShippedLibraryResources resources;
     cloud::ContentCache cache;
     storage::FakeUserAccount account;
+    appdatabase::SonocraftStorage storage;
+};
 
-    appdatabase::SonocraftStorage::Services services;
-    services.resources = &resources;
-    services.contentUpdater = &cache;
-    services.userAccount = &account;
-    services.databaseKey = appdatabase::ContentDatabaseKey::deriveDefault();
-    appdatabase::SonocraftStorage storage(profile.getDataFolder(), services);
+TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
+    FirstStart start;
+    auto& profile = start.profile;
+    auto& cache = start.cache;
+    auto& storage = start.storage;
     ASSERT_TRUE(profile.getDataFolder().getChildFile("databaseV1.sqlite3").existsAsFile());
-
-    cache.setDatabase(&storage.getDBal());
     ASSERT_TRUE(cache.reloadAll());
 
     // The lists show the pictures the executable carries from the first start on.
@@ -84,6 +98,38 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
     }
     EXPECT_GE(products.size(), 30u);
     EXPECT_GE(effectTypes.size(), 40u);
+}
+
+// Every shipped preset that a converter takes becomes a preset its destination
+// accepts, every value carried as it was; the library holds presets of every
+// origin the converters take.
+TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithNothingAdjusted) {
+    FirstStart start;
+    ASSERT_TRUE(start.cache.reloadAll());
+    appdatabase::SonocraftList presets;
+    ASSERT_TRUE(start.storage.getAllSonocrafts(presets));
+
+    std::set<std::pair<int, juce::String>> origins;
+    std::set<std::pair<int, juce::String>> converted;
+    conversion::SonocraftValidator validator;
+    for (const auto& converter : conversion::presetConverterTable()) {
+        origins.insert({converter.originProductId, converter.originEffectName});
+        const int contentProductId = catalogue::effects::getCmsProductId(converter.destinationProductId);
+        for (const auto& preset : presets) {
+            if (preset->modelId != converter.originProductId ||
+                preset->sonocraftEffectName != converter.originEffectName)
+                continue;
+            const auto result = conversion::PresetConverter::convert(converter.destinationProductId, contentProductId,
+                                                                     converter.destinationEffectName, preset);
+            ASSERT_NE(result.sonocraft, nullptr) << converter.id << " " << preset->id;
+            EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true))
+                << converter.id << " " << preset->id << validator.getLastIssueText();
+            for (const auto& adjustment : result.adjustments)
+                ADD_FAILURE() << converter.id << " " << preset->id << " " << adjustment.describe();
+            converted.insert({converter.originProductId, converter.originEffectName});
+        }
+    }
+    EXPECT_EQ(converted, origins);
 }
 
 TEST(ShippedLibrary, TheRealValidatorKeepsInvalidRecordsOut) {

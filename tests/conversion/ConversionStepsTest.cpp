@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
+
 using namespace conversion;
 namespace dm = framework::datamodel;
 namespace ce = catalogue::effects;
@@ -87,20 +90,19 @@ TEST_F(StepTest, InsertSwapAndRemoveModifiers) {
 }
 
 TEST_F(StepTest, AddedModifiers) {
-    run(dm::kAddFxLevelModifierStep, {6});
-    run(dm::kAddFxLevelModifierStep, {-1});
-    run(dm::kAddFxLevelModifierStep, {});  // no argument: nothing
+    run(dm::kAddFxLevelModifierStep, {8});  // aims at the destination router's "FX Level" (6)
+    run(dm::kAddFxLevelModifierStep, {-1}, "Marlin 2 Delay", "Lantern Tandem Doubler");  // no router: 8
+    run(dm::kAddFxLevelModifierStep, {});                                                // no argument: nothing
     ASSERT_EQ(data.modifierValues.size(), 2u);
     EXPECT_EQ(data.modifierValues[0],
               (ValueList{0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(data.modifierValues[1][1], 8);
 
+    // The fixed harmonizer and pitch-shifter curves fit no parameter at their positions: added unassigned.
     data.modifierValues.clear();
-    run(dm::kAddParsecModifiersStep, {-1});
-    run(dm::kAddZenithModifiersStep, {-1});
-    ASSERT_EQ(data.modifierValues.size(), 6u);
-    EXPECT_EQ(data.modifierValues[2], slots({1, 21, 0, 25, 50, 70, 100}, {1, 32, 0, 25, 50, 70, 100}));
-    EXPECT_EQ(data.modifierValues[4], slots({1, 2, 0, 4, 8, 13, 17}));
+    run(dm::kAddParsecModifiersStep, {-1}, "Parsec Pitch Shifter", "Lantern Parsec Pitch Shifter");
+    run(dm::kAddZenithModifiersStep, {-1}, "Zenith Harmony", "Lantern Zenith Harmonizer");
+    EXPECT_EQ(data.modifierValues, ValueLists(6, kInactive));
 }
 
 TEST_F(StepTest, MidSettingsAndFxIdChange) {
@@ -151,49 +153,103 @@ TEST_F(StepTest, RemoveMappingsToHiddenParameters) {
     EXPECT_EQ(data.modifierValues[1], ValueList(21, -1));
 }
 
-TEST_F(StepTest, SectionRewrites) {
-    data.sectionValues = {{-10, -20, 1, 50, -3, -4, 0, 60, 0}, ValueList(20, 0), ValueList(15, 5)};
-    run(dm::kReplaceRouterStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.sectionValues[0], (ValueList{-10, -20, 50, -3, -4, 60, 0, -100, 0, -100, -100, -100, 0, 1}));
-    const auto router = data.sectionValues[0];
-    run(dm::kReplaceRouterStep, {-1}, "Marlin 2 Delay", "Marlin 2 Delay");  // not the old layout
-    EXPECT_EQ(data.sectionValues[0], router);
+namespace {
 
-    for (const auto& [subtype, expected] : std::vector<std::pair<int, int>>{{7, 0}, {6, 2}, {8, 3}}) {
-        data.sectionValues[1] = ValueList(20, 0);
-        data.sectionValues[1][0] = subtype;
-        run(dm::kReplaceDelayStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-        ASSERT_EQ(data.sectionValues[1].size(), 27u);
-        EXPECT_EQ(data.sectionValues[1][0], expected) << subtype;
-        EXPECT_EQ(data.sectionValues[1][12], 536);
+// Values of a section by parameter name, every other parameter at its minimum.
+ValueList sectionByName(const char* effect, int section, const std::map<std::string, int32_t>& named) {
+    const auto& definition = ce::findEffectType(effect)->sections[static_cast<size_t>(section)];
+    ValueList values;
+    for (int p = 0; p < definition.parameterCount; ++p) {
+        const auto found = named.find(definition.parameters[p].name);
+        values.push_back(found != named.end() ? found->second : definition.parameters[p].min);
     }
-
-    run(dm::kReplaceChorusStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.sectionValues[2], (ValueList{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 0, 0, 0, 0}));
-
-    ValueList reverb;
-    for (int n = 0; n < 21; ++n)
-        reverb.push_back(n + 100);
-    data.sectionValues = {{0}, reverb};
-    run(dm::kReplaceReverbStep, {-1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    EXPECT_EQ(data.sectionValues[1], (ValueList{100, 101, 102, 103, 104, 105, 106, 108, 109, 110,
-                                                111, 112, 113, 114, 115, 116, 117, 118, 119, 0}));
+    return values;
 }
 
-TEST_F(StepTest, ModifierRepointing) {
-    data.modifierValues = {slots({1, 12, 1, 1, 1, 1, 1}, {1, 7, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3})};
+int32_t byName(const ValueList& values, const char* effect, int section, const char* name) {
+    const auto& definition = ce::findEffectType(effect)->sections[static_cast<size_t>(section)];
+    const int p = findParameterIndex(definition, name);
+    return p >= 0 && static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : INT32_MIN;
+}
+
+}  // namespace
+
+TEST_F(StepTest, SectionRewritesCarryEachValueIntoItsOwnParameter) {
+    data.sectionValues = {{-10, -20, -30, 1, 2, 1, -5, 1, 1}, ValueList(20, 0), ValueList(15, 0)};
+    run(dm::kReplaceRouterStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
+    EXPECT_EQ(data.sectionValues[0], (ValueList{-10, -20, 0, -10, -20, 100, -5, -100, 0, -100, -100, -100, 0, 1}));
+    const auto router = data.sectionValues[0];
+    run(dm::kReplaceRouterStep, {-1}, "Marlin 2 Delay", "Marlin 2 Delay");  // not the old router
+    EXPECT_EQ(data.sectionValues[0], router);
+
+    data.sectionValues[1] = sectionByName("Marlin Delay", 1,
+                                          {{"Sub Type", 2},
+                                           {"Delay Level", -7},
+                                           {"Saturation", 11},
+                                           {"Subdiv", 5},
+                                           {"Pan 1", -13},
+                                           {"Width", 33},
+                                           {"Dynamic Release", 444}});
+    run(dm::kReplaceDelayStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
+    const auto& delay = data.sectionValues[1];
+    ASSERT_EQ(delay.size(), 27u);
+    const auto newDelay = [&delay](const char* name) { return byName(delay, "Marlin 2 Delay", 1, name); };
+    EXPECT_EQ(newDelay("Sub Type"), 2);
+    EXPECT_EQ(newDelay("Output Level"), -7);
+    EXPECT_EQ(newDelay("Saturation"), 11);
+    EXPECT_EQ(newDelay("Subdiv"), 5);
+    EXPECT_EQ(newDelay("Pan 1"), -13);
+    EXPECT_EQ(newDelay("Width"), 33);
+    EXPECT_EQ(newDelay("Dynamic Release"), 444);
+    EXPECT_EQ(newDelay("Feedback EQ BW"), 536);
+    EXPECT_EQ(newDelay("Reverse Delay"), 500);
+
+    // A short chorus list is padded; the padded parameters start at 0.
+    run(dm::kReplaceChorusStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
+    ASSERT_EQ(data.sectionValues[2].size(), 19u);
+    EXPECT_EQ(ValueList(data.sectionValues[2].begin() + 15, data.sectionValues[2].end()), ValueList(4, 0));
+
+    data.sectionValues = {{0},
+                          sectionByName("Cobalt Hall Reverb", 1,
+                                        {{"Tone", 77},
+                                         {"Reverb Enable", 1},
+                                         {"Early Level", -44},
+                                         {"Early Type", 2},
+                                         {"Density", 55},
+                                         {"Pre delay", 120}})};
+    run(dm::kReplaceReverbStep, {-1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
+    const auto& reverb = data.sectionValues[1];
+    const auto newReverb = [&reverb](const char* name) { return byName(reverb, "Cobalt Hall 2 Reverb", 1, name); };
+    ASSERT_EQ(reverb.size(), 20u);
+    EXPECT_EQ(newReverb("Enable"), 1);
+    EXPECT_EQ(newReverb("Tone"), 77);
+    EXPECT_EQ(newReverb("Early Level"), -44);
+    EXPECT_EQ(newReverb("Early Type"), 2);
+    EXPECT_EQ(newReverb("Density"), 55);
+    EXPECT_EQ(newReverb("Pre delay"), 120);
+    EXPECT_EQ(newReverb("Freeze"), 0);
+}
+
+TEST_F(StepTest, ModifiersFollowTheirParameterOrAreFreed) {
+    // Reverb: "Early Level" 12 -> 14, "Reverb Enable" 7 -> 2, "Spillover" 19 has no place; section 0 untouched.
+    data.modifierValues = {slots({1, 12, 1, 1, 1, 1, 1}, {1, 19, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3}),
+                           slots({1, 7, 1, 1, 1, 1, 1})};
     run(dm::kModifyModifierToNewReverbStep, {0}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    EXPECT_EQ(data.modifierValues[0], slots({1, 11, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3}));
+    run(dm::kModifyModifierToNewReverbStep, {1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
+    EXPECT_EQ(data.modifierValues[0], slots({1, 14, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(data.modifierValues[1], slots({1, 2, 1, 1, 1, 1, 1}));
     run(dm::kModifyModifierToNewReverbStep, {3}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    EXPECT_EQ(data.modifierValues.size(), 1u);
+    EXPECT_EQ(data.modifierValues.size(), 2u);
 
-    data.modifierValues = {slots({1, 5, 1, 1, 1, 1, 1}, {1, 11, 2, 2, 2, 2, 2}, {1, 15, 3, 3, 3, 3, 3})};
+    // Delay: "Saturation" 9 -> 6, "Delay Level" 6 -> "Output Level" 17, "Tap Multiplier" 13 has no place.
+    data.modifierValues = {slots({1, 9, 1, 1, 1, 1, 1}, {1, 13, 2, 2, 2, 2, 2}, {1, 6, 3, 3, 3, 3, 3})};
     run(dm::kModifyModifierToNewDelayStep, {0}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.modifierValues[0], slots({1, 5, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {1, 20, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(data.modifierValues[0], slots({1, 6, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {1, 17, 3, 3, 3, 3, 3}));
 
-    data.modifierValues = {slots({0, 7, 1, 1, 1, 1, 1}, {0, 8, 2, 2, 2, 2, 2})};
+    // Router: "Input Gain" 0 -> "Input Level" 3, "Dry Level" 2 has no place, "Kill Dry" 8 -> 13.
+    data.modifierValues = {slots({0, 0, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 2, 2}, {0, 8, 3, 3, 3, 3, 3})};
     run(dm::kModifyModifierToAdvancedRouterStep, {0}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.modifierValues[0], slots({0, 5, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(data.modifierValues[0], slots({0, 3, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {0, 13, 3, 3, 3, 3, 3}));
 }
 
 TEST_F(StepTest, OctaverSub2IsMuted) {

@@ -163,12 +163,10 @@ ExpectedSections applyCase(const RowCase& rowCase, const ExpectedSections& origi
                         value = Expected{e.value, &parameter};
                 }
             if (originName != nullptr && o >= 0) {
-                const auto& originSection = from->sections[static_cast<size_t>(o)];
-                for (int q = 0; q < originSection.parameterCount; ++q)
-                    if (std::strcmp(originSection.parameters[q].name, originName) == 0 &&
-                        origin[static_cast<size_t>(o)][static_cast<size_t>(q)])
-                        value = Expected{carried(*origin[static_cast<size_t>(o)][static_cast<size_t>(q)], parameter),
-                                         &parameter};
+                const int q = conversion::findParameterIndex(from->sections[static_cast<size_t>(o)], originName);
+                const auto& source = origin[static_cast<size_t>(o)];
+                if (q >= 0 && source[static_cast<size_t>(q)])
+                    value = Expected{carried(*source[static_cast<size_t>(q)], parameter), &parameter};
             }
             values.push_back(value);
         }
@@ -271,4 +269,103 @@ TEST(ConverterRowTable, EveryDestinationParameterTakesItsOwnOriginValue) {
                 }
             }
         }
+}
+
+namespace {
+
+// A modifier slot by the names of its section and parameter; no parameter: unassigned.
+struct SlotTarget {
+    const char* section;
+    const char* parameter;
+};
+
+struct ModifierCase {
+    int originProduct;
+    const char* origin;
+    int destinationProduct;
+    const char* destination;
+    std::vector<SlotTarget> before;  // the slots of the origin's first modifier
+    std::vector<SlotTarget> after;   // the same modifier's slots in the converted preset
+};
+
+int sectionIndex(const ce::EffectTypeDefinition& type, const char* name) {
+    for (size_t s = 0; s < type.sections.size(); ++s)
+        if (type.sections[s].name == name)
+            return static_cast<int>(s);
+    return -1;
+}
+
+}  // namespace
+
+// A modifier aimed at a parameter follows it to the parameter that took its
+// value, and is freed when the destination has no place for the value.
+TEST(ConverterRowTable, ModifiersFollowTheirParameter) {
+    const std::vector<ModifierCase> cases = {
+        {10,
+         "Halcyon Mini Chorus",
+         52,
+         "Lantern Halcyon Chorus",
+         {{"Router", "FX Level"}, {"Router", "Dry Level"}, {"Router", "Kill Dry"}},
+         {{"Router", "FX Level"}, {"", nullptr}, {"Router", "Kill Dry"}}},
+        {33,
+         "Cobalt Hall 2 Reverb",
+         52,
+         "Lantern CBH 2 Reverb",
+         {{"Router", "Input Level"}, {"Router", "Kill Dry Always"}, {"Reverb", "Tone"}},
+         {{"Router", "Input Level"}, {"Router", "Kill Dry"}, {"Reverb", "Tone"}}},
+        {107,
+         "Cobalt Hall Reverb",
+         33,
+         "Cobalt Hall 2 Reverb",
+         {{"Reverb", "Reverb Enable"}, {"Reverb", "Early Level"}, {"Reverb", "Spillover"}},
+         {{"Reverb", "Enable"}, {"Reverb", "Early Level"}, {"", nullptr}}},
+        {103,
+         "Marlin Delay",
+         35,
+         "Marlin 2 Delay",
+         {{"Delay", "Saturation"}, {"Delay", "Delay Level"}, {"Router", "Input Gain"}},
+         {{"Delay", "Saturation"}, {"Delay", "Output Level"}, {"Router", "Input Level"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(juce::String(c.origin) + " -> " + c.destination);
+        const auto* origin = ce::findEffectType(c.origin);
+        const auto* destination = ce::findEffectType(c.destination);
+        auto values = conversiontest::minimalValues(c.originProduct, c.origin);
+        values.sections = distinctValues(*origin, 0);
+        ASSERT_FALSE(values.modifiers.empty());
+        auto& modifier = values.modifiers.front();
+        for (size_t k = 0; k < c.before.size(); ++k) {
+            const int s = sectionIndex(*origin, c.before[k].section);
+            ASSERT_GE(s, 0);
+            const auto& section = origin->sections[static_cast<size_t>(s)];
+            const int p = conversion::findParameterIndex(section, c.before[k].parameter);
+            ASSERT_GE(p, 0) << c.before[k].parameter;
+            modifier[7 * k] = s;
+            modifier[7 * k + 1] = p;
+            for (size_t l = 2; l < 7; ++l)
+                modifier[7 * k + l] = section.parameters[p].min;
+        }
+        const auto result = conversion::PresetConverter::convert(
+            c.destinationProduct, ce::getCmsProductId(c.destinationProduct), c.destination,
+            conversiontest::makePreset(c.originProduct, c.origin, values));
+        ASSERT_NE(result.sonocraft, nullptr);
+        for (const auto& adjustment : result.adjustments)
+            ADD_FAILURE() << "adjusted: " << adjustment.describe();
+
+        const conversion::ParsedSonocraftData parsed(*result.sonocraft);
+        ASSERT_TRUE(parsed.isParsed());
+        const auto& converted = parsed.modifierValues.front();
+        for (size_t k = 0; k < c.after.size(); ++k) {
+            int32_t section = -1;
+            int32_t parameter = -1;
+            if (c.after[k].parameter != nullptr) {
+                section = sectionIndex(*destination, c.after[k].section);
+                ASSERT_GE(section, 0);
+                parameter = conversion::findParameterIndex(destination->sections[static_cast<size_t>(section)],
+                                                           c.after[k].parameter);
+            }
+            EXPECT_EQ(converted[7 * k], section) << "slot " << k;
+            EXPECT_EQ(converted[7 * k + 1], parameter) << "slot " << k;
+        }
+    }
 }

@@ -108,6 +108,7 @@ public:
     void setHandler(int type, Handler handler);
     // Posts a message to the message thread, to be handled there; safe from any thread.
     void post(device::DeviceLinkMessage::Ptr message);
+    bool isOnMessageThread() const { return std::this_thread::get_id() == messageThreadId; }
     // The listener the content services report to.
     cloud::ContentServiceEventsIf& getContentServiceEvents() { return contentServiceEvents; }
 

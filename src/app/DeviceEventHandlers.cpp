@@ -3,6 +3,7 @@
 #include "app/ApplicationCore.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "device/events/EnterBoardModeAckReceivedMessage.h"
 #include "device/events/HardwareStatusTextMessage.h"
 #include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/sysex/SysexCommand.h"
@@ -49,6 +50,14 @@ void DeviceEventHandlers::registerHandlers() {
     core.setHandler(device::onHardwareStatusReceived::kType, [this](const juce::Message& m) {
         if (const auto* event = as<device::onHardwareStatusReceived>(m))
             core.getMainContent().setHardwareStatusText(formatHardwareStatus(event->group));
+    });
+    // The pedal is in board mode now: the Boards tab takes clicks again. The
+    // parser reports it on its own thread; the pages answer on theirs.
+    core.setHandler(device::EnterBoardModeAckReceivedMessage::kType, [this](const juce::Message&) {
+        if (core.isOnMessageThread())
+            core.getMainContent().onEnterBoardModeAck();
+        else
+            core.post(new device::EnterBoardModeAckReceivedMessage());
     });
     core.setHandler(device::HardwareStatusTextMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = as<device::HardwareStatusTextMessage>(m))

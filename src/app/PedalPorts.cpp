@@ -58,7 +58,7 @@ std::optional<PedalPorts::Simulation> PedalPorts::parseCommandLine(const juce::S
     return Simulation::none;
 }
 
-PedalPorts::PedalPorts(Simulation chosen) : simulation(chosen) {
+PedalPorts::PedalPorts(Simulation chosen, const juce::File& dataFolder) : simulation(chosen) {
     if (simulation == Simulation::none) {
         ports = std::make_unique<device::JuceMidiPorts>();
         return;
@@ -71,8 +71,11 @@ PedalPorts::PedalPorts(Simulation chosen) : simulation(chosen) {
                                                                          kLegacyIdentity);
         legacyPedal->plugIn();
     } else {
-        pedalboard = std::make_unique<simulation::SimulatedPedalboardDevice>(*loopback, kPedalboardPortName,
-                                                                             kPedalboardProductId);
+        const auto database = dataFolder == juce::File()
+                                  ? juce::String()
+                                  : dataFolder.getChildFile(kPedalboardDatabaseName).getFullPathName();
+        pedalboard = std::make_unique<simulation::SimulatedPedalboardDevice>(
+            *loopback, kPedalboardPortName, kPedalboardProductId, database.toStdString());
         // The simulated pedal holds as many boards and slots as the product it stands in for.
         if (const auto* product = catalogue::effects::findProductModel(kPedalboardProductId))
             pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);

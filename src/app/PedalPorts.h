@@ -31,7 +31,11 @@ public:
     // not one of the two (the caller reports it).
     static std::optional<Simulation> parseCommandLine(const juce::StringArray& arguments);
 
-    explicit PedalPorts(Simulation simulation);
+    // The simulated pedalboard keeps its board database in `dataFolder`
+    // (kPedalboardDatabaseName), so a restart finds what was stored; none
+    // given, it starts new each time.
+    explicit PedalPorts(Simulation simulation, const juce::File& dataFolder = {});
+    static constexpr const char* kPedalboardDatabaseName = "simulated-pedalboard.sqlite3";
     ~PedalPorts();
 
     device::MidiPortsIf& getPorts() { return *ports; }

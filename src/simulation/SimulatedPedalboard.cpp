@@ -50,8 +50,10 @@ std::vector<int32_t> stockData(int32_t productId, const catalogue::effects::Effe
 }
 }  // namespace
 
-SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_t protocolVersion)
+SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_t protocolVersion,
+                                         const std::string& databasePath)
     : context(std::make_shared<framework::commandProtocol::ContextObj>()),
+      file(BoardDatabaseFile::Contents::kSeeded, databasePath),
       boards(file.path()),
       boardList(boards.getConnection(), false),
       store(boardList, boards),

@@ -4,7 +4,7 @@
 #include "framework/commandProtocol/handler/DeviceRequestHandler.h"
 #include "framework/database/DBal.h"
 #include "framework/database/DBalBoards.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 #include "simulation/PedalboardIf.h"
 #include "simulation/BoardDatabaseStore.h"
 #include "simulation/SimulatedDeviceController.h"
@@ -18,12 +18,18 @@ namespace simulation {
 
 // A simulated pedalboard at the byte level: the device-side request handlers
 // answering from a board database of its own (a new pedalboard's contents in
-// a temporary file) and the in-memory stores, so its state lasts from one
-// request to the next. It plugs into the loop-back harnesses.
+// a temporary file, or in the kept file it is given) and the in-memory
+// stores, so its state lasts from one request to the next. It plugs into the
+// loop-back harnesses.
 class SimulatedPedalboard : public simulation::PedalboardIf {
 public:
-    // liveSlots: the slots that get an empty live preset.
-    explicit SimulatedPedalboard(std::vector<int32_t> liveSlots = {0, 1, 2, 3, 4, 5}, uint32_t protocolVersion = 8);
+    // liveSlots: the slots that get an empty live preset. databasePath: the
+    // kept board database; empty for a temporary one.
+    explicit SimulatedPedalboard(std::vector<int32_t> liveSlots = kLiveSlots,
+                                 uint32_t protocolVersion = kProtocolVersion, const std::string& databasePath = {});
+
+    inline static const std::vector<int32_t> kLiveSlots{0, 1, 2, 3, 4, 5};
+    static constexpr uint32_t kProtocolVersion = 8;
 
     bool isReady() const;
 
@@ -49,7 +55,7 @@ public:
     std::optional<Bytes> receive(const Bytes& frame) override;
 
     const framework::commandProtocol::ContextPtr context;
-    simulation::TemporaryBoardDatabase file;
+    simulation::BoardDatabaseFile file;
     framework::database::DBal boards;
     framework::database::DBalBoards boardList;
     BoardDatabaseStore store;

@@ -9,9 +9,12 @@
 
 namespace simulation {
 
-SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId)
-    : plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {
-    stocked = pedalboard.stockPresets(productId);
+SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId,
+                                                     const std::string& databasePath)
+    : pedalboard(SimulatedPedalboard::kLiveSlots, SimulatedPedalboard::kProtocolVersion, databasePath),
+      plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {
+    // A kept pedalboard holds its presets as it was left, edits and all.
+    stocked = !pedalboard.file.isNew() || pedalboard.stockPresets(productId);
 }
 
 void SimulatedPedalboardDevice::plugIn() {

@@ -16,7 +16,10 @@ namespace simulation {
 // that product.
 class SimulatedPedalboardDevice {
 public:
-    SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId);
+    // databasePath: where the pedalboard keeps its boards, presets and
+    // settings from one start to the next; empty for a new pedalboard each time.
+    SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId,
+                              const std::string& databasePath = {});
 
     bool isReady() const { return pedalboard.isReady() && stocked; }
     void plugIn();

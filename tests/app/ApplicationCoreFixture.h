@@ -16,11 +16,16 @@ protected:
     static constexpr int kWaitMs = 5000;
 
     void startCore(std::function<std::vector<int>(int)> expectedResponseTypes = {}) {
+        createCore(std::move(expectedResponseTypes));
+        core->initialise(content);
+    }
+
+    // The core not yet initialised, for a test that shows it on pages of its own.
+    void createCore(std::function<std::vector<int>(int)> expectedResponseTypes = {}) {
         appModel = start();
         app::ApplicationCore::Services services{*appModel, clock, ports, &usageLog, true, {}};
         services.expectedResponseTypes = std::move(expectedResponseTypes);
         core = std::make_unique<app::ApplicationCore>(std::move(services));
-        core->initialise(content);
     }
 
     // Runs posted calls (moving the clock on by stepMs between rounds) until

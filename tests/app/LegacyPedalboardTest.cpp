@@ -60,6 +60,13 @@ TEST_F(LegacyPedalboardTest, RenamingBoardB1ToRockSendsTheNameThenTheIdPaddedTo3
     EXPECT_EQ(payloads[0], expected);
 }
 
+TEST_F(LegacyPedalboardTest, TheBoardModeAcknowledgementReachesTheMainContent) {
+    content.clear();
+    ASSERT_TRUE(pedal.sendFrame(kEnterBoardModeAck, {}));
+    ASSERT_TRUE(runUntil([this] { return content.count("onEnterBoardModeAck") > 0; }));
+    EXPECT_EQ(content.count("onEnterBoardModeAck"), 1);
+}
+
 TEST_F(LegacyPedalboardTest, ADeletedUserSonocraftIsNamedToThePedalByItsPaddedId) {
     // A deletion that did not take place tells the pedal nothing.
     core->handleMessage(model::UserSonocraftDeletedMessage(0, "user-7"));

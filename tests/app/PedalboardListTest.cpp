@@ -3,6 +3,10 @@
 #include "app/AppCommands.h"
 #include "app/BrowseEvents.h"
 #include "model/ProductBoards.h"
+#include "device/sysex/SysexCommand.h"
+#include "events/ApplicationMessages.h"
+#include "model/events/BoardRenamedMessage.h"
+#include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/CustomListItem.h"
@@ -18,10 +22,64 @@
 
 namespace {
 
-// The real main content over an application core with a simulated pedalboard
-// plugged in: the boards tab of the library lists the pedal's boards, and a
-// board dragged in the list goes through the application's controller.
-class PedalboardListTest : public ApplicationCoreFixture, protected uitest::MainContentFakes {
+// The real main content and library pane over an application core.
+class MainContentOverCoreTest : public ApplicationCoreFixture, protected uitest::MainContentFakes {
+protected:
+    void TearDown() override {
+        window.reset();
+        ui::deleteApplicationCommandManager();
+        browseState.reset();
+        core.reset();
+    }
+
+    // The window and its library pane over the core's model.
+    void openWindow() {
+        auto services = contentServices();
+        services.model = appModel.get();
+        services.controller = &core->getController();
+        services.settingsPages = &settingsPages;
+        services.isProductConnected = [this] { return appModel->isConnected(); };
+        services.usesCommandProtocol = [this] { return appModel->connectedProductUsesCommandProtocol(); };
+        services.sendBoardMode = [this](bool enter) {
+            boardModeSent.add(enter);
+            if (enter)
+                core->handleMessage(app::SendEnterBoardModeMessage());
+            else
+                core->handleMessage(app::SendLeavingBoardModeMessage());
+        };
+        window = std::make_unique<app::MainContentComponent>(std::move(services));
+        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
+        events = std::make_unique<app::BrowseEvents>(*core, *appModel);
+        librarian::LibraryBrowseState::Services browsing;
+        browsing.storage = &appModel->getStorage();
+        browsing.model = source.get();
+        browsing.paneLayout = &paneLayout;
+        browsing.events = events.get();
+        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
+        window->attachLibrary(*browseState, *appModel);
+        window->setSize(1023, 768);
+        browseState->updateConnectedOnlyLists();
+        window->onContentReady();
+    }
+
+    void pressBoardsButton() {
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::boardsButtonPressed));
+        ASSERT_EQ(list().getContentType(), librarian::contentTypes::kBoardsList);
+    }
+
+    librarian::SearchResultsList& list() { return window->getLibraryPane()->getResultList(); }
+
+    ui::editor::ProductSettingsPages settingsPages;
+    std::unique_ptr<app::MainContentComponent> window;
+    std::unique_ptr<librarian::AppModelBrowseSource> source;
+    std::unique_ptr<app::BrowseEvents> events;
+    std::unique_ptr<librarian::LibraryBrowseState> browseState;
+};
+
+// The main content over a core with a simulated pedalboard plugged in: the
+// boards tab of the library lists the pedal's boards, and a board dragged in
+// the list goes through the application's controller.
+class PedalboardListTest : public MainContentOverCoreTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(pedalboard.isReady());
@@ -39,38 +97,10 @@ protected:
             appModel->setAssignedSonocrafts("Board name " + juce::String(board),
                                             juce::StringArray("", "", "", "", "", ""), board);
         ASSERT_EQ(modelBoard(13), "Board 13");
-
-        auto services = contentServices();
-        services.model = appModel.get();
-        services.controller = &core->getController();
-        services.settingsPages = &settingsPages;
-        services.isProductConnected = [this] { return appModel->isConnected(); };
-        services.usesCommandProtocol = [this] { return appModel->connectedProductUsesCommandProtocol(); };
-        window = std::make_unique<app::MainContentComponent>(std::move(services));
-        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
-        events = std::make_unique<app::BrowseEvents>(*core, *appModel);
-        librarian::LibraryBrowseState::Services browsing;
-        browsing.storage = &appModel->getStorage();
-        browsing.model = source.get();
-        browsing.paneLayout = &paneLayout;
-        browsing.events = events.get();
-        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
-        window->attachLibrary(*browseState, *appModel);
-        window->setSize(1023, 768);
-        browseState->updateConnectedOnlyLists();
-        window->onContentReady();
-        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::boardsButtonPressed));
-        ASSERT_EQ(list().getContentType(), librarian::contentTypes::kBoardsList);
+        openWindow();
+        pressBoardsButton();
     }
 
-    void TearDown() override {
-        window.reset();
-        ui::deleteApplicationCommandManager();
-        browseState.reset();
-        core.reset();
-    }
-
-    librarian::SearchResultsList& list() { return window->getLibraryPane()->getResultList(); }
     juce::String listedBoard(int row) { return list().getRow(row)[librarian::keys::boardId].toString(); }
     juce::String modelBoard(int index) { return appModel->getBoard(index)->id; }
     void drop(int sourceRow, int targetRow, const juce::String& targetBoardId) {
@@ -80,11 +110,6 @@ protected:
 
     static constexpr int kProductId = 258;
     simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kProductId};
-    ui::editor::ProductSettingsPages settingsPages;
-    std::unique_ptr<app::MainContentComponent> window;
-    std::unique_ptr<librarian::AppModelBrowseSource> source;
-    std::unique_ptr<app::BrowseEvents> events;
-    std::unique_ptr<librarian::LibraryBrowseState> browseState;
 };
 
 TEST_F(PedalboardListTest, ABoardDroppedOnAnotherMovesThereOnThePedalAndInTheList) {
@@ -150,31 +175,44 @@ TEST_F(PedalboardListTest, SettingsPageTextsAreKeptUntilAnotherProductConnects) 
 }
 
 // A board row chosen by a click or the keyboard becomes the active board at
-// once: the model's current board, the row the list marks and the frame it paints.
+// once: the model's current board, the row the list marks and the frame it
+// paints. A click on the second half of a row chooses its B board.
 TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
     const auto activeRows = [this] {
         juce::String marks;
-        for (int row = 0; row < list().getNumRows(); ++row)
-            marks << (static_cast<bool>(list().getRow(row)[librarian::keys::isActiveBoard]) ? "x" : "-");
+        for (int row = 0; row < list().getNumRows(); ++row) {
+            const juce::var object = list().getRow(row);
+            marks << (static_cast<bool>(object[librarian::keys::isActiveBoard])
+                          ? object[librarian::keys::boardABActiveSlot].toString()
+                          : juce::String("-"));
+        }
         return marks;
     };
-    // Rows whose slot bar carries the sky-blue frame of the active half, as painted.
+    // Rows whose slot bar carries the sky-blue frame of the active half, as
+    // painted: "A" or "B" for the framed half.
     const auto framedRows = [this] {
         const auto image = uitest::render(list(), ui::palette::darkest);
         juce::String marks;
         for (int row = 0; row < list().getNumRows(); ++row) {
             auto* item = list().getItemForRow(row);
-            const auto at = item == nullptr ? juce::Point<int>()
-                                            : list().getLocalPoint(&item->getContent(), juce::Point<int>(26, 21));
-            marks << (item != nullptr && uitest::isNear(image.getPixelAt(at.x, at.y), ui::palette::skyBlue, 12) ? "x"
-                                                                                                                : "-");
+            juce::String mark = "-";
+            for (const int half : {0, 1}) {
+                if (item == nullptr)
+                    continue;
+                const auto box = item->getContent().getBoardSlotBox(half);
+                const auto at = list().getLocalPoint(&item->getContent(), box.getTopLeft() + juce::Point<int>(20, 0));
+                if (uitest::isNear(image.getPixelAt(at.x, at.y), ui::palette::skyBlue, 12))
+                    mark = half == 0 ? "A" : "B";
+            }
+            marks << mark;
         }
         return marks;
     };
-    const auto click = [this](int row) {
+    const auto click = [this](int row, int half) {
         auto* item = list().getItemForRow(row);
         ASSERT_NE(item, nullptr);
-        const juce::Point<float> at(60.0f, 40.0f);
+        const auto box = item->getContent().getBoardSlotBox(half);
+        const auto at = item->getLocalPoint(&item->getContent(), box.getCentre()).toFloat();
         const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), at, {}, 0.0f, 0.0f, 0.0f, 0.0f,
                                      0.0f, item, item, juce::Time(), at, juce::Time(), 1, false);
         item->mouseDown(event);
@@ -185,19 +223,23 @@ TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
 
     appModel->selectBoardByIndex(0);
     window->refreshBoardsList();
-    ASSERT_EQ(activeRows(), "x------");
+    ASSERT_EQ(activeRows(), "A------");
 
     const struct {
         std::function<void()> choose;
         const char* active;
         int currentBoard;
     } steps[] = {
-        {[&] { click(2); }, "--x----", 2},
-        {[&] { press(juce::KeyPress::downKey); }, "---x---", 3},
-        {[&] { press(juce::KeyPress::upKey); }, "--x----", 2},
-        {[&] { press(juce::KeyPress::upKey); }, "-x-----", 1},
-        {[&] { click(5); }, "-----x-", 5},
-        {[&] { click(5); }, "-----x-", 5},  // the active row again: nothing changes
+        {[&] { click(2, 0); }, "--A----", 2},
+        {[&] { press(juce::KeyPress::downKey); }, "---A---", 3},
+        {[&] { press(juce::KeyPress::upKey); }, "--A----", 2},
+        {[&] { press(juce::KeyPress::upKey); }, "-A-----", 1},
+        {[&] { click(5, 0); }, "-----A-", 5},
+        {[&] { click(5, 0); }, "-----A-", 5},  // the active row again: nothing changes
+        {[&] { click(4, 1); }, "----B--", 11},
+        {[&] { click(4, 0); }, "----A--", 4},  // the other half of the selected row
+        {[&] { click(4, 1); }, "----B--", 11},
+        {[&] { press(juce::KeyPress::downKey); }, "-----A-", 5},
     };
     for (const auto& step : steps) {
         step.choose();
@@ -205,6 +247,55 @@ TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
         EXPECT_EQ(framedRows(), step.active);
         EXPECT_EQ(appModel->getCurrentBoardIndex(), step.currentBoard) << step.active;
     }
+}
+
+// A legacy pedalboard shown on the real main content: the Boards tab asks
+// the pedal into its board mode once per press and takes no clicks until the
+// pedal acknowledges it.
+class LegacyPedalboardTabTest : public MainContentOverCoreTest {
+protected:
+    void SetUp() override {
+        pedal.plugIn();
+        createCore([](int) { return std::vector<int>{}; });
+        openWindow();
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && !core->isAwaitingInitialResponses(); }));
+        ASSERT_FALSE(appModel->connectedProductUsesCommandProtocol());
+    }
+
+    // Everything the core sent before this has reached the pedal once it has.
+    void waitForEverythingSent() {
+        const int renames = pedal.countReceived(device::sysexCommand::kBoardRenamed);
+        core->handleMessage(model::BoardRenamedMessage("B1", "Marker"));
+        ASSERT_TRUE(runUntil([&] { return pedal.countReceived(device::sysexCommand::kBoardRenamed) > renames; }));
+    }
+
+    bool listTakesClicks() {
+        bool list = false, rows = false;
+        window->getLibraryPane()->getResultList().getListBox()->getInterceptsMouseClicks(list, rows);
+        return list;
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612};
+};
+
+TEST_F(LegacyPedalboardTabTest, TheBoardsTabTakesClicksOnceThePedalIsInBoardMode) {
+    pressBoardsButton();
+    waitForEverythingSent();
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
+    EXPECT_TRUE(window->getLibraryPane()->isWaitingForBoards());
+    EXPECT_FALSE(listTakesClicks());
+
+    ASSERT_TRUE(pedal.sendFrame(device::sysexCommand::kEnterBoardModeAck, {}));
+    EXPECT_TRUE(runUntil([this] { return !window->getLibraryPane()->isWaitingForBoards(); }));
+    EXPECT_TRUE(listTakesClicks());
+
+    // Another tab leaves board mode; the next press asks again, once.
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::libraryButtonPressed));
+    pressBoardsButton();
+    waitForEverythingSent();
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 2);
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kLeaveBoardMode), 1);
 }
 
 }  // namespace

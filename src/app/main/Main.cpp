@@ -120,7 +120,7 @@ public:
         const app::DirectoryCorrector olderSettings(dataFolder);
 
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-        pedalPorts = std::make_unique<app::PedalPorts>(*simulation);
+        pedalPorts = std::make_unique<app::PedalPorts>(*simulation, dataFolder);
         pedalPorts->keepSimulatorLog(dataFolder.getChildFile(app::PedalPorts::kSimulatorLogName));
 
         model::AppModel::Options options;

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     Random random;
 
     auto productTypes = makeRoot("GetAllProductTypesFull");
-    const std::pair<int, const char*> kProductTypes[] = {{1, "Pedal"}, {2, "Pedalboard"}};
+    const std::pair<int, const char*> kProductTypes[] = {{1, "Pedal"}, {2, "Board"}};
     for (const auto& [id, name] : kProductTypes) {
         auto* record = productTypes->createNewChildElement("a:CmsProductTypeFull");
         addField(*record, "a:Id", juce::String(id));

@@ -63,7 +63,8 @@ void CustomListItem::mouseUp(const juce::MouseEvent& event) {
     // buttons, chooses the row here.
     if (listensToChildren && !event.mouseWasDraggedSinceMouseDown() &&
         (event.eventComponent == this || event.eventComponent == &content))
-        owner.chooseRow(content.getRowIndex());
+        owner.chooseRow(content.getRowIndex(),
+                        content.isOnSecondBoardOfPair(event.getEventRelativeTo(&content).getPosition()));
 }
 
 void CustomListItem::paintOverChildren(juce::Graphics& g) {

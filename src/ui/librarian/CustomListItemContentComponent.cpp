@@ -33,6 +33,9 @@ void drawWithin(juce::Graphics& g, const juce::Image& image, int x, int y, int w
 
 // An empty slot reads as an open socket in the slot bar: a recessed box with a
 // dashed edge and its label, never the colour strips of a preset.
+// The smallest slot text that still reads at the window's default size.
+constexpr float kSmallestSlotText = 10.0f;
+
 void paintEmptySlot(juce::Graphics& g, juce::Rectangle<int> box, const juce::String& label) {
     const auto area = box.toFloat().reduced(1.5f);
     g.setColour(kEmptySlot);
@@ -45,7 +48,7 @@ void paintEmptySlot(juce::Graphics& g, juce::Rectangle<int> box, const juce::Str
     g.setColour(kEmptySlotEdge);
     g.fillPath(dashed);
     g.setColour(kEmptySlotText);
-    g.setFont(ui::getEffectName2Font().withHeight(9.5f));
+    g.setFont(ui::getEffectName2Font().withHeight(kSmallestSlotText + 1.0f));
     g.drawText(label, box, juce::Justification::centred, true);
 }
 
@@ -344,6 +347,23 @@ void CustomListItemContentComponent::paintArtistCircle(juce::Graphics& g, juce::
     drawWithin(g, artistImageScaled, imageBox.getX(), imageBox.getY(), imageBox.getWidth(), imageBox.getHeight());
 }
 
+int CustomListItemContentComponent::boardBarWidth() const {
+    const int w = static_cast<int>(getWidth() / 1.6);
+    return settingsButton != nullptr ? static_cast<int>((w - 3) * 0.9) : w - 10;
+}
+
+juce::Rectangle<int> CustomListItemContentComponent::getBoardSlotBox(int k) const {
+    const int n = juce::jmax(1, slots.size());
+    const int b = getHeight() - 3;
+    const int width = static_cast<int>((boardBarWidth() - 4.0 * (n - 1)) / n);
+    return {6 + k * (width + 4), static_cast<int>(0.34 * b), width, static_cast<int>(0.6 * b)};
+}
+
+bool CustomListItemContentComponent::isOnSecondBoardOfPair(juce::Point<int> point) const {
+    return contentType == contentTypes::kBoardsList && hasTwoSlotsInABMode && slots.size() == 2 &&
+           point.x >= getBoardSlotBox(1).getX() - 2;
+}
+
 void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     const int w = static_cast<int>(getWidth() / 1.6);
     const int h = getHeight();
@@ -357,7 +377,7 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
         g.drawText(juce::String(number), 9, 2, w, 20 - c, juce::Justification::centredLeft, true);
         return;
     }
-    const int barWidth = settingsButton != nullptr ? static_cast<int>((w - 3) * 0.9) : w - 10;
+    const int barWidth = boardBarWidth();
     const int b = h - 3;
     g.setColour(juce::Colours::white);
     g.fillRoundedRectangle(3.0f, 0.0f, w - 4.0f, h - 3.0f, 4.0f);
@@ -377,9 +397,9 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     const int n = slots.size();
     if (n == 0)
         return;
-    const int boxWidth = static_cast<int>((barWidth - 4.0 * (n - 1)) / n);
-    const int boxHeight = static_cast<int>(0.6 * b);
-    const int boxY = static_cast<int>(0.34 * b);
+    const int boxWidth = getBoardSlotBox(0).getWidth();
+    const int boxHeight = getBoardSlotBox(0).getHeight();
+    const int boxY = getBoardSlotBox(0).getY();
     const bool allEmpty = std::all_of(slots.begin(), slots.end(), [](const juce::var& slot) {
         return slot[keys::boardSonocraftId].toString().isEmpty();
     });
@@ -393,7 +413,7 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
         const juce::String id = slot[keys::boardSonocraftId].toString();
         if (id == "-1")
             continue;
-        const juce::Rectangle<int> box(6 + k * (boxWidth + 4), boxY, boxWidth, boxHeight);
+        const juce::Rectangle<int> box = getBoardSlotBox(k);
         if (id.isEmpty()) {
             paintEmptySlot(g, box, hasTwoSlotsInABMode ? "EMPTY BOARD" : "EMPTY");
             continue;
@@ -401,18 +421,29 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
         const juce::String name1 = slot[keys::boardSonocraftEffectDisplayName1].toString().toUpperCase();
         const juce::String name2 = slot[keys::boardSonocraftEffectDisplayName2].toString().toUpperCase();
         g.setColour(juce::Colours::white);
+        const juce::String presetName = slot[keys::boardSonocraftName].toString();
+        const int textWidth = boxWidth - 6;
         if (n == 1) {
             g.setFont(ui::getEffectName2Font().withHeight(14.0f));
-            g.drawText(name1 + " " + name2 + ": " + slot[keys::boardSonocraftName].toString(), box.getX() + 3,
-                       box.getY() + static_cast<int>(0.16 * boxHeight), boxWidth - 6, static_cast<int>(0.4 * boxHeight),
+            g.drawText(name1 + " " + name2 + ": " + presetName, box.getX() + 3,
+                       box.getY() + static_cast<int>(0.16 * boxHeight), textWidth, static_cast<int>(0.4 * boxHeight),
+                       juce::Justification::centred, true);
+        } else if (hasTwoSlotsInABMode) {
+            // Each half is a board of one slot: named by its preset, as a
+            // one-slot board is, on two lines to fit the half.
+            g.setFont(ui::getSonocraftEffectNameFont().withHeight(kSmallestSlotText));
+            g.drawText(name1 + " " + name2, box.getX() + 3, box.getY() + 1, textWidth, kSmallestSlotText + 2,
+                       juce::Justification::centred, true);
+            g.setFont(ui::getEffectName2Font().withHeight(12.0f));
+            g.drawText(presetName, box.getX() + 3, box.getY() + static_cast<int>(kSmallestSlotText) + 2, textWidth, 12,
                        juce::Justification::centred, true);
         } else {
-            g.setFont(ui::getSonocraftEffectNameFont().withHeight(6.5f));
-            g.drawText(name1, box.getX() + 3, box.getY() + static_cast<int>(0.13 * boxHeight), boxWidth - 6,
-                       static_cast<int>(0.4 * boxHeight), juce::Justification::centred, true);
-            g.setFont(ui::getEffectName2Font().withHeight(9.5f));
-            g.drawText(name2, box.getX() + 3, box.getY() + static_cast<int>(0.35 * boxHeight), boxWidth - 6,
-                       static_cast<int>(0.4 * boxHeight), juce::Justification::centred, true);
+            g.setFont(ui::getSonocraftEffectNameFont().withHeight(kSmallestSlotText));
+            g.drawText(name1, box.getX() + 3, box.getY() + 1, textWidth, static_cast<int>(kSmallestSlotText) + 2,
+                       juce::Justification::centred, true);
+            g.setFont(ui::getEffectName2Font().withHeight(11.0f));
+            g.drawText(name2, box.getX() + 3, box.getY() + static_cast<int>(kSmallestSlotText) + 2, textWidth, 12,
+                       juce::Justification::centred, true);
         }
         const int f = box.getY() + static_cast<int>(0.7 * boxHeight);
         const int gh = static_cast<int>(0.125 * boxHeight);

@@ -31,6 +31,10 @@ public:
     const juce::String& getBoardId() const { return boardId; }
     bool getCanBeDragged() const { return canBeDragged; }
     juce::Rectangle<int> getDragArea() const { return dragArea; }
+    // Where slot k of the board row's n slots is drawn.
+    juce::Rectangle<int> getBoardSlotBox(int k) const;
+    // True for a point on the second half of a row that pairs two boards (slot B).
+    bool isOnSecondBoardOfPair(juce::Point<int> point) const;
     int getMenuWidth() const { return menuWidth; }
     bool isMarkedForDeletion() const { return isMarkedDeleted; }
     int getBuildCount() const { return buildCount; }
@@ -60,6 +64,7 @@ private:
     void buildBoard(const juce::var& row);
     void paintTexts(juce::Graphics& g, int x, int width, juce::Colour colour, int yShift) const;
     void paintBoard(juce::Graphics& g) const;
+    int boardBarWidth() const;
     // The grey placeholder circle with the artist's picture clipped into it.
     void paintArtistCircle(juce::Graphics& g, juce::Rectangle<float> circle, juce::Rectangle<int> imageBox) const;
     void ensureSettingsButton(juce::Colour dots);

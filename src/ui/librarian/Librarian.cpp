@@ -166,7 +166,8 @@ void Librarian::navigateBack() {
 }
 
 void Librarian::rowClicked(int row) {
-    const juce::String type = showContentJson(browseState.rowClicked(row, scrollFraction()));
+    const bool secondHalf = resultList.takeSecondHalfChosen();
+    const juce::String type = showContentJson(browseState.rowClicked(row, scrollFraction(), secondHalf));
     if (type == contentTypes::kSonocraftItem) {
         host.invokeCommand(hideTheEditor);
     } else if (type == contentTypes::kBoardItem) {

@@ -3,6 +3,8 @@
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 
+#include <utility>
+
 namespace librarian {
 
 SearchResultsList::SearchResultsList(ResultListOwnerIf& listOwner) : owner(listOwner) {}
@@ -119,9 +121,20 @@ void SearchResultsList::selectedRowsChanged(int row) {
     owner.rowClicked(row);
 }
 
-void SearchResultsList::chooseRow(int row) {
-    if (listBox != nullptr)
+void SearchResultsList::chooseRow(int row, bool secondHalf) {
+    if (listBox == nullptr)
+        return;
+    secondHalfChosen = secondHalf;
+    // Selecting the selected row again tells nothing; the other half of it is a choice all the same.
+    if (listBox->isRowSelected(row) && getRow(row)[keys::boardHasTwoSlotsInABMode])
+        selectedRowsChanged(row);
+    else
         listBox->selectRow(row);
+    secondHalfChosen = false;
+}
+
+bool SearchResultsList::takeSecondHalfChosen() {
+    return std::exchange(secondHalfChosen, false);
 }
 
 void SearchResultsList::resized() {

@@ -42,8 +42,12 @@ public:
     // A board row chosen by a click or the keyboard tells the pane, which
     // makes it the active board.
     void selectedRowsChanged(int lastRowSelected) override;
-    // Selects the row as a click on it does.
-    void chooseRow(int row);
+    // Selects the row as a click on it does; secondHalf chooses the second
+    // board of a row that pairs two (slot B), also on the row already selected.
+    void chooseRow(int row, bool secondHalf = false);
+    // Which half of a paired board row the last click chose; back to the
+    // first once read, so the keyboard chooses slot A.
+    bool takeSecondHalfChosen();
 
     void resized() override;
 
@@ -109,6 +113,7 @@ private:
     int draggedRow = -1;
     juce::String draggedBoardId;
     bool selectingActiveBoard = false;
+    bool secondHalfChosen = false;
 };
 
 }  // namespace librarian

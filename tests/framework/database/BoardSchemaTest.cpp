@@ -1,6 +1,6 @@
 #include "framework/database/BoardSchema.h"
 #include "framework/database/Database.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,11 +10,11 @@
 namespace framework::database {
 namespace {
 
-using simulation::TemporaryBoardDatabase;
+using simulation::BoardDatabaseFile;
 
 class BoardSchemaTest : public ::testing::Test {
 protected:
-    TemporaryBoardDatabase board;
+    BoardDatabaseFile board;
 
     std::int64_t count(const std::string& table, const std::string& where = "1") {
         return board.queryInt("SELECT COUNT(*) FROM " + table + " WHERE " + where + ";");
@@ -149,7 +149,7 @@ TEST_F(BoardSchemaTest, CreatedBoardRowsFollowTheSlotTable) {
 }
 
 TEST(BoardSchemaEmptyTest, SchemaAloneHasEveryTableEmpty) {
-    TemporaryBoardDatabase board(TemporaryBoardDatabase::Contents::kSchemaOnly);
+    BoardDatabaseFile board(BoardDatabaseFile::Contents::kSchemaOnly);
     ASSERT_TRUE(board.isReady());
     EXPECT_EQ(board.queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), 23);
     EXPECT_EQ(board.queryInt("SELECT COUNT(*) FROM board;"), 0);
@@ -157,7 +157,7 @@ TEST(BoardSchemaEmptyTest, SchemaAloneHasEveryTableEmpty) {
 }
 
 TEST(BoardSchemaEmptyTest, CreatingTheSchemaTwiceFailsAndChangesNothing) {
-    TemporaryBoardDatabase board(TemporaryBoardDatabase::Contents::kSchemaOnly);
+    BoardDatabaseFile board(BoardDatabaseFile::Contents::kSchemaOnly);
     Database database(board.connection(), false);
     EXPECT_FALSE(BoardSchema::create(database));
     EXPECT_EQ(board.queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), 23);

@@ -8,7 +8,7 @@
 namespace framework::database {
 namespace {
 
-using simulation::TemporaryBoardDatabase;
+using simulation::BoardDatabaseFile;
 
 class DBalBoardScriptsTest : public DBalFixture {
 protected:
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST(DBalPreparationTest, EveryStatementPreparesOnTheSchema) {
-    TemporaryBoardDatabase empty(TemporaryBoardDatabase::Contents::kSchemaOnly);
+    BoardDatabaseFile empty(BoardDatabaseFile::Contents::kSchemaOnly);
     DBal onSchema(empty.path());
     EXPECT_TRUE(onSchema.isReady());
 
@@ -110,7 +110,7 @@ TEST_F(DBalBoardScriptsTest, MoveBoardRenumbersTheBoardsInBetween) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
-        TemporaryBoardDatabase fresh;
+        BoardDatabaseFile fresh;
         DBal access(fresh.path());
         ASSERT_TRUE(access.createBoard("Board 4"));
         ASSERT_TRUE(access.createBoard("Board 5"));

@@ -2,7 +2,7 @@
 
 #include "framework/database/BoardStatus.h"
 #include "framework/database/DBalBoards.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ class DBalBoardsFixture : public ::testing::Test {
 protected:
     using EntityDescriptor = commands::EntityDescriptor;
 
-    simulation::TemporaryBoardDatabase board;
+    simulation::BoardDatabaseFile board;
     DBalBoards dbal{board.path()};
 
     void SetUp() override { ASSERT_TRUE(dbal.isReady()); }

@@ -295,7 +295,7 @@ TEST_F(DBalBoardsSettingsTest, ExecScriptAndChangeCount) {
 }
 
 TEST(DBalBoardsWithoutSchemaTest, IsNotReadyAndFailsCleanly) {
-    simulation::TemporaryBoardDatabase board(simulation::TemporaryBoardDatabase::Contents::kSchemaOnly);
+    simulation::BoardDatabaseFile board(simulation::BoardDatabaseFile::Contents::kSchemaOnly);
     ASSERT_TRUE(board.exec("DROP VIEW scFxInfoForBoards; DROP TABLE settingsAllowedValues;"));
     DBalBoards dbal(board.path());
     EXPECT_FALSE(dbal.isReady());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/database/DBal.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace framework::database {
 // has boards 1 to 3 (id == number), slots 0 to 5 and auxiliary slots 6 and 7.
 class DBalFixture : public ::testing::Test {
 protected:
-    simulation::TemporaryBoardDatabase board;
+    simulation::BoardDatabaseFile board;
     DBal dbal{board.path()};
 
     void SetUp() override { ASSERT_TRUE(dbal.isReady()); }

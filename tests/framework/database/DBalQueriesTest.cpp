@@ -11,7 +11,7 @@
 namespace framework::database {
 namespace {
 
-using simulation::TemporaryBoardDatabase;
+using simulation::BoardDatabaseFile;
 using ::testing::ElementsAre;
 
 class DBalQueriesTest : public DBalFixture {};
@@ -128,7 +128,7 @@ TEST_F(DBalQueriesTest, PresetDataComeSwappedOrPlainAndTooLongDataAreRefused) {
 }
 
 TEST(DBalDefaultsTest, QueriesWithoutARowGiveTheirStatedDefaults) {
-    TemporaryBoardDatabase empty(TemporaryBoardDatabase::Contents::kSchemaOnly);
+    BoardDatabaseFile empty(BoardDatabaseFile::Contents::kSchemaOnly);
     DBal dbal(empty.path());
     ASSERT_TRUE(dbal.isReady());
 

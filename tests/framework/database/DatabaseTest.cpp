@@ -1,5 +1,5 @@
 #include "framework/database/Database.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,12 +10,12 @@
 namespace framework::database {
 namespace {
 
-using simulation::TemporaryBoardDatabase;
+using simulation::BoardDatabaseFile;
 
 // Holds a write lock on the board file from a second connection until released.
 class WriteLockHolder {
 public:
-    explicit WriteLockHolder(const TemporaryBoardDatabase& board) : connection(board.openConnection()) {
+    explicit WriteLockHolder(const BoardDatabaseFile& board) : connection(board.openConnection()) {
         sqlite3_exec(connection, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr);
     }
     ~WriteLockHolder() {
@@ -48,7 +48,7 @@ struct PauseRecorder {
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    TemporaryBoardDatabase board;
+    BoardDatabaseFile board;
     Database database{board.path()};
 
     std::int64_t boardCount() { return board.queryInt("SELECT COUNT(*) FROM board;"); }

@@ -1,5 +1,5 @@
 #include "framework/database/StatementHolder.h"
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -7,7 +7,7 @@
 namespace framework::database {
 namespace {
 
-using simulation::TemporaryBoardDatabase;
+using simulation::BoardDatabaseFile;
 using Success = StatementHolder::SuccessTest;
 
 struct SuccessCase {
@@ -41,7 +41,7 @@ TEST(StatementHolderSuccessTest, TableOfOutcomes) {
 
 class StatementHolderTest : public ::testing::Test {
 protected:
-    TemporaryBoardDatabase board;
+    BoardDatabaseFile board;
 };
 
 TEST_F(StatementHolderTest, CommandThatMatchesNoRowFailsTheExactlyOneTest) {

@@ -122,7 +122,7 @@ void LibraryBrowseState::applyRowSelection(int row) {
         storage.setCurrentProduct(getIntProperty(rowObject, keys::productId, storage.getCurrentProductId()));
         storage.setCurrentEffect(getIntProperty(rowObject, keys::effectId, storage.getCurrentEffectId()));
     } else {
-        const juce::String id = getTextProperty(rowObject, keys::boardId, {});
+        const juce::String id = chosenBoardId(rowObject, row);
         if (id.isNotEmpty() && services.events != nullptr)
             services.events->selectedBoardChanged(id);
     }
@@ -423,9 +423,10 @@ void LibraryBrowseState::resetNavigation() {
     refreshBrowseFilter();
 }
 
-juce::String LibraryBrowseState::rowClicked(int row, double x) {
+juce::String LibraryBrowseState::rowClicked(int row, double x, bool secondHalf) {
     // Only a preset the user picks goes to the pedal.
     const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
+    const juce::ScopedValueSetter<bool> half(secondHalfChosen, secondHalf);
     return toJson(advance(x, row));
 }
 

@@ -51,7 +51,8 @@ public:
     juce::String selectTab(LibraryTab tab, double x, bool reset);
     juce::String resetCurrentTab() { return selectTab(currentTab, 0.0, true); }
     void resetNavigation();
-    juce::String rowClicked(int row, double x);
+    // On a row that pairs two boards, secondHalf chooses the second of them (slot B).
+    juce::String rowClicked(int row, double x, bool secondHalf = false);
     juce::String navigateBack();
     // A long list may hold only its first rows: then this is true until
     // showAllRows gives the whole list (the first rows unchanged).
@@ -116,6 +117,8 @@ private:
     juce::var advance(double x, int row);
     juce::var advanceAutomatically() { return advance(-1.0, -1); }
     void applyRowSelection(int row);
+    // The board a click on that board row chooses.
+    juce::String chosenBoardId(const juce::var& row, int rowIndex) const;
     juce::String toJson(const juce::var& description);
 
     // Level handlers of the five browse modes.
@@ -159,6 +162,8 @@ private:
     double listYPos = 0.0;
     // Set while a row click builds: only then does a preset detail send.
     bool sendOnDetail = false;
+    // Set while a click on the second half of an A/B board row builds.
+    bool secondHalfChosen = false;
     // The current list shows the first artist groups of this product's presets
     // (of this effect's, when one is given).
     bool moreRows = false;

@@ -114,6 +114,13 @@ juce::var LibraryBrowseState::createABBoardList() {
     return createListDescription(rows, contentTypes::kBoardsList);
 }
 
+juce::String LibraryBrowseState::chosenBoardId(const juce::var& row, int rowIndex) const {
+    const juce::String id = row[keys::boardId].toString();
+    if (id.isEmpty() || !secondHalfChosen || !static_cast<bool>(row[keys::boardHasTwoSlotsInABMode]))
+        return id;
+    return services.model->getBoardId(rowIndex + kABRowCount);
+}
+
 juce::var LibraryBrowseState::createCurrentBoardItem() {
     const BrowseModelIf& model = *services.model;
     visibleBackButton = false;

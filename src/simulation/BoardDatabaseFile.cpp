@@ -1,4 +1,4 @@
-#include "simulation/TemporaryBoardDatabase.h"
+#include "simulation/BoardDatabaseFile.h"
 
 #include "framework/database/BoardSchema.h"
 #include "framework/database/Database.h"
@@ -27,37 +27,48 @@ std::string makeTemporaryFile() {
 
 }  // namespace
 
-TemporaryBoardDatabase::TemporaryBoardDatabase(Contents contents) : filePath(makeTemporaryFile()) {
+BoardDatabaseFile::BoardDatabaseFile(Contents contents, const std::string& keptPath)
+    : filePath(keptPath.empty() ? makeTemporaryFile() : keptPath), kept(!keptPath.empty()) {
     if (filePath.empty())
         return;
+    if (kept && !std::filesystem::exists(filePath))
+        std::ofstream(filePath, std::ios::binary);
     handle = openConnection();
     framework::database::Database database(handle, false);
-    ready = database.isReady() && framework::database::BoardSchema::create(database) &&
+    if (!database.isReady())
+        return;
+    // A kept file that already holds boards is taken as it is.
+    if (kept && queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'board';", 0) > 0) {
+        ready = true;
+        return;
+    }
+    made = true;
+    ready = framework::database::BoardSchema::create(database) &&
             (contents == Contents::kSchemaOnly || framework::database::BoardSchema::seed(database));
 }
 
-TemporaryBoardDatabase::~TemporaryBoardDatabase() {
+BoardDatabaseFile::~BoardDatabaseFile() {
     sqlite3_close(handle);
-    if (!filePath.empty()) {
+    if (!filePath.empty() && !kept) {
         std::error_code ignored;
         std::filesystem::remove(filePath, ignored);
         std::filesystem::remove(filePath + "-journal", ignored);
     }
 }
 
-bool TemporaryBoardDatabase::isReady() const {
+bool BoardDatabaseFile::isReady() const {
     return ready;
 }
 
-const std::string& TemporaryBoardDatabase::path() const {
+const std::string& BoardDatabaseFile::path() const {
     return filePath;
 }
 
-sqlite3* TemporaryBoardDatabase::connection() const {
+sqlite3* BoardDatabaseFile::connection() const {
     return handle;
 }
 
-sqlite3* TemporaryBoardDatabase::openConnection() const {
+sqlite3* BoardDatabaseFile::openConnection() const {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(filePath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -67,11 +78,11 @@ sqlite3* TemporaryBoardDatabase::openConnection() const {
     return db;
 }
 
-bool TemporaryBoardDatabase::exec(const std::string& sql) const {
+bool BoardDatabaseFile::exec(const std::string& sql) const {
     return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::int64_t TemporaryBoardDatabase::queryInt(const std::string& sql, std::int64_t fallback) const {
+std::int64_t BoardDatabaseFile::queryInt(const std::string& sql, std::int64_t fallback) const {
     sqlite3_stmt* statement = nullptr;
     std::int64_t result = fallback;
     if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
@@ -81,7 +92,7 @@ std::int64_t TemporaryBoardDatabase::queryInt(const std::string& sql, std::int64
     return result;
 }
 
-std::string TemporaryBoardDatabase::queryText(const std::string& sql, const std::string& fallback) const {
+std::string BoardDatabaseFile::queryText(const std::string& sql, const std::string& fallback) const {
     sqlite3_stmt* statement = nullptr;
     std::string result = fallback;
     if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&

@@ -7,20 +7,26 @@ struct sqlite3;
 
 namespace simulation {
 
-// A board database in a fresh temporary file, created with the schema and, when
-// asked, the contents of a new pedalboard. The file goes with the object.
+// A pedalboard's board database in a file, created with the schema and, when
+// asked, the contents of a new pedalboard. Without a path the file is a fresh
+// temporary one that goes with the object; with one, the file is kept, and
+// made and filled only when it does not hold a board database yet, as a real
+// pedalboard keeps what it stores from one power-up to the next.
 // connection() is a connection of its own (foreign keys on) for checking and
 // arranging rows behind the back of the object under test.
-class TemporaryBoardDatabase {
+class BoardDatabaseFile {
 public:
     enum class Contents { kSchemaOnly, kSeeded };
 
-    explicit TemporaryBoardDatabase(Contents contents = Contents::kSeeded);
-    ~TemporaryBoardDatabase();
+    explicit BoardDatabaseFile(Contents contents = Contents::kSeeded, const std::string& keptPath = {});
+    ~BoardDatabaseFile();
 
-    TemporaryBoardDatabase(const TemporaryBoardDatabase&) = delete;
-    TemporaryBoardDatabase& operator=(const TemporaryBoardDatabase&) = delete;
+    BoardDatabaseFile(const BoardDatabaseFile&) = delete;
+    BoardDatabaseFile& operator=(const BoardDatabaseFile&) = delete;
 
+    // True when this object made the file's contents (a temporary file, or a
+    // kept one that did not hold a board database).
+    bool isNew() const { return made; }
     bool isReady() const;
     const std::string& path() const;
     sqlite3* connection() const;
@@ -36,7 +42,9 @@ public:
 
 private:
     std::string filePath;
+    bool kept = false;
     sqlite3* handle = nullptr;
+    bool made = false;
     bool ready = false;
 };
 

@@ -11,22 +11,6 @@ namespace conversion {
 
 namespace ce = catalogue::effects;
 
-juce::String ValueAdjustment::describe() const {
-    const juce::String target = "section " + juce::String(section) + " parameter " + juce::String(parameter);
-    if (modifier < 0)
-        return target + ": " + juce::String(before) + " -> " + juce::String(after);
-    const juce::String where = "modifier " + juce::String(modifier) + " slot " + juce::String(slot);
-    if (curvePoint < 0)
-        return where + ": no longer aimed at " + target;
-    return where + " curve point " + juce::String(curvePoint) + " on " + target + ": " + juce::String(before) + " -> " +
-           juce::String(after);
-}
-
-bool ValueAdjustment::operator==(const ValueAdjustment& o) const {
-    return section == o.section && parameter == o.parameter && modifier == o.modifier && slot == o.slot &&
-           curvePoint == o.curvePoint && before == o.before && after == o.after;
-}
-
 namespace carrytables {
 
 namespace {

@@ -3,8 +3,6 @@
 #include "catalogue/effects/EffectTypeDefinition.h"
 #include "conversion/ParsedSonocraftData.h"
 
-#include <juce_core/juce_core.h>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,9 +20,6 @@ struct ValueAdjustment {
     int curvePoint = -1;  // -1 for the slot's assignment itself
     int32_t before = 0;
     int32_t after = 0;
-
-    juce::String describe() const;
-    bool operator==(const ValueAdjustment& other) const;
 };
 using ValueAdjustments = std::vector<ValueAdjustment>;
 

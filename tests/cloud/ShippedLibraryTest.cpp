@@ -10,6 +10,7 @@
 #include "cloud/library/ShippedLibraryResources.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/PresetConverter.h"
+#include "conversion/RandomPresets.h"
 #include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
 #include "storage/StorageFakes.h"
@@ -125,7 +126,7 @@ TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithNothingAdjusted) {
             EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true))
                 << converter.id << " " << preset->id << validator.getLastIssueText();
             for (const auto& adjustment : result.adjustments)
-                ADD_FAILURE() << converter.id << " " << preset->id << " " << adjustment.describe();
+                ADD_FAILURE() << converter.id << " " << preset->id << " " << conversiontest::describe(adjustment);
             converted.insert({converter.originProductId, converter.originEffectName});
         }
     }

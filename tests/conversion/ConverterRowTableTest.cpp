@@ -248,7 +248,7 @@ TEST(ConverterRowTable, EveryDestinationParameterTakesItsOwnOriginValue) {
                                                                      converter.destinationEffectName, preset);
             ASSERT_NE(result.sonocraft, nullptr);
             for (const auto& adjustment : result.adjustments)
-                ADD_FAILURE() << "adjusted: " << adjustment.describe();
+                ADD_FAILURE() << "adjusted: " << conversiontest::describe(adjustment);
             conversion::SonocraftValidator validator;
             EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true)) << validator.getLastIssueText();
 
@@ -350,7 +350,7 @@ TEST(ConverterRowTable, ModifiersFollowTheirParameter) {
             conversiontest::makePreset(c.originProduct, c.origin, values));
         ASSERT_NE(result.sonocraft, nullptr);
         for (const auto& adjustment : result.adjustments)
-            ADD_FAILURE() << "adjusted: " << adjustment.describe();
+            ADD_FAILURE() << "adjusted: " << conversiontest::describe(adjustment);
 
         const conversion::ParsedSonocraftData parsed(*result.sonocraft);
         ASSERT_TRUE(parsed.isParsed());

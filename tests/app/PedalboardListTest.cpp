@@ -9,6 +9,8 @@
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 #include "ui/ComponentRendering.h"
+#include "ui/dialogs/BoardRenameDialog.h"
+#include "ui/dialogs/NameValidation.h"
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
@@ -172,6 +174,35 @@ TEST_F(PedalboardListTest, SettingsPageTextsAreKeptUntilAnotherProductConnects) 
     appModel->setConnectedProduct(true, kProductId + 1);
     window->onDeviceReady();
     EXPECT_EQ(settingsPages.size(), 0);
+}
+
+// The rename dialog's answer goes through the application's command to the
+// controller and the model: a name with quotes and one of 255 characters are
+// kept as typed; an empty one and one of 300 characters are refused with the
+// dialog's message and leave the board as it was.
+TEST_F(PedalboardListTest, ABoardRenamedInItsDialogKeepsTheNameAsTyped) {
+    auto* dialog = dynamic_cast<ui::BoardRenameDialog*>(window->getDialogOf(app::commands::boardRenameDialog));
+    ASSERT_NE(dialog, nullptr);
+    const juce::String board = modelBoard(3);
+    const juce::String longest = juce::String::repeatedString("n", 255);
+    const struct {
+        juce::String typed;
+        juce::String name;  // the board's name afterwards
+        juce::String message;
+    } cases[] = {
+        {"\"Live\" 'n' loud", "\"Live\" 'n' loud", {}},
+        {longest, longest, {}},
+        {"", longest, ui::BoardRenameDialog::kEmptyName},
+        {juce::String::repeatedString("n", 300), longest, ui::nameMessages::tooManyCharacters()},
+    };
+    for (const auto& c : cases) {
+        dialog->prepare(appModel->getBoardName(3), board);
+        dialog->getTextEditor().setText(c.typed);
+        dialog->submit();
+        EXPECT_EQ(appModel->getBoardName(3), c.name) << c.typed;
+        if (c.message.isNotEmpty())
+            EXPECT_EQ(dialog->getMessageText(), c.message) << c.typed;
+    }
 }
 
 // A board row chosen by a click or the keyboard becomes the active board at

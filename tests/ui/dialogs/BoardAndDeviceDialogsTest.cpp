@@ -35,6 +35,8 @@ TEST_F(BoardAndDeviceDialogsTest, BoardNameRules) {
         {"BLUES", BoardRenameDialog::kNameTaken},
         {"Jazz\tClub", ui::nameMessages::kControlCharacters},
         {juce::String::repeatedString("x", 256), tooMany},
+        {juce::String::repeatedString("x", 300), tooMany},
+        {"\"Sunday\" set's", "renamed:\"Sunday\" set's"},
         {juce::String::repeatedString("x", 255), "renamed:" + juce::String::repeatedString("x", 255)},
         {"  ", "renamed:  "},
         {"Jazz", "renamed:Jazz"},

@@ -5,7 +5,6 @@
 #include "conversion/ConversionStepContext.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
-#include <cmath>
 #include <functional>
 
 namespace conversion {

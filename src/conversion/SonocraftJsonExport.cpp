@@ -59,11 +59,13 @@ bool SonocraftJsonExport::exportConvertedSonocraftsJson(int originProductId, con
             if (sonocraft->artist == nullptr || (artistKey.isNotEmpty() && sonocraft->artist->creatorId != artistKey))
                 continue;
 
-            const auto converted = PresetConverter::convertSonocraft(destinationProductId, destinationContentProductId,
-                                                                     target.fullName, sonocraft);
+            const auto converted =
+                PresetConverter::convert(destinationProductId, destinationContentProductId, target.fullName, sonocraft);
+            // A conversion that had to cut or drop values is left out, as one that does not validate.
             SonocraftValidator validator(services.validator);
-            if (converted != nullptr && validator.validateAndReport(*converted, true))
-                records.add(catalogue::products::writeSonocraftJson(*converted));
+            if (converted.sonocraft != nullptr && converted.adjustments.empty() &&
+                validator.validateAndReport(*converted.sonocraft, true))
+                records.add(catalogue::products::writeSonocraftJson(*converted.sonocraft));
         }
     }
 

@@ -9,9 +9,10 @@
 namespace conversion {
 
 // The developer export: converts the stored presets of one origin product and
-// effect type into another, keeps the conversions the validator accepts and
-// writes them as JSON into "palisadeV5Sonocrafts.json" under the content
-// folder's "Zazired Arive/Palisade json". Runs on the caller's thread.
+// effect type into another, keeps the conversions that carried every value as
+// it was and that the validator accepts, and writes them as JSON into
+// "palisadeV5Sonocrafts.json" under the content folder's "Zazired
+// Arive/Palisade json". Runs on the caller's thread.
 class SonocraftJsonExport {
 public:
     struct Services {

@@ -97,3 +97,27 @@ TEST(PresetConverter, ConvertAll) {
     mixed.insert(0, broken);
     EXPECT_FALSE(convertAllSonocrafts(mixed));
 }
+
+// A modifier on the delay of a preset whose delay is off cannot stay on the
+// newer pedal, whose delay switch turns the whole section off: the last guard
+// frees it and says so, and convert-all does not count that as a success.
+TEST(PresetConverter, WhatTheLastGuardChangesIsReported) {
+    auto values = conversiontest::minimalValues(103, "Marlin Delay");  // "Delay Enable" off
+    ASSERT_FALSE(values.modifiers.empty());
+    const std::vector<int32_t> onFeedback = {1, 4, 0, 10, 20, 30, 40};
+    std::copy(onFeedback.begin(), onFeedback.end(), values.modifiers[0].begin());
+    const auto preset = conversiontest::makePreset(103, "Marlin Delay", values);
+
+    const auto result =
+        conversion::PresetConverter::convert(35, catalogue::effects::getCmsProductId(35), "Marlin 2 Delay", preset);
+    ASSERT_NE(result.sonocraft, nullptr);
+    ASSERT_EQ(result.adjustments.size(), 1u);
+    const auto& freed = result.adjustments.front();
+    EXPECT_EQ(conversiontest::describe(freed), "modifier 0 slot 0: no longer aimed at section 1 parameter 4");
+    conversion::SonocraftValidator validator;
+    EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true)) << validator.getLastIssueText();
+
+    appdatabase::SonocraftList list;
+    list.add(preset);
+    EXPECT_FALSE(convertAllSonocrafts(list));
+}

@@ -101,6 +101,9 @@ TEST_F(JsonExportTest, ArtistKeyAndInvalidConversionsFilter) {
     add("theirs", "Theirs", "a2");
     add("broken", "Broken", "a1")->data.setSize(8);
     add("orphan", "No artist", "a1")->setArtist(nullptr);
+    // A feedback beyond every delay's limit: the conversion would have to cut it.
+    const uint8_t tooMuchFeedback[] = {0, 0, 0x01, 0xF4};
+    add("fitted", "Fitted", "a1")->data.copyFrom(tooMuchFeedback, 24 + 4 * (14 + 4), 4);
     ASSERT_TRUE(exportAll("a1"));
     const auto parsed = juce::JSON::parse(target().loadFileAsString());
     const auto* records = parsed["customSonocrafts"].getArray();

@@ -12,7 +12,7 @@ bool AppProductSettingsHost::isConnected() const {
 }
 
 bool AppProductSettingsHost::isMultiEffectProductConnected() const {
-    return isConnected() && core.getModel().getConnectedProductId() != 0;
+    return isConnected() && core.getModel().isConnectedProductMultiEffect();
 }
 
 int AppProductSettingsHost::getBypassDipSwitch() const {

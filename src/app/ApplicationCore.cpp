@@ -12,6 +12,7 @@
 #include "device/events/ExpressionPedalADCValueReceivedMessage.h"
 #include "device/events/ExpressionPedalMappingCurvesReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
+#include "device/events/GainCurvesReceivedMessage.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/MidiDeviceConnectedMessage.h"
 #include "device/events/MidiDeviceDisconnectMessage.h"
@@ -305,6 +306,12 @@ void ApplicationCore::registerHandlers() {
             mainContent->isEditorContentOpen() && mainContent->isExpressionPedalMappingWindowOpen())
             mainContent->showExpressionPedalMappings();
     });
+    setHandler(device::GainCurvesReceivedMessage::kType, [this](const juce::Message& m) {
+        const auto* received = as<device::GainCurvesReceivedMessage>(m);
+        if (model.getGainCurves().setGainCurve(received->curve.data(), received->curve.size(), received->curveIndex) &&
+            mainContent->isEditorContentOpen())
+            mainContent->showGainCurves();
+    });
     setHandler(device::ExpressionPedalADCValueReceivedMessage::kType, [this](const juce::Message& m) {
         model.getSwitchState().setExpressionPedalAdcValue(
             as<device::ExpressionPedalADCValueReceivedMessage>(m)->adcValue);
@@ -343,9 +350,9 @@ void ApplicationCore::registerHandlers() {
     for (const auto& [type, command] : developerCommands)
         setHandler(type, [this, command = command](const juce::Message&) { sendLegacyCommand(command, {}); });
     setHandler(ui::CalibrateExpressionPedalMaxMessage::kType,
-               [this](const juce::Message&) { sendLegacyCommand(kCalibrateExpressionPedal, {1}); });
+               [this](const juce::Message&) { sendExpressionPedalCalibration(true); });
     setHandler(ui::CalibrateExpressionPedalMinMessage::kType,
-               [this](const juce::Message&) { sendLegacyCommand(kCalibrateExpressionPedal, {2}); });
+               [this](const juce::Message&) { sendExpressionPedalCalibration(false); });
 
     setHandler(static_cast<int>(CommandProtocolEventType::sendSerializedCommand), [this](const juce::Message& m) {
         const auto* event = as<CommandProtocolEventMessage>(m);
@@ -650,6 +657,11 @@ void ApplicationCore::onInitialRequestsHandled() {
 void ApplicationCore::sendWhenConnected(uint8_t command, const device::ByteArray& payload) {
     if (model.isConnected())
         sendLegacyCommand(command, payload);
+}
+
+bool ApplicationCore::sendExpressionPedalCalibration(bool toeDown) {
+    // The pedal takes 1 for the toe-down end (maximum), 2 for the heel-down end.
+    return model.isConnected() && sendLegacyCommand(kCalibrateExpressionPedal, {toeDown ? uint8_t{1} : uint8_t{2}});
 }
 
 void ApplicationCore::sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) {

@@ -106,6 +106,9 @@ public:
     // Replaces the handler of a type (0 to 88); other parts of the application
     // add theirs here.
     void setHandler(int type, Handler handler);
+    bool hasHandler(int type) const {
+        return type >= 0 && type <= kLastMessageType && handlers[static_cast<size_t>(type)] != nullptr;
+    }
     // Posts a message to the message thread, to be handled there; safe from any thread.
     void post(device::DeviceLinkMessage::Ptr message);
     bool isOnMessageThread() const { return std::this_thread::get_id() == messageThreadId; }
@@ -143,6 +146,9 @@ public:
     bool isSyncErrorRaised() const { return syncErrorRaised; }
     bool isStressTestRunning() const { return stressTestRunning; }
     bool isSendInProgress() const { return sendInProgress; }
+    // Sends the expression-pedal calibration of one end to the connected
+    // pedal; false when nothing could be sent.
+    bool sendExpressionPedalCalibration(bool toeDown);
     // The send of a SonoCraft disables the pages until the pedal acknowledges it.
     void beginSend();
 

@@ -163,6 +163,9 @@ void MainContentComponent::resized() {
         libraryPane->setBounds(librarian.getLocalBounds());
     gettingReady.setBounds(librarian.getLocalBounds().withTrimmedTop(kNavigationBarHeight));
     rightPane.setBounds(layout->rightPane);
+    // The editor's grid follows the new size before its page lays it out.
+    if (page == PaneLayout::RightPage::editor)
+        services.editorLayout.setSize(layout->page.getWidth(), layout->page.getHeight());
     // The developer tools keep the other holders as they are.
     for (auto kind : {PaneLayout::RightPage::developer, PaneLayout::RightPage::editor, PaneLayout::RightPage::detail,
                       PaneLayout::RightPage::empty}) {
@@ -179,8 +182,6 @@ void MainContentComponent::resized() {
             holder.setVisible(false);
         }
     }
-    if (page == PaneLayout::RightPage::editor)
-        services.editorLayout.setSize(layout->page.getWidth(), layout->page.getHeight());
     settingsPage.setBounds(layout->libraryCover);
     profilePage.setBounds(layout->libraryCover);
     loginPage.setBounds(layout->whole);
@@ -773,14 +774,19 @@ void MainContentComponent::showEditor() {
         createEditorContent();
         editor.setVisible(true);
         services.paneLayout.editorVisible = true;
+        if (services.model != nullptr)
+            services.model->logEditorBecameVisible(true);
     }
     resized();
 }
 
 void MainContentComponent::hideEditor() {
     editor.setVisible(false);
-    if (isConnected())
+    if (isConnected()) {
         services.paneLayout.editorVisible = false;
+        if (services.model != nullptr)
+            services.model->logEditorBecameVisible(false);
+    }
     resized();
 }
 

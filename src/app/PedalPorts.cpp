@@ -40,25 +40,41 @@ void PedalPorts::keepSimulatorLog(const juce::File& file) {
         logWriter = std::make_unique<LogWriter>(*legacyPedal, file);
 }
 
-std::optional<PedalPorts::Simulation> PedalPorts::parseCommandLine(const juce::StringArray& arguments) {
+namespace {
+// The value of `option` ("--option value" or "--option=value"); nothing when absent.
+std::optional<juce::String> optionValue(const juce::StringArray& arguments, const juce::String& option) {
     for (int i = 0; i < arguments.size(); ++i) {
-        juce::String value;
-        if (arguments[i] == kOption)
-            value = arguments[i + 1];
-        else if (arguments[i].startsWith(juce::String(kOption) + "="))
-            value = arguments[i].fromFirstOccurrenceOf("=", false, false);
-        else
-            continue;
-        if (value == "legacy")
-            return Simulation::legacy;
-        if (value == "pedalboard")
-            return Simulation::pedalboard;
-        return std::nullopt;
+        if (arguments[i] == option)
+            return arguments[i + 1];
+        if (arguments[i].startsWith(option + "="))
+            return arguments[i].fromFirstOccurrenceOf("=", false, false);
     }
-    return Simulation::none;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<PedalPorts::Choice> PedalPorts::parseCommandLine(const juce::StringArray& arguments) {
+    Choice choice;
+    if (const auto value = optionValue(arguments, kOption)) {
+        if (*value == "legacy")
+            choice.simulation = Simulation::legacy;
+        else if (*value == "pedalboard")
+            choice.simulation = Simulation::pedalboard;
+        else
+            return std::nullopt;
+    }
+    if (const auto value = optionValue(arguments, kProductOption)) {
+        const auto* product = value->containsOnly("0123456789") && value->isNotEmpty()
+                                  ? catalogue::effects::findProductModel(value->getIntValue())
+                                  : nullptr;
+        if (choice.simulation != Simulation::legacy || product == nullptr || !product->speaksLegacyProtocol)
+            return std::nullopt;
+        choice.legacyProductId = product->productId;
+    }
+    return choice;
 }
 
-PedalPorts::PedalPorts(Simulation chosen, const juce::File& dataFolder) : simulation(chosen) {
+PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation(choice.simulation) {
     if (simulation == Simulation::none) {
         ports = std::make_unique<device::JuceMidiPorts>();
         return;
@@ -67,7 +83,12 @@ PedalPorts::PedalPorts(Simulation chosen, const juce::File& dataFolder) : simula
     loopback = bus.get();
     ports = std::move(bus);
     if (simulation == Simulation::legacy) {
-        legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, kLegacyPortName, kLegacyProductId,
+        // The pedal's ports carry its product's name, as a real one's do.
+        const auto* product = catalogue::effects::findProductModel(choice.legacyProductId);
+        const juce::String portName = choice.legacyProductId == kLegacyProductId || product == nullptr
+                                          ? juce::String(kLegacyPortName)
+                                          : juce::String(product->productName);
+        legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, portName, choice.legacyProductId,
                                                                          kLegacyIdentity);
         legacyPedal->plugIn();
     } else {

@@ -20,6 +20,8 @@ public:
     enum class Simulation { none, legacy, pedalboard };
 
     static constexpr const char* kOption = "--simulated-pedal";
+    // The product the simulated legacy pedal plays, when not the one below.
+    static constexpr const char* kProductOption = "--simulated-product";
     // The products the simulated pedals play, with their ports' names.
     static constexpr int kLegacyProductId = 10;
     static constexpr const char* kLegacyPortName = "Halcyon Mini";
@@ -27,14 +29,20 @@ public:
     static constexpr int kPedalboardProductId = 258;
     static constexpr const char* kPedalboardPortName = "Palisade V1";
 
+    struct Choice {
+        Simulation simulation = Simulation::none;
+        int legacyProductId = kLegacyProductId;
+    };
+
     // The simulation the command line asks for; nothing when its value is
-    // not one of the two (the caller reports it).
-    static std::optional<Simulation> parseCommandLine(const juce::StringArray& arguments);
+    // not one of the two, or the product asked for is not a legacy pedal
+    // (the caller reports it).
+    static std::optional<Choice> parseCommandLine(const juce::StringArray& arguments);
 
     // The simulated pedalboard keeps its board database in `dataFolder`
     // (kPedalboardDatabaseName), so a restart finds what was stored; none
     // given, it starts new each time.
-    explicit PedalPorts(Simulation simulation, const juce::File& dataFolder = {});
+    explicit PedalPorts(Choice choice, const juce::File& dataFolder = {});
     static constexpr const char* kPedalboardDatabaseName = "simulated-pedalboard.sqlite3";
     ~PedalPorts();
 

@@ -494,6 +494,16 @@ bool AppModel::isConnectedProductMultiEffect() const {
     return productId != 0 && catalogue::effects::isMultiEffectProduct(productId);
 }
 
+bool AppModel::logEditorBecameVisible(bool shown) {
+    if (!parameterAccess.markEditorVisible(shown))
+        return false;
+    if (shown) {
+        juce::StringPairArray dimensions;
+        logUsageEvent("editor became visible by selecting a template", getAnalyticsDimensions(dimensions));
+    }
+    return true;
+}
+
 bool AppModel::currentProductEditorAvailable() const {
     const auto* state = productStates->getCurrentProductState();
     return state != nullptr && state->editorAvailable;

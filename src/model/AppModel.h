@@ -208,6 +208,9 @@ public:
     ProductState* getCurrentProductState() const { return productStates->getCurrentProductState(); }
     int getCurrentProductSlotCount() const override { return productStates->getSlotCount(); }
     bool isConnectedProductMultiEffect() const;
+    // The editor was shown (true) or left (false): the current slot's editing
+    // mark follows, and a shown editor is logged; false without a current slot.
+    bool logEditorBecameVisible(bool shown);
     juce::String getCurrentProductModelName() const { return productStates->getCurrentModelName(); }
     bool currentProductHasExpressionPedal() const { return productStates->hasExpressionPedal(); }
     bool currentProductAppliesKnobChanges() const { return productStates->appliesKnobChanges(); }

@@ -1,5 +1,6 @@
 #include "simulation/SimulatedLegacyPedal.h"
 
+#include "catalogue/products/ProductModelTable.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
 
@@ -19,13 +20,20 @@ void appendBigEndian(device::ByteArray& bytes, uint32_t value) {
 uint8_t commandOf(const device::ByteArray& frame) {
     return frame.size() > device::kCommandOffset ? frame[device::kCommandOffset] : 0;
 }
+
+constexpr int kGainResponseTab = 3;
+
+bool hasGainResponseTab(const catalogue::products::ProductModelDefinition* product) {
+    return product != nullptr && std::any_of(product->editorTabs.begin(), product->editorTabs.end(),
+                                             [](const auto& tab) { return tab.kind == kGainResponseTab; });
+}
 }  // namespace
 
-SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId,
+SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int product,
                                            uint32_t identity)
-    : identityValue(identity), plug(bus, std::move(portName), productId, [this](device::ByteArray frame) {
-          receiveFromHost(std::move(frame));
-      }) {}
+    : identityValue(identity),
+      productId(product),
+      plug(bus, std::move(portName), product, [this](device::ByteArray frame) { receiveFromHost(std::move(frame)); }) {}
 
 void SimulatedLegacyPedal::plugIn() {
     plug.plugIn();
@@ -66,11 +74,97 @@ bool SimulatedLegacyPedal::sendHardwareStatus(const device::ByteArray& package) 
     return sendFrame(cmd::kHardwareStatus, package);
 }
 
+void SimulatedLegacyPedal::setSwitchReport(const PedalSwitchReport& report) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    switchReport = report;
+}
+
+int SimulatedLegacyPedal::getParameterValue(int owner, int index) const {
+    const std::lock_guard<std::mutex> scope(mutex);
+    const auto found = parameterValues.find({owner, index});
+    return found != parameterValues.end() ? found->second : 0;
+}
+
+void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
+    const auto* product = catalogue::products::findProductModel(productId);
+    if (product == nullptr)
+        return;
+    switch (commandOf(frame)) {
+        case cmd::kKeepAliveFirstHalf:
+        case cmd::kKeepAliveSecondHalf: {
+            PedalSwitchReport report;
+            {
+                const std::lock_guard<std::mutex> scope(mutex);
+                report = switchReport;
+            }
+            if (const auto package = makeHardwareStatusPackage(product->statusParserClassName, report))
+                sendHardwareStatus(*package);
+            break;
+        }
+        case cmd::kParameterChange: {
+            // {0, kind, owner, index, value as 4 big-endian bytes, ...}: the pedal
+            // keeps the values of kind 0, its effect and status parameters.
+            device::ByteArray payload;
+            if (device::unpackFramePayload(payload, frame.data(), frame.size()) < 0 || payload.size() < 8)
+                break;
+            if (payload[1] == 0) {
+                const std::lock_guard<std::mutex> scope(mutex);
+                parameterValues[{payload[2], payload[3]}] =
+                    int(payload[4]) << 24 | int(payload[5]) << 16 | int(payload[6]) << 8 | int(payload[7]);
+            }
+            if (hasGainResponseTab(product))
+                sendGainCurves();
+            break;
+        }
+        case cmd::kStatusToggleFollowUp:
+            sendStatusParameters();
+            break;
+        case cmd::kPresetData:
+        case cmd::kPresetChunk:
+            sendStatusParameters();
+            if (hasGainResponseTab(product))
+                sendGainCurves();
+            break;
+        default:
+            break;
+    }
+}
+
+void SimulatedLegacyPedal::sendStatusParameters() {
+    // Status parameters live in parameter blocks: each block that holds one
+    // is reported whole, as far as the pedal knows it.
+    const auto* product = catalogue::products::findProductModel(productId);
+    std::map<int, int> lastIndexOfGroup;
+    for (const auto& status : product->statusParameters)
+        lastIndexOfGroup[status.statusGroupId] =
+            std::max(lastIndexOfGroup[status.statusGroupId], status.statusValueIndex);
+    for (const auto& [group, lastStatusIndex] : lastIndexOfGroup) {
+        std::vector<int32_t> values;
+        {
+            const std::lock_guard<std::mutex> scope(mutex);
+            int lastIndex = lastStatusIndex;
+            for (const auto& [key, value] : parameterValues)
+                if (key.first == group)
+                    lastIndex = std::max(lastIndex, key.second);
+            for (int index = 0; index <= lastIndex; ++index) {
+                const auto found = parameterValues.find({group, index});
+                values.push_back(found != parameterValues.end() ? found->second : 0);
+            }
+        }
+        sendEffectParameters(0, static_cast<uint8_t>(group), values);
+    }
+}
+
+void SimulatedLegacyPedal::sendGainCurves() {
+    for (int band = 0; band < 3; ++band)
+        sendFrame(static_cast<uint8_t>(cmd::kGainCurve0 + band), makeGainCurve(band));
+}
+
 void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
     const bool isProbeForUs = plug.isAddressedHere(frame, cmd::kLegacyProbe);
     {
         const std::lock_guard<std::mutex> scope(mutex);
-        received.push_back(std::move(frame));
+        received.push_back(frame);
     }
     arrived.notify_all();
 
@@ -79,6 +173,8 @@ void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
         sendFrame(cmd::kIdentityReply,
                   {static_cast<uint8_t>(identityValue), static_cast<uint8_t>(identityValue >> 8),
                    static_cast<uint8_t>(identityValue >> 16), static_cast<uint8_t>(identityValue >> 24)});
+    else
+        answer(frame);
 }
 
 std::vector<device::ByteArray> SimulatedLegacyPedal::getReceivedFrames() const {

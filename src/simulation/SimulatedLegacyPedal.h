@@ -3,9 +3,11 @@
 #include "device/sysex/ByteArray.h"
 #include "simulation/LoopbackMidiPorts.h"
 #include "simulation/SimulatedPedalPlug.h"
+#include "simulation/SimulatedPedalReports.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@ namespace simulation {
 // A pedal of the legacy protocol on the loopback: answers the identity probe
 // addressed to its product id, sends what a pedal reports (serial number,
 // preset changes, effect data, hardware status) and records every frame the
-// host sends it.
+// host sends it. Like the product it plays, it answers each keep-alive with
+// its hardware status (DIP switches, expression-pedal input), reports its
+// status parameters after a preset or a status change, and a compressor
+// reports its three gain curves after every preset or parameter change.
 class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do.
@@ -32,6 +37,11 @@ public:
     bool sendPresetNumber(int presetNumber);
     bool sendEffectParameters(uint8_t groupId, uint8_t algoId, const std::vector<int32_t>& values);
     bool sendHardwareStatus(const device::ByteArray& package);
+    // The switches reported from the next keep-alive on.
+    void setSwitchReport(const PedalSwitchReport& report);
+    // A parameter value as the pedal holds it (kind 0: effect and status
+    // parameters, by owner and index); 0 until set.
+    int getParameterValue(int owner, int index) const;
 
     // Host to pedal, in arrival order.
     std::vector<device::ByteArray> getReceivedFrames() const;
@@ -47,13 +57,20 @@ public:
 
 private:
     void receiveFromHost(device::ByteArray frame);
+    // Answers what the product reports after `frame`.
+    void answer(const device::ByteArray& frame);
+    void sendStatusParameters();
+    void sendGainCurves();
 
     const uint32_t identityValue;
+    const int productId;
 
-    // Guards `received`.
+    // Guards `received`, `switchReport` and `parameterValues`.
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<device::ByteArray> received;
+    PedalSwitchReport switchReport;
+    std::map<std::pair<int, int>, int> parameterValues;
 
     // Last: unplugged before the received frames go.
     SimulatedPedalPlug plug;

@@ -4,7 +4,19 @@
 #include "events/ApplicationMessages.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/products/CatalogueLookups.h"
+#include "device/events/AsyncDataReceivedMessage.h"
+#include "device/events/DeviceDisconnectedRecievedMessage.h"
 #include "device/events/DipSwitchValuesMessage.h"
+#include "device/events/DisabledSonocraftEffectsListMessage.h"
+#include "device/events/EffectReceivedMessage.h"
+#include "device/events/EnterBoardModeAckReceivedMessage.h"
+#include "device/events/GainCurvesReceivedMessage.h"
+#include "device/events/HardwareStatusTextMessage.h"
+#include "device/events/PotentiometerValuesMessage.h"
+#include "device/events/PresetChangedMessage.h"
+#include "device/events/SerialNumberMessage.h"
+#include "device/events/SetSonocraftFromIdMessage.h"
+#include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/events/ExpressionPedalADCValueReceivedMessage.h"
 #include "device/events/ExpressionPedalMappingCurvesReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
@@ -14,12 +26,17 @@
 #include "device/events/SonocraftChangedAckMessage.h"
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
+#include "app/AppProductSettingsHost.h"
+#include "device/sysex/SysexCommand.h"
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
+#include "ui/editor/AppModelEditorHost.h"
+#include "ui/editor/ProductSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include <unistd.h>
@@ -547,6 +564,109 @@ TEST_F(ApplicationCoreTest, AnAckWithTheDisabledEffectsCountsAsBothResponses) {
     deliver(device::SonocraftChangedAckMessage(1, "[]"));
     EXPECT_TRUE(core->getPendingResponseTypes().empty());
     EXPECT_TRUE(content.contentEnabled);
+}
+
+}  // namespace
+
+namespace {
+
+// A compressor with DIP switches and a gain-response tab.
+constexpr int kCompressor = 23;
+
+// The whole core against a simulated compressor pedal on the in-process ports.
+class CompressorPedalTest : public ApplicationCoreFixture {
+protected:
+    ~CompressorPedalTest() override { core.reset(); }
+
+    void connect() {
+        pedal.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    }
+
+    bool sendGainCurve(int band, const device::ByteArray& curve) {
+        return pedal.sendFrame(static_cast<uint8_t>(device::sysexCommand::kGainCurve0 + band), curve);
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Monolith", kCompressor, kIdentity};
+};
+
+TEST_F(CompressorPedalTest, TheGainCurvesFillTheStoreAndReachTheEditorOnlyWhenItIsOpen) {
+    connect();
+    const auto& curves = appModel->getGainCurves();
+    for (int band = 0; band < 3; ++band)
+        ASSERT_TRUE(sendGainCurve(band, simulation::makeGainCurve(band)));
+    ASSERT_TRUE(runUntil([&] { return curves.getGainCurveCount() == 3; }));
+    EXPECT_EQ(content.count("showGainCurves"), 0);
+    model::GainCurveStore::GainCurve low{};
+    ASSERT_TRUE(curves.getGainCurve(low, 0));
+    float firstBreakpoint = 0.0f;
+    std::memcpy(&firstBreakpoint, &low[0], sizeof(firstBreakpoint));
+    EXPECT_EQ(firstBreakpoint, -120.0f);  // decoded from big-endian into host order
+
+    content.editorContentOpen = true;
+    ASSERT_TRUE(sendGainCurve(1, simulation::makeGainCurve(2)));
+    ASSERT_TRUE(runUntil([&] { return content.count("showGainCurves") == 1; }));
+    model::GainCurveStore::GainCurve mid{};
+    model::GainCurveStore::GainCurve high{};
+    ASSERT_TRUE(curves.getGainCurve(mid, 1));
+    ASSERT_TRUE(curves.getGainCurve(high, 2));
+    EXPECT_EQ(mid, high);  // replaced in place
+
+    // A short curve changes nothing and tells the editor nothing.
+    ASSERT_TRUE(sendGainCurve(0, device::ByteArray(10, 0)));
+    ASSERT_TRUE(sendGainCurve(2, simulation::makeGainCurve(0)));
+    ASSERT_TRUE(runUntil([&] { return content.count("showGainCurves") == 2; }));
+    EXPECT_EQ(curves.getGainCurveCount(), 3);
+    ASSERT_TRUE(curves.getGainCurve(high, 2));
+    EXPECT_EQ(high, low);
+    EXPECT_EQ(content.count("showGainCurves"), 2);
+}
+
+// The pedal answers keep-alives with its switches; the product settings tab,
+// over the application's host, shows them and follows a change.
+TEST_F(CompressorPedalTest, TheProductSettingsTabShowsAndFollowsThePedalsDipSwitches) {
+    pedal.setSwitchReport({1, 0, 0});
+    connect();
+    const auto dipsAre = [this](int bypass, int killDry) {
+        return appModel->getSwitchState().getDipSwitchValues() == std::array<int, 2>{bypass, killDry};
+    };
+    ASSERT_TRUE(runUntil([&] { return dipsAre(1, 0); }, 100));
+
+    ui::editor::AppModelEditorHost editorHost(*appModel);
+    app::AppProductSettingsHost settingsHost(*core);
+    EXPECT_FALSE(settingsHost.isMultiEffectProductConnected());
+    ui::editor::ProductSettings tab(editorHost, settingsHost);
+    ASSERT_NE(tab.getBypassSwitch(), nullptr);
+    EXPECT_FALSE(tab.getBypassSwitch()->state);  // true bypass: the lower caption
+    EXPECT_TRUE(tab.getKillDrySwitch()->state);  // kill-dry on: the upper one
+
+    content.editorContentOpen = true;
+    pedal.setSwitchReport({0, 1, 0});
+    ASSERT_TRUE(runUntil([&] { return dipsAre(0, 1); }, 100));
+    EXPECT_GT(content.count("refreshDipSwitches"), 0);
+    tab.refreshDipSwitchesFromModel();
+    EXPECT_TRUE(tab.getBypassSwitch()->state);
+    EXPECT_FALSE(tab.getKillDrySwitch()->state);
+}
+
+TEST_F(CompressorPedalTest, ExpressionPedalCalibrationReachesThePedalOnlyWhileConnected) {
+    connect();
+    EXPECT_TRUE(core->sendExpressionPedalCalibration(false));
+    EXPECT_TRUE(core->sendExpressionPedalCalibration(true));
+    ASSERT_TRUE(pedal.waitForReceived(device::sysexCommand::kCalibrateExpressionPedal, 2, kWaitMs));
+    std::vector<uint8_t> ends;
+    for (const auto& frame : pedal.getReceivedFrames()) {
+        device::ByteArray payload;
+        if (frame[device::kCommandOffset] == device::sysexCommand::kCalibrateExpressionPedal &&
+            device::unpackFramePayload(payload, frame) >= 0 && payload.size() == 1)
+            ends.push_back(payload[0]);
+    }
+    EXPECT_EQ(ends, (std::vector<uint8_t>{2, 1}));  // heel down, then toe down
+
+    pedal.unplug();
+    ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }, 100));
+    EXPECT_FALSE(core->sendExpressionPedalCalibration(true));
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ public:
     void initialise(const juce::String&) override {
         const auto simulation = app::PedalPorts::parseCommandLine(getCommandLineParameterArray());
         if (!simulation.has_value()) {
-            std::fprintf(stderr, "%s takes \"legacy\" or \"pedalboard\"\n", app::PedalPorts::kOption);
+            std::fprintf(stderr, "%s takes \"legacy\" or \"pedalboard\"; %s takes the id of a legacy pedal\n",
+                         app::PedalPorts::kOption, app::PedalPorts::kProductOption);
             setApplicationReturnValue(2);
             quit();
             return;
@@ -148,6 +149,9 @@ public:
         accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
         ui::AppDialogServices::Options dialogOptions;
         dialogOptions.exportListener = core.get();
+        dialogOptions.sendCalibration = [this](bool toeDown) {
+            return core != nullptr && core->sendExpressionPedalCalibration(toeDown);
+        };
         dialogServices = std::make_unique<ui::AppDialogServices>(*model, std::move(dialogOptions));
         settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(*model);
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);

@@ -1,0 +1,85 @@
+#include "simulation/SimulatedPedalReports.h"
+
+#include <array>
+#include <cstring>
+
+namespace simulation {
+
+namespace {
+
+// Where each platform keeps its switches in the status package.
+struct StatusLayout {
+    const char* platform;
+    size_t length;
+    size_t switchByte;
+    int bypassBit;
+    int killDryBit;
+    int senseBit;  // -1: no expression-pedal input
+};
+
+constexpr StatusLayout kLayouts[] = {
+    {"HardwareStatusPackageParserVesk", 13, 10, 5, 6, -1},
+    {"HardwareStatusPackageParserVeskCompGate", 11, 10, 4, 3, -1},
+    {"HardwareStatusPackageParserV4", 21, 20, 4, 3, -1},
+    {"HardwareStatusPackageParserVeskSqueeze", 23, 20, 4, 3, -1},
+    {"HardwareStatusPackageParserTesselIC4", 31, 26, 4, 3, 5},
+};
+
+constexpr int kKnobCount = 4;
+constexpr uint16_t kKnobMiddle = 512;
+
+void appendBigEndianFloat(device::ByteArray& bytes, float value) {
+    uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof(word));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<uint8_t>(word >> shift));
+}
+
+}  // namespace
+
+std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& platform,
+                                                           const PedalSwitchReport& report) {
+    for (const auto& layout : kLayouts) {
+        if (platform != layout.platform)
+            continue;
+        device::ByteArray package(layout.length, 0);
+        for (int knob = 0; knob < kKnobCount; ++knob) {
+            package[size_t(2 * knob)] = static_cast<uint8_t>(kKnobMiddle & 0xFF);
+            package[size_t(2 * knob + 1)] = static_cast<uint8_t>(kKnobMiddle >> 8);
+        }
+        auto& switches = package[layout.switchByte];
+        switches |= static_cast<uint8_t>((report.bypassDipSwitch != 0 ? 1 : 0) << layout.bypassBit);
+        switches |= static_cast<uint8_t>((report.killDryDipSwitch != 0 ? 1 : 0) << layout.killDryBit);
+        if (layout.senseBit >= 0)
+            switches |= static_cast<uint8_t>((report.expressionPedalSense != 0 ? 1 : 0) << layout.senseBit);
+        return package;
+    }
+    return std::nullopt;
+}
+
+device::ByteArray makeGainCurve(int band) {
+    // Each band: flat make-up gain below its threshold, then reduced by its ratio.
+    struct Band {
+        float threshold;
+        float ratio;
+        float makeUp;
+    };
+    constexpr std::array<Band, 3> kBands{{{-48.0f, 2.0f, 12.0f}, {-36.0f, 4.0f, 6.0f}, {-24.0f, 8.0f, 0.0f}}};
+    const auto& b = kBands[size_t(juce::jlimit(0, 2, band))];
+    const float slope = 1.0f - 1.0f / b.ratio;
+
+    device::ByteArray bytes;
+    // Breakpoints: the quiet segment, the compressed one up to 0 dB, and empty ones after.
+    const float breakpoints[9] = {-120.0f, b.threshold, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    for (const float x : breakpoints)
+        appendBigEndianFloat(bytes, x);
+    for (int segment = 0; segment < 9; ++segment) {
+        const bool quiet = segment == 0;
+        appendBigEndianFloat(bytes, quiet ? b.makeUp : b.makeUp + b.threshold * slope);  // c
+        appendBigEndianFloat(bytes, quiet ? 0.0f : -slope);                              // b
+        appendBigEndianFloat(bytes, 0.0f);                                               // a
+    }
+    return bytes;
+}
+
+}  // namespace simulation

@@ -169,12 +169,17 @@ void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
     arrived.notify_all();
 
     // The identity value goes out least significant byte first.
-    if (isProbeForUs)
+    if (isProbeForUs) {
         sendFrame(cmd::kIdentityReply,
                   {static_cast<uint8_t>(identityValue), static_cast<uint8_t>(identityValue >> 8),
                    static_cast<uint8_t>(identityValue >> 16), static_cast<uint8_t>(identityValue >> 24)});
-    else
+        // A pedal with several presets tells which one it is on; with one the host knows.
+        const auto* product = catalogue::products::findProductModel(productId);
+        if (product != nullptr && product->presetNumbers.size() > 1)
+            sendPresetNumber(product->presetNumbers.front());
+    } else {
         answer(frame);
+    }
 }
 
 std::vector<device::ByteArray> SimulatedLegacyPedal::getReceivedFrames() const {

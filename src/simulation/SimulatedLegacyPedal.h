@@ -15,12 +15,11 @@
 namespace simulation {
 
 // A pedal of the legacy protocol on the loopback: answers the identity probe
-// addressed to its product id, sends what a pedal reports (serial number,
-// preset changes, effect data, hardware status) and records every frame the
-// host sends it. Like the product it plays, it answers each keep-alive with
-// its hardware status (DIP switches, expression-pedal input), reports its
-// status parameters after a preset or a status change, and a compressor
-// reports its three gain curves after every preset or parameter change.
+// addressed to its product id (and tells its preset when it has several),
+// sends what a pedal reports (serial number, preset changes, effect data,
+// hardware status) and records every frame the host sends it. Like the product it plays, it answers each keep-alive
+// with its hardware status (DIP switches, expression-pedal input), reports its status parameters after a preset or a
+// status change, and a compressor reports its three gain curves after every preset or parameter change.
 class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do.

@@ -435,6 +435,35 @@ TEST_F(ApplicationCoreFixture, HardwareReportsAreStoredAndReachTheEditorOnlyWhen
     EXPECT_FALSE(appModel->getSwitchState().isExpressionPedalSensed());
 }
 
+// Every event the pedal's frames can become (the SysEx parser's and the
+// hardware-status decoders') is handled on the bus; an event left without a
+// handler would be dropped without a word.
+TEST_F(ApplicationCoreFixture, EveryEventThePedalParsersDeliverHasAHandler) {
+    startCore();
+    const std::pair<int, const char*> delivered[] = {
+        {device::SerialNumberMessage::kType, "SerialNumberMessage"},
+        {device::PresetChangedMessage::kType, "PresetChangedMessage"},
+        {device::ToggleSwitchChangedMessage::kType, "ToggleSwitchChangedMessage"},
+        {device::EffectReceivedMessage::kType, "EffectReceivedMessage"},
+        {device::SetSonocraftFromIdMessage::kType, "SetSonocraftFromIdMessage"},
+        {device::ProductSettingsPageUpdateMessage::kType, "ProductSettingsPageUpdateMessage"},
+        {device::DisabledSonocraftEffectsListMessage::kType, "DisabledSonocraftEffectsListMessage"},
+        {device::SonocraftChangedAckMessage::kType, "SonocraftChangedAckMessage"},
+        {device::AsyncDataReceivedMessage::kType, "AsyncDataReceivedMessage"},
+        {device::PotentiometerValuesMessage::kType, "PotentiometerValuesMessage"},
+        {device::DipSwitchValuesMessage::kType, "DipSwitchValuesMessage"},
+        {device::ExpressionPedalSenseMessage::kType, "ExpressionPedalSenseMessage"},
+        {device::HardwareStatusTextMessage::kType, "HardwareStatusTextMessage"},
+        {device::GainCurvesReceivedMessage::kType, "GainCurvesReceivedMessage"},
+        {device::ExpressionPedalMappingCurvesReceivedMessage::kType, "ExpressionPedalMappingCurvesReceivedMessage"},
+        {device::ExpressionPedalADCValueReceivedMessage::kType, "ExpressionPedalADCValueReceivedMessage"},
+        {device::EnterBoardModeAckReceivedMessage::kType, "EnterBoardModeAckReceivedMessage"},
+        {device::DeviceDisconnectedRecievedMessage::kType, "DeviceDisconnectedRecievedMessage"},
+    };
+    for (const auto& [type, name] : delivered)
+        EXPECT_TRUE(core->hasHandler(type)) << name << " (type " << type << ") has no handler";
+}
+
 TEST_F(ApplicationCoreFixture, ExpressionPedalReportsReachAnOpenMappingWindow) {
     startCore();
     core->handleMessage(device::ExpressionPedalADCValueReceivedMessage(300));

@@ -456,6 +456,141 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5ChoosesBoard5B) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The editor of a legacy pedal's preset, reached as a person reaches it: the
+// Library tab, the product the pedal plays (the row with the connected frame,
+// scrolled to), its first preset and the detail page's edit button. Places
+// are those of the first-start window.
+class LegacyEditorWindowTest : public ApplicationWindowTest {
+protected:
+    static constexpr int kTabBarY = 72;
+    static constexpr int kProductSettingsTabX = 932;
+
+    static bool isConnectedFrame(juce::Colour colour) { return isNear(colour, 0xff67c7ea); }
+
+    // The middle of the list row drawn with the connected frame; -1 when none shows.
+    static int framedRowY(const juce::Image& image) {
+        for (int y = 60; y < 690; y += 5)
+            if (isConnectedFrame(image.getPixelAt(3, y)) && isConnectedFrame(image.getPixelAt(3, y + 15)))
+                return y + 15;
+        return -1;
+    }
+
+    // From the Library tab to the editor of the connected product's first preset.
+    bool openConnectedProductsFirstPreset(const juce::String& window, const juce::File& shot) const {
+        int rowY = -1;
+        for (int scrolls = 0; scrolls < 20 && rowY < 0; ++scrolls) {
+            support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+            if (scrolls > 0)
+                support::shell::runCommand({"xdotool", "click", "5"});
+            waitForScreen(
+                window, shot, [&](const juce::Image& image) { return (rowY = framedRowY(image)) >= 0; }, 500);
+        }
+        if (rowY < 0)
+            return false;
+        click(window, 190, rowY);
+        if (!clickFirstRowsUntilDetail(window, shot))
+            return false;
+        click(window, 942, 88);  // the detail page's edit button
+        return waitForScreen(window, shot, showsEditor, 5000);
+    }
+
+    juce::String simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log").loadFileAsString(); }
+
+    // Waits until the simulator's log holds a line with the start and the end.
+    bool waitForLogLine(const juce::String& start, const juce::String& end) const {
+        for (int tries = 0; tries < kWindowWaitMs / 100; ++tries) {
+            for (const auto& line : juce::StringArray::fromLines(simulatorLog()))
+                if (line.startsWith(start) && line.endsWith(end))
+                    return true;
+            juce::Thread::sleep(100);
+        }
+        return false;
+    }
+
+    // Pixels near the colour in the area.
+    static int countColour(const juce::Image& image, juce::Rectangle<int> area, juce::uint32 argb) {
+        int count = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                count += isNear(image.getPixelAt(x, y), argb) ? 1 : 0;
+        return count;
+    }
+};
+
+// A compressor's gain response tab draws the three bands the pedal reported
+// in both graphs, and its product settings show the DIP switches as the
+// pedal reports them: true bypass (the lower position), kill-dry on (the upper).
+TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitches) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "legacy", "--simulated-product", "23"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("compressor_editor.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
+
+    click(window, 695, kTabBarY);  // GAIN RESPONSE
+    const juce::Rectangle<int> gainGraph(400, 115, 590, 245);
+    const auto showsThreeBands = [&](const juce::Image& image) {
+        for (const juce::uint32 band : {0xff527bb6u, 0xffbe9f5cu, 0xffe34f3du})
+            if (countColour(image, gainGraph, band) < 100)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("compressor_gain_curves.png"), showsThreeBands, 5000));
+
+    click(window, kProductSettingsTabX, kTabBarY);
+    const auto dipsShown = [](const juce::Image& image) {
+        const auto thumb = 0xff16323fu;  // the thumb is drawn darker than the track
+        return isNear(image.getPixelAt(420, 172), thumb) && !isNear(image.getPixelAt(420, 137), thumb) &&
+               isNear(image.getPixelAt(420, 233), thumb) && !isNear(image.getPixelAt(420, 268), thumb);
+    };
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("compressor_dip_switches.png"), dipsShown, 5000));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A reverb with a squeeze switch and an expression-pedal input: flipping the
+// switch in the product settings reaches the pedal as a status change and its
+// commit, and the calibration goes through both ends to its last step.
+TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReachThePedal) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "legacy", "--simulated-product", "41"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("reverb_editor.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
+    click(window, 948, kTabBarY);  // PRODUCT SETTINGS, the last of eight tabs
+    waitForScreen(
+        window, artifacts.getChildFile("reverb_product_settings.png"),
+        [](const juce::Image& image) { return !isPanelColour(image.getPixelAt(431, 137)); }, 5000);
+
+    click(window, 448, 361);  // the squeeze switch
+    // Value 1 for status value 23 of block 0, then the commit.
+    EXPECT_TRUE(waitForLogLine("command 0d:", " 0d 00 00 00 00 17 00 00 00 00 01 f7")) << simulatorLog();
+    EXPECT_TRUE(waitForLogLine("command 11:", "f7")) << simulatorLog();
+    const auto switchedOn = [](const juce::Image& image) {
+        return image.getPixelAt(466, 361).getBrightness() > 0.9f;  // the thumb at the right end
+    };
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("reverb_squeeze_on.png"), switchedOn, 5000));
+
+    click(window, 572, 430);  // Calibrate expression pedal
+    const auto isRed = [](juce::Colour colour) { return colour.getRed() > 120 && colour.getGreen() < 60; };
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("calibration_heel_down.png"),
+        [&](const juce::Image& image) { return isRed(image.getPixelAt(634, 470)); }, 5000));
+    click(window, 634, 488);  // Calibrate, heel down
+    EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 02 f7")) << simulatorLog();
+    click(window, 634, 488);  // Calibrate, toe down
+    EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 01 f7")) << simulatorLog();
+    // The last step: only "Done" shows, in the middle; Cancel has gone.
+    const auto lastStep = [&](const juce::Image& image) {
+        return isRed(image.getPixelAt(512, 470)) && !isRed(image.getPixelAt(634, 470));
+    };
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("calibration_done.png"), lastStep, 5000));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "theremin"});
     ASSERT_TRUE(process.isStarted());

@@ -572,6 +572,13 @@ def _(s):
     s.add(G.place(G.gear(), 28, 13, 76, LIGHT))
 
 
+# Beside the settings gear, in its look: the way to the cloud account.
+@picture("profile", 132, 104)
+def _(s):
+    s.add(G.place(G.user(), 30, 16, 76, "#000000", 0.4))
+    s.add(G.place(G.user(), 28, 13, 76, LIGHT))
+
+
 @picture("cameraprofileimage", 156, 136)
 def _(s):
     s.add(circle(78, 68, 62, s.linear([(0, "#1d3d4b"), (1, DARKEST)]), 'stroke="%s" stroke-width="2"' % TEAL))

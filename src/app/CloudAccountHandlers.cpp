@@ -5,8 +5,20 @@
 
 namespace app {
 
-CloudAccountHandlers::CloudAccountHandlers(ApplicationCore& core_, const cloud::CloudAccountIf& account_)
-    : core(core_), account(account_) {}
+CloudAccountHandlers::CloudAccountHandlers(ApplicationCore& core_, cloud::CloudAccountIf& account_,
+                                           device::MessageThreadIf& messageThread)
+    : core(core_), account(account_), retryTimer(messageThread.createTimer([this] { resumeKeptSession(); })) {}
+
+void CloudAccountHandlers::resumeKeptSession() {
+    retryTimer->stopTimer();
+    const auto token = core.getModel().getSavedSessionToken();
+    if (token.isEmpty() || account.isLoggedIn())
+        return;
+    // A request of the user's own goes first; a busy account would answer
+    // this one "busy", as a failed log-in.
+    if (account.isBusy() || !account.requestResumeSession(token))
+        retryTimer->startTimer(kResumeRetryIntervalMs);
+}
 
 void CloudAccountHandlers::registerHandlers() {
     const auto add = [this](int type, void (CloudAccountHandlers::*handler)(const juce::String&)) {
@@ -48,10 +60,17 @@ void CloudAccountHandlers::forgetRefusedSession() {
 
 void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
-    if (answer.success)
+    if (answer.success) {
+        retryTimer->stopTimer();
         keepCredentials();
-    else
+    } else if (account.isSessionKeptOffline()) {
+        // Not a refusal: the session stays, and is tried again later.
+        core.getMainContent().onSessionKeptOffline(answer.message);
+        retryTimer->startTimer(kResumeRetryIntervalMs);
+        return;
+    } else {
         forgetRefusedSession();
+    }
     core.getMainContent().onLoginResult(answer.message, answer.success);
 }
 
@@ -68,6 +87,7 @@ void CloudAccountHandlers::onUpdatePasswordResponse(const juce::String& json) {
 
 // Also after a failed answer: the user asked to leave, so nothing is kept for the next start.
 void CloudAccountHandlers::onLogOutResponse(const juce::String& json) {
+    retryTimer->stopTimer();
     auto& model = core.getModel();
     model.setShouldSaveAccountCredentials(false);
     model.forgetAccount();

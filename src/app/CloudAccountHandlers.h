@@ -2,7 +2,11 @@
 
 #include "cloud/CloudAccountIf.h"
 
+#include "device/services/MessageThreadIf.h"
+
 #include <juce_core/juce_core.h>
+
+#include <memory>
 
 namespace app {
 
@@ -10,18 +14,26 @@ class ApplicationCore;
 
 // Acts on the cloud account's answers (sign-up, log-in, profile and password
 // changes, log-out): keeps or forgets the sign-in name and the session token
-// in the model and tells the login and profile pages. Message thread only.
+// in the model and tells the login and profile pages. Resumes the session kept
+// from an earlier run, and keeps trying while the backend cannot answer.
+// Message thread only.
 class CloudAccountHandlers {
 public:
+    // How long a session kept offline waits for its next try.
+    static constexpr int kResumeRetryIntervalMs = 30000;
+
     // The success flag and the text of one answer.
     struct Answer {
         bool success = false;
         juce::String message;
     };
 
-    CloudAccountHandlers(ApplicationCore& core, const cloud::CloudAccountIf& account);
+    CloudAccountHandlers(ApplicationCore& core, cloud::CloudAccountIf& account, device::MessageThreadIf& messageThread);
 
     void registerHandlers();
+    // Asks the account to continue the kept session, if one is kept and
+    // nobody is signed in; while the account is busy, tries again later.
+    void resumeKeptSession();
 
     // Success only when "succes" is the text "true": a JSON boolean reads as
     // "1" or "0". Text that does not parse is a failure with no message.
@@ -35,9 +47,9 @@ public:
 private:
     void keepCredentials();
     void forgetRefusedSession();
-
     ApplicationCore& core;
-    const cloud::CloudAccountIf& account;
+    cloud::CloudAccountIf& account;
+    const std::unique_ptr<device::TimerIf> retryTimer;
 };
 
 }  // namespace app

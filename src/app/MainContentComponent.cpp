@@ -201,6 +201,7 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
     using namespace commands;
     switch (info.commandID) {
         case noLogin:
+            setPagesEnabled(true);
             showLibrarian();
             break;
         case editSonocraft:
@@ -282,6 +283,8 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
                 profilePage.show();
             } else {
                 loginPage.show();
+                if (accountOffline)
+                    loginPage.setStatusText(offlineNotice);
             }
             break;
         case myProfileDone:
@@ -447,10 +450,10 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
             refreshList(false);
             return true;
         case theUserAddedANewUserProfileImage:
-            // No page offers a drop area for the picture yet: the path is empty
-            // and the model keeps the picture it has.
-            if (services.model != nullptr)
-                services.model->setUserProfileImage({});
+            // The model checks the file (type, size, pixels) before it keeps a copy.
+            if (services.model != nullptr && detailPage != nullptr)
+                services.model->setUserProfileImage(
+                    detailPage->getSonocraftView().getProfileImageDropTarget().getDroppedFilePath());
             if (libraryPane != nullptr)
                 libraryPane->refreshDetail(true);
             return true;
@@ -699,6 +702,7 @@ void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseSt
     librarian.addAndMakeVisible(*libraryPane);
     if (navigationBar.isEnabled())  // the content is ready already
         libraryPane->contentReady();
+    showAccountState();
     resized();
 }
 
@@ -893,15 +897,43 @@ void MainContentComponent::onDeviceDisconnected() {
 }
 
 void MainContentComponent::onLoginResult(const juce::String& text, bool success) {
+    const bool skipped = loginPage.takeSkippedRequest();
     if (success) {
+        accountOffline = false;
+        setPagesEnabled(true);
         showLibrarian();
+    } else if (skipped) {
+        // The user went on without waiting: the refusal waits on the page for the next visit.
+        loginPage.setStatusText(text);
     } else {
         loginPage.show();
         loginPage.setStatusText(text);
     }
+    showAccountState();
+}
+
+void MainContentComponent::onSessionKeptOffline(const juce::String& text) {
+    accountOffline = true;
+    offlineNotice = text;
+    showAccountState();
+}
+
+void MainContentComponent::showAccountState() {
+    if (libraryPane == nullptr)
+        return;
+    if (services.account.isLoggedIn()) {
+        libraryPane->setAccountState(services.account.getLoginName(), false);
+    } else if (accountOffline) {
+        const auto kept = juce::JSON::parse(services.preferences.getAccountCredentialsJson());
+        libraryPane->setAccountState(kept["accountIdentifier"].toString(), true);
+    } else {
+        libraryPane->setAccountState({}, false);
+    }
 }
 
 void MainContentComponent::onLoggedOut(const juce::String& text) {
+    accountOffline = false;
+    showAccountState();
     profilePage.setVisible(false);
     loginPage.clearFields();
     loginPage.show();

@@ -224,6 +224,7 @@ public:
     void showStartReport(const juce::String& title, const juce::String& text) override;
     void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
+    void onSessionKeptOffline(const juce::String& text) override;
     void onLoggedOut(const juce::String& text) override;
     void onPasswordUpdateResult(const juce::String& text, bool success) override;
     void onAccountUpdateResult(const juce::String& text) override;
@@ -235,6 +236,8 @@ public:
 private:
     bool isSelected(const juce::String& sonocraftId) const;
     void showLibrarian();
+    // The cloud account's state under the profile button: signed in, offline or nobody.
+    void showAccountState();
     void selectLibraryTab(int tab);
     void showPaneTab(int tab);
     void selectBoardsTab();
@@ -303,6 +306,9 @@ private:
     int settingsPagesProductId = -1;
     int librarianTab = 2;
     bool boardModeActive = false;
+    // A kept session the backend could not check yet, and what it said.
+    bool accountOffline = false;
+    juce::String offlineNotice;
     bool waitingForBoardModeAnswer = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainContentComponent)

@@ -75,6 +75,9 @@ public:
     virtual void onBetaProductActivated() = 0;
     virtual void onLoginResult(const juce::String& text, bool success) = 0;
     virtual void onLoggedOut(const juce::String& text) = 0;
+    // A session kept from an earlier run that the backend could not check:
+    // the user stays signed in, offline, with this notice.
+    virtual void onSessionKeptOffline(const juce::String& text) = 0;
     virtual void onPasswordUpdateResult(const juce::String& text, bool success) = 0;
     virtual void onAccountUpdateResult(const juce::String& text) = 0;
     virtual void showAppIsOffline() = 0;

@@ -20,6 +20,10 @@ public:
     virtual bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                        const juce::String& oldPassword) = 0;
     virtual bool requestLogOut() = 0;
+    // Continues a session kept from an earlier run; answered as a log-in.
+    virtual bool requestResumeSession(const juce::String& sessionToken) = 0;
+    // True while a request is pending or running.
+    virtual bool isBusy() const = 0;
 
     virtual bool isLoggedIn() const = 0;
     virtual juce::String getLoginName() const = 0;
@@ -31,6 +35,10 @@ public:
     // The kept session token the backend refused at the last resume; empty
     // when it took it or could not be reached.
     virtual juce::String getRefusedSessionToken() const = 0;
+    // True after a resume that could not reach the backend, or that the
+    // backend could not answer (a server error): the session is not refused,
+    // only not checked yet, and is worth another try later.
+    virtual bool isSessionKeptOffline() const = 0;
 };
 
 // What the pages use of the application model for the account: the

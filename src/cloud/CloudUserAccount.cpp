@@ -4,6 +4,7 @@
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/cloudsdk/Keys.h"
 #include "cloud/cloudsdk/ParseUser.h"
+#include "cloud/cloudsdk/RestRequest.h"
 #include "cloud/cloudsdk/UserClients.h"
 
 #include <algorithm>
@@ -58,11 +59,15 @@ ParseUser::Ptr currentUserOrFetched(juce::String& problem) {
 
 }  // namespace
 
-CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettings(const app::AppSettings& settings) {
+CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettingsAndEnvironment(const app::AppSettings& settings) {
     Endpoint endpoint;
-    if (const auto url = settings.getString(kServerUrlKey); url.isNotEmpty())
+    const auto configured = [&settings](const char* variable, const char* key) {
+        const auto value = juce::SystemStats::getEnvironmentVariable(variable, {}).trim();
+        return value.isNotEmpty() ? value : settings.getString(key).trim();
+    };
+    if (const auto url = configured(kServerUrlVariable, kServerUrlKey); url.isNotEmpty())
         endpoint.serverUrl = url;
-    if (const auto id = settings.getString(kApplicationIdKey); id.isNotEmpty())
+    if (const auto id = configured(kApplicationIdVariable, kApplicationIdKey); id.isNotEmpty())
         endpoint.applicationId = id;
     if (const auto seconds = settings.getInt(app::AppSettings::kHttpTimeout); seconds > 0 && seconds < 3600)
         endpoint.requestTimeoutMs = seconds * 1000;
@@ -209,6 +214,11 @@ juce::String CloudUserAccount::getRefusedSessionToken() const {
     return refusedSessionToken;
 }
 
+bool CloudUserAccount::isSessionKeptOffline() const {
+    const juce::ScopedLock lock(stateLock);
+    return sessionKeptOffline;
+}
+
 juce::String CloudUserAccount::getLastResponse() const {
     const juce::ScopedLock lock(stateLock);
     return lastResponse;
@@ -227,6 +237,10 @@ void CloudUserAccount::run() {
     if (request == numRequests)
         return;
 
+    if (request == signUp || request == logIn || request == logOut) {
+        const juce::ScopedLock lock(stateLock);
+        sessionKeptOffline = false;
+    }
     Outcome outcome;
     switch (request) {
         case signUp:
@@ -344,16 +358,27 @@ CloudUserAccount::Outcome CloudUserAccount::performLogIn(const Texts& t) {
 CloudUserAccount::Outcome CloudUserAccount::performResumeSession(const Texts& t) {
     if (t.sessionToken.isEmpty())
         return {false, true, "login name required!"};
-    configuration.setSessionToken(t.sessionToken);
-    configuration.setPassword({});
     int status = 0;
-    auto user = ParseUser::restoreCurrentUser(kSessionUser, &status);
+    int errorCode = 0;
+    ParseUser::Ptr user;
+    // A kept token that cannot be sent as a header is refused unsent.
+    const bool unsendable = !cloudsdk::isHeaderValue(t.sessionToken);
+    if (!unsendable) {
+        configuration.setSessionToken(t.sessionToken);
+        configuration.setPassword({});
+        user = ParseUser::restoreCurrentUser(kSessionUser, &status, &errorCode);
+    }
     const bool resumed = user != nullptr && user->getObjectId().isNotEmpty();
+    // Only the backend's refusal of the token (its own error answer to the
+    // request) ends the session. No answer, a server error, a page that is not
+    // the backend's, a time-out or a throttled request says nothing about it:
+    // the session is kept and tried again later.
+    const bool refused =
+        unsendable || (!resumed && status >= 400 && status < 500 && errorCode != 0 && status != 408 && status != 429);
     {
-        // An answer of 4xx refuses the token for good; without an answer it
-        // is worth another try at the next start.
         const juce::ScopedLock lock(stateLock);
-        refusedSessionToken = !resumed && status >= 400 && status < 500 ? t.sessionToken : juce::String();
+        refusedSessionToken = refused ? t.sessionToken : juce::String();
+        sessionKeptOffline = !resumed && !refused;
     }
     if (resumed) {
         configuration.setUserObjectId(user->getObjectId());
@@ -364,7 +389,7 @@ CloudUserAccount::Outcome CloudUserAccount::performResumeSession(const Texts& t)
     ParseUser::clearCurrentUser();
     configuration.setSessionToken({});
     configuration.setLoggedIn(false);
-    return {false, true, "Your session has ended - please log in again"};
+    return {false, true, refused ? kSessionEndedMessage : kOfflineMessage};
 }
 
 CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const Texts& t) {

@@ -30,6 +30,10 @@ public:
     static constexpr const char* kApplicationIdKey = "cloudApplicationId";
     static constexpr const char* kDefaultServerUrl = "https://cloud.sonocraft.invalid/parse";
     static constexpr const char* kDefaultApplicationId = "C0B5A1F9E7D28";
+    // Environment variables that point one run at another backend; they win
+    // over the settings.
+    static constexpr const char* kServerUrlVariable = "SONOCRAFT_CLOUD_SERVER_URL";
+    static constexpr const char* kApplicationIdVariable = "SONOCRAFT_CLOUD_APPLICATION_ID";
 
     static constexpr int kMaxLoginNameLength = 32;
     static constexpr int kMaxPasswordLength = 32;
@@ -37,14 +41,19 @@ public:
 
     // The answer to a request made while another one runs.
     static constexpr const char* kBusyMessage = "Busy - another account request is still running, please try again";
+    // The answers to a resume the backend refused, and to one it could not answer.
+    static constexpr const char* kSessionEndedMessage = "Your session has ended - please log in again";
+    static constexpr const char* kOfflineMessage =
+        "Offline - the SonoCraft cloud cannot be reached; your session is kept and tried again later";
 
     struct Endpoint {
         juce::String serverUrl = kDefaultServerUrl;
         juce::String applicationId = kDefaultApplicationId;
         int requestTimeoutMs = cloudsdk::ClientConfiguration::kDefaultRequestTimeoutMs;
 
-        // From "cloudServerUrl", "cloudApplicationId" and "httpTimeout" (seconds).
-        static Endpoint fromSettings(const app::AppSettings& settings);
+        // From "cloudServerUrl", "cloudApplicationId" and "httpTimeout"
+        // (seconds), the server and id overridden by the environment variables.
+        static Endpoint fromSettingsAndEnvironment(const app::AppSettings& settings);
     };
 
     CloudUserAccount();
@@ -62,7 +71,7 @@ public:
                        const juce::String& password, const juce::String& confirmPassword) override;
     bool requestLogIn(const juce::String& loginName, const juce::String& password) override;
     // Continues a session kept from an earlier run; answered as a log-in.
-    bool requestResumeSession(const juce::String& sessionToken);
+    bool requestResumeSession(const juce::String& sessionToken) override;
     bool requestUpdateArtistName(const juce::String& artistName) override;
     bool requestUpdateEmail(const juce::String& email) override;
     // The new password must match its confirmation and follow the sign-up
@@ -71,7 +80,7 @@ public:
                                const juce::String& oldPassword) override;
     bool requestLogOut() override;
 
-    bool isBusy() const;
+    bool isBusy() const override;
 
     bool isLoggedIn() const override;
     juce::String getLoginName() const override;  // empty while logged out
@@ -83,6 +92,7 @@ public:
     juce::String getUserId() const override;  // "local" while logged out
     juce::String getSessionToken() const override;
     juce::String getRefusedSessionToken() const override;
+    bool isSessionKeptOffline() const override;
     juce::String getLastResponse() const;
 
 private:
@@ -121,6 +131,7 @@ private:
     State state;                                  // guarded by stateLock
     juce::String lastResponse;                    // guarded by stateLock
     juce::String refusedSessionToken;             // guarded by stateLock
+    bool sessionKeptOffline = false;              // guarded by stateLock
     mutable juce::CriticalSection requestLock;
     mutable juce::CriticalSection stateLock;
 

@@ -28,7 +28,7 @@ juce::String UserProfileImage::getFileName(const juce::String& userId, bool png)
 
 juce::String UserProfileImage::store(const juce::File& source, const juce::File& imageFolder,
                                      const juce::String& userId) {
-    if (userId.isEmpty() || !imageFolder.isDirectory() || !source.existsAsFile() || source.getSize() >= kMaxFileBytes)
+    if (userId.isEmpty() || !source.existsAsFile() || source.getSize() >= kMaxFileBytes)
         return {};
     const juce::String extension = source.getFileExtension().toLowerCase();
     const bool png = extension == ".png";
@@ -54,6 +54,9 @@ juce::String UserProfileImage::store(const juce::File& source, const juce::File&
     if (!format.writeImageToStream(scaled, encoded))
         return {};
 
+    // The picture folder may not exist yet when no content picture came before.
+    if (!imageFolder.createDirectory())
+        return {};
     const juce::String fileName = getFileName(userId, png);
     const juce::File target = imageFolder.getChildFile(fileName);
     const juce::File temporary = target.getSiblingFile(fileName + ".new");

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
-#include <functional>
-
 namespace {
 
 constexpr int kWindowWaitMs = 20000;
@@ -164,26 +162,8 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     windowManager.kill();
 }
 
-// A click as a person makes it: the pointer moves in, then presses.
-void click(const juce::String& window, int x, int y) {
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x + 1), juce::String(y)});
-    support::shell::runCommand({"xdotool", "click", "1"});
-}
-
-// Takes screenshots into `png` until one satisfies `shows`, within the time.
-bool waitForScreen(const juce::String& window, const juce::File& png,
-                   const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
-    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    do {
-        support::shell::runCommand({"import", "-window", window, "png:" + png.getFullPathName()});
-        const auto image = juce::ImageFileFormat::loadFrom(png);
-        if (image.isValid() && shows(image))
-            return true;
-        juce::Thread::sleep(100);
-    } while (juce::Time::getMillisecondCounter() < until);
-    return false;
-}
+using support::shell::click;
+using support::shell::waitForScreen;
 
 bool isPanelColour(juce::Colour colour) {
     return std::abs(colour.getRed() - 0x16) <= 3 && std::abs(colour.getGreen() - 0x32) <= 3 &&

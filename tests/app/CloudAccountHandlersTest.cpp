@@ -13,7 +13,7 @@ class CloudAccountHandlersTest : public ApplicationCoreFixture {
 protected:
     void SetUp() override {
         startCore();
-        handlers = std::make_unique<app::CloudAccountHandlers>(*core, account);
+        handlers = std::make_unique<app::CloudAccountHandlers>(*core, account, clock);
         handlers->registerHandlers();
         account.loginName = "player1";
         account.password = "secret-pass";
@@ -24,6 +24,11 @@ protected:
 
     juce::String savedIdentifier() const {
         return appModel->getSettings().getString(app::AppSettings::kAccountIdentifier);
+    }
+
+    // Moves the clock on a retry interval at a time until the condition holds.
+    bool retryUntil(const std::function<bool()>& condition) {
+        return runUntil(condition, app::CloudAccountHandlers::kResumeRetryIntervalMs);
     }
 
     support::cloud::FakeCloudAccount account;
@@ -94,6 +99,35 @@ TEST_F(CloudAccountHandlersTest, AKeptSessionIsDroppedOnlyWhenTheBackendRefusedT
         core->handleMessage(cloud::LogInResponseReceivedMessage(each.answer));
         EXPECT_EQ(appModel->getSavedSessionToken(), each.keptAfterwards);
     }
+}
+
+// A kept session the backend could not check stays kept, the window says
+// offline instead of asking to log in, and the session is tried again until
+// the backend answers; a busy account is left alone until it is free.
+TEST_F(CloudAccountHandlersTest, ASessionKeptOfflineIsTriedAgainUntilTheBackendAnswers) {
+    ASSERT_TRUE(appModel->saveSessionToken("r:token-1"));
+    handlers->resumeKeptSession();
+    ASSERT_EQ(account.requests, (std::vector<juce::String>{"resumeSession|r:token-1"}));
+
+    account.keptOffline = true;
+    account.busy = true;
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"false","message":"Offline"})"));
+    EXPECT_EQ(content.count("onSessionKeptOffline Offline"), 1);
+    EXPECT_EQ(content.count("onLoginResult Offline 0"), 0);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+    // Busy with a request of the user's own: the tries look and leave it alone.
+    ASSERT_TRUE(retryUntil([this] { return account.busyChecks >= 3; }));
+    EXPECT_EQ(account.requests.size(), 1u);
+
+    account.busy = false;
+    ASSERT_TRUE(retryUntil([this] { return account.requests.size() == 2; }));
+    EXPECT_EQ(account.requests[1], "resumeSession|r:token-1");
+
+    account.keptOffline = false;
+    account.loggedIn = true;
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    EXPECT_EQ(content.count("onLoginResult  1"), 1);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
 }
 
 TEST_F(CloudAccountHandlersTest, ALogOutForgetsTheAccountEvenWhenTheBackendFails) {

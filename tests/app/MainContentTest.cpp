@@ -445,6 +445,52 @@ TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
     EXPECT_EQ(content->getEmptyPage()->getMessageLabel().getText(), "No SonoCraft is selected on the pedal");
 }
 
+// The profile button beside the settings gear leads to the account, and the
+// line under it tells who is signed in, or that a kept session is offline.
+TEST_F(LibraryPaneTest, TheProfileButtonLeadsToTheAccountAndTheLineUnderItShowsItsState) {
+    content->attachLibrary(*browseState, *appModel);
+    content->setSize(1023, 768);
+    auto* pane = content->getLibraryPane();
+    EXPECT_TRUE(pane->getProfileButton().isVisible());
+    EXPECT_EQ(pane->getAccountLabel().getText(), "");
+
+    pane->getProfileButton().triggerClick();
+    for (int round = 0; round < 100 && !content->getLoginPage().isVisible(); ++round)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_TRUE(content->getLoginPage().isVisible());
+
+    // A log-in the user skipped while it waited: its refusal stays on the
+    // page for the next visit instead of bringing the page back.
+    content->getLoginPage().submit();
+    content->getLoginPage().skip();
+    for (int round = 0; round < 100 && content->getLoginPage().isVisible(); ++round)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    ASSERT_FALSE(content->getLoginPage().isVisible());
+    content->onLoginResult("Invalid username/password.", false);
+    EXPECT_FALSE(content->getLoginPage().isVisible());
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Invalid username/password.");
+
+    account.loggedIn = true;
+    account.loginName = "player1";
+    content->onLoginResult({}, true);
+    EXPECT_EQ(pane->getAccountLabel().getText(), "Signed in as player1");
+    EXPECT_TRUE(content->getEditor().isEnabled() || !content->isEditorShown());
+
+    // A kept session the backend could not check: signed in, offline.
+    account.loggedIn = false;
+    preferences.credentialsJson = R"({"accountIdentifier": "player1", "accountPassword": ""})";
+    content->onSessionKeptOffline("Offline - tried again later");
+    EXPECT_EQ(pane->getAccountLabel().getText(), "player1 - offline");
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    EXPECT_TRUE(content->getLoginPage().isVisible());
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Offline - tried again later");
+    EXPECT_TRUE(
+        uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-offline-login.png"));
+
+    content->onLoggedOut("User successfully logged out");
+    EXPECT_EQ(pane->getAccountLabel().getText(), "");
+}
+
 TEST_F(LibraryPaneTest, DeletionRemovesTheIdTheFadedRowKept) {
     content->attachLibrary(*browseState, *appModel);
     auto* pane = content->getLibraryPane();
@@ -483,6 +529,29 @@ protected:
     }
     static constexpr int kPedalboard = 52;
 };
+
+// The path of a picture dropped on the preset page reaches the model, which
+// keeps only a picture it can use.
+TEST_F(ConnectedContentTest, ADroppedProfilePictureReachesTheModelThatChecksIt) {
+    content->attachLibrary(*browseState, *appModel);
+    auto& dropArea = content->getDetailPage()->getSonocraftView().getProfileImageDropTarget();
+    const juce::TemporaryFile drops;
+    ASSERT_TRUE(drops.getFile().createDirectory());
+    const auto small = uitest::writePicture(drops.getFile(), "small", juce::Colours::red, 120, 120);
+    const auto text = drops.getFile().getChildFile("notes.png");
+    ASSERT_TRUE(text.replaceWithText("not a picture"));
+    const auto good = uitest::writePicture(drops.getFile(), "portrait", juce::Colours::blue, 420, 420);
+    const struct {
+        juce::String path;
+        bool kept;
+    } cases[] = {{small, false}, {text.getFullPathName(), false}, {good, true}};
+    for (const auto& drop : cases) {
+        SCOPED_TRACE(drop.path);
+        dropArea.filesDropped({drop.path}, 10, 10);
+        EXPECT_EQ(appModel->getUserProfileImagePath().isNotEmpty(), drop.kept);
+    }
+    drops.getFile().deleteRecursively();
+}
 
 TEST_F(ConnectedContentTest, TheSlotPopupShowsWhileThePedalIsOnNoneOfTheSlotsNumbers) {
     auto* state = appModel->getCurrentProductState();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using cloudtest::AccountHarness;
@@ -221,7 +223,7 @@ TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {
     EXPECT_TRUE(cloudsdk::getGlobalConfiguration()->getRestApiKey().isEmpty());
 }
 
-TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettings) {
+TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettingsAndTheEnvironment) {
     const juce::TemporaryFile folder;
     ASSERT_TRUE(folder.getFile().createDirectory());
     struct RemoveFolder {
@@ -231,7 +233,7 @@ TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettings) {
     support::pedal::ManualMessageThread clock;
     app::AppSettings settings(folder.getFile(), clock);
 
-    auto endpoint = cloud::CloudUserAccount::Endpoint::fromSettings(settings);
+    auto endpoint = cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(settings);
     EXPECT_EQ(endpoint.serverUrl, cloud::CloudUserAccount::kDefaultServerUrl);
     EXPECT_EQ(endpoint.applicationId, "C0B5A1F9E7D28");
     EXPECT_EQ(endpoint.requestTimeoutMs, settings.getInt(app::AppSettings::kHttpTimeout) * 1000);
@@ -239,10 +241,118 @@ TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettings) {
     settings.setString(cloud::CloudUserAccount::kServerUrlKey, "http://127.0.0.1:1337/parse");
     settings.setString(cloud::CloudUserAccount::kApplicationIdKey, "ABC");
     settings.setInt(app::AppSettings::kHttpTimeout, 0);
-    endpoint = cloud::CloudUserAccount::Endpoint::fromSettings(settings);
+    endpoint = cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(settings);
     EXPECT_EQ(endpoint.serverUrl, "http://127.0.0.1:1337/parse");
     EXPECT_EQ(endpoint.applicationId, "ABC");
     EXPECT_GT(endpoint.requestTimeoutMs, 0);
+
+    // The environment wins over the settings, for one run.
+    setenv(cloud::CloudUserAccount::kServerUrlVariable, "http://127.0.0.1:4040/parse", 1);
+    setenv(cloud::CloudUserAccount::kApplicationIdVariable, "XYZ", 1);
+    endpoint = cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(settings);
+    unsetenv(cloud::CloudUserAccount::kServerUrlVariable);
+    unsetenv(cloud::CloudUserAccount::kApplicationIdVariable);
+    EXPECT_EQ(endpoint.serverUrl, "http://127.0.0.1:4040/parse");
+    EXPECT_EQ(endpoint.applicationId, "XYZ");
+}
+
+}  // namespace
+
+namespace {
+
+using support::cloud::ScriptedServer;
+
+const char* const kUserJson = R"({"objectId":"u1","username":"al","realName":"Al","sessionToken":"r:1"})";
+
+class CloudUserAccountHostileServerTest : public CloudUserAccountTest {};
+
+// Answers nested a few hundred thousand levels deep reach the account's
+// worker thread, whose stack a recursive reader would overflow: they are
+// refused as unreadable, at log-in and at the session check alike.
+TEST_F(CloudUserAccountHostileServerTest, DeeplyNestedAnswersAreRefusedWithoutCrashing) {
+    const struct {
+        const char* what;
+        ScriptedServer::RepeatedAnswer answer;
+        bool resume;
+    } cases[] = {
+        {"arrays at log-in", {200, "", "[", "", 400000}, false},
+        {"objects at log-in", {200, "", R"({"a":)", "", 300000}, false},
+        {"objects in a user at the session check", {200, R"({"objectId":"u1","x":)", "[", "", 300000}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->script(c.answer);
+        const auto answer = harness->answerOf(c.resume ? harness->account.requestResumeSession("r:kept")
+                                                       : harness->account.requestLogIn("al", "secret123"));
+        EXPECT_EQ(answer.json["succes"].toString(), "false");
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        server->takeRequests();
+    }
+}
+
+// A session token with a line break would put a line of the server's choice
+// into every later request: it is refused at log-in, and a kept one is
+// refused unsent.
+TEST_F(CloudUserAccountHostileServerTest, ASessionTokenThatCannotBeAHeaderIsNeverTakenOrSent) {
+    const juce::String injected = "r:abc\r\nX-Injected: yes";
+    auto user = new juce::DynamicObject();
+    user->setProperty("objectId", "u1");
+    user->setProperty("username", "al");
+    user->setProperty("sessionToken", injected);
+    server->script({{200, juce::JSON::toString(juce::var(user), true)}});
+    auto answer = harness->answerOf(harness->account.requestLogIn("al", "secret123"));
+    EXPECT_EQ(answer.json["succes"].toString(), "false");
+    EXPECT_EQ(answer.json["message"].toString(), "The server answered a session that cannot be used");
+    EXPECT_FALSE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getSessionToken(), "");
+    EXPECT_EQ(server->takeRequests().size(), 1u);
+
+    answer = harness->answerOf(harness->account.requestResumeSession(injected));
+    EXPECT_EQ(answer.json["succes"].toString(), "false");
+    EXPECT_EQ(harness->account.getRefusedSessionToken(), injected);
+    EXPECT_FALSE(harness->account.isSessionKeptOffline());
+    EXPECT_TRUE(server->takeRequests().empty());
+}
+
+// Only the backend's refusal of the token ends a kept session; a server
+// error, a throttled request or no answer keeps it for the next try.
+TEST_F(CloudUserAccountHostileServerTest, OnlyARefusalEndsAKeptSession) {
+    const struct {
+        const char* what;
+        ScriptedServer::Answer answer;
+        bool kept;
+    } cases[] = {
+        {"server error", {500, R"({"code":1,"error":"Internal server error."})"}, true},
+        {"HTML error page", {503, "<html>503 Service Unavailable</html>", "text/html"}, true},
+        {"throttled", {429, R"({"error":"Too many requests"})"}, true},
+        {"stalled", {200, "", "application/json", true}, true},
+        {"invalid session", {400, R"({"code":209,"error":"Invalid session token"})"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->script({c.answer});
+        const auto answer = harness->answerOf(harness->account.requestResumeSession("r:kept"));
+        EXPECT_EQ(answer.json["succes"].toString(), "false");
+        EXPECT_EQ(answer.json["message"].toString(),
+                  c.kept ? cloud::CloudUserAccount::kOfflineMessage : cloud::CloudUserAccount::kSessionEndedMessage);
+        EXPECT_EQ(harness->account.isSessionKeptOffline(), c.kept);
+        EXPECT_EQ(harness->account.getRefusedSessionToken(), c.kept ? "" : "r:kept");
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        server->takeRequests();
+    }
+
+    // Tried again once the backend answers: the session goes on.
+    server->script({{500, R"({"code":1,"error":"Internal server error."})"}, {200, kUserJson}});
+    harness->answerOf(harness->account.requestResumeSession("r:kept"));
+    ASSERT_TRUE(harness->account.isSessionKeptOffline());
+    const auto answer = harness->answerOf(harness->account.requestResumeSession("r:kept"));
+    EXPECT_EQ(answer.json["succes"].toString(), "true");
+    EXPECT_TRUE(harness->account.isLoggedIn());
+    EXPECT_FALSE(harness->account.isSessionKeptOffline());
+    EXPECT_EQ(harness->account.getLoginName(), "al");
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].headers["X-Parse-Session-Token"], "r:kept");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Arbitrary bytes, repaired into text as outside bytes are, through the guarded
 // JSON reader, its whole-number reading and back out through the writer. A
-// refused text leaves no value.
+// refused text leaves no value. An input whose first byte is 0xff is wrapped
+// in up to half a million levels of arrays or objects (the count from its next
+// two bytes), so nesting far past the reader's cap is tried too.
 #include "framework/text/JsonText.h"
 #include "framework/text/Utf8Text.h"
 
@@ -8,8 +10,30 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+juce::String wrapInLevels(const uint8_t* data, size_t size) {
+    const int levels = (data[1] | (data[2] << 8)) * 8;
+    const bool objects = (data[3] & 1) != 0;
+    const auto inner = framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data + 4), size - 4);
+    juce::String text;
+    text.preallocateBytes(static_cast<size_t>(levels) * 7 + size);
+    for (int i = 0; i < levels; ++i)
+        text << (objects ? "{\"k\":" : "[");
+    text << inner;
+    // Some inputs leave levels open, as a cut-off answer does.
+    const int closing = (data[3] & 2) != 0 ? levels / 2 : levels;
+    for (int i = 0; i < closing; ++i)
+        text << (objects ? "}" : "]");
+    return text;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto text = framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data), size);
+    const auto text = size >= 4 && data[0] == 0xff
+                          ? wrapInLevels(data, size)
+                          : framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data), size);
     juce::var parsed("stale");
     const auto result = framework::text::JsonText::parse(text, parsed);
     if (result.failed() && !parsed.isVoid())

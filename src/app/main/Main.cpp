@@ -142,9 +142,9 @@ public:
         core = std::make_unique<app::ApplicationCore>(
             app::ApplicationCore::Services{*model, messageThread, pedalPorts->getPorts(), &usageLog, false, {}});
         contentServices->setListener(&core->getContentServiceEvents());
-        cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettings(model->getSettings()));
+        cloudAccount->setEndpoint(cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(model->getSettings()));
         cloudAccount->setListener(core.get());
-        cloudAccountHandlers = std::make_unique<app::CloudAccountHandlers>(*core, *cloudAccount);
+        cloudAccountHandlers = std::make_unique<app::CloudAccountHandlers>(*core, *cloudAccount, messageThread);
         cloudAccountHandlers->registerHandlers();
         accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
         ui::AppDialogServices::Options dialogOptions;
@@ -170,8 +170,7 @@ public:
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
         core->initialise(mainWindow->getMainContent());
-        if (const auto token = model->getSavedSessionToken(); token.isNotEmpty())
-            cloudAccount->requestResumeSession(token);
+        cloudAccountHandlers->resumeKeptSession();
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
     }
 

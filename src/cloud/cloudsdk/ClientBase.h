@@ -13,7 +13,12 @@ class ClientBase {
 public:
     using Response = ApiResponseArray<T>;
 
-    explicit ClientBase(ClientConfiguration* configurationToUse) : configuration(configurationToUse) { renewQuery(); }
+    // `maxAnswerBytes`: the longest answer the operation can use; a longer one is refused.
+    explicit ClientBase(ClientConfiguration* configurationToUse,
+                        size_t maxAnswerBytes = RestRequest::kDefaultMaxResponseBytes)
+        : configuration(configurationToUse), answerLimit(maxAnswerBytes) {
+        renewQuery();
+    }
     virtual ~ClientBase() = default;
 
     // A new reply; null only when the operation decided to send nothing.
@@ -37,8 +42,11 @@ protected:
 private:
     void renewQuery() {
         query = new ParseQuery<T>(configuration);
+        query->setMaxResponseBytes(answerLimit);
         makeRequestHeaders(*configuration, *query);
     }
+
+    size_t answerLimit;
 
     JUCE_DECLARE_NON_COPYABLE(ClientBase)
 };

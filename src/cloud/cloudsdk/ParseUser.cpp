@@ -83,11 +83,13 @@ ParseUser::Ptr ParseUser::signUp(juce::String email, juce::String username, juce
     return nullptr;
 }
 
-ParseUser::Ptr ParseUser::fetch(juce::String objectId, int* statusCode) {
+ParseUser::Ptr ParseUser::fetch(juce::String objectId, int* statusCode, int* errorCode) {
     client::user::Get get(getGlobalConfiguration(), std::move(objectId));
     auto reply = get.call();
     if (statusCode != nullptr)
         *statusCode = reply->statusCode;
+    if (errorCode != nullptr)
+        *errorCode = reply->errorCode;
     return reply->success ? reply->first() : nullptr;
 }
 
@@ -127,8 +129,8 @@ void ParseUser::forgetLocalSession(ParseUser* user) {
     clearCurrentUser();
 }
 
-ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId, int* statusCode) {
-    auto user = fetch(std::move(objectId), statusCode);
+ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId, int* statusCode, int* errorCode) {
+    auto user = fetch(std::move(objectId), statusCode, errorCode);
     if (user != nullptr)
         setCurrentUser(user);
     return user;

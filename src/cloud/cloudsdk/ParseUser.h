@@ -30,8 +30,9 @@ public:
                      int* errorCode = nullptr);
     static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
                       juce::String* errorMessage = nullptr, int* errorCode = nullptr);
-    // statusCode, when given, receives the HTTP status (0: no answer).
-    static Ptr fetch(juce::String objectId, int* statusCode = nullptr);
+    // statusCode, when given, receives the HTTP status (0: no answer);
+    // errorCode the backend's error code (0 without one).
+    static Ptr fetch(juce::String objectId, int* statusCode = nullptr, int* errorCode = nullptr);
     // Empty texts are left unchanged.
     bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
                 juce::String* errorMessage = nullptr, int* errorCode = nullptr);
@@ -42,7 +43,7 @@ public:
     static void forgetLocalSession(ParseUser* user);
     // Reads the user (an empty id: the current one) and makes it the current
     // user when found; for a session whose user object is missing here.
-    static Ptr restoreCurrentUser(juce::String objectId, int* statusCode = nullptr);
+    static Ptr restoreCurrentUser(juce::String objectId, int* statusCode = nullptr, int* errorCode = nullptr);
 
 private:
     static void setCurrentUser(Ptr user);

@@ -13,6 +13,8 @@ namespace {
 
 const char* const kConnectionFailed = "HTTP request failed, check your internet connection";
 const char* const kNotJson = "Response does not look like JSON";
+const char* const kUnsendableHeader = "A request header holds characters that cannot be sent";
+const char* const kAnswerTooLarge = "The server's answer is larger than expected";
 
 juce::String imageContentType(const juce::File& file) {
     const auto name = file.getFileName();
@@ -73,7 +75,17 @@ RestRequest& RestRequest::setIfNotEmpty(const juce::Identifier& name, const juce
 }
 
 RestRequest& RestRequest::setHeader(const juce::String& name, const juce::String& value) {
+    if (!isHeaderValue(name) || !isHeaderValue(value)) {
+        refusedHeader = true;
+        headers.remove(juce::StringRef(name));
+        return *this;
+    }
     headers.set(name, value);
+    return *this;
+}
+
+RestRequest& RestRequest::setMaxResponseBytes(size_t bytes) {
+    maxResponseBytes = bytes;
     return *this;
 }
 
@@ -123,6 +135,11 @@ RestResponse RestRequest::perform() {
     lastResponse.url = target.toString(true);
     lastResponse.requestHeaders = makeHeaderBlock(headers);
     lastResponse.method = verb;
+    if (refusedHeader) {
+        lastResponse.statusCode = 0;
+        lastResponse.error = kUnsendableHeader;
+        return lastResponse;
+    }
 
     const bool hasPostData = !postData.isEmpty();
     if (hasPostData)
@@ -148,8 +165,18 @@ RestResponse RestRequest::perform() {
         return lastResponse;
     }
 
+    // A longer answer than the call can use is refused, unread when its
+    // length is announced, so memory stays bounded whatever the server sends.
     juce::MemoryBlock bytes;
-    stream->readIntoMemoryBlock(bytes);
+    const auto announced = stream->getTotalLength();
+    if (announced < 0 || static_cast<juce::uint64>(announced) <= maxResponseBytes)
+        stream->readIntoMemoryBlock(bytes, static_cast<ssize_t>(maxResponseBytes) + 1);
+    if ((announced >= 0 && static_cast<juce::uint64>(announced) > maxResponseBytes) ||
+        bytes.getSize() > maxResponseBytes) {
+        lastResponse.statusCode = 0;
+        lastResponse.error = kAnswerTooLarge;
+        return lastResponse;
+    }
     // An answer cut off by the time-out is no answer.
     if (auto* web = dynamic_cast<juce::WebInputStream*>(stream.get()); web != nullptr && web->isError()) {
         lastResponse.error = kConnectionFailed;
@@ -180,6 +207,15 @@ void makeRequestHeaders(const ClientConfiguration& configuration, RestRequest& r
     request.setHeader("X-Parse-Application-Id", configuration.getApplicationId());
     request.setHeaderIfNotEmpty("X-Parse-REST-API-Key", configuration.getRestApiKey());
     request.setHeaderIfNotEmpty("X-Parse-Session-Token", configuration.getSessionToken());
+}
+
+bool isHeaderValue(const juce::String& value) {
+    for (auto p = value.getCharPointer(); !p.isEmpty();) {
+        const auto c = p.getAndAdvance();
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    }
+    return true;
 }
 
 juce::String makeHeaderBlock(const juce::StringPairArray& headers) {

@@ -13,6 +13,9 @@ class RestRequest : public juce::ReferenceCountedObject {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<RestRequest>;
 
+    // Room for one stored object with its fields; lists ask for more.
+    static constexpr size_t kDefaultMaxResponseBytes = 1 << 20;
+
     explicit RestRequest(ClientConfiguration* configuration);
     ~RestRequest() override;
 
@@ -29,12 +32,21 @@ public:
     RestRequest& set(const juce::Identifier& name, const juce::var& value);
     // Only non-empty texts, integers above 0, objects and arrays.
     RestRequest& setIfNotEmpty(const juce::Identifier& name, const juce::var& value);
+    // A value that is not a header value (see isHeaderValue) is not set, and
+    // the request then fails without being sent.
     RestRequest& setHeader(const juce::String& name, const juce::String& value);
     RestRequest& setHeaderIfNotEmpty(const juce::String& name, const juce::String& value);
     RestRequest& setBody(const juce::String& contentType, const juce::MemoryBlock& bytes);
     // Sends the file as the body, typed by its extension; an unusable file
     // leaves the request unchanged.
     RestRequest& setImageFile(const juce::String& path);
+
+    // The answer's body is read up to this many bytes; a longer one is
+    // refused unread, as no answer.
+    RestRequest& setMaxResponseBytes(size_t bytes);
+    size_t getMaxResponseBytes() const { return maxResponseBytes; }
+    // Whether a header value was refused.
+    bool hasRefusedHeader() const { return refusedHeader; }
 
     // Blocks until the exchange is over (at most the configuration's
     // time-out without progress). Changes only the last response.
@@ -58,6 +70,8 @@ private:
     juce::String verbPath;
     juce::DynamicObject::Ptr bodyProperties{new juce::DynamicObject};
     juce::MemoryBlock fileBody;
+    size_t maxResponseBytes = kDefaultMaxResponseBytes;
+    bool refusedHeader = false;
 
     JUCE_DECLARE_NON_COPYABLE(RestRequest)
 };
@@ -66,6 +80,11 @@ private:
 // content type, cache control, application id, then the REST key and the
 // session token only when they are set.
 void makeRequestHeaders(const ClientConfiguration& configuration, RestRequest& request);
+
+// True when every character is printable ASCII (space to '~'): nothing that
+// could end the header line or start another one. Texts from outside (a
+// session token, a configured application id) go into headers only then.
+bool isHeaderValue(const juce::String& value);
 
 // "Name: value\n" per header, in order.
 juce::String makeHeaderBlock(const juce::StringPairArray& headers);

@@ -44,7 +44,7 @@ ClientBase<Sonocraft>::Response::Ptr Get::execute() {
 
 List::List(ClientConfiguration* configurationToUse, juce::String owner, int product, juce::String segmentToUse,
            int effect, juce::String nameToUse)
-    : ClientBase(configurationToUse),
+    : ClientBase(configurationToUse, kMaxAnswerBytes),
       ownerObjectId(std::move(owner)),
       productId(product),
       segment(std::move(segmentToUse)),

@@ -30,6 +30,9 @@ private:
 // constraints only where they are set.
 class List : public ClientBase<Sonocraft> {
 public:
+    // A page of presets with their parameter blobs.
+    static constexpr size_t kMaxAnswerBytes = 16 << 20;
+
     List(ClientConfiguration* configuration, juce::String ownerObjectId, int productId, juce::String segment,
          int effectId, juce::String name);
     Response::Ptr execute() override;

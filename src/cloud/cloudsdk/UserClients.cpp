@@ -6,12 +6,28 @@ namespace cloudsdk::client::user {
 
 namespace k = cloudsdk::keys;
 
+namespace {
+
+// A session token goes back to the server in a header: one that could not be
+// sent as a header value is not taken, and the answer counts as a failure.
+template <class Reply>
+bool refuseUnsendableSessionToken(Reply& reply, const juce::String& token) {
+    if (isHeaderValue(token))
+        return false;
+    reply.success = false;
+    reply.errorMessage = "The server answered a session that cannot be used";
+    return true;
+}
+
+}  // namespace
+
 ClientBase<ParseUser>::Response::Ptr Login::execute() {
     query->login().post();
     query->set(k::user::username, configuration->getUsername()).set(k::user::password, configuration->getPassword());
     auto reply = performQuery();
     configuration->setLoggedIn(false);
-    if (reply->success && reply->first() != nullptr) {
+    if (reply->success && reply->first() != nullptr &&
+        !refuseUnsendableSessionToken(*reply, reply->first()->getSessionToken())) {
         configuration->setUserObjectId(reply->first()->getObjectId());
         configuration->setSessionToken(reply->first()->getSessionToken());
         configuration->setLoggedIn(true);
@@ -36,7 +52,8 @@ ClientBase<ParseUser>::Response::Ptr Register::execute() {
         .set(k::user::password, password)
         .set(k::user::realName, realName);
     auto reply = performQuery();
-    if (reply->success && reply->first() != nullptr) {
+    if (reply->success && reply->first() != nullptr &&
+        !refuseUnsendableSessionToken(*reply, reply->first()->getSessionToken())) {
         configuration->setUserObjectId(reply->first()->getObjectId());
         configuration->setUsername(username);
         configuration->setPassword(password);
@@ -66,7 +83,8 @@ ClientBase<ParseGenericResultObject>::Response::Ptr Update::execute() {
     if (reply->success && reply->first() != nullptr) {
         // A password change revokes the old session and answers a new token.
         const auto token = reply->first()->get(k::user::sessionToken.toString());
-        if (token.isString() && token.toString().isNotEmpty()) {
+        if (token.isString() && token.toString().isNotEmpty() &&
+            !refuseUnsendableSessionToken(*reply, token.toString())) {
             configuration->setSessionToken(token.toString());
             if (username.isNotEmpty())
                 configuration->setUsername(username);

@@ -60,6 +60,31 @@ bool JsonText::hasUnreadableNumber(const juce::String& text) {
     return false;
 }
 
+bool JsonText::isNestedDeeperThan(const juce::String& text, int maxDepth) {
+    juce::juce_wchar quote = 0;
+    bool escaped = false;
+    int depth = 0;
+    for (auto p = text.getCharPointer(); !p.isEmpty();) {
+        const auto c = p.getAndAdvance();
+        if (quote != 0) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // juce::var narrows a 64-bit integer by truncation and a double by a plain
 // cast (undefined past int's range), so the range is checked first.
 int JsonText::toInt(const juce::var& value, int fallback) {
@@ -83,6 +108,8 @@ juce::Result JsonText::parse(const juce::String& text, juce::var& result) {
     result = juce::var();
     if (hasUnreadableNumber(text))
         return juce::Result::fail("The text holds a number that cannot be read");
+    if (isNestedDeeperThan(text, kMaxDepth))
+        return juce::Result::fail("The text is nested too deeply");
     const auto parsed = juce::JSON::parse(text, result);
     if (parsed.failed())
         result = juce::var();

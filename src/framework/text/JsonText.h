@@ -8,12 +8,21 @@ namespace framework::text {
 // than straight through juce::JSON, whose number reader has no bounds.
 class JsonText {
 public:
+    // Arrays and objects nested deeper than this are refused before parsing:
+    // the framework's reader and the values it builds recurse once per level,
+    // and a few hundred thousand levels overflow a thread's stack.
+    static constexpr int kMaxDepth = 256;
+
     // Parses the text into `result`; fails, leaving `result` void, on a syntax
-    // error or on a number the framework's reader cannot hold.
+    // error, on nesting deeper than kMaxDepth or on a number the framework's
+    // reader cannot hold.
     static juce::Result parse(const juce::String& text, juce::var& result);
     // True when a number outside the text's strings is too long to read, or a
     // minus sign is not followed by a digit.
     static bool hasUnreadableNumber(const juce::String& text);
+    // True when brackets or braces outside the text's strings open more than
+    // `maxDepth` levels at some point.
+    static bool isNestedDeeperThan(const juce::String& text, int maxDepth);
     // A whole number from parsed outside JSON: an integer, or a number with a
     // fraction (dropped), that fits an int; anything else gives `fallback`.
     static int toInt(const juce::var& value, int fallback);

@@ -56,16 +56,29 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     backButton.onClick = [this] { navigateBack(); };
     addChildComponent(backButton);
 
-    const auto settings = ui::getImageResource("settings_png");
-    if (settings.isValid()) {
-        const auto scaled = ui::createDownscaledImage(settings, settingsImageWidth, ui::getWholeDisplayScale(*this));
-        settingsImageHeight =
-            juce::roundToInt(static_cast<double>(settings.getHeight()) / settings.getWidth() * settingsImageWidth);
-        settingsPageButton.setImages(false, true, true, scaled, 1.0f, kText, scaled, 1.0f, juce::Colours::white, scaled,
-                                     1.0f, ui::palette::greyBlue);
-    }
-    settingsPageButton.onClick = [this] { host.invokeCommand(settingsButtonPressed); };
-    addAndMakeVisible(settingsPageButton);
+    // The settings gear and, beside it, the way to the cloud account, in one look.
+    const auto setUpIconButton = [this](juce::ImageButton& button, const char* imageName, int command) {
+        const auto picture = ui::getImageResource(imageName);
+        if (picture.isValid()) {
+            const auto scaled = ui::createDownscaledImage(picture, settingsImageWidth, ui::getWholeDisplayScale(*this));
+            settingsImageHeight =
+                juce::roundToInt(static_cast<double>(picture.getHeight()) / picture.getWidth() * settingsImageWidth);
+            button.setImages(false, true, true, scaled, 1.0f, kText, scaled, 1.0f, juce::Colours::white, scaled, 1.0f,
+                             ui::palette::greyBlue);
+        }
+        button.onClick = [this, command] { host.invokeCommand(command); };
+        addAndMakeVisible(button);
+    };
+    setUpIconButton(settingsPageButton, "settings_png", settingsButtonPressed);
+    setUpIconButton(profilePageButton, "profile_png", myProfileButtonPressed);
+    settingsPageButton.setTitle("Settings");
+    profilePageButton.setTitle("My Profile");
+
+    accountLabel.setColour(juce::Label::textColourId, kText);
+    accountLabel.setFont(ui::makeSansFont12());
+    accountLabel.setJustificationType(juce::Justification::centredRight);
+    accountLabel.setInterceptsMouseClicks(false, false);
+    addAndMakeVisible(accountLabel);
 
     progressLabel.setJustificationType(juce::Justification::centred);
     progressLabel.setColour(juce::Label::textColourId, kText);
@@ -94,8 +107,20 @@ void Librarian::resized() {
     backButton.setBounds(12, 12, 36, 36);
     progressLabel.setBounds(10, h / 3, w - 20, 40);
     settingsPageButton.setBounds(332, 8, settingsImageWidth, settingsImageHeight);
+    profilePageButton.setBounds(332 - settingsImageWidth - 8, 8, settingsImageWidth, settingsImageHeight);
+    accountLabel.setBounds(60, 38, w - 60 - 10, 16);
     for (auto* guide : guides())
         guide->setBounds(0, 54, w, h - 124);
+}
+
+void Librarian::setAccountState(const juce::String& loginName, bool offline) {
+    juce::String text;
+    if (loginName.isNotEmpty())
+        text = offline ? loginName + " - offline" : "Signed in as " + loginName;
+    else if (offline)
+        text = "Offline";
+    accountLabel.setText(text, juce::dontSendNotification);
+    accountLabel.setColour(juce::Label::textColourId, offline ? ui::palette::gold : kText);
 }
 
 void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {

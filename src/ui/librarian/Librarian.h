@@ -31,6 +31,7 @@ public:
         enterBoardMode = ui::commands::enterBoardMode,
         leaveBoardMode = ui::commands::leaveBoardMode,
         settingsButtonPressed = ui::commands::settingsButtonPressed,
+        myProfileButtonPressed = ui::commands::myProfileButtonPressed,
         deleteUserSonoCraft = ui::commands::deleteUserSonoCraft,
         showUserSonocraftRenameDialog = ui::commands::showUserSonocraftRenameDialog,
         showUserSonocraftDeleteDialog = ui::commands::showUserSonocraftDeleteDialog,
@@ -65,6 +66,9 @@ public:
     void onProductDisconnected();
     void animateRowDeletion() { resultList.animateRowDeletion(); }
     void closeAllRowSettings() { resultList.closeAllRowSettings(); }
+    // Who is signed in to the cloud account, shown under the profile button;
+    // an empty name for nobody. `offline`: a kept session not checked yet.
+    void setAccountState(const juce::String& loginName, bool offline);
 
     SearchResultsList& getResultList() { return resultList; }
     const ui::NavigationBar& getNavigationBar() const { return navigationBar; }
@@ -72,6 +76,8 @@ public:
     bool isWaitingForBoards() const { return waitingForBoards; }
     juce::Label& getProgressLabel() { return progressLabel; }
     juce::Label& getTopLabel() { return topLabel; }
+    juce::Label& getAccountLabel() { return accountLabel; }
+    juce::Button& getProfileButton() { return profilePageButton; }
     juce::Button& getBackButton() { return backButton; }
     // The guide shown over an empty list: "user", "favorites", "boards",
     // "boards firmware", or "" for none.
@@ -121,6 +127,8 @@ private:
     BackButton backButton;
     juce::Label topLabel{"topLabel"};
     juce::ImageButton settingsPageButton;
+    juce::ImageButton profilePageButton;
+    juce::Label accountLabel{"accountLabel"};
     UserGetStartedGuide userGuide;
     FavoriteGetStartedGuide favoriteGuide;
     BoardsGetStartedGuide boardsGuide;

@@ -4,6 +4,8 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -108,7 +110,20 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
     label.attachToComponent(&field, true);
 }
 
+void LoginPage::setFormEnabled(bool enabled) {
+    for (auto* child : getChildren())
+        if (child != &skipButton)
+            child->setEnabled(enabled);
+}
+
+bool LoginPage::takeSkippedRequest() {
+    return std::exchange(skippedRequest, false);
+}
+
 void LoginPage::show() {
+    waitingForAnswer = false;
+    skippedRequest = false;
+    setFormEnabled(true);
     setEnabled(true);
     setVisible(true);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
@@ -132,8 +147,10 @@ void LoginPage::submit() {
         account.requestLogIn(loginNameField.getText(), passwordField.getText());
         setStatusText("Signing in");
     }
-    // Until the answer (a refusal included) shows or hides the page.
-    setEnabled(false);
+    // Until the answer (a refusal included) shows or hides the page; Skip
+    // stays, as the answer of a server that hangs comes only at its time-out.
+    waitingForAnswer = true;
+    setFormEnabled(false);
 }
 
 void LoginPage::toggleSignUpMode() {
@@ -155,6 +172,9 @@ void LoginPage::toggleSignUpMode() {
 }
 
 void LoginPage::skip() {
+    if (std::exchange(waitingForAnswer, false))
+        skippedRequest = true;
+    setFormEnabled(true);
     getApplicationCommandManager().invokeDirectly(kNoLoginCommand, true);
 }
 

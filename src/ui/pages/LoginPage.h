@@ -3,6 +3,7 @@
 #include "ui/pages/CommandIds.h"
 #include "cloud/CloudAccountIf.h"
 #include "ui/pages/RedButton.h"
+#include "ui/pages/SwitchButton.h"
 #include "ui/pages/WhiteButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,7 +14,8 @@ namespace ui {
 // going on without one. Log-in mode shows login name and password; sign-up
 // mode adds e-mail, artist name and confirmation on the same fields. The
 // requests go to the account; its answers come back through the main content
-// component (show, setStatusText, clearFields). Message thread only.
+// component (show, setStatusText, clearFields). While a request waits, the
+// form is disabled but Skip is not. Message thread only.
 class LoginPage : public juce::Component {
 public:
     static constexpr juce::CommandID kNoLoginCommand = commands::noLogin;
@@ -35,6 +37,11 @@ public:
     void clearFields();
 
     bool isSignUpMode() const { return signUpMode; }
+    // True while a sign-up or log-in sent from the page is unanswered.
+    bool isWaitingForAnswer() const { return waitingForAnswer; }
+    // True once, for the answer to a request the user skipped while it was
+    // unanswered: that answer no longer brings the page back.
+    bool takeSkippedRequest();
     juce::String getStatusText() const { return statusLabel.getText(); }
 
     // The controls' actions.
@@ -55,10 +62,12 @@ public:
     juce::Button& getLogInButton() { return logInButton; }
     juce::Button& getModeButton() { return modeButton; }
     juce::Button& getSkipButton() { return skipButton; }
-    juce::ToggleButton& getStayLoggedInSwitch() { return stayLoggedInSwitch; }
+    SwitchButton& getStayLoggedInSwitch() { return stayLoggedInSwitch; }
 
 private:
     void setUpField(juce::TextEditor& field, juce::Label& label, bool visible);
+    // Every control but Skip, which stays usable while a request waits.
+    void setFormEnabled(bool enabled);
 
     cloud::CloudAccountIf& account;
     cloud::AccountPreferencesIf& preferences;
@@ -78,8 +87,10 @@ private:
     RedButton logInButton{"Log in"};
     WhiteButton modeButton{"Join Now"};
     juce::TextButton skipButton{"Skip"};
-    juce::ToggleButton stayLoggedInSwitch;
+    SwitchButton stayLoggedInSwitch;
     bool signUpMode = false;
+    bool waitingForAnswer = false;
+    bool skippedRequest = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LoginPage)
 };

@@ -15,12 +15,16 @@ constexpr juce::int64 kMaxPictureBytes = 100000000;
 
 }  // namespace
 
-MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
-    Layout layout;
+namespace {
+
+// Wide enough for "Submit new artist name" on one line in the page's font.
+constexpr int kActionButtonWidth = 200;
+
+// Rows top to bottom, 10 pixels apart, each caption above its field.
+MyProfilePage::Layout layOutInRows(int width, int height) {
+    MyProfilePage::Layout layout;
     const int buttonWidth = width / 8;
     const int column = width - 20;
-    // Wide enough for "Submit new artist name" on one line in the page's font.
-    constexpr int kActionButtonWidth = 200;
     const int actionWidth = juce::jmin(column, juce::jmax(buttonWidth, kActionButtonWidth));
     int y = 100;
     const auto row = [&](int w, int h) {
@@ -52,6 +56,54 @@ MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
     layout.status = row(column, 25);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;
+}
+
+// The same order in fewer rows, each caption left of its field: for a page
+// too short for the rows above (the library column of a window under about
+// 1000 pixels high), where log-out and the status line would fall off it.
+MyProfilePage::Layout layOutSideBySide(int width) {
+    MyProfilePage::Layout layout;
+    const int buttonWidth = width / 8;
+    const int column = width - 20;
+    const int captionWidth = column * 9 / 20;
+    const int fieldX = 10 + captionWidth + 6;
+    const int fieldWidth = column - captionWidth - 6;
+    const int actionWidth = juce::jmin(column, juce::jmax(buttonWidth, kActionButtonWidth));
+    int y = 66;
+    const auto pair = [&](juce::Rectangle<int>& caption, juce::Rectangle<int>& field) {
+        caption = {10, y, captionWidth, 25};
+        field = {fieldX, y, fieldWidth, 25};
+        y += 25 + 6;
+    };
+    const auto row = [&](int w, int h) {
+        const juce::Rectangle<int> bounds(10, y, w, h);
+        y = bounds.getBottom() + 10;
+        return bounds;
+    };
+    layout.title = {0, 0, width, 54};
+    layout.ok = {width - buttonWidth - 3, 0, buttonWidth, 54};
+    pair(layout.loginNameCaption, layout.loginName);
+    pair(layout.artistNameCaption, layout.artistName);
+    layout.submitArtistName = row(actionWidth, 34);
+    pair(layout.emailCaption, layout.email);
+    pair(layout.emailPasswordCaption, layout.emailPassword);
+    layout.submitEmail = row(actionWidth, 34);
+    pair(layout.oldPasswordCaption, layout.oldPassword);
+    pair(layout.newPasswordCaption, layout.newPassword);
+    pair(layout.confirmPasswordCaption, layout.confirmPassword);
+    layout.submitPassword = row(actionWidth, 34);
+    layout.stayLoggedIn = row(juce::jmin(column, 240), 30);
+    layout.logOut = row(actionWidth, 34);
+    layout.status = row(column, 25);
+    layout.picture = {50, layout.status.getBottom() + 10};
+    return layout;
+}
+
+}  // namespace
+
+MyProfilePage::Layout MyProfilePage::computeLayout(int width, int height) {
+    const auto rows = layOutInRows(width, height);
+    return rows.status.getBottom() <= height ? rows : layOutSideBySide(width);
 }
 
 MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)

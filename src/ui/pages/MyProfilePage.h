@@ -3,6 +3,7 @@
 #include "ui/pages/CommandIds.h"
 #include "cloud/CloudAccountIf.h"
 #include "ui/pages/CustomTextButton.h"
+#include "ui/pages/SwitchButton.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -60,7 +61,7 @@ public:
     juce::TextEditor& getOldPasswordEditor() { return oldPasswordEditor; }
     juce::TextEditor& getNewPasswordEditor() { return newPasswordEditor; }
     juce::TextEditor& getConfirmPasswordEditor() { return confirmPasswordEditor; }
-    juce::ToggleButton& getStayLoggedInToggle() { return stayLoggedInToggle; }
+    SwitchButton& getStayLoggedInToggle() { return stayLoggedInToggle; }
     const juce::Image& getProfilePicture() const { return profilePicture; }
 
 private:
@@ -89,7 +90,7 @@ private:
     juce::Label confirmPasswordCaption{{}, "Confirm new password:"};
     CustomTextButton submitPasswordButton;
     juce::Label toggleCaption;
-    juce::ToggleButton stayLoggedInToggle{"Stay logged in"};
+    SwitchButton stayLoggedInToggle{"Stay logged in"};
     CustomTextButton logOutButton;
     juce::Label statusLabel;
     juce::Image profilePicture;

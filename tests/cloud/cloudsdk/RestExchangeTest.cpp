@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 using cloudsdk::ParseRequest;
@@ -314,6 +316,78 @@ TEST_F(RestExchangeTest, FailedLogOutStillForgetsTheSessionLocally) {
     EXPECT_EQ(configuration.getCurrentUserId(), "local");
     EXPECT_EQ(user->getObjectId(), "");
     server->takeRequests();
+}
+
+}  // namespace
+
+namespace {
+
+// A header value built from outside text that could end its line and start
+// another one is never sent: the request fails before anything goes out.
+TEST_F(RestExchangeTest, HeaderValuesThatAreNotPrintableAreNeverSent) {
+    const struct {
+        const char* value;
+        bool sent;
+    } cases[] = {
+        {"r:plain-token_0123", true},
+        {"with space ~ and !", true},
+        {"r:abc\r\nX-Injected: yes", false},
+        {"r:abc\nX-Injected: yes", false},
+        {"r:abc\rX-Injected: yes", false},
+        {"tab\there", false},
+        {"nul\x01", false},
+        {"caf\xc3\xa9", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        server->script({{200, R"({"objectId":"x"})"}});
+        configuration.setSessionToken(juce::String::fromUTF8(c.value));
+        auto request = makeRequest();
+        request->get("me");
+        const auto response = request->perform();
+        EXPECT_EQ(request->hasRefusedHeader(), !c.sent);
+        const auto received = server->takeRequests();
+        ASSERT_EQ(received.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(received[0].headers["X-Parse-Session-Token"], juce::String::fromUTF8(c.value));
+        } else {
+            EXPECT_TRUE(response.error.isNotEmpty());
+            EXPECT_EQ(response.statusCode, 0);
+        }
+    }
+    configuration.setSessionToken({});
+}
+
+// Answers longer than the call can use are refused, announced or not, and
+// reading them stops at the cap, so memory stays bounded.
+TEST_F(RestExchangeTest, AnswersPastTheCapAreRefusedWithMemoryBounded) {
+    constexpr size_t kCap = 64 * 1024;
+    const struct {
+        const char* what;
+        juce::int64 units;
+        bool announced;
+        bool accepted;
+    } cases[] = {
+        {"within the cap", 1000, true, true},
+        {"announced past the cap", 300 * 1024 * 1024 / 8, true, false},
+        {"streamed past the cap", 300 * 1024 * 1024 / 8, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->script(
+            ScriptedServer::RepeatedAnswer{200, R"({"objectId":"x","pad":")", "01234567", "\"}", c.units, c.announced});
+        auto request = makeRequest();
+        request->setMaxResponseBytes(kCap).get("me");
+        const auto response = request->perform();
+        EXPECT_EQ(response.error.isEmpty(), c.accepted) << response.error;
+        EXPECT_EQ(response.json.isObject(), c.accepted);
+        EXPECT_LE(static_cast<size_t>(response.body.getNumBytesAsUTF8()), kCap);
+        server->takeRequests();
+    }
+    // The whole test program, with the 300 MB answers refused, stays far below them.
+    struct rusage usage {};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 200L * 1024) << "peak resident kilobytes";
 }
 
 }  // namespace

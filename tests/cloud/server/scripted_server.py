@@ -9,7 +9,12 @@ Control requests (not recorded):
   POST /__script    a JSON array of answers to give next, in order; each
                     {"status": int, "body": text, "contentType": text,
                      "stall": bool} (a stall sends nothing and keeps the
-                    connection open until the client gives up)
+                    connection open until the client gives up); a hostile
+                    answer instead builds its body as "head", then "unit"
+                    repeated "count" times, then "tail", streamed without
+                    holding it whole, with its length announced unless
+                    "announceLength" is false (then the end of the
+                    connection ends it)
   GET  /__requests  the recorded requests as a JSON array of
                     {"method", "path", "headers": [[name, value], ...], "body"}
   POST /__reset     forgets the script and the recorded requests
@@ -49,6 +54,31 @@ class Handler(BaseHTTPRequestHandler):
         if status != 204:
             self.wfile.write(data)
 
+    def send_repeated(self, answer):
+        head = answer.get("head", "").encode("utf-8")
+        unit = answer["unit"].encode("utf-8")
+        count = int(answer["count"])
+        tail = answer.get("tail", "").encode("utf-8")
+        self.send_response(answer.get("status", 200))
+        self.send_header("Content-Type", answer.get("contentType", "application/json"))
+        if answer.get("announceLength", True):
+            self.send_header("Content-Length", str(len(head) + len(unit) * count + len(tail)))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
+        self.end_headers()
+        try:
+            self.wfile.write(head)
+            per_write = max(1, 65536 // len(unit))
+            while count > 0:
+                n = min(count, per_write)
+                self.wfile.write(unit * n)
+                count -= n
+            self.wfile.write(tail)
+        except (BrokenPipeError, ConnectionResetError):
+            # The client refused the answer part way: what it is meant to do.
+            self.close_connection = True
+
     def handle_any(self):
         body = self.read_body()
         if self.path == "/__script":
@@ -78,6 +108,8 @@ class Handler(BaseHTTPRequestHandler):
             time.sleep(stall_seconds)
             self.close_connection = True
             return
+        if "unit" in answer:
+            return self.send_repeated(answer)
         self.send(answer.get("status", 200), answer.get("body", ""),
                   answer.get("contentType", "application/json"))
 

@@ -73,3 +73,42 @@ TEST(JsonTextTest, WholeNumbersAreReadOnlyWithinAnInt) {
     EXPECT_EQ(JsonText::toInt(juce::var(notANumber), -1), -1);
     EXPECT_EQ(JsonText::toInt(juce::var(std::numeric_limits<double>::infinity()), -1), -1);
 }
+
+namespace {
+// `levels` arrays or objects, one inside the next, around a number.
+juce::String nested(int levels, bool objects) {
+    juce::String text;
+    text.preallocateBytes(static_cast<size_t>(levels) * 6 + 8);
+    for (int i = 0; i < levels; ++i)
+        text << (objects ? "{\"a\":" : "[");
+    text << "1";
+    for (int i = 0; i < levels; ++i)
+        text << (objects ? "}" : "]");
+    return text;
+}
+}  // namespace
+
+TEST(JsonTextTest, NestingDeeperThanTheCapIsRefusedBeforeParsing) {
+    const struct {
+        juce::String text;
+        bool refused;
+    } cases[] = {
+        {nested(JsonText::kMaxDepth, false), false},
+        {nested(JsonText::kMaxDepth, true), false},
+        {nested(JsonText::kMaxDepth + 1, false), true},
+        {nested(JsonText::kMaxDepth + 1, true), true},
+        // Deep enough to overflow any thread's stack in a recursive reader.
+        {nested(400000, false), true},
+        {nested(300000, true), true},
+        {"[" + juce::String::repeatedString("[", 500000), true},
+        // Brackets inside strings are text, not nesting.
+        {"[\"" + juce::String::repeatedString("[{", 1000) + "\"]", false},
+        {"['\\'" + juce::String::repeatedString("[", 1000) + "']", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substring(0, 40));
+        juce::var parsed("stale");
+        EXPECT_EQ(JsonText::parse(c.text, parsed).failed(), c.refused);
+        EXPECT_EQ(parsed.isVoid(), c.refused);
+    }
+}

@@ -41,6 +41,17 @@ juce::String screenArea(const juce::String& windowId) {
     return area;
 }
 
+// The window's own id would make import wait for an expose event while it
+// holds the server, and the application's reply to the raise waits on the
+// server: the screen cut to the window's place never blocks.
+bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
+    const auto crop = screenArea(windowId);
+    if (crop.isEmpty())
+        return false;
+    runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
+    return true;
+}
+
 }  // namespace
 
 juce::String runCommand(const juce::StringArray& command) {
@@ -53,7 +64,7 @@ juce::String runCommand(const juce::StringArray& command) {
 }
 
 ApplicationProcess::ApplicationProcess(const juce::String& executable, const juce::File& dataRoot,
-                                       const juce::StringArray& arguments) {
+                                       const juce::StringArray& arguments, const juce::StringPairArray& extra) {
     std::vector<std::string> strings{executable.toStdString()};
     for (const auto& argument : arguments)
         strings.push_back(argument.toStdString());
@@ -62,11 +73,16 @@ ApplicationProcess::ApplicationProcess(const juce::String& executable, const juc
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
+    auto variables = extra;
+    variables.set("SONOCRAFT_DATA_DIR", dataRoot.getFullPathName());
     std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry)
-        if (std::string(*entry).rfind("SONOCRAFT_DATA_DIR=", 0) != 0)
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const juce::String name = juce::String(*entry).upToFirstOccurrenceOf("=", false, false);
+        if (!variables.containsKey(name))
             environment.emplace_back(*entry);
-    environment.push_back("SONOCRAFT_DATA_DIR=" + dataRoot.getFullPathName().toStdString());
+    }
+    for (int i = 0; i < variables.size(); ++i)
+        environment.push_back((variables.getAllKeys()[i] + "=" + variables.getAllValues()[i]).toStdString());
     std::vector<char*> envp;
     for (auto& text : environment)
         envp.push_back(text.data());
@@ -125,11 +141,7 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
                                               int timeoutMs) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     while (!isExpired(until)) {
-        // The window's own id would make import wait for an expose event while
-        // it holds the server, and the application's reply to the raise waits on
-        // the server: the screen cut to the window's place never blocks.
-        if (const auto crop = screenArea(windowId); crop.isNotEmpty()) {
-            runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
+        if (takeScreenshot(windowId, png)) {
             // Painted means the application's dark pages are on it: a frame the
             // server has not yet had drawn shows white, or black with a few
             // white edges; drawn text and pictures bring many colours.
@@ -140,6 +152,34 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
         }
         juce::Thread::sleep(50);
     }
+    return false;
+}
+
+void click(const juce::String& window, int x, int y) {
+    runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
+    runCommand({"xdotool", "mousemove", "--window", window, juce::String(x + 1), juce::String(y)});
+    runCommand({"xdotool", "click", "1"});
+}
+
+void typeText(const juce::String& text) {
+    runCommand({"xdotool", "type", "--delay", "20", text});
+}
+
+void pressKey(const juce::String& key) {
+    runCommand({"xdotool", "key", key});
+}
+
+bool waitForScreen(const juce::String& window, const juce::File& png,
+                   const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    do {
+        if (takeScreenshot(window, png)) {
+            const auto image = juce::ImageFileFormat::loadFrom(png);
+            if (image.isValid() && shows(image))
+                return true;
+        }
+        juce::Thread::sleep(100);
+    } while (!isExpired(until));
     return false;
 }
 

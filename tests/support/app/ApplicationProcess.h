@@ -1,8 +1,10 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
 
 #include <sys/types.h>
+
+#include <functional>
 
 namespace support::shell {
 
@@ -11,7 +13,9 @@ namespace support::shell {
 // Found and photographed with xdotool and ImageMagick.
 class ApplicationProcess {
 public:
-    ApplicationProcess(const juce::String& executable, const juce::File& dataRoot, const juce::StringArray& arguments);
+    // `environment`: variables set for this process only, over the caller's.
+    ApplicationProcess(const juce::String& executable, const juce::File& dataRoot, const juce::StringArray& arguments,
+                       const juce::StringPairArray& environment = {});
     // Kills a process that is still running.
     ~ApplicationProcess();
 
@@ -36,5 +40,18 @@ private:
 
 // Runs a command and returns its standard output.
 juce::String runCommand(const juce::StringArray& command);
+
+// A click as a person makes it: the pointer moves in, then presses. The
+// place is in the window's own coordinates.
+void click(const juce::String& window, int x, int y);
+
+// Text typed into whatever has the keyboard focus, and a key (xdotool's names).
+void typeText(const juce::String& text);
+void pressKey(const juce::String& key);
+
+// Takes screenshots of the window into `png` until one satisfies `shows`,
+// within the time; false when none did.
+bool waitForScreen(const juce::String& window, const juce::File& png,
+                   const std::function<bool(const juce::Image&)>& shows, int timeoutMs);
 
 }  // namespace support::shell

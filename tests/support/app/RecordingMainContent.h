@@ -86,6 +86,9 @@ public:
         record(juce::String("onLoginResult") + " " + arg(text) + " " + arg(success));
     }
     void onLoggedOut(const juce::String& text) override { record(juce::String("onLoggedOut") + " " + arg(text)); }
+    void onSessionKeptOffline(const juce::String& text) override {
+        record(juce::String("onSessionKeptOffline") + " " + arg(text));
+    }
     void onPasswordUpdateResult(const juce::String& text, bool success) override {
         record(juce::String("onPasswordUpdateResult") + " " + arg(text) + " " + arg(success));
     }

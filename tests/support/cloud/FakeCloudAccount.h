@@ -26,6 +26,11 @@ public:
         return record({"updatePassword", newPassword, confirmPassword, oldPassword});
     }
     bool requestLogOut() override { return record({"logOut"}); }
+    bool requestResumeSession(const juce::String& token) override { return record({"resumeSession", token}); }
+    bool isBusy() const override {
+        ++busyChecks;
+        return busy;
+    }
 
     bool isLoggedIn() const override { return loggedIn; }
     juce::String getLoginName() const override { return loginName; }
@@ -34,9 +39,13 @@ public:
     juce::String getArtistName() const override { return artistName; }
     juce::String getSessionToken() const override { return sessionToken; }
     juce::String getRefusedSessionToken() const override { return refusedSessionToken; }
+    bool isSessionKeptOffline() const override { return keptOffline; }
 
     std::vector<juce::String> requests;
     bool loggedIn = false;
+    bool busy = false;
+    mutable int busyChecks = 0;
+    bool keptOffline = false;
     juce::String loginName, password, email, artistName, sessionToken, refusedSessionToken;
 
 private:

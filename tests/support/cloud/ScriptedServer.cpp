@@ -49,7 +49,26 @@ void ScriptedServer::script(const std::vector<Answer>& answers) {
     control("/__script", juce::JSON::toString(juce::var(list), true));
 }
 
+void ScriptedServer::script(const RepeatedAnswer& answer) {
+    auto object = new juce::DynamicObject();
+    object->setProperty("status", answer.status);
+    object->setProperty("head", answer.head);
+    object->setProperty("unit", answer.unit);
+    object->setProperty("tail", answer.tail);
+    object->setProperty("count", answer.count);
+    object->setProperty("announceLength", answer.announceLength);
+    juce::Array<juce::var> list;
+    list.add(juce::var(object));
+    control("/__script", juce::JSON::toString(juce::var(list), true));
+}
+
 std::vector<ScriptedServer::Request> ScriptedServer::takeRequests() {
+    auto requests = receivedRequests();
+    control("/__reset", "{}");
+    return requests;
+}
+
+std::vector<ScriptedServer::Request> ScriptedServer::receivedRequests() {
     std::vector<Request> requests;
     const auto recorded = control("/__requests", {});
     if (auto* list = recorded.getArray()) {
@@ -67,7 +86,6 @@ std::vector<ScriptedServer::Request> ScriptedServer::takeRequests() {
             requests.push_back(std::move(request));
         }
     }
-    control("/__reset", "{}");
     return requests;
 }
 

@@ -15,6 +15,15 @@ public:
         bool stall = false;  // answers nothing until the client gives up
     };
 
+    // A body too big or too deep to script as text: `head`, then `unit`
+    // `count` times, then `tail`, streamed by the server.
+    struct RepeatedAnswer {
+        int status = 200;
+        juce::String head, unit, tail;
+        juce::int64 count = 0;
+        bool announceLength = true;  // false: the end of the connection ends the body
+    };
+
     struct Request {
         juce::String method;
         juce::String path;  // with the query string
@@ -30,7 +39,9 @@ public:
     juce::String getBaseUrl() const;  // "http://127.0.0.1:<port>"
 
     void script(const std::vector<Answer>& answers);
-    std::vector<Request> takeRequests();  // the recorded requests; forgets them and the script
+    void script(const RepeatedAnswer& answer);
+    std::vector<Request> takeRequests();      // the recorded requests; forgets them and the script
+    std::vector<Request> receivedRequests();  // the recorded requests; forgets nothing
 
 private:
     juce::var control(const juce::String& path, const juce::String& postBody);

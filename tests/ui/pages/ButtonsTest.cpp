@@ -14,6 +14,7 @@
 #include "ui/pages/MappingCurveSelectButton.h"
 #include "ui/pages/RadioButton.h"
 #include "ui/pages/RedButton.h"
+#include "ui/pages/SwitchButton.h"
 #include "ui/pages/WhiteButton.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,32 @@ TEST_F(ButtonsTest, CheckAndRadioMarksFollowTheToggleAndFadeWhenDisabled) {
         button->setToggleState(false, juce::dontSendNotification);
         EXPECT_TRUE(uitest::isNear(paint(*button, 160, 30).getPixelAt(11, 15), kBackground));
     }
+}
+
+// On and off differ where the eye looks: the track's colour, the knob's side
+// and the word beside them.
+TEST_F(ButtonsTest, SwitchShowsItsStateInTrackKnobAndWord) {
+    ui::SwitchButton button("Stay logged in");
+    const struct {
+        bool on;
+        juce::Colour track;
+        const char* text;
+    } states[] = {
+        {true, ui::palette::skyBlue, "On - Stay logged in"},
+        {false, ui::palette::darkGreyBlue, "Off - Stay logged in"},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.text);
+        button.setToggleState(state.on, juce::dontSendNotification);
+        const auto image = paint(button, 240, 30);
+        // The track's middle, between the knob's two places.
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(25, 15), state.track, 10));
+        const auto knobSide = image.getPixelAt(state.on ? 36 : 14, 15);
+        EXPECT_FALSE(uitest::isNear(knobSide, state.track, 30));
+        EXPECT_EQ(button.getStateText(), juce::String(state.text));
+    }
+    button.setButtonText({});
+    EXPECT_EQ(button.getStateText(), "Off");
 }
 
 TEST_F(ButtonsTest, JoinedSideSquaresOnlyThatSide) {

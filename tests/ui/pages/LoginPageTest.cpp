@@ -101,13 +101,19 @@ TEST_F(LoginPageTest, ModeButtonSwitchesTheFields) {
     EXPECT_EQ(page->getEmailField().getText(), "kept@x");
 }
 
-TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsDisabled) {
+TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsWithOnlySkipUsable) {
     auto page = makePage();
     page->getLoginNameField().setText("al");
     page->getPasswordField().setText("secret123");
     page->submit();
     EXPECT_EQ(page->getStatusText(), "Signing in");
-    EXPECT_FALSE(page->isEnabled());
+    EXPECT_TRUE(page->isWaitingForAnswer());
+    const std::initializer_list<juce::Component*> form = {&page->getLoginNameField(), &page->getPasswordField(),
+                                                          &page->getLogInButton(), &page->getModeButton(),
+                                                          &page->getStayLoggedInSwitch()};
+    for (auto* control : form)
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(page->getSkipButton().isEnabled());
 
     page->show();
     page->toggleSignUpMode();
@@ -124,8 +130,32 @@ TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsDisabled) {
 
     page->setStatusText("Invalid login name/password.");
     page->show();
-    EXPECT_TRUE(page->isEnabled());
+    EXPECT_FALSE(page->isWaitingForAnswer());
+    EXPECT_TRUE(page->getLogInButton().isEnabled());
+    EXPECT_TRUE(page->getPasswordField().isEnabled());
     EXPECT_EQ(page->getStatusText(), "Invalid login name/password.");
+}
+
+// A server that hangs answers only at its time-out: Skip leaves at once, and
+// that late answer is known as one the user skipped, once.
+TEST_F(LoginPageTest, SkipWhileWaitingLeavesAndMarksTheLateAnswer) {
+    CommandRecorder commands({LoginPage::kNoLoginCommand});
+    auto page = makePage();
+    page->getLoginNameField().setText("al");
+    page->getPasswordField().setText("secret123");
+    page->submit();
+    page->getSkipButton().triggerClick();
+    for (int round = 0; round < 100 && commands.performed.empty(); ++round)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{LoginPage::kNoLoginCommand}));
+    EXPECT_FALSE(page->isWaitingForAnswer());
+    EXPECT_TRUE(page->getLogInButton().isEnabled());
+    EXPECT_TRUE(page->takeSkippedRequest());
+    EXPECT_FALSE(page->takeSkippedRequest());
+
+    // Skipped without a request waiting: no answer is marked.
+    page->skip();
+    EXPECT_FALSE(page->takeSkippedRequest());
 }
 
 TEST_F(LoginPageTest, StayLoggedInStoresWhatTheSwitchShows) {
@@ -185,8 +215,8 @@ TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {
     page->setStatusText("Password and confirm password does not match!");
     image = uitest::render(*page, juce::Colours::black);
     EXPECT_FALSE(hasWhiteText(image, layout.invitationTop.withTrimmedTop(layout.invitationTop.getHeight() - 12)
-                                         .withTrimmedLeft(300)
-                                         .withWidth(260)));
+                                         .withTrimmedLeft(340)
+                                         .withWidth(220)));
     EXPECT_TRUE(uitest::writeArtifact(image, "signup-page.png"));
 }
 

@@ -61,6 +61,19 @@ TEST_F(MyProfilePageTest, LayoutRowsAndButtonWidth) {
         EXPECT_LE(font.getStringWidthFloat(caption), static_cast<float>(bounds.getWidth())) << caption;
     // A narrow page keeps the buttons inside its column.
     EXPECT_EQ(MyProfilePage::computeLayout(150, 1000).submitEmail.getWidth(), 130);
+
+    // In the library column of a window of the first start's height, rows
+    // move closer so that log-out and the status line stay on the page.
+    for (const int height : {768, 700, 600}) {
+        SCOPED_TRACE(height);
+        const auto compact = MyProfilePage::computeLayout(383, height);
+        EXPECT_LE(compact.status.getBottom(), height);
+        EXPECT_GE(compact.loginNameCaption.getY(), compact.title.getBottom());
+        EXPECT_FALSE(compact.loginNameCaption.intersects(compact.loginName));
+        EXPECT_FALSE(compact.artistName.intersects(compact.submitArtistName));
+        EXPECT_LE(font.getStringWidthFloat("Submit new artist name"),
+                  static_cast<float>(compact.submitArtistName.getWidth()));
+    }
 }
 
 TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordFirst) {

@@ -1,0 +1,57 @@
+// Texts from outside (an application id, a session token, a header of the
+// caller's) built into a request's headers: whatever they hold, the header
+// block has exactly one line per header, each "Name: value" of printable
+// characters, or the request refuses to go.
+#include "cloud/cloudsdk/ClientConfiguration.h"
+#include "cloud/cloudsdk/RestRequest.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Splits the bytes at the first two 0xff bytes into three texts.
+juce::StringArray splitIntoThree(const uint8_t* data, size_t size) {
+    juce::StringArray parts;
+    size_t start = 0;
+    for (size_t i = 0; i <= size && parts.size() < 2; ++i)
+        if (i == size || data[i] == 0xff) {
+            parts.add(juce::String::fromUTF8(reinterpret_cast<const char*>(data + start), static_cast<int>(i - start)));
+            start = i + 1;
+        }
+    const auto rest = start < size ? size - start : 0;
+    parts.add(juce::String::fromUTF8(reinterpret_cast<const char*>(data + start), static_cast<int>(rest)));
+    return parts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto texts = splitIntoThree(data, size);
+    cloudsdk::ClientConfiguration configuration;
+    configuration.setServerUrl("http://127.0.0.1:9/parse");
+    configuration.setApplicationId(texts[0]);
+    configuration.setSessionToken(texts[1]);
+    cloudsdk::RestRequest request(&configuration);
+    cloudsdk::makeRequestHeaders(configuration, request);
+    request.setHeader("X-Caller", texts[2]);
+
+    const auto& headers = request.getHeaders();
+    const auto block = cloudsdk::makeHeaderBlock(headers);
+    if (block.containsChar('\r'))
+        std::abort();
+    const auto lines = juce::StringArray::fromTokens(block, "\n", {});
+    // The block ends in a line feed: one empty piece after the last line.
+    if (lines.size() != headers.size() + 1 || lines[lines.size() - 1].isNotEmpty())
+        std::abort();
+    for (int i = 0; i < headers.size(); ++i)
+        if (!cloudsdk::isHeaderValue(lines[i]) || !lines[i].startsWith(headers.getAllKeys()[i] + ": "))
+            std::abort();
+    // A text that could not go into a header keeps the request from going.
+    const bool allSendable =
+        cloudsdk::isHeaderValue(texts[0]) && cloudsdk::isHeaderValue(texts[1]) && cloudsdk::isHeaderValue(texts[2]);
+    if (request.hasRefusedHeader() == allSendable)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,348 @@
+#include "app/ApplicationProcess.h"
+#include "cloud/CloudBackend.h"
+#include "cloud/CloudUserAccount.h"
+#include "cloud/ScriptedServer.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
+#include "settings/SessionTokenStore.h"
+#include "ui/pages/LoginPage.h"
+#include "ui/pages/MyProfilePage.h"
+
+#include "cloud/SharedServerTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using support::shell::ApplicationProcess;
+using support::shell::click;
+using support::shell::pressKey;
+using support::shell::typeText;
+using support::shell::waitForScreen;
+
+constexpr int kWindowWaitMs = 20000;
+constexpr int kShutdownLimitMs = 2000;
+// A sign-up or log-in against the local backend, under load.
+constexpr int kAnswerWaitMs = 30000;
+// The library column the profile page covers, at the first start's widths.
+constexpr int kLibraryCoverWidth = 383;
+// The profile button beside the settings gear, in the library column.
+constexpr int kProfileButtonX = 306, kProfileButtonY = 22;
+
+bool isNear(juce::Colour colour, juce::uint32 argb) {
+    const juce::Colour expected(argb);
+    return std::abs(colour.getRed() - expected.getRed()) <= 3 &&
+           std::abs(colour.getGreen() - expected.getGreen()) <= 3 &&
+           std::abs(colour.getBlue() - expected.getBlue()) <= 3;
+}
+
+// The login page fills the window with its own colour.
+bool showsLoginPage(const juce::Image& image) {
+    return isNear(image.getPixelAt(40, image.getHeight() / 2), 0xff14222b) &&
+           isNear(image.getPixelAt(image.getWidth() - 40, image.getHeight() / 2), 0xff14222b);
+}
+
+// The profile page covers the library column; its artist-name field (white,
+// beside its caption) lies where the library shows a dark row.
+bool showsProfilePage(const juce::Image& image) {
+    const auto field = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, image.getHeight()).artistName;
+    return !showsLoginPage(image) && image.getPixelAt(field.getCentreX(), field.getCentreY()).getBrightness() > 0.9f;
+}
+
+// The white text of a status line: its width and its pixels.
+struct StatusLine {
+    int extent = 0;
+    juce::Array<bool> pixels;
+};
+
+StatusLine statusLine(const juce::Image& image, juce::Rectangle<int> area) {
+    StatusLine line;
+    int left = area.getRight(), right = area.getX();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x) {
+            const bool lit = image.getPixelAt(x, y).getBrightness() > 0.6f;
+            line.pixels.add(lit);
+            if (lit) {
+                left = juce::jmin(left, x);
+                right = juce::jmax(right, x);
+            }
+        }
+    line.extent = juce::jmax(0, right - left);
+    return line;
+}
+
+// Neither page: the library column and the right pane.
+bool showsLibrary(const juce::Image& image) {
+    return !showsLoginPage(image) && !showsProfilePage(image);
+}
+
+// The account pages driven in the real executable against the cloud backend
+// (parse-server on PostgreSQL) the cloud tests use, pointed at it through the
+// environment as a user does.
+class AccountWindowTest : public support::cloud::SharedServerTest<support::cloud::CloudBackend> {
+protected:
+    AccountWindowTest() {
+        root.createDirectory();
+        dataFolder.createDirectory();
+        artifacts.createDirectory();
+    }
+    ~AccountWindowTest() override { root.deleteRecursively(); }
+
+    juce::StringPairArray environmentFor(const juce::String& serverUrl) const {
+        juce::StringPairArray environment;
+        environment.set(cloud::CloudUserAccount::kServerUrlVariable, serverUrl);
+        environment.set(cloud::CloudUserAccount::kApplicationIdVariable, support::cloud::CloudBackend::kApplicationId);
+        return environment;
+    }
+
+    // The painted main window of a start, with the notes of a first start closed.
+    juce::String start(ApplicationProcess& process, const juce::String& shot) const {
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        if (window.isEmpty() || !process.waitForPaintedWindow(window, artifacts.getChildFile(shot), kWindowWaitMs))
+            return {};
+        click(window, 512, 583);
+        return window;
+    }
+
+    juce::Image screenshot(const juce::String& window, const juce::String& name) const {
+        const auto png = artifacts.getChildFile(name);
+        waitForScreen(
+            window, png, [](const juce::Image&) { return true; }, kWindowWaitMs);
+        return juce::ImageFileFormat::loadFrom(png);
+    }
+
+    bool waitFor(const juce::String& window, const juce::String& name, bool (*shows)(const juce::Image&),
+                 int timeoutMs = kWindowWaitMs) const {
+        return waitForScreen(window, artifacts.getChildFile(name), shows, timeoutMs);
+    }
+
+    // Clicks into a text field, empties it and types the text.
+    static void fill(const juce::String& window, juce::Rectangle<int> field, const juce::String& text) {
+        click(window, field.getCentreX(), field.getCentreY());
+        pressKey("ctrl+a");
+        pressKey("BackSpace");
+        typeText(text);
+    }
+
+    static void press(const juce::String& window, juce::Rectangle<int> control) {
+        click(window, control.getCentreX(), control.getCentreY());
+    }
+
+    // The user record as the backend keeps it, read with the session token.
+    juce::var backendUser(const juce::String& token) const {
+        const auto url = juce::URL(server->getServerUrl() + "/users/me");
+        auto stream = url.createInputStream(juce::URL::InputStreamOptions(juce::URL::ParameterHandling::inAddress)
+                                                .withExtraHeaders(juce::String("X-Parse-Application-Id: ") +
+                                                                  support::cloud::CloudBackend::kApplicationId +
+                                                                  "\nX-Parse-Session-Token: " + token)
+                                                .withConnectionTimeoutMs(10000));
+        return stream != nullptr ? juce::JSON::parse(stream->readEntireStreamAsString()) : juce::var();
+    }
+
+    juce::String keptToken() const { return app::SessionTokenStore(dataFolder).load(); }
+
+    // Every key and value of the settings file, whatever its storage format.
+    juce::String settingsText() const {
+        juce::PropertiesFile::Options options;
+        options.millisecondsBeforeSaving = -1;
+        juce::PropertiesFile file(dataFolder.getChildFile(app::AppSettings::getSettingsFileName()), options);
+        const auto& all = file.getAllProperties();
+        return all.getDescription();
+    }
+
+    // The files of the data folder (pictures and the library excepted) that
+    // hold the text as bytes.
+    juce::StringArray filesHolding(const juce::String& text, const juce::String& except = {}) const {
+        juce::StringArray found;
+        for (const auto& entry : juce::RangedDirectoryIterator(dataFolder, true, "*", juce::File::findFiles)) {
+            const auto file = entry.getFile();
+            if (file.getFileName() == except || file.getSize() > 64 * 1024 * 1024)
+                continue;
+            juce::MemoryBlock bytes;
+            file.loadFileAsData(bytes);
+            const juce::String asText(static_cast<const char*>(bytes.getData()), bytes.getSize());
+            if (bytes.toString().contains(text) || asText.contains(text))
+                found.add(file.getRelativePathFrom(dataFolder));
+        }
+        return found;
+    }
+
+    const juce::File root = juce::File::createTempFile("sonocraft-account-window");
+    const juce::File dataFolder = root.getChildFile("SonoCraft");
+    const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
+};
+
+TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("player");
+    const juce::String password = "Tone-pass-7731";
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor(server->getServerUrl()));
+        ASSERT_TRUE(process.isStarted());
+        const auto window = start(process, "account_start.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto size = screenshot(window, "account_start.png").getBounds();
+        ASSERT_GT(size.getWidth(), kLibraryCoverWidth);
+
+        // The profile button: nobody is signed in, so the login page.
+        click(window, kProfileButtonX, kProfileButtonY);
+        ASSERT_TRUE(waitFor(window, "account_login_page.png", showsLoginPage));
+
+        // Sign up, with "Stay logged in" on.
+        auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        press(window, login.mode);
+        auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
+        fill(window, signUp.email, name + "@example.com");
+        fill(window, signUp.loginName, name);
+        fill(window, signUp.artistName, "First Artist");
+        fill(window, signUp.password, password);
+        fill(window, signUp.confirm, password);
+        press(window, signUp.stayLoggedIn);
+        screenshot(window, "account_sign_up_page.png");
+        press(window, signUp.logIn);
+
+        // Signed in: the library again, the line under the buttons says who.
+        ASSERT_TRUE(waitFor(window, "account_signed_in.png", showsLibrary, kAnswerWaitMs));
+        for (int tries = 0; tries < 100 && keptToken().isEmpty(); ++tries)
+            juce::Thread::sleep(50);
+        const auto token = keptToken();
+        ASSERT_TRUE(token.isNotEmpty());
+        EXPECT_EQ(backendUser(token)["username"].toString(), name);
+
+        // The profile page: a new artist name reaches the backend.
+        click(window, kProfileButtonX, kProfileButtonY);
+        ASSERT_TRUE(waitFor(window, "account_profile_page.png", showsProfilePage));
+        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+        fill(window, profile.artistName, "Second Artist");
+        press(window, profile.submitArtistName);
+        juce::var user;
+        for (int tries = 0; tries < kAnswerWaitMs / 100 && user["realName"].toString() != "Second Artist"; ++tries) {
+            juce::Thread::sleep(100);
+            user = backendUser(token);
+        }
+        EXPECT_EQ(user["realName"].toString(), "Second Artist");
+        ASSERT_TRUE(waitFor(window, "account_profile_updated.png", showsProfilePage));
+
+        // Log out: the login page, the session gone here and at the backend.
+        press(window, profile.logOut);
+        ASSERT_TRUE(waitFor(window, "account_logged_out.png", showsLoginPage, kAnswerWaitMs));
+        for (int tries = 0; tries < 100 && keptToken().isNotEmpty(); ++tries)
+            juce::Thread::sleep(50);
+        EXPECT_TRUE(keptToken().isEmpty());
+        EXPECT_FALSE(backendUser(token).hasProperty("username"));
+
+        // A wrong password is refused and the page stays for another try,
+        // with the refusal in its status line in place of the log-out's.
+        // The page keeps the mode it had: back from sign-up to log-in.
+        press(window, signUp.mode);
+        login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto loggedOutStatus = statusLine(screenshot(window, "account_logged_out.png"), login.status);
+        fill(window, login.loginName, name);
+        fill(window, login.password, "not-the-password");
+        press(window, login.logIn);
+        const auto statusRect = login.status;
+        const auto refusalShown = [&](const juce::Image& image) {
+            const auto line = statusLine(image, statusRect);
+            // "Signing in" is short; the refusal is as long as the log-out's text, and other.
+            return showsLoginPage(image) && line.extent > loggedOutStatus.extent * 3 / 4 &&
+                   line.pixels != loggedOutStatus.pixels;
+        };
+        ASSERT_TRUE(
+            waitForScreen(window, artifacts.getChildFile("account_wrong_password.png"), refusalShown, kAnswerWaitMs));
+        EXPECT_TRUE(keptToken().isEmpty());
+
+        // The right one, "Stay logged in" on again (a log-out turns it off).
+        fill(window, login.password, password);
+        press(window, login.stayLoggedIn);
+        press(window, login.logIn);
+        ASSERT_TRUE(waitFor(window, "account_logged_in_again.png", showsLibrary, kAnswerWaitMs));
+        for (int tries = 0; tries < 100 && keptToken().isEmpty(); ++tries)
+            juce::Thread::sleep(50);
+        ASSERT_TRUE(keptToken().isNotEmpty());
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const auto token = keptToken();
+    ASSERT_TRUE(token.isNotEmpty());
+
+    // Started again: signed in from the kept session, so the profile button
+    // opens the profile page.
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor(server->getServerUrl()));
+        const auto window = start(process, "account_restart.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto size = screenshot(window, "account_restart.png").getBounds();
+        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        // The session check may still be on its way: until it is done the
+        // button leads to the login page, which Skip leaves.
+        bool profileShown = false;
+        for (int tries = 0; tries < 20 && !profileShown; ++tries) {
+            click(window, kProfileButtonX, kProfileButtonY);
+            profileShown = waitFor(window, "account_restart_profile.png", showsProfilePage, 1500);
+            if (!profileShown && waitFor(window, "account_restart_profile.png", showsLoginPage, 500)) {
+                press(window, login.skip);
+                waitFor(window, "account_restart_profile.png", showsLibrary);
+            }
+        }
+        EXPECT_TRUE(profileShown);
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+
+    // Started with the backend unreachable: the session is kept, the window
+    // says offline, and the profile button explains instead of asking to log in.
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor("http://127.0.0.1:1/parse"));
+        const auto window = start(process, "account_offline_start.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        screenshot(window, "account_offline_start.png");
+        click(window, kProfileButtonX, kProfileButtonY);
+        EXPECT_TRUE(waitFor(window, "account_offline_login_page.png", showsLoginPage));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_EQ(keptToken(), token);
+
+    // The session token only in its own file, the password nowhere.
+    EXPECT_FALSE(settingsText().contains(token));
+    EXPECT_FALSE(settingsText().contains(password));
+    EXPECT_EQ(filesHolding(token, app::SessionTokenStore::kFileName), juce::StringArray());
+    EXPECT_EQ(filesHolding(password), juce::StringArray());
+}
+
+// A log-in sent to a server that takes it and never answers: Skip leaves the
+// login page at once instead of at the request's time-out, set long here.
+TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {
+    support::cloud::ScriptedServer hanging;
+    ASSERT_TRUE(hanging.isRunning());
+    hanging.script({{200, "", "application/json", true}});
+    {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder, clock);
+        settings.setInt(app::AppSettings::kHttpTimeout, 60);
+        ASSERT_TRUE(settings.saveIfNeeded());
+    }
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(hanging.getBaseUrl() + "/parse"));
+    const auto window = start(process, "account_hanging_start.png");
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto size = screenshot(window, "account_hanging_start.png").getBounds();
+    click(window, kProfileButtonX, kProfileButtonY);
+    ASSERT_TRUE(waitFor(window, "account_hanging_login.png", showsLoginPage));
+    const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+    fill(window, login.loginName, "waiting_player");
+    fill(window, login.password, "Tone-pass-7731");
+    press(window, login.logIn);
+    // Wait until the request is at the server, then leave.
+    std::vector<support::cloud::ScriptedServer::Request> received;
+    for (int tries = 0; tries < kWindowWaitMs / 50 && received.empty(); ++tries) {
+        juce::Thread::sleep(50);
+        received = hanging.receivedRequests();
+    }
+    ASSERT_EQ(received.size(), 1u);
+    screenshot(window, "account_hanging_waiting.png");
+    press(window, login.skip);
+    EXPECT_TRUE(waitFor(window, "account_hanging_skipped.png", showsLibrary));
+}
+
+}  // namespace

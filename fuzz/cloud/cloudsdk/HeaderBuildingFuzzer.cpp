@@ -4,6 +4,7 @@
 // characters, or the request refuses to go.
 #include "cloud/cloudsdk/ClientConfiguration.h"
 #include "cloud/cloudsdk/RestRequest.h"
+#include "framework/text/Utf8Text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,17 +12,22 @@
 
 namespace {
 
+// Outside bytes become text as the client makes them: malformed UTF-8 repaired.
+juce::String textOf(const uint8_t* data, size_t size) {
+    return framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data), size);
+}
+
 // Splits the bytes at the first two 0xff bytes into three texts.
 juce::StringArray splitIntoThree(const uint8_t* data, size_t size) {
     juce::StringArray parts;
     size_t start = 0;
     for (size_t i = 0; i <= size && parts.size() < 2; ++i)
         if (i == size || data[i] == 0xff) {
-            parts.add(juce::String::fromUTF8(reinterpret_cast<const char*>(data + start), static_cast<int>(i - start)));
+            parts.add(textOf(data + start, i - start));
             start = i + 1;
         }
     const auto rest = start < size ? size - start : 0;
-    parts.add(juce::String::fromUTF8(reinterpret_cast<const char*>(data + start), static_cast<int>(rest)));
+    parts.add(textOf(data + start, rest));
     return parts;
 }
 

@@ -9,23 +9,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 juce::String wrapInLevels(const uint8_t* data, size_t size) {
     const int levels = (data[1] | (data[2] << 8)) * 8;
     const bool objects = (data[3] & 1) != 0;
-    const auto inner = framework::text::Utf8Text::repair(reinterpret_cast<const char*>(data + 4), size - 4);
-    juce::String text;
-    text.preallocateBytes(static_cast<size_t>(levels) * 7 + size);
-    for (int i = 0; i < levels; ++i)
-        text << (objects ? "{\"k\":" : "[");
-    text << inner;
+    const std::string open = objects ? "{\"k\":" : "[";
+    const char close = objects ? '}' : ']';
     // Some inputs leave levels open, as a cut-off answer does.
     const int closing = (data[3] & 2) != 0 ? levels / 2 : levels;
-    for (int i = 0; i < closing; ++i)
-        text << (objects ? "}" : "]");
-    return text;
+    std::string text;
+    text.reserve(static_cast<size_t>(levels) * open.size() + size + static_cast<size_t>(closing));
+    for (int i = 0; i < levels; ++i)
+        text += open;
+    text.append(reinterpret_cast<const char*>(data + 4), size - 4);
+    text.append(static_cast<size_t>(closing), close);
+    return framework::text::Utf8Text::repair(text.data(), text.size());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 using framework::text::JsonText;
 
@@ -77,14 +78,12 @@ TEST(JsonTextTest, WholeNumbersAreReadOnlyWithinAnInt) {
 namespace {
 // `levels` arrays or objects, one inside the next, around a number.
 juce::String nested(int levels, bool objects) {
-    juce::String text;
-    text.preallocateBytes(static_cast<size_t>(levels) * 6 + 8);
+    std::string text;
     for (int i = 0; i < levels; ++i)
-        text << (objects ? "{\"a\":" : "[");
-    text << "1";
-    for (int i = 0; i < levels; ++i)
-        text << (objects ? "}" : "]");
-    return text;
+        text += objects ? "{\"a\":" : "[";
+    text += "1";
+    text.append(static_cast<size_t>(levels), objects ? '}' : ']');
+    return juce::String::fromUTF8(text.data(), static_cast<int>(text.size()));
 }
 }  // namespace
 
@@ -100,7 +99,7 @@ TEST(JsonTextTest, NestingDeeperThanTheCapIsRefusedBeforeParsing) {
         // Deep enough to overflow any thread's stack in a recursive reader.
         {nested(400000, false), true},
         {nested(300000, true), true},
-        {"[" + juce::String::repeatedString("[", 500000), true},
+        {juce::String::repeatedString("[", 500000), true},
         // Brackets inside strings are text, not nesting.
         {"[\"" + juce::String::repeatedString("[{", 1000) + "\"]", false},
         {"['\\'" + juce::String::repeatedString("[", 1000) + "']", false},

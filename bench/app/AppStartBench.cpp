@@ -52,5 +52,16 @@ void BM_ColdStartLibraryInstalled(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColdStartEmptyDataFolder)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_ColdStartLibraryInstalled)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+// One start per repetition; the median of the repetitions is the figure to read.
+BENCHMARK(BM_ColdStartEmptyDataFolder)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+BENCHMARK(BM_ColdStartLibraryInstalled)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();

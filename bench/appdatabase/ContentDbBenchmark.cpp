@@ -6,9 +6,12 @@
 //   --artists=N     artists (default 1500)
 //   --mmap=BYTES    memory-mapped reads on the browse connection (default 0: off)
 // Every browse query runs in three forms: warm (the same selection again and
-// again), first look (the connection's page cache released before each query,
-// outside the timing) and rotating (another selection each iteration). The run
-// ends with the process's peak memory.
+// again), rotating (another selection each iteration) and cold (each run in a
+// new process on a new connection, the library file dropped from the
+// operating system's cache first, the open timed with the request, another
+// selection each run). The run ends with the process's peak memory (cold runs
+// are children and do not count). The generated library holds user presets
+// (one in kUserPresetEvery), so the user's requests return rows.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/ProductEffectIdsMap.h"
@@ -17,8 +20,11 @@
 #include "contentdb/GeneratedLibraryShape.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -49,6 +55,9 @@ using namespace contentdb::generated;
 
 constexpr int kPresetBytes = 320;
 constexpr int kBulkRecords = 10000;
+constexpr int kUserPresetEvery = 50;
+constexpr int kColdRuns = 10;
+const juce::String kLocalCreator = "local";
 
 // Whole-library reads build every preset object at once; beyond this size
 // they measure the allocator, not the database, and set the peak memory.
@@ -88,6 +97,10 @@ BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
     sonocraft->data = juce::MemoryBlock(data.data(), data.size());
     sonocraft->created = juce::Time(1600000000000LL + index);
     sonocraft->updated = sonocraft->created;
+    if (index % kUserPresetEvery == 0) {
+        sonocraft->creatorId = kLocalCreator;
+        sonocraft->isUser = true;
+    }
     return sonocraft;
 }
 
@@ -127,6 +140,8 @@ struct Library {
         DBal writer(files.path(), key);
         if (!writer.isOpened() || !writer.createTableIndices.execute() || writer.beginTransaction() != SQLITE_OK)
             fail("open for writing", 0);
+        if (!writer.createOrUpdateArtist.execute(cache.addArtist(kLocalCreator, "Me")))
+            fail("local artist", 0);
         for (int a = 0; a < options().artists; ++a) {
             BE_Artist::Ptr artistRow = cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
             if (!writer.createOrUpdateArtist.execute(artistRow))
@@ -185,28 +200,76 @@ Selection fixedSelection() {
     return {54321 % options().presets, lib.artist, lib.multiProduct, lib.multiEffect};
 }
 
-enum class Form { warm, firstLook, rotating };
+enum class Form { warm, rotating, cold };
+
+// The library file's pages leave the operating system's cache.
+void dropFromOsCache(const juce::String& path) {
+    const int fd = ::open(path.toRawUTF8(), O_RDONLY);
+    if (fd < 0)
+        fail("open for fadvise", 0);
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+struct ColdResult {
+    double seconds = 0;
+    size_t rows = 0;
+    bool opened = false;
+};
+
+// A start of the application as far as one request: a new process opens the
+// library (key, schema, statements) and runs the request once.
+ColdResult coldRun(const BrowseQuery& query, const Selection& selection) {
+    const juce::String path = library().files.path();
+    dropFromOsCache(path);
+    int channel[2];
+    if (::pipe(channel) != 0)
+        fail("pipe", 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ColdResult result;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            DBal db(path, ContentDatabaseKey::deriveDefault());
+            result.opened = db.isOpened();
+            result.rows = result.opened ? query(db, selection) : 0;
+        }
+        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool sent = ::write(channel[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    ColdResult result;
+    const bool received = ::read(channel[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    if (!received || !result.opened)
+        fail("cold run", selection.presetIndex);
+    return result;
+}
 
 void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form) {
     DBal& db = *library().db;
     const Selection fixed = fixedSelection();
     size_t rows = 0;
     int next = 0;
+    // A prime stride walks artists, products and effects in turn.
+    const auto nextSelection = [&next] {
+        next = (next + 7907) % options().presets;
+        return selectionOf(next);
+    };
     // Warm means the pages are in the cache already, also for the first timed run.
     if (form == Form::warm)
         query(db, fixed);
     for (auto _ : state) {
-        if (form == Form::firstLook) {
-            state.PauseTiming();
-            sqlite3_db_release_memory(db.getDatabase());
-            state.ResumeTiming();
-        }
-        if (form == Form::rotating) {
-            // A prime stride walks artists, products and effects in turn.
-            next = (next + 7907) % options().presets;
-            rows = query(db, selectionOf(next));
+        if (form == Form::cold) {
+            const ColdResult result = coldRun(query, nextSelection());
+            state.SetIterationTime(result.seconds);
+            rows = result.rows;
         } else {
-            rows = query(db, fixed);
+            rows = query(db, form == Form::rotating ? nextSelection() : fixed);
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -274,6 +337,23 @@ std::vector<NamedQuery> browseQueries() {
              db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, s.artist, s.product, {});
          }),
          false},
+        {"GetSonocraftsForArtistAndProduct_User",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
+         }),
+         true},
+        {"GetSonocraftPageForProductGroupedByArtist",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             SonocraftPagePosition first;
+             db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, guitarFilter(), first);
+         }),
+         true},
+        {"GetSonocraftPageForEffectGroupedByArtist",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             SonocraftPagePosition first;
+             db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, {}, first);
+         }),
+         false},
         {"GetUserSonocraftsForProductAndSonocraftEffect",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getUserSonocraftsForProductAndSonocraftEffect.execute(list, s.product,
@@ -289,7 +369,13 @@ std::vector<NamedQuery> browseQueries() {
              db.getSonocrafts.execute(list, s.artist, {});
          }),
          false},
-        // The artist and product lists beside the preset list of a browse page.
+        // The artist and product lists beside the preset list of a browse page;
+        // with nothing selected, the first list of browsing by artist.
+        {"GetSelectedArtists_Nothing",
+         browse<juce::StringArray>([](DBal& db, const Selection&, juce::StringArray& artists) {
+             db.getSelectedArtists.execute(artists, kNoSelection, kNoSelection, guitarFilter());
+         }),
+         false},
         {"GetSelectedArtists_Product",
          browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, s.product, kNoSelection, guitarFilter());
@@ -308,7 +394,20 @@ std::vector<NamedQuery> browseQueries() {
     };
 }
 
+size_t nothingMore(DBal&, const Selection&) {
+    return 0;
+}
+
+void openLibraryCold(benchmark::State& state) {
+    runBrowse(state, nothingMore, Form::cold);
+}
+
 void registerBrowseBenchmarks() {
+    // Opening alone: the key, the schema and every statement.
+    benchmark::RegisterBenchmark("BM_OpenLibrary/cold", openLibraryCold)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kColdRuns);
     for (const auto& each : browseQueries()) {
         const BrowseQuery fixed = each.productWide ? BrowseQuery([query = each.query](DBal& db, const Selection& s) {
             Selection product = s;
@@ -321,12 +420,15 @@ void registerBrowseBenchmarks() {
         benchmark::RegisterBenchmark((name + "/warm").c_str(), [fixed](benchmark::State& state) {
             runBrowse(state, fixed, Form::warm);
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/first_look").c_str(), [fixed](benchmark::State& state) {
-            runBrowse(state, fixed, Form::firstLook);
-        })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query](benchmark::State& state) {
             runBrowse(state, query, Form::rotating);
         })->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            (name + "/cold").c_str(),
+            [query = each.query](benchmark::State& state) { runBrowse(state, query, Form::cold); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(kColdRuns);
     }
 }
 

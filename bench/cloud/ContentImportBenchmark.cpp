@@ -1,6 +1,7 @@
-// Import of 10,000 SonoCraft records, phase by phase (parse, validate, write),
-// the write phase beside a bare SQLite insert of the same rows, and the whole
-// import as the content updater runs it.
+// Import of 10,000 SonoCraft records, phase by phase (parse, records from the
+// XML, validate, write: together the work of the whole import), the write
+// phase beside a bare SQLite insert of the same rows, and the whole import as
+// the content updater runs it.
 
 #include "appdatabase/ContentSchema.h"
 #include "appdatabase/DBal.h"
@@ -67,11 +68,19 @@ void BM_Parse(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+void BM_Entities(benchmark::State& state) {
+    const auto root = cloud::ContentXml::parse(packageText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entities(*root));
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
 void BM_Validate(benchmark::State& state) {
     const auto root = cloud::ContentXml::parse(packageText());
+    const auto rows = entities(*root);
     conversion::SonocraftValidator validator;
     for (auto _ : state) {
-        for (const auto& entity : entities(*root))
+        for (const auto& entity : rows)
             benchmark::DoNotOptimize(validator.validateAndReport(*entity, false));
         state.PauseTiming();
         validator.reset();
@@ -154,6 +163,7 @@ void BM_WholeImport(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Entities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond);

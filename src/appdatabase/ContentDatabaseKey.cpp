@@ -16,4 +16,16 @@ juce::String ContentDatabaseKey::deriveDefault() {
     return digest.toHexString();
 }
 
+juce::MemoryBlock ContentDatabaseKey::cipherKey(const juce::String& keyText) {
+    constexpr int kRawKeyDigits = 64;
+    if (keyText.length() != kRawKeyDigits || !keyText.containsOnly("0123456789abcdefABCDEF"))
+        return passphraseKey(keyText);
+    const juce::String raw = "raw:" + keyText;
+    return juce::MemoryBlock(raw.toRawUTF8(), raw.getNumBytesAsUTF8());
+}
+
+juce::MemoryBlock ContentDatabaseKey::passphraseKey(const juce::String& keyText) {
+    return juce::MemoryBlock(keyText.toRawUTF8(), keyText.getNumBytesAsUTF8());
+}
+
 }  // namespace appdatabase

@@ -1,5 +1,7 @@
 #include "appdatabase/ContentSchema.h"
 
+#include "appdatabase/ContentDatabaseKey.h"
+
 #include <sqlite3.h>
 
 namespace appdatabase {
@@ -143,8 +145,10 @@ bool ContentSchema::createFile(const juce::File& file, const juce::String& key) 
     sqlite3* db = nullptr;
     bool done = sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                 nullptr) == SQLITE_OK;
-    if (done && key.isNotEmpty())
-        done = sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8())) == SQLITE_OK;
+    if (done && key.isNotEmpty()) {
+        const juce::MemoryBlock cipherKey = ContentDatabaseKey::cipherKey(key);
+        done = sqlite3_key_v2(db, nullptr, cipherKey.getData(), static_cast<int>(cipherKey.getSize())) == SQLITE_OK;
+    }
     done = done && create(db);
     sqlite3_close(db);
     return done;

@@ -39,6 +39,8 @@
 #include "appdatabase/request/GetSelectedProducts.h"
 #include "appdatabase/request/GetSelectedSonocrafts.h"
 #include "appdatabase/request/GetSonocraftById.h"
+#include "appdatabase/request/GetSonocraftPageForEffectGroupedByArtist.h"
+#include "appdatabase/request/GetSonocraftPageForProductGroupedByArtist.h"
 #include "appdatabase/request/GetSonocrafts.h"
 #include "appdatabase/request/GetSonocraftsForArtistAndProduct.h"
 #include "appdatabase/request/GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.h"
@@ -129,12 +131,11 @@ public:
     request::GetEffectsForProduct getEffectsForProduct;
     request::GetEffectsForProductAndArtist getEffectsForProductAndArtist;
     request::GetSonocraftsForProductGroupedByArtist getSonocraftsForProductGroupedByArtist;
-    // Its first page of rows, for a list that shows the rest on demand.
-    static constexpr int kGroupPageRows = 1000;
-    request::GetSonocraftsForProductGroupedByArtist getFirstSonocraftsForProductGroupedByArtist;
+    // A page of it at a time, for the list a browse page shows.
+    request::GetSonocraftPageForProductGroupedByArtist getSonocraftPageForProductGroupedByArtist;
     request::GetUserSonocraftsForProductAndSonocraftEffect getUserSonocraftsForProductAndSonocraftEffect;
     request::GetSonocraftsForEffectGroupedByArtist getSonocraftsForEffectGroupedByArtist;
-    request::GetSonocraftsForEffectGroupedByArtist getFirstSonocraftsForEffectGroupedByArtist;
+    request::GetSonocraftPageForEffectGroupedByArtist getSonocraftPageForEffectGroupedByArtist;
     request::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID getArtistsWhoOnlyCreatedSonocraftsForProductsWithID;
     request::GetArtistsForProductAndSonocraftEffect getArtistsForProductAndSonocraftEffect;
     request::GetInitializedProductCmsIDsForCmsIDs getInitializedProductCmsIDsForCmsIDs;

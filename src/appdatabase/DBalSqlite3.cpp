@@ -1,5 +1,6 @@
 #include "appdatabase/DBalSqlite3.h"
 
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/FileReplace.h"
 
 #include <sqlite3.h>
@@ -54,12 +55,24 @@ bool probe(sqlite3* db) {
 }  // namespace
 
 DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText, BusyRetry busyRetry_)
-    : path(path_.toStdString()),
-      key(keyText.toRawUTF8(), keyText.getNumBytesAsUTF8()),
-      busyRetry(std::move(busyRetry_)) {
+    : path(path_.toStdString()), key(ContentDatabaseKey::cipherKey(keyText)), busyRetry(std::move(busyRetry_)) {
     finishInterruptedRewrite();
-    if (!openWithKey(key))
-        openWithKey(noKey());
+    if (openWithKey(key) || openWithPassphraseKey(keyText))
+        return;
+    openWithKey(noKey());
+}
+
+// A file keyed by an earlier version through the passphrase derivation is
+// re-keyed once, in place, so later opens skip the derivation. Should the
+// re-key fail, this connection keeps the older form.
+bool DBalSqlite3::openWithPassphraseKey(const juce::String& keyText) {
+    juce::MemoryBlock passphrase = ContentDatabaseKey::passphraseKey(keyText);
+    if (passphrase == key || !openWithKey(passphrase))
+        return false;
+    if (applyRekey(database, key) != SQLITE_OK)
+        key.swapWith(passphrase);
+    passphrase.fillWith(0);
+    return true;
 }
 
 DBalSqlite3::~DBalSqlite3() {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kSegmentPrefix = "dbsegmenta";
     static constexpr const char* kBackupName = "backup";
 
-    // key: the page-encryption key text (see ContentDatabaseKey); its UTF-8 bytes key the file.
+    // key: the page-encryption key text (see ContentDatabaseKey::cipherKey).
     DBalSqlite3(const juce::String& path, const juce::String& key, BusyRetry busyRetry = {});
     virtual ~DBalSqlite3();
 
@@ -77,6 +77,7 @@ protected:
 
 private:
     bool openWithKey(const juce::MemoryBlock& withKey);
+    bool openWithPassphraseKey(const juce::String& keyText);
     void closeConnection();
     void configureConnection();
     bool copyThroughBackup(const juce::File& target, const juce::MemoryBlock& fromKey, const juce::MemoryBlock& toKey);

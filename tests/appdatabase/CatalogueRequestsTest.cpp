@@ -250,9 +250,9 @@ juce::StringArray indexNames(sqlite3* database) {
 TEST_F(Maintenance, IndexMaintenanceReplacesTheOlderIndices) {
     run("CREATE INDEX IDXcreatorId ON sonocraft(creatorId); CREATE INDEX IDXGrUpdST ON selectType(updated); "
         "CREATE INDEX IDXScProductBrowse ON sonocraft(productId, effectId);");
-    const juce::StringArray expected({"IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScCreatorId", "IDXScEffectId",
-                                      "IDXScFavorites", "IDXScModelId", "IDXScProductId", "IDXScProductList",
-                                      "IDXScUserPresets", "IDXcoverArtistMap"});
+    const juce::StringArray expected({"IDXArtistName", "IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScArtistOrder",
+                                      "IDXScCreatorId", "IDXScEffectId", "IDXScFavorites", "IDXScModelId",
+                                      "IDXScProductId", "IDXScProductList", "IDXScUserPresets", "IDXcoverArtistMap"});
     EXPECT_TRUE(db->createTableIndices.execute());
     EXPECT_EQ(expected, indexNames(db->getDatabase()));
     EXPECT_TRUE(db->createTableIndices.execute());

@@ -1,5 +1,6 @@
 // Keyed open with plain fallback, encrypt/decrypt through a copy, plain
 // execution and transactions with the bounded busy retry.
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/DBalSqlite3.h"
 #include "contentdb/ContentDbFiles.h"
@@ -84,6 +85,65 @@ TEST(DBalSqlite3, EncryptedFileOpensWithItsKeyAndIsNotPlainOnDisk) {
     DBalSqlite3 db(files.path(), kKey);
     EXPECT_TRUE(db.isOpened());
     EXPECT_EQ(0, countArtists(db.getDatabase()));
+}
+
+// A raw sqlite connection keyed with exactly these bytes: whether it reads the file.
+bool readsWith(const juce::File& file, const juce::MemoryBlock& cipherKey) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.getFullPathName().toRawUTF8(), &db);
+    sqlite3_key_v2(db, nullptr, cipherKey.getData(), static_cast<int>(cipherKey.getSize()));
+    const bool reads = countArtists(db) == 1;
+    sqlite3_close(db);
+    return reads;
+}
+
+TEST(DBalSqlite3, WholeHexKeysKeyTheCipherDirectlyAndOtherTextsArePassphrases) {
+    using appdatabase::ContentDatabaseKey;
+    const juce::String hex64 = ContentDatabaseKey::deriveDefault();
+    ASSERT_EQ(64, hex64.length());
+    const struct {
+        juce::String text;
+        juce::String cipherKey;
+    } cases[] = {
+        {hex64, "raw:" + hex64},
+        {hex64.toUpperCase(), "raw:" + hex64.toUpperCase()},
+        {hex64.dropLastCharacters(1), hex64.dropLastCharacters(1)},
+        {hex64.dropLastCharacters(1) + "g", hex64.dropLastCharacters(1) + "g"},
+        {kKey, kKey},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContentDatabaseKey::cipherKey(c.text).toString(), c.cipherKey) << c.text;
+}
+
+// Files of earlier versions were keyed through the passphrase derivation: the
+// first open re-keys them, so every later open skips the derivation.
+TEST(DBalSqlite3, FileKeyedThroughThePassphraseIsRekeyedForTheDirectKey) {
+    using appdatabase::ContentDatabaseKey;
+    const juce::String key = ContentDatabaseKey::deriveDefault();
+    ContentDbFiles files;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(SQLITE_OK, sqlite3_open(files.path().toRawUTF8(), &db));
+        const juce::MemoryBlock passphrase = ContentDatabaseKey::passphraseKey(key);
+        ASSERT_EQ(SQLITE_OK, sqlite3_key_v2(db, nullptr, passphrase.getData(), static_cast<int>(passphrase.getSize())));
+        ASSERT_EQ(SQLITE_OK, sqlite3_exec(db,
+                                          "CREATE TABLE databaseInfo (version INTEGER); INSERT INTO databaseInfo "
+                                          "VALUES (1); CREATE TABLE artist (creatorId TEXT); INSERT INTO artist "
+                                          "VALUES ('a');",
+                                          nullptr, nullptr, nullptr));
+        sqlite3_close(db);
+    }
+    ASSERT_TRUE(readsWith(files.getFile(), ContentDatabaseKey::passphraseKey(key)));
+    {
+        DBalSqlite3 db(files.path(), key);
+        ASSERT_TRUE(db.isOpened());
+        EXPECT_EQ(1, countArtists(db.getDatabase()));
+    }
+    EXPECT_FALSE(files.header().startsWith(kPlainHeader));
+    EXPECT_TRUE(readsWith(files.getFile(), ContentDatabaseKey::cipherKey(key)));
+    EXPECT_FALSE(readsWith(files.getFile(), ContentDatabaseKey::passphraseKey(key)));
+    DBalSqlite3 again(files.path(), key);
+    EXPECT_TRUE(again.isOpened());
 }
 
 TEST(DBalSqlite3, WrongKeyDoesNotOpen) {

@@ -58,7 +58,6 @@ struct WholeTable {
 const WholeTable kWholeTableReads[] = {
     {"GetSonocrafts", 0, "no creator and no id: the whole library (validator, export)"},
     {"GetSelectedSonocrafts", 0, "nothing selected: every preset"},
-    {"GetSelectedArtists", 0, "nothing selected: the artists of every preset"},
 };
 
 bool readsWholeTable(const std::string& request, size_t variant) {
@@ -113,21 +112,33 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         size_t variant;
         const char* planLine;  // a pattern
     };
-    // A product's lists read the index that holds their columns, not the table.
-    const char* kProductList = R"(COVERING INDEX IDXScProductList \(productId=\?\))";
+    // A product's lists read an index that holds their columns, not the table.
+    const char* kProductList = R"(COVERING INDEX IDXSc(ProductList|ArtistOrder) \(productId=\?\))";
     const char* kProductAndEffectList = R"(COVERING INDEX IDXScProductList \(productId=\? AND effectId=\?\))";
-    // An index search on all three, in any order.
-    const char* kArtistProductAndEffect =
-        R"(SEARCH sonocraft USING INDEX \w+ \((?=.*creatorId=\?)(?=.*effectId=\?)(?=.*productId=\?))";
+    // An index search on the artist and the product at least, in any order.
+    const char* kArtistAndProduct =
+        R"(SEARCH sonocraft USING (COVERING )?INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))";
+    // A page: the artists in name order, each one's presets of the product from their index.
+    const char* kArtistsByName = R"(SCAN artist USING COVERING INDEX IDXArtistName)";
+    const char* kNextArtistsByName = R"(SEARCH artist USING COVERING INDEX IDXArtistName)";
+    const char* kArtistPage = R"(COVERING INDEX IDXSc(ArtistOrder|ProductList) \((?=.*productId=\?)(?=.*creatorId=\?))";
     const Case cases[] = {
         {"GetSonocraftsForEffectAndProduct", 0, kProductAndEffectList},
         {"GetFirstSonocraftForEffectAndProduct", 0, kProductAndEffectList},
         {"GetSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
-        {"GetFirstSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
         {"GetSonocraftsForProductGroupedByArtist", 0, kProductList},
-        {"GetFirstSonocraftsForProductGroupedByArtist", 0, kProductList},
-        {"GetSonocraftsForArtistAndProduct", 0, kArtistProductAndEffect},
-        {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistProductAndEffect},
+        {"GetSonocraftsForArtistAndProduct", 0, kArtistAndProduct},
+        {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistAndProduct},
+        {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistsByName},
+        {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistPage},
+        {"GetSonocraftPageForProductGroupedByArtist", 1, kNextArtistsByName},
+        {"GetSonocraftPageForProductGroupedByArtist", 1, kArtistPage},
+        {"GetSonocraftPageForProductGroupedByArtist", 3, kArtistPage},
+        {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistsByName},
+        {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistPage},
+        {"GetSonocraftPageForEffectGroupedByArtist", 1, kNextArtistsByName},
+        {"GetSonocraftPageForEffectGroupedByArtist", 1, kArtistPage},
+        {"GetSelectedArtists", 0, R"(SEARCH t USING (COVERING )?INDEX \w+ \(creatorId=\?\))"},
         {"GetUserSonocraftsForProductAndSonocraftEffect", 0,
          R"(IDXScUserPresets \(productId=\? AND sonocraftEffectName=\?\))"},
         {"GetSelectedArtists", 2, kProductList},
@@ -137,6 +148,7 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
         {"GetSelectedSonocrafts", 3, kProductList},
         {"GetSelectedSonocrafts", 4, R"(IDXScFavorites \(isFavorite=\?\))"},
+        {"GetSelectedSonocrafts", 5, kArtistAndProduct},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.request) + " variant " + std::to_string(c.variant));

@@ -1,6 +1,7 @@
 // The preset queries on a small fixture library: alternate effect ids, the
 // template creator, favourites, featured, segments and grouping.
 #include "ContentDbFixture.h"
+#include "appdatabase/request/ArtistOrderedPageQuery.h"
 
 #include "appdatabase/Stamp.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
@@ -24,6 +25,13 @@ std::map<juce::String, juce::StringArray> idsOf(const SonocraftGroups& groups) {
     for (const auto& [name, list] : groups)
         ids[name] = idsOf(list);
     return ids;
+}
+
+// The ids of each group in id order: which rows a group holds, whatever their order.
+std::map<juce::String, juce::StringArray> sortedWithinGroups(std::map<juce::String, juce::StringArray> groups) {
+    for (auto& [name, ids] : groups)
+        ids.sort(false);
+    return groups;
 }
 
 SonocraftFilter filterWith(const juce::String& segment, bool favorites, bool featured, bool templates, bool any) {
@@ -260,8 +268,8 @@ protected:
         // More rows in the "Ann" group of product 45368, whose names are not in row order.
         run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
             "('p12', 'b', 45368, 41402, 'Guitar', 'Aardvark'), ('p13', 'a', 45368, 2447, 'Bass', 'Able')");
-        // Two presets of one name, artist and effect, stored in the opposite of their ids' order: lists keep
-        // them in stored order.
+        // Two presets of one name, artist and effect, stored in the opposite of their ids' order: lists by
+        // name keep them in stored order, the artist groups (read a page at a time) in id order.
         run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
             "('t2', 'c', 100, 5, 'Guitar', 'Twin'), ('t1', 'c', 100, 5, 'Guitar', 'Twin')");
     }
@@ -398,11 +406,16 @@ TEST_F(NarrowedVariants, ProductGroupedByArtistFilesTheRowsOfTheSortedText) {
 
             SonocraftGroups groups;
             ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, product, filter));
-            EXPECT_EQ(expected, idsOf(groups)) << product << " " << filter.segment;
+            EXPECT_EQ(sortedWithinGroups(expected), sortedWithinGroups(idsOf(groups)))
+                << product << " " << filter.segment;
         }
+    // Within a group: each artist's presets by name (the two artists named Ann
+    // by creator id), presets of one name by id.
     SonocraftGroups groups;
     ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {}));
-    EXPECT_EQ((juce::StringArray{"p3", "p4", "p12", "p13"}), idsOf(groups)["Ann"]);
+    EXPECT_EQ((juce::StringArray{"p13", "p3", "p12", "p4"}), idsOf(groups)["Ann"]);
+    ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(groups, 100, {}));
+    EXPECT_EQ((juce::StringArray{"p5", "t1", "t2"}), idsOf(groups)["Cara"]);
 }
 
 // Requests whose text was rewritten so that an index serves them read the
@@ -445,10 +458,6 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
                 SCOPED_TRACE(juce::String(product) + " " + juce::String(effect) + " " + filter.segment);
                 SonocraftGroups groups;
                 ASSERT_TRUE(db->getSonocraftsForEffectGroupedByArtist.execute(groups, effect, product, filter));
-                juce::StringArray grouped;
-                for (const auto& [name, list] : groups)
-                    grouped.addArray(idsOf(list));
-                juce::StringArray former;
                 sqlite3_stmt* statement =
                     boundStatement(effectGroupedByArtist, with({{1, effect}, {2, alternate}, {3, product}}, filter));
                 std::map<juce::String, juce::StringArray> byArtist;
@@ -456,9 +465,7 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
                     if (const auto artist = cache.getArtist(columnText(statement, 1)))
                         byArtist[artist->name].add(columnText(statement, 0));
                 sqlite3_finalize(statement);
-                for (const auto& [name, ids] : byArtist)
-                    former.addArray(ids);
-                EXPECT_EQ(former, grouped);
+                EXPECT_EQ(sortedWithinGroups(byArtist), sortedWithinGroups(idsOf(groups)));
 
                 SonocraftList list;
                 ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, effect, product, filter));
@@ -515,7 +522,6 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
             return ran;
         };
     };
-    size_t rows = 0;
     const std::pair<const char*, std::function<bool(SonocraftList&)>> lists[] = {
         {"selected by product",
          [&](SonocraftList& list) { return db->getSelectedSonocrafts.execute(list, {}, 100, kNoSelection, {}); }},
@@ -532,14 +538,16 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
         {"product grouped by artist", flattened([&](SonocraftGroups& groups) {
              return db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {});
          })},
-        {"first groups of a product", flattened([&](SonocraftGroups& groups) {
-             return db->getFirstSonocraftsForProductGroupedByArtist.execute(groups, 100, {}, rows);
+        {"a page of a product's groups", flattened([&](SonocraftGroups& groups) {
+             SonocraftPagePosition position;
+             return db->getSonocraftPageForProductGroupedByArtist.execute(groups, 100, {}, position);
          })},
         {"effect grouped by artist", flattened([&](SonocraftGroups& groups) {
              return db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {});
          })},
-        {"first groups of an effect", flattened([&](SonocraftGroups& groups) {
-             return db->getFirstSonocraftsForEffectGroupedByArtist.execute(groups, 5, 100, {}, rows);
+        {"a page of an effect's groups", flattened([&](SonocraftGroups& groups) {
+             SonocraftPagePosition position;
+             return db->getSonocraftPageForEffectGroupedByArtist.execute(groups, 5, 100, {}, position);
          })},
     };
     for (const auto& [label, read] : lists) {
@@ -582,6 +590,82 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
         EXPECT_TRUE(row->dataRead);
         EXPECT_EQ(stored, row->data) << row->id;
     }
+}
+
+// A grouped list read a page at a time: the pages together are the whole
+// list in its order, every page but the last full, and a preset stored
+// between two pages is listed once, where its key puts it.
+TEST_F(SonocraftQueries, PagesOfAGroupedListMakeTheWholeList) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    const int pageRows = request::ArtistOrderedPageQuery::kPageRows;
+    const char* const creators[] = {"1210", "a", "b", "c"};
+    const int effectIds[] = {41402, 2447, 5};
+    juce::String rows;
+    for (int i = 0; i < 2 * pageRows + 50; ++i)
+        rows << (i == 0 ? "" : ", ") << "('q" << i << "', '" << creators[i % 4] << "', " << (i % 3 == 2 ? 100 : 45368)
+             << ", " << effectIds[i % 3] << ", 'Guitar', 'Name " << (i % 37) << "')";
+    run(("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES " + rows).toRawUTF8());
+
+    const auto flat = [](const SonocraftGroups& groups) {
+        juce::StringArray ids;
+        for (const auto& [name, list] : groups)
+            ids.addArray(idsOf(list));
+        return ids;
+    };
+    using ReadPage = std::function<bool(SonocraftGroups&, SonocraftPagePosition&)>;
+    using ReadWhole = std::function<bool(SonocraftGroups&)>;
+    const auto pagesOf = [&](const ReadPage& readPage, int& pages) {
+        SonocraftGroups groups;
+        SonocraftPagePosition position;
+        for (pages = 0; !position.complete && pages < 20; ++pages)
+            EXPECT_TRUE(readPage(groups, position));
+        return groups;
+    };
+    for (const auto& filter : {SonocraftFilter{}, filterWith("Guitar", false, false, true, false)}) {
+        const std::tuple<const char*, ReadPage, ReadWhole> lists[] = {
+            {"product 45368",
+             [&](SonocraftGroups& g, SonocraftPagePosition& p) {
+                 return db->getSonocraftPageForProductGroupedByArtist.execute(g, 45368, filter, p);
+             },
+             [&](SonocraftGroups& g) { return db->getSonocraftsForProductGroupedByArtist.execute(g, 45368, filter); }},
+            {"effect pair on 45368",
+             [&](SonocraftGroups& g, SonocraftPagePosition& p) {
+                 return db->getSonocraftPageForEffectGroupedByArtist.execute(g, 41402, 45368, filter, p);
+             },
+             [&](SonocraftGroups& g) {
+                 return db->getSonocraftsForEffectGroupedByArtist.execute(g, 41402, 45368, filter);
+             }},
+        };
+        for (const auto& [label, readPage, readWhole] : lists) {
+            SCOPED_TRACE(juce::String(label) + (filter.templatesOnly ? " templates" : ""));
+            SonocraftGroups whole;
+            ASSERT_TRUE(readWhole(whole));
+            int pages = 0;
+            const SonocraftGroups paged = pagesOf(readPage, pages);
+            EXPECT_EQ(flat(whole), flat(paged));
+            EXPECT_EQ(idsOf(whole), idsOf(paged));
+            if (!filter.templatesOnly) {
+                EXPECT_EQ(pages, flat(whole).size() / pageRows + 1);
+            }
+        }
+    }
+
+    // Between two pages, one preset comes before the position and one after.
+    SonocraftGroups groups;
+    SonocraftPagePosition position;
+    ASSERT_TRUE(db->getSonocraftPageForProductGroupedByArtist.execute(groups, 45368, {}, position));
+    ASSERT_FALSE(position.complete);
+    run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
+        "('early', 'a', 45368, 41402, 'Guitar', ''), ('late', 'local', 45368, 41402, 'Guitar', 'Zulu')");
+    while (!position.complete)
+        ASSERT_TRUE(db->getSonocraftPageForProductGroupedByArtist.execute(groups, 45368, {}, position));
+    const juce::StringArray ids = flat(groups);
+    EXPECT_FALSE(ids.contains("early"));
+    SonocraftGroups whole;
+    ASSERT_TRUE(db->getSonocraftsForProductGroupedByArtist.execute(whole, 45368, {}));
+    juce::StringArray expected = flat(whole);
+    expected.removeString("early");
+    EXPECT_EQ(expected, ids);
 }
 
 TEST_F(SonocraftQueries, ListsAreEmptiedBeforeEachRun) {

@@ -6,13 +6,17 @@
 
 namespace {
 
+// Written through a stream, whose buffer grows geometrically: appending to a
+// juce::String copies the whole text each time.
 juce::String makePropertiesDocument(int entries) {
-    juce::String text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n");
+    juce::MemoryOutputStream text;
+    text << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n";
     const juce::String data = juce::String::repeatedString("QUJDRA==", 40);
     for (int i = 0; i < entries; ++i)
         text << "  <VALUE name=\"p_73_" << juce::String::toHexString(i).paddedLeft('0', 32) << "\" val=\"Preset " << i
              << "~|~" << data << "\"/>\n";
-    return text + "</PROPERTIES>\n";
+    text << "</PROPERTIES>\n";
+    return text.toString();
 }
 
 void bmBoundedReader(benchmark::State& state) {

@@ -21,6 +21,14 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScProductList ON sonocraft(productId, effectId, creatorId, segment, isFavorite, "
     "isFeatured, isUser, id, modelId, name, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
     "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
+    // The same per product and artist, an artist's presets by name: the
+    // grouped-by-artist pages walk the artists by name and read each one's
+    // presets here, a few neighbouring entries, so a page does not depend on
+    // the size of the product's list.
+    "CREATE INDEX IF NOT EXISTS IDXScArtistOrder ON sonocraft(productId, creatorId, name, id, effectId, segment, "
+    "isFavorite, isFeatured, isUser, modelId, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
+    "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
+    "CREATE INDEX IF NOT EXISTS IDXArtistName ON artist(name, creatorId);",
     // The user's own presets, a small part of the library.
     "CREATE INDEX IF NOT EXISTS IDXScUserPresets ON sonocraft(productId, sonocraftEffectName) WHERE isUser=1;",
     // The favourites, a small part of the library, listed without reading the rest.

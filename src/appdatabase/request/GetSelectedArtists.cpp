@@ -8,8 +8,14 @@ enum Variant : size_t { kNothingSelected, kEffectSelected, kProductSelected, kPr
 
 }  // namespace
 
-GetSelectedArtists::GetSelectedArtists(sqlite3* database)
-    : QueryBase(database, narrowedVariants(kSql, {kEffectCondition, kProductCondition, kProductAndEffectCondition})) {}
+std::vector<std::string> GetSelectedArtists::statementTexts() {
+    std::vector<std::string> texts =
+        narrowedVariants(kSql, {kEffectCondition, kProductCondition, kProductAndEffectCondition});
+    texts[kNothingSelected] = kNothingSelectedSql;
+    return texts;
+}
+
+GetSelectedArtists::GetSelectedArtists(sqlite3* database) : QueryBase(database, statementTexts()) {}
 
 bool GetSelectedArtists::execute(juce::StringArray& result, int productId, int effectId,
                                  const SonocraftFilter& filter) {

@@ -15,6 +15,15 @@ public:
         "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND "
         "p.canBeEdited=true AND e.canBeEdited=true)) GROUP BY a.name ORDER BY a.name ";
 
+    // With nothing selected: each artist asks for one preset that passes the
+    // filter, instead of grouping every preset of the library.
+    static constexpr const char* kNothingSelectedSql =
+        "SELECT a.creatorId FROM artist AS a WHERE a.creatorId != 'local' AND EXISTS (SELECT 1 FROM sonocraft AS t "
+        "JOIN product AS p ON p.cmsId = t.productId JOIN effect AS e ON e.cmsId = t.effectId "
+        "WHERE t.creatorId = a.creatorId AND (t.segment=?7 OR ?8=true) AND (t.isFavorite=true OR ?9=false) AND "
+        "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND "
+        "e.canBeEdited=true))) GROUP BY a.name ORDER BY a.name ";
+
     // Variants for a selected effect (the narrower), then a selected product,
     // then both (served from the product-and-effect index alone).
     static constexpr const char* kEffectCondition = "t.effectId=?5";
@@ -25,6 +34,9 @@ public:
 
     // Artists (not the local user) with a preset of the selection, one per name, in name order.
     bool execute(juce::StringArray& result, int productId, int effectId, const SonocraftFilter& filter);
+
+private:
+    static std::vector<std::string> statementTexts();
 };
 
 }  // namespace appdatabase::request

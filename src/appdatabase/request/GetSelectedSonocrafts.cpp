@@ -4,18 +4,28 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kNothingSelected, kArtistSelected, kEffectSelected, kProductSelected, kFavoritesOnly };
+enum Variant : size_t {
+    kNothingSelected,
+    kArtistSelected,
+    kEffectSelected,
+    kProductSelected,
+    kFavoritesOnly,
+    kArtistAndProductSelected
+};
 
 }  // namespace
 
 GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix,
-                         {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition},
-                         Columns::withoutData) {}
+    : SonocraftQueryBase(
+          database, kSuffix,
+          {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition, kArtistAndProductCondition},
+          Columns::withoutData) {}
 
 bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                     const SonocraftFilter& filter) {
-    if (artistId.isNotEmpty())
+    if (artistId.isNotEmpty() && productId != kNoSelection)
+        useVariant(kArtistAndProductSelected);
+    else if (artistId.isNotEmpty())
         useVariant(kArtistSelected);
     else if (effectId != kNoSelection)
         useVariant(kEffectSelected);

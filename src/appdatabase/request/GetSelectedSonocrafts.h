@@ -22,6 +22,8 @@ public:
     static constexpr const char* kEffectCondition = "sonocraft.effectId=?5";
     static constexpr const char* kProductCondition = "sonocraft.productId=?3";
     static constexpr const char* kFavoritesCondition = "sonocraft.isFavorite=1";
+    // An artist's presets of one product (and effect): the product's artist index.
+    static constexpr const char* kArtistAndProductCondition = "sonocraft.creatorId=?1 AND sonocraft.productId=?3";
 
     explicit GetSelectedSonocrafts(sqlite3* database);
 

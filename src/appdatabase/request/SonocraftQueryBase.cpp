@@ -5,6 +5,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 
 namespace appdatabase::request {
 
@@ -28,8 +29,12 @@ constexpr std::array<AlternateEffectPair, 4> kAlternateEffects{{
 
 }  // namespace
 
-std::string SonocraftQueryBase::selectPrefix(Columns columns) {
+std::string SonocraftQueryBase::selectColumns(Columns columns) {
     return std::string(kColumnsBeforeData) + (columns == Columns::all ? "data" : "NULL") + kColumnsAfterData;
+}
+
+std::string SonocraftQueryBase::selectPrefix(Columns columns) {
+    return selectColumns(columns) + kFromPresets;
 }
 
 SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix, Columns columns_)
@@ -38,6 +43,9 @@ SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix, Co
 SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, const char* suffix,
                                        std::initializer_list<const char*> narrowingConditions, Columns columns_)
     : QueryBase(database, narrowedVariants(selectPrefix(columns_) + suffix, narrowingConditions)), columns(columns_) {}
+
+SonocraftQueryBase::SonocraftQueryBase(sqlite3* database, std::vector<std::string> sqlVariants, Columns columns_)
+    : QueryBase(database, std::move(sqlVariants)), columns(columns_) {}
 
 BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft() const {
     RecentLinks none;
@@ -127,35 +135,29 @@ bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& 
 }
 
 bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy) {
-    size_t rowsRead = 0;
-    return readGroups(result, filter, groupBy, rowsRead);
+    result.clear();
+    RecentLinks recent;
+    return forEachRow([&] { addToGroups(result, readSonocraft(recent), filter, groupBy); });
 }
 
-bool SonocraftQueryBase::readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy,
-                                    size_t& rowsRead) {
-    result.clear();
-    rowsRead = 0;
-    RecentLinks recent;
-    return forEachRow([&] {
-        ++rowsRead;
-        BE_Sonocraft::Ptr sonocraft = readSonocraft(recent);
-        if (!passesFilter(*sonocraft, filter))
-            return;
-        const BE_Base* groupEntity = nullptr;
-        switch (groupBy) {
-            case GroupBy::product:
-                groupEntity = sonocraft->product.get();
-                break;
-            case GroupBy::artist:
-                groupEntity = sonocraft->artist.get();
-                break;
-            case GroupBy::effect:
-                groupEntity = sonocraft->effect.get();
-                break;
-        }
-        if (groupEntity != nullptr)
-            addToGroup(result, groupEntity->name, std::move(sonocraft));
-    });
+void SonocraftQueryBase::addToGroups(SonocraftGroups& groups, BE_Sonocraft::Ptr sonocraft,
+                                     const SonocraftFilter& filter, GroupBy groupBy) {
+    if (!passesFilter(*sonocraft, filter))
+        return;
+    const BE_Base* groupEntity = nullptr;
+    switch (groupBy) {
+        case GroupBy::product:
+            groupEntity = sonocraft->product.get();
+            break;
+        case GroupBy::artist:
+            groupEntity = sonocraft->artist.get();
+            break;
+        case GroupBy::effect:
+            groupEntity = sonocraft->effect.get();
+            break;
+    }
+    if (groupEntity != nullptr)
+        addToGroup(groups, groupEntity->name, std::move(sonocraft));
 }
 
 }  // namespace appdatabase::request

@@ -9,20 +9,23 @@ namespace appdatabase::request {
 // subclass's own suffix, one row reader, the template post-filter and grouping.
 class SonocraftQueryBase : public QueryBase {
 public:
-    // The common head of every preset query (columns 0 to 21), with its two
-    // closing blanks, around column 14, the preset data.
+    // The common head of every preset query (columns 0 to 21) around column
+    // 14, the preset data, and the FROM clause with its two closing blanks.
     static constexpr const char* kColumnsBeforeData =
         "SELECT id, sonocraft.creatorId AS artistId, effectId, productId, modelId, sonocraft.name, "
         "sonocraft.description, youtubeId, videoHeadline, videoDescription, soundcloudId, soundcloudType, "
         "segment, isFavorite, ";
     static constexpr const char* kColumnsAfterData =
         ", sonocraft.created, sonocraft.updated, readPermission, isUser, cloudId, "
-        "sonocraftEffectName, isFeatured FROM sonocraft  ";
+        "sonocraftEffectName, isFeatured";
+    static constexpr const char* kFromPresets = " FROM sonocraft  ";
 
     // Whether a request reads the preset data. Lists of presets leave it out
     // (fewer bytes through the sort and into memory); the preset is read with
     // its data by id when it is opened or sent.
     enum class Columns { all, withoutData };
+    // "SELECT" and columns 0 to 21, then (selectPrefix) the common FROM clause.
+    static std::string selectColumns(Columns columns);
     static std::string selectPrefix(Columns columns);
 
     // The creator whose presets the templates tab lists.
@@ -32,6 +35,8 @@ public:
     // The prefix and suffix with narrowed variants (see QueryBase::narrowedVariants).
     SonocraftQueryBase(sqlite3* database, const char* suffix, std::initializer_list<const char*> narrowingConditions,
                        Columns columns = Columns::all);
+    // Whole statement texts, one per argument shape (see QueryBase).
+    SonocraftQueryBase(sqlite3* database, std::vector<std::string> sqlVariants, Columns columns);
 
     // Builds the record from the current row and attaches its artist, product
     // and effect from the content cache (null where the cache has none).
@@ -89,8 +94,9 @@ protected:
     // The same into groups named after the record's product, artist or effect;
     // a record without that entity in the content cache is left out.
     bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy);
-    // The same, counting the rows the statement gave (before any was left out).
-    bool readGroups(SonocraftGroups& result, const SonocraftFilter& filter, GroupBy groupBy, size_t& rowsRead);
+    // Files one record that passes the filter under its product, artist or effect name.
+    static void addToGroups(SonocraftGroups& groups, BE_Sonocraft::Ptr sonocraft, const SonocraftFilter& filter,
+                            GroupBy groupBy);
 
 private:
     Columns columns;

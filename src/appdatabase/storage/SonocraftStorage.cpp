@@ -284,46 +284,44 @@ bool SonocraftStorage::getSonocraftsForProductGroupedByArtist(SonocraftGroups& r
 
 namespace {
 
-// A page that reached its row limit may end inside its last group: that group
-// goes, and a page of one group is replaced by the whole list.
-template <typename Page, typename Whole>
-bool firstGroups(SonocraftGroups& result, bool& complete, Page page, Whole whole) {
-    size_t rowsRead = 0;
-    const bool ran = page(rowsRead);
-    complete = rowsRead < static_cast<size_t>(DBalQueries::kGroupPageRows);
-    if (!ran || complete)
-        return ran;
-    if (!result.empty())
-        result.erase(std::prev(result.end()));
-    if (!result.empty())
-        return true;
-    complete = true;
-    return whole();
+size_t rowCount(const SonocraftGroups& groups) {
+    size_t rows = 0;
+    for (const auto& group : groups)
+        rows += static_cast<size_t>(group.second.size());
+    return rows;
+}
+
+// Reads pages until one adds a row or the list ends: the filter may drop
+// every row of a page after reading.
+template <typename ReadPage>
+bool nextPage(SonocraftGroups& result, SonocraftPagePosition& position, ReadPage readPage) {
+    const size_t before = rowCount(result);
+    while (!position.complete) {
+        if (!readPage())
+            return false;
+        if (rowCount(result) > before)
+            break;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool SonocraftStorage::getFirstSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId,
-                                                                   bool& complete) {
+bool SonocraftStorage::getSonocraftPageForProductGroupedByArtist(SonocraftGroups& result, int productId,
+                                                                 SonocraftPagePosition& position) {
     const SonocraftFilter filter = getBrowseFilter();
-    return firstGroups(
-        result, complete,
-        [&](size_t& rows) {
-            return database->getFirstSonocraftsForProductGroupedByArtist.execute(result, productId, filter, rows);
-        },
-        [&] { return getSonocraftsForProductGroupedByArtist(result, productId); });
+    return nextPage(result, position, [&] {
+        return database->getSonocraftPageForProductGroupedByArtist.execute(result, productId, filter, position);
+    });
 }
 
-bool SonocraftStorage::getFirstSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
-                                                                  bool& complete) {
+bool SonocraftStorage::getSonocraftPageForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
+                                                                SonocraftPagePosition& position) {
     const SonocraftFilter filter = getBrowseFilter();
-    return firstGroups(
-        result, complete,
-        [&](size_t& rows) {
-            return database->getFirstSonocraftsForEffectGroupedByArtist.execute(result, effectId, productId, filter,
-                                                                                rows);
-        },
-        [&] { return getSonocraftsForEffectGroupedByArtist(result, effectId, productId); });
+    return nextPage(result, position, [&] {
+        return database->getSonocraftPageForEffectGroupedByArtist.execute(result, effectId, productId, filter,
+                                                                          position);
+    });
 }
 
 bool SonocraftStorage::getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId) {

@@ -5,6 +5,7 @@
 #include "appdatabase/EntityCollections.h"
 #include "appdatabase/SonocraftFilter.h"
 #include "appdatabase/SonocraftGroups.h"
+#include "appdatabase/SonocraftPagePosition.h"
 #include "appdatabase/storage/ResourceProviderIf.h"
 #include "appdatabase/storage/UserAccountIf.h"
 
@@ -126,12 +127,15 @@ public:
                                                                     const juce::String& creatorId);
     bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
     bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
-    // The first groups of the same lists, complete and in the same order; false
-    // in `complete` when more groups follow (the whole list then has them).
-    bool getFirstSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId, bool& complete);
-    bool getFirstSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
-                                                    bool& complete);
     bool getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId);
+    // The next page of the two lists above, in their order, added to result
+    // (whose groups go on from the previous pages); position holds where the
+    // previous page ended and whether the list is complete. A page adds rows
+    // unless the list is at its end.
+    bool getSonocraftPageForProductGroupedByArtist(SonocraftGroups& result, int productId,
+                                                   SonocraftPagePosition& position);
+    bool getSonocraftPageForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
+                                                  SonocraftPagePosition& position);
     bool getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(SonocraftGroups& result,
                                                                       const juce::String& creatorId, int productId);
     bool getEffectsForProduct(EffectList& result, int productId);

@@ -144,13 +144,24 @@ void Librarian::showListJson(const juce::String& json) {
 
 void Librarian::showList(const juce::var& description) {
     resultList.setContent(description);
-    if (!browseState.hasMoreRows())
+    resultList.askForMoreRowsNearTheEnd();
+}
+
+// A long list comes a page at a time: the next page is read once the rows
+// shown are on screen, and again while the view still reaches the end.
+void Librarian::moreRowsNeeded() {
+    if (nextPageRequested || !browseState.hasMoreRows())
         return;
-    // A long list comes as its first rows; the rest follows once those are shown.
+    nextPageRequested = true;
     juce::Component::SafePointer<Librarian> self(this);
     juce::MessageManager::callAsync([self] {
-        if (self != nullptr && self->browseState.hasMoreRows())
-            self->resultList.extendContent(juce::JSON::parse(self->browseState.showAllRows()));
+        if (self == nullptr)
+            return;
+        self->nextPageRequested = false;
+        if (!self->browseState.hasMoreRows())
+            return;
+        self->resultList.extendContent(juce::JSON::parse(self->browseState.showMoreRows()));
+        self->resultList.askForMoreRowsNearTheEnd();
     });
 }
 

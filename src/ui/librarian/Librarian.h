@@ -86,6 +86,7 @@ public:
 
     // ResultListOwnerIf.
     void rowClicked(int row) override;
+    void moreRowsNeeded() override;
     void boardDropped(int sourceRow, int targetRow, const juce::String& contentType, const juce::String& draggedBoardId,
                       const juce::String& targetBoardId) override;
     void showRenameDialog() override { host.invokeCommand(showUserSonocraftRenameDialog); }
@@ -138,6 +139,8 @@ private:
     int settingsImageHeight = 36;
     bool waitingForBoards = false;
     bool boardsTabShown = false;
+    // A next page is on its way to the list (see moreRowsNeeded).
+    bool nextPageRequested = false;
     int currentTab = templatesTab;
     juce::String sonocraftIdToDelete;
 };

@@ -11,6 +11,9 @@ public:
     virtual ~ResultListOwnerIf() = default;
 
     virtual void rowClicked(int row) = 0;
+    // The rows below the view run short: the pane adds the next page of a
+    // list that comes a page at a time.
+    virtual void moreRowsNeeded() = 0;
     virtual void boardDropped(int sourceRow, int targetRow, const juce::String& targetContentType,
                               const juce::String& draggedBoardId, const juce::String& targetBoardId) = 0;
 

@@ -60,9 +60,22 @@ void SearchResultsList::selectActiveBoard() {
 
 void SearchResultsList::extendContent(const juce::var& description) {
     const int y = listBox != nullptr ? listBox->getViewport()->getViewPositionY() : 0;
+    const int selected = listBox != nullptr ? listBox->getSelectedRow() : -1;
     setContent(description);
     auto* viewport = listBox->getViewport();
     viewport->setViewPosition(viewport->getViewPositionX(), y);
+    if (selected >= 0)
+        listBox->selectRow(selected, true);
+}
+
+void SearchResultsList::askForMoreRowsNearTheEnd() {
+    if (listBox == nullptr || rows.isEmpty())
+        return;
+    const auto* viewport = listBox->getViewport();
+    const int viewHeight = viewport->getViewHeight();
+    const int below = rows.size() * listBox->getRowHeight() - (viewport->getViewPositionY() + viewHeight);
+    if (viewHeight > 0 && below < viewHeight)
+        owner.moreRowsNeeded();
 }
 
 void SearchResultsList::scrollToConnectedProduct() {

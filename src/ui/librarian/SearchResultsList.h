@@ -29,8 +29,12 @@ public:
     void setContent(const juce::String& listDescriptionJson);
     // The same from a description already parsed.
     void setContent(const juce::var& listDescription);
-    // A longer form of the shown list, its first rows the same: the view stays where it is.
+    // A longer form of the shown list, its first rows the same: the view and
+    // the selected row stay where they are.
     void extendContent(const juce::var& listDescription);
+    // Asks the owner for more rows when less than a view's height of rows is
+    // left below the view.
+    void askForMoreRowsNearTheEnd();
     const juce::String& getContentType() const { return contentType; }
     // A void object for an index outside the rows.
     juce::var getRow(int row) const;
@@ -39,6 +43,7 @@ public:
     void paintListBoxItem(int, juce::Graphics&, int, int, bool) override {}
     juce::Component* refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) override;
     void listBoxItemClicked(int row, const juce::MouseEvent&) override;
+    void listWasScrolled() override { askForMoreRowsNearTheEnd(); }
     // A board row chosen by a click or the keyboard tells the pane, which
     // makes it the active board.
     void selectedRowsChanged(int lastRowSelected) override;

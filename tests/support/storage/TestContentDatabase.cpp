@@ -1,5 +1,6 @@
 #include "storage/TestContentDatabase.h"
 
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/ContentSchema.h"
 
 #include <sqlite3.h>
@@ -40,8 +41,10 @@ sqlite3* openKeyed(const juce::File& file, const juce::String& key) {
         sqlite3_close(db);
         return nullptr;
     }
-    if (key.isNotEmpty())
-        sqlite3_key_v2(db, nullptr, key.toRawUTF8(), static_cast<int>(key.getNumBytesAsUTF8()));
+    if (key.isNotEmpty()) {
+        const juce::MemoryBlock cipherKey = appdatabase::ContentDatabaseKey::cipherKey(key);
+        sqlite3_key_v2(db, nullptr, cipherKey.getData(), static_cast<int>(cipherKey.getSize()));
+    }
     return db;
 }
 

@@ -143,9 +143,10 @@ TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
     EXPECT_GT(pane->getResultList().getNumRows(), 0);
 }
 
-// A long list comes as its first rows; the rest follows as soon as the
-// message loop runs, and the rows in view stay in view.
-TEST_F(LibrarianTest, ALongListGetsItsRemainingRowsRightAfterTheFirst) {
+// A long list comes a page at a time: nothing more while the view is far
+// from the end; scrolled to the end, the next page follows once the message
+// loop runs, the rows in view staying in view, until the whole list is there.
+TEST_F(LibrarianTest, ALongListGetsItsNextPageWhenScrolledToItsEnd) {
     library.addEffect(2447, "Delay");
     library.addProduct(kMarlin, "Marlin V4", {2447});
     ASSERT_TRUE(library.begin());
@@ -161,16 +162,22 @@ TEST_F(LibrarianTest, ALongListGetsItsRemainingRowsRightAfterTheFirst) {
     const int first = list.getNumRows();
     ASSERT_GT(first, 0);
     ASSERT_LT(first, 250);
-    list.setScrollFraction(1.0);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(list.getNumRows(), first);
+
     const auto scrolledPixels = [&list](int rows) {
         return list.getScrollFraction() * (rows * list.getRowHeight() - list.getListHeight());
     };
-    const double before = scrolledPixels(first);
-
-    for (int i = 0; i < 100 && list.getNumRows() == first; ++i)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    for (int pages = 0; list.getNumRows() < 250 && pages < 20; ++pages) {
+        const int shown = list.getNumRows();
+        list.setScrollFraction(1.0);
+        const double before = scrolledPixels(shown);
+        for (int i = 0; i < 200 && list.getNumRows() == shown; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        ASSERT_GT(list.getNumRows(), shown);
+        EXPECT_NEAR(scrolledPixels(list.getNumRows()), before, 1.0);
+    }
     EXPECT_EQ(list.getNumRows(), 250);
-    EXPECT_NEAR(scrolledPixels(250), before, 1.0);
 }
 
 TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {

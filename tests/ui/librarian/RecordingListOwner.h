@@ -14,8 +14,10 @@ struct RecordingListOwner : librarian::ResultListOwnerIf {
     std::vector<Drop> drops;
     juce::StringArray deleted;
     juce::StringArray dialogs;
+    int moreRowsRequests = 0;
 
     void rowClicked(int row) override { clicks.push_back(row); }
+    void moreRowsNeeded() override { ++moreRowsRequests; }
     void boardDropped(int source, int target, const juce::String& type, const juce::String& dragged,
                       const juce::String& targetId) override {
         drops.push_back({source, target, type, dragged, targetId});

@@ -206,32 +206,28 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
                 effects, [&storage, p](int e) { return storage.getFirstSonocraftForEffectAndProduct(e, p); });
         }
         case 3: {
-            // A product's presets can be many: the first groups now, the rest on demand.
-            SonocraftGroups groups;
-            bool complete = true;
+            // A product's presets can be many: a page now, the next as the list scrolls to it.
             int groupedEffect = kNoSelection;
             if (storage.hasCurrentEffect()) {
                 groupedEffect = storage.getCurrentEffectId();
-                storage.getFirstSonocraftsForEffectGroupedByArtist(groups, groupedEffect, p, complete);
             } else {
                 const std::vector<int> effectIds = effectIdsOf(p);
                 if (!effectIds.empty())
                     storage.setCurrentEffect(effectIds.front());
-                storage.getFirstSonocraftsForProductGroupedByArtist(groups, p, complete);
             }
-            if (complete && groups.size() == 1 && !groups.begin()->second.isEmpty()) {
-                storage.setCurrentArtist(groups.begin()->second.getFirst()->creatorId);
+            startPages(p, groupedEffect);
+            // One group may be the start of many: read on until a second shows or the list ends.
+            while (pagedGroups.size() == 1 && !pagePosition.complete && readNextPage()) {
+            }
+            if (pagePosition.complete && pagedGroups.size() == 1 && !pagedGroups.begin()->second.isEmpty()) {
+                storage.setCurrentArtist(pagedGroups.begin()->second.getFirst()->creatorId);
                 const std::vector<int> effectIds = effectIdsOf(p);
                 if (effectIds.size() == 1 && storage.getEffect(effectIds.front()) != nullptr)
                     storage.setCurrentEffect(effectIds.front());
                 return advanceAutomatically();
             }
-            const juce::var list = createPresetGroupsByArtist(groups);
-            if (!complete) {
-                moreRows = true;
-                moreRowsProductId = p;
-                moreRowsEffectId = groupedEffect;
-            }
+            const juce::var list = createPresetGroupsByArtist(pagedGroups);
+            moreRows = !pagePosition.complete;
             return list;
         }
         case 4: {
@@ -430,15 +426,33 @@ juce::String LibraryBrowseState::rowClicked(int row, double x, bool secondHalf) 
     return toJson(advance(x, row));
 }
 
-juce::String LibraryBrowseState::showAllRows() {
+void LibraryBrowseState::startPages(int productId, int effectId) {
+    pagedGroups.clear();
+    pagePosition = {};
+    pagedProductId = productId;
+    pagedEffectId = effectId;
+    readNextPage();
+}
+
+bool LibraryBrowseState::readNextPage() {
+    SonocraftStorage& storage = *services.storage;
+    const bool read =
+        pagedEffectId != kNoSelection
+            ? storage.getSonocraftPageForEffectGroupedByArtist(pagedGroups, pagedEffectId, pagedProductId, pagePosition)
+            : storage.getSonocraftPageForProductGroupedByArtist(pagedGroups, pagedProductId, pagePosition);
+    // A failed read ends the list where it stands rather than asking again and again.
+    if (!read)
+        pagePosition.complete = true;
+    return read;
+}
+
+juce::String LibraryBrowseState::showMoreRows() {
     if (!moreRows)
         return toJson(currentList);
-    SonocraftGroups groups;
-    if (moreRowsEffectId != kNoSelection)
-        services.storage->getSonocraftsForEffectGroupedByArtist(groups, moreRowsEffectId, moreRowsProductId);
-    else
-        services.storage->getSonocraftsForProductGroupedByArtist(groups, moreRowsProductId);
-    return toJson(createPresetGroupsByArtist(groups));
+    readNextPage();
+    const juce::var list = createPresetGroupsByArtist(pagedGroups);
+    moreRows = !pagePosition.complete;
+    return toJson(list);
 }
 
 juce::String LibraryBrowseState::navigateBack() {

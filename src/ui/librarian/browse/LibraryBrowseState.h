@@ -54,10 +54,10 @@ public:
     // On a row that pairs two boards, secondHalf chooses the second of them (slot B).
     juce::String rowClicked(int row, double x, bool secondHalf = false);
     juce::String navigateBack();
-    // A long list may hold only its first rows: then this is true until
-    // showAllRows gives the whole list (the first rows unchanged).
+    // A long list comes a page at a time: this is true while a page follows,
+    // and showMoreRows adds it (the rows shown stay as they are).
     bool hasMoreRows() const { return moreRows; }
-    juce::String showAllRows();
+    juce::String showMoreRows();
     // "" before the first tab switch.
     juce::String refreshCurrentContent();
     // "" while no preset is selected.
@@ -128,6 +128,10 @@ private:
     juce::var buildUserLevel(int level);
     juce::var buildBoardsLevel(int level);
     juce::var showDetailBelowList();
+    // The paged list of a product's (an effect's) presets by artist: its first
+    // page, and the page after those read; false when the read failed.
+    void startPages(int productId, int effectId);
+    bool readNextPage();
     void setTabCaption();
     // The effects for which the presets query gives any preset, with the
     // effect-type name of the first preset of each.
@@ -164,11 +168,14 @@ private:
     bool sendOnDetail = false;
     // Set while a click on the second half of an A/B board row builds.
     bool secondHalfChosen = false;
-    // The current list shows the first artist groups of this product's presets
-    // (of this effect's, when one is given).
+    // The current list shows the pages read so far of this product's presets
+    // grouped by artist (of this effect's, when one is given); moreRows while
+    // a page follows.
     bool moreRows = false;
-    int moreRowsProductId = kNoSelection;
-    int moreRowsEffectId = kNoSelection;
+    appdatabase::SonocraftGroups pagedGroups;
+    appdatabase::SonocraftPagePosition pagePosition;
+    int pagedProductId = kNoSelection;
+    int pagedEffectId = kNoSelection;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;
     juce::StringArray connectedOnlyArtistIds;

@@ -322,9 +322,10 @@ TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
     }
 }
 
-// A product's artist groups come a page first: the page is the start of the
-// whole list, row for row, and the rest comes on demand.
-TEST_F(LibraryBrowseStateTest, ALongProductListShowsItsFirstGroupsThenAll) {
+// A product's artist groups come a page at a time: a page is the start of
+// the whole list, row for row (its last group may grow with the next page),
+// and the pages together are the whole list.
+TEST_F(LibraryBrowseStateTest, ALongProductListComesAPageAtATime) {
     library.addEffect(2447, "Delay");
     library.addProduct(kMarlin, "Marlin V4", {2447});
     ASSERT_TRUE(library.begin());
@@ -353,15 +354,23 @@ TEST_F(LibraryBrowseStateTest, ALongProductListShowsItsFirstGroupsThenAll) {
     reference.refreshBrowseFilter();
     const juce::var whole = parse(juce::JSON::toString(reference.createPresetGroupsByArtist(groups), false, 15));
     ASSERT_EQ(itemsOf(whole).size(), 250);
-    for (int i = 0; i < shown; ++i)
+    for (int i = 0; i + 1 < shown; ++i)
         EXPECT_EQ(juce::JSON::toString(itemAt(page, i)), juce::JSON::toString(itemAt(whole, i))) << i;
+    // The rest, a page at a time; every page adds rows.
+    const auto remainingPages = [this](juce::var list) {
+        for (int pages = 0; state->hasMoreRows() && pages < 100; ++pages) {
+            const juce::var longer = parse(state->showMoreRows());
+            EXPECT_GE(itemsOf(longer).size(), itemsOf(list).size());
+            list = longer;
+        }
+        return list;
+    };
 
     library.storage().setCurrentSonocraft("s0");  // a detail beside the page keeps it partial
     state->getSelectedPresetDetailJson(false);
     EXPECT_TRUE(state->hasMoreRows());
-    const juce::var all = parse(state->showAllRows());
+    EXPECT_EQ(juce::JSON::toString(itemsOf(remainingPages(page))), juce::JSON::toString(itemsOf(whole)));
     EXPECT_FALSE(state->hasMoreRows());
-    EXPECT_EQ(juce::JSON::toString(itemsOf(all)), juce::JSON::toString(itemsOf(whole)));
     EXPECT_EQ(state->getLevel(), 3);
 
     // Back at this level the effect stays selected: its groups page the same way.
@@ -370,7 +379,7 @@ TEST_F(LibraryBrowseStateTest, ALongProductListShowsItsFirstGroupsThenAll) {
     EXPECT_EQ(state->getLevel(), 3);
     ASSERT_TRUE(state->hasMoreRows());
     ASSERT_GT(itemsOf(again).size(), 0);
-    for (int i = 0; i < itemsOf(again).size(); ++i)
+    for (int i = 0; i + 1 < itemsOf(again).size(); ++i)
         EXPECT_EQ(juce::JSON::toString(itemAt(again, i)), juce::JSON::toString(itemAt(whole, i))) << i;
-    EXPECT_EQ(juce::JSON::toString(itemsOf(parse(state->showAllRows()))), juce::JSON::toString(itemsOf(whole)));
+    EXPECT_EQ(juce::JSON::toString(itemsOf(remainingPages(again))), juce::JSON::toString(itemsOf(whole)));
 }

@@ -584,7 +584,7 @@ void MainContentComponent::showDownloadContentDialog() {
 }
 
 void MainContentComponent::onBetaProductActivated() {
-    downloadBetaDialog.refreshActivatedProducts();
+    downloadBetaDialog.onProductActivated();
 }
 
 void MainContentComponent::setPlayEditPopup(bool pedalInEditMode) {

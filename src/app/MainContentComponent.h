@@ -311,6 +311,10 @@ private:
     juce::String offlineNotice;
     bool waitingForBoardModeAnswer = false;
 
+    // Shows what a component under the pointer tells, inside this component
+    // and so above every page. Last, so it goes first.
+    juce::TooltipWindow tooltipWindow{this, 700};
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainContentComponent)
 };
 

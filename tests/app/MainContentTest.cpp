@@ -670,4 +670,71 @@ TEST_F(DialogQueueScriptTest, NoEditorWhileADialogIsUp) {
     EXPECT_TRUE(content->isEditorShown());
 }
 
+// Each kind of dialog goes on Escape as its cancelling button makes it go;
+// Return presses a dialog's only button and nothing else. The overlay takes
+// both keys, so the page behind never gets them.
+TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesOnlyALoneButton) {
+    struct Case {
+        juce::CommandID show;
+        bool escapeCloses;
+        bool returnCloses;
+    };
+    const Case cases[] = {
+        {commands::showUserSonocraftStoreDialog, true, false},
+        {commands::showUserSonocraftRenameDialog, true, false},
+        {commands::showUserSonocraftDeleteDialog, true, false},
+        {commands::showUserSonocraftCopyDialog, true, false},
+        {commands::showTemplateSaveDialog, true, false},
+        {commands::showCalibrateExpressionPedalDialog, true, false},
+        {commands::boardRenameDialog, true, false},
+        {commands::showSelectSonocraftSlotPopup, true, false},
+        {commands::showSyncErrorPopup, true, false},
+        {commands::showProductNeedsUpdatePopup, true, false},
+        {commands::applicationHasBeenUpdated, true, true},
+        {commands::showProcessResultDialog, true, true},
+        {commands::showDownloadBetaContentDialog, true, false},
+        {commands::showCleanDBContentDialog, true, false},
+        {commands::showZaziredAriveSCSaveSchemeSelectorDialog, true, false},
+        {commands::showZaziredAriveXmlSonocraftSaveDialog, true, false},
+        {commands::showZaziredAriveNewXmlSonocraftSaveDialog, true, false},
+        {commands::showZaziredAriveXmlSonocraftSaveResultDialog, true, false},
+        // A running download cannot be left: its one button is disabled.
+        {commands::showDownloadSonocraftsDialog, false, false},
+    };
+    auto& overlay = content->getDialogOverlay();
+    for (const auto& c : cases) {
+        for (const bool escape : {true, false}) {
+            press(c.show);
+            ASSERT_TRUE(shows(c.show)) << std::hex << c.show;
+            const juce::KeyPress key(escape ? juce::KeyPress::escapeKey : juce::KeyPress::returnKey);
+            EXPECT_TRUE(overlay.keyPressed(key));
+            EXPECT_EQ(overlay.isVisible(), !(escape ? c.escapeCloses : c.returnCloses))
+                << std::hex << c.show << (escape ? " escape" : " return");
+            if (overlay.isVisible())
+                press(commands::dialogShouldGoInvisible);
+        }
+    }
+    content->showAppIsOffline();
+    EXPECT_TRUE(overlay.keyPressed(juce::KeyPress(juce::KeyPress::returnKey)));
+    EXPECT_FALSE(overlay.isVisible());
+    // Any other key is kept from the page too.
+    press(commands::showUserSonocraftDeleteDialog);
+    EXPECT_TRUE(overlay.keyPressed(juce::KeyPress('x')));
+    EXPECT_TRUE(shows(commands::showUserSonocraftDeleteDialog));
+}
+
+TEST_F(DialogQueueScriptTest, AProductActivatedWhileTheBetaDialogIsUpIsAnnouncedInItsList) {
+    dialogServices.betaProducts = {"Palisades"};
+    press(commands::showDownloadBetaContentDialog);
+    auto* dialog =
+        dynamic_cast<ui::DownloadBetaContentDialog*>(content->getDialogOf(commands::showDownloadBetaContentDialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getProductsBox().getTextWhenNothingSelected(), "Click to see activated products");
+    dialogServices.betaProducts.add("Ghost Echo");
+    content->onBetaProductActivated();
+    EXPECT_EQ(dialog->getProductsBox().getTextWhenNothingSelected(), "A new product have been activated");
+    EXPECT_EQ(dialog->getProductsBox().getNumItems(), 2);
+    EXPECT_TRUE(dialog->getProductsBox().isEnabled());
+}
+
 }  // namespace dialogs

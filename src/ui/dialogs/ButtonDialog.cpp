@@ -28,6 +28,9 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
     for (const auto& text : buttonLabels) {
         buttons.push_back(std::make_unique<RedButton>(text));
         buttons.back()->setButtonText(text);
+        // A click leaves the keyboard where it was: in a name field, typing
+        // goes on after a refused name.
+        buttons.back()->setWantsKeyboardFocus(false);
         addAndMakeVisible(*buttons.back());
     }
     resized();
@@ -105,6 +108,37 @@ void ButtonDialog::resetIcon() {
 void ButtonDialog::showWarning(const juce::String& text) {
     setMessage(text);
     setIcon(getImageResource("warningdialogicon_png"));
+}
+
+RedButton* ButtonDialog::onlyUsableButton() {
+    RedButton* found = nullptr;
+    for (const auto& button : buttons) {
+        if (!isUsable(*button))
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = button.get();
+    }
+    return found;
+}
+
+void ButtonDialog::press(RedButton* button) {
+    if (button != nullptr && button->onClick)
+        button->onClick();
+}
+
+void ButtonDialog::dismiss() {
+    const bool hasCancel = cancelButton >= 0 && cancelButton < getNumButtons();
+    if (hasCancel && buttons[static_cast<size_t>(cancelButton)]->isVisible()) {
+        auto& button = *buttons[static_cast<size_t>(cancelButton)];
+        press(isUsable(button) ? &button : nullptr);
+        return;
+    }
+    press(onlyUsableButton());
+}
+
+void ButtonDialog::confirm() {
+    press(onlyUsableButton());
 }
 
 int ButtonDialog::getFooterTop() const {

@@ -52,17 +52,30 @@ public:
 
     virtual int getFooterTop() const;
 
+    // Escape presses the cancelling button (the first unless the dialog names
+    // another), or the only usable one when that is hidden; Return presses
+    // the only usable button. A disabled button is never pressed.
+    void dismiss() override;
+    void confirm() override;
+
     void paint(juce::Graphics& g) override;
     void resized() override;
 
 protected:
     // Binds the buttons' actions in label order when every label made a button.
     void bindButtons(std::initializer_list<std::function<void()>> actions);
+    void setCancelButton(int index) { cancelButton = index; }
 
     juce::String inputText;
 
 private:
+    static bool isUsable(const RedButton& button) { return button.isVisible() && button.isEnabled(); }
+    // The one visible, enabled button; null when there are none or several.
+    RedButton* onlyUsableButton();
+    static void press(RedButton* button);
+
     std::vector<std::unique_ptr<RedButton>> buttons;
+    int cancelButton = 0;
     juce::Label titleLabel;
     juce::Label messageLabel;
     juce::String title;

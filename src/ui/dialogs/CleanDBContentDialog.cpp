@@ -6,8 +6,8 @@ namespace ui {
 
 CleanDBContentDialog::CleanDBContentDialog(DialogServicesIf& servicesToUse)
     : ProgressBarDialog("Clean database",
-                        "Replace all factory-sonocrafts with updated content. This will remove any invalid "
-                        "user-sonocrafts built upon old invalid templates.",
+                        "Replace all factory-sonocrafts with updated content. User-sonocrafts are kept; those "
+                        "built upon old invalid templates are listed at the end.",
                         getImageResource("saveicon_png"), {"Cancel", "Clean Database"}),
       services(servicesToUse) {
     bindButtons({[this] {

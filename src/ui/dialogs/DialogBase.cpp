@@ -2,6 +2,8 @@
 
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/pages/ApplicationCommandManager.h"
+#include "ui/pages/CommandIds.h"
 
 namespace ui {
 
@@ -13,6 +15,10 @@ constexpr float kCornerRadius = 6.0f;
 
 DialogBase::DialogBase() {
     setDialogSize(510, 290);
+}
+
+void DialogBase::dismiss() {
+    invokeApplicationCommand(commands::dialogShouldGoInvisible);
 }
 
 void DialogBase::paint(juce::Graphics& g) {

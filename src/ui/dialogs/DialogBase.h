@@ -21,6 +21,15 @@ public:
     // Applies a size at the current position.
     void setDialogSize(int width, int height) { setBounds(getX(), getY(), width, height); }
 
+    // Escape: what the dialog's cancelling button does, or, for a prompt
+    // without buttons, the dialog simply goes.
+    virtual void dismiss();
+    // Return: what the dialog's only usable button does; nothing by default.
+    virtual void confirm() {}
+    // The part that takes the keyboard when the dialog shows; null leaves it
+    // with the overlay.
+    virtual juce::Component* getInitialFocus() { return nullptr; }
+
     void paint(juce::Graphics& g) override;
 
 protected:

@@ -12,6 +12,8 @@ InputDialog::InputDialog(const juce::String& title, const juce::String& message,
     styleTextField(textEditor);
     textEditor.setText(initialText, true);
     textEditor.addListener(this);
+    // Escape and Return go on to the overlay, which cancels or swallows them.
+    textEditor.setEscapeAndReturnKeysConsumed(false);
     addAndMakeVisible(textEditor);
     setHeaderProportion(0.6f);
     setDialogSize(510, 340);

@@ -21,6 +21,7 @@ public:
     void closeAndClear();
 
     juce::TextEditor& getTextEditor() { return textEditor; }
+    juce::Component* getInitialFocus() override { return &textEditor; }
 
     void textEditorTextChanged(juce::TextEditor& editor) override;
     void resized() override;

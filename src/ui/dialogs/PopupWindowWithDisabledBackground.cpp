@@ -1,5 +1,7 @@
 #include "ui/dialogs/PopupWindowWithDisabledBackground.h"
 
+#include "ui/dialogs/DialogBase.h"
+
 #include <cmath>
 
 namespace ui {
@@ -7,6 +9,9 @@ namespace ui {
 PopupWindowWithDisabledBackground::PopupWindowWithDisabledBackground() {
     // Clicks outside the dialog land here and go no further.
     setInterceptsMouseClicks(true, true);
+    setWantsKeyboardFocus(true);
+    // Tab moves only between the parts of the dialog.
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
 }
 
 void PopupWindowWithDisabledBackground::setContent(juce::Component* dialog, float newAlpha) {
@@ -18,6 +23,49 @@ void PopupWindowWithDisabledBackground::setContent(juce::Component* dialog, floa
     content->setVisible(true);
     addAndMakeVisible(content);
     resized();
+    if (isVisible())
+        focusContent();
+}
+
+void PopupWindowWithDisabledBackground::focusContent() {
+    if (!isShowing())
+        return;
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    if (focused != nullptr && focused != this && !isParentOf(focused))
+        focusBeforeShowing = focused;
+    auto* dialog = dynamic_cast<DialogBase*>(content);
+    auto* target = dialog != nullptr ? dialog->getInitialFocus() : nullptr;
+    if (target != nullptr && target->isShowing() && target->getWantsKeyboardFocus())
+        target->grabKeyboardFocus();
+    else
+        grabKeyboardFocus();
+}
+
+void PopupWindowWithDisabledBackground::visibilityChanged() {
+    if (isVisible()) {
+        focusContent();
+        return;
+    }
+    // Hiding has passed the keyboard to a default part of the page behind;
+    // it goes back to where it was before the dialog, or nowhere.
+    auto* focused = juce::Component::getCurrentlyFocusedComponent();
+    auto* page = getParentComponent();
+    const bool movedByHiding = focused != nullptr && page != nullptr && (focused == page || page->isParentOf(focused));
+    if (focusBeforeShowing != nullptr && focusBeforeShowing->isShowing())
+        focusBeforeShowing->grabKeyboardFocus();
+    else if (movedByHiding)
+        focused->giveAwayKeyboardFocus();
+    focusBeforeShowing = nullptr;
+}
+
+bool PopupWindowWithDisabledBackground::keyPressed(const juce::KeyPress& key) {
+    if (auto* dialog = dynamic_cast<DialogBase*>(content)) {
+        if (key == juce::KeyPress::escapeKey)
+            dialog->dismiss();
+        else if (key == juce::KeyPress::returnKey)
+            dialog->confirm();
+    }
+    return true;
 }
 
 juce::Colour PopupWindowWithDisabledBackground::dimmingColour(float value) {

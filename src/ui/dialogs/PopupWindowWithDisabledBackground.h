@@ -5,8 +5,12 @@
 namespace ui {
 
 // The full-size overlay that dims everything behind the dialog it centres and
-// swallows the clicks outside it. It only points at its dialog: taking a
-// dialog off never deletes it. Its owner shows and hides it.
+// swallows the clicks outside it and every key its dialog leaves: nothing
+// behind it acts while it is up. Escape cancels the dialog, Return presses its
+// only button. A dialog that shows gets the keyboard (its name field, or the
+// overlay); when the overlay hides, the keyboard goes back to where it was.
+// It only points at its dialog: taking a dialog off never deletes it. Its
+// owner shows and hides it.
 class PopupWindowWithDisabledBackground : public juce::Component {
 public:
     PopupWindowWithDisabledBackground();
@@ -20,9 +24,14 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
 
 private:
+    void focusContent();
+
     juce::Component* content = nullptr;
+    juce::Component::SafePointer<juce::Component> focusBeforeShowing;
     float alpha = 0.6f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PopupWindowWithDisabledBackground)

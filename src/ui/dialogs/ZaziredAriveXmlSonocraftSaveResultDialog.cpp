@@ -8,6 +8,7 @@ ZaziredAriveXmlSonocraftSaveResultDialog::ZaziredAriveXmlSonocraftSaveResultDial
     : ButtonDialog("Export XML SonoCraft Result", "Export XML SonoCraft Result Goes Here.",
                    getImageResource("saveicon_png"), {"Copy message to Clipboard", "OK"}) {
     bindButtons({[this] { copyResultToClipboard(); }, [this] { ok(); }});
+    setCancelButton(1);
 }
 
 void ZaziredAriveXmlSonocraftSaveResultDialog::setResultText(const juce::String& text) {

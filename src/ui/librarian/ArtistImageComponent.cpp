@@ -3,6 +3,8 @@
 #include "ui/librarian/ContentImages.h"
 #include "ui/lookandfeel/Palette.h"
 
+#include <algorithm>
+
 namespace librarian {
 
 // The square is cut once per picture, not on every paint.
@@ -12,23 +14,24 @@ void ArtistImageComponent::setSourcePicture(const juce::Image& picture) {
 }
 
 void ArtistImageComponent::paint(juce::Graphics& g) {
-    const int w = getWidth();
-    const int h = getHeight();
+    // The whole disc, as large as the component allows, centred: never cut
+    // at an edge.
+    const auto disc = getLocalBounds().toFloat().withSizeKeepingCentre(
+        static_cast<float>(std::min(getWidth(), getHeight())), static_cast<float>(std::min(getWidth(), getHeight())));
+    if (disc.isEmpty())
+        return;
     if (!isUserPicture) {
         g.setColour(ui::palette::greyBlue);
-        g.fillEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
+        g.fillEllipse(disc);
     }
-    juce::Path oval;
-    oval.addEllipse(0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
-    g.reduceClipRegion(oval);
     juce::Path circle;
-    circle.addEllipse(0.0f, 0.0f, static_cast<float>(h), static_cast<float>(h));
+    circle.addEllipse(disc);
     g.reduceClipRegion(circle);
 
     if (squarePicture.isValid() && !g.isClipEmpty()) {
-        const float scale = static_cast<float>(h) / static_cast<float>(squarePicture.getWidth());
+        const float scale = disc.getWidth() / static_cast<float>(squarePicture.getWidth());
         g.setImageResamplingQuality(juce::Graphics::highResamplingQuality);
-        g.drawImageTransformed(squarePicture, juce::AffineTransform::scale(scale));
+        g.drawImageTransformed(squarePicture, juce::AffineTransform::scale(scale).translated(disc.getX(), disc.getY()));
     }
 }
 

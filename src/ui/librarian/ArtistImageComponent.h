@@ -4,8 +4,8 @@
 
 namespace librarian {
 
-// The artist's picture, drawn as a disc cut from its centred square; presets
-// that are not the user's show a grey disc behind a missing picture.
+// The artist's picture, drawn as a whole disc cut from its centred square;
+// presets that are not the user's show a grey disc behind a missing picture.
 class ArtistImageComponent : public juce::ImageComponent {
 public:
     void setSourcePicture(const juce::Image& picture);

@@ -170,6 +170,7 @@ void CustomListItemContentComponent::ensureSettingsButton(juce::Colour dots) {
     if (settingsButton == nullptr) {
         settingsButton = std::make_unique<ui::ListSettingsButton>("3 dots");
         settingsButton->setClickingTogglesState(true);
+        settingsButton->setTooltip("More actions");
         settingsButton->onClick = [this] { settingsButtonClicked(); };
         addAndMakeVisible(*settingsButton);
     }
@@ -249,17 +250,59 @@ void CustomListItemContentComponent::resized() {
     }
 }
 
-void CustomListItemContentComponent::paintTexts(juce::Graphics& g, int x, int width, juce::Colour colour,
-                                                int yShift) const {
+std::optional<CustomListItemContentComponent::TextColumn> CustomListItemContentComponent::textColumn() const {
+    const int w = static_cast<int>(getWidth() / 1.6);
+    const int h = getHeight();
+    const float d = static_cast<float>(h - 3);
+    if (contentType == contentTypes::kSonocraftList) {
+        const int s2 = static_cast<int>(d * secondImageScale);
+        const int i = static_cast<int>(0.8f * d) - 2;
+        return TextColumn{static_cast<int>(0.7 * s2 + 12 + i), static_cast<int>(0.7 * w), 0};
+    }
+    if (contentType == contentTypes::kUserSonocraftList) {
+        const int width = static_cast<int>(static_cast<int>(d * secondImageScale) * aspectOf(mainImage, 1.0f));
+        return TextColumn{static_cast<int>(width + (isMultieffect ? 7.5 : 9.0)), static_cast<int>(0.7 * w), 0};
+    }
+    if (contentType == contentTypes::kEffectList) {
+        const int width = static_cast<int>(static_cast<int>(0.8f * d) * aspectOf(mainImage, 1.357f));
+        return TextColumn{static_cast<int>(width + 7.5), static_cast<int>(0.78 * w), 0};
+    }
+    if (contentType == contentTypes::kProductList) {
+        const int width = static_cast<int>(aspectOf(productImage, 1.0f) * d);
+        return TextColumn{productImage.isValid() ? static_cast<int>(width + 9.0) : 71, static_cast<int>(0.77 * w), 0};
+    }
+    if (contentType == contentTypes::kArtistList) {
+        const int i = static_cast<int>(0.8 * (h - 3.5)) - 2;
+        return TextColumn{static_cast<int>(i + 24.5), static_cast<int>(0.67 * w), -1};
+    }
+    return std::nullopt;
+}
+
+void CustomListItemContentComponent::paintTexts(juce::Graphics& g, const TextColumn& column,
+                                                juce::Colour colour) const {
     const int h = getHeight();
     const int boxHeight = h / 2 - static_cast<int>(0.075 * h);
     g.setColour(colour);
     ui::setBoldSansFont20(g);
-    g.drawText(primaryText, x, static_cast<int>(h / 5.5) - 3 + yShift, width, boxHeight,
+    g.drawText(primaryText, column.x, static_cast<int>(h / 5.5) - 3 + column.yShift, column.width, boxHeight,
                juce::Justification::centredLeft, true);
     ui::setSansFont12(g, false);
-    g.drawText(secondaryText, x, static_cast<int>(h / 2.1) - 3 + yShift, width, boxHeight,
+    g.drawText(secondaryText, column.x, static_cast<int>(h / 2.1) - 3 + column.yShift, column.width, boxHeight,
                juce::Justification::centredLeft, true);
+}
+
+juce::String CustomListItemContentComponent::getShortenedTextsInFull() const {
+    const auto column = textColumn();
+    if (!column.has_value())
+        return {};
+    auto primaryFont = ui::makeSansFont20();
+    primaryFont.setStyleFlags(primaryFont.getStyleFlags() | juce::Font::bold);
+    const auto width = static_cast<float>(column->width);
+    const bool shortened = primaryFont.getStringWidthFloat(primaryText) > width ||
+                           ui::makeSansFont12().getStringWidthFloat(secondaryText) > width;
+    if (!shortened)
+        return {};
+    return secondaryText.isEmpty() ? primaryText : primaryText + "\n" + secondaryText;
 }
 
 void CustomListItemContentComponent::paint(juce::Graphics& g) {
@@ -294,7 +337,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         const juce::Rectangle<float> circle(0.7f * s2 + 3.0f, d / 2 - i / 2, static_cast<float>(i),
                                             static_cast<float>(i));
         paintArtistCircle(g, circle, {static_cast<int>(0.7 * s2 + 3.5), static_cast<int>(d / 2 - i / 2) + 1, i, i});
-        paintTexts(g, static_cast<int>(0.7 * s2 + 12 + i), static_cast<int>(0.7 * w), dimmed, 0);
+        paintTexts(g, *textColumn(), dimmed);
     } else if (contentType == contentTypes::kUserSonocraftList) {
         const int s2 = static_cast<int>(d * secondImageScale);
         const int width = static_cast<int>(s2 * aspectOf(mainImage, 1.0f));
@@ -303,14 +346,14 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2 - s2 / 2), width, s2);
         if (showBorder)
             border();
-        paintTexts(g, static_cast<int>(width + (isMultieffect ? 7.5 : 9.0)), static_cast<int>(0.7 * w), dimmed, 0);
+        paintTexts(g, *textColumn(), dimmed);
     } else if (contentType == contentTypes::kEffectList) {
         const int e = static_cast<int>(0.8f * d);
         const int width = static_cast<int>(e * aspectOf(mainImage, 1.357f));
         if (!isDisabled)
             card();
         drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2 - e / 2), width, e);
-        paintTexts(g, static_cast<int>(width + 7.5), static_cast<int>(0.78 * w), dimmed, 0);
+        paintTexts(g, *textColumn(), dimmed);
         if (showBorder)
             border();
     } else if (contentType == contentTypes::kProductList) {
@@ -319,8 +362,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         drawWithin(g, productImageScaled, 3, 0, width, static_cast<int>(d));
         if (isForConnectedProduct)
             border();
-        paintTexts(g, productImage.isValid() ? static_cast<int>(width + 9.0) : 71, static_cast<int>(0.77 * w), kText,
-                   0);
+        paintTexts(g, *textColumn(), kText);
     } else if (contentType == contentTypes::kArtistList) {
         g.setColour(kCard);
         g.fillRoundedRectangle(3.5f, 0.0f, w - 3.5f, h - 3.5f, 4.0f);
@@ -328,7 +370,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         const float y = (h - 3.5f) / 2 - i / 2 + 3.5f - 4.0f;
         const juce::Rectangle<float> circle(14.0f, y, static_cast<float>(i), static_cast<float>(i));
         paintArtistCircle(g, circle, {14, static_cast<int>(y), i, i});
-        paintTexts(g, static_cast<int>(i + 24.5), static_cast<int>(0.67 * w), kText, -1);
+        paintTexts(g, *textColumn(), kText);
     } else if (contentType == contentTypes::kBoardsList) {
         paintBoard(g);
     }

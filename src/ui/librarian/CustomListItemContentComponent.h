@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,10 @@ public:
     juce::Button* getRenameButton() { return renameButton.get(); }
     bool isSettingsOn() const { return settingsButton != nullptr && settingsButton->getToggleState(); }
 
+    // The row's texts in full when the row shows them shortened; empty
+    // otherwise. The list hands it to the tooltip.
+    juce::String getShortenedTextsInFull() const;
+
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
@@ -62,7 +68,14 @@ private:
     void addUserButtons();
     void addBoardButtons();
     void buildBoard(const juce::var& row);
-    void paintTexts(juce::Graphics& g, int x, int width, juce::Colour colour, int yShift) const;
+    // Where a row of the kind shows its two texts; none for boards.
+    struct TextColumn {
+        int x = 0;
+        int width = 0;
+        int yShift = 0;
+    };
+    std::optional<TextColumn> textColumn() const;
+    void paintTexts(juce::Graphics& g, const TextColumn& column, juce::Colour colour) const;
     void paintBoard(juce::Graphics& g) const;
     int boardBarWidth() const;
     // The grey placeholder circle with the artist's picture clipped into it.

@@ -113,6 +113,12 @@ juce::Component* SearchResultsList::refreshComponentForRow(int row, bool, juce::
     return item;
 }
 
+juce::String SearchResultsList::getTooltipForRow(int row) {
+    if (auto* item = dynamic_cast<CustomListItem*>(listBox->getComponentForRowNumber(row)))
+        return item->getContent().getShortenedTextsInFull();
+    return {};
+}
+
 void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent&) {
     if (contentType == contentTypes::kBoardsList)
         return;

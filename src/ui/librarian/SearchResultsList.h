@@ -44,6 +44,8 @@ public:
     juce::Component* refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) override;
     void listBoxItemClicked(int row, const juce::MouseEvent&) override;
     void listWasScrolled() override { askForMoreRowsNearTheEnd(); }
+    // A row's name and artist in full when the row shortens them.
+    juce::String getTooltipForRow(int row) override;
     // A board row chosen by a click or the keyboard tells the pane, which
     // makes it the active board.
     void selectedRowsChanged(int lastRowSelected) override;

@@ -7,6 +7,8 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/CommandIds.h"
 
+#include <algorithm>
+
 namespace librarian {
 namespace {
 
@@ -17,6 +19,11 @@ const juce::Colour kDisabled = ui::palette::greyBlue;
 const juce::Colour kClear{0x00ffffff};
 
 constexpr int kEditorWidth = 360;
+constexpr int kMinEditorWidth = 180;
+constexpr int kMinPictureSide = 96;
+// From the description's right edge: its buttons' column, then a gap.
+constexpr int kButtonColumn = 45;
+constexpr int kPictureGap = 10;
 constexpr const char* kPencil = "editsonocraftdetailviewdisabled_png";
 constexpr int kTop = 154;
 
@@ -126,6 +133,15 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     effectIcon = std::make_unique<juce::ImageComponent>();
     effectIcon->setImagePlacement(juce::RectanglePlacement::centred);
     addAndMakeVisible(*effectIcon);
+
+    editButton->setTooltip("Open in the editor");
+    editDescriptionButton->setTooltip("Edit the description");
+    cancelDescriptionButton->setTooltip("Cancel the edit");
+    saveDescriptionButton->setTooltip("Save the description");
+    editProfileImageButton->setTooltip("Change the picture");
+    cancelProfileImageButton->setTooltip("Keep the picture");
+    favoriteButton->setTooltip("Favorite");
+    videoLinkButton->setTooltip("Watch the video");
 
     // On a short page the picture's lower end reaches the description's edit buttons: keep them on top so
     // they stay whole and clickable.
@@ -333,13 +349,47 @@ void SonoCraftView::showArtistPicture() {
     showEnabled(*cancelProfileImageButton, false);
 }
 
+SonoCraftView::BodyLayout SonoCraftView::computeBodyLayout(int w, int h) {
+    constexpr int left = 20;
+    const int descriptionHeight = h - 279;
+    const int right = w - 15;                   // inside the panel, which ends at w - 5
+    const int aboveStore = h - 85 - 10 - kTop;  // clear of the store button
+    // The description's edit buttons sit at its lower end: a picture that
+    // reaches down to them keeps right of their column.
+    const int buttonsTop = descriptionHeight - 78 - 5;
+    const int designed =
+        static_cast<int>(static_cast<float>(static_cast<int>(static_cast<float>(w) * 0.99f) - kEditorWidth) * 0.8f);
+    const auto sideBeside = [&](int descriptionWidth) {
+        const int descriptionRight = left + descriptionWidth;
+        int side = std::min({designed, right - descriptionRight - kPictureGap, aboveStore});
+        if (side > buttonsTop)
+            side = std::min(side, right - descriptionRight - kButtonColumn - kPictureGap);
+        return side;
+    };
+
+    int descriptionWidth = kEditorWidth;
+    int side = sideBeside(descriptionWidth);
+    if (side < kMinPictureSide) {
+        side = std::min(kMinPictureSide, aboveStore);
+        descriptionWidth = std::min(kEditorWidth, right - side - kPictureGap - kButtonColumn - left);
+        if (descriptionWidth < kMinEditorWidth || side < kMinPictureSide / 2) {
+            side = 0;
+            descriptionWidth = std::min(kEditorWidth, right - kButtonColumn - left);
+        }
+    }
+    BodyLayout layout;
+    layout.description = {left, kTop, std::max(0, descriptionWidth), descriptionHeight};
+    if (side > 0)
+        layout.picture = {right - side, kTop, side, side};
+    return layout;
+}
+
 void SonoCraftView::resized() {
     const int w = getWidth();
     const int h = getHeight();
-    const int s = static_cast<int>(static_cast<float>(w) * 0.99f) - kEditorWidth;
-    const int x = w - static_cast<int>(static_cast<float>(s) * 0.8f);
+    const auto body = computeBodyLayout(w, h);
 
-    descriptionEditor->setBounds(20, kTop, kEditorWidth, h - 279);
+    descriptionEditor->setBounds(body.description);
     descriptionEditor->setVisible(true);
     storeButton->setBounds(10, h - 85, w - 25, 70);
     int editX = isUser ? w - 52 : w - 100;
@@ -354,23 +404,25 @@ void SonoCraftView::resized() {
     editDescriptionButton->setBounds(editor.getRight() + 5, editor.getBottom() - 33, 40, 40);
     saveDescriptionButton->setBounds(editDescriptionButton->getX(), editor.getBottom() - 33, 40, 40);
     cancelDescriptionButton->setBounds(saveDescriptionButton->getX(), editor.getBottom() - 78, 40, 40);
-    artistImage->setBounds(x, kTop, w - x - 5, s);
-    editProfileImageButton->setBounds(x + s / 2 - 20, s + 159, 40, 40);
-    cancelProfileImageButton->setBounds(editProfileImageButton->getBounds());
-    const int dropSide = juce::jmax(1, s);
-    const int dropX = w - static_cast<int>(static_cast<float>(dropSide) * 0.8f);
-    profileImageDropTarget->setBounds(dropX, kTop, w - dropX - 5, dropSide);
 
-    const float k = static_cast<float>(s) / 3.5f;
-    if (effectIconImage.isValid()) {
+    const auto& picture = body.picture;
+    const int side = picture.getWidth();
+    artistImage->setBounds(picture);
+    editProfileImageButton->setBounds(picture.getCentreX() - 20, picture.getBottom() + 5, 40, 40);
+    cancelProfileImageButton->setBounds(editProfileImageButton->getBounds());
+    profileImageDropTarget->setBounds(picture);
+
+    const float k = static_cast<float>(side) / 3.5f;
+    if (effectIconImage.isValid() && side > 0) {
         const float fw = static_cast<float>(effectIconImage.getWidth()) * k / 200.0f;
         const int ih = static_cast<int>(static_cast<float>(effectIconImage.getHeight()) * k / 200.0f);
-        effectIcon->setBounds(x - static_cast<int>(fw / 5.0f), kTop + s - ih, static_cast<int>(fw), ih);
+        effectIcon->setBounds(picture.getX() - static_cast<int>(fw / 5.0f), picture.getBottom() - ih,
+                              static_cast<int>(fw), ih);
     } else {
-        effectIcon->setBounds(x, kTop + s, 0, 0);
+        effectIcon->setBounds(picture.getX(), picture.getBottom(), 0, 0);
     }
 
-    if (static_cast<double>(w) > static_cast<double>(h) / 6.0 + kEditorWidth) {
+    if (side > 0) {
         effectIcon->setVisible(true);
         showArtistPicture();
     } else {
@@ -380,6 +432,26 @@ void SonoCraftView::resized() {
         showEnabled(*editProfileImageButton, false);
         showEnabled(*cancelProfileImageButton, false);
     }
+}
+
+int SonoCraftView::getTitleWidth() const {
+    int width = getWidth() - favoriteButton->getWidth() - 37;
+    for (const juce::Component* button :
+         {static_cast<juce::Component*>(editButton.get()), static_cast<juce::Component*>(videoLinkButton.get())})
+        if (button->isVisible())
+            width -= button->getWidth() + 5;
+    return width;
+}
+
+juce::String SonoCraftView::getTooltip() {
+    auto font = ui::makeSansFont28();
+    font.setStyleFlags(font.getStyleFlags() | juce::Font::bold);
+    // The title's line, centred on the height the page paints it at.
+    const juce::Rectangle<int> titleLine(19, kTitleCentreY - 20, getTitleWidth(), 40);
+    if (!titleLine.contains(getMouseXYRelative()) ||
+        font.getStringWidthFloat(sonocraftName) <= static_cast<float>(titleLine.getWidth()))
+        return {};
+    return sonocraftName;
 }
 
 void SonoCraftView::paint(juce::Graphics& g) {
@@ -392,12 +464,7 @@ void SonoCraftView::paint(juce::Graphics& g) {
 
     g.setColour(kText);
     ui::setBoldSansFont28(g);
-    int titleWidth = w - favoriteButton->getWidth() - 37;
-    for (const juce::Component* button :
-         {static_cast<juce::Component*>(editButton.get()), static_cast<juce::Component*>(videoLinkButton.get())})
-        if (button->isVisible())
-            titleWidth -= button->getWidth() + 5;
-    g.drawText(sonocraftName, 19, static_cast<int>(y0), titleWidth, 1, juce::Justification::centredLeft, true);
+    g.drawText(sonocraftName, 19, static_cast<int>(y0), getTitleWidth(), 1, juce::Justification::centredLeft, true);
 
     ui::setSansFont16(g, false);
     const float y1 = y0 + 1.8f * g.getCurrentFont().getHeight();

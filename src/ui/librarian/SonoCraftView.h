@@ -17,7 +17,7 @@ namespace librarian {
 // with the effect icon, the description (editable for the user's own
 // presets), store and edit buttons, the favourite toggle and the video link.
 // Message thread only (its timer included), so it takes no lock.
-class SonoCraftView : public juce::Component, public juce::Timer {
+class SonoCraftView : public juce::Component, public juce::Timer, public juce::TooltipClient {
 public:
     static constexpr const char* kSavingText = "Saving SonoCraft";
     static constexpr const char* kSavedText = "SonoCraft saved successfully";
@@ -25,6 +25,9 @@ public:
     static constexpr const char* kNotAudiblePrefix = "(Not audible) ";
     static constexpr const char* kDescriptionPlaceholder = "Add a description here";
     static constexpr int kStatusTimerMs = 500;
+    // Where the title's line is centred: below the panel's top edge, one
+    // default text line down.
+    static constexpr int kTitleCentreY = 54 + 15 + 14;
 
     explicit SonoCraftView(DetailHostIf& host);
     ~SonoCraftView() override;
@@ -50,6 +53,18 @@ public:
     // The store picture for a lower-cased product form type.
     static const char* storePictureFor(const juce::String& lowerCaseFormType);
 
+    // The description and, right of it and its buttons, the artist picture's
+    // square (empty when a page is too narrow for both). A narrow page
+    // narrows the description rather than cut the picture or the buttons.
+    struct BodyLayout {
+        juce::Rectangle<int> description;
+        juce::Rectangle<int> picture;
+    };
+    static BodyLayout computeBodyLayout(int width, int height);
+
+    // The title in full while the pointer is on it and it is shortened.
+    juce::String getTooltip() override;
+
     const juce::String& getSonocraftId() const { return sonocraftId; }
     const juce::String& getTitle() const { return sonocraftName; }
     const juce::String& getSecondaryText() const { return secondaryText; }
@@ -74,6 +89,8 @@ public:
     void timerCallback() override;
 
 private:
+    // The title's width: the page less the buttons that share its line.
+    int getTitleWidth() const;
     void storeToDevice();
     void showArtistPicture();
     void setEditButtonOverlay(juce::Colour overlay);

@@ -1,5 +1,6 @@
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
+#include "ui/lookandfeel/FallbackTypeface.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
@@ -59,6 +60,18 @@ qz_LookAndFeel::qz_LookAndFeel() {
     setColour(juce::ProgressBar::foregroundColourId, palette::darkest);
     setColour(juce::ScrollBar::thumbColourId, palette::dark);
     setColour(juce::ListBox::backgroundColourId, palette::darkest);
+    // Tooltips in the palette rather than the toolkit's pale yellow.
+    setColour(juce::TooltipWindow::backgroundColourId, palette::greyBlue);
+    setColour(juce::TooltipWindow::textColourId, palette::nearWhite);
+    setColour(juce::TooltipWindow::outlineColourId, palette::blueTeal);
+}
+
+juce::Typeface::Ptr qz_LookAndFeel::getTypefaceForFont(const juce::Font& font) {
+    auto typeface = juce::LookAndFeel_V3::getTypefaceForFont(font);
+    static const auto symbols = FallbackTypeface::findSymbolTypeface();
+    if (typeface == nullptr || symbols == nullptr || typeface->getName() == symbols->getName())
+        return typeface;
+    return new FallbackTypeface(typeface, symbols);
 }
 
 // ------------------------------------------------------------------ buttons

@@ -18,6 +18,10 @@ public:
                               bool down) override;
     void drawButtonText(juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down) override;
 
+    // Every system typeface draws the characters it lacks with a symbol
+    // typeface that has them.
+    juce::Typeface::Ptr getTypefaceForFont(const juce::Font& font) override;
+
     void drawPopupMenuBackground(juce::Graphics& g, int width, int height) override;
     juce::Font getPopupMenuFont() override;
 

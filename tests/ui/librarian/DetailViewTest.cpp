@@ -256,22 +256,25 @@ TEST_F(DetailViewTest, PicturesAndNarrowPages) {
     EXPECT_EQ(page.getEffectIcon().getWidth(), 0);
 
     detail.showSonocraftDetail(pedalPreset({{"Artist img", artist}, {"Effect icon", icon}}));
-    detail.setSize(400, 640);  // 400 < 640 / 6 + 360
+    detail.setSize(400, 640);  // the description narrows to leave the picture its room
+    EXPECT_TRUE(page.getArtistImage().isVisible());
+    EXPECT_LT(page.getDescriptionEditor().getWidth(), 360);
+    detail.setSize(300, 640);  // narrower than any window: no room for both
     EXPECT_FALSE(page.getArtistImage().isVisible());
     EXPECT_FALSE(page.getEffectIcon().isVisible());
 }
 
 TEST_F(DetailViewTest, LayoutOfThePage) {
     const int w = 900, h = 640;
-    const int s = static_cast<int>(w * 0.99f) - 360;  // 531
-    const int x = w - static_cast<int>(s * 0.8f);     // 476
+    const int s = h - 249;  // the picture's side: as high as the store button allows
+    const int x = w - 15 - s;
     const auto icon = picture("icon", juce::Colours::lime, 200, 100);
     detail.showSonocraftDetail(pedalPreset({{"Effect icon", icon}}));
     EXPECT_EQ(page.getDescriptionEditor().getBounds(), juce::Rectangle<int>(20, 154, 360, h - 279));
     EXPECT_EQ(page.getStoreButton().getBounds(), juce::Rectangle<int>(10, h - 85, w - 25, 70));
     EXPECT_EQ(page.getEditButton().getBounds(), juce::Rectangle<int>(w - 100, 69, 40, 40));
     EXPECT_EQ(page.getFavoriteButton().getBounds(), juce::Rectangle<int>(w - 52, 69, 40, 40));
-    EXPECT_EQ(page.getArtistImage().getBounds(), juce::Rectangle<int>(x, 154, w - x - 5, s));
+    EXPECT_EQ(page.getArtistImage().getBounds(), juce::Rectangle<int>(x, 154, s, s));
     const float k = s / 3.5f;
     const float fw = 200 * k / 200.0f;
     const int ih = static_cast<int>(100 * k / 200.0f);
@@ -296,7 +299,8 @@ TEST_F(DetailViewTest, LayoutOfThePage) {
 }
 
 // The main window gives the page widths from 407 (the narrowest window) to 640 (the widest pane) and
-// heights from 600 up; the picture and its icon must stay inside the page and clear of the controls.
+// heights from 600 up; the picture, whole, and its icon must stay inside the page and clear of the
+// controls, and the description's buttons inside the page.
 TEST_F(DetailViewTest, ThePictureStaysClearOfTheControlsAtEveryPaneSize) {
     const auto artist = picture("artist", juce::Colours::red, 120, 80);
     const auto icon = picture("icon", juce::Colours::lime, 200, 100);
@@ -304,16 +308,22 @@ TEST_F(DetailViewTest, ThePictureStaysClearOfTheControlsAtEveryPaneSize) {
         int w, h;
         bool pictureShown;
     };
-    for (const auto& c : {Case{407, 600, false}, Case{461, 600, true}, Case{480, 700, true}, Case{640, 600, true},
-                          Case{640, 1400, true}, Case{640, 1700, false}}) {
+    for (const auto& c : {Case{407, 560, true}, Case{407, 600, true}, Case{461, 600, true}, Case{480, 700, true},
+                          Case{640, 600, true}, Case{640, 1400, true}, Case{640, 1700, true}}) {
         SCOPED_TRACE(juce::String(c.w) + "x" + juce::String(c.h));
         detail.setSize(c.w, c.h);
         detail.showSonocraftDetail(pedalPreset({{"Is user", true}, {"Artist img", artist}, {"Effect icon", icon}}));
         page.startDescriptionEdit();
         ASSERT_EQ(page.getArtistImage().isVisible(), c.pictureShown);
+        const auto inside = page.getLocalBounds().withTrimmedRight(5);
+        for (juce::Component* button :
+             std::initializer_list<juce::Component*>{&page.getEditDescriptionButton(), &page.getSaveDescriptionButton(),
+                                                     &page.getCancelDescriptionButton()})
+            EXPECT_TRUE(inside.contains(button->getBounds())) << button->getBounds().toString().toStdString();
         if (!c.pictureShown)
             continue;
-        const auto inside = page.getLocalBounds().withTrimmedRight(5);
+        EXPECT_EQ(page.getArtistImage().getWidth(), page.getArtistImage().getHeight()) << "a whole disc";
+        EXPECT_GE(page.getArtistImage().getWidth(), 96);
         for (juce::Component* picturePart :
              std::initializer_list<juce::Component*>{&page.getArtistImage(), &page.getEffectIcon()}) {
             const auto bounds = picturePart->getBounds();
@@ -356,6 +366,8 @@ TEST_F(DetailViewTest, ArtistPictureIsADiscWithAPlaceholderForOthers) {
     auto image = uitest::render(artist, background);
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(40, 40), juce::Colour(0xff445b65)));
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(95, 40), background)) << "a disc of the height";
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(5, 40), background)) << "centred, so whole";
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(88, 40), juce::Colour(0xff445b65))) << "reaches its right side";
 
     juce::Image source(juce::Image::RGB, 90, 60, false);
     juce::Graphics(source).fillAll(juce::Colours::red);

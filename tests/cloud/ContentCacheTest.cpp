@@ -302,7 +302,7 @@ TEST_F(ContentCacheTest, RemovalDeletesReplacedFactoryPresetsAndOnlyListsInvalid
     EXPECT_TRUE(cache->removeSonocraftsReplacedByDownload(*download, &invalid));
     // User presets stay, also the one that no longer validates: it is listed.
     EXPECT_EQ(queryText("SELECT group_concat(id) FROM (SELECT id FROM sonocraft ORDER BY id)"), "drop,f2,f3,keep");
-    EXPECT_EQ(invalid, juce::StringArray("drop"));
+    EXPECT_EQ(invalid, juce::StringArray("Mine drop"));
     EXPECT_EQ(validatorsMade, 2);  // one per user preset
 
     auto foreign = parse(package(sonocraftRecord("n1", kMultiEffectProduct, "Lantern Halcyon Chorus") + "<x/>"));

@@ -77,11 +77,11 @@ public:
     static int countSonocraftsToLoad(const juce::XmlElement& root);
     // Before a package replaces content: deletes the factory presets of each
     // product and effect type the package names. The user presets of those
-    // pairs that no longer validate are never deleted here; their ids go to
-    // invalidUserSonocrafts when given, for the user to decide. False (nothing
-    // deleted) when a child is not a SonoCraft record.
+    // pairs that no longer validate are never deleted here; their names go to
+    // invalidUserSonocraftNames when given, for the user to decide. False
+    // (nothing deleted) when a child is not a SonoCraft record.
     bool removeSonocraftsReplacedByDownload(const juce::XmlElement& root,
-                                            juce::StringArray* invalidUserSonocrafts = nullptr);
+                                            juce::StringArray* invalidUserSonocraftNames = nullptr);
 
     // Lookups; null when the map has no such key.
     appdatabase::BE_Product::Ptr getProduct(int cmsId) const override;

@@ -105,7 +105,7 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
 }
 
 bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& root,
-                                                      juce::StringArray* invalidUserSonocrafts) {
+                                                      juce::StringArray* invalidUserSonocraftNames) {
     std::map<int, juce::StringArray> effectNamesByProduct;
     for (const auto* record : root.getChildIterator()) {
         if (!isSonocraftRecord(*record))
@@ -122,7 +122,7 @@ bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& ro
     for (const auto& [productId, names] : effectNamesByProduct) {
         for (const auto& name : names) {
             database->deleteFactorySonocrafts.execute(productId, name);
-            if (invalidUserSonocrafts == nullptr)
+            if (invalidUserSonocraftNames == nullptr)
                 continue;
 
             appdatabase::SonocraftList userSonocrafts;
@@ -135,7 +135,7 @@ bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& ro
                 // only listed: deleting it is the user's decision.
                 const auto validator = validation.makeValidator();
                 if (validator != nullptr && !validator->validateSonocraft(*sonocraft, true))
-                    invalidUserSonocrafts->addIfNotAlreadyThere(sonocraft->id);
+                    invalidUserSonocraftNames->add(sonocraft->name);
             }
         }
     }

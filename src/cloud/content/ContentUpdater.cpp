@@ -217,9 +217,9 @@ int ContentUpdater::getVersionCheckState() const {
     return info.isOnline ? 0 : 3;
 }
 
-juce::StringArray ContentUpdater::getInvalidUserSonocrafts() const {
+juce::StringArray ContentUpdater::getInvalidUserSonocraftNames() const {
     const std::lock_guard<std::mutex> guard(versionLock);
-    return invalidUserSonocrafts;
+    return invalidUserSonocraftNames;
 }
 
 void ContentUpdater::appendProgressStep(const juce::String& name) {

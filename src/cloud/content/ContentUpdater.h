@@ -125,9 +125,9 @@ public:
     void checkAndUpdateAtStart(bool firstUse, const juce::Thread* thread);
     void checkAndUpdate(const juce::Thread* thread);
 
-    // User presets the last factory clean-up found no longer valid; they are
-    // kept until the user decides.
-    juce::StringArray getInvalidUserSonocrafts() const;
+    // The names of the user presets the last factory clean-up found no longer
+    // valid; they are kept until the user decides.
+    juce::StringArray getInvalidUserSonocraftNames() const;
 
 private:
     static bool shouldStop(const juce::Thread* thread) { return thread != nullptr && thread->threadShouldExit(); }
@@ -143,9 +143,9 @@ private:
     appdatabase::ContentFolders folders;
     ContentServiceClient client;
     ContentCache cache;
-    mutable std::mutex versionLock;  // guards versionInfo and invalidUserSonocrafts
+    mutable std::mutex versionLock;  // guards versionInfo and invalidUserSonocraftNames
     AppVersionInfo versionInfo;
-    juce::StringArray invalidUserSonocrafts;
+    juce::StringArray invalidUserSonocraftNames;
     ProgressStepLog stepLog;
     // Set by the factory clean-up: the next full import first removes the
     // factory presets its package replaces, inside its own transaction.

@@ -168,7 +168,7 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
         return false;
     if (removeFactory) {
         const std::lock_guard<std::mutex> guard(versionLock);
-        invalidUserSonocrafts = invalid;
+        invalidUserSonocraftNames = invalid;
     }
 
     if (services.writeValidationReport != nullptr)
@@ -269,6 +269,11 @@ bool ContentUpdater::reloadAllContent(const juce::Thread* thread, device::Progre
 }
 
 bool ContentUpdater::removeFactorySonocrafts(const juce::Thread* thread) {
+    {
+        // A list from an earlier clean-up must not pass for this one's.
+        const std::lock_guard<std::mutex> guard(versionLock);
+        invalidUserSonocraftNames.clear();
+    }
     bool changed = false;
     if (!isOnline() || !downloadContentXml(changed, true, thread, nullptr))
         return true;

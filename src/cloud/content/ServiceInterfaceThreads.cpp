@@ -129,6 +129,14 @@ void ServiceInterfaceAllBetaContentDownloadThread::runLocked() {
     updater.resetBetaKey();
 }
 
+juce::String describeKeptInvalidUserSonocrafts(const juce::StringArray& names) {
+    if (names.isEmpty())
+        return {};
+    return "\n\nThese user SonoCrafts were built upon old templates and may no longer work. They were kept; "
+           "check or delete them yourself:\n" +
+           names.joinIntoString("\n");
+}
+
 ServiceInterfaceCleanDBAndDownloadPublicContentThread::ServiceInterfaceCleanDBAndDownloadPublicContentThread(
     ServiceInterface& service_, ContentUpdater& updater_)
     : ProgressServiceThread("ServiceInterfaceCleanDBAndDownloadPublicContentThread", service_, updater_, 13,
@@ -140,6 +148,7 @@ void ServiceInterfaceCleanDBAndDownloadPublicContentThread::runLocked() {
         advance("Removing factory sonocrafts.");
         updater.removeFactorySonocrafts(this);
         const bool success = updater.reloadAllContent(this, this);
+        appendText(describeKeptInvalidUserSonocrafts(updater.getInvalidUserSonocraftNames()));
         service.postCleanDBAndDownloadPublicContentIsDone(success, resultInfo);
     } else {
         service.postDeviceAppearOffline();

@@ -2,9 +2,30 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#if JUCE_LINUX
+#include <alsa/asoundlib.h>
+#endif
+
 namespace device {
 
 namespace {
+
+#if JUCE_LINUX
+// ALSA writes every failed open of its sequencer to stderr, and the ports are
+// looked at twice a second: its own complaints are dropped, ours go to the log.
+void dropAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+void quietenPlatformComplaints() {
+#if JUCE_LINUX
+    static const bool quietened = [] {
+        snd_lib_error_set_handler(&dropAlsaComplaint);
+        return true;
+    }();
+    juce::ignoreUnused(quietened);
+#endif
+}
+
 std::vector<MidiPortInfo> toPortInfos(const juce::Array<juce::MidiDeviceInfo>& devices) {
     std::vector<MidiPortInfo> ports;
     for (const auto& device : devices)
@@ -47,8 +68,33 @@ private:
 };
 }  // namespace
 
+JuceMidiPorts::JuceMidiPorts() {
+    quietenPlatformComplaints();
+}
+
+bool JuceMidiPorts::isMidiSystemAvailable() {
+    quietenPlatformComplaints();
+#if JUCE_LINUX
+    snd_seq_t* sequencer = nullptr;
+    if (snd_seq_open(&sequencer, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0)
+        return false;
+    snd_seq_close(sequencer);
+#endif
+    return true;
+}
+
+void JuceMidiPorts::noteMidiSystemState(bool available) {
+    const bool missing = !available;
+    if (missing != midiSystemMissing)
+        juce::Logger::writeToLog(missing ? kMissingMidiSystemText : kMidiSystemBackText);
+    midiSystemMissing = missing;
+}
+
 std::vector<MidiPortInfo> JuceMidiPorts::getInputs() {
-    return toPortInfos(juce::MidiInput::getAvailableDevices());
+    auto ports = toPortInfos(juce::MidiInput::getAvailableDevices());
+    // Only an empty list can mean a missing system: a found port says it is there.
+    noteMidiSystemState(!ports.empty() || isMidiSystemAvailable());
+    return ports;
 }
 
 std::vector<MidiPortInfo> JuceMidiPorts::getOutputs() {

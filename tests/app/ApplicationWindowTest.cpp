@@ -173,13 +173,13 @@ bool isPanelColour(juce::Colour colour) {
 // The detail page's panel, where the empty page shows the window's background;
 // the editor's panel starts lower, below its title and tabs.
 bool showsDetail(const juce::Image& image) {
-    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 400)) &&
+    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
            isPanelColour(image.getPixelAt(700, 60));
 }
 
 // The editor's panel below its title and tabs; an editor without tabs shows none.
 bool showsEditor(const juce::Image& image) {
-    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 400)) &&
+    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
            !isPanelColour(image.getPixelAt(700, 60));
 }
 
@@ -568,6 +568,169 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
         return isRed(image.getPixelAt(512, 470)) && !isRed(image.getPixelAt(634, 470));
     };
     EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("calibration_done.png"), lastStep, 5000));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A window manager as on a desktop: it gives the application's window the
+// keyboard, as a person's click on it does. Ended with the test.
+class WindowManager {
+public:
+    WindowManager() {
+        started = process.start(juce::StringArray{"openbox"}, 0);
+        for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
+            juce::Thread::sleep(50);
+    }
+    ~WindowManager() { process.kill(); }
+    bool started = false;
+
+private:
+    juce::ChildProcess process;
+};
+
+void pressKey(const juce::String& window, const juce::String& key) {
+    support::shell::runCommand({"xdotool", "key", "--window", window, key});
+}
+
+// The first result row's card in the library column, undimmed.
+bool showsTheLibraryUndimmed(const juce::Image& image) {
+    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
+}
+
+// The overlay dims the library column: its card colour at four tenths.
+bool showsADialog(const juce::Image& image) {
+    const auto colour = image.getPixelAt(300, 100);
+    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
+}
+
+// A dialog whose header reaches 65 % down its 290-pixel card (the
+// connection-error notice), not one whose white body starts higher (the
+// download's progress).
+bool showsTheConnectionError(const juce::Image& image) {
+    const int cardTop = image.getHeight() / 2 - 145;
+    return showsADialog(image) && image.getPixelAt(image.getWidth() / 2 - 100, cardTop + 188).getBrightness() < 0.4f;
+}
+
+// First start: the release notes are up. Escape closes them; Return on the
+// connection-error notice presses its one button and never the button behind
+// that brought it; the keyboard then goes back to that button.
+TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
+    WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    const auto shot = artifacts.getChildFile("dialog_keyboard.png");
+    ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
+    pressKey(window, "Escape");
+    ASSERT_TRUE(
+        waitForScreen(window, artifacts.getChildFile("dialog_escaped.png"), showsTheLibraryUndimmed, kWindowWaitMs));
+
+    click(window, 350, 22);   // the settings page
+    click(window, 180, 592);  // "Check for SonoCraft updates"
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_connection_error.png"), showsTheConnectionError,
+                              kWindowWaitMs));
+    pressKey(window, "Return");
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_connection_error_closed.png"),
+                              showsTheLibraryUndimmed, kWindowWaitMs));
+    // Back on the button: Return asks again, and Escape closes the notice.
+    pressKey(window, "Return");
+    EXPECT_TRUE(waitForScreen(window, shot, showsTheConnectionError, kWindowWaitMs));
+    pressKey(window, "Escape");
+    EXPECT_TRUE(waitForScreen(window, shot, showsTheLibraryUndimmed, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The settled window's width: the window manager resizes in its own time.
+bool waitForWindowWidth(const juce::String& window, int width) {
+    for (int tries = 0; tries < kWindowWaitMs / 50; ++tries) {
+        if (windowGeometry(window)["WIDTH"].getIntValue() == width)
+            return true;
+        juce::Thread::sleep(50);
+    }
+    return false;
+}
+
+// Pixels of the tooltip's colour in the library column.
+int tooltipPixels(const juce::Image& image) {
+    int count = 0;
+    for (int y = 0; y < juce::jmin(image.getHeight(), 700); ++y)
+        for (int x = 0; x < 380; ++x) {
+            const auto colour = image.getPixelAt(x, y);
+            count += std::abs(colour.getRed() - 0x44) <= 2 && std::abs(colour.getGreen() - 0x5b) <= 2 &&
+                             std::abs(colour.getBlue() - 0x65) <= 2
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+// A factory preset of the connected pedal opened in the editor and saved
+// under a name typed at once into the dialog (an empty name would keep it
+// open); the saved preset's long name is shortened in the user list and shown
+// in full in a tooltip. Escape then cancels the save dialog of a user preset.
+TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHasATooltip) {
+    WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("dialog_save_name.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, 190, 595);  // the simulated pedal's product
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    click(window, 942, 88);  // the detail page's edit button
+    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, kWindowWaitMs));
+
+    click(window, 700, 728);  // "Save SonoCraft"
+    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
+    support::shell::runCommand({"xdotool", "type", "--window", window, "Morning Fuzz with a long tail of echoes"});
+    waitForScreen(window, artifacts.getChildFile("dialog_save_name_typed.png"), showsADialog, kWindowWaitMs);
+    click(window, 633, 513);  // "Done"
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_save_name_done.png"), showsEditor, kWindowWaitMs));
+
+    click(window, 700, 728);  // a user preset now: overwrite or save as new
+    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
+    pressKey(window, "Escape");
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
+
+    click(window, 38, 735);  // the User tab: the pedal's product,
+    click(window, 190, 85);  // then its one user preset
+    const auto list = artifacts.getChildFile("user_list.png");
+    ASSERT_TRUE(waitForScreen(window, list, showsTheLibraryUndimmed, kWindowWaitMs));
+    const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(list));
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "200", "76"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "201", "76"});
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("tooltip_shortened_name.png"),
+        [&](const juce::Image& image) { return tooltipPixels(image) > before + 400; }, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The detail pane of a preset at the smallest window the application allows
+// and at full screen, left in artifacts/ to be looked at: picture, edit and
+// favourite buttons, description and store button all whole.
+TEST_F(ApplicationWindowTest, TheDetailPaneIsWholeFromTheSmallestWindowToFullScreen) {
+    WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("detail_pane_smallest.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    support::shell::runCommand({"xdotool", "windowsize", window, "790", "600"});  // the window's limits
+    ASSERT_TRUE(waitForWindowWidth(window, 790));
+    click(window, 190, 595);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    EXPECT_EQ(windowGeometry(window)["HEIGHT"], "600");
+
+    support::shell::runCommand({"wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"});
+    const int screenWidth = support::shell::runCommand({"xdotool", "getdisplaygeometry"})
+                                .upToFirstOccurrenceOf(" ", false, false)
+                                .getIntValue();
+    ASSERT_GT(screenWidth, 790);
+    ASSERT_TRUE(waitForWindowWidth(window, screenWidth));
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("detail_pane_largest.png"), showsDetail, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

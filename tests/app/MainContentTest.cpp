@@ -398,6 +398,16 @@ TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceConten
     EXPECT_EQ(pane->getNavigationBar().getSelectedButton(), librarian::Librarian::boardsTab);
 }
 
+// The library pane comes after the overlay; a dialog still dims it and keeps its clicks.
+TEST_F(LibraryPaneTest, ADialogCoversTheLibraryColumnToo) {
+    content->attachLibrary(*browseState, *appModel);
+    content->setSize(1023, 768);
+    content->setVisible(true);
+    ASSERT_TRUE(perform(commands::showUserSonocraftDeleteDialog));
+    EXPECT_EQ(content->getComponentAt(100, 300), &content->getDialogOverlay());
+    EXPECT_EQ(content->getComponentAt(700, 60), &content->getDialogOverlay());
+}
+
 TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
     appModel->getSettings().setString(app::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
     content->attachLibrary(*browseState, *appModel);

@@ -14,6 +14,11 @@ PopupWindowWithDisabledBackground::PopupWindowWithDisabledBackground() {
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
 }
 
+PopupWindowWithDisabledBackground::~PopupWindowWithDisabledBackground() {
+    if (isCurrentlyModal(false))
+        exitModalState(0);
+}
+
 void PopupWindowWithDisabledBackground::setContent(juce::Component* dialog, float newAlpha) {
     if (dialog == nullptr)
         return;
@@ -42,10 +47,19 @@ void PopupWindowWithDisabledBackground::focusContent() {
 }
 
 void PopupWindowWithDisabledBackground::visibilityChanged() {
+    // While it is up, the overlay is the modal component: the toolkit sends it
+    // the keys meant for anything behind it, also those that come while no
+    // component has the keyboard (a window that has just got the focus back).
     if (isVisible()) {
+        // Above every page, also one added after the overlay.
+        toFront(false);
+        if (!isCurrentlyModal(false))
+            enterModalState(false);
         focusContent();
         return;
     }
+    if (isCurrentlyModal(false))
+        exitModalState(0);
     // Hiding has passed the keyboard to a default part of the page behind;
     // it goes back to where it was before the dialog, or nowhere.
     auto* focused = juce::Component::getCurrentlyFocusedComponent();

@@ -14,6 +14,7 @@ namespace ui {
 class PopupWindowWithDisabledBackground : public juce::Component {
 public:
     PopupWindowWithDisabledBackground();
+    ~PopupWindowWithDisabledBackground() override;
 
     // Does nothing for a null dialog.
     void setContent(juce::Component* dialog, float newAlpha);
@@ -26,6 +27,8 @@ public:
     void resized() override;
     bool keyPressed(const juce::KeyPress& key) override;
     void visibilityChanged() override;
+    // A click on another window of the application while a dialog is up does nothing.
+    void inputAttemptWhenModal() override {}
 
 private:
     void focusContent();

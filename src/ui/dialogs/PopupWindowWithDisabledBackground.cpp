@@ -15,8 +15,24 @@ PopupWindowWithDisabledBackground::PopupWindowWithDisabledBackground() {
 }
 
 PopupWindowWithDisabledBackground::~PopupWindowWithDisabledBackground() {
-    if (isCurrentlyModal(false))
-        exitModalState(0);
+    listenToWindow(false);
+}
+
+void PopupWindowWithDisabledBackground::listenToWindow(bool listen) {
+    if (listenedWindow != nullptr) {
+        listenedWindow->removeKeyListener(this);
+        juce::Desktop::getInstance().removeFocusChangeListener(this);
+        listenedWindow = nullptr;
+    }
+    if (!listen)
+        return;
+    listenedWindow = getTopLevelComponent();
+    if (listenedWindow == this) {
+        listenedWindow = nullptr;
+        return;
+    }
+    listenedWindow->addKeyListener(this);
+    juce::Desktop::getInstance().addFocusChangeListener(this);
 }
 
 void PopupWindowWithDisabledBackground::setContent(juce::Component* dialog, float newAlpha) {
@@ -36,7 +52,7 @@ void PopupWindowWithDisabledBackground::focusContent() {
     if (!isShowing())
         return;
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
-    if (focused != nullptr && focused != this && !isParentOf(focused))
+    if (focusBeforeShowing == nullptr && focused != nullptr && focused != this && !isParentOf(focused))
         focusBeforeShowing = focused;
     auto* dialog = dynamic_cast<DialogBase*>(content);
     auto* target = dialog != nullptr ? dialog->getInitialFocus() : nullptr;
@@ -47,19 +63,14 @@ void PopupWindowWithDisabledBackground::focusContent() {
 }
 
 void PopupWindowWithDisabledBackground::visibilityChanged() {
-    // While it is up, the overlay is the modal component: the toolkit sends it
-    // the keys meant for anything behind it, also those that come while no
-    // component has the keyboard (a window that has just got the focus back).
     if (isVisible()) {
         // Above every page, also one added after the overlay.
         toFront(false);
-        if (!isCurrentlyModal(false))
-            enterModalState(false);
+        listenToWindow(true);
         focusContent();
         return;
     }
-    if (isCurrentlyModal(false))
-        exitModalState(0);
+    listenToWindow(false);
     // Hiding has passed the keyboard to a default part of the page behind;
     // it goes back to where it was before the dialog, or nowhere.
     auto* focused = juce::Component::getCurrentlyFocusedComponent();
@@ -70,6 +81,16 @@ void PopupWindowWithDisabledBackground::visibilityChanged() {
     else if (movedByHiding)
         focused->giveAwayKeyboardFocus();
     focusBeforeShowing = nullptr;
+}
+
+bool PopupWindowWithDisabledBackground::keyPressed(const juce::KeyPress& key, juce::Component*) {
+    return isVisible() && keyPressed(key);
+}
+
+void PopupWindowWithDisabledBackground::globalFocusChanged(juce::Component* focused) {
+    if (isVisible() && focused != nullptr && focused != this && !isParentOf(focused) &&
+        focused->getTopLevelComponent() == getTopLevelComponent())
+        focusContent();
 }
 
 bool PopupWindowWithDisabledBackground::keyPressed(const juce::KeyPress& key) {

@@ -11,7 +11,9 @@ namespace ui {
 // overlay); when the overlay hides, the keyboard goes back to where it was.
 // It only points at its dialog: taking a dialog off never deletes it. Its
 // owner shows and hides it.
-class PopupWindowWithDisabledBackground : public juce::Component {
+class PopupWindowWithDisabledBackground : public juce::Component,
+                                          private juce::KeyListener,
+                                          private juce::FocusChangeListener {
 public:
     PopupWindowWithDisabledBackground();
     ~PopupWindowWithDisabledBackground() override;
@@ -27,14 +29,19 @@ public:
     void resized() override;
     bool keyPressed(const juce::KeyPress& key) override;
     void visibilityChanged() override;
-    // A click on another window of the application while a dialog is up does nothing.
-    void inputAttemptWhenModal() override {}
 
 private:
+    // Keys that reach the window without passing the overlay: nothing had
+    // the keyboard (the window has just got it back, say).
+    bool keyPressed(const juce::KeyPress& key, juce::Component* origin) override;
+    // The keyboard given back to a part behind the overlay comes back to the dialog.
+    void globalFocusChanged(juce::Component* focused) override;
     void focusContent();
+    void listenToWindow(bool listen);
 
     juce::Component* content = nullptr;
     juce::Component::SafePointer<juce::Component> focusBeforeShowing;
+    juce::Component::SafePointer<juce::Component> listenedWindow;
     float alpha = 0.6f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(PopupWindowWithDisabledBackground)

@@ -170,6 +170,17 @@ bool isPanelColour(juce::Colour colour) {
            std::abs(colour.getBlue() - 0x3f) <= 3;
 }
 
+// The first result row's card in the library column, undimmed.
+bool showsTheLibraryUndimmed(const juce::Image& image) {
+    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
+}
+
+// The overlay dims the library column: its card colour at four tenths.
+bool showsADialog(const juce::Image& image) {
+    const auto colour = image.getPixelAt(300, 100);
+    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
+}
+
 // The detail page's panel, where the empty page shows the window's background;
 // the editor's panel starts lower, below its title and tabs.
 bool showsDetail(const juce::Image& image) {
@@ -190,6 +201,9 @@ juce::String showLibraryTab(const support::shell::ApplicationProcess& process, c
     if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
         return {};
     click(window, 512, 583);
+    // A prompt queued behind the notes keeps the pages until the pedal answers it.
+    waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
     click(window, 114, 735);
     return window;
 }
@@ -589,17 +603,6 @@ private:
 
 void pressKey(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});
-}
-
-// The first result row's card in the library column, undimmed.
-bool showsTheLibraryUndimmed(const juce::Image& image) {
-    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
-}
-
-// The overlay dims the library column: its card colour at four tenths.
-bool showsADialog(const juce::Image& image) {
-    const auto colour = image.getPixelAt(300, 100);
-    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
 }
 
 // A dialog whose header reaches 65 % down its 290-pixel card (the

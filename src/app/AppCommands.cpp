@@ -104,6 +104,8 @@ const CommandText kTexts[] = {
      "Developer tools category"},
     {myProfileButtonPressed, "My Profile", "My profile button pressed", "Settings category"},
     {myProfileDone, "My Profile done", "My profile done button pressed", "Settings category"},
+    {toggleDeveloperMode, "Developer mode", "Turns the developer mode on or off", "Developer tools category"},
+    {developerToolsButtonPressed, "Developer tools", "Shows or hides the developer tools", "Developer tools category"},
 };
 
 }  // namespace

@@ -361,6 +361,8 @@ void ApplicationCore::registerHandlers() {
         const auto& bytes = *event->event.command;
         const device::ByteArray payload(bytes.getBuffer(), bytes.getBuffer() + bytes.getReadableLength());
         midiConnection->sendCommand(device::sysexCommand::kCommandProtocol, payload);
+        if (commandTap)
+            commandTap(event->event.command);
     });
     setHandler(SendCommandProtocolMessage::kType, [this](const juce::Message& m) {
         const auto& command = as<SendCommandProtocolMessage>(m)->command;
@@ -369,6 +371,8 @@ void ApplicationCore::registerHandlers() {
     });
     setHandler(ReceivedCommandProtocolMessage::kType, [this](const juce::Message& m) {
         const auto& bytes = as<ReceivedCommandProtocolMessage>(m)->bytes;
+        if (bytes != nullptr && commandTap)
+            commandTap(bytes);
         if (bytes != nullptr && protocolHandler != nullptr)
             protocolHandler->handleReceived(bytes);
     });

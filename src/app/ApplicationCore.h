@@ -134,6 +134,10 @@ public:
     model::AppController& getController() { return *controller; }
     // Where the device link and the developer tools deliver device events.
     device::EventSinkIf& getDeviceEvents();
+    // Sees every serialised command sent to or received from the pedal (the
+    // protocol inspector), on the message thread; none by default.
+    using CommandTap = std::function<void(const framework::commandProtocol::CommandProtocolBase::SerializerPtr&)>;
+    void setCommandTap(CommandTap tap) { commandTap = std::move(tap); }
     // Where the library's selection changes go (the browse state reports them).
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
 
@@ -218,6 +222,7 @@ private:
     ParameterFlush flush;
 
     MainContentIf* mainContent = nullptr;
+    CommandTap commandTap;
     librarian::LibraryBrowseState* browseState = nullptr;
     std::unique_ptr<CommandHandlerServices> handlerServices;
     catalogue::products::CatalogueInitialRequestSource initialRequests;

@@ -4,11 +4,16 @@ namespace app {
 
 ContentServicesHost::ContentServicesHost(model::AppModel& model_, device::MessageThreadIf& messageThread,
                                          UsageLogIf* usageLog, const appdatabase::ResourceProviderIf* resources)
-    : model(model_) {
+    : model(model_), validatorServices(model_, usageLog) {
+    // Report rows name their product; rejected downloads are usage events.
+    const conversion::SonocraftValidator::Services validation{&validatorServices, &model.getStorage()};
+    validator.setServices(validation);
     cloud::ContentUpdater::Services services;
     services.resources = resources;
     services.validation.shared = &validator;
-    services.validation.makeValidator = [] { return std::make_unique<conversion::SonocraftValidator>(); };
+    services.validation.makeValidator = [validation] {
+        return std::make_unique<conversion::SonocraftValidator>(validation);
+    };
     services.writeValidationReport = [this](const juce::String& title) { validator.writeReport(title); };
     services.isFirstStartAfterUpdate = [this] { return model.isFirstStartAfterUpdate(); };
     services.usageLog = usageLog;

@@ -4,6 +4,7 @@
 #include "cloud/content/ServiceInterface.h"
 #include "conversion/SonocraftValidator.h"
 #include "model/AppModel.h"
+#include "model/AppModelValidatorServices.h"
 #include "model/ContentServices.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
 
 private:
     model::AppModel& model;
+    model::AppModelValidatorServices validatorServices;
     conversion::SonocraftValidator validator;
     std::unique_ptr<cloud::ContentUpdater> updater;
     std::unique_ptr<cloud::ServiceInterface> service;

@@ -66,6 +66,7 @@ void DeviceEventHandlers::registerHandlers() {
 }
 
 void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
+    showLegacyStatus("Toggle switch " + juce::String(switchId), position);
     auto& model = core.getModel();
     auto& switches = model.getSwitchState();
     const int previousSwitchId = switches.getToggleSwitchId();
@@ -199,6 +200,24 @@ void DeviceEventHandlers::onPotentiometerValues(const device::PotentiometerValue
                 core.getMainContent().refreshParameterControl(pairs[i], pairs[i + 1]);
     }
     core.getMainContent().showPotentiometerPositions();
+    const std::pair<const char*, int16_t> controls[] = {{"Knob 1", event.v1},        {"Knob 2", event.v2},
+                                                        {"Knob 3", event.v3},        {"Knob 4", event.v4},
+                                                        {"Squeeze", event.squeeze1}, {"Expression", event.expr1}};
+    for (const auto& [name, value] : controls)
+        if (value != device::PotentiometerValuesMessage::kAbsent)
+            showLegacyStatus(name, value);
+}
+
+void DeviceEventHandlers::showLegacyStatus(const juce::String& name, int value) {
+    legacyStatus.set(name, juce::String(value));
+    core.getMainContent().setHardwareStatusText(formatHardwareStatus(legacyStatus));
+}
+
+juce::String DeviceEventHandlers::formatHardwareStatus(const juce::StringPairArray& entries) {
+    juce::String text;
+    for (int i = 0; i < entries.size(); ++i)
+        text << entries.getAllKeys()[i] << ": " << entries.getAllValues()[i] << "\n\n";
+    return text;
 }
 
 juce::String DeviceEventHandlers::formatHardwareStatus(const framework::datamodel::SettingsGroup& group) {

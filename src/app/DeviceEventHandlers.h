@@ -34,10 +34,16 @@ public:
     void onPotentiometerValues(const device::PotentiometerValuesMessage& event);
     // "key: value" and two line feeds per setting, in order.
     static juce::String formatHardwareStatus(const framework::datamodel::SettingsGroup& group);
+    static juce::String formatHardwareStatus(const juce::StringPairArray& entries);
 
 private:
+    // A legacy pedal's status report arrives as separate events; the status
+    // text holds the last value of each control, in the order first reported.
+    void showLegacyStatus(const juce::String& name, int value);
+
     ApplicationCore& core;
     PedalSenderIf& sender;
+    juce::StringPairArray legacyStatus;
 };
 
 }  // namespace app

@@ -12,6 +12,7 @@ namespace app {
 namespace {
 
 constexpr juce::uint32 kBackground = 0xff0e222c;
+constexpr int kDeveloperButtonWidth = 130, kDeveloperButtonHeight = 28, kDeveloperButtonMargin = 8;
 
 struct LibraryTab {
     const char* imageStem;
@@ -89,6 +90,11 @@ MainContentComponent::MainContentComponent(Services s)
     editorHolder.addChildComponent(editor);
     developerHolder.addChildComponent(developerView);
     addAndMakeVisible(librarian);
+    developerButton.setButtonText(kDeveloperButtonText);
+    developerButton.setTextOnly(true);
+    developerButton.setCommandToTrigger(&ui::getApplicationCommandManager(), commands::developerToolsButtonPressed,
+                                        false);
+    addChildComponent(developerButton);
     addChildComponent(settingsPage);
     addChildComponent(profilePage);
     addChildComponent(loginPage);
@@ -175,7 +181,9 @@ void MainContentComponent::resized() {
             holder.setVisible(true);
             if (auto* child = holder.getChildComponent(0)) {
                 child->setBounds(holder.getLocalBounds());
-                if (auto* page = child->getChildComponent(0))
+                // The developer tools lay out their own children.
+                auto* page = kind != PaneLayout::RightPage::developer ? child->getChildComponent(0) : nullptr;
+                if (page != nullptr)
                     page->setBounds(child->getLocalBounds());
             }
         } else if (page != PaneLayout::RightPage::developer) {
@@ -186,6 +194,25 @@ void MainContentComponent::resized() {
     profilePage.setBounds(layout->libraryCover);
     loginPage.setBounds(layout->whole);
     dialogOverlay.setSize(layout->whole.getWidth(), layout->whole.getHeight());
+    // In the title row of the right pane, at the window's top right corner.
+    developerButton.setBounds(layout->whole.getRight() - kDeveloperButtonWidth - kDeveloperButtonMargin,
+                              kDeveloperButtonMargin, kDeveloperButtonWidth, kDeveloperButtonHeight);
+}
+
+void MainContentComponent::setDeveloperMode(bool on) {
+    developerMode = on;
+    developerButton.setVisible(on);
+    if (!on)
+        showDeveloperTools(false);
+    services.editorLayout.setDeveloperMode(on);
+    if (isEditorContentOpen())
+        createEditorContent();
+}
+
+void MainContentComponent::showDeveloperTools(bool show) {
+    developerView.setVisible(show && developerMode);
+    developerHolder.setVisible(show && developerMode);
+    resized();
 }
 
 void MainContentComponent::getAllCommands(juce::Array<juce::CommandID>& commandIds) {
@@ -195,6 +222,8 @@ void MainContentComponent::getAllCommands(juce::Array<juce::CommandID>& commandI
 
 void MainContentComponent::getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) {
     commands::fillCommandInfo(id, info);
+    if (id == commands::toggleDeveloperMode)
+        info.addDefaultKeypress(developerModeKey().getKeyCode(), developerModeKey().getModifiers());
 }
 
 bool MainContentComponent::perform(const InvocationInfo& info) {
@@ -290,6 +319,15 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
         case myProfileDone:
             profilePage.setVisible(false);
             setPagesEnabled(true);
+            break;
+        case toggleDeveloperMode:
+            setDeveloperMode(!developerMode);
+            showDeveloperTools(developerMode);
+            if (services.storeDeveloperMode)
+                services.storeDeveloperMode(developerMode);
+            break;
+        case developerToolsButtonPressed:
+            showDeveloperTools(!isDeveloperToolsShown());
             break;
         case unnamedDialogCommand:
             return false;

@@ -39,6 +39,7 @@
 #include "ui/librarian/Librarian.h"
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
+#include "ui/pages/ImageAndTextButtonWithBorder.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
 #include "ui/pages/NavigationBar.h"
@@ -95,10 +96,23 @@ public:
         model::AppController* controller = nullptr;
         // The pedal's settings page texts, kept for product settings tabs made later.
         ui::editor::ProductSettingsPages* settingsPages = nullptr;
-        // The developer tools page of the right pane (never shown in normal use);
-        // an empty page stands in without it.
+        // The developer tools page of the right pane, shown only in developer
+        // mode; an empty page stands in without it.
         juce::Component* developerPage = nullptr;
+        // The developer tabs' texts; without them the texts go nowhere.
+        std::function<void(const juce::String&)> showHardwareStatusText;
+        std::function<void(const juce::String&)> appendDeveloperLogText;
+        // Keeps the developer mode for the next start.
+        std::function<void(bool on)> storeDeveloperMode;
     };
+
+    static constexpr const char* kDeveloperButtonText = "Developer tools";
+    // The command-line option that starts the window in developer mode.
+    static constexpr const char* kDeveloperOption = "--developer";
+    // The shortcut that turns the developer mode on and off.
+    static juce::KeyPress developerModeKey() {
+        return juce::KeyPress('d', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0);
+    }
 
     explicit MainContentComponent(Services services);
     ~MainContentComponent() override;
@@ -138,6 +152,15 @@ public:
     bool connectedProductHasBoards() override;
     juce::StringArray getBoardProductNames() override;
     void registerUrlScheme() override;
+
+    // Developer mode: the developer tools button and page, the editor's
+    // developer tabs and the XML export of its save. Off: none of them shows.
+    void setDeveloperMode(bool on);
+    bool isDeveloperMode() const { return developerMode; }
+    // The developer tools in the right pane, over the other pages; only in developer mode.
+    void showDeveloperTools(bool show);
+    bool isDeveloperToolsShown() const { return developerView.isVisible(); }
+    juce::Button& getDeveloperButton() { return developerButton; }
 
     bool isGettingReadyShown() const { return gettingReady.isVisible(); }
     bool isEditorShown() const { return editor.isVisible(); }
@@ -189,8 +212,14 @@ public:
     }
     void showExpressionPedalMappings() override;
     void showGainCurves() override { editor.showGainCurves(); }
-    void setHardwareStatusText(const juce::String&) override {}
-    void appendDeveloperLogText(const juce::String&) override {}
+    void setHardwareStatusText(const juce::String& text) override {
+        if (services.showHardwareStatusText)
+            services.showHardwareStatusText(text);
+    }
+    void appendDeveloperLogText(const juce::String& text) override {
+        if (services.appendDeveloperLogText)
+            services.appendDeveloperLogText(text);
+    }
     void refreshList(bool keepPosition) override {
         if (libraryPane != nullptr)
             libraryPane->refreshList(keepPosition);
@@ -268,6 +297,8 @@ private:
     juce::Component& developerView;
     juce::Component rightPane;
     juce::Component emptyHolder, detailHolder, editorHolder, developerHolder;
+    ui::ImageAndTextButtonWithBorder developerButton{"developerButton"};
+    bool developerMode = false;
 
     ui::PopupWindowWithDisabledBackground dialogOverlay;
     ui::SimpleTextDialog syncErrorDialog;

@@ -19,6 +19,8 @@ MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services
     setResizeLimits(790, 600, 10000, 10000);
     const bool maximise = restoreGeometry();
     setContentNonOwned(content.get(), true);
+    // Shortcuts reach the commands whichever child has the focus.
+    addKeyListener(ui::getApplicationCommandManager().getKeyMappings());
     addToDesktop();
     setVisible(true);
     // Asked of the window manager, which maximises only a window it shows.

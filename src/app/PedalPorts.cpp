@@ -35,6 +35,30 @@ private:
     juce::String written;
 };
 
+// A pedal reports the state of its controls while it is plugged in; the
+// decoder turns only changes into events, so a steady report costs nothing.
+class PedalPorts::StatusReporter : private juce::Timer {
+public:
+    explicit StatusReporter(simulation::SimulatedLegacyPedal& pedal_) : pedal(pedal_) {
+        for (const auto knob : kSimulatedKnobs) {
+            package.push_back(static_cast<uint8_t>(knob & 0xFF));
+            package.push_back(static_cast<uint8_t>(knob >> 8));
+        }
+        package.resize(kPackageLength, 0);
+        startTimer(kStatusReportIntervalMs);
+    }
+    ~StatusReporter() override { stopTimer(); }
+
+private:
+    // Long enough for every platform's layout.
+    static constexpr size_t kPackageLength = 32;
+
+    void timerCallback() override { pedal.sendHardwareStatus(package); }
+
+    simulation::SimulatedLegacyPedal& pedal;
+    device::ByteArray package;
+};
+
 void PedalPorts::keepSimulatorLog(const juce::File& file) {
     if (legacyPedal != nullptr)
         logWriter = std::make_unique<LogWriter>(*legacyPedal, file);
@@ -91,6 +115,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, portName, choice.legacyProductId,
                                                                          kLegacyIdentity);
         legacyPedal->plugIn();
+        statusReporter = std::make_unique<StatusReporter>(*legacyPedal);
     } else {
         const auto database = dataFolder == juce::File()
                                   ? juce::String()
@@ -107,6 +132,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
 PedalPorts::~PedalPorts() {
     // The log's last word, then the simulated devices unplug before their ports go.
     logWriter.reset();
+    statusReporter.reset();
     legacyPedal.reset();
     pedalboard.reset();
 }

@@ -256,8 +256,12 @@ bool SonocraftValidator::validateEntireDatabase(const std::function<bool()>& sho
         const juce::ScopedLock sl(lock);
         reset();
         appdatabase::SonocraftList all;
-        if (services.storage != nullptr)
-            result = services.storage->getAllSonocrafts(all);
+        const bool read = services.storage != nullptr && services.storage->getAllSonocrafts(all);
+        // A report over no presets would read as a success.
+        if (!read || all.isEmpty()) {
+            appendReportLine(read ? kNothingStoredText : kNothingReadText);
+            return false;
+        }
         for (const auto& sonocraft : all) {
             if (shouldStop && shouldStop()) {
                 result = false;

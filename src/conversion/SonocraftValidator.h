@@ -47,8 +47,16 @@ public:
     // validateSonocraft, and the usage event "invalid sonocraft" when it fails.
     bool validateAndReport(const appdatabase::BE_Sonocraft& sonocraft, bool printEachIssue) override;
 
+    // What validateEntireDatabase writes instead of a report when it has no
+    // preset to validate.
+    static constexpr const char* kNothingReadText =
+        "Nothing was validated: the sonocrafts could not be read from the database.";
+    static constexpr const char* kNothingStoredText = "Nothing was validated: the database holds no sonocrafts.";
+
     // Validates every stored preset and writes the report; true when none
-    // failed and every preset could be read. shouldStop, when given, is asked
+    // failed and every preset could be read. Without a preset to validate
+    // (no storage, a failed read, an empty database) it writes one of the
+    // texts above instead and answers false. shouldStop, when given, is asked
     // before each preset; a stop answers false.
     bool validateEntireDatabase(const std::function<bool()>& shouldStop = {});
 

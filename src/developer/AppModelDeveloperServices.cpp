@@ -19,13 +19,22 @@ juce::String AppModelDeveloperServices::getProductName(int productId) const {
     return model.getProductStates().getProductName(productId);
 }
 
-bool AppModelDeveloperServices::exportReleaseContentTo(const juce::File& folder) {
-    const bool copied = model.exportDatabaseCopy(folder.getFullPathName());
-    const juce::File copy = folder.getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
-    // A copy that already holds the local artist answers false here and is left as it is.
-    model.insertLocalArtist(copy.getFullPathName());
-    const bool prepared = copied && model.prepareDatabaseFileForRelease(copy.getFullPathName());
-    return prepared && model.segmentDatabaseFile(copy.getFullPathName());
+juce::Result AppModelDeveloperServices::exportReleaseContentTo(const juce::File& folder) {
+    const juce::String copy =
+        folder.getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName()).getFullPathName();
+    const std::pair<bool, const char*> steps[] = {
+        {model.exportDatabaseCopy(folder.getFullPathName()), "copy the content to the folder"},
+        {model.insertLocalArtist(copy), "add the local user to the database"},
+        {model.prepareDatabaseFileForRelease(copy), "prepare the database for release"},
+        {model.segmentDatabaseFile(copy), "make the segment files"},
+    };
+    juce::StringArray failed;
+    for (const auto& [done, step] : steps)
+        if (!done)
+            failed.add(step);
+    if (failed.isEmpty())
+        return juce::Result::ok();
+    return juce::Result::fail("Could not " + failed.joinIntoString(", could not ") + ".");
 }
 
 std::vector<ConverterServicesIf::ProductItem> AppModelDeveloperServices::getProductItems(

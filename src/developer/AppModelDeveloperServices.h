@@ -21,7 +21,7 @@ public:
     juce::String getProductBetaKey(int productId) const override { return model.getProductBetaKey(productId); }
     bool rebuildContent() override { return model.deleteAllContent(); }
     bool downloadBetaContent(const juce::String& key) override { return model.downloadContentWithBetaKey(key); }
-    bool exportReleaseContentTo(const juce::File& folder) override;
+    juce::Result exportReleaseContentTo(const juce::File& folder) override;
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;
     appdatabase::ArtistList getArtists(int productId, const juce::String& effectName) override;

@@ -23,9 +23,11 @@ public:
     virtual bool rebuildContent() = 0;
     // Adds the content of one beta key; true when it is in (or offline).
     virtual bool downloadBetaContent(const juce::String& key) = 0;
-    // Copies the database and the image folder into the folder and prepares
-    // that copy for release, cut into segment files; the live file is only read.
-    virtual bool exportReleaseContentTo(const juce::File& folder) = 0;
+    // Copies the database and the image folder into the folder, adds the
+    // local-user artist, prepares that copy for release and cuts it into
+    // segment files; the live file is only read. Every step runs; a failure
+    // names the steps that failed.
+    virtual juce::Result exportReleaseContentTo(const juce::File& folder) = 0;
 };
 
 }  // namespace developer

@@ -104,8 +104,9 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         showResult(kBetaFailedText);
         return;
     }
-    showResult(services.exportReleaseContentTo(folder) ? kSucceededText + folder.getFullPathName()
-                                                       : juce::String(kExportFailedText));
+    const auto exported = services.exportReleaseContentTo(folder);
+    showResult(exported.wasOk() ? kSucceededText + folder.getFullPathName()
+                                : kExportFailedText + exported.getErrorMessage());
 }
 
 void ZaziredAriveExportCleanDBView::showResult(const juce::String& text) {

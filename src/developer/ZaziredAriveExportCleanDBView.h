@@ -21,9 +21,8 @@ public:
     static constexpr const char* kNoFolderText = "Export Failed. User failed to choose a directory.";
     static constexpr const char* kRebuildFailedText = "Export Failed. Failed to create standard content.";
     static constexpr const char* kBetaFailedText = "Export Failed. Failed to download content from beta product.";
-    static constexpr const char* kExportFailedText =
-        "Export failed. Failed to either copy content to location, add local user to database, prepare database "
-        "for initial database or to make segment database files.";
+    // Followed by the steps that failed.
+    static constexpr const char* kExportFailedText = "Export failed. ";
     static constexpr const char* kSucceededText = "Export succeeded. Exported to directory: ";
 
     explicit ZaziredAriveExportCleanDBView(DeveloperServicesIf& services);

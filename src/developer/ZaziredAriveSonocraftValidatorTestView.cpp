@@ -5,20 +5,29 @@
 namespace developer {
 
 ZaziredAriveSonocraftValidatorTestView::ValidateEntireDatabaseThread::ValidateEntireDatabaseThread(
-    conversion::SonocraftValidator& sharedValidator, std::function<void()> startDownload)
+    ZaziredAriveSonocraftValidatorTestView& owner, conversion::SonocraftValidator& sharedValidator,
+    std::function<void()> startDownload)
     : juce::Thread("ValidateEntireDatabaseThread"),
+      view(owner),
       validator(sharedValidator),
       startBetaDownload(std::move(startDownload)) {}
 
 void ZaziredAriveSonocraftValidatorTestView::ValidateEntireDatabaseThread::run() {
     validator.validateEntireDatabase([this] { return threadShouldExit(); });
-    if (!threadShouldExit() && startBetaDownload)
+    if (threadShouldExit())
+        return;
+    juce::MessageManager::callAsync(
+        [safeView = juce::Component::SafePointer<ZaziredAriveSonocraftValidatorTestView>(&view)] {
+            if (safeView != nullptr)
+                safeView->showReport();
+        });
+    if (startBetaDownload)
         startBetaDownload();
 }
 
 ZaziredAriveSonocraftValidatorTestView::ZaziredAriveSonocraftValidatorTestView(
     conversion::SonocraftValidator& sharedValidator, std::function<void()> startBetaDownload)
-    : validator(sharedValidator), worker(sharedValidator, std::move(startBetaDownload)) {
+    : validator(sharedValidator), worker(*this, sharedValidator, std::move(startBetaDownload)) {
     style::setUpTextButton(*this, validateButton, "Validate sonocrafts", [this] { startValidation(); });
     style::setUpTextButton(*this, copyButton, "Copy to clipboard", [this] { copyToClipboard(); });
     style::setUpConsole(*this, outputEditor, juce::Colour(0xff00ff00));
@@ -41,6 +50,11 @@ void ZaziredAriveSonocraftValidatorTestView::startValidation() {
     startTimer(1000);
     elapsedMinutes = 0;
     elapsedSeconds = 0;
+}
+
+void ZaziredAriveSonocraftValidatorTestView::showReport() {
+    stopTimer();
+    append("\n" + validator.getReportText());
 }
 
 void ZaziredAriveSonocraftValidatorTestView::copyToClipboard() {

@@ -11,7 +11,8 @@ namespace developer {
 
 // "Sonocarft Validation" tab: validates the whole content database on a
 // worker, then starts the download of every beta-content variant (validated
-// as it is stored), marking the elapsed time once a second.
+// as it is stored), marking the elapsed time once a second until the
+// database's report arrives and is shown below the marks.
 class ZaziredAriveSonocraftValidatorTestView : public juce::Component, private juce::Timer {
 public:
     static constexpr const char* kStartText =
@@ -29,6 +30,8 @@ public:
     void markSecond();
 
     bool isValidating() const { return worker.isThreadRunning(); }
+    // Stops the marks and shows the validator's report; posted by the worker.
+    void showReport();
     juce::String getText() const { return outputEditor.getText(); }
 
     void resized() override;
@@ -36,11 +39,13 @@ public:
 private:
     class ValidateEntireDatabaseThread : public juce::Thread {
     public:
-        ValidateEntireDatabaseThread(conversion::SonocraftValidator& validator,
+        ValidateEntireDatabaseThread(ZaziredAriveSonocraftValidatorTestView& view,
+                                     conversion::SonocraftValidator& validator,
                                      std::function<void()> startBetaDownload);
         void run() override;
 
     private:
+        ZaziredAriveSonocraftValidatorTestView& view;
         conversion::SonocraftValidator& validator;
         std::function<void()> startBetaDownload;
     };

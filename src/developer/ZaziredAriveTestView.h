@@ -46,6 +46,8 @@ public:
 
     juce::TabbedComponent& getTabs() { return tabs; }
     ZaziredAriveCommandInterpretersOutputView& getOutputView() { return outputView; }
+    ZaziredAriveSonocraftValidatorTestView& getValidatorView() { return validatorView; }
+    ZaziredAriveSonocraftXmlChecksumTestView& getXmlView() { return xmlView; }
 
     // Whether the console is on screen; a window test may answer for it.
     std::function<bool()> isConsoleShowing = [this] { return outputView.isShowing(); };

@@ -39,6 +39,8 @@ public:
     static constexpr const char* kAccountPassword = "accountPassword";
     static constexpr const char* kDisableSlotPopup = "shouldDisableSCSlotPopup";
     static constexpr const char* kDeveloperXmlPath = "DeveloperSonocraftXmlExportImportPath";
+    // "1": the window starts in developer mode.
+    static constexpr const char* kDeveloperMode = "developerMode";
     static constexpr const char* kActivatedBetaKeys = "ActivatedBetaKeys";
     static constexpr const char* kShowWhatsNew = "ShowWhatsNewInThisVersionPopup";
     static constexpr const char* kSettingsPageSettings = "SettingsPageSettings";

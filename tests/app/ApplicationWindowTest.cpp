@@ -4,11 +4,15 @@
 #include "simulation/BoardDatabaseFile.h"
 #include "analytics/AnalyticsQueueFile.h"
 #include "settings/AppSettings.h"
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
+#include "developer/XmlChecksum.h"
+#include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 namespace {
 
@@ -741,6 +745,235 @@ TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "theremin"});
     ASSERT_TRUE(process.isStarted());
     EXPECT_EQ(process.waitForExit(kWindowWaitMs), 2);
+}
+
+// ---- developer mode ----
+
+// The developer tools button at the window's top right.
+constexpr int kDeveloperButtonX = 950, kDeveloperButtonY = 22;
+
+bool isColour(juce::Colour colour, juce::uint32 argb) {
+    const juce::Colour wanted(argb);
+    return std::abs(colour.getRed() - wanted.getRed()) <= 3 && std::abs(colour.getGreen() - wanted.getGreen()) <= 3 &&
+           std::abs(colour.getBlue() - wanted.getBlue()) <= 3;
+}
+
+// The developer page's heading row over its tab panel: the page fills the right pane.
+bool showsDeveloperPage(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isColour(image.getPixelAt(700, 20), 0xff0e222c) &&
+           isPanelColour(image.getPixelAt(700, 600));
+}
+
+// How many light (text) pixels the area holds.
+int lightPixelsIn(const juce::Image& image, juce::Rectangle<int> area) {
+    int light = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            light += image.getPixelAt(x, y).getBrightness() > 0.6f ? 1 : 0;
+    return light;
+}
+
+// The width between the first and the last light pixel of a row of text.
+int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
+    int first = area.getRight(), last = area.getX();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
+                first = juce::jmin(first, x);
+                last = juce::jmax(last, x);
+            }
+    return juce::jmax(0, last - first);
+}
+
+void screenshot(const juce::String& window, const juce::File& png) {
+    waitForScreen(
+        window, png, [](const juce::Image&) { return true; }, 0);
+}
+
+int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    if (!a.isValid() || !b.isValid())
+        return area.getWidth() * area.getHeight();
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+    return differing;
+}
+
+// Clicks, then photographs the window into `png` until the page below the tab bar changed.
+bool clickAndCaptureChange(const juce::String& window, int x, int y, const juce::File& png) {
+    screenshot(window, png);
+    const auto before = juce::ImageFileFormat::loadFrom(png);
+    click(window, x, y);
+    return waitForScreen(
+        window, png,
+        [&](const juce::Image& image) {
+            return differingPixels(image, before, {390, 95, 620, 600}) > 100;
+        },
+        3000);
+}
+
+bool buttonShownAt(const juce::Image& image) {
+    return lightPixelsIn(image, {kDeveloperButtonX - 60, kDeveloperButtonY - 8, 120, 16}) > 20;
+}
+
+int reportedTestedCount(const juce::String& report) {
+    return report.fromFirstOccurrenceOf("Total number of sonocrafts tested:", false, false)
+        .upToFirstOccurrenceOf("\n", false, false)
+        .trim()
+        .getIntValue();
+}
+
+// Started in developer mode against the simulated legacy pedal: the editor's
+// developer tabs show the pedal's hardware status, the save exports the
+// preset as checksummed XML into the chosen folder, the integrity test checks
+// that file, and the validator reads every preset of the shipped library.
+TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibraryAndThePedal) {
+    juce::ScopedJuceInitialiser_GUI gui;  // the test reads the clipboard the application fills
+    const auto exports = root.getChildFile("exports");
+    ASSERT_TRUE(exports.createDirectory().wasOk());
+    {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder(), clock);
+        settings.setString(app::AppSettings::kDeveloperXmlPath, exports.getFullPathName());
+        settings.saveIfNeeded();
+    }
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--developer", "--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("developer_editor.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, 190, 595);  // the simulated pedal's product
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    click(window, 942, 88);  // the detail page's edit button
+    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
+    EXPECT_TRUE(buttonShownAt(juce::ImageFileFormat::loadFrom(shot)));
+
+    // The hardware-status tab: the knob positions the pedal reports.
+    click(window, 654, 72);
+    const juce::Rectangle<int> statusArea{400, 100, 300, 100};
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("developer_hardware_status.png"),
+        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }, 5000));
+
+    // Save, "XML sonocraft" and "Fix sonocraft" each bring the next dialog
+    // with its own title; "Export" writes the file.
+    const auto dialogShot = artifacts.getChildFile("developer_xml_export.png");
+    juce::Image previous = juce::ImageFileFormat::loadFrom(shot);
+    for (const auto& [x, y] : {std::pair{671, 727}, {674, 488}, {511, 488}}) {
+        click(window, x, y);
+        ASSERT_TRUE(waitForScreen(
+            window, dialogShot,
+            [&](const juce::Image& image) {
+                return isColour(image.getPixelAt(300, 500), 0xffffffff) &&
+                       differingPixels(image, previous, {380, 330, 260, 60}) > 50;
+            },
+            3000))
+            << x << "," << y;
+        previous = juce::ImageFileFormat::loadFrom(dialogShot);
+    }
+    click(window, 634, 513);  // "Export"
+    juce::Array<juce::File> written;
+    for (int tries = 0; tries < 50 && written.isEmpty(); ++tries) {
+        juce::Thread::sleep(100);
+        written = exports.findChildFiles(juce::File::findFiles, false, "*.xml");
+    }
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(developer::XmlChecksum::fileMatches(written[0])) << written[0].loadFileAsString();
+    screenshot(window, artifacts.getChildFile("developer_xml_export_result.png"));
+    click(window, 634, 488);  // "OK"
+
+    // The integrity test has the written file selected; its check succeeds.
+    click(window, kDeveloperButtonX, kDeveloperButtonY);
+    ASSERT_TRUE(waitForScreen(window, shot, showsDeveloperPage, 3000));
+    click(window, 830, 72);  // "XML integrity test"
+    const auto xmlShot = artifacts.getChildFile("developer_xml_integrity.png");
+    const juce::Rectangle<int> resultRow{390, 305, 625, 25};
+    ASSERT_TRUE(waitForScreen(
+        window, xmlShot,
+        [&](const juce::Image& image) {
+            return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
+        },
+        3000));
+    const int waitingWidth = textWidthIn(juce::ImageFileFormat::loadFrom(xmlShot), resultRow);
+    click(window, 695, 392);  // "Check integrity of XML file"
+    // "SUCCES! XML file and checksum match!" is the shortest of the row's three texts.
+    EXPECT_TRUE(waitForScreen(
+        window, xmlShot,
+        [&](const juce::Image& image) {
+            const int width = textWidthIn(image, resultRow);
+            return width > 100 && width < waitingWidth * 85 / 100;
+        },
+        3000));
+
+    // The validator over the shipped library: its report, copied to the
+    // clipboard, counts every stored preset.
+    click(window, 445, 72);   // "Sonocarft Validation"
+    click(window, 579, 117);  // "Validate sonocrafts"
+    juce::String report;
+    for (int tries = 0; tries < 600 && !report.contains("END OF VALIDATION"); ++tries) {
+        juce::Thread::sleep(100);
+        click(window, 820, 117);  // "Copy to clipboard"
+        report = juce::SystemClipboard::getTextFromClipboard();
+    }
+    screenshot(window, artifacts.getChildFile("developer_validation.png"));
+    ASSERT_TRUE(report.contains("END OF VALIDATION")) << report;
+
+    // Every other developer view; the tabs beyond the bar's width come from its menu.
+    for (const auto& [x, name] : {std::pair{575, "converters"}, {709, "command_interpreter"}, {945, "settings"}})
+        EXPECT_TRUE(
+            clickAndCaptureChange(window, x, 72, artifacts.getChildFile(juce::String("developer_") + name + ".png")))
+            << name;
+    for (int item = 1; item <= 3; ++item) {
+        const auto png = artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png");
+        screenshot(window, png);
+        const auto before = juce::ImageFileFormat::loadFrom(png);
+        click(window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
+        for (int down = 0; down < item; ++down)
+            support::shell::runCommand({"xdotool", "key", "Down"});
+        support::shell::runCommand({"xdotool", "key", "Return"});
+        EXPECT_TRUE(waitForScreen(
+            window, png,
+            [&](const juce::Image& image) {
+                return differingPixels(image, before, {390, 95, 620, 600}) > 100;
+            },
+            3000))
+            << item;
+    }
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto libraryCount = storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                                  "SELECT COUNT(*) FROM sonocraft");
+    ASSERT_GT(libraryCount.getIntValue(), 0);
+    EXPECT_EQ(reportedTestedCount(report), libraryCount.getIntValue()) << report;
+}
+
+// Without developer mode no developer control shows; its shortcut turns it on
+// and the choice is kept for the next start.
+TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKept) {
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("developer_mode_off.png");
+        const auto window = showLibraryTab(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return image.getWidth() >= 1000; }, 3000));
+        EXPECT_FALSE(buttonShownAt(juce::ImageFileFormat::loadFrom(shot)));
+        EXPECT_FALSE(showsDeveloperPage(juce::ImageFileFormat::loadFrom(shot)));
+
+        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+shift+d"});
+        const auto on = artifacts.getChildFile("developer_mode_on.png");
+        EXPECT_TRUE(waitForScreen(
+            window, on, [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); },
+            3000));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::pedal::ManualMessageThread clock;
+    const app::AppSettings settings(dataFolder(), clock);
+    EXPECT_TRUE(settings.getBool(app::AppSettings::kDeveloperMode));
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST_F(DeviceEventHandlersTest, KnobsTurnedOnThePedalReachTheModel) {
     EXPECT_EQ(knobs[0], 512);
     EXPECT_EQ(knobs[1], 3);
     EXPECT_EQ(knobs[2], 1023);
+    // The developer's status text names each reported control with its value.
+    ASSERT_GT(content.count("setHardwareStatusText"), 0);
+    juce::String lastStatus;
+    for (const auto& call : content.calls)
+        if (call.startsWith("setHardwareStatusText "))
+            lastStatus = call.fromFirstOccurrenceOf(" ", false, false);
+    EXPECT_TRUE(lastStatus.startsWith("Knob 1: 512\n\nKnob 2: 3\n\nKnob 3: 1023\n\n")) << lastStatus;
 }
 
 TEST_F(DeviceEventHandlersTest, TheDisabledEffectsListKeepsItsNonEmptyNamesAndIgnoresBadText) {

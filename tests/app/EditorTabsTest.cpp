@@ -1,5 +1,8 @@
 #include "ApplicationCoreFixture.h"
 #include "app/EditorTabs.h"
+#include "developer/ZaziredAriveLogComponent.h"
+#include "developer/ZaziredAriveUsageLogComponent.h"
+#include "ui/editor/EditorLayoutModel.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/editor/ExprPedalMappingsWindow.h"
@@ -75,6 +78,46 @@ TEST_F(EditorTabsTest, TheSettingsHostReadsWhatThePedalReported) {
     EXPECT_EQ(host.getKillDryDipSwitch(), 0);
     EXPECT_EQ(host.getExpressionPedalSense(), 1);
     EXPECT_EQ(host.getStatusParameterCount(), appModel->getProductStates().getStatusParameterCount());
+}
+
+TEST_F(EditorTabsTest, EveryDeveloperTabTypeGetsItsView) {
+    for (const auto& tab : ui::editor::EditorLayoutModel::kDeveloperTabs)
+        EXPECT_NE(tabs->createDeveloperTab(tabOfType(tab.type)), nullptr) << tab.type;
+    EXPECT_NE(dynamic_cast<developer::ZaziredAriveLogComponent*>(tabs->createDeveloperTab(tabOfType("Log")).get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<developer::ZaziredAriveUsageLogComponent*>(tabs->createDeveloperTab(tabOfType("Usage Log")).get()),
+        nullptr);
+    // The cloud tab has no view; other types are not developer tabs.
+    EXPECT_EQ(tabs->createDeveloperTab(tabOfType("Cloud API")), nullptr);
+    EXPECT_EQ(tabs->createDeveloperTab(tabOfType("Parameters")), nullptr);
+}
+
+TEST_F(EditorTabsTest, TheDeveloperTextsReachTheTabsOfTheCurrentPage) {
+    tabs->showHardwareStatusText("Knob 1: 512\n\n");
+    auto made = tabs->createDeveloperTab(tabOfType("Hardware Status"));
+    auto* status = dynamic_cast<developer::ZaziredAriveHardwareStatusComponent*>(made.get());
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->getText(), "Knob 1: 512\n\n");  // a tab made later shows the last report
+    tabs->showHardwareStatusText("Knob 1: 600\n\n");
+    EXPECT_EQ(status->getText(), "Knob 1: 600\n\n");
+
+    auto traceTab = tabs->createDeveloperTab(tabOfType("Trace"));
+    auto optionsTab = tabs->createDeveloperTab(tabOfType("Options"));
+    auto* trace = dynamic_cast<developer::ZaziredAriveTraceComponent*>(traceTab.get());
+    auto* options = dynamic_cast<developer::ZaziredAriveOptionsComponent*>(optionsTab.get());
+    ASSERT_NE(trace, nullptr);
+    ASSERT_NE(options, nullptr);
+    tabs->appendDeveloperLogText("line one\n");
+    EXPECT_EQ(trace->getText(), "line one\n");
+    EXPECT_EQ(options->getText(), "line one\n");
+
+    // The page deleted its tabs: the texts go nowhere, and nothing breaks.
+    made.reset();
+    traceTab.reset();
+    optionsTab.reset();
+    tabs->showHardwareStatusText("Knob 1: 700\n\n");
+    tabs->appendDeveloperLogText("line two\n");
 }
 
 }  // namespace

@@ -27,13 +27,14 @@ using app::PaneLayout;
 using Page = PaneLayout::RightPage;
 namespace commands = app::commands;
 
-TEST(AppCommandsTest, OffersTheFiftyEightCommandsInOrderEachOnce) {
+TEST(AppCommandsTest, OffersTheSixtyCommandsInOrderEachOnce) {
     const auto& all = commands::kAllCommands;
-    ASSERT_EQ(all.size(), 58u);
+    ASSERT_EQ(all.size(), 60u);
     EXPECT_EQ(all.front(), 0x100055);
     EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
     EXPECT_EQ(all[34], 0x201180);
-    EXPECT_EQ(all.back(), 0x500110);
+    EXPECT_EQ(all[57], 0x500110);
+    EXPECT_EQ(all.back(), 0x600010);
     EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
 }
 
@@ -157,7 +158,7 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
     EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
     juce::Array<juce::CommandID> offered;
     content->getAllCommands(offered);
-    EXPECT_EQ(offered.size(), 58);
+    EXPECT_EQ(offered.size(), 60);
     EXPECT_FALSE(perform(commands::unnamedDialogCommand));
     EXPECT_FALSE(perform(0x123456));
     EXPECT_TRUE(perform(commands::refreshSearchResult));
@@ -202,6 +203,58 @@ TEST_F(MainContentTest, TheDeveloperPageIsHeldHiddenUntilMadeVisible) {
     content->resized();
     EXPECT_TRUE(holder.isVisible());
     EXPECT_EQ(page.getWidth(), holder.getWidth());
+    content.reset();  // before the page it holds
+}
+
+// Developer mode, from its shortcut: the page and its button show only in it,
+// the button shows and hides the page, the editor's layout adds its developer
+// tabs, and the choice is kept; the developer texts go to the editor's tabs.
+TEST_F(MainContentTest, DeveloperModeShowsTheDeveloperToolsOnlyWhileItIsOn) {
+    juce::Component page;
+    juce::Array<bool> stored;
+    juce::StringArray texts;
+    auto services = contentServices();
+    services.developerPage = &page;
+    services.storeDeveloperMode = [&stored](bool on) { stored.add(on); };
+    services.showHardwareStatusText = [&texts](const juce::String& text) { texts.add("status " + text); };
+    services.appendDeveloperLogText = [&texts](const juce::String& text) { texts.add("log " + text); };
+    content.reset();
+    ui::deleteApplicationCommandManager();
+    content = std::make_unique<MainContentComponent>(std::move(services));
+    content->setSize(1400, 700);
+
+    const auto shortcuts = ui::getApplicationCommandManager().getKeyMappings()->getKeyPressesAssignedToCommand(
+        commands::toggleDeveloperMode);
+    EXPECT_TRUE(shortcuts.contains(MainContentComponent::developerModeKey()));
+
+    auto& holder = content->getHolder(Page::developer);
+    EXPECT_FALSE(content->getDeveloperButton().isVisible());
+    EXPECT_TRUE(perform(commands::developerToolsButtonPressed));
+    EXPECT_FALSE(holder.isVisible());  // not without developer mode
+
+    EXPECT_TRUE(perform(commands::toggleDeveloperMode));
+    EXPECT_TRUE(content->isDeveloperMode());
+    EXPECT_TRUE(content->getDeveloperButton().isVisible());
+    EXPECT_TRUE(holder.isVisible());
+    EXPECT_EQ(content->getShownPage(), Page::developer);
+    EXPECT_TRUE(editorLayout.isDeveloperMode());
+
+    EXPECT_TRUE(perform(commands::developerToolsButtonPressed));
+    EXPECT_FALSE(holder.isVisible());
+    EXPECT_EQ(content->getShownPage(), Page::empty);
+    EXPECT_TRUE(perform(commands::developerToolsButtonPressed));
+    EXPECT_TRUE(holder.isVisible());
+
+    EXPECT_TRUE(perform(commands::toggleDeveloperMode));
+    EXPECT_FALSE(content->isDeveloperMode());
+    EXPECT_FALSE(content->getDeveloperButton().isVisible());
+    EXPECT_FALSE(holder.isVisible());
+    EXPECT_FALSE(editorLayout.isDeveloperMode());
+    EXPECT_EQ(stored, juce::Array<bool>({true, false}));
+
+    content->setHardwareStatusText("Knob 1: 3\n\n");
+    content->appendDeveloperLogText("line");
+    EXPECT_EQ(texts, juce::StringArray({"status Knob 1: 3\n\n", "log line"}));
     content.reset();  // before the page it holds
 }
 

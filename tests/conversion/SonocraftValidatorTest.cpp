@@ -302,11 +302,11 @@ TEST(SonocraftValidator, SharedBetweenThreadsKeepsEveryRow) {
     EXPECT_TRUE(validator.getIssues().isEmpty());
 }
 
-TEST(SonocraftValidator, EntireDatabaseWithoutPresetsPasses) {
+TEST(SonocraftValidator, AWholeDatabaseCheckThatReadNothingSaysSoInsteadOfPassing) {
     SonocraftValidator validator;
-    EXPECT_TRUE(validator.validateEntireDatabase());
-    EXPECT_TRUE(validator.getReportText().contains("! Validate entire database. !\n"));
-    EXPECT_TRUE(validator.getReportText().contains("Total number of sonocrafts tested:     0\n"));
+    EXPECT_FALSE(validator.validateEntireDatabase());
+    EXPECT_EQ(validator.getReportText(), juce::String(SonocraftValidator::kNothingReadText) + "\n");
+    EXPECT_FALSE(validator.getReportText().contains("GREAT SUCCES"));
     validator.clearReport();
     EXPECT_TRUE(validator.getReportText().isEmpty());
 }

@@ -86,7 +86,8 @@ TEST_F(DatabaseToolsTest, ReleaseExportWorksOnACopyCutIntoSegments) {
 
     const juce::File folder = profile.getRoot().getChildFile("release");
     ASSERT_TRUE(folder.createDirectory().wasOk());
-    ASSERT_TRUE(services->exportReleaseContentTo(folder));
+    const auto exported = services->exportReleaseContentTo(folder);
+    ASSERT_TRUE(exported.wasOk()) << exported.getErrorMessage();
 
     const juce::File copy = folder.getChildFile("databaseV1.sqlite3");
     juce::MemoryBlock copyBytes;
@@ -103,10 +104,23 @@ TEST_F(DatabaseToolsTest, ReleaseExportWorksOnACopyCutIntoSegments) {
     }
     EXPECT_EQ(joined.getMemoryBlock(), copyBytes);
 
+    EXPECT_EQ(storage::TestContentDatabase::query(copy, key(), "SELECT COUNT(*) FROM artist WHERE creatorId = 'local'"),
+              "1");
     // The release copy has no user presets; the live library keeps its own.
     EXPECT_EQ(storage::TestContentDatabase::query(copy, key(), "SELECT COUNT(*) FROM sonocraft WHERE isUser = 1"), "0");
     EXPECT_EQ(model->getSonocraftName(userId), "Mine");
     juce::MemoryBlock liveAfter;
     ASSERT_TRUE(databaseFile().loadFileAsData(liveAfter));
     EXPECT_EQ(liveAfter, live);
+}
+
+TEST_F(DatabaseToolsTest, AReleaseExportWhoseCopyFailsSaysWhichStepsFailed) {
+    const juce::File notAFolder = profile.getRoot().getChildFile("release");
+    ASSERT_TRUE(notAFolder.replaceWithText("a file where the folder should be"));
+    const auto exported = services->exportReleaseContentTo(notAFolder);
+    EXPECT_FALSE(exported.wasOk());
+    EXPECT_TRUE(
+        exported.getErrorMessage().startsWith("Could not copy the content to the folder, could not add the "
+                                              "local user to the database"))
+        << exported.getErrorMessage();
 }

@@ -21,7 +21,7 @@ public:
     juce::String getProductBetaKey(int) const override { return {}; }
     bool rebuildContent() override { return true; }
     bool downloadBetaContent(const juce::String&) override { return true; }
-    bool exportReleaseContentTo(const juce::File&) override { return true; }
+    juce::Result exportReleaseContentTo(const juce::File&) override { return juce::Result::ok(); }
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& ids) override {
         std::vector<ProductItem> items;
@@ -138,6 +138,17 @@ TEST_F(DeveloperShellTest, ValidatorMarksTheElapsedTime) {
     view.startValidation();  // the marks start again
     view.markSecond();
     EXPECT_EQ(view.getText(), start + ".");
+}
+
+// A validator with nothing to read says so once its worker ends; the marks stop there.
+TEST_F(DeveloperShellTest, ValidatorShowsTheDatabaseReportWhenItsWorkerEnds) {
+    developer::ZaziredAriveSonocraftValidatorTestView view(validator, [] {});
+    view.startValidation();
+    ASSERT_TRUE(waitUntil([&] { return !view.isValidating(); }));
+    for (int i = 0; i < 500 && !view.getText().contains(conversion::SonocraftValidator::kNothingReadText); ++i)
+        pump();
+    EXPECT_EQ(view.getText(), juce::String(developer::ZaziredAriveSonocraftValidatorTestView::kStartText) + "\n" +
+                                  conversion::SonocraftValidator::kNothingReadText + "\n");
 }
 
 TEST_F(DeveloperShellTest, ConverterListingAndWorker) {

@@ -24,9 +24,9 @@ public:
         steps.add("beta " + key);
         return key != failingKey;
     }
-    bool exportReleaseContentTo(const juce::File&) override {
+    juce::Result exportReleaseContentTo(const juce::File&) override {
         steps.add("export");
-        return exportSucceeds;
+        return exportSucceeds ? juce::Result::ok() : juce::Result::fail("Could not make the segment files.");
     }
 
     std::map<int, juce::String> names{{0, "Zero"}, {7, "Alpha"}, {9, "Beta"}, {11, ""}};
@@ -88,7 +88,13 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
         {"cancelled", false, true, {}, true, View::kNoFolderText, {}},
         {"rebuild fails", true, false, {}, true, View::kRebuildFailedText, {"rebuild"}},
         {"beta fails", true, true, "shared", true, View::kBetaFailedText, {"rebuild", "beta shared"}},
-        {"export fails", true, true, {}, false, View::kExportFailedText, {"rebuild", "beta shared", "export"}},
+        {"export fails",
+         true,
+         true,
+         {},
+         false,
+         juce::String(View::kExportFailedText) + "Could not make the segment files.",
+         {"rebuild", "beta shared", "export"}},
         {"succeeds",
          true,
          true,

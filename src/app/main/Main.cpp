@@ -18,9 +18,13 @@
 #include "cloud/CloudUserAccount.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "developer/AppModelDeveloperServices.h"
+#include "developer/SonocraftXmlExport.h"
 #include "developer/ZaziredAriveTestView.h"
+#include "developer/inspector/CommandProtocolDebugger.h"
+#include "simulation/SimulatedPedalboard.h"
 #include "device/services/JuceMessageThread.h"
 #include "model/AppModel.h"
+#include "model/AppModelValidatorServices.h"
 #include "ui/dialogs/AppDialogServices.h"
 #include "ui/dialogs/SystemDirectoryChooser.h"
 #include "ui/editor/AppModelEditorHost.h"
@@ -152,6 +156,15 @@ public:
         dialogOptions.sendCalibration = [this](bool toeDown) {
             return core != nullptr && core->sendExpressionPedalCalibration(toeDown);
         };
+        dialogOptions.writeXml = [this](const juce::String& artistName, const juce::String& title,
+                                        const juce::String& sonocraftId, const juce::File& folder) {
+            const auto outcome =
+                developer::SonocraftXmlExport(*model).exportSelected(artistName, title, sonocraftId, folder);
+            // The integrity test is ready to check what was written.
+            if (outcome.written && developerPage != nullptr)
+                developerPage->getXmlView().setSelectedFile(outcome.file);
+            return ui::ExportOutcome{outcome.written, outcome.text};
+        };
         dialogServices = std::make_unique<ui::AppDialogServices>(*model, std::move(dialogOptions));
         settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(*model);
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
@@ -159,6 +172,8 @@ public:
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);
         editorTabs = std::make_unique<app::EditorTabs>(*core, *editorHost);
         developerServices = std::make_unique<developer::AppModelDeveloperServices>(*model);
+        developerValidatorServices = std::make_unique<model::AppModelValidatorServices>(*model, &usageLog);
+        developerValidator.setServices({developerValidatorServices.get(), &model->getStorage()});
         developerPage = std::make_unique<developer::ZaziredAriveTestView>(developer::ZaziredAriveTestView::Context{
             *developerServices, *developerServices, developerValidator,
             [this] {
@@ -166,9 +181,13 @@ public:
                     contentServices->getService().startAllBetaContentDownload(model->getProductBetaKeys());
             },
             model->getSettings(), developerEvents, dataFolder});
+        createProtocolInspector();
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
+        mainWindow->getMainContent().setDeveloperMode(
+            model->getSettings().getBool(app::AppSettings::kDeveloperMode) ||
+            getCommandLineParameterArray().contains(app::MainContentComponent::kDeveloperOption));
         core->initialise(mainWindow->getMainContent());
         cloudAccountHandlers->resumeKeptSession();
         terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
@@ -186,6 +205,10 @@ public:
         core.reset();
         cloudAccountHandlers.reset();  // the core held its handlers
         mainWindow.reset();            // before the browse state its pane shows
+        developerPage.reset();         // its workers read the model's storage
+        developerServices.reset();
+        inspector.reset();  // after the page whose tab shows it
+        inspectorDevice.reset();
         browseState.reset();
         browseEvents.reset();
         browseSource.reset();
@@ -210,6 +233,32 @@ public:
     void systemRequestedQuit() override { quit(); }
 
 private:
+    // The protocol inspector, as the developer page's last tab: it shows every
+    // command that passes between the application and the pedal, and answers
+    // a held request as a pedalboard of its own would.
+    void createProtocolInspector() {
+        inspectorDevice = std::make_unique<simulation::SimulatedPedalboard>();
+        inspector = std::make_unique<developer::inspector::CommandProtocolDebugger>();
+        auto& context = inspector->getContext();
+        context.dispatcher = std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher>(
+            inspectorDevice, &inspectorDevice->dispatcher);
+        context.messageListener = &developerEvents;
+        developerPage->getTabs().addTab(kInspectorTabName, juce::Colour(0xff16323f), inspector.get(), false);
+        core->setCommandTap([safeInspector = juce::Component::SafePointer(inspector.get())](
+                                const framework::commandProtocol::CommandProtocolBase::SerializerPtr& bytes) {
+            // A copy: the handler goes on reading the original.
+            auto copy = std::make_shared<framework::serializer::SerializerGeneric>(
+                const_cast<uint8_t*>(bytes->getBuffer()), bytes->getReadableLength(),
+                framework::serializer::SerializerBuffer::kCopy);
+            juce::MessageManager::callAsync([safeInspector, copy] {
+                if (safeInspector != nullptr)
+                    safeInspector->showCommand(copy);
+            });
+        });
+    }
+
+    static constexpr const char* kInspectorTabName = "Protocol inspector";
+
     // The browse state over the model, reporting on the core's bus, shown by
     // the window's librarian pane.
     void createLibraryBrowsing(const juce::File& dataFolder) {
@@ -256,7 +305,13 @@ private:
                 &appModel,
                 &core->getController(),
                 &editorTabs->getSettingsPages(),
-                developerPage.get()};
+                developerPage.get(),
+                [this](const juce::String& text) { editorTabs->showHardwareStatusText(text); },
+                [this](const juce::String& text) { editorTabs->appendDeveloperLogText(text); },
+                [&appModel](bool on) {
+                    appModel.getSettings().setBool(app::AppSettings::kDeveloperMode, on);
+                    appModel.saveSettingsIfNeeded();
+                }};
     }
 
     // The look-and-feel outlives every component that draws with it.
@@ -290,6 +345,9 @@ private:
     // events and downloads it reaches only while they are there.
     CoreEventsRelay developerEvents{core};
     conversion::SonocraftValidator developerValidator;
+    std::unique_ptr<model::AppModelValidatorServices> developerValidatorServices;
+    std::shared_ptr<simulation::SimulatedPedalboard> inspectorDevice;
+    std::unique_ptr<developer::inspector::CommandProtocolDebugger> inspector;
     std::unique_ptr<developer::AppModelDeveloperServices> developerServices;
     std::unique_ptr<developer::ZaziredAriveTestView> developerPage;
     std::unique_ptr<app::MainWindow> mainWindow;

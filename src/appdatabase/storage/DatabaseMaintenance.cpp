@@ -23,10 +23,11 @@ constexpr const char* kPrepareForRelease[] = {
     "DELETE FROM sonocraft WHERE isUser=1;",
 };
 
+// Added only when missing, so a database that already holds it passes too.
 constexpr const char* kInsertLocalArtist =
     "INSERT INTO artist (creatorId, name, description, urlWebsite, urlImageMain, locationImageMain, canBeEdited, "
-    "created, updated, graphicsUpdated) VALUES ('local', 'Local User', 'Description of the local user of this app', "
-    "'', '', 'local-user.png', 1, 0, 0, 0);";
+    "created, updated, graphicsUpdated) SELECT 'local', 'Local User', 'Description of the local user of this app', "
+    "'', '', 'local-user.png', 1, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM artist WHERE creatorId = 'local');";
 
 constexpr const char* kVacuum = "VACUUM;";
 

@@ -158,6 +158,13 @@ void EditorContent::buildTabs(bool narrow) {
             } else if (type == "Product settings") {
                 if (auto view = tabFactory->createProductSettings(tab))
                     addTab(name, otherTabs.add(view.release()));
+            } else if (EditorLayoutModel::isDeveloperTabType(type)) {
+                // The trace is kept in the wide page too, where it shows no tab.
+                if (auto view = tabFactory->createDeveloperTab(tab)) {
+                    auto* added = otherTabs.add(view.release());
+                    if (narrow || type != EditorLayoutModel::kTraceTab)
+                        addTab(name, added);
+                }
             } else if (type == "Modifier") {
                 auto view = tabFactory->createModifierView(tab);
                 if (view == nullptr)
@@ -281,7 +288,9 @@ void EditorContent::showMappingViewInOptionalWindow() {
 
 void EditorContent::saveButtonClicked() {
     const auto& host = model.getHost();
-    if (host.isSelectedSonocraftUser())
+    if (layout.isDeveloperMode())
+        invokeApplicationCommand(kShowSaveSchemeSelectorDialog);
+    else if (host.isSelectedSonocraftUser())
         invokeApplicationCommand(kShowUserSonocraftStoreDialog);
     else if (host.isSelectedSonocraftFactory())
         invokeApplicationCommand(kShowTemplateSaveDialog);

@@ -37,6 +37,9 @@ public:
 
     static constexpr juce::CommandID kShowUserSonocraftStoreDialog = ui::commands::showUserSonocraftStoreDialog;
     static constexpr juce::CommandID kShowTemplateSaveDialog = ui::commands::showTemplateSaveDialog;
+    // Normal save or XML export, in developer mode.
+    static constexpr juce::CommandID kShowSaveSchemeSelectorDialog =
+        ui::commands::showZaziredAriveSCSaveSchemeSelectorDialog;
 
     struct Layout {
         juce::Rectangle<int> tabs, title, saveButton, optionalWindow, mappingArea;

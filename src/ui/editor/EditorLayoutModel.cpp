@@ -40,6 +40,8 @@ void EditorLayoutModel::rebuild() {
     appendSpecialTabs(tabs);
     appendModifierTabs(tabs);
     appendProductSettingsTab(tabs);
+    if (developerMode)
+        appendDeveloperTabs(tabs);
 
     description = makeObject({{"SelectedSonoCraftName", model.getHost().getSelectedSonocraftName()}, {"Tabs", tabs}});
     layOutAll();
@@ -155,6 +157,19 @@ void EditorLayoutModel::appendProductSettingsTab(juce::Array<juce::var>& tabs) c
         setProperty(tab, "CommandProtocolSettingsToShow", settings);
     }
     tabs.add(tab);
+}
+
+bool EditorLayoutModel::isDeveloperTabType(const juce::String& type) {
+    for (const auto& tab : kDeveloperTabs)
+        if (type == tab.type)
+            return true;
+    return false;
+}
+
+void EditorLayoutModel::appendDeveloperTabs(juce::Array<juce::var>& tabs) const {
+    int index = 0;
+    for (const auto& tab : kDeveloperTabs)
+        tabs.add(makeObject({{"Tab name", tab.name}, {"Tab type", tab.type}, {"Tab type index", index++}}));
 }
 
 void EditorLayoutModel::makeControlGroup(int section, int subsection, const juce::String& name) {

@@ -25,6 +25,19 @@ public:
     static constexpr const char* kWaveformTab = "Special tab: waveform";
     static constexpr const char* kExpressionPedalMappingsTab = "Special tab: expression pedal mappings";
     static constexpr const char* kGainResponseTab = "Special tab: compressor gainresponse";
+    // Name and "Tab type" of the developer tabs, added after the others in
+    // developer mode. The trace is a tab of the narrow page only.
+    struct DeveloperTab {
+        const char* name;
+        const char* type;
+    };
+    static constexpr DeveloperTab kDeveloperTabs[] = {{"HARDWARE STATUS", "Hardware Status"},
+                                                      {"LOG", "Log"},
+                                                      {"USAGE LOG", "Usage Log"},
+                                                      {"OPTIONS", "Options"},
+                                                      {"TRACE", "Trace"}};
+    static constexpr const char* kTraceTab = "Trace";
+    static bool isDeveloperTabType(const juce::String& type);
 
     struct ControlPlacement {
         int controlType = 0;
@@ -51,6 +64,10 @@ public:
 
     // Builds the description anew from the current slot.
     void rebuild();
+    // Developer mode: the next rebuild adds the developer tabs, and the
+    // page's save offers the XML export besides the normal save.
+    void setDeveloperMode(bool on) { developerMode = on; }
+    bool isDeveloperMode() const { return developerMode; }
     // Stores the editor size and lays out every control group; a width of 0
     // or less changes nothing.
     void setSize(int width, int height);
@@ -82,6 +99,7 @@ private:
     void appendSpecialTabs(juce::Array<juce::var>& tabs) const;
     void appendModifierTabs(juce::Array<juce::var>& tabs) const;
     void appendProductSettingsTab(juce::Array<juce::var>& tabs) const;
+    void appendDeveloperTabs(juce::Array<juce::var>& tabs) const;
     void makeControlGroup(int section, int subsection, const juce::String& name);
     void updateModifierLinks(ControlGroup& group) const;
     void layOutAll();
@@ -92,6 +110,7 @@ private:
     juce::var description;
     mutable int jsonReads = 0;
     juce::OwnedArray<ControlGroup> groups;
+    bool developerMode = false;
 };
 
 }  // namespace ui::editor

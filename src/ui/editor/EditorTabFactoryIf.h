@@ -20,6 +20,9 @@ public:
     virtual std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) = 0;
     // The "Product settings" entry with its "CommandProtocolSettingsToShow".
     virtual std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) = 0;
+    // One of the developer tab types (EditorLayoutModel::kDeveloperTabs);
+    // only the application's factory offers them.
+    virtual std::unique_ptr<juce::Component> createDeveloperTab(const juce::var&) { return nullptr; }
 };
 
 }  // namespace ui::editor

@@ -66,9 +66,11 @@ constexpr juce::CommandID showCleanDBContentDialog = 0x500030;
 constexpr juce::CommandID loadXMLSonocraftButtonClicked = 0x500040;
 constexpr juce::CommandID myProfileButtonPressed = 0x500100;
 constexpr juce::CommandID myProfileDone = 0x500110;
+constexpr juce::CommandID toggleDeveloperMode = 0x600000;
+constexpr juce::CommandID developerToolsButtonPressed = 0x600010;
 
 // The commands the main content component offers, in the order it offers them.
-inline constexpr std::array<juce::CommandID, 58> kAllCommands{noLogin,
+inline constexpr std::array<juce::CommandID, 60> kAllCommands{noLogin,
                                                               editSonocraft,
                                                               hideTheEditor,
                                                               modifierValuesHasChanged,
@@ -125,6 +127,8 @@ inline constexpr std::array<juce::CommandID, 58> kAllCommands{noLogin,
                                                               showCleanDBContentDialog,
                                                               loadXMLSonocraftButtonClicked,
                                                               myProfileButtonPressed,
-                                                              myProfileDone};
+                                                              myProfileDone,
+                                                              toggleDeveloperMode,
+                                                              developerToolsButtonPressed};
 
 }  // namespace ui::commands

@@ -19,6 +19,7 @@ public:
     std::unique_ptr<juce::Component> createSpecialTab(const juce::var& tab) override { return make(tab); }
     std::unique_ptr<juce::Component> createModifierView(const juce::var& tab) override { return make(tab); }
     std::unique_ptr<juce::Component> createProductSettings(const juce::var& tab) override { return make(tab); }
+    std::unique_ptr<juce::Component> createDeveloperTab(const juce::var& tab) override { return make(tab); }
 
 private:
     static std::unique_ptr<juce::Component> make(const juce::var& tab) {
@@ -33,7 +34,8 @@ public:
     ~CommandLog() override { deleteApplicationCommandManager(); }
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void getAllCommands(juce::Array<juce::CommandID>& out) override {
-        out.addArray({EditorContent::kShowUserSonocraftStoreDialog, EditorContent::kShowTemplateSaveDialog});
+        out.addArray({EditorContent::kShowUserSonocraftStoreDialog, EditorContent::kShowTemplateSaveDialog,
+                      EditorContent::kShowSaveSchemeSelectorDialog});
     }
     void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override {
         info.setInfo(juce::String(id), {}, "test", 0);
@@ -199,6 +201,34 @@ TEST_F(EditorTest, SaveOpensTheDialogThatFitsTheSelection) {
     host.selectedIsUser = true;  // a user SonoCraft wins even when its id looks like a factory one
     page().saveButtonClicked();
     EXPECT_EQ(log.performed, (std::vector<juce::CommandID>{0x201060, 0x201020}));
+}
+
+// Developer mode adds the developer tabs after the others (the trace only on
+// the narrow page), and its save asks how to save whatever is selected.
+TEST_F(EditorTest, DeveloperModeAddsTheDeveloperTabsAndTheSaveSchemeChoice) {
+    const juce::StringArray developerTabs{"HARDWARE STATUS", "LOG", "USAGE LOG", "OPTIONS", "TRACE"};
+    open(kMarlinDelay, 900, 700);
+    for (const auto& name : developerTabs)
+        EXPECT_FALSE(tabNames().contains(name)) << name;
+
+    layout.setDeveloperMode(true);
+    const struct {
+        int width;
+        bool traceTab;
+    } cases[] = {{900, true}, {1300, false}};
+    for (const auto& c : cases) {
+        show(c.width, 700);
+        auto names = tabNames();
+        ASSERT_GE(names.size(), 5) << c.width;
+        names.removeRange(0, names.size() - (c.traceTab ? 5 : 4));
+        EXPECT_EQ(names,
+                  c.traceTab ? developerTabs : juce::StringArray{"HARDWARE STATUS", "LOG", "USAGE LOG", "OPTIONS"})
+            << c.width;
+    }
+
+    CommandLog log;
+    page().saveButtonClicked();
+    EXPECT_EQ(log.performed, (std::vector<juce::CommandID>{EditorContent::kShowSaveSchemeSelectorDialog}));
 }
 
 TEST_F(EditorTest, SavingSucceedsOnlyOnConfirmation) {

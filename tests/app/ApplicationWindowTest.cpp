@@ -758,10 +758,10 @@ bool isColour(juce::Colour colour, juce::uint32 argb) {
            std::abs(colour.getBlue() - wanted.getBlue()) <= 3;
 }
 
-// The developer page's heading row over its tab panel: the page fills the right pane.
+// The developer page on its first tab: the validator's black console under the tab panel's edge.
 bool showsDeveloperPage(const juce::Image& image) {
-    return image.getWidth() >= 1000 && isColour(image.getPixelAt(700, 20), 0xff0e222c) &&
-           isPanelColour(image.getPixelAt(700, 600));
+    return image.getWidth() >= 1000 && isColour(image.getPixelAt(700, 400), 0xff000000) &&
+           isPanelColour(image.getPixelAt(392, 100));
 }
 
 // How many light (text) pixels the area holds.

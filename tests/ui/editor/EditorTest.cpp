@@ -221,9 +221,9 @@ TEST_F(EditorTest, DeveloperModeAddsTheDeveloperTabsAndTheSaveSchemeChoice) {
         auto names = tabNames();
         ASSERT_GE(names.size(), 5) << c.width;
         names.removeRange(0, names.size() - (c.traceTab ? 5 : 4));
-        EXPECT_EQ(names,
-                  c.traceTab ? developerTabs : juce::StringArray{"HARDWARE STATUS", "LOG", "USAGE LOG", "OPTIONS"})
-            << c.width;
+        const auto expected =
+            c.traceTab ? developerTabs : juce::StringArray{"HARDWARE STATUS", "LOG", "USAGE LOG", "OPTIONS"};
+        EXPECT_EQ(names, expected) << c.width;
     }
 
     CommandLog log;

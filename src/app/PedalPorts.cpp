@@ -2,6 +2,7 @@
 
 #include "catalogue/effects/ModelRegistry.h"
 #include "device/midi/JuceMidiPorts.h"
+#include "simulation/SimulatedPedalReports.h"
 
 #include <juce_events/juce_events.h>
 
@@ -35,8 +36,8 @@ private:
     juce::String written;
 };
 
-// A pedal reports the state of its controls while it is plugged in; the
-// decoder turns only changes into events, so a steady report costs nothing.
+// A pedal reports the state of its knobs while it is plugged in; the decoder
+// turns only changes into events, so a steady report costs nothing.
 class PedalPorts::StatusReporter : private juce::Timer {
 public:
     explicit StatusReporter(simulation::SimulatedLegacyPedal& pedal_) : pedal(pedal_) {
@@ -115,7 +116,9 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, portName, choice.legacyProductId,
                                                                          kLegacyIdentity);
         legacyPedal->plugIn();
-        statusReporter = std::make_unique<StatusReporter>(*legacyPedal);
+        if (product != nullptr &&
+            !simulation::makeHardwareStatusPackage(product->statusParserClassName, {}).has_value())
+            statusReporter = std::make_unique<StatusReporter>(*legacyPedal);
     } else {
         const auto database = dataFolder == juce::File()
                                   ? juce::String()

@@ -56,22 +56,23 @@ public:
     static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
 
-    // The knob positions the simulated legacy pedal reports once a second
-    // in its hardware-status package (16-bit little-endian, knobs 1 to 4).
+    // The knob positions a simulated legacy pedal without DIP switches
+    // reports once a second (16-bit little-endian, knobs 1 to 4); the others
+    // report their controls with each keep-alive.
     static constexpr uint16_t kSimulatedKnobs[] = {512, 256, 768, 128};
     static constexpr int kStatusReportIntervalMs = 1000;
 
 private:
-    class LogWriter;
     class StatusReporter;
+    class LogWriter;
 
     const Simulation simulation;
     simulation::LoopbackMidiPorts* loopback = nullptr;
     std::unique_ptr<device::MidiPortsIf> ports;
     std::unique_ptr<simulation::SimulatedLegacyPedal> legacyPedal;
+    std::unique_ptr<StatusReporter> statusReporter;
     std::unique_ptr<simulation::SimulatedPedalboardDevice> pedalboard;
     std::unique_ptr<LogWriter> logWriter;
-    std::unique_ptr<StatusReporter> statusReporter;
 };
 
 }  // namespace app

@@ -559,13 +559,22 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
     click(window, 948, kTabBarY);  // PRODUCT SETTINGS, the last of eight tabs
-    waitForScreen(
+    // The settings and the squeeze switch drawn (the pedal's report may still rebuild them).
+    ASSERT_TRUE(waitForScreen(
         window, artifacts.getChildFile("reverb_product_settings.png"),
-        [](const juce::Image& image) { return !isPanelColour(image.getPixelAt(431, 137)); }, 5000);
+        [](const juce::Image& image) {
+            return !isPanelColour(image.getPixelAt(431, 137)) && !isPanelColour(image.getPixelAt(448, 361));
+        },
+        kWindowWaitMs));
 
-    click(window, 448, 361);  // the squeeze switch
-    // Value 1 for status value 23 of block 0, then the commit.
-    EXPECT_TRUE(waitForLogLine("command 0d:", " 0d 00 00 00 00 17 00 00 00 00 01 f7")) << simulatorLog();
+    // Value 1 for status value 23 of block 0, then the commit. A click that
+    // met the panel while the pedal's report rebuilt it is lost: click again.
+    bool switched = false;
+    for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
+        click(window, 448, 361);  // the squeeze switch
+        switched = waitForLogLine("command 0d:", " 0d 00 00 00 00 17 00 00 00 00 01 f7");
+    }
+    EXPECT_TRUE(switched) << simulatorLog();
     EXPECT_TRUE(waitForLogLine("command 11:", "f7")) << simulatorLog();
     const auto switchedOn = [](const juce::Image& image) {
         return image.getPixelAt(466, 361).getBrightness() > 0.9f;  // the thumb at the right end

@@ -102,9 +102,11 @@ TEST_F(DatabaseMaintenanceTest, LocalArtistIsInsertedOnce) {
     ASSERT_TRUE(TestContentDatabase::write(other, key));
     ASSERT_TRUE(TestContentDatabase::exec(other, key, "DELETE FROM artist WHERE creatorId='local';"));
 
+    // A copy that has the local artist already is fine as it is.
     EXPECT_TRUE(DatabaseMaintenance::insertLocalArtist(other, key));
-    EXPECT_FALSE(DatabaseMaintenance::insertLocalArtist(other, key));
+    EXPECT_TRUE(DatabaseMaintenance::insertLocalArtist(other, key));
     EXPECT_EQ(TestContentDatabase::query(other, key, "SELECT name FROM artist WHERE creatorId='local'"), "Local User");
+    EXPECT_EQ(TestContentDatabase::query(other, key, "SELECT COUNT(*) FROM artist WHERE creatorId='local'"), "1");
 }
 
 TEST(PresetIds, NewIdsAreVersion4UuidsOf32LowercaseHexDigits) {

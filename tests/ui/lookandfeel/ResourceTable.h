@@ -107,6 +107,7 @@ inline const std::vector<PictureSize>& expectedPictures() {
         {"saveiconbutton_png", 93, 90},
         {"importscxml_png", 155, 132},
         {"settings_png", 132, 104},
+        {"profile_png", 132, 104},
         {"cameraprofileimage_png", 156, 136},
         {"red_exclamation_mark_dot_png", 33, 36},
         {"tabs_png", 654, 80},

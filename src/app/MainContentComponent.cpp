@@ -300,6 +300,9 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             setPagesEnabled(true);
             if (services.saveSettings)
                 services.saveSettings();
+            // Changed filters make every tab's kept levels stale: each starts at its root again.
+            if (settingsPage.takeFiltersChanged() && libraryPane != nullptr)
+                libraryPane->resetNavigation();
             settingsPage.setVisible(false);
             resized();
             break;
@@ -498,6 +501,9 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
         case renameBoard:
             if (controller != nullptr && renameBoardDialog.boardKey.isNotEmpty())
                 controller->renameBoard(renameBoardDialog.boardKey, renameBoardDialog.newBoardName);
+            if (detailPage != nullptr && services.model != nullptr &&
+                services.model->getCurrentBoardId() == renameBoardDialog.boardKey)
+                detailPage->refreshNames();
             refreshList(true);
             return true;
         case userPressedStoreToPedal:
@@ -884,6 +890,9 @@ void MainContentComponent::showContentOfKind(int kind) {
         createEditorContent();
         showEditor();
     } else if (kind == 2) {
+        // The detail of the preset the pedal's slot holds now, not the one shown before.
+        if (libraryPane != nullptr)
+            libraryPane->showSelectedPresetDetail(true);
         showDetailIfLibrarianVisible();
         hideEditor();
     }
@@ -894,10 +903,12 @@ bool MainContentComponent::isSelected(const juce::String& sonocraftId) const {
 }
 
 void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) {
-    if (isSelected(sonocraftId))
+    if (isSelected(sonocraftId)) {
         editor.setPresetNameText(newName);
-    if (detailPage != nullptr)
-        detailPage->refreshNames();
+        if (detailPage != nullptr)
+            detailPage->refreshNames();
+    }
+    refreshList(true);
 }
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
@@ -925,6 +936,9 @@ void MainContentComponent::onDeviceDisconnected() {
     hideEditor();
     if (detailPage != nullptr)
         detailPage->disableStoreButton();
+    // The list loses the connected product's rows and outlines.
+    if (libraryPane != nullptr)
+        libraryPane->onProductDisconnected();
     if (emptyPage != nullptr)
         emptyPage->refreshMessage();
     boardModeActive = false;

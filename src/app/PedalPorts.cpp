@@ -6,6 +6,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <atomic>
+#include <csignal>
+
 namespace app {
 
 class PedalPorts::LogWriter : private juce::Timer {
@@ -59,6 +62,52 @@ private:
     simulation::SimulatedLegacyPedal& pedal;
     device::ByteArray package;
 };
+
+namespace {
+
+// 0 nothing asked, 1 unplug, 2 plug in; a signal handler may only set a flag.
+std::atomic<int> plugRequest{0};
+
+extern "C" void onPlugSignal(int signal) {
+    plugRequest = signal == SIGUSR1 ? 1 : 2;
+}
+
+}  // namespace
+
+class PedalPorts::PlugSignals : private juce::Timer {
+public:
+    explicit PlugSignals(PedalPorts& ports_) : ports(ports_) {
+        std::signal(SIGUSR1, onPlugSignal);
+        std::signal(SIGUSR2, onPlugSignal);
+        startTimer(50);
+    }
+    ~PlugSignals() override {
+        stopTimer();
+        std::signal(SIGUSR1, SIG_DFL);
+        std::signal(SIGUSR2, SIG_DFL);
+    }
+
+private:
+    void timerCallback() override {
+        const int request = plugRequest.exchange(0);
+        if (request != 0)
+            ports.setPlugged(request == 2);
+    }
+
+    PedalPorts& ports;
+};
+
+void PedalPorts::followPlugSignals() {
+    if (simulation != Simulation::none)
+        plugSignals = std::make_unique<PlugSignals>(*this);
+}
+
+void PedalPorts::setPlugged(bool plugged) {
+    if (legacyPedal != nullptr)
+        plugged ? legacyPedal->plugIn() : legacyPedal->unplug();
+    if (pedalboard != nullptr)
+        plugged ? pedalboard->plugIn() : pedalboard->unplug();
+}
 
 void PedalPorts::keepSimulatorLog(const juce::File& file) {
     if (legacyPedal != nullptr)
@@ -115,6 +164,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
                                           : juce::String(product->productName);
         legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, portName, choice.legacyProductId,
                                                                          kLegacyIdentity);
+        legacyPedal->setSerialNumber(kLegacySerialNumber);
         legacyPedal->plugIn();
         if (product != nullptr &&
             !simulation::makeHardwareStatusPackage(product->statusParserClassName, {}).has_value())
@@ -134,6 +184,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
 
 PedalPorts::~PedalPorts() {
     // The log's last word, then the simulated devices unplug before their ports go.
+    plugSignals.reset();
     logWriter.reset();
     statusReporter.reset();
     legacyPedal.reset();

@@ -26,6 +26,7 @@ public:
     static constexpr int kLegacyProductId = 10;
     static constexpr const char* kLegacyPortName = "Halcyon Mini";
     static constexpr uint32_t kLegacyIdentity = 0x00040612;
+    static constexpr uint32_t kLegacySerialNumber = 20417;
     static constexpr int kPedalboardProductId = 258;
     static constexpr const char* kPedalboardPortName = "Palisade V1";
 
@@ -55,6 +56,11 @@ public:
     void keepSimulatorLog(const juce::File& file);
     static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
+    // The simulated pedal's cable: SIGUSR1 pulls it out, SIGUSR2 plugs it in
+    // again, so a run driven from outside can try unplugging; nothing
+    // without a simulation.
+    void followPlugSignals();
+    void setPlugged(bool plugged);
 
     // The knob positions a simulated legacy pedal without DIP switches
     // reports once a second (16-bit little-endian, knobs 1 to 4); the others
@@ -65,6 +71,7 @@ public:
 private:
     class StatusReporter;
     class LogWriter;
+    class PlugSignals;
 
     const Simulation simulation;
     simulation::LoopbackMidiPorts* loopback = nullptr;
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<StatusReporter> statusReporter;
     std::unique_ptr<simulation::SimulatedPedalboardDevice> pedalboard;
     std::unique_ptr<LogWriter> logWriter;
+    std::unique_ptr<PlugSignals> plugSignals;
 };
 
 }  // namespace app

@@ -204,8 +204,13 @@ bool ParameterAccess::markEditorVisible(bool shown) {
     auto* slot = productStates.getCurrentSlotPresetModel();
     if (slot == nullptr)
         return false;
-    slot->isUserSonocraft = shown;
+    slot->editorOpen = shown;
     return true;
+}
+
+bool ParameterAccess::isCurrentSlotEditorOpen() const {
+    const auto* slot = productStates.getCurrentSlotPresetModel();
+    return slot != nullptr && slot->editorOpen;
 }
 
 }  // namespace model

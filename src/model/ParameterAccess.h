@@ -54,9 +54,10 @@ public:
     juce::String getLoadedSonocraftId() const;
     bool isCurrentSlotLoaded() const;
     bool isCurrentSlotUserSonocraft() const;
-    // The editor was shown (or hidden): the current slot's user-SonoCraft mark
+    // The editor was shown (or hidden): the current slot's editor mark
     // follows. False when there is no current slot.
     bool markEditorVisible(bool shown);
+    bool isCurrentSlotEditorOpen() const;
 
 private:
     const EffectSectionModel* section(int s) const;

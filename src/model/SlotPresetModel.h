@@ -99,6 +99,8 @@ public:
     bool isLoaded = false;
     bool idIs32Chars = false;
     bool isUserSonocraft = false;
+    // The slot's preset is open in the editor.
+    bool editorOpen = false;
     ProductState* owner = nullptr;
 
 private:

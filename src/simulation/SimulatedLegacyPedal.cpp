@@ -57,6 +57,10 @@ bool SimulatedLegacyPedal::sendSerialNumber(uint32_t serialNumber) {
     return sendFrame(cmd::kSerialNumber, payload);
 }
 
+void SimulatedLegacyPedal::setSerialNumber(uint32_t serialNumber) {
+    serialNumberToSend = serialNumber;
+}
+
 bool SimulatedLegacyPedal::sendPresetNumber(int presetNumber) {
     const auto text = juce::String::formatted("Preset: %02d", presetNumber);
     return sendFrame(cmd::kPresetText,
@@ -177,6 +181,8 @@ void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
         const auto* product = catalogue::products::findProductModel(productId);
         if (product != nullptr && product->presetNumbers.size() > 1)
             sendPresetNumber(product->presetNumbers.front());
+        if (const int64_t serial = serialNumberToSend; serial >= 0)
+            sendSerialNumber(static_cast<uint32_t>(serial));
     } else {
         answer(frame);
     }

@@ -5,6 +5,7 @@
 #include "simulation/SimulatedPedalPlug.h"
 #include "simulation/SimulatedPedalReports.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -33,6 +34,9 @@ public:
     // Any bytes, framed or not.
     bool sendBytes(const device::ByteArray& bytes);
     bool sendSerialNumber(uint32_t serialNumber);
+    // A pedal follows its identity reply with its serial number; without this
+    // call the simulated one sends none.
+    void setSerialNumber(uint32_t serialNumber);
     bool sendPresetNumber(int presetNumber);
     bool sendEffectParameters(uint8_t groupId, uint8_t algoId, const std::vector<int32_t>& values);
     bool sendHardwareStatus(const device::ByteArray& package);
@@ -63,6 +67,7 @@ private:
 
     const uint32_t identityValue;
     const int productId;
+    std::atomic<int64_t> serialNumberToSend{-1};
 
     // Guards `received`, `switchReport` and `parameterValues`.
     mutable std::mutex mutex;

@@ -1,5 +1,5 @@
+#include "ApplicationWindowFixture.h"
 #include "app/ApplicationCore.h"
-#include "app/ApplicationProcess.h"
 #include "app/PedalPorts.h"
 #include "simulation/BoardDatabaseFile.h"
 #include "analytics/AnalyticsQueueFile.h"
@@ -16,42 +16,8 @@
 
 namespace {
 
-constexpr int kWindowWaitMs = 20000;
-// Shutdown must end the process within this time.
-constexpr int kShutdownLimitMs = 2000;
-// Time for discovery and the pedalboard's initial requests once the window is painted.
-constexpr int kConnectionSettleMs = 3000;
-
-// The real executable under Xvfb against the simulated pedalboard, with an
-// empty data folder whose settings only turn usage analytics on (towards a
-// port nobody listens on), so the events of the run are kept in the queue
-// file at shutdown and tell what happened.
-class ApplicationWindowTest : public ::testing::Test {
-protected:
-    ApplicationWindowTest() {
-        root.createDirectory();
-        const auto dataFolder = root.getChildFile("SonoCraft");
-        dataFolder.createDirectory();
-        support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder, clock);
-        settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
-        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://127.0.0.1:9/collect");
-        settings.saveIfNeeded();
-        artifacts.createDirectory();
-    }
-
-    ~ApplicationWindowTest() override { root.deleteRecursively(); }
-
-    juce::File dataFolder() const { return root.getChildFile("SonoCraft"); }
-
-    juce::String queuedEventNames() const {
-        const auto text = dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).loadFileAsString();
-        return text;
-    }
-
-    const juce::File root = juce::File::createTempFile("sonocraft-window");
-    const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
-};
+using namespace windowtest;
+using ApplicationWindowTest = ApplicationWindowFixture;
 
 TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibraryAndEndsCleanlyOnSigterm) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
@@ -106,14 +72,6 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     EXPECT_TRUE(events.contains("shutdown")) << events;
 }
 
-juce::StringPairArray windowGeometry(const juce::String& window) {
-    juce::StringPairArray geometry;
-    for (const auto& line :
-         juce::StringArray::fromLines(support::shell::runCommand({"xdotool", "getwindowgeometry", "--shell", window})))
-        geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
-    return geometry;
-}
-
 // Resized and moved by the window manager, closed, started again: the window
 // comes back at the size it had, where it was.
 TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
@@ -164,62 +122,6 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 32);
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
     windowManager.kill();
-}
-
-using support::shell::click;
-using support::shell::waitForScreen;
-
-bool isPanelColour(juce::Colour colour) {
-    return std::abs(colour.getRed() - 0x16) <= 3 && std::abs(colour.getGreen() - 0x32) <= 3 &&
-           std::abs(colour.getBlue() - 0x3f) <= 3;
-}
-
-// The first result row's card in the library column, undimmed.
-bool showsTheLibraryUndimmed(const juce::Image& image) {
-    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
-}
-
-// The overlay dims the library column: its card colour at four tenths.
-bool showsADialog(const juce::Image& image) {
-    const auto colour = image.getPixelAt(300, 100);
-    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
-}
-
-// The detail page's panel, where the empty page shows the window's background;
-// the editor's panel starts lower, below its title and tabs.
-bool showsDetail(const juce::Image& image) {
-    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
-           isPanelColour(image.getPixelAt(700, 60));
-}
-
-// The editor's panel below its title and tabs; an editor without tabs shows none.
-bool showsEditor(const juce::Image& image) {
-    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
-           !isPanelColour(image.getPixelAt(700, 60));
-}
-
-// The painted window of a first start with its notes closed (when shown) and
-// the Library tab chosen; empty when no window came.
-juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
-    const auto window = process.waitForWindow(kWindowWaitMs);
-    if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
-        return {};
-    click(window, 512, 583);
-    // A prompt queued behind the notes keeps the pages until the pedal answers it.
-    waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
-    click(window, 114, 735);
-    return window;
-}
-
-// Opens the first row of each level until a detail page shows (three levels at most).
-bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
-    for (int level = 0; level < 3; ++level) {
-        click(window, 190, 85);
-        if (waitForScreen(window, shot, showsDetail, 3000))
-            return true;
-    }
-    return false;
 }
 
 // Clicked through the library to a preset of the shipped library: the detail

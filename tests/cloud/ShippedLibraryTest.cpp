@@ -1,6 +1,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/ContentSchema.h"
 #include "appdatabase/DBal.h"
+#include "appdatabase/request/SonocraftQueryBase.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "catalogue/products/ProductModelTable.h"
@@ -131,6 +132,51 @@ TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithNothingAdjusted) {
         }
     }
     EXPECT_EQ(converted, origins);
+}
+
+// The Templates tab: every product the library lists is listed there too, with
+// templates of its own that the validator accepts; by artist it lists only
+// the templates' artist.
+TEST(ShippedLibrary, EveryListedProductHasValidTemplates) {
+    FirstStart start;
+    ASSERT_TRUE(start.cache.reloadAll());
+    auto& storage = start.storage;
+    const auto productIds = [&storage] {
+        appdatabase::ProductList products;
+        EXPECT_TRUE(storage.getSelectedProducts(products));
+        std::set<int> ids;
+        for (const auto* product : products)
+            ids.insert(product->cmsId);
+        return ids;
+    };
+    const auto libraryProducts = productIds();
+    ASSERT_GE(libraryProducts.size(), 30u);
+
+    storage.setTemplatesOnly(true);
+    EXPECT_EQ(productIds(), libraryProducts);
+    const juce::String templatesArtist = appdatabase::request::SonocraftQueryBase::kTemplateCreatorId;
+    conversion::SonocraftValidator validator;
+    for (const int productId : libraryProducts) {
+        appdatabase::EffectList effects;
+        ASSERT_TRUE(storage.getEffectsForProductAndArtist(effects, productId, templatesArtist));
+        int count = 0;
+        for (const auto* effect : effects) {
+            appdatabase::SonocraftList templates;
+            ASSERT_TRUE(storage.getSonocraftsForArtistAndProduct(templates, templatesArtist, productId, effect->cmsId));
+            count += templates.size();
+            for (const auto* preset : templates) {
+                EXPECT_EQ(preset->creatorId, templatesArtist);
+                EXPECT_EQ(preset->productId, productId);
+                EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << preset->id << validator.getLastIssueText();
+            }
+        }
+        EXPECT_GE(count, 1) << "product " << productId;
+    }
+
+    appdatabase::ArtistList artists;
+    ASSERT_TRUE(storage.getSelectedArtists(artists));
+    ASSERT_EQ(artists.size(), 1);
+    EXPECT_EQ(artists[0]->creatorId, templatesArtist);
 }
 
 TEST(ShippedLibrary, TheRealValidatorKeepsInvalidRecordsOut) {

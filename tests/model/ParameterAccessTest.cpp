@@ -189,8 +189,10 @@ TEST_F(ParameterAccessTest, StatusValuesAndLoadedState) {
     EXPECT_EQ(access.getLoadedSonocraftId(), "0123456789abcdef0123456789abcdef");
     EXPECT_TRUE(access.isCurrentSlotLoaded());
     EXPECT_FALSE(access.isCurrentSlotUserSonocraft());
+    EXPECT_FALSE(access.isCurrentSlotEditorOpen());
     EXPECT_TRUE(access.markEditorVisible(true));
-    EXPECT_TRUE(access.isCurrentSlotUserSonocraft());
+    EXPECT_TRUE(access.isCurrentSlotEditorOpen());
+    EXPECT_FALSE(access.isCurrentSlotUserSonocraft()) << "the editor mark is not the user mark";
 }
 
 }  // namespace

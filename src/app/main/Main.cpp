@@ -127,6 +127,7 @@ public:
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         pedalPorts = std::make_unique<app::PedalPorts>(*simulation, dataFolder);
         pedalPorts->keepSimulatorLog(dataFolder.getChildFile(app::PedalPorts::kSimulatorLogName));
+        pedalPorts->followPlugSignals();
 
         model::AppModel::Options options;
         options.dataFolder = dataFolder;

@@ -6,6 +6,7 @@
 #include "appdatabase/storage/DatabaseMigration.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "appdatabase/storage/PresetIds.h"
+#include "appdatabase/request/SonocraftQueryBase.h"
 #include "catalogue/products/ProductModelTable.h"
 
 namespace appdatabase {
@@ -346,8 +347,11 @@ bool SonocraftStorage::getEffectsForProductAndArtist(EffectList& result, int pro
 bool SonocraftStorage::getSelectedProducts(ProductList& result) {
     result.clear();
     juce::Array<int> ids;
-    const bool done =
-        database->getSelectedProducts.execute(ids, getCurrentArtistId(), getCurrentEffectId(), getBrowseFilter());
+    // The templates list only the products that have templates.
+    const juce::String creatorId = templatesOnly && getCurrentArtistId().isEmpty()
+                                       ? juce::String(request::SonocraftQueryBase::kTemplateCreatorId)
+                                       : getCurrentArtistId();
+    const bool done = database->getSelectedProducts.execute(ids, creatorId, getCurrentEffectId(), getBrowseFilter());
     for (const int id : ids)
         result.add(getProduct(id));
     return done;
@@ -359,7 +363,9 @@ bool SonocraftStorage::getSelectedArtists(ArtistList& result) {
     const bool done =
         database->getSelectedArtists.execute(ids, getCurrentProductId(), getCurrentEffectId(), getBrowseFilter());
     for (const auto& id : ids)
-        result.add(getArtist(id));
+        // The templates are one artist's presets: the others have none to list there.
+        if (!templatesOnly || id == request::SonocraftQueryBase::kTemplateCreatorId)
+            result.add(getArtist(id));
     return done;
 }
 

@@ -79,6 +79,22 @@ const Artist kArtists[] = {
      "Post-rock guitarist: long delays, layered harmonies and slow crescendos."},
 };
 
+// The presets of the Templates tab: starting points stored under the
+// creator id the templates filter asks for, a few per effect of every product.
+const Artist kTemplatesArtist = {"1210", "SonoCraft Templates", "",
+                                 "Clean starting points for every pedal: pick one, then shape it into your own "
+                                 "SonoCraft."};
+struct TemplateStyle {
+    const char* name;
+    const char* before;  // the description around the effect's category
+    const char* after;
+};
+const TemplateStyle kTemplateStyles[] = {
+    {"Starting Point", "A plain ", " to shape into a SonoCraft of your own."},
+    {"Subtle", "A gentle ", " that stays behind the guitar; a start for your own SonoCraft."},
+    {"Wide Open", "The ", " at its boldest; a start for your own SonoCraft."},
+};
+
 const char* const kAdjectives[] = {
     "Amber",     "Velvet",   "Midnight", "Silver",     "Golden", "Hollow",   "Distant", "Glass",  "Crimson",
     "Paper",     "Electric", "Dusty",    "Frozen",     "Gentle", "Wild",     "Liquid",  "Copper", "Northern",
@@ -181,6 +197,57 @@ juce::String sysexText(const std::vector<int32_t>& words) {
     return juce::Base64::toBase64(frame.data(), frame.size());
 }
 
+// The effects of a product that carry presets: each with its name on the product.
+std::vector<std::pair<juce::String, const catalogue::effects::EffectTypeDefinition*>> contentEffectTypes(
+    const catalogue::products::ProductModelDefinition& model) {
+    std::vector<std::pair<juce::String, const catalogue::effects::EffectTypeDefinition*>> result;
+    for (const auto& typeName : model.effectTypeNames) {
+        const auto* effectType = catalogue::effects::findEffectType(typeName);
+        if (effectType != nullptr && !effectType->sections.empty())
+            result.emplace_back(juce::String(typeName), effectType);
+    }
+    return result;
+}
+
+// Appends SonoCraft records whose preset data are drawn inside the parameter
+// ranges. The validator decides what the library may hold (some effect types
+// are not offered as content): those records are left out.
+struct SonocraftWriter {
+    juce::XmlElement& root;
+    std::map<juce::String, appdatabase::BE_Artist::Ptr>& artistEntities;
+    Random& random;
+    conversion::SonocraftValidator validator;
+    int skipped = 0;
+
+    void add(const juce::String& id, const juce::String& name, const Artist& artist, int cmsId,
+             const catalogue::products::ProductModelDefinition& model, const juce::String& typeName,
+             const catalogue::effects::EffectTypeDefinition& effectType, const juce::String& description,
+             bool featured) {
+        auto* record = root.createNewChildElement("a:CmsSonocraftFull");
+        addField(*record, "a:Id", id);
+        addField(*record, "a:Name", name);
+        addField(*record, "a:Description", description);
+        addStamps(*record);
+        addField(*record, "a:ArtistId", artist.id);
+        addField(*record, "a:ProductId", juce::String(cmsId));
+        addField(*record, "a:EffectId", juce::String(effectType.effectTypeId));
+        addField(*record, "a:SonocraftEffectName", typeName);
+        addField(*record, "a:Segment", typeName.containsIgnoreCase("bass") ? "Bass" : "Guitar");
+        addField(*record, "a:SysexData", sysexText(presetWords(model, effectType, random)));
+        addField(*record, "a:Featured", featured ? "true" : "false");
+        for (const char* empty :
+             {"a:VideoHeadline", "a:VideoYoutubeId", "a:VideoDescription", "a:SoundCloudId", "a:SoundCloudType"})
+            addField(*record, empty, {});
+
+        appdatabase::BE_Sonocraft entity(*record, model.productId);
+        entity.setArtist(artistEntities[artist.id]);
+        if (!validator.validateSonocraft(entity, true)) {
+            ++skipped;
+            root.removeChildElement(record, true);
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,7 +331,12 @@ int main(int argc, char** argv) {
 
     auto artists = makeRoot("GetAllArtistsFullBeta");
     std::map<juce::String, appdatabase::BE_Artist::Ptr> artistEntities;
-    for (const auto& artist : kArtists) {
+    std::vector<const Artist*> allArtists;
+    for (const auto& artist : kArtists)
+        allArtists.push_back(&artist);
+    allArtists.push_back(&kTemplatesArtist);
+    for (const auto* artistRow : allArtists) {
+        const Artist& artist = *artistRow;
         auto* record = artists->createNewChildElement("a:CmsArtistFull");
         addField(*record, "a:Id", artist.id);
         addField(*record, "a:Name", artist.name);
@@ -280,17 +352,12 @@ int main(int argc, char** argv) {
     }
 
     auto sonocrafts = makeRoot("GetAllSonocraftsFullBeta");
-    conversion::SonocraftValidator validator;
+    SonocraftWriter writer{*sonocrafts, artistEntities, random};
     int number = 0;
-    int skipped = 0;
     std::set<juce::String> names;
     for (const auto& [cmsId, model] : contentProducts()) {
         const int perEffect = isMulti(*model) ? kPresetsPerBoardEffect : kPresetsPerSingleEffectProduct;
-        for (const auto& typeName : model->effectTypeNames) {
-            const auto* effectType = catalogue::effects::findEffectType(typeName);
-            if (effectType == nullptr || effectType->sections.empty())
-                continue;
-            const auto category = categoryOf(*effectType);
+        for (const auto& [typeName, effectType] : contentEffectTypes(*model)) {
             for (int i = 0; i < perEffect; ++i) {
                 ++number;
                 juce::String name;
@@ -299,44 +366,34 @@ int main(int argc, char** argv) {
                            kNouns[random.next(static_cast<int>(std::size(kNouns)))];
                 while (!names.insert(juce::String(cmsId) + typeName + name).second);
                 const auto& artist = kArtists[(number % 3 == 0) ? 0 : 1 + number % (std::size(kArtists) - 1)];
-                const bool bass = juce::String(typeName).containsIgnoreCase("bass");
-
-                auto* record = sonocrafts->createNewChildElement("a:CmsSonocraftFull");
-                addField(*record, "a:Id", juce::String::formatted("sc-%05d", number));
-                addField(*record, "a:Name", name);
-                addField(*record, "a:Description",
-                         juce::String(kMoods[random.next(static_cast<int>(std::size(kMoods)))]) + " " + category +
-                             " for " + kStyles[random.next(static_cast<int>(std::size(kStyles)))] + ".");
-                addStamps(*record);
-                addField(*record, "a:ArtistId", artist.id);
-                addField(*record, "a:ProductId", juce::String(cmsId));
-                addField(*record, "a:EffectId", juce::String(effectType->effectTypeId));
-                addField(*record, "a:SonocraftEffectName", typeName);
-                addField(*record, "a:Segment", bass ? "Bass" : "Guitar");
-                addField(*record, "a:SysexData", sysexText(presetWords(*model, *effectType, random)));
-                addField(*record, "a:Featured", i == 0 ? "true" : "false");
-                for (const char* empty : {"a:VideoHeadline", "a:VideoYoutubeId", "a:VideoDescription", "a:SoundCloudId",
-                                          "a:SoundCloudType"})
-                    addField(*record, empty, {});
-
-                appdatabase::BE_Sonocraft entity(*record, model->productId);
-                entity.setArtist(artistEntities[artist.id]);
-                // The validator decides what the library may hold (some effect
-                // types are not offered as content); those are left out.
-                if (!validator.validateSonocraft(entity, true)) {
-                    ++skipped;
-                    sonocrafts->removeChildElement(record, true);
-                }
+                const auto category = categoryOf(*effectType);
+                writer.add(juce::String::formatted("sc-%05d", number), name, artist, cmsId, *model, typeName,
+                           *effectType,
+                           juce::String(kMoods[random.next(static_cast<int>(std::size(kMoods)))]) + " " + category +
+                               " for " + kStyles[random.next(static_cast<int>(std::size(kStyles)))] + ".",
+                           i == 0);
             }
         }
     }
-
+    // Written after the artists' presets, so that those stay as they were.
+    int templateNumber = 0;
+    for (const auto& [cmsId, model] : contentProducts()) {
+        const int perEffect = isMulti(*model) ? 1 : static_cast<int>(std::size(kTemplateStyles));
+        for (const auto& [typeName, effectType] : contentEffectTypes(*model)) {
+            const auto category = categoryOf(*effectType);
+            const auto title = category.substring(0, 1).toUpperCase() + category.substring(1);
+            for (int i = 0; i < perEffect; ++i)
+                writer.add(juce::String::formatted("sc-template-%04d", ++templateNumber),
+                           title + " " + kTemplateStyles[i].name, kTemplatesArtist, cmsId, *model, typeName,
+                           *effectType, kTemplateStyles[i].before + category + kTemplateStyles[i].after, false);
+        }
+    }
     const bool written = writeFile(*productTypes, folder.getChildFile("producttypes.xml")) &&
                          writeFile(*selectTypes, folder.getChildFile("selecttypes.xml")) &&
                          writeFile(*products, folder.getChildFile("products.xml")) &&
                          writeFile(*effects, folder.getChildFile("effects.xml")) &&
                          writeFile(*artists, folder.getChildFile("artists.xml")) &&
                          writeFile(*sonocrafts, folder.getChildFile("sonocrafts.xml"));
-    std::printf("%d SonoCrafts written, %d left out as invalid\n", sonocrafts->getNumChildElements(), skipped);
+    std::printf("%d SonoCrafts written, %d left out as invalid\n", sonocrafts->getNumChildElements(), writer.skipped);
     return written ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/Palette.h"
 
 namespace librarian {
 
@@ -27,6 +28,13 @@ void CustomListItem::setRowContent(const juce::String& contentType, const juce::
             addMouseListener(this, true);
         listensToChildren = true;
     }
+    repaint();
+}
+
+void CustomListItem::setSelected(bool isSelected) {
+    if (selected == isSelected)
+        return;
+    selected = isSelected;
     repaint();
 }
 
@@ -61,17 +69,28 @@ void CustomListItem::mouseUp(const juce::MouseEvent& event) {
     isDragging = false;
     // A board row takes its own clicks, so a click on it, not on its menu's
     // buttons, chooses the row here.
-    if (listensToChildren && !event.mouseWasDraggedSinceMouseDown() &&
+    if (listensToChildren && !event.mouseWasDraggedSinceMouseDown() && !event.mods.isPopupMenu() &&
         (event.eventComponent == this || event.eventComponent == &content))
         owner.chooseRow(content.getRowIndex(),
                         content.isOnSecondBoardOfPair(event.getEventRelativeTo(&content).getPosition()));
 }
 
 void CustomListItem::paintOverChildren(juce::Graphics& g) {
-    if (!isDragOver)
-        return;
-    g.setColour(juce::Colours::white.withAlpha(0.5f));
-    g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, getHeight() - 3.0f, 4.0f);
+    const float height = getHeight() - 3.0f;
+    if (selected) {
+        // A lighter card with a gold bar at its left edge; a board row keeps
+        // its slots' colours, as its frame already tells the active board.
+        if (content.getContentType() != contentTypes::kBoardsList) {
+            g.setColour(juce::Colours::white.withAlpha(0.1f));
+            g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, height, 4.0f);
+        }
+        g.setColour(ui::palette::gold);
+        g.fillRoundedRectangle(3.0f, 0.0f, 6.0f, height, 3.0f);
+    }
+    if (isDragOver) {
+        g.setColour(juce::Colours::white.withAlpha(0.5f));
+        g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, height, 4.0f);
+    }
 }
 
 bool CustomListItem::isInterestedInDragSource(const SourceDetails& details) {

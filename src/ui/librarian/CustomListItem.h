@@ -17,6 +17,10 @@ public:
     explicit CustomListItem(SearchResultsList& owner);
 
     void setRowContent(const juce::String& contentType, const juce::var& row);
+    // The list's selected row carries a mark of its own, apart from the
+    // outline of the connected product's rows.
+    void setSelected(bool selected);
+    bool isSelected() const { return selected; }
     CustomListItemContentComponent& getContent() { return content; }
     bool isDragArmed() const { return isDragging; }
     bool isDraggedOver() const { return isDragOver; }
@@ -37,6 +41,7 @@ private:
     bool isDragging = false;
     bool canBeDragged = false;
     bool isDragOver = false;
+    bool selected = false;
     bool listensToChildren = false;
     juce::Point<int> mouseDownPosition;
     CustomListItemContentComponent content;

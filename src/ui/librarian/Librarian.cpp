@@ -179,6 +179,7 @@ void Librarian::showTab(Tab tab) {
     resultList.enableListClicks();
     updateGetStartedGuides();
     resized();
+    resultList.takeKeyboardFocus();
 }
 
 void Librarian::showBoardsTab() {
@@ -199,6 +200,7 @@ void Librarian::navigateBack() {
     if (currentTab == userTab)
         updateGetStartedGuides();
     resized();
+    resultList.takeKeyboardFocus();
 }
 
 void Librarian::rowClicked(int row) {
@@ -268,8 +270,8 @@ void Librarian::refreshVisibleContent() {
         showContentJson(browseState.refreshCurrentContent());
         updateGetStartedGuides();
     }
-    // A refresh never resends the preset the pedal already has.
-    refreshDetail(false);
+    // After a reconnection the pedal gets the shown preset again, when it fits.
+    refreshDetail(true);
 }
 
 void Librarian::resetNavigation() {

@@ -48,9 +48,11 @@ public:
     void showTemplatesTab() { showTab(templatesTab); }
     void showFavoritesTab() { showTab(favoritesTab); }
     void showBoardsTab();
-    void navigateBack();
+    void navigateBack() override;
     void refreshList(bool keepPosition);
     void refreshDetail(bool send);
+    // Shows the detail of the storage's selected preset, whether or not the detail is shown yet.
+    void showSelectedPresetDetail(bool send) { showContentJson(browseState.getSelectedPresetDetailJson(send)); }
     void refreshVisibleContent();
     void updateGetStartedGuides();
     void resetNavigation();

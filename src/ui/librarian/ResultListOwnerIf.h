@@ -14,6 +14,8 @@ public:
     // The rows below the view run short: the pane adds the next page of a
     // list that comes a page at a time.
     virtual void moreRowsNeeded() = 0;
+    // One level back, as the back button does.
+    virtual void navigateBack() = 0;
     virtual void boardDropped(int sourceRow, int targetRow, const juce::String& targetContentType,
                               const juce::String& draggedBoardId, const juce::String& targetBoardId) = 0;
 

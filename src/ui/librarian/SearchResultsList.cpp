@@ -33,12 +33,13 @@ void SearchResultsList::setContent(const juce::var& description) {
     }
     if (listBox != nullptr) {
         listBox->updateContent();
-        listBox->deselectAllRows();
+        selectQuietly(-1);
         listBox->repaint();
     } else {
         listBox = std::make_unique<juce::ListBox>(juce::String(), this);
         // The pane's own background shows below the last row.
         listBox->setColour(juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
+        listBox->addKeyListener(this);
         addAndMakeVisible(*listBox);
     }
     if (isProductList)
@@ -46,13 +47,34 @@ void SearchResultsList::setContent(const juce::var& description) {
     resized();
     if (contentType == contentTypes::kBoardsList)
         selectActiveBoard();
+    else
+        markOpenedPreset();
+}
+
+void SearchResultsList::selectQuietly(int row) {
+    const juce::ScopedValueSetter<bool> selecting(selectingQuietly, true);
+    previousSelectedRow = row;
+    if (row < 0)
+        listBox->deselectAllRows();
+    else
+        listBox->selectRow(row, true);
 }
 
 void SearchResultsList::selectActiveBoard() {
     for (int row = 0; row < rows.size(); ++row) {
         if (static_cast<bool>(rows.getReference(row)[keys::isActiveBoard])) {
-            const juce::ScopedValueSetter<bool> selecting(selectingActiveBoard, true);
-            listBox->selectRow(row, true);
+            selectQuietly(row);
+            return;
+        }
+    }
+}
+
+void SearchResultsList::markOpenedPreset() {
+    if (openedSonocraftId.isEmpty())
+        return;
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows.getReference(row)[keys::sonocraftId].toString() == openedSonocraftId) {
+            selectQuietly(row);
             return;
         }
     }
@@ -100,7 +122,7 @@ int SearchResultsList::getNumRows() {
     return rows.size();
 }
 
-juce::Component* SearchResultsList::refreshComponentForRow(int row, bool, juce::Component* existing) {
+juce::Component* SearchResultsList::refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) {
     auto* item = dynamic_cast<CustomListItem*>(existing);
     if (item == nullptr && existing != nullptr)
         delete existing;
@@ -110,6 +132,7 @@ juce::Component* SearchResultsList::refreshComponentForRow(int row, bool, juce::
         return item;
     item->getContent().setRowIndex(row);
     item->setRowContent(contentType, rows.getReference(row));
+    item->setSelected(isRowSelected);
     return item;
 }
 
@@ -119,21 +142,58 @@ juce::String SearchResultsList::getTooltipForRow(int row) {
     return {};
 }
 
-void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent&) {
+void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent& event) {
+    if (event.mods.isPopupMenu()) {
+        // The list box selected the row on the press: the mark goes back.
+        selectQuietly(previousSelectedRow);
+        return;
+    }
+    takeKeyboardFocus();
     if (contentType == contentTypes::kBoardsList)
         return;
+    activateRow(row);
+}
+
+void SearchResultsList::returnKeyPressed(int row) {
+    if (contentType != contentTypes::kBoardsList && juce::isPositiveAndBelow(row, rows.size()))
+        activateRow(row);
+}
+
+void SearchResultsList::activateRow(int row) {
+    openedSonocraftId = getRow(row)[keys::sonocraftId].toString();
     if (openRow >= 0)
         closeRowSettings(openRow);
     owner.rowClicked(row);
     repaint();
 }
 
+bool SearchResultsList::keyPressed(const juce::KeyPress& key, juce::Component*) {
+    const bool back = key.isKeyCode(juce::KeyPress::backspaceKey) ||
+                      (key.isKeyCode(juce::KeyPress::leftKey) && key.getModifiers().isAltDown());
+    if (!back)
+        return false;
+    owner.navigateBack();
+    return true;
+}
+
+void SearchResultsList::takeKeyboardFocus() {
+    if (listBox != nullptr && listBox->isShowing())
+        listBox->grabKeyboardFocus();
+}
+
 void SearchResultsList::selectedRowsChanged(int row) {
+    if (selectingQuietly)
+        return;
+    // A right-click selects before it is known as one; the mark goes back then.
+    if (juce::ModifierKeys::currentModifiers.isPopupMenu()) {
+        selectQuietly(previousSelectedRow);
+        return;
+    }
+    previousSelectedRow = row;
     bool takesClicks = true, childrenTakeClicks = true;
     listBox->getInterceptsMouseClicks(takesClicks, childrenTakeClicks);
     // While the list takes no clicks, the keyboard chooses no board either.
-    if (selectingActiveBoard || !takesClicks || contentType != contentTypes::kBoardsList ||
-        getRow(row)[keys::boardId].toString().isEmpty())
+    if (!takesClicks || contentType != contentTypes::kBoardsList || getRow(row)[keys::boardId].toString().isEmpty())
         return;
     if (openRow >= 0)
         closeRowSettings(openRow);

@@ -15,7 +15,10 @@ class CustomListItem;
 // time, from the pane's list description. The list box builds row items for
 // the visible rows only, so long lists scroll as cheaply as short ones.
 // Message thread only.
-class SearchResultsList : public juce::Component, public juce::ListBoxModel, public juce::DragAndDropContainer {
+class SearchResultsList : public juce::Component,
+                          public juce::ListBoxModel,
+                          public juce::DragAndDropContainer,
+                          public juce::KeyListener {
 public:
     static constexpr int kRowHeight = 65;
 
@@ -42,10 +45,13 @@ public:
     int getNumRows() override;
     void paintListBoxItem(int, juce::Graphics&, int, int, bool) override {}
     juce::Component* refreshComponentForRow(int row, bool isRowSelected, juce::Component* existing) override;
-    void listBoxItemClicked(int row, const juce::MouseEvent&) override;
     void listWasScrolled() override { askForMoreRowsNearTheEnd(); }
     // A row's name and artist in full when the row shortens them.
     juce::String getTooltipForRow(int row) override;
+    // A click opens the row; a right-click (or control-click) opens nothing.
+    void listBoxItemClicked(int row, const juce::MouseEvent& event) override;
+    // Return opens the selected row as a click does.
+    void returnKeyPressed(int row) override;
     // A board row chosen by a click or the keyboard tells the pane, which
     // makes it the active board.
     void selectedRowsChanged(int lastRowSelected) override;
@@ -55,6 +61,10 @@ public:
     // Which half of a paired board row the last click chose; back to the
     // first once read, so the keyboard chooses slot A.
     bool takeSecondHalfChosen();
+    // The marked row; -1 when none.
+    int getSelectedRow() const { return listBox != nullptr ? listBox->getSelectedRow() : -1; }
+    // The keyboard moves the selection in the list from now on.
+    void takeKeyboardFocus();
 
     void resized() override;
 
@@ -99,7 +109,16 @@ public:
     // The row item the list box shows for a row; null when it is not visible.
     CustomListItem* getItemForRow(int row) const;
 
+    // Heard before the list box's own keys (Up and Down move the selection):
+    // Backspace and Alt+Left go one level back.
+    bool keyPressed(const juce::KeyPress& key, juce::Component*) override;
+
 private:
+    void activateRow(int row);
+    // Selects a row without telling the pane.
+    void selectQuietly(int row);
+    // The row of the preset opened last keeps its mark when the list is rebuilt.
+    void markOpenedPreset();
     void storeSelectedUserSonocraftId();
     // The list box's selection follows the active board without telling the
     // pane, so the keyboard moves on from the board the rows show as active.
@@ -119,8 +138,11 @@ private:
     int connectedProductRow = -1;
     int draggedRow = -1;
     juce::String draggedBoardId;
-    bool selectingActiveBoard = false;
+    bool selectingQuietly = false;
     bool secondHalfChosen = false;
+    // The row selected before the last mouse press, and the preset opened last.
+    int previousSelectedRow = -1;
+    juce::String openedSonocraftId;
 };
 
 }  // namespace librarian

@@ -183,6 +183,10 @@ bool waitForScreen(const juce::String& window, const juce::File& png,
     return false;
 }
 
+bool ApplicationProcess::sendSignal(int signalNumber) const {
+    return pid > 0 && ::kill(pid, signalNumber) == 0;
+}
+
 int ApplicationProcess::terminateAndWait(int timeoutMs) {
     if (pid <= 0)
         return -1;

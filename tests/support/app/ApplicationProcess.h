@@ -28,6 +28,8 @@ public:
     // Asks every shown "SonoCraft" window to close, as a window manager does
     // when its close button is pressed (WM_DELETE_WINDOW); false when none is shown.
     bool requestClose() const;
+    // Sends the signal to the running process; false when it is not running.
+    bool sendSignal(int signalNumber) const;
     // Sends SIGTERM and waits (bounded) for the end; the exit status, or -1
     // when the process did not end within the time or ended by a signal.
     int terminateAndWait(int timeoutMs);

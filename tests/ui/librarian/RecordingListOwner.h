@@ -11,6 +11,7 @@ struct RecordingListOwner : librarian::ResultListOwnerIf {
         juce::String type, dragged, targetId;
     };
     std::vector<int> clicks;
+    int backs = 0;
     std::vector<Drop> drops;
     juce::StringArray deleted;
     juce::StringArray dialogs;
@@ -18,6 +19,7 @@ struct RecordingListOwner : librarian::ResultListOwnerIf {
 
     void rowClicked(int row) override { clicks.push_back(row); }
     void moreRowsNeeded() override { ++moreRowsRequests; }
+    void navigateBack() override { ++backs; }
     void boardDropped(int source, int target, const juce::String& type, const juce::String& dragged,
                       const juce::String& targetId) override {
         drops.push_back({source, target, type, dragged, targetId});

@@ -245,3 +245,121 @@ TEST_F(SearchResultsListTest, ABoardRowChosenByClickOrKeyboardReachesThePane) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each preset's id is its name's first letter.
+juce::String presetList(const juce::StringArray& names) {
+    juce::Array<juce::var> items;
+    for (const auto& name : names)
+        items.add(makeRow({{"Primary text", name}, {"Sonocraft id", "p" + name.substring(0, 1)}}));
+    return makeListJson("Sonocraft list items", items);
+}
+
+// The list as the window drives it: a press and release on a row's own
+// component, with the buttons held as the window reports them, and keys
+// heard first by the list's listener, then by the list box.
+struct DrivenList {
+    juce::ScopedJuceInitialiser_GUI gui;
+    RecordingListOwner owner;
+    SearchResultsList list{owner};
+
+    explicit DrivenList(const juce::String& json) { show(json); }
+    ~DrivenList() { juce::ModifierKeys::currentModifiers = {}; }
+
+    void show(const juce::String& json) {
+        list.setBounds(0, 0, 400, 5 * SearchResultsList::kRowHeight + 50);
+        list.setContent(json);
+    }
+
+    void press(int row, juce::ModifierKeys buttons) {
+        auto* rowComponent = list.getItemForRow(row)->getParentComponent();
+        const juce::Point<float> at(30.0f, 30.0f);
+        juce::ModifierKeys::currentModifiers = buttons;
+        const juce::MouseEvent down(juce::Desktop::getInstance().getMainMouseSource(), at, buttons, 0.0f, 0.0f, 0.0f,
+                                    0.0f, 0.0f, rowComponent, rowComponent, juce::Time(), at, juce::Time(), 1, false);
+        rowComponent->mouseDown(down);
+        rowComponent->mouseUp(down);
+        juce::ModifierKeys::currentModifiers = {};
+    }
+
+    void type(int keyCode, juce::ModifierKeys modifiers = {}) {
+        const juce::KeyPress key(keyCode, modifiers, 0);
+        if (!list.keyPressed(key, list.getListBox()))
+            list.getListBox()->keyPressed(key);
+    }
+};
+
+const juce::ModifierKeys kLeftButton(juce::ModifierKeys::leftButtonModifier);
+const juce::ModifierKeys kRightButton(juce::ModifierKeys::rightButtonModifier);
+const juce::StringArray kPresets{"A", "B", "C", "D", "E"};
+
+// What reaches the pane for each way of pointing or typing, and which row
+// ends marked: only a left click or Return opens a row.
+TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheMarkFollowsTheSelection) {
+    using juce::KeyPress;
+    struct Case {
+        const char* what;
+        std::function<void(DrivenList&)> act;
+        std::vector<int> opened;
+        int backs;
+        int marked;
+    };
+    const Case cases[] = {
+        {"left click", [](auto& d) { d.press(2, kLeftButton); }, {2}, 0, 2},
+        {"right click", [](auto& d) { d.press(2, kRightButton); }, {}, 0, -1},
+        {"right click after a left click",
+         [](auto& d) {
+             d.press(1, kLeftButton);
+             d.press(3, kRightButton);
+         },
+         {1},
+         0,
+         1},
+        {"arrows alone",
+         [](auto& d) {
+             for (const int key : {KeyPress::downKey, KeyPress::downKey, KeyPress::downKey, KeyPress::upKey})
+                 d.type(key);
+         },
+         {},
+         0,
+         1},
+        {"arrows then return",
+         [](auto& d) {
+             for (const int key : {KeyPress::downKey, KeyPress::downKey, KeyPress::returnKey})
+                 d.type(key);
+         },
+         {1},
+         0,
+         1},
+        {"backspace", [](auto& d) { d.type(KeyPress::backspaceKey); }, {}, 1, -1},
+        {"alt+left", [](auto& d) { d.type(KeyPress::leftKey, juce::ModifierKeys::altModifier); }, {}, 1, -1},
+        {"left alone", [](auto& d) { d.type(KeyPress::leftKey); }, {}, 0, -1},
+    };
+    for (const auto& c : cases) {
+        DrivenList driven(presetList(kPresets));
+        c.act(driven);
+        EXPECT_EQ(driven.owner.clicks, c.opened) << c.what;
+        EXPECT_EQ(driven.owner.backs, c.backs) << c.what;
+        EXPECT_EQ(driven.list.getSelectedRow(), c.marked) << c.what;
+        for (int row = 0; row < kPresets.size(); ++row)
+            EXPECT_EQ(driven.list.getItemForRow(row)->isSelected(), row == c.marked) << c.what << " row " << row;
+    }
+}
+
+// The opened preset keeps its mark when its list is rebuilt (after a rename,
+// say), wherever it moved; a list without it marks nothing.
+TEST(PresetListInputTest, TheOpenedPresetKeepsItsMarkAcrossARebuiltList) {
+    DrivenList driven(presetList(kPresets));
+    driven.press(2, kLeftButton);  // "C"
+    driven.show(presetList({"A", "C renamed", "B", "D", "E"}));
+    EXPECT_EQ(driven.list.getSelectedRow(), 1);
+    EXPECT_TRUE(driven.list.getItemForRow(1)->isSelected());
+    EXPECT_FALSE(driven.list.getItemForRow(2)->isSelected());
+    EXPECT_EQ(driven.owner.clicks, (std::vector<int>{2})) << "rebuilding opens nothing";
+
+    driven.show(productList(4, {}));
+    EXPECT_EQ(driven.list.getSelectedRow(), -1);
+}
+
+}  // namespace

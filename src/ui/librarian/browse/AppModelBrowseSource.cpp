@@ -44,7 +44,7 @@ bool AppModelBrowseSource::hasSlotSelection() const {
 
 SlotSnapshot AppModelBrowseSource::snapshotOf(model::SlotPresetModel& slot) {
     const juce::ScopedLock locked(slot.lock);
-    return {slot.isLoaded, slot.loadedSonocraftId, false};
+    return {slot.isLoaded, slot.loadedSonocraftId, slot.editorOpen};
 }
 
 std::optional<SlotSnapshot> AppModelBrowseSource::getCurrentSlot() const {

@@ -39,7 +39,7 @@ public:
     bool hasSlotSelection() const override;
     std::optional<SlotSnapshot> getCurrentSlot() const override;
     std::optional<SlotSnapshot> getSlot(int index) const override;
-    void clearCurrentSlotBeingEdited() override {}
+    void clearCurrentSlotBeingEdited() override { appModel.getParameterAccess().markEditorVisible(false); }
 
 private:
     static SlotSnapshot snapshotOf(model::SlotPresetModel& slot);

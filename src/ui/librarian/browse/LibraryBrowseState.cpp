@@ -420,7 +420,8 @@ void LibraryBrowseState::resetNavigation() {
 }
 
 juce::String LibraryBrowseState::rowClicked(int row, double x, bool secondHalf) {
-    // Only a preset the user picks goes to the pedal.
+    // Only a preset the user picks, or goes back to, goes to the pedal: a
+    // list rebuilt for another reason must not replace the pedal's sound.
     const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
     const juce::ScopedValueSetter<bool> half(secondHalfChosen, secondHalf);
     return toJson(advance(x, row));
@@ -456,6 +457,8 @@ juce::String LibraryBrowseState::showMoreRows() {
 }
 
 juce::String LibraryBrowseState::navigateBack() {
+    // A level the user goes back to that opens its only preset sends it again.
+    const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
     popNavigationEntries();
     return toJson(buildCurrentLevel());
 }

@@ -274,6 +274,7 @@ TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
 
 // The product list asks each product for one passing preset; it must name the
 // same products, in the same order, as grouping every passing preset does.
+// The templates list only the products that have templates.
 TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
     addMarlin();
     addPalisade();
@@ -284,10 +285,11 @@ TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
     ASSERT_TRUE(library.setFavorite("p2"));
     sqlite3* db = library.storage().getDBal().getDatabase();
     const auto grouped = [db](const SonocraftFilter& filter) {
+        const juce::String creator = filter.templatesOnly ? "1210" : "";
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, appdatabase::request::GetSelectedProducts::kSql, -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, "", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 2, 1);
+        sqlite3_bind_text(statement, 1, creator.toRawUTF8(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(statement, 2, creator.isEmpty() ? 1 : 0);
         sqlite3_bind_int(statement, 5, kNoSelection);
         sqlite3_bind_int(statement, 6, 1);
         sqlite3_bind_text(statement, 7, filter.segment.toRawUTF8(), -1, SQLITE_TRANSIENT);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "analytics/AnalyticsQueueFile.h"
+#include "app/ApplicationProcess.h"
+#include "app/WindowInput.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+// The real executable in a window of its own under Xvfb: the data folder each
+// test starts from, and what the window tests look for on its screenshots.
+namespace windowtest {
+
+using support::shell::click;
+using support::shell::isPanelColour;
+using support::shell::pressKeys;
+using support::shell::waitForScreen;
+using support::shell::windowGeometry;
+
+inline constexpr int kWindowWaitMs = 20000;
+// Shutdown must end the process within this time.
+inline constexpr int kShutdownLimitMs = 2000;
+// Time for discovery and the pedalboard's initial requests once the window is painted.
+inline constexpr int kConnectionSettleMs = 3000;
+
+// The real executable under Xvfb against a simulated pedal, with an
+// empty data folder whose settings only turn usage analytics on (towards a
+// port nobody listens on), so the events of the run are kept in the queue
+// file at shutdown and tell what happened.
+class ApplicationWindowFixture : public ::testing::Test {
+protected:
+    ApplicationWindowFixture() {
+        root.createDirectory();
+        const auto dataFolder = root.getChildFile("SonoCraft");
+        dataFolder.createDirectory();
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder, clock);
+        settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
+        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://127.0.0.1:9/collect");
+        settings.saveIfNeeded();
+        artifacts.createDirectory();
+    }
+
+    ~ApplicationWindowFixture() override { root.deleteRecursively(); }
+
+    juce::File dataFolder() const { return root.getChildFile("SonoCraft"); }
+    // What the simulated legacy pedal received, one frame a line.
+    juce::File simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log"); }
+
+    juce::String queuedEventNames() const {
+        const auto text = dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).loadFileAsString();
+        return text;
+    }
+
+    const juce::File root = juce::File::createTempFile("sonocraft-window");
+    const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
+};
+
+// The first result row's card in the library column, undimmed.
+inline bool showsTheLibraryUndimmed(const juce::Image& image) {
+    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
+}
+
+// The overlay dims the library column: its card colour at four tenths.
+inline bool showsADialog(const juce::Image& image) {
+    const auto colour = image.getPixelAt(300, 100);
+    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
+}
+
+// The detail page's panel, where the empty page shows the window's background;
+// the editor's panel starts lower, below its title and tabs.
+inline bool showsDetail(const juce::Image& image) {
+    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
+           isPanelColour(image.getPixelAt(700, 60));
+}
+
+// The editor's panel below its title and tabs; an editor without tabs shows none.
+inline bool showsEditor(const juce::Image& image) {
+    return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
+           !isPanelColour(image.getPixelAt(700, 60));
+}
+
+// The painted window of a first start with its notes closed (when shown) and
+// the Library tab chosen; empty when no window came.
+inline juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
+        return {};
+    click(window, 512, 583);
+    // A prompt queued behind the notes keeps the pages until the pedal answers it.
+    waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+    click(window, 114, 735);
+    return window;
+}
+
+// Opens the first row of each level until a detail page shows (three levels at most).
+inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
+    for (int level = 0; level < 3; ++level) {
+        click(window, 190, 85);
+        if (waitForScreen(window, shot, showsDetail, 3000))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace windowtest

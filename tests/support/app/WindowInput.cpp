@@ -1,0 +1,34 @@
+#include "app/WindowInput.h"
+
+#include "app/ApplicationProcess.h"
+
+#include <cstdlib>
+
+namespace support::shell {
+
+void rightClick(const juce::String& window, int x, int y) {
+    runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
+    runCommand({"xdotool", "mousemove", "--window", window, juce::String(x + 1), juce::String(y)});
+    runCommand({"xdotool", "click", "3"});
+}
+
+void pressKeys(const juce::StringArray& keys) {
+    juce::StringArray command{"xdotool", "key", "--delay", "50"};
+    command.addArray(keys);
+    runCommand(command);
+}
+
+juce::StringPairArray windowGeometry(const juce::String& window) {
+    juce::StringPairArray geometry;
+    for (const auto& line :
+         juce::StringArray::fromLines(runCommand({"xdotool", "getwindowgeometry", "--shell", window})))
+        geometry.set(line.upToFirstOccurrenceOf("=", false, false), line.fromFirstOccurrenceOf("=", false, false));
+    return geometry;
+}
+
+bool isPanelColour(juce::Colour colour) {
+    return std::abs(colour.getRed() - 0x16) <= 3 && std::abs(colour.getGreen() - 0x32) <= 3 &&
+           std::abs(colour.getBlue() - 0x3f) <= 3;
+}
+
+}  // namespace support::shell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
+
+// Driving a real window from outside with xdotool and looking at it with
+// ImageMagick, as a person at the screen would.
+namespace support::shell {
+
+// A right-button click as a person makes it: the pointer moves in, then presses.
+void rightClick(const juce::String& window, int x, int y);
+// Key presses (xdotool key names, "Down", "Return", "alt+Left") to the window that has the keyboard.
+void pressKeys(const juce::StringArray& keys);
+// The window's place and size as xdotool tells them: X, Y, WIDTH, HEIGHT.
+juce::StringPairArray windowGeometry(const juce::String& window);
+// The panel colour of the application's pages (0xff16323f), within a small tolerance.
+bool isPanelColour(juce::Colour colour);
+
+}  // namespace support::shell

@@ -17,14 +17,23 @@ constexpr int kRowTop = 54;
 constexpr int kRowHeight = 65;
 constexpr int kRowX = 190;
 constexpr int kTabY = 735;
+constexpr int kUserTabX = 38;
+constexpr int kLibraryTabX = 114;
 constexpr int kTemplatesTabX = 190;
+constexpr int kFavoritesTabX = 266;
 constexpr int kSettingsButtonX = 350;
 constexpr int kSettingsButtonY = 26;
 constexpr int kBackButtonX = 30;
 constexpr int kBackButtonY = 30;
+// The settings page: its OK button and the library's two radio buttons.
+constexpr int kOkButtonX = 356;
+constexpr int kOkButtonY = 27;
+constexpr int kRadioX = 27;
+constexpr int kByProductY = 232;
+constexpr int kByArtistY = 272;
 // The simulated pedal's product in the product lists, ninth by name.
 constexpr int kConnectedProductRow = 8;
-constexpr int kScreenWaitMs = 5000;
+constexpr int kScreenWaitMs = kWindowWaitMs;
 
 int rowY(int row) {
     return kRowTop + row * kRowHeight + kRowHeight / 2;
@@ -60,6 +69,20 @@ int connectedOutlinePixels(const juce::Image& image) {
         for (int x = 0; x < kColumnWidth; x += 2)
             count += near(image.getPixelAt(x, y), 0xff67c7ea, 10) ? 1 : 0;
     return count;
+}
+
+// The back button's chevron left of the caption: shown below a tab's first level.
+bool showsBackButton(const juce::Image& image) {
+    for (int y = 16; y < 38; ++y)
+        for (int x = 8; x < 26; ++x)
+            if (near(image.getPixelAt(x, y), 0xffe2e2e2, 40))
+                return true;
+    return false;
+}
+
+// The settings page's radio button at (x, y) is the chosen one.
+std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
+    return [x, y](const juce::Image& image) { return near(image.getPixelAt(x, y), 0xff67c7ea, 12); };
 }
 
 // Frames the simulated pedal received, apart from the probe and the keep-alives
@@ -131,6 +154,112 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
     app.clickRow(0);
     EXPECT_TRUE(app.waitFor("templates_connected_detail", showsDetail));
     EXPECT_GT(settled([this] { return framesToThePedal(simulatorLog()); }), sentBefore);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A right-click on a template of the connected product sends nothing and
+// marks nothing; a click marks and sends it; Down moves the mark without
+// sending, Return sends the marked one, Backspace goes back to the products.
+TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    ASSERT_TRUE(app.waitFor("keys_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    app.clickRow(kConnectedProductRow);
+    ASSERT_TRUE(app.waitFor("keys_templates", [](const auto& image) { return listedRows(image) == 3; }));
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int before = settled(frames);
+
+    app.rightClickRow(1);
+    EXPECT_TRUE(app.waitFor("keys_right_click", [](const auto& image) {
+        return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image);
+    }));
+    EXPECT_EQ(settled(frames), before) << "a right-click sends nothing";
+
+    app.clickRow(0);
+    EXPECT_TRUE(
+        app.waitFor("keys_clicked", [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
+    const int clicked = settled(frames);
+    EXPECT_GT(clicked, before);
+
+    pressKeys({"Down"});
+    EXPECT_TRUE(app.waitFor("keys_down", [](const auto& image) { return markedRow(image) == 1; }));
+    EXPECT_EQ(settled(frames), clicked) << "moving the mark sends nothing";
+    pressKeys({"Return"});
+    EXPECT_GT(settled(frames), clicked);
+    pressKeys({"BackSpace"});
+    EXPECT_TRUE(app.waitFor("keys_back", [](const auto& image) { return listedRows(image) >= 9; }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Pulling the simulated pedal's cable takes the connected product's outline
+// off the library; plugging it in again brings it back. The settings page
+// names the connected pedal.
+TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBringsItBack) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    const auto connected = [](const juce::Image& image) {
+        return listedRows(image) >= 9 && connectedOutlinePixels(image) > 100;
+    };
+    ASSERT_TRUE(app.waitFor("unplug_connected", connected));
+
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
+    EXPECT_TRUE(app.waitFor("unplug_unplugged", [](const juce::Image& image) {
+        return listedRows(image) >= 9 && connectedOutlinePixels(image) == 0;
+    }));
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+    EXPECT_TRUE(app.waitFor("unplug_plugged_in", connected));
+
+    click(app.window, kSettingsButtonX, kSettingsButtonY);
+    EXPECT_TRUE(app.waitFor("settings_connected", chosenRadio(kRadioX, kByProductY)));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(queuedEventNames().contains("serial number received")) << queuedEventNames();
+}
+
+// Browsing by artist, chosen in the settings, shows on OK: the Templates tab
+// starts again at its root, which lists the templates' one artist; every tab
+// still goes down a level and back; by product again, the products return.
+TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    const auto products = [](const juce::Image& image) { return listedRows(image) >= 9; };
+    const auto oneArtist = [](const juce::Image& image) { return listedRows(image) == 1 && !showsBackButton(image); };
+    ASSERT_TRUE(app.waitFor("filter_templates", products));
+    app.clickRow(0);
+    ASSERT_TRUE(app.waitFor("filter_templates_level", [](const auto& image) { return listedRows(image) < 9; }));
+
+    click(app.window, kSettingsButtonX, kSettingsButtonY);
+    ASSERT_TRUE(app.waitFor("filter_settings", chosenRadio(kRadioX, kByProductY)));
+    click(app.window, kRadioX, kByArtistY);
+    ASSERT_TRUE(app.waitFor("filter_settings_by_artist", chosenRadio(kRadioX, kByArtistY)));
+    click(app.window, kOkButtonX, kOkButtonY);
+    ASSERT_TRUE(app.waitFor("filter_templates_by_artist", oneArtist));
+    app.clickRow(0);
+    EXPECT_TRUE(app.waitFor("filter_templates_artist_products", products));
+    click(app.window, kBackButtonX, kBackButtonY);
+    EXPECT_TRUE(app.waitFor("filter_templates_back", oneArtist));
+
+    click(app.window, kLibraryTabX, kTabY);
+    const auto artists = [](const juce::Image& image) { return listedRows(image) >= 10 && !showsBackButton(image); };
+    EXPECT_TRUE(app.waitFor("filter_library_artists", artists));
+    app.clickRow(0);
+    EXPECT_TRUE(app.waitFor("filter_library_artist",
+                            [](const auto& image) { return listedRows(image) >= 1 && showsBackButton(image); }));
+    click(app.window, kBackButtonX, kBackButtonY);
+    EXPECT_TRUE(app.waitFor("filter_library_back", artists));
+    for (const int tab : {kUserTabX, kFavoritesTabX}) {
+        click(app.window, tab, kTabY);
+        EXPECT_TRUE(app.waitFor("filter_empty_tab", [](const auto& image) { return listedRows(image) == 0; })) << tab;
+    }
+    click(app.window, kTemplatesTabX, kTabY);
+    EXPECT_TRUE(app.waitFor("filter_templates_again", oneArtist));
+
+    click(app.window, kSettingsButtonX, kSettingsButtonY);
+    ASSERT_TRUE(app.waitFor("filter_settings_again", chosenRadio(kRadioX, kByArtistY)));
+    click(app.window, kRadioX, kByProductY);
+    ASSERT_TRUE(app.waitFor("filter_settings_by_product", chosenRadio(kRadioX, kByProductY)));
+    click(app.window, kOkButtonX, kOkButtonY);
+    EXPECT_TRUE(app.waitFor("filter_templates_by_product", products));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

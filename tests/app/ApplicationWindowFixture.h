@@ -58,15 +58,21 @@ protected:
     const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
 };
 
-// The first result row's card in the library column, undimmed.
-inline bool showsTheLibraryUndimmed(const juce::Image& image) {
-    return image.getWidth() >= 700 && isPanelColour(image.getPixelAt(300, 100));
+// Where the first two result rows' cards are: one of them is not the marked
+// (lighter) selected row.
+inline bool eitherOfTheFirstRows(const juce::Image& image, bool (*test)(juce::Colour)) {
+    return image.getWidth() >= 700 && (test(image.getPixelAt(300, 100)) || test(image.getPixelAt(300, 165)));
 }
 
-// The overlay dims the library column: its card colour at four tenths.
+// A result row's card in the library column, undimmed.
+inline bool showsTheLibraryUndimmed(const juce::Image& image) {
+    return eitherOfTheFirstRows(image, isPanelColour);
+}
+
+// The overlay dims the library column: a card's colour at four tenths.
 inline bool showsADialog(const juce::Image& image) {
-    const auto colour = image.getPixelAt(300, 100);
-    return image.getWidth() >= 700 && colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
+    return eitherOfTheFirstRows(
+        image, [](juce::Colour colour) { return colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0; });
 }
 
 // The detail page's panel, where the empty page shows the window's background;

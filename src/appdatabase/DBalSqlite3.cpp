@@ -67,7 +67,7 @@ DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText,
 // re-key fail, this connection keeps the older form.
 bool DBalSqlite3::openWithPassphraseKey(const juce::String& keyText) {
     juce::MemoryBlock passphrase = ContentDatabaseKey::passphraseKey(keyText);
-    if (passphrase == key || !openWithKey(passphrase))
+    if (passphrase.isEmpty() || passphrase == key || !openWithKey(passphrase))
         return false;
     if (applyRekey(database, key) != SQLITE_OK)
         key.swapWith(passphrase);

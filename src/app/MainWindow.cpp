@@ -84,13 +84,17 @@ void MainWindow::placeRestoredContent() {
 }
 
 MainWindow::~MainWindow() {
-    model.setAppClosedWhileMaximized(isFullScreen());
-    const auto topLeft = content->getScreenPosition();
-    model.saveScreenGeometry(topLeft.x, topLeft.y, content->getWidth(), content->getHeight());
+    recordGeometry();
     clearContentComponent();
     // The content goes before the command manager it is the target of.
     content.reset();
     ui::deleteApplicationCommandManager();
+}
+
+void MainWindow::recordGeometry() {
+    model.setAppClosedWhileMaximized(isFullScreen());
+    const auto topLeft = content->getScreenPosition();
+    model.saveScreenGeometry(topLeft.x, topLeft.y, content->getWidth(), content->getHeight());
 }
 
 void MainWindow::closeButtonPressed() {

@@ -22,6 +22,9 @@ public:
     ~MainWindow() override;
 
     MainContentComponent& getMainContent() { return *content; }
+    // Puts the window's place, size and maximised state into the settings
+    // (also done when it goes).
+    void recordGeometry();
 
     void closeButtonPressed() override;
     // The window manager's frame may become known with any of these.

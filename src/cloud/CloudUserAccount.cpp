@@ -81,8 +81,10 @@ CloudUserAccount::CloudUserAccount() : juce::Thread("CloudUserAccountThread") {
 }
 
 CloudUserAccount::~CloudUserAccount() {
-    // A request cannot be cut short; it ends at the latest at its time-out.
-    stopThread(configuration.getRequestTimeoutMs() + 1000);
+    // A running request ends at the stop request (or at the latest by its
+    // deadline); the thread is never killed, which would abort the process.
+    signalThreadShouldExit();
+    waitForThreadToExit(-1);
     if (cloudsdk::getGlobalConfiguration() == &configuration) {
         cloudsdk::setGlobalConfiguration(nullptr);
         ParseUser::clearCurrentUser();  // the session ends with its account

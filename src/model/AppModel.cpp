@@ -989,6 +989,11 @@ void AppModel::startPublicContentDownload() {
         contentServices->startPublicContentDownload();
 }
 
+void AppModel::cancelContentDownloads() {
+    if (contentServices != nullptr)
+        contentServices->cancelContentDownloads();
+}
+
 void AppModel::startCleanDatabaseAndDownload() {
     if (contentServices != nullptr)
         contentServices->startCleanDatabaseAndDownload();

@@ -333,6 +333,7 @@ public:
     void startAllBetaContentDownload();
     void startPublicContentDownload();
     void startCleanDatabaseAndDownload();
+    void cancelContentDownloads();
     bool downloadContentWithBetaKey(const juce::String& key);
 
 private:

@@ -28,6 +28,7 @@ public:
     void startAllBetaDownload(const juce::StringArray& keys) override;
     void startPublicContentDownload() override { service.startDownloadAndUpdatePublicContent(); }
     void startCleanDatabaseAndDownload() override { service.startCleanDBAndDownloadPublicContent(); }
+    void cancelContentDownloads() override { service.cancelDownloads(); }
 
 private:
     cloud::ServiceInterface& service;

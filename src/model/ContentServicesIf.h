@@ -38,6 +38,8 @@ public:
     virtual void startAllBetaDownload(const juce::StringArray& keys) = 0;
     virtual void startPublicContentDownload() = 0;
     virtual void startCleanDatabaseAndDownload() = 0;
+    // Asks the running content downloads to stop; each ends as failed.
+    virtual void cancelContentDownloads() = 0;
 };
 
 }  // namespace model

@@ -1,4 +1,5 @@
 #include "app/ApplicationProcess.h"
+#include "app/WindowInput.h"
 #include "cloud/CloudBackend.h"
 #include "cloud/CloudUserAccount.h"
 #include "cloud/ScriptedServer.h"
@@ -16,12 +17,12 @@ namespace {
 
 using support::shell::ApplicationProcess;
 using support::shell::click;
+using support::shell::kShutdownLimitMs;
+using support::shell::kWindowWaitMs;
 using support::shell::pressKey;
 using support::shell::typeText;
 using support::shell::waitForScreen;
 
-constexpr int kWindowWaitMs = 20000;
-constexpr int kShutdownLimitMs = 2000;
 // A sign-up or log-in against the local backend, under load.
 constexpr int kAnswerWaitMs = 30000;
 // The library column the profile page covers, at the first start's widths.

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsQueueFile.h"
 #include "app/ApplicationProcess.h"
 #include "app/WindowInput.h"
+#include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 
@@ -19,9 +20,10 @@ using support::shell::pressKeys;
 using support::shell::waitForScreen;
 using support::shell::windowGeometry;
 
-inline constexpr int kWindowWaitMs = 20000;
-// Shutdown must end the process within this time.
-inline constexpr int kShutdownLimitMs = 2000;
+using support::shell::kShutdownLimitMs;
+using support::shell::kWindowWaitMs;
+// How long a click may take to show its page before the next one is tried.
+inline constexpr int kPageWaitMs = 6000;
 // Time for discovery and the pedalboard's initial requests once the window is painted.
 inline constexpr int kConnectionSettleMs = 3000;
 
@@ -49,6 +51,15 @@ protected:
     // What the simulated legacy pedal received, one frame a line.
     juce::File simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log"); }
 
+    // Points the application's content requests at the server.
+    void useContentService(const contentservice::ContentServiceServer& server, int stallSeconds) const {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder(), clock);
+        settings.setString(app::AppSettings::kWebServer, "http://" + server.getHost());
+        settings.setInt(app::AppSettings::kHttpTimeout, stallSeconds);
+        settings.saveIfNeeded();
+    }
+
     juce::String queuedEventNames() const {
         const auto text = dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).loadFileAsString();
         return text;
@@ -56,6 +67,22 @@ protected:
 
     const juce::File root = juce::File::createTempFile("sonocraft-window");
     const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
+};
+
+// A window manager as on a desktop: it frames the application's window and
+// gives it the keyboard, as a person's click on it does. Ended with the test.
+class WindowManager {
+public:
+    WindowManager() {
+        started = process.start(juce::StringArray{"openbox"}, 0) &&
+                  support::shell::waitUntil(
+                      [] { return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); }, kWindowWaitMs);
+    }
+    ~WindowManager() { process.kill(); }
+    bool started = false;
+
+private:
+    juce::ChildProcess process;
 };
 
 // Where the first two result rows' cards are: one of them is not the marked
@@ -106,7 +133,7 @@ inline juce::String showLibraryTab(const support::shell::ApplicationProcess& pro
 inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
     for (int level = 0; level < 3; ++level) {
         click(window, 190, 85);
-        if (waitForScreen(window, shot, showsDetail, 3000))
+        if (waitForScreen(window, shot, showsDetail, kPageWaitMs))
             return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "developer/XmlChecksum.h"
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
+#include "contentservice/ContentServiceServer.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -44,10 +45,8 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
 TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     // Framed by a window manager as on a desktop; the close request it would
     // send for its close button goes to the application directly.
-    juce::ChildProcess windowManager;
-    ASSERT_TRUE(windowManager.start(juce::StringArray{"openbox"}, 0));
-    for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
-        juce::Thread::sleep(50);
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const auto window = process.waitForWindow(kWindowWaitMs);
@@ -55,30 +54,49 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
     ASSERT_TRUE(
         process.waitForPaintedWindow(window, artifacts.getChildFile("application_window_legacy.png"), kWindowWaitMs));
 
-    // A close that comes while the toolkit is reading the server for
-    // something else can wait in its queue until the next event arrives: ask
-    // again until the application goes.
-    int exitStatus = -1;
-    for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
-        process.requestClose();
-        exitStatus = process.waitForExit(kShutdownLimitMs / 4);
-    }
-    if (exitStatus < 0)
-        exitStatus = process.waitForExit(kShutdownLimitMs);
-    EXPECT_EQ(exitStatus, 0);
-    windowManager.kill();
+    EXPECT_EQ(process.closeAndWait(kShutdownLimitMs), 0);
 
     const auto events = queuedEventNames();
     EXPECT_TRUE(events.contains("shutdown")) << events;
 }
 
+// A content request waiting on a server that never answers holds nothing
+// up: a close request, SIGTERM and SIGINT each end the application cleanly
+// (within 2 s by its own deadline; the test allows a loaded machine more).
+TEST_F(ApplicationWindowTest, EndsCleanlyWhileAContentRequestHangs) {
+    contentservice::ContentServiceServer server({});
+    ASSERT_TRUE(server.isRunning());
+    useContentService(server, 3600);  // only the end of the application ends the wait
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    struct Case {
+        const char* how;
+        std::function<int(support::shell::ApplicationProcess&)> end;
+    };
+    const Case cases[] = {
+        {"close", [](auto& process) { return process.closeAndWait(kShutdownLimitMs); }},
+        {"SIGTERM", [](auto& process) { return process.signalAndWait(SIGTERM, kShutdownLimitMs); }},
+        {"SIGINT", [](auto& process) { return process.signalAndWait(SIGINT, kShutdownLimitMs); }},
+    };
+    for (const auto& c : cases) {
+        server.reset();
+        server.setFault("stall");
+        dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).deleteFile();
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        ASSERT_TRUE(process.isStarted());
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty()) << c.how;
+        EXPECT_TRUE(support::shell::waitUntil([&] { return !server.getRequests().empty(); }, kWindowWaitMs)) << c.how;
+        EXPECT_EQ(c.end(process), 0) << c.how;
+        EXPECT_TRUE(queuedEventNames().contains("shutdown")) << c.how;
+    }
+}
+
 // Resized and moved by the window manager, closed, started again: the window
 // comes back at the size it had, where it was.
 TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
-    juce::ChildProcess windowManager;
-    ASSERT_TRUE(windowManager.start(juce::StringArray{"openbox"}, 0));
-    for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
-        juce::Thread::sleep(50);
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
 
     juce::StringPairArray before;
     {
@@ -90,28 +108,24 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
         support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
         // The window manager carries the requests out in its own time.
-        for (int tries = 0; tries < kWindowWaitMs / 50 && windowGeometry(window)["WIDTH"] != "900"; ++tries)
-            juce::Thread::sleep(50);
+        support::shell::waitUntil([&] { return windowGeometry(window)["WIDTH"] == "900"; }, kWindowWaitMs);
         before = windowGeometry(window);
         ASSERT_EQ(before["WIDTH"], "900");
         EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
-        int exitStatus = -1;  // asked until it goes, as above
-        for (int tries = 0; tries < 10 && exitStatus < 0; ++tries) {
-            process.requestClose();
-            exitStatus = process.waitForExit(kShutdownLimitMs / 4);
-        }
-        ASSERT_EQ(exitStatus, 0);
+        ASSERT_EQ(process.closeAndWait(kShutdownLimitMs), 0);
     }
     support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     const auto window = again.waitForWindow(kWindowWaitMs);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
-    auto after = windowGeometry(window);
+    juce::StringPairArray after;
     // Under load the restored size can take a while to reach the server.
-    for (int tries = 0; tries < kWindowWaitMs / 50 && after["WIDTH"] != before["WIDTH"]; ++tries) {
-        juce::Thread::sleep(50);
-        after = windowGeometry(window);
-    }
+    support::shell::waitUntil(
+        [&] {
+            after = windowGeometry(window);
+            return after["WIDTH"] == before["WIDTH"];
+        },
+        kWindowWaitMs);
     EXPECT_TRUE(again.waitForPaintedWindow(window, artifacts.getChildFile("main_window_reopened.png"), kWindowWaitMs));
     EXPECT_EQ(after["WIDTH"], before["WIDTH"]);
     EXPECT_EQ(after["HEIGHT"], before["HEIGHT"]);
@@ -121,7 +135,6 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     EXPECT_NEAR(after["X"].getIntValue(), before["X"].getIntValue(), 32);
     EXPECT_NEAR(after["Y"].getIntValue(), before["Y"].getIntValue(), 32);
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
-    windowManager.kill();
 }
 
 // Clicked through the library to a preset of the shipped library: the detail
@@ -174,18 +187,13 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     click(window, 190, 595);  // the simulated pedal's product, ninth in the list
     ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     click(window, 942, 88);  // the detail page's edit button
-    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
+    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, kWindowWaitMs));
     const auto log = dataFolder().getChildFile("simulated-pedal.log");
     const int opened = settledParameterChanges(log);
     EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
 
     click(window, 448, 280);  // the first tab's on/off switch
-    int edited = opened;
-    for (int tries = 0; tries < 50 && edited == opened; ++tries) {
-        juce::Thread::sleep(100);
-        edited = parameterChangesReceived(log);
-    }
-    EXPECT_GT(edited, opened);
+    EXPECT_TRUE(support::shell::waitUntil([&] { return parameterChangesReceived(log) > opened; }, kWindowWaitMs));
     waitForScreen(window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -499,22 +507,6 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("calibration_done.png"), lastStep, 5000));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
-
-// A window manager as on a desktop: it gives the application's window the
-// keyboard, as a person's click on it does. Ended with the test.
-class WindowManager {
-public:
-    WindowManager() {
-        started = process.start(juce::StringArray{"openbox"}, 0);
-        for (int tries = 0; tries < 100 && !support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); ++tries)
-            juce::Thread::sleep(50);
-    }
-    ~WindowManager() { process.kill(); }
-    bool started = false;
-
-private:
-    juce::ChildProcess process;
-};
 
 void pressKey(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});

@@ -136,6 +136,23 @@ TEST_F(CloudUserAccountTest, StalledBackendEndsWithATextThePageShows) {
     EXPECT_FALSE(harness->account.isBusy());
 }
 
+// The application quitting while the backend drips an answer: the account
+// goes at once, its request cut short, and nothing aborts the process.
+TEST_F(CloudUserAccountTest, GoingAwayDuringADrippingAnswerEndsTheRequest) {
+    ScriptedServer::Answer drip;
+    drip.drip = true;
+    server->script({drip});
+    ASSERT_TRUE(harness->account.requestLogIn("al", "secret123"));
+    std::vector<ScriptedServer::Request> seen;
+    for (int tries = 0; tries < 400 && seen.empty(); ++tries) {
+        juce::Thread::sleep(25);
+        seen = server->takeRequests();
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(harness->account.isBusy());
+    harness.reset();
+}
+
 TEST_F(CloudUserAccountTest, RequestWhileBusyIsAnsweredBusy) {
     server->script({{200, "", "application/json", true}});
     ASSERT_TRUE(harness->account.requestLogIn("al", "secret123"));

@@ -196,22 +196,38 @@ TEST_F(ContentServiceClientTest, ChoosesPublicOrBetaContentByKey) {
     EXPECT_TRUE(publicTypes.contains("\r\n"));
 }
 
+// Only a whole answer with a success status from the configured host is
+// content: an error page with a valid body, an answer that drips without end
+// and a redirect to another host give nothing.
 TEST_F(ContentServiceClientTest, FailuresGiveEmptyText) {
     struct Case {
         const char* fault;
         bool accepted;
     };
     const Case cases[] = {
-        {"refused", false},  {"soapfault", false}, {"nonxml", false},     {"wrongroot", false},
-        {"noresult", false}, {"status500", true},  {"emptyresult", true},
+        {"refused", false},   {"soapfault", false}, {"nonxml", false},    {"wrongroot", false},  {"noresult", false},
+        {"status500", false}, {"drip", false},      {"elsewhere", false}, {"emptyresult", true},
     };
     auto config = server->makeConfig();
     config.timeoutSeconds = 1;
+    config.deadlineSeconds = 2;
     ContentServiceClient client(config);
     for (const auto& c : cases) {
         server->setFault(c.fault);
         EXPECT_EQ(client.getAllProductTypesFull("").isNotEmpty(), c.accepted) << c.fault;
     }
+}
+
+// The key travels in the request body: a redirect to another host name is
+// not followed, so the key never reaches it.
+TEST_F(ContentServiceClientTest, TheKeyNeverFollowsARedirectToAnotherHost) {
+    server->setFault("elsewhere");
+    ContentServiceClient client(server->makeConfig());
+    client.setKey(kBetaKey);
+    EXPECT_TRUE(client.getAllSonocraftsFullBeta("").isEmpty());
+    const auto requests = server->getRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].headers.contains("Host: 127.0.0.1:")) << requests[0].headers;
 }
 
 TEST_F(ContentServiceClientTest, EmptyResultIsADocumentNotEmptyText) {

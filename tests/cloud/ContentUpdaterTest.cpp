@@ -363,6 +363,43 @@ TEST_F(ContentImagesTest, OnlyDecodablePicturesFromA2xxAnswerAreStoredUnderSafeN
     EXPECT_TRUE(tempFiles(imageFolder()).isEmpty());
 }
 
+// The picture's header as a PNG of that size declares it; the pixels do not follow.
+juce::MemoryBlock pngClaiming(const juce::MemoryBlock& png, juce::uint32 width, juce::uint32 height) {
+    juce::MemoryBlock bytes(png);
+    auto* data = static_cast<juce::uint8*>(bytes.getData());
+    for (int i = 0; i < 4; ++i) {
+        data[16 + i] = static_cast<juce::uint8>(width >> (24 - 8 * i));
+        data[20 + i] = static_cast<juce::uint8>(height >> (24 - 8 * i));
+    }
+    return bytes;
+}
+
+// Pictures the service sends are judged by their header before any pixel
+// memory is taken, and stored no larger than the window shows them, so the
+// window never decodes a huge one.
+TEST_F(ContentImagesTest, PicturesAreStoredReducedAndHugeOnesRefusedFromTheirHeader) {
+    struct Case {
+        const char* name;
+        juce::MemoryBlock bytes;
+        int storedWidth;  // 0: refused
+        int storedHeight;
+    };
+    const Case cases[] = {
+        {"small.png", pngBytes(40, 30), 40, 30},
+        {"wide.png", pngBytes(3000, 1500), 1024, 512},
+        {"huge.png", pngClaiming(pngBytes(), 20000, 20000), 0, 0},
+        {"beyond-cap.png", pngClaiming(pngBytes(), 4097, 4096), 0, 0},
+    };
+    for (const auto& c : cases) {
+        serveFile(c.name, c.bytes);
+        juce::String name;
+        EXPECT_EQ(updater->downloadImage(serviceUrl("files/") + c.name, name, false), c.storedWidth > 0) << c.name;
+        const auto stored = juce::ImageFileFormat::loadFrom(imageFolder().getChildFile(c.name));
+        EXPECT_EQ(stored.getWidth(), c.storedWidth) << c.name;
+        EXPECT_EQ(stored.getHeight(), c.storedHeight) << c.name;
+    }
+}
+
 TEST_F(ContentImagesTest, HostileNamesNeverLeaveTheImageFolder) {
     for (const juce::String url : {"../../x.png", "http://h/a/..\\..\\x.png", "/etc/passwd", "http://h/..",
                                    "C:\\data\\x.png", "http://h/files/"}) {

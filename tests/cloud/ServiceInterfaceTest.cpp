@@ -194,6 +194,38 @@ TEST_F(ServiceInterfaceTest, ShutdownEndsARunThatWaitsForAStalledServer) {
     EXPECT_TRUE(tempFiles(imageFolder()).isEmpty());
 }
 
+// "Cancel" in the download dialog: a download held by a server that drips
+// its answer ends at once as failed, changes nothing, and can run again.
+TEST_F(ServiceInterfaceTest, ACancelledDownloadEndsAsFailedAndCanRunAgain) {
+    service.reset();
+    settings->setInt(app::AppSettings::kHttpTimeout, 3600);  // only the cancel can end the wait
+    makeUpdater();
+    service = std::make_unique<cloud::ServiceInterface>(*updater, *settings, messageThread);
+    service->setListener(&events);
+
+    server->setFault("drip", "GetAllArtistsFullBeta");
+    service->startDownloadAndUpdatePublicContent();
+    const auto dripping = [] {
+        for (const auto& request : server->getRequests())
+            if (request.body.contains("GetAllArtistsFullBeta"))
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 1000 && !dripping(); ++i)
+        juce::Thread::sleep(10);
+    ASSERT_TRUE(dripping());
+    service->cancelDownloads();
+    ASSERT_TRUE(events.waitFor("publicDone"));
+    EXPECT_TRUE(events.getEvents()[0].startsWith("publicDone 0|")) << events.getEvents()[0];
+    EXPECT_EQ(count("sonocraft"), 0);
+    waitUntilIdle();
+
+    server->reset();
+    service->startDownloadAndUpdatePublicContent();
+    ASSERT_TRUE(events.waitFor("publicDone", 2));
+    EXPECT_GE(count("sonocraft"), 300);
+}
+
 TEST_F(ServiceInterfaceTest, AJobStartedDuringAnotherWaitsForItAndRunsAfterwards) {
     // The public download waits for a stalled answer while the clean-up is started.
     server->setFault("stall", "GetAllSonocraftsFullBeta");

@@ -3,6 +3,7 @@
 #include "app/AppAccountPreferences.h"
 #include "app/CloudAccountHandlers.h"
 #include "app/ApplicationCore.h"
+#include "app/BoundedShutdown.h"
 #include "app/BrowseEvents.h"
 #include "app/ContentServicesHost.h"
 #include "app/EditorTabs.h"
@@ -39,34 +40,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
-#include <csignal>
+#include <cstdlib>
 
 namespace {
-
-std::atomic<bool> terminationRequested{false};
-
-extern "C" void onTerminationSignal(int) {
-    terminationRequested = true;
-}
-
-// Turns SIGTERM into an ordinary quit, so shutdown runs and the process ends
-// with status 0; a signal handler may only set a flag, which this polls.
-class TerminationWatch : private juce::Timer {
-public:
-    explicit TerminationWatch(std::function<void()> quit) : onQuit(std::move(quit)) {
-        std::signal(SIGTERM, onTerminationSignal);
-        startTimer(50);
-    }
-    ~TerminationWatch() override { stopTimer(); }
-
-private:
-    void timerCallback() override {
-        if (terminationRequested.exchange(false))
-            onQuit();
-    }
-
-    std::function<void()> onQuit;
-};
 
 // The usage log the model and the core are built with; the analytics
 // destination needs the model's settings, so it joins once the model exists.
@@ -191,15 +167,24 @@ public:
             getCommandLineParameterArray().contains(app::MainContentComponent::kDeveloperOption));
         core->initialise(mainWindow->getMainContent());
         cloudAccountHandlers->resumeKeptSession();
-        terminationWatch = std::make_unique<TerminationWatch>([this] { systemRequestedQuit(); });
+        // After the toolkit's own handlers, which these replace.
+        terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
     }
 
     void shutdown() override {
-        terminationWatch.reset();
+        shutdownDeadline.arm();
+        terminationSignals.reset();
         if (cloudAccount != nullptr)
             cloudAccount->setListener(nullptr);
         if (core != nullptr)
             core->shutdown();
+        // What the user keeps is written first, before waiting for any thread.
+        if (mainWindow != nullptr)
+            mainWindow->recordGeometry();
+        if (model != nullptr)
+            model->saveSettingsIfNeeded();
+        usageLog.setDestination(nullptr);
+        analytics.reset();        // keeps what it could not send for the next start
         contentServices.reset();  // its threads report to the core
         if (core != nullptr)
             core->setLibraryBrowseState(nullptr);
@@ -220,18 +205,20 @@ public:
         accountPreferences.reset();
         settingsPageModel.reset();
         dialogServices.reset();
-        usageLog.setDestination(nullptr);
-        analytics.reset();  // keeps what it could not send for the next start
         if (model != nullptr)
             model->saveSettingsIfNeeded();
         model.reset();
         cloudAccount.reset();  // after the storage, which names it
         pedalPorts.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+        shutdownDeadline.disarm();
     }
 
     void anotherInstanceStarted(const juce::String&) override {}
-    void systemRequestedQuit() override { quit(); }
+    void systemRequestedQuit() override {
+        shutdownDeadline.arm();
+        quit();
+    }
 
 private:
     // The protocol inspector, as the developer page's last tab: it shows every
@@ -352,7 +339,9 @@ private:
     std::unique_ptr<developer::AppModelDeveloperServices> developerServices;
     std::unique_ptr<developer::ZaziredAriveTestView> developerPage;
     std::unique_ptr<app::MainWindow> mainWindow;
-    std::unique_ptr<TerminationWatch> terminationWatch;
+    // Armed by the first quit request; ends a shutdown held up by a thread.
+    app::ShutdownDeadline shutdownDeadline{app::ShutdownDeadline::kLimitMs, [] { std::_Exit(0); }};
+    std::unique_ptr<app::TerminationSignals> terminationSignals;
 };
 
 START_JUCE_APPLICATION(QuillonApplication)

@@ -179,15 +179,16 @@ OutsideImageDecoder::Header OutsideImageDecoder::readHeader(const void* data, si
     return {};
 }
 
-bool OutsideImageDecoder::isAcceptable(const Header& header) {
+bool OutsideImageDecoder::isAcceptable(const Header& header, juce::int64 maxPixels) {
     return header.format != Format::unknown && header.width > 0 && header.height > 0 && header.width <= kMaxSide &&
            header.height <= kMaxSide &&
-           static_cast<juce::int64>(header.width) * static_cast<juce::int64>(header.height) <= kMaxPixels;
+           static_cast<juce::int64>(header.width) * static_cast<juce::int64>(header.height) <=
+               juce::jmin(maxPixels, kMaxPixels);
 }
 
-juce::Image OutsideImageDecoder::decode(const void* data, size_t size) {
+juce::Image OutsideImageDecoder::decode(const void* data, size_t size, juce::int64 maxPixels) {
     const Header header = readHeader(data, size);
-    if (!isAcceptable(header))
+    if (!isAcceptable(header, maxPixels))
         return {};
     juce::Image image;
     switch (header.format) {
@@ -206,14 +207,14 @@ juce::Image OutsideImageDecoder::decode(const void* data, size_t size) {
     return image;
 }
 
-juce::Image OutsideImageDecoder::decodeFile(const juce::File& file, juce::int64 maxBytes) {
+juce::Image OutsideImageDecoder::decodeFile(const juce::File& file, juce::int64 maxBytes, juce::int64 maxPixels) {
     const juce::int64 length = file.getSize();
     if (!file.existsAsFile() || length <= 0 || length > maxBytes)
         return {};
     juce::MemoryBlock bytes;
     if (!file.loadFileAsData(bytes) || static_cast<juce::int64>(bytes.getSize()) > maxBytes)
         return {};
-    return decode(bytes.getData(), bytes.getSize());
+    return decode(bytes.getData(), bytes.getSize(), maxPixels);
 }
 
 }  // namespace appdatabase

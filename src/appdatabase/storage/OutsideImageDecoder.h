@@ -26,15 +26,16 @@ public:
     // beyond the header's) or the header is cut short.
     static Header readHeader(const void* data, size_t size);
 
-    // True for a known format with a size from 1 by 1 up to the limits.
-    static bool isAcceptable(const Header& header);
+    // True for a known format with a size from 1 by 1 up to the side limit
+    // and maxPixels.
+    static bool isAcceptable(const Header& header, juce::int64 maxPixels = kMaxPixels);
 
     // The decoded picture, or a null image when the header is unknown or
     // beyond the limits, or the bytes do not decode to the declared size.
-    static juce::Image decode(const void* data, size_t size);
+    static juce::Image decode(const void* data, size_t size, juce::int64 maxPixels = kMaxPixels);
 
     // The same for a file no larger than maxBytes.
-    static juce::Image decodeFile(const juce::File& file, juce::int64 maxBytes);
+    static juce::Image decodeFile(const juce::File& file, juce::int64 maxBytes, juce::int64 maxPixels = kMaxPixels);
 };
 
 }  // namespace appdatabase

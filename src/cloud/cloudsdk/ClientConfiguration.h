@@ -11,6 +11,8 @@ class ClientConfiguration {
 public:
     // A stalled backend must never hold the account's thread for good.
     static constexpr int kDefaultRequestTimeoutMs = 15000;
+    // Nor a backend that answers a byte at a time.
+    static constexpr int kDefaultRequestDeadlineMs = 60000;
 
     const juce::String& getUsername() const { return username; }
     void setUsername(const juce::String& value) { username = value; }
@@ -29,6 +31,9 @@ public:
     int getRequestTimeoutMs() const { return requestTimeoutMs; }
     // Values of 0 or below fall back to the default: a request always ends.
     void setRequestTimeoutMs(int value) { requestTimeoutMs = value > 0 ? value : kDefaultRequestTimeoutMs; }
+    // The longest one request may take, answer included.
+    int getRequestDeadlineMs() const { return requestDeadlineMs; }
+    void setRequestDeadlineMs(int value) { requestDeadlineMs = value > 0 ? value : kDefaultRequestDeadlineMs; }
 
     void resetUserObjectId() { userObjectId = localUserId; }
     // The user's id in paths and pointers: the object id while signed in.
@@ -45,6 +50,7 @@ private:
     juce::String userObjectId;
     juce::String sessionToken;
     int requestTimeoutMs = kDefaultRequestTimeoutMs;
+    int requestDeadlineMs = kDefaultRequestDeadlineMs;
 };
 
 // The library's global configuration; the cloud account registers the one it

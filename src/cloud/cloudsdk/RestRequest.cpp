@@ -1,5 +1,7 @@
 #include "cloud/cloudsdk/RestRequest.h"
 
+#include "cloud/cloudsdk/HttpExchange.h"
+
 #include "framework/text/JsonText.h"
 #include "framework/text/Utf8Text.h"
 
@@ -141,49 +143,34 @@ RestResponse RestRequest::perform() {
         return lastResponse;
     }
 
-    const bool hasPostData = !postData.isEmpty();
-    if (hasPostData)
-        target = target.withPOSTData(postData);
+    HttpExchangeRequest exchange;
+    exchange.method = verb.isEmpty() ? juce::String("GET") : verb;
+    exchange.url = target.toString(true);
+    for (int i = 0; i < headers.size(); ++i)
+        exchange.headerLines.add(headers.getAllKeys()[i] + ": " + headers.getAllValues()[i]);
+    exchange.body = postData;
+    exchange.limits.connectTimeoutMs = configuration->getRequestTimeoutMs();
+    exchange.limits.stallTimeoutMs = configuration->getRequestTimeoutMs();
+    exchange.limits.deadlineMs = configuration->getRequestDeadlineMs();
+    exchange.limits.maxResponseBytes = maxResponseBytes;
+    const auto result = performHttpExchange(exchange);
 
-    int status = 0;
-    juce::StringPairArray responseHeaders(true);
-    const auto handling =
-        hasPostData ? juce::URL::ParameterHandling::inPostData : juce::URL::ParameterHandling::inAddress;
-    auto options = juce::URL::InputStreamOptions(handling)
-                       .withExtraHeaders(lastResponse.requestHeaders)
-                       .withConnectionTimeoutMs(configuration->getRequestTimeoutMs())
-                       .withResponseHeaders(&responseHeaders)
-                       .withStatusCode(&status)
-                       .withHttpRequestCmd(verb);
-    auto stream = target.createInputStream(options);
-
-    lastResponse.headers = responseHeaders;
-    lastResponse.statusCode = status;
-    const auto connection = makeConnectionResult(stream != nullptr);
-    if (connection.failed()) {
-        lastResponse.error = connection.getErrorMessage();
-        return lastResponse;
-    }
-
-    // A longer answer than the call can use is refused, unread when its
-    // length is announced, so memory stays bounded whatever the server sends.
-    juce::MemoryBlock bytes;
-    const auto announced = stream->getTotalLength();
-    if (announced < 0 || static_cast<juce::uint64>(announced) <= maxResponseBytes)
-        stream->readIntoMemoryBlock(bytes, static_cast<ssize_t>(maxResponseBytes) + 1);
-    if ((announced >= 0 && static_cast<juce::uint64>(announced) > maxResponseBytes) ||
-        bytes.getSize() > maxResponseBytes) {
+    lastResponse.headers = result.headers;
+    lastResponse.statusCode = result.statusCode;
+    // A longer answer than the call can use is refused, so memory stays
+    // bounded whatever the server sends.
+    if (result.tooLarge) {
         lastResponse.statusCode = 0;
         lastResponse.error = kAnswerTooLarge;
         return lastResponse;
     }
-    // An answer cut off by the time-out is no answer.
-    if (auto* web = dynamic_cast<juce::WebInputStream*>(stream.get()); web != nullptr && web->isError()) {
-        lastResponse.error = kConnectionFailed;
+    // An answer cut off by a time-out, a stop or its size is no answer.
+    const auto connection = makeConnectionResult(result.completed);
+    if (connection.failed()) {
+        lastResponse.error = connection.getErrorMessage();
         return lastResponse;
     }
-
-    readResponseBody(lastResponse, bytes);
+    readResponseBody(lastResponse, result.body);
     return lastResponse;
 }
 

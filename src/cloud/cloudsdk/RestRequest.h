@@ -48,8 +48,9 @@ public:
     // Whether a header value was refused.
     bool hasRefusedHeader() const { return refusedHeader; }
 
-    // Blocks until the exchange is over (at most the configuration's
-    // time-out without progress). Changes only the last response.
+    // Blocks until the exchange is over: at most the configuration's time-out
+    // without progress and its deadline in all, and only until the calling
+    // thread is asked to stop. Changes only the last response.
     RestResponse perform();
 
     const RestResponse& getLastResponse() const { return lastResponse; }

@@ -112,7 +112,8 @@ bool ContentServiceClient::postSoapRequest(const juce::String& methodName, const
     headers << "SOAPAction: \"" << kServiceNamespace << "ISonoCraftService/" << methodName << "\"\r\n";
     headers << "Content-Type: text/xml; charset=utf-8\r\n";
     const HttpAddress address{config.scheme, config.host, config.servicePath};
-    return HttpTransport::httpPost(headers, body, address, {}, {}, config.timeoutSeconds, config.trust, response);
+    return HttpTransport::httpPost(headers, body, address, {}, {}, config.timeoutSeconds, config.deadlineSeconds,
+                                   config.trust, response);
 }
 
 juce::String ContentServiceClient::unwrapSoapResult(const juce::String& responseText) {

@@ -10,19 +10,24 @@ class AppSettings;
 
 namespace cloud {
 
-// Where the content service is reached. Host, path and time-out come from the
-// settings "webserver", "webservice" and "httpTimeout"; the defaults are theirs.
+// Where the content service is reached. Host, path and time-out (how long a
+// connection may stall) come from the settings "webserver", "webservice" and
+// "httpTimeout"; the defaults are theirs.
 // The scheme is "https" unless the host setting names "http://" (a loopback
 // test service).
 struct ContentServiceConfig {
     static constexpr const char* kDefaultHost = "content.sonocraft.invalid";
     static constexpr const char* kDefaultServicePath = "SonoCraftService.svc";
     static constexpr int kDefaultTimeoutSeconds = 5;
+    // The longest a call may take, answer included: the largest package at a
+    // slow connection's pace, and no call held for good by a server that drips.
+    static constexpr int kDefaultDeadlineSeconds = 120;
 
     juce::String scheme = "https";
     juce::String host = kDefaultHost;
     juce::String servicePath = kDefaultServicePath;
     int timeoutSeconds = kDefaultTimeoutSeconds;
+    int deadlineSeconds = kDefaultDeadlineSeconds;
     HttpTrust trust;
 
     // Host, path and time-out as the settings hold them, read once.

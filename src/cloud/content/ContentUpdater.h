@@ -47,8 +47,18 @@ public:
     static constexpr int kVersionRevision = 18;
     static constexpr int kPackageCount = 6;
     static constexpr int kImagePackageCount = 3;
-    // Largest image file accepted from the service.
+    // Largest image file accepted from the service, and the most pixels its
+    // header may declare (read before any pixel memory is taken).
     static constexpr juce::int64 kMaxImageBytes = 64 * 1024 * 1024;
+    static constexpr juce::int64 kMaxImagePixels = 4096 * 4096;
+    // A picture is stored at most this many pixels wide and high: larger
+    // than any place the window shows one, at twice the display scale.
+    static constexpr int kMaxStoredImageSide = 1024;
+
+    // The picture reduced on this (worker) thread to kMaxStoredImageSide and
+    // encoded in its own format; the bytes as they are when already small
+    // enough, empty when they are no picture within the limits.
+    static juce::MemoryBlock prepareImageForStorage(const juce::MemoryBlock& bytes);
 
     // What the updater works with from the rest of the application; any may be
     // absent (the matching work is then skipped).

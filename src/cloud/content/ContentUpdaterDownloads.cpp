@@ -195,12 +195,14 @@ bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localN
 
     int status = 0;
     auto stream = HttpTransport::openHttpGetStream(url, client.getConfig().trust, &status);
-    juce::MemoryBlock bytes;
+    juce::MemoryBlock fetchedBytes;
     const bool fetched = stream != nullptr && status >= 200 && status < 300 &&
-                         stream->getTotalLength() <= kMaxImageBytes && stream->readIntoMemoryBlock(bytes) > 0;
-    // Only a picture that decodes to a sane size is kept; it reaches its name
-    // in one step, so a reader never sees half a file.
-    if (!fetched || !appdatabase::OutsideImageDecoder::decode(bytes.getData(), bytes.getSize()).isValid()) {
+                         stream->getTotalLength() <= kMaxImageBytes && stream->readIntoMemoryBlock(fetchedBytes) > 0;
+    // Only a picture that decodes to a sane size is kept, reduced here so the
+    // window never decodes more than it shows; it reaches its name in one
+    // step, so a reader never sees half a file.
+    const auto bytes = fetched ? prepareImageForStorage(fetchedBytes) : juce::MemoryBlock();
+    if (bytes.isEmpty()) {
         localName = {};
         return false;
     }
@@ -212,6 +214,28 @@ bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localN
         return false;
     }
     return true;
+}
+
+juce::MemoryBlock ContentUpdater::prepareImageForStorage(const juce::MemoryBlock& bytes) {
+    using appdatabase::OutsideImageDecoder;
+    const auto image = OutsideImageDecoder::decode(bytes.getData(), bytes.getSize(), kMaxImagePixels);
+    if (!image.isValid())
+        return {};
+    const int side = juce::jmax(image.getWidth(), image.getHeight());
+    if (side <= kMaxStoredImageSide)
+        return bytes;
+    const int width = juce::jmax(1, image.getWidth() * kMaxStoredImageSide / side);
+    const int height = juce::jmax(1, image.getHeight() * kMaxStoredImageSide / side);
+    const auto reduced = image.rescaled(width, height, juce::Graphics::highResamplingQuality);
+    juce::MemoryOutputStream out;
+    const bool png =
+        OutsideImageDecoder::readHeader(bytes.getData(), bytes.getSize()).format == OutsideImageDecoder::Format::png;
+    juce::PNGImageFormat pngFormat;
+    juce::JPEGImageFormat jpegFormat;
+    juce::ImageFileFormat& format = png ? static_cast<juce::ImageFileFormat&>(pngFormat) : jpegFormat;
+    if (!format.writeImageToStream(reduced, out))
+        return {};
+    return out.getMemoryBlock();
 }
 
 bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,

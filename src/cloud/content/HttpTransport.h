@@ -22,23 +22,27 @@ struct HttpTrust {
     juce::File caFile;
 };
 
-// The plain HTTP operations of the content code, on libcurl. Both run
-// synchronously on the calling thread and keep nothing between calls; on a
-// juce::Thread that has been asked to stop they end early and fail.
+// The plain HTTP operations of the content code, on the cloud library's
+// HTTP exchange. Both run synchronously on the calling thread and keep
+// nothing between calls; on a juce::Thread that has been asked to stop they
+// end early and fail. Each ends by its deadline whatever the server does,
+// and a redirect is followed only within the server asked.
 class HttpTransport {
 public:
     // Upper bound of a response read into memory; a longer one counts as failed.
     static constexpr size_t kMaxResponseBytes = 256u * 1024u * 1024u;
     static constexpr int kMaxRedirects = 3;
     static constexpr int kGetConnectTimeoutMs = 5000;
+    static constexpr int kGetDeadlineMs = 60000;
 
     // POSTs the body's UTF-8 bytes with the extra header lines (each ended by
     // CR LF). Parameter pairs go into the query only when both lists have the
-    // same non-zero length. The status code is not examined: whatever body
-    // arrives is the response. True when the response text is not empty.
+    // same non-zero length. The connection may stall for timeoutSeconds and
+    // the whole exchange take deadlineSeconds. True when the server answered
+    // with a success status (2xx) and a body, which becomes the response.
     static bool httpPost(const juce::String& extraHeaders, const juce::String& postBody, const HttpAddress& address,
                          const juce::StringArray& parameterNames, const juce::StringArray& parameterValues,
-                         int timeoutSeconds, const HttpTrust& trust, juce::String& response);
+                         int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response);
 
     // GETs the URL; the body as a stream when the exchange completed (any
     // status, handed back through statusCode when given), null otherwise.

@@ -78,6 +78,13 @@ void ServiceInterface::startAllBetaContentDownload(const juce::StringArray& keys
     start(allBetaThread);
 }
 
+void ServiceInterface::cancelDownloads() {
+    for (juce::Thread* thread :
+         {static_cast<juce::Thread*>(&publicContentThread), static_cast<juce::Thread*>(&cleanDBThread),
+          static_cast<juce::Thread*>(&activatedBetaThread), static_cast<juce::Thread*>(&allBetaThread)})
+        thread->signalThreadShouldExit();
+}
+
 void ServiceInterface::startUpdateTimer() {
     const int intervalMs = juce::jmax(1, settings.getInt(app::AppSettings::kUpdateRate)) * kMinuteMs;
     messageThread.post([weak = std::weak_ptr<ServiceInterface*>(self), intervalMs] {

@@ -41,6 +41,9 @@ public:
     void startCleanDBAndDownloadPublicContent();
     void startActivatedBetaContentDownload(const juce::StringArray& keys);
     void startAllBetaContentDownload(const juce::StringArray& keys);
+    // Asks the download jobs started by the user (public, clean-up, beta) to
+    // stop; a transfer under way ends at once and the job reports failure.
+    void cancelDownloads();
     // Arms the update timer with the "updateRate" setting (minutes); safe from any thread.
     void startUpdateTimer();
 

@@ -53,6 +53,10 @@ void AppDialogServices::startPublicContentDownload() {
     model.startPublicContentDownload();
 }
 
+void AppDialogServices::cancelContentDownloads() {
+    model.cancelContentDownloads();
+}
+
 void AppDialogServices::startCleanDatabaseAndDownload() {
     model.startCleanDatabaseAndDownload();
 }

@@ -42,6 +42,7 @@ public:
     bool sendExpressionPedalCalibration(bool toeDown) override;
 
     void startPublicContentDownload() override;
+    void cancelContentDownloads() override;
     void startCleanDatabaseAndDownload() override;
     void startBetaContentDownload() override;
     juce::StringArray getActivatedBetaProductNames() const override;

@@ -11,6 +11,8 @@ CleanDBContentDialog::CleanDBContentDialog(DialogServicesIf& servicesToUse)
                         getImageResource("saveicon_png"), {"Cancel", "Clean Database"}),
       services(servicesToUse) {
     bindButtons({[this] {
+                     if (isTimerRunning())
+                         services.cancelContentDownloads();  // a run under way stops too
                      close();
                      resetMessage();
                      reset();

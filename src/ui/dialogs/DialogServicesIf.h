@@ -37,6 +37,8 @@ public:
 
     // ---- content ----
     virtual void startPublicContentDownload() = 0;
+    // Stops the content downloads under way; they end as failed.
+    virtual void cancelContentDownloads() = 0;
     virtual void startCleanDatabaseAndDownload() = 0;
     virtual void startBetaContentDownload() = 0;
     virtual juce::StringArray getActivatedBetaProductNames() const = 0;

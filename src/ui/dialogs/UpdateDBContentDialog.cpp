@@ -5,12 +5,14 @@
 namespace ui {
 
 UpdateDBContentDialog::UpdateDBContentDialog(DialogServicesIf& servicesToUse)
-    : ProgressBarDialog(kTitle, {}, getImageResource("saveicon_png"), {"OK"}), services(servicesToUse) {
+    : ProgressBarDialog(kTitle, {}, getImageResource("saveicon_png"), {kCancelLabel}), services(servicesToUse) {
+    // "Cancel" while the download runs stops it; "OK" once it has ended.
     bindButtons({[this] {
+        if (isTimerRunning())
+            services.cancelContentDownloads();
         reset();
         close();
     }});
-    getButton(0).setEnabled(false);
 }
 
 void UpdateDBContentDialog::reset() {
@@ -20,6 +22,7 @@ void UpdateDBContentDialog::reset() {
 
 void UpdateDBContentDialog::startDownload() {
     reset();
+    getButton(0).setButtonText(kCancelLabel);
     startTimer(kAnimationPeriodMs);
     services.startPublicContentDownload();
 }
@@ -27,7 +30,7 @@ void UpdateDBContentDialog::startDownload() {
 void UpdateDBContentDialog::processFinished(bool success) {
     ProgressBarDialog::processFinished(success);
     setTitle(success ? "Download of SonoCrafts completed successfully" : "Download of SonoCrafts failed");
-    getButton(0).setEnabled(true);
+    getButton(0).setButtonText(kOkLabel);
     setMessage({});
     repaint();
 }

@@ -5,11 +5,13 @@
 
 namespace ui {
 
-// Progress of downloading and applying the public content. "OK" stays
-// disabled until a run has finished.
+// Progress of downloading and applying the public content. Its one button
+// cancels the run while it goes and reads "OK" once it has ended.
 class UpdateDBContentDialog : public ProgressBarDialog {
 public:
     static constexpr const char* kTitle = "Downloading SonoCrafts";
+    static constexpr const char* kCancelLabel = "Cancel";
+    static constexpr const char* kOkLabel = "OK";
 
     explicit UpdateDBContentDialog(DialogServicesIf& services);
 

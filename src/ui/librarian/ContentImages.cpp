@@ -6,8 +6,12 @@ namespace librarian {
 
 namespace {
 
-// As large as a downloaded content picture may be.
+// As large as a downloaded content picture may be. Downloads are stored at
+// most 1024 pixels wide and high; the pixel cap leaves room for the shipped
+// pictures and refuses, from the header alone, a file that would hold the
+// message thread for long.
 constexpr juce::int64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+constexpr juce::int64 kMaxPicturePixels = 2048 * 2048;
 
 }  // namespace
 
@@ -21,7 +25,7 @@ juce::Image loadContentImage(const juce::String& path) {
     const juce::File file = contentImageFile(path);
     if (file == juce::File())
         return {};
-    return appdatabase::OutsideImageDecoder::decodeFile(file, kMaxPictureFileBytes);
+    return appdatabase::OutsideImageDecoder::decodeFile(file, kMaxPictureFileBytes, kMaxPicturePixels);
 }
 
 juce::Image centredSquare(const juce::Image& image) {

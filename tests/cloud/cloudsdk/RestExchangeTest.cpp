@@ -172,6 +172,45 @@ TEST_F(RestExchangeTest, StalledBackendEndsAtTheTimeOut) {
     EXPECT_EQ(reply.errorMessage, "");
 }
 
+// Answers that end the exchange without content: a body that drips without
+// end stops at the deadline, and a redirect to another host is not followed,
+// so the session token never reaches it. A redirect within the backend is.
+TEST_F(RestExchangeTest, RedirectsStayWithTheBackendAndEveryAnswerEndsByTheDeadline) {
+    configuration.setRequestDeadlineMs(1500);
+    signIn();
+    const auto base = server->getBaseUrl();
+    Answer drip{200, ""};
+    drip.drip = true;
+    Answer elsewhere{307, ""};
+    elsewhere.location = base.replace("127.0.0.1", "localhost") + "/parse/users/me";
+    Answer moved{307, ""};
+    moved.location = base + "/parse/users/moved";
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        bool succeeds;
+        juce::StringArray paths;
+    };
+    const Case cases[] = {
+        {"drip", {drip}, false, {"/parse/users/me"}},
+        {"another host", {elsewhere, {200, "{}"}}, false, {"/parse/users/me"}},
+        {"same backend", {moved, {200, "{}"}}, true, {"/parse/users/me", "/parse/users/moved"}},
+    };
+    for (const auto& c : cases) {
+        server->script(c.answers);
+        auto request = makeRequest();
+        request->users().get("me");
+        const auto response = request->perform();
+        EXPECT_EQ(response.error.isEmpty(), c.succeeds) << c.name << ": " << response.error;
+        juce::StringArray paths;
+        for (const auto& seen : server->takeRequests()) {
+            paths.add(seen.path);
+            EXPECT_EQ(seen.headers["Host"], base.fromFirstOccurrenceOf("://", false, false)) << c.name;
+        }
+        EXPECT_EQ(paths, c.paths) << c.name;
+    }
+}
+
 TEST_F(RestExchangeTest, NoServerIsAConnectionFailure) {
     configuration.setServerUrl("http://127.0.0.1:1/parse");
     juce::String message = "unchanged";

@@ -8,8 +8,11 @@ Listens on 127.0.0.1 on a free port and writes that port to PORT_FILE.
 Control requests (not recorded):
   POST /__script    a JSON array of answers to give next, in order; each
                     {"status": int, "body": text, "contentType": text,
-                     "stall": bool} (a stall sends nothing and keeps the
-                    connection open until the client gives up); a hostile
+                     "stall": bool, "drip": bool, "location": text}
+                    (a stall sends nothing and keeps the connection open
+                    until the client gives up; a drip sends the headers of a
+                    long body and then one byte every 50 ms until the client
+                    gives up; a location is sent as the Location header); a hostile
                     answer instead builds its body as "head", then "unit"
                     repeated "count" times, then "tail", streamed without
                     holding it whole, with its length announced unless
@@ -44,9 +47,11 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length") or 0)
         return self.rfile.read(length) if length > 0 else b""
 
-    def send(self, status, body, content_type="application/json"):
+    def send(self, status, body, content_type="application/json", location=None):
         data = body.encode("utf-8")
         self.send_response(status)
+        if location:
+            self.send_header("Location", location)
         if status != 204:
             self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(data)))
@@ -110,8 +115,23 @@ class Handler(BaseHTTPRequestHandler):
             return
         if "unit" in answer:
             return self.send_repeated(answer)
+        if answer.get("drip"):
+            self.send_response(answer.get("status", 200))
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(1 << 30))
+            self.end_headers()
+            try:
+                self.wfile.write(b"[")
+                for _ in range(int(stall_seconds / 0.05)):
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
         self.send(answer.get("status", 200), answer.get("body", ""),
-                  answer.get("contentType", "application/json"))
+                  answer.get("contentType", "application/json"), answer.get("location"))
 
     do_GET = handle_any
     do_POST = handle_any

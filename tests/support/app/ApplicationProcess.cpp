@@ -54,6 +54,16 @@ bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
 
 }  // namespace
 
+bool waitUntil(const std::function<bool()>& happened, int timeoutMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!happened()) {
+        if (isExpired(until))
+            return false;
+        juce::Thread::sleep(50);
+    }
+    return true;
+}
+
 juce::String runCommand(const juce::StringArray& command) {
     juce::ChildProcess process;
     if (!process.start(command, juce::ChildProcess::wantStdOut))
@@ -187,10 +197,21 @@ bool ApplicationProcess::sendSignal(int signalNumber) const {
     return pid > 0 && ::kill(pid, signalNumber) == 0;
 }
 
-int ApplicationProcess::terminateAndWait(int timeoutMs) {
+int ApplicationProcess::closeAndWait(int timeoutMs) {
+    constexpr int kRetryMs = 250;
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    int exitStatus = -1;
+    while (pid > 0 && !isExpired(until)) {
+        requestClose();
+        exitStatus = waitForExit(kRetryMs);
+    }
+    return exitStatus;
+}
+
+int ApplicationProcess::signalAndWait(int signal, int timeoutMs) {
     if (pid <= 0)
         return -1;
-    ::kill(pid, SIGTERM);
+    ::kill(pid, signal);
     return waitForExit(timeoutMs);
 }
 

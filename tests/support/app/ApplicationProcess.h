@@ -2,6 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <csignal>
 #include <sys/types.h>
 
 #include <functional>
@@ -30,15 +31,25 @@ public:
     bool requestClose() const;
     // Sends the signal to the running process; false when it is not running.
     bool sendSignal(int signalNumber) const;
+    // Asks to close until the process ends or the time is up, and answers its
+    // exit status as waitForExit does. A close request that reaches the
+    // toolkit while it reads the display for something else can stay in its
+    // queue until the next event arrives; the next request lets it through.
+    int closeAndWait(int timeoutMs);
     // Sends SIGTERM and waits (bounded) for the end; the exit status, or -1
     // when the process did not end within the time or ended by a signal.
-    int terminateAndWait(int timeoutMs);
+    int terminateAndWait(int timeoutMs) { return signalAndWait(SIGTERM, timeoutMs); }
+    // The same with any signal (SIGINT for Ctrl-C in a terminal).
+    int signalAndWait(int signal, int timeoutMs);
     // Waits (bounded) for the process to end by itself; the exit status as above.
     int waitForExit(int timeoutMs);
 
 private:
     pid_t pid = -1;
 };
+
+// Asks `happened` every 50 ms until it answers true or the time is up; its last answer.
+bool waitUntil(const std::function<bool()>& happened, int timeoutMs);
 
 // Runs a command and returns its standard output.
 juce::String runCommand(const juce::StringArray& command);

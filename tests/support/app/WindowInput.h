@@ -9,6 +9,13 @@
 // ImageMagick, as a person at the screen would.
 namespace support::shell {
 
+// Limits of the waits for events, generous for a busy two-core machine: a
+// wait ends as soon as its event comes.
+inline constexpr int kWindowWaitMs = 20000;
+// The application ends by itself within 2 s of a close request or SIGTERM;
+// the rest is for a loaded machine that schedules the test late.
+inline constexpr int kShutdownLimitMs = 15000;
+
 // A right-button click as a person makes it: the pointer moves in, then presses.
 void rightClick(const juce::String& window, int x, int y);
 // Key presses (xdotool key names, "Down", "Return", "alt+Left") to the window that has the keyboard.

@@ -44,6 +44,8 @@ void ScriptedServer::script(const std::vector<Answer>& answers) {
         object->setProperty("body", answer.body);
         object->setProperty("contentType", answer.contentType);
         object->setProperty("stall", answer.stall);
+        object->setProperty("drip", answer.drip);
+        object->setProperty("location", answer.location);
         list.add(juce::var(object));
     }
     control("/__script", juce::JSON::toString(juce::var(list), true));

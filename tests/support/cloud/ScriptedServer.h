@@ -9,10 +9,16 @@ namespace support::cloud {
 class ScriptedServer {
 public:
     struct Answer {
-        int status = 200;
+        Answer(int status_ = 200, juce::String body_ = {}, juce::String contentType_ = "application/json",
+               bool stall_ = false)
+            : status(status_), body(std::move(body_)), contentType(std::move(contentType_)), stall(stall_) {}
+
+        int status;
         juce::String body;
-        juce::String contentType = "application/json";
-        bool stall = false;  // answers nothing until the client gives up
+        juce::String contentType;
+        bool stall;             // answers nothing until the client gives up
+        bool drip = false;      // a body that never ends, a byte every 50 ms
+        juce::String location;  // sent as the Location header when set
     };
 
     // A body too big or too deep to script as text: `head`, then `unit`

@@ -44,7 +44,8 @@ juce::String ContentServiceServer::control(const juce::String& path, const juce:
     const cloud::HttpAddress address{"http", getHost(), path};
     if (post) {
         juce::String response;
-        cloud::HttpTransport::httpPost("Content-Type: application/json\r\n", body, address, {}, {}, 5, {}, response);
+        cloud::HttpTransport::httpPost("Content-Type: application/json\r\n", body, address, {}, {}, 5, 10, {},
+                                       response);
         return response;
     }
     auto stream = cloud::HttpTransport::openHttpGetStream(address.toUrl(), {});

@@ -26,7 +26,10 @@ Control (plain JSON over the same port):
         until the client leaves), "status500" (valid answer with status 500),
         "soapfault", "nonxml", "wrongroot", "noresult" (response element
         without a result), "emptyresult" (result element without records),
-        "foreign" (a foreign element as the third record), "" (none).
+        "foreign" (a foreign element as the third record), "drip" (a valid
+        answer's headers, then one byte every 50 ms, never ending until the
+        client leaves), "elsewhere" (a 307 redirect to the same service under
+        another host name, "localhost"), "" (none).
 """
 
 import argparse
@@ -182,6 +185,26 @@ class Handler(BaseHTTPRequestHandler):
                     if "timed out" not in str(error):
                         break
             self.close_connection = True
+            return
+        if fault == "drip":
+            self.send_response(200)
+            self.send_header("Content-Type", "text/xml; charset=utf-8")
+            self.send_header("Content-Length", str(1 << 30))
+            self.end_headers()
+            try:
+                while not state.leaving.is_set():
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            except OSError:
+                pass
+            self.close_connection = True
+            return
+        if fault == "elsewhere":
+            self.send_response(307)
+            self.send_header("Location", "http://localhost:%d%s" % (self.server.server_address[1], self.path))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
             return
         if fault == "nonxml":
             return self.send_body(200, b"Service temporarily unavailable", "text/plain")

@@ -19,6 +19,7 @@ public:
     void startActivatedBetaDownload(const juce::StringArray& keys) override { activatedBetaKeys = keys; }
     void startAllBetaDownload(const juce::StringArray& keys) override { allBetaKeys = keys; }
     void startPublicContentDownload() override { ++publicDownloads; }
+    void cancelContentDownloads() override { ++cancelledDownloads; }
     void startCleanDatabaseAndDownload() override { ++cleanDownloads; }
 
     bool initialised = false;
@@ -34,6 +35,7 @@ public:
     juce::StringArray allBetaKeys;
     int dataThreadStarts = 0;
     int publicDownloads = 0;
+    int cancelledDownloads = 0;
     int cleanDownloads = 0;
 };
 

@@ -37,6 +37,7 @@ public:
     }
 
     void startPublicContentDownload() override { ++publicDownloads; }
+    void cancelContentDownloads() override { ++cancelledDownloads; }
     void startCleanDatabaseAndDownload() override { ++cleanDownloads; }
     void startBetaContentDownload() override { ++betaDownloads; }
     juce::StringArray getActivatedBetaProductNames() const override { return betaProducts; }
@@ -91,6 +92,7 @@ public:
     std::vector<bool> showWhatsNew;
     std::vector<Export> exports;
     int publicDownloads = 0;
+    int cancelledDownloads = 0;
     int cleanDownloads = 0;
     int betaDownloads = 0;
 };

@@ -16,11 +16,11 @@ class ContentDialogsTest : public DialogTest {};
 TEST_F(ContentDialogsTest, PublicDownloadRunsFailsAndResets) {
     ui::UpdateDBContentDialog dialog(services);
     router.routeShow(commands::showDownloadSonocraftsDialog, dialog, [&] { dialog.startDownload(); });
-    EXPECT_FALSE(dialog.getButton(0).isEnabled());
 
     ui::invokeApplicationCommand(commands::showDownloadSonocraftsDialog);
     EXPECT_EQ(services.publicDownloads, 1);
     EXPECT_TRUE(dialog.isTimerRunning());
+    EXPECT_EQ(dialog.getButton(0).getButtonText(), "Cancel");
     dialog.setProgress(0.5f, "Importing sonocrafts");
     dialog.timerCallback();
     EXPECT_EQ(dialog.getMessageText(), "Importing sonocrafts\nPlease wait..");
@@ -30,19 +30,31 @@ TEST_F(ContentDialogsTest, PublicDownloadRunsFailsAndResets) {
     EXPECT_EQ(dialog.getMessageText(), "");
     EXPECT_DOUBLE_EQ(dialog.getProgress(), 1.0);
     EXPECT_FALSE(dialog.isTimerRunning());
-    EXPECT_TRUE(dialog.getButton(0).isEnabled());
+    EXPECT_EQ(dialog.getButton(0).getButtonText(), "OK");
     EXPECT_TRUE(queue.isShown(dialog));
 
     dialog.getButton(0).onClick();
+    EXPECT_EQ(services.cancelledDownloads, 0);  // nothing was running
     EXPECT_EQ(dialog.getTitleText(), ui::UpdateDBContentDialog::kTitle);
     EXPECT_DOUBLE_EQ(dialog.getProgress(), 0.0);
     EXPECT_FALSE(overlay.isVisible());
 
-    // After one failure "OK" stays enabled for later runs.
     ui::invokeApplicationCommand(commands::showDownloadSonocraftsDialog);
-    EXPECT_TRUE(dialog.getButton(0).isEnabled());
+    EXPECT_EQ(dialog.getButton(0).getButtonText(), "Cancel");
     dialog.processFinished(true);
     EXPECT_EQ(dialog.getTitleText(), "Download of SonoCrafts completed successfully");
+}
+
+// A download that hangs can be left: "Cancel" stops it and closes the dialog.
+TEST_F(ContentDialogsTest, CancellingARunningDownloadStopsIt) {
+    ui::UpdateDBContentDialog dialog(services);
+    router.routeShow(commands::showDownloadSonocraftsDialog, dialog, [&] { dialog.startDownload(); });
+    ui::invokeApplicationCommand(commands::showDownloadSonocraftsDialog);
+    ASSERT_TRUE(dialog.isTimerRunning());
+    dialog.getButton(0).onClick();
+    EXPECT_EQ(services.cancelledDownloads, 1);
+    EXPECT_FALSE(dialog.isTimerRunning());
+    EXPECT_FALSE(overlay.isVisible());
 }
 
 TEST_F(ContentDialogsTest, CleanStartsOnlyOnItsButtonAndCancelResets) {
@@ -55,6 +67,7 @@ TEST_F(ContentDialogsTest, CleanStartsOnlyOnItsButtonAndCancelResets) {
     EXPECT_TRUE(dialog.isTimerRunning());
 
     dialog.getButton(0).onClick();
+    EXPECT_EQ(services.cancelledDownloads, 1);
     EXPECT_FALSE(dialog.isTimerRunning());
     EXPECT_TRUE(dialog.getMessageText().startsWith("Replace all factory-sonocrafts"));
     EXPECT_FALSE(overlay.isVisible());

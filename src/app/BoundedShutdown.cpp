@@ -1,0 +1,105 @@
+#include "app/BoundedShutdown.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <semaphore.h>
+
+namespace app {
+
+ShutdownDeadline::ShutdownDeadline(int limitMs_, std::function<void()> end_)
+    : limitMs(limitMs_), end(std::move(end_)), watcher([this] { watch(); }) {}
+
+ShutdownDeadline::~ShutdownDeadline() {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        leaving = true;
+        armed = false;
+    }
+    changed.notify_all();
+    watcher.join();
+}
+
+void ShutdownDeadline::arm() {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (armed || leaving)
+            return;
+        armed = true;
+    }
+    changed.notify_all();
+}
+
+void ShutdownDeadline::disarm() {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        leaving = true;
+        armed = false;
+    }
+    changed.notify_all();
+}
+
+bool ShutdownDeadline::isArmed() const {
+    const std::lock_guard<std::mutex> guard(lock);
+    return armed;
+}
+
+void ShutdownDeadline::watch() {
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [this] { return armed || leaving; });
+    if (leaving)
+        return;
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    if (changed.wait_until(guard, due, [this] { return leaving; }))
+        return;
+    guard.unlock();
+    end();
+}
+
+namespace {
+
+sem_t signalled;
+std::atomic<bool> watchLeaving{false};
+
+extern "C" void onTerminationSignal(int) {
+    sem_post(&signalled);  // async-signal-safe
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals(ShutdownDeadline& deadline_, std::function<void()> quit_)
+    : deadline(deadline_), quit(std::move(quit_)) {
+    sem_init(&signalled, 0, 0);
+    watchLeaving = false;
+    watcher = std::thread([this] { watch(); });
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+TerminationSignals::~TerminationSignals() {
+    // A signal from now on still quits, through the deadline alone.
+    watchLeaving = true;
+    sem_post(&signalled);
+    watcher.join();
+}
+
+void TerminationSignals::watch() {
+    bool quitting = false;
+    for (;;) {
+        while (sem_wait(&signalled) != 0 && errno == EINTR) {
+        }
+        if (watchLeaving)
+            return;
+        deadline.arm();
+        if (!quitting)
+            quit();
+        quitting = true;
+    }
+}
+
+}  // namespace app

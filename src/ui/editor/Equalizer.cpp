@@ -19,14 +19,22 @@ double clampedQ(double q) {
     return std::isfinite(q) ? juce::jmax(kMinimumQ, q) : kMinimumQ;
 }
 
+// The value in single precision. Through memory: GCC 12 at -O2 vectorises
+// the five conversions and stores the unrounded doubles into the response's
+// lists, so a flat band no longer divides out exactly.
+float inSinglePrecision(double value) {
+    volatile float rounded = static_cast<float>(value);
+    return rounded;
+}
+
 }  // namespace
 
 void FilterSection::setCoefficients(double nb0, double nb1, double nb2, double na1, double na2) {
-    b0 = static_cast<float>(nb0);
-    b1 = static_cast<float>(nb1);
-    b2 = static_cast<float>(nb2);
-    a1 = static_cast<float>(na1);
-    a2 = static_cast<float>(na2);
+    b0 = inSinglePrecision(nb0);
+    b1 = inSinglePrecision(nb1);
+    b2 = inSinglePrecision(nb2);
+    a1 = inSinglePrecision(na1);
+    a2 = inSinglePrecision(na2);
     numerator = {b0, b1, b2};
     denominator = {1.0, a1, a2};
 }

@@ -58,9 +58,13 @@ TEST(EqualizerTest, BandTypes) {
         EXPECT_NEAR(db(eq.sections[2].magnitudeAt(c.frequency)), c.expectedDb, 0.1)
             << "type " << c.type << " at " << c.frequency;
     }
-    // Flat: the response is the low- and high-pass alone.
+    // Flat: the response is the low- and high-pass alone, exactly, as the
+    // band's numerator and denominator hold the same single-precision values.
     eq.bandType = Equalizer::flat;
     eq.updateSections();
+    for (const auto& section : eq.sections)
+        for (const double value : section.numerator)
+            EXPECT_EQ(value, static_cast<double>(static_cast<float>(value)));
     for (const double f : {30.0, 1000.0, 15000.0})
         EXPECT_NEAR(eq.responseAt(f), eq.sections[0].magnitudeAt(f) * eq.sections[1].magnitudeAt(f), 1e-9);
     // A second-order band counts twice.

@@ -761,8 +761,8 @@ TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesOnly
         {commands::showZaziredAriveXmlSonocraftSaveDialog, true, false},
         {commands::showZaziredAriveNewXmlSonocraftSaveDialog, true, false},
         {commands::showZaziredAriveXmlSonocraftSaveResultDialog, true, false},
-        // A running download cannot be left: its one button is disabled.
-        {commands::showDownloadSonocraftsDialog, false, false},
+        // A running download's one button cancels it.
+        {commands::showDownloadSonocraftsDialog, true, true},
     };
     auto& overlay = content->getDialogOverlay();
     for (const auto& c : cases) {

@@ -76,7 +76,10 @@ public:
     WindowManager() {
         started = process.start(juce::StringArray{"openbox"}, 0) &&
                   support::shell::waitUntil(
-                      [] { return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox"); }, kWindowWaitMs);
+                      [] {
+                          return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox");
+                      },
+                      kWindowWaitMs);
     }
     ~WindowManager() { process.kill(); }
     bool started = false;

@@ -273,6 +273,7 @@ void SlotPresetModel::setLoadedSonocraft(const juce::String& id, bool loaded, bo
     isLoaded = loaded;
     idIs32Chars = idIsThirtyTwoChars;
     isUserSonocraft = isUser;
+    hasUnsavedEdits = false;
 }
 
 }  // namespace model

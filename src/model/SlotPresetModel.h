@@ -101,6 +101,8 @@ public:
     bool isUserSonocraft = false;
     // The slot's preset is open in the editor.
     bool editorOpen = false;
+    // The user changed a value in the editor since the SonoCraft was loaded or saved.
+    bool hasUnsavedEdits = false;
     ProductState* owner = nullptr;
 
 private:

@@ -30,8 +30,11 @@ bool SonocraftSaving::saveEditorChangesToCurrentSonocraft(uint32_t deviceVersion
                             conversion::getSonocraftEffectTypeName(*record) == slot->getCurrentEffectName();
     if (!sameSonocraft || !sameLayout)
         return false;
-    return store.updateSonocraft(record->id, record->name,
-                                 makeSonocraftDataBlock(*slot, deviceVersionWord, record->name), record->description);
+    if (!store.updateSonocraft(record->id, record->name, makeSonocraftDataBlock(*slot, deviceVersionWord, record->name),
+                               record->description))
+        return false;
+    productStates.getCurrentSlotPresetModel()->hasUnsavedEdits = false;
+    return true;
 }
 
 bool SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVersionWord, const juce::String& name,

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <set>
 
 namespace {
@@ -296,6 +295,35 @@ TEST_F(MainContentTest, TheEditorOpensWithTheTabsOfTheEditedSonocraft) {
     };
     ASSERT_NE(tabs.getCurrentContentComponent(), nullptr);
     EXPECT_GT(placedControls(*tabs.getCurrentContentComponent()), 0);
+}
+
+// Widening the window lays the open editor's knob grid out again for the new
+// width: more knobs per row, as the layout of that width places them.
+TEST_F(MainContentTest, WideningTheWindowReflowsTheOpenEditorsKnobGrid) {
+    content->setSize(383 + 300, 800);
+    editorProductStates.connectProduct(258);
+    host.hasEditor = true;
+    connected = true;
+    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    auto* page = const_cast<ui::editor::EditorContent*>(content->getEditor().getContent());
+    ASSERT_NE(page, nullptr);
+    const auto* view = page->getParameterViews().getViews().getFirst();
+    ASSERT_NE(view, nullptr);
+    const auto rowsOfTheGrid = [view] {
+        std::set<int> rows;
+        for (const auto* control : view->getControls())
+            rows.insert(control->getY());
+        return rows.size();
+    };
+    const auto narrowRows = rowsOfTheGrid();
+
+    content->setSize(383 + 1000, 800);
+    const auto* group = editorLayout.findControlGroup(view->getSection(), view->getSubsection());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(view->getControls().size(), group->placements.size());
+    for (int i = 0; i < view->getControls().size(); ++i)
+        EXPECT_EQ(view->getControls()[i]->getBounds(), group->placements[i].cell) << i;
+    EXPECT_LT(rowsOfTheGrid(), narrowRows);
 }
 
 TEST_F(MainContentTest, BoardModeIsEnteredOnlyForLegacyPedalsAndLeftOnce) {

@@ -125,3 +125,23 @@ TEST_F(DeviceDataTest, SettingsGroupsGoThroughTheModel) {
     EXPECT_EQ(model::AppModel::boolSettingText(true), "1");
     EXPECT_EQ(model::AppModel::boolSettingText(false), "0");
 }
+
+// The editor shown marks the current slot as edited and is logged; left, the
+// mark goes and nothing is logged. Without a current slot nothing happens.
+TEST_F(DeviceDataTest, TheEditorShownMarksTheSlotAndIsLogged) {
+    const auto model = start();
+    model->setConnectedProduct(true, kPedalboard);
+    model->setCurrentSlotIndex(-1);
+    EXPECT_FALSE(model->logEditorBecameVisible(true));
+    EXPECT_TRUE(usageLog.getEntries().empty());
+
+    model->setCurrentSlotIndex(0);
+    ASSERT_TRUE(model->logEditorBecameVisible(true));
+    EXPECT_TRUE(model->getParameterAccess().isCurrentSlotUserSonocraft());
+    ASSERT_EQ(usageLog.getEntries().size(), 1u);
+    EXPECT_EQ(usageLog.getEntries()[0].name, "editor became visible by selecting a template");
+
+    ASSERT_TRUE(model->logEditorBecameVisible(false));
+    EXPECT_FALSE(model->getParameterAccess().isCurrentSlotUserSonocraft());
+    EXPECT_EQ(usageLog.getEntries().size(), 1u);
+}

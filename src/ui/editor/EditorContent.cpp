@@ -80,9 +80,16 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
         if (id == kStatusTimer)
             statusTick();
     });
+    model.addEditListener(this);
+}
+
+void EditorContent::setTitleText(const juce::String& text) {
+    sonocraftName = text;
+    title.setText(model.hasUnsavedEdits() ? text + kUnsavedMark : text, juce::dontSendNotification);
 }
 
 EditorContent::~EditorContent() {
+    model.removeEditListener(this);
     statusTimer->stopTimer(kStatusTimer);
     tabs.clearTabs();
     parameterViews.clear();

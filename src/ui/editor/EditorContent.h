@@ -17,7 +17,7 @@ class ModifierView;
 // description, the save button, and from 1280 pixels on the "MAPPING"
 // modifier view in a panel right of the tabs. Built anew for each SonoCraft.
 // Message thread only; `savingLock` guards the saving status.
-class EditorContent : public juce::Component {
+class EditorContent : public juce::Component, private EditorModel::EditListener {
 public:
     static constexpr int kTabAreaMaximumWidth = 640;
     static constexpr int kOptionalWindowWidth = 640;
@@ -34,6 +34,8 @@ public:
     static constexpr const char* kSentCaption = "Sent...";
     static constexpr const char* kSavedCaption = "SonoCraft saved successfully";
     static constexpr const char* kFailedCaption = "SonoCraft not saved";
+    // After the name while the SonoCraft has edits not saved yet.
+    static constexpr const char* kUnsavedMark = " (unsaved changes)";
 
     static constexpr juce::CommandID kShowUserSonocraftStoreDialog = ui::commands::showUserSonocraftStoreDialog;
     static constexpr juce::CommandID kShowTemplateSaveDialog = ui::commands::showTemplateSaveDialog;
@@ -57,7 +59,8 @@ public:
     EditorContent(EditorModel& model, EditorLayoutModel& layout, TimerFactory timers, EditorTabFactoryIf* tabs);
     ~EditorContent() override;
 
-    void setTitleText(const juce::String& text) { title.setText(text, juce::dontSendNotification); }
+    // The SonoCraft's name; the title marks it while it has unsaved edits.
+    void setTitleText(const juce::String& text);
     juce::String getTitleText() const { return title.getText(); }
 
     // Saving: "Saving SonoCraft" at once, "Sent..." while no answer came;
@@ -123,6 +126,9 @@ private:
     EditorModel& model;
     EditorLayoutModel& layout;
     EditorTabFactoryIf* tabFactory;
+    void sonocraftEdited() override { setTitleText(sonocraftName); }
+
+    juce::String sonocraftName;
     juce::Label title;
     ImageAndTextButtonWithBorder saveButton;
     // Modifier views with their tab names, in tab order.

@@ -54,7 +54,22 @@ int EditorModel::commitModifierCurve(const juce::String& id, int curve, const ju
         curves.setModifierCurvePoint(id, curve, k, value);
         ++written;
     }
+    noteEdit(written > 0);
     return written;
+}
+
+bool EditorModel::hasUnsavedEdits() const {
+    const auto* slot = productStates.getCurrentSlotPresetModel();
+    return slot != nullptr && slot->hasUnsavedEdits;
+}
+
+bool EditorModel::noteEdit(bool changed) {
+    auto* slot = productStates.getCurrentSlotPresetModel();
+    if (changed && slot != nullptr && !slot->hasUnsavedEdits) {
+        slot->hasUnsavedEdits = true;
+        editListeners.call([](EditListener& listener) { listener.sonocraftEdited(); });
+    }
+    return changed;
 }
 
 }  // namespace ui::editor

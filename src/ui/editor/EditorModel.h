@@ -47,10 +47,23 @@ public:
     int getParameterMinimum(int s, int p) const { return productStates.getParameterMinimum(s, p); }
     int getParameterMaximum(int s, int p) const { return productStates.getParameterMaximum(s, p); }
     // Stores v clamped to the parameter's range; true when the value changed.
-    bool setParameterValue(int s, int p, int v) { return productStates.setParameterValue(s, p, v); }
+    // A change is the user's edit: the SonoCraft has unsaved edits from then on.
+    bool setParameterValue(int s, int p, int v) { return noteEdit(productStates.setParameterValue(s, p, v)); }
     bool setParameterValueFromText(int s, int p, const juce::String& text) {
-        return access.setParameterValueFromText(s, p, text);
+        return noteEdit(access.setParameterValueFromText(s, p, text));
     }
+
+    // --- edited state ---------------------------------------------------------
+    // Whether the user changed the current slot's SonoCraft since it was loaded or saved.
+    bool hasUnsavedEdits() const;
+    class EditListener {
+    public:
+        virtual ~EditListener() = default;
+        // The SonoCraft has just got its first unsaved edit.
+        virtual void sonocraftEdited() = 0;
+    };
+    void addEditListener(EditListener* listener) { editListeners.add(listener); }
+    void removeEditListener(EditListener* listener) { editListeners.remove(listener); }
     void formatParameterValue(int s, int p, int v, juce::String& valueText, juce::String& unitText) const {
         access.formatParameterValueStrings(s, p, v, valueText, unitText);
     }
@@ -80,8 +93,12 @@ public:
     int commitModifierCurve(const juce::String& id, int curve, const juce::Array<float>& points);
 
 private:
+    // Marks the current slot as edited when `changed`; answers `changed`.
+    bool noteEdit(bool changed);
+
     model::ProductStateList& productStates;
     EditorHostIf& host;
+    juce::ListenerList<EditListener> editListeners;
     model::ParameterAccess access;
     model::ModifierTargets targets;
     model::ModifierCurves curves;

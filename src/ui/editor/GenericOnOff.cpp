@@ -22,7 +22,9 @@ void uiControlComponentOnOffThumb::mouseDown(const juce::MouseEvent& event) {
 
 GenericOnOff::GenericOnOff(const juce::String& captionText)
     : trackImage(getImageResource("On_Off_Switch_Background3x_png")),
+      offTrackImage(trackImage.createCopy()),
       disabledTrackImage(getImageResource("onoffswitchbackgrounddisabled_png")) {
+    offTrackImage.desaturate();
     caption.setText(captionText, juce::dontSendNotification);
     caption.setJustificationType(juce::Justification::centredLeft);
     caption.setEditable(false);
@@ -43,10 +45,11 @@ void GenericOnOff::resized() {
 
 void GenericOnOff::animateToState() {
     animateThumb(animator, thumb, getThumbTarget());
+    repaint();  // the track shows the state too
 }
 
 void GenericOnOff::paint(juce::Graphics& g) {
-    const auto& image = isEnabled() ? trackImage : disabledTrackImage;
+    const auto& image = !isEnabled() ? disabledTrackImage : isOn ? trackImage : offTrackImage;
     g.drawImage(image, geometry.track().toFloat(), juce::RectanglePlacement::centred);
 }
 

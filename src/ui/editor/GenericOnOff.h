@@ -42,6 +42,8 @@ private:
 
     juce::Label caption;
     juce::Image trackImage;
+    // The track without its colour: a switch that is off must not read as on.
+    juce::Image offTrackImage;
     juce::Image disabledTrackImage;
     uiControlComponentOnOffThumb thumb;
     juce::ComponentAnimator animator;

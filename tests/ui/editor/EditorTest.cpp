@@ -162,6 +162,32 @@ TEST_F(EditorTest, TitleShowsTheSelectedNameAndNoPlaceholder) {
     EXPECT_EQ(content.getTabs().getNumTabs(), 0);
 }
 
+// A change the editor makes marks the title, so the user sees the edit is not
+// saved before leaving it; a value written unchanged is no edit, and loading
+// the SonoCraft again takes the mark away.
+TEST_F(EditorTest, AnEditMarksTheTitleUntilTheSonocraftIsLoadedAgain) {
+    host.selectedName = "Tape Echo";
+    open(kMarlinDelay, 900, 700);
+    ASSERT_FALSE(page().getParameterViews().getViews().isEmpty());
+    ASSERT_FALSE(page().getParameterViews().getViews()[0]->getControls().isEmpty());
+    const auto& binding = page().getParameterViews().getViews()[0]->getControls()[0]->getBinding();
+    const int value = model.getParameterValue(binding.section, binding.parameter);
+    const int other = value == model.getParameterMaximum(binding.section, binding.parameter)
+                          ? model.getParameterMinimum(binding.section, binding.parameter)
+                          : model.getParameterMaximum(binding.section, binding.parameter);
+
+    EXPECT_FALSE(model.setParameterValue(binding.section, binding.parameter, value));
+    EXPECT_EQ(page().getTitleText(), "Tape Echo");
+    ASSERT_TRUE(model.setParameterValue(binding.section, binding.parameter, other));
+    EXPECT_EQ(page().getTitleText(), juce::String("Tape Echo") + EditorContent::kUnsavedMark);
+    editor.setPresetNameText("Renamed");
+    EXPECT_EQ(page().getTitleText(), juce::String("Renamed") + EditorContent::kUnsavedMark);
+
+    model.getProductStates().getCurrentSlotPresetModel()->setLoadedSonocraft("id", true, false, false);
+    editor.setPresetNameText("Tape Echo");
+    EXPECT_EQ(page().getTitleText(), "Tape Echo");
+}
+
 TEST_F(EditorTest, TabsFollowTheDescription) {
     open(kTrellis, 900, 700);
     const auto description = parsedDescription();

@@ -126,7 +126,7 @@ TEST_F(DeviceDataTest, SettingsGroupsGoThroughTheModel) {
     EXPECT_EQ(model::AppModel::boolSettingText(false), "0");
 }
 
-// The editor shown marks the current slot as edited and is logged; left, the
+// The editor shown marks the current slot as open in it and is logged; left, the
 // mark goes and nothing is logged. Without a current slot nothing happens.
 TEST_F(DeviceDataTest, TheEditorShownMarksTheSlotAndIsLogged) {
     const auto model = start();
@@ -137,11 +137,11 @@ TEST_F(DeviceDataTest, TheEditorShownMarksTheSlotAndIsLogged) {
 
     model->setCurrentSlotIndex(0);
     ASSERT_TRUE(model->logEditorBecameVisible(true));
-    EXPECT_TRUE(model->getParameterAccess().isCurrentSlotUserSonocraft());
+    EXPECT_TRUE(model->getParameterAccess().isCurrentSlotEditorOpen());
     ASSERT_EQ(usageLog.getEntries().size(), 1u);
     EXPECT_EQ(usageLog.getEntries()[0].name, "editor became visible by selecting a template");
 
     ASSERT_TRUE(model->logEditorBecameVisible(false));
-    EXPECT_FALSE(model->getParameterAccess().isCurrentSlotUserSonocraft());
+    EXPECT_FALSE(model->getParameterAccess().isCurrentSlotEditorOpen());
     EXPECT_EQ(usageLog.getEntries().size(), 1u);
 }

@@ -17,6 +17,7 @@ namespace {
 
 using support::shell::ApplicationProcess;
 using support::shell::click;
+using support::shell::isNear;
 using support::shell::kShutdownLimitMs;
 using support::shell::kWindowWaitMs;
 using support::shell::pressKey;
@@ -30,17 +31,10 @@ constexpr int kLibraryCoverWidth = 383;
 // The profile button beside the settings gear, in the library column.
 constexpr int kProfileButtonX = 306, kProfileButtonY = 22;
 
-bool isNear(juce::Colour colour, juce::uint32 argb) {
-    const juce::Colour expected(argb);
-    return std::abs(colour.getRed() - expected.getRed()) <= 3 &&
-           std::abs(colour.getGreen() - expected.getGreen()) <= 3 &&
-           std::abs(colour.getBlue() - expected.getBlue()) <= 3;
-}
-
 // The login page fills the window with its own colour.
 bool showsLoginPage(const juce::Image& image) {
-    return isNear(image.getPixelAt(40, image.getHeight() / 2), 0xff14222b) &&
-           isNear(image.getPixelAt(image.getWidth() - 40, image.getHeight() / 2), 0xff14222b);
+    return isNear(image.getPixelAt(40, image.getHeight() / 2), 0xff14222b, 3) &&
+           isNear(image.getPixelAt(image.getWidth() - 40, image.getHeight() / 2), 0xff14222b, 3);
 }
 
 // The profile page covers the library column; its artist-name field (white,

@@ -15,6 +15,7 @@
 namespace windowtest {
 
 using support::shell::click;
+using support::shell::isNear;
 using support::shell::isPanelColour;
 using support::shell::pressKeys;
 using support::shell::waitForScreen;

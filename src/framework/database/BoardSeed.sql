@@ -129,11 +129,12 @@ INSERT INTO systemState (pk_systemStateId, fk_boardId, bypassMode, monoStereoMod
 -- Settings
 ------------------------------------------------------------------------------
 
---  id  name           readOnly
+--  id  name               readOnly
 INSERT INTO settingsGroup (pk_groupId, name, readOnly) VALUES
-    (1, 'General',     0),
-    (2, 'MIDI',        0),
-    (3, 'ProductInfo', 1);
+    (1, 'General',         0),
+    (2, 'MIDI',            0),
+    (3, 'ProductInfo',     1),
+    (4, 'ProductSettings', 0);
 
 --  id  unit
 INSERT INTO settingsUnit (pk_settingsUnitId, unit) VALUES
@@ -156,15 +157,26 @@ INSERT INTO settings (pk_settingsId, value, readOnly, rangeMin, rangeMax, descri
     ('midiChannel',     '1',      0,        '1',  '16',  'MIDI channel',         'Channel the board listens and sends on',             2,     1,    1),
     ('midiClockIn',     '0',      0,        '0',  '1',   'MIDI clock',           'Follow a received MIDI clock',                       2,     1,    2),
     ('serialNumber',    '000000', 1,        '',   '',    'Serial number',        'Serial number of the board',                         3,     1,    3),
-    ('hardwareRevision','1',      1,        '',   '',    'Hardware revision',    'Revision of the board hardware',                     3,     1,    3);
+    ('hardwareRevision','1',      1,        '',   '',    'Hardware revision',    'Revision of the board hardware',                     3,     1,    3),
+    ('bypassMode',      '0',      0,        '0',  '1',   'Bypass mode',          'How the dry signal passes a bypassed board',         4,     1,    2),
+    ('killDry',         '0',      0,        '0',  '1',   'Kill dry',             'Leave the dry signal out of the effects',            4,     1,    2),
+    ('grabbingPots',    '0',      0,        '0',  '1',   'Pot grabbing',         'A knob changes a value only once it has reached it', 4,     1,    2);
 
---  setting         value  name         order
+-- The product settings page shows each two-valued setting as a switch: the
+-- name of '1' above, the name of '0' below.
+--  setting          value  name                order
 INSERT INTO settingsAllowedValues (fk_settingsId, value, name, `order`) VALUES
-    ('tempo',       '0',   'Off',       0),
-    ('tempo',       '1',   'Per board', 1),
-    ('tempo',       '2',   'Global',    2),
-    ('midiClockIn', '0',   'Off',       0),
-    ('midiClockIn', '1',   'On',        1);
+    ('tempo',        '0',   'Off',              0),
+    ('tempo',        '1',   'Per board',        1),
+    ('tempo',        '2',   'Global',           2),
+    ('midiClockIn',  '0',   'Off',              0),
+    ('midiClockIn',  '1',   'On',               1),
+    ('bypassMode',   '0',   'True bypass',      0),
+    ('bypassMode',   '1',   'Buffered bypass',  1),
+    ('killDry',      '0',   'Killdry off',      0),
+    ('killDry',      '1',   'Killdry on',       1),
+    ('grabbingPots', '0',   'Pot grabbing off', 0),
+    ('grabbingPots', '1',   'Pot grabbing on',  1);
 
 --  key                value
 INSERT INTO systemInfo (systemInfoKey, systemInfoValue) VALUES

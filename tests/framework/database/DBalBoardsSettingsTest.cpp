@@ -38,10 +38,11 @@ protected:
 TEST_F(DBalBoardsSettingsTest, GroupsComeInGroupOrderWithoutSettingsUnlessAsked) {
     std::vector<SettingsGroup> groups;
     ASSERT_EQ(dbal.getSettingsGroups(groups, settingsRead(false, false)), boardStatus::kDone);
-    ASSERT_EQ(groups.size(), 3u);
+    ASSERT_EQ(groups.size(), 4u);
     EXPECT_EQ(groups[0].name, "General");
     EXPECT_EQ(groups[1].name, "MIDI");
     EXPECT_EQ(groups[2].name, "ProductInfo");
+    EXPECT_EQ(groups[3].name, "ProductSettings");
     for (const SettingsGroup& group : groups) {
         EXPECT_TRUE(group.settings.empty());
         EXPECT_FALSE(group.readonly);
@@ -51,7 +52,7 @@ TEST_F(DBalBoardsSettingsTest, GroupsComeInGroupOrderWithoutSettingsUnlessAsked)
 TEST_F(DBalBoardsSettingsTest, SettingsCarryTheirTextsInKeyOrderWithoutAllowedValuesUnlessAsked) {
     std::vector<SettingsGroup> groups;
     ASSERT_EQ(dbal.getSettingsGroups(groups, settingsRead(true, false)), boardStatus::kDone);
-    ASSERT_EQ(groups.size(), 3u);
+    ASSERT_EQ(groups.size(), 4u);
     const std::vector<Setting>& general = groups[0].settings;
     ASSERT_EQ(general.size(), 3u);
     EXPECT_EQ(general[0].key, "defaultTempo");

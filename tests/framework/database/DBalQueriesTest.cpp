@@ -208,7 +208,7 @@ TEST_F(DBalQueriesTest, SettingsAppendAndFilterByTheExactGroupName) {
     std::vector<SettingRow> settings;
     ASSERT_TRUE(dbal.getSettings(settings));
     const std::size_t all = settings.size();
-    ASSERT_EQ(all, 7u);
+    ASSERT_EQ(all, 10u);
     ASSERT_TRUE(dbal.getSettings(settings));
     EXPECT_EQ(settings.size(), 2 * all);
 

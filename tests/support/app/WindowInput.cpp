@@ -31,4 +31,11 @@ bool isPanelColour(juce::Colour colour) {
            std::abs(colour.getBlue() - 0x3f) <= 3;
 }
 
+bool isNear(juce::Colour colour, juce::uint32 argb, int tolerance) {
+    const juce::Colour expected(argb);
+    return std::abs(colour.getRed() - expected.getRed()) <= tolerance &&
+           std::abs(colour.getGreen() - expected.getGreen()) <= tolerance &&
+           std::abs(colour.getBlue() - expected.getBlue()) <= tolerance;
+}
+
 }  // namespace support::shell

@@ -24,5 +24,7 @@ void pressKeys(const juce::StringArray& keys);
 juce::StringPairArray windowGeometry(const juce::String& window);
 // The panel colour of the application's pages (0xff16323f), within a small tolerance.
 bool isPanelColour(juce::Colour colour);
+// The colour within `tolerance` of argb in each of red, green and blue.
+bool isNear(juce::Colour colour, juce::uint32 argb, int tolerance = 6);
 
 }  // namespace support::shell

@@ -1,0 +1,209 @@
+#include "ApplicationWindowFixture.h"
+#include "app/PedalPorts.h"
+#include "simulation/BoardDatabaseFile.h"
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <functional>
+
+namespace {
+
+using namespace windowtest;
+
+// The simulated pedalboard, which keeps its board database in the data
+// folder, shown in the Boards tab: seven rows, each with the A and B board of
+// its pair side by side.
+class PedalboardWindowTest : public ApplicationWindowFixture {
+protected:
+    // Places in the first-start window.
+    static constexpr int kTabY = 735, kLibraryTabX = 114, kBoardsTabX = 341;
+    static constexpr int kSlotAX = 97, kSlotBX = 285;
+    static constexpr int kStoreButtonX = 650, kStoreButtonY = 718;
+    static int rowTop(int row) { return 55 + 65 * row; }
+    static int slotCentreY(int row) { return rowTop(row) + 37; }
+
+    juce::File pedalboardDatabase() const {
+        return dataFolder().getChildFile(app::PedalPorts::kPedalboardDatabaseName);
+    }
+
+    // One text the simulated pedalboard keeps; empty when it has none.
+    juce::String queryPedalboard(const std::string& sql) const {
+        if (!pedalboardDatabase().existsAsFile())
+            return {};
+        const simulation::BoardDatabaseFile board(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                  pedalboardDatabase().getFullPathName().toStdString());
+        return board.queryText(sql, "");
+    }
+
+    // The name of the preset in the slot of the board with that number, as
+    // the simulated pedalboard keeps it; empty for none.
+    juce::String presetOnBoard(int boardNumber) const {
+        return queryPedalboard(
+            "SELECT s.scName FROM scFxState AS x JOIN board AS b ON b.pk_boardId = x.fk_boardId"
+            " JOIN sonocraft AS s ON s.pk_scId = x.fk_scId WHERE x.fk_scId <> '2' AND x.slot = 0 AND b.boardNumber = " +
+            std::to_string(boardNumber) + ";");
+    }
+
+    // The value of one of the pedalboard's settings as it keeps it.
+    juce::String settingValue(const std::string& key) const {
+        return queryPedalboard("SELECT value FROM settings WHERE pk_settingsId = '" + key + "';");
+    }
+
+    juce::String waitForPresetOnBoard(int boardNumber) const {
+        support::shell::waitUntil([&] { return presetOnBoard(boardNumber).isNotEmpty(); }, kWindowWaitMs);
+        return presetOnBoard(boardNumber);
+    }
+
+    // The window of a start with the Boards tab chosen; empty when none came.
+    juce::String showBoardsTab(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+        const auto window = showLibraryTab(process, shot);
+        if (window.isNotEmpty())
+            click(window, kBoardsTabX, kTabY);
+        return window;
+    }
+
+    // Slot A of the row holds a preset: it is drawn as a black card, not as an empty socket.
+    static bool showsSlotAFilled(const juce::Image& image, int row) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(20, rowTop(row) + 30), 0xff000000);
+    }
+    static bool showsSlot3AFilled(const juce::Image& image) { return showsSlotAFilled(image, 2); }
+
+    // The editor's product settings of the preset the pedal plays, reached
+    // from the detail page a start opens on it; empty when no window came or
+    // the editor did not open.
+    juce::String showProductSettings(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+        const auto window = showLibraryTab(process, shot);
+        if (window.isEmpty() || !waitForScreen(window, shot, showsPresetDetail, kWindowWaitMs))
+            return {};
+        click(window, kEditButtonX, kEditButtonY);
+        if (!waitForScreen(window, shot, showsEditorTitle, kWindowWaitMs))
+            return {};
+        click(window, kProductSettingsTabX, kEditorTabY);
+        return window;
+    }
+
+    // The detail page's panel from its title down, right of the description.
+    static bool showsPresetDetail(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 60)) &&
+               isPanelColour(image.getPixelAt(880, 400));
+    }
+    // The editor's title stands on the window's background, above its tabs.
+    static bool showsEditorTitle(const juce::Image& image) {
+        return image.getWidth() >= 1000 && !isPanelColour(image.getPixelAt(700, 60)) &&
+               isPanelColour(image.getPixelAt(700, 110));
+    }
+
+    // The light thumb of the product settings' switch with that index (from
+    // the top) at its upper caption (on) or at its lower one (off).
+    static bool showsSwitch(const juce::Image& image, int index, bool on) {
+        const int upper = 138 + kSwitchStep * index, lower = upper + 32;
+        const auto thumbAt = [&](int y) { return isNear(image.getPixelAt(kThumbX, y), 0xffe2e2e2); };
+        return image.getWidth() >= 1000 && thumbAt(on ? upper : lower) && !thumbAt(on ? lower : upper);
+    }
+    // The bypass, kill-dry and pot-grabbing switches in the positions given.
+    static std::function<bool(const juce::Image&)> showsSwitches(bool bypass, bool killDry, bool grabbing) {
+        return [=](const juce::Image& image) {
+            return showsSwitch(image, 0, bypass) && showsSwitch(image, 1, killDry) && showsSwitch(image, 2, grabbing);
+        };
+    }
+
+    static constexpr int kEditButtonX = 990, kEditButtonY = 88;
+    static constexpr int kProductSettingsTabX = 900, kEditorTabY = 72;
+    static constexpr int kThumbX = 420, kSwitchStep = 180;
+};
+
+// A preset of the pedalboard's product, found through the Library tab and
+// stored with the detail page's button while board 3A is the chosen one:
+// the pedal holds it in board 3, the slot names it, and both stay so when
+// the application and the pedal start again.
+TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOverARestart) {
+    juce::String stored;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("pedalboard_store_3a.png");
+        const auto window = showBoardsTab(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        // A new pedalboard holds a preset on board 1, none on board 3.
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
+        EXPECT_FALSE(showsSlot3AFilled(juce::ImageFileFormat::loadFrom(shot)));
+        click(window, kSlotAX, slotCentreY(2));
+        click(window, kLibraryTabX, kTabY);
+        // The products of the library, scrolled to the end and back by two
+        // steps: the pedalboard's product is in the middle of the list then.
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+        support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
+        click(window, 190, 375);  // the pedalboard's product
+        click(window, 190, 85);   // its first effect
+        click(window, 190, 85);   // that effect's first preset
+        click(window, kStoreButtonX, kStoreButtonY);
+        stored = waitForPresetOnBoard(3);
+        EXPECT_EQ(stored, "Floating Ballad");
+        click(window, kBoardsTabX, kTabY);
+        EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
+        EXPECT_EQ(presetOnBoard(4), "");
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(again.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_store_3a_restarted.png");
+    const auto window = showBoardsTab(again, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
+    EXPECT_EQ(presetOnBoard(3), stored);
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The sky-blue frame of the chosen half moves to 5B with a click on the right
+// half of row 5.
+TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5ChoosesBoard5B) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_select_5b.png");
+    const auto window = showBoardsTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto framed = [](int x, int row) {
+        return [x, row](const juce::Image& image) {
+            return image.getWidth() >= 1000 && isNear(image.getPixelAt(x, rowTop(row) + 20), 0xff67c7ea);
+        };
+    };
+    click(window, kSlotBX, slotCentreY(4));
+    EXPECT_TRUE(waitForScreen(window, shot, framed(kSlotBX, 4), kWindowWaitMs));
+    EXPECT_FALSE(framed(kSlotAX, 4)(juce::ImageFileFormat::loadFrom(shot)));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The pedalboard's product settings: a switch for each of its settings as
+// the pedal reports them. A flipped switch is kept by the pedal, and the next
+// start shows it so.
+TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedOneIsKept) {
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("pedalboard_product_settings.png");
+        const auto window = showProductSettings(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        // A new pedalboard: true bypass, kill-dry off, pot grabbing off.
+        ASSERT_TRUE(waitForScreen(window, shot, showsSwitches(false, false, false), kWindowWaitMs));
+        EXPECT_EQ(settingValue("bypassMode"), "0");
+
+        click(window, kThumbX + 10, 150);  // the bypass switch
+        EXPECT_TRUE(support::shell::waitUntil([this] { return settingValue("bypassMode") == "1"; }, kWindowWaitMs));
+        EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("pedalboard_buffered_bypass.png"),
+                                  showsSwitches(true, false, false), kWindowWaitMs));
+        EXPECT_EQ(settingValue("killDry"), "0");
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(again.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_product_settings_restarted.png");
+    const auto window = showProductSettings(again, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(waitForScreen(window, shot, showsSwitches(true, false, false), kWindowWaitMs));
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+}  // namespace

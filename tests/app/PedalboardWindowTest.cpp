@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -63,11 +65,24 @@ protected:
         return window;
     }
 
-    // Slot A of the row holds a preset: it is drawn as a black card, not as an empty socket.
-    static bool showsSlotAFilled(const juce::Image& image, int row) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(20, rowTop(row) + 30), 0xff000000);
+    // A slot of the row holds a preset: it is drawn as a black card, not as an empty socket.
+    static bool showsSlotFilled(const juce::Image& image, int row, bool slotB) {
+        return image.getWidth() >= 1000 &&
+               isNear(image.getPixelAt(slotB ? kSlotBLeft : kSlotALeft, rowTop(row) + 30), 0xff000000);
     }
+    static bool showsSlotAFilled(const juce::Image& image, int row) { return showsSlotFilled(image, row, false); }
     static bool showsSlot3AFilled(const juce::Image& image) { return showsSlotAFilled(image, 2); }
+
+    // Which of the fourteen boards show a preset, row by row, A before B.
+    static std::vector<bool> filledSlots(const juce::File& shot) {
+        const auto image = juce::ImageFileFormat::loadFrom(shot);
+        std::vector<bool> filled;
+        for (int row = 0; row < 7; ++row)
+            for (const bool slotB : {false, true})
+                filled.push_back(showsSlotFilled(image, row, slotB));
+        return filled;
+    }
+    static constexpr int kSlotALeft = 20, kSlotBLeft = 200;
 
     // The editor's product settings of the preset the pedal plays, reached
     // from the detail page a start opens on it; empty when no window came or
@@ -115,10 +130,11 @@ protected:
 
 // A preset of the pedalboard's product, found through the Library tab and
 // stored with the detail page's button while board 3A is the chosen one:
-// the pedal holds it in board 3, the slot names it, and both stay so when
-// the application and the pedal start again.
+// the pedal holds it in board 3, the slot names it, and every board shows
+// the same when the application and the pedal start again.
 TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOverARestart) {
     juce::String stored;
+    std::vector<bool> left;
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
         ASSERT_TRUE(process.isStarted());
@@ -145,6 +161,9 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         click(window, kBoardsTabX, kTabY);
         EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
         EXPECT_EQ(presetOnBoard(4), "");
+        // Boards 1, 2 and 3 hold a preset, every other board none.
+        left = filledSlots(shot);
+        EXPECT_EQ(std::count(left.begin(), left.end(), true), 3);
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
@@ -153,6 +172,7 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
     const auto window = showBoardsTab(again, shot);
     ASSERT_TRUE(window.isNotEmpty());
     EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
+    EXPECT_EQ(filledSlots(shot), left);
     EXPECT_EQ(presetOnBoard(3), stored);
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -138,11 +138,15 @@ bool ApplicationProcess::requestClose() const {
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
+    // A window that went between the search and the request is no fault:
+    // Xlib's own handler would end the test program on its BadWindow.
+    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     for (const auto& window : windows) {
         event.xclient.window = static_cast<Window>(window.getLargeIntValue());
         XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     }
-    XFlush(display);
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
     XCloseDisplay(display);
     return true;
 }

@@ -12,10 +12,12 @@
 #include "storage/TemporaryProfile.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
+#include "ui/PictureButtons.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -566,12 +568,14 @@ TEST_F(LibraryPaneTest, TheProfileButtonLeadsToTheAccountAndTheLineUnderItShowsI
     content->onLoginResult({}, true);
     EXPECT_EQ(pane->getAccountLabel().getText(), "Signed in as player1");
     EXPECT_TRUE(content->getEditor().isEnabled() || !content->isEditorShown());
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "library-signed-in.png"));
 
     // A kept session the backend could not check: signed in, offline.
     account.loggedIn = false;
     preferences.credentialsJson = R"({"accountIdentifier": "player1", "accountPassword": ""})";
     content->onSessionKeptOffline("Offline - tried again later");
     EXPECT_EQ(pane->getAccountLabel().getText(), "player1 - offline");
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*pane, juce::Colours::black), "library-offline.png"));
     ASSERT_TRUE(perform(commands::myProfileButtonPressed));
     EXPECT_TRUE(content->getLoginPage().isVisible());
     EXPECT_EQ(content->getLoginPage().getStatusText(), "Offline - tried again later");
@@ -580,6 +584,36 @@ TEST_F(LibraryPaneTest, TheProfileButtonLeadsToTheAccountAndTheLineUnderItShowsI
 
     content->onLoggedOut("User successfully logged out");
     EXPECT_EQ(pane->getAccountLabel().getText(), "");
+}
+
+// Every button that is only a picture, in the library column and on the
+// settings and profile pages, tells in a tooltip what it does; the tooltip
+// window sits in the content component, above every page.
+TEST_F(LibraryPaneTest, EveryPictureButtonTellsWhatItDoesInATooltip) {
+    content->attachLibrary(*browseState, *appModel);
+    content->setSize(1023, 768);
+    const auto& children = content->getChildren();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](const juce::Component* child) {
+        return dynamic_cast<const juce::TooltipWindow*>(child) != nullptr;
+    }));
+
+    uitest::PictureButtons library;
+    library.collect(content->getLibrarian());
+    EXPECT_GE(library.count, 3) << "settings, profile and back";
+    EXPECT_TRUE(library.withoutTooltip.isEmpty()) << library.withoutTooltip.joinIntoString("\n");
+
+    perform(commands::settingsButtonPressed);
+    uitest::PictureButtons settings;
+    settings.collect(content->getSettingsPage());
+    EXPECT_TRUE(settings.withoutTooltip.isEmpty()) << settings.withoutTooltip.joinIntoString("\n");
+    perform(commands::settingsDone);
+
+    account.loggedIn = true;
+    perform(commands::myProfileButtonPressed);
+    ASSERT_TRUE(content->getProfilePage().isVisible());
+    uitest::PictureButtons profile;
+    profile.collect(content->getProfilePage());
+    EXPECT_TRUE(profile.withoutTooltip.isEmpty()) << profile.withoutTooltip.joinIntoString("\n");
 }
 
 TEST_F(LibraryPaneTest, DeletionRemovesTheIdTheFadedRowKept) {

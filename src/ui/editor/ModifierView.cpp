@@ -43,6 +43,7 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
         button->setClickingTogglesState(true);
         button->setRadioGroupId(kCurveRadioGroup);
         button->onClick = [this] { onCurveSelectClicked(); };
+        button->setTooltip("Edit curve " + juce::String(k + 1) + " of this control");
         addAndMakeVisible(button);
     }
     setCurveColours();

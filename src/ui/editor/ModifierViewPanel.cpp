@@ -95,6 +95,8 @@ void ModifierView::buildControlPanel() {
                 button->setRadioGroupId(kModifierRadioGroup);
                 button->onClick = [this, b = button.get()] { onModifierButtonClicked(*b); };
                 button->setBounds(at.x, at.y, size, size);
+                button->setTooltip("Map the " + model.getModifierKnobName(j).toUpperCase() +
+                                   (toggle ? " switch" : " knob"));
                 if (made == 0)
                     button->setToggleState(true, juce::dontSendNotification);
                 addCaption(*button, j, toggle ? 11.0f : 14.0f, juce::Colours::white);
@@ -103,6 +105,7 @@ void ModifierView::buildControlPanel() {
             } else if (entry.kind == 1) {
                 auto picture = makePictureButton(buttonPicture("modifierknobdisabled_png", 54), palette::greyBlue);
                 picture->setBounds(at.x, at.y, 54, 54);
+                picture->setTooltip(model.getModifierKnobName(j).toUpperCase() + " cannot be mapped");
                 addCaption(*picture, j, 14.0f, palette::greyBlue);
                 fixedControlPictures.add(picture.release());
             }
@@ -122,6 +125,7 @@ void ModifierView::buildControlPanel() {
         button->setBounds(squeeze ? juce::Rectangle<int>(0, 100, 180, 59) : juce::Rectangle<int>(0, 100, 152, 50));
         button->setRadioGroupId(kModifierRadioGroup);
         button->onClick = [this, b = button.get()] { onModifierButtonClicked(*b); };
+        button->setTooltip(squeeze ? "Map the squeeze switch" : "Map the expression pedal");
         button->setToggleState(true, juce::dontSendNotification);
         addAndMakeVisible(*button);
         modifierButtons.add(button.release());

@@ -54,6 +54,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     addAndMakeVisible(topLabel);
 
     backButton.onClick = [this] { navigateBack(); };
+    backButton.setTooltip("Back to the previous list");
     addChildComponent(backButton);
 
     // The settings gear and, beside it, the way to the cloud account, in one look.
@@ -73,9 +74,11 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     setUpIconButton(profilePageButton, "profile_png", myProfileButtonPressed);
     settingsPageButton.setTitle("Settings");
     profilePageButton.setTitle("My Profile");
+    settingsPageButton.setTooltip("Open the settings");
+    profilePageButton.setTooltip("Log in or open your profile");
 
     accountLabel.setColour(juce::Label::textColourId, kText);
-    accountLabel.setFont(ui::makeSansFont12());
+    accountLabel.setFont(ui::makeSansFont14());
     accountLabel.setJustificationType(juce::Justification::centredRight);
     accountLabel.setInterceptsMouseClicks(false, false);
     addAndMakeVisible(accountLabel);
@@ -108,7 +111,7 @@ void Librarian::resized() {
     progressLabel.setBounds(10, h / 3, w - 20, 40);
     settingsPageButton.setBounds(332, 8, settingsImageWidth, settingsImageHeight);
     profilePageButton.setBounds(332 - settingsImageWidth - 8, 8, settingsImageWidth, settingsImageHeight);
-    accountLabel.setBounds(60, 38, w - 60 - 10, 16);
+    accountLabel.setBounds(60, 37, w - 60 - 10, 17);
     for (auto* guide : guides())
         guide->setBounds(0, 54, w, h - 124);
 }
@@ -120,7 +123,8 @@ void Librarian::setAccountState(const juce::String& loginName, bool offline) {
     else if (offline)
         text = "Offline";
     accountLabel.setText(text, juce::dontSendNotification);
-    accountLabel.setColour(juce::Label::textColourId, offline ? ui::palette::gold : kText);
+    // Offline reads dimmer, in the palette's text greys like every other line.
+    accountLabel.setColour(juce::Label::textColourId, offline ? ui::palette::grey : kText);
 }
 
 void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {

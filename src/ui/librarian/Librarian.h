@@ -109,7 +109,8 @@ private:
     // The chevron of the back button.
     class BackButton : public juce::Button {
     public:
-        BackButton() : juce::Button("back") {}
+        // A picture only: the title names it for accessibility, the tooltip for the eye.
+        BackButton() : juce::Button({}) { setTitle("Back"); }
         void paintButton(juce::Graphics& g, bool, bool) override;
     };
 

@@ -4,6 +4,7 @@
 
 #include "ModifierFixture.h"
 #include "ui/ComponentRendering.h"
+#include "ui/PictureButtons.h"
 
 namespace ui::editor::testing {
 namespace {
@@ -256,6 +257,29 @@ TEST_F(ModifierViewTest, FrontPanelMakesButtonsForModifiersAndGreysTheRest) {
     EXPECT_EQ(view->getControlCaption(1).findColour(juce::Label::textColourId), juce::Colour(0xff445b65));
     EXPECT_EQ(view->getControlCaption(2).getText(), "KNOB 3");  // captions by layout entry
     EXPECT_EQ(view->getSelectedModifierId(), "a");
+}
+
+// Each control picture, curve button and pedal picture of the three kinds
+// of view tells in a tooltip what a click on it does.
+TEST_F(ModifierViewTest, EveryPictureButtonTellsWhatItDoesInATooltip) {
+    frontPanel();
+    const struct {
+        const char* name;
+        const char* type;
+        int pictureButtons;  // the three curve buttons and the panel's pictures
+    } cases[] = {{"MAPPING", "Potentiometer", 3 + 4},
+                 {"SQUEEZE", "SqueezeSwitch", 3 + 1},
+                 {"EXPRESSION PEDAL", "ExpressionPedal", 3 + 1}};
+    for (const auto& c : cases) {
+        auto view = build(c.name, {"a", "b"}, c.type);
+        uitest::PictureButtons buttons;
+        buttons.collect(*view);
+        EXPECT_EQ(buttons.count, c.pictureButtons) << c.name;
+        EXPECT_TRUE(buttons.withoutTooltip.isEmpty()) << c.name << ": " << buttons.withoutTooltip.joinIntoString(", ");
+    }
+    auto view = build("MAPPING", {"a", "b"});
+    EXPECT_EQ(view->getModifierButton(0).getTooltip(), "Map the KNOB 1 knob");
+    EXPECT_EQ(view->getCurveButton(1).getTooltip(), "Edit curve 2 of this control");
 }
 
 TEST_F(ModifierViewTest, PickingAnotherModifierMovesTheSelection) {

@@ -1,6 +1,7 @@
 #include "ui/lookandfeel/Fonts.h"
 
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/FallbackTypeface.h"
 
 namespace ui {
 
@@ -33,12 +34,18 @@ struct EmbeddedFonts {
     juce::Font effectName2 = load("palisadev5effectname2_ttf");
     juce::Font artistSonocraftName = load("palisadev5artistsonocraftname_ttf");
 
+    // A font holding its own typeface never asks the look-and-feel for one,
+    // so the symbol fallback for characters the board font lacks (an emoji in
+    // a preset name) is built in here.
     static juce::Font load(const char* name) {
         int size = 0;
         const char* data = findResource(name, size);
         if (data == nullptr)
             return makeSansFont(14.0f);
-        return juce::Font(juce::Typeface::createSystemTypefaceFor(data, static_cast<size_t>(size)));
+        juce::Typeface::Ptr typeface = juce::Typeface::createSystemTypefaceFor(data, static_cast<size_t>(size));
+        if (auto symbols = FallbackTypeface::findSymbolTypeface(); typeface != nullptr && symbols != nullptr)
+            typeface = new FallbackTypeface(typeface, symbols);
+        return juce::Font(typeface);
     }
 };
 

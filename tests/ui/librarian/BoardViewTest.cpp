@@ -3,6 +3,8 @@
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/BoardView.h"
 #include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/FallbackTypeface.h"
+#include "ui/lookandfeel/Fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,65 @@ TEST_F(BoardViewTest, AnEmptySlotShowsOnlyItsSecondName) {
     tile.setBounds(0, 0, 126, 140);
     const auto image = uitest::render(tile, juce::Colour(0xff808080));
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(10, 83), juce::Colours::black)) << "no colour block";
+}
+
+// The tile painted scale times larger, as on a display of that scale.
+juce::Image renderScaled(juce::Component& component, float scale) {
+    juce::Image image(juce::Image::ARGB, juce::roundToInt(static_cast<float>(component.getWidth()) * scale),
+                      juce::roundToInt(static_cast<float>(component.getHeight()) * scale), true);
+    juce::Graphics g(image);
+    g.fillAll(juce::Colour(0xff808080));
+    g.addTransform(juce::AffineTransform::scale(scale));
+    component.paintEntireComponent(g, true);
+    return image;
+}
+
+bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                return false;
+    return true;
+}
+
+// The board fonts hold typefaces built from embedded files, which never pass
+// through the look-and-feel: an emoji in a preset name must still be drawn
+// from the symbol typeface, not as the board font's empty box (which a
+// character no typeface has shows).
+TEST_F(BoardViewTest, AnEmojiInAPresetNameIsDrawnOnATileNotAsABox) {
+    ASSERT_NE(ui::FallbackTypeface::findSymbolTypeface(), nullptr) << "no symbol typeface installed";
+    const auto guitar = juce::String::charToString(0x1f3b8);
+    const auto box = juce::String::charToString(0x10fffd);
+    const auto drawn = [](const juce::Font& font, const juce::String& text) {
+        juce::Image image(juce::Image::ARGB, 120, 40, true);
+        juce::Graphics g(image);
+        g.fillAll(juce::Colours::black);
+        g.setColour(juce::Colours::white);
+        g.setFont(font.withHeight(24.0f));
+        g.drawText(text, image.getBounds(), juce::Justification::centredLeft, true);
+        return image;
+    };
+    const std::pair<const char*, juce::Font> fonts[] = {{"effect name", ui::getSonocraftEffectNameFont()},
+                                                        {"effect name 2", ui::getEffectName2Font()},
+                                                        {"artist and preset name", ui::getArtistSonocraftNameFont()}};
+    for (const auto& [what, font] : fonts)
+        EXPECT_FALSE(samePixels(drawn(font, guitar), drawn(font, box), {0, 0, 120, 40})) << what;
+
+    BoardSonocraftDetailViewComponent::Slot slot;
+    slot.sonocraftId = "s1";
+    slot.artistName = "Ada Quill";
+    slot.effectDisplayName1 = "Reverb";
+    slot.effectDisplayName2 = "Hall";
+    const auto tileWithName = [&](const juce::String& name) {
+        slot.sonocraftName = name;
+        BoardSonocraftDetailViewComponent tile(slot);
+        tile.setBounds(0, 0, 126, 140);
+        return renderScaled(tile, 4.0f);
+    };
+    const auto withEmoji = tileWithName("Rock " + guitar);
+    EXPECT_TRUE(uitest::writeArtifact(withEmoji, "board_tile_emoji_name.png"));
+    // The preset name's line: a box 22 high from y 90.
+    EXPECT_FALSE(samePixels(withEmoji, tileWithName("Rock " + box), {0, 4 * 90, withEmoji.getWidth(), 4 * 22}));
 }
 
 TEST_F(BoardViewTest, Screenshot) {

@@ -1,5 +1,6 @@
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
+#include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/FallbackTypeface.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
@@ -421,6 +422,40 @@ void qz_LookAndFeel::drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, 
         g.setFont(makeSansFont16());
         g.drawFittedText(text, 0, 0, width, height, juce::Justification::centred, 1);
     }
+}
+
+// ------------------------------------------------------------------ message boxes
+
+juce::Rectangle<int> qz_LookAndFeel::getAlertIconArea(juce::Rectangle<int> textArea) {
+    const int side = juce::jmin(kAlertIconColumnWidth - 24, juce::jmax(0, textArea.getHeight()));
+    return {textArea.getX() + 4, textArea.getY() + 2, side, side};
+}
+
+void qz_LookAndFeel::drawAlertBox(juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
+                                  juce::TextLayout& textLayout) {
+    g.fillAll(alert.findColour(juce::AlertWindow::backgroundColourId));
+    auto text = textArea;
+    if (const auto type = alert.getAlertType(); type != juce::MessageBoxIconType::NoIcon) {
+        const auto area = getAlertIconArea(textArea);
+        const auto warning = getImageResource("warningdialogicon_png");
+        if (type == juce::MessageBoxIconType::WarningIcon && warning.isValid()) {
+            g.drawImageWithin(warning, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                              juce::RectanglePlacement::centred);
+        } else {
+            // The same disc with "i" or "?" for the other kinds.
+            g.setColour(palette::greyBlue);
+            g.fillEllipse(area.toFloat());
+            g.setColour(palette::nearWhite);
+            g.setFont(makeSansFont28().boldened());
+            g.drawText(type == juce::MessageBoxIconType::InfoIcon ? "i" : "?", area, juce::Justification::centred,
+                       false);
+        }
+        text.removeFromLeft(kAlertIconColumnWidth);
+    }
+    g.setColour(alert.findColour(juce::AlertWindow::textColourId));
+    textLayout.draw(g, text.toFloat());
+    g.setColour(alert.findColour(juce::AlertWindow::outlineColourId));
+    g.drawRect(alert.getLocalBounds());
 }
 
 }  // namespace ui

@@ -50,6 +50,11 @@ public:
     void drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
                          const juce::String& text) override;
 
+    // A message box's icon in a column of its own left of the heading and
+    // text, instead of the toolkit's oversized icon behind them.
+    void drawAlertBox(juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,
+                      juce::TextLayout& textLayout) override;
+
     // The caption layout of a tab: the interface typeface at 12, centred,
     // wrapped to maxWidth.
     void createTabTextLayout(const juce::TabBarButton& tab, float maxWidth, juce::Colour colour,
@@ -59,6 +64,11 @@ public:
     static juce::Path getButtonBackgroundPath(const juce::Button& button);
     static juce::Rectangle<int> getButtonTextArea(const juce::TextButton& button, const juce::Font& font);
     static juce::Point<float> getTabCornerRadii(juce::Rectangle<int> activeArea);
+    // Where a message box draws its icon: inside the column the box keeps
+    // free for it left of the text area.
+    static juce::Rectangle<int> getAlertIconArea(juce::Rectangle<int> textArea);
+    // The width of that column, as the toolkit's message box lays it out.
+    static constexpr int kAlertIconColumnWidth = 80;
 
     // A round title-bar button with a glyph, grey glass under a black mark.
     class GlassWindowButton : public juce::Button {

@@ -13,12 +13,22 @@ const juce::Colour kHintColour = palette::greyBlue;
 // The application stores pictures under 100000000 bytes.
 constexpr juce::int64 kMaxPictureBytes = 100000000;
 
-}  // namespace
-
-namespace {
-
 // Wide enough for "Submit new artist name" on one line in the page's font.
 constexpr int kActionButtonWidth = 200;
+
+// Places rows at the left margin, top to bottom, 10 pixels apart.
+class RowCursor {
+public:
+    explicit RowCursor(int top) : y(top) {}
+
+    juce::Rectangle<int> row(int w, int h) {
+        const juce::Rectangle<int> bounds(10, y, w, h);
+        y = bounds.getBottom() + 10;
+        return bounds;
+    }
+
+    int y;
+};
 
 // Rows top to bottom, 10 pixels apart, each caption above its field.
 MyProfilePage::Layout layOutInRows(int width, int height) {
@@ -26,34 +36,29 @@ MyProfilePage::Layout layOutInRows(int width, int height) {
     const int buttonWidth = width / 8;
     const int column = width - 20;
     const int actionWidth = juce::jmin(column, juce::jmax(buttonWidth, kActionButtonWidth));
-    int y = 100;
-    const auto row = [&](int w, int h) {
-        const juce::Rectangle<int> bounds(10, y, w, h);
-        y = bounds.getBottom() + 10;
-        return bounds;
-    };
+    RowCursor cursor(100);
     layout.title = {0, 0, width, 54};
     layout.ok = {width - buttonWidth - 3, 0, buttonWidth, 54};
-    layout.loginNameCaption = row(column, 25);
-    layout.loginName = row(column, 25);
-    layout.artistNameCaption = row(column, 25);
-    layout.artistName = row(column, 25);
-    layout.submitArtistName = row(actionWidth, 54);
-    layout.emailCaption = row(column, 25);
-    layout.email = row(column, 25);
-    layout.emailPasswordCaption = row(column, 25);
-    layout.emailPassword = row(column, 25);
-    layout.submitEmail = row(actionWidth, 54);
-    layout.oldPasswordCaption = row(column, 25);
-    layout.oldPassword = row(column, 25);
-    layout.newPasswordCaption = row(column, 25);
-    layout.newPassword = row(column, 25);
-    layout.confirmPasswordCaption = row(column, 25);
-    layout.confirmPassword = row(column, 25);
-    layout.submitPassword = row(actionWidth, 54);
-    layout.stayLoggedIn = row(static_cast<int>(0.4 * width), static_cast<int>(0.06 * height));
-    layout.logOut = row(actionWidth, 54);
-    layout.status = row(column, 25);
+    layout.loginNameCaption = cursor.row(column, 25);
+    layout.loginName = cursor.row(column, 25);
+    layout.artistNameCaption = cursor.row(column, 25);
+    layout.artistName = cursor.row(column, 25);
+    layout.submitArtistName = cursor.row(actionWidth, 54);
+    layout.emailCaption = cursor.row(column, 25);
+    layout.email = cursor.row(column, 25);
+    layout.emailPasswordCaption = cursor.row(column, 25);
+    layout.emailPassword = cursor.row(column, 25);
+    layout.submitEmail = cursor.row(actionWidth, 54);
+    layout.oldPasswordCaption = cursor.row(column, 25);
+    layout.oldPassword = cursor.row(column, 25);
+    layout.newPasswordCaption = cursor.row(column, 25);
+    layout.newPassword = cursor.row(column, 25);
+    layout.confirmPasswordCaption = cursor.row(column, 25);
+    layout.confirmPassword = cursor.row(column, 25);
+    layout.submitPassword = cursor.row(actionWidth, 54);
+    layout.stayLoggedIn = cursor.row(static_cast<int>(0.4 * width), static_cast<int>(0.06 * height));
+    layout.logOut = cursor.row(actionWidth, 54);
+    layout.status = cursor.row(column, 25);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;
 }
@@ -69,32 +74,27 @@ MyProfilePage::Layout layOutSideBySide(int width) {
     const int fieldX = 10 + captionWidth + 6;
     const int fieldWidth = column - captionWidth - 6;
     const int actionWidth = juce::jmin(column, juce::jmax(buttonWidth, kActionButtonWidth));
-    int y = 66;
+    RowCursor cursor(66);
     const auto pair = [&](juce::Rectangle<int>& caption, juce::Rectangle<int>& field) {
-        caption = {10, y, captionWidth, 25};
-        field = {fieldX, y, fieldWidth, 25};
-        y += 25 + 6;
-    };
-    const auto row = [&](int w, int h) {
-        const juce::Rectangle<int> bounds(10, y, w, h);
-        y = bounds.getBottom() + 10;
-        return bounds;
+        caption = {10, cursor.y, captionWidth, 25};
+        field = {fieldX, cursor.y, fieldWidth, 25};
+        cursor.y += 25 + 6;
     };
     layout.title = {0, 0, width, 54};
     layout.ok = {width - buttonWidth - 3, 0, buttonWidth, 54};
     pair(layout.loginNameCaption, layout.loginName);
     pair(layout.artistNameCaption, layout.artistName);
-    layout.submitArtistName = row(actionWidth, 34);
+    layout.submitArtistName = cursor.row(actionWidth, 34);
     pair(layout.emailCaption, layout.email);
     pair(layout.emailPasswordCaption, layout.emailPassword);
-    layout.submitEmail = row(actionWidth, 34);
+    layout.submitEmail = cursor.row(actionWidth, 34);
     pair(layout.oldPasswordCaption, layout.oldPassword);
     pair(layout.newPasswordCaption, layout.newPassword);
     pair(layout.confirmPasswordCaption, layout.confirmPassword);
-    layout.submitPassword = row(actionWidth, 34);
-    layout.stayLoggedIn = row(juce::jmin(column, 240), 30);
-    layout.logOut = row(actionWidth, 34);
-    layout.status = row(column, 25);
+    layout.submitPassword = cursor.row(actionWidth, 34);
+    layout.stayLoggedIn = cursor.row(juce::jmin(column, 240), 30);
+    layout.logOut = cursor.row(actionWidth, 34);
+    layout.status = cursor.row(column, 25);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;
 }

@@ -143,4 +143,48 @@ inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::Fi
     return false;
 }
 
+// From the Library tab's products to the editor of the first preset of the
+// product in the row at that height, through its detail page's edit button.
+inline bool openFirstPresetInEditor(const juce::String& window, int productRowY, const juce::File& shot) {
+    click(window, 190, productRowY);
+    if (!clickFirstRowsUntilDetail(window, shot))
+        return false;
+    click(window, 942, 88);  // the detail page's edit button
+    return waitForScreen(window, shot, showsEditor, kWindowWaitMs);
+}
+
+// The same for the first-start simulated pedal's product, ninth in the list.
+inline bool openConnectedPresetInEditor(const juce::String& window, const juce::File& shot) {
+    return openFirstPresetInEditor(window, 595, shot);
+}
+
+// The editor's "Save SonoCraft" button.
+inline constexpr int kSaveButtonX = 700, kSaveButtonY = 728;
+
+// Types the name over the text of the name dialog that shows (save, rename) and presses
+// its "Done"; true once the dialog has gone. Screenshots: `<name>.png` with
+// the dialog up, `<name>_typed.png` with the name in it, `<name>_done.png` after.
+inline bool enterNameInDialog(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
+                              const juce::String& shotName) {
+    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs))
+        return false;
+    // Over the whole of a name the dialog offers to change.
+    support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
+    support::shell::runCommand({"xdotool", "type", "--window", window, presetName});
+    waitForScreen(window, artifacts.getChildFile(shotName + "_typed.png"), showsADialog, kWindowWaitMs);
+    click(window, 633, 513);  // "Done"
+    return waitForScreen(
+        window, artifacts.getChildFile(shotName + "_done.png"),
+        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+}
+
+// Saves the preset open in the editor, a factory one, as a new user preset
+// with that name; true once the editor shows again.
+inline bool saveAsUserPreset(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
+                             const juce::String& shotName) {
+    click(window, kSaveButtonX, kSaveButtonY);
+    return enterNameInDialog(window, presetName, artifacts, shotName) &&
+           waitForScreen(window, artifacts.getChildFile(shotName + "_done.png"), showsEditor, kWindowWaitMs);
+}
+
 }  // namespace windowtest

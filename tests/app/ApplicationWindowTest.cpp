@@ -182,10 +182,7 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     const auto shot = artifacts.getChildFile("application_pedal_preset.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    click(window, 190, 595);  // the simulated pedal's product, ninth in the list
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    click(window, 942, 88);  // the detail page's edit button
-    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
     const auto log = dataFolder().getChildFile("simulated-pedal.log");
     const int opened = settledParameterChanges(log);
     EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
@@ -269,11 +266,7 @@ protected:
         }
         if (rowY < 0)
             return false;
-        click(window, 190, rowY);
-        if (!clickFirstRowsUntilDetail(window, shot))
-            return false;
-        click(window, 942, 88);  // the detail page's edit button
-        return waitForScreen(window, shot, showsEditor, 5000);
+        return openFirstPresetInEditor(window, rowY, shot);
     }
 
     juce::String simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log").loadFileAsString(); }
@@ -461,19 +454,10 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     const auto shot = artifacts.getChildFile("dialog_save_name.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    click(window, 190, 595);  // the simulated pedal's product
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    click(window, 942, 88);  // the detail page's edit button
-    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    ASSERT_TRUE(saveAsUserPreset(window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
 
-    click(window, 700, 728);  // "Save SonoCraft"
-    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
-    support::shell::runCommand({"xdotool", "type", "--window", window, "Morning Fuzz with a long tail of echoes"});
-    waitForScreen(window, artifacts.getChildFile("dialog_save_name_typed.png"), showsADialog, kWindowWaitMs);
-    click(window, 633, 513);  // "Done"
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_save_name_done.png"), showsEditor, kWindowWaitMs));
-
-    click(window, 700, 728);  // a user preset now: overwrite or save as new
+    click(window, kSaveButtonX, kSaveButtonY);  // a user preset now: overwrite or save as new
     ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
     pressKey(window, "Escape");
     ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
@@ -577,11 +561,12 @@ int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<
     return differing;
 }
 
-// Clicks, then photographs the window into `png` until the page below the tab bar changed.
-bool clickAndCaptureChange(const juce::String& window, int x, int y, const juce::File& png) {
+// Acts (a click, a key), then photographs the window into `png` until the
+// page below the tab bar changed.
+bool actAndCaptureChange(const juce::String& window, const std::function<void()>& act, const juce::File& png) {
     screenshot(window, png);
     const auto before = juce::ImageFileFormat::loadFrom(png);
-    click(window, x, y);
+    act();
     return waitForScreen(
         window, png,
         [&](const juce::Image& image) {
@@ -621,10 +606,7 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     const auto shot = artifacts.getChildFile("developer_editor.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    click(window, 190, 595);  // the simulated pedal's product
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    click(window, 942, 88);  // the detail page's edit button
-    ASSERT_TRUE(waitForScreen(window, shot, showsEditor, 3000));
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
     EXPECT_TRUE(buttonShownAt(juce::ImageFileFormat::loadFrom(shot)));
 
     // The hardware-status tab: the knob positions the pedal reports.
@@ -699,23 +681,19 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
 
     // Every other developer view; the tabs beyond the bar's width come from its menu.
     for (const auto& [x, name] : {std::pair{575, "converters"}, {709, "command_interpreter"}, {945, "settings"}})
-        EXPECT_TRUE(
-            clickAndCaptureChange(window, x, 72, artifacts.getChildFile(juce::String("developer_") + name + ".png")))
+        EXPECT_TRUE(actAndCaptureChange(
+            window, [&, x = x] { click(window, x, 72); },
+            artifacts.getChildFile(juce::String("developer_") + name + ".png")))
             << name;
     for (int item = 1; item <= 3; ++item) {
-        const auto png = artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png");
-        screenshot(window, png);
-        const auto before = juce::ImageFileFormat::loadFrom(png);
-        click(window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
-        for (int down = 0; down < item; ++down)
-            support::shell::runCommand({"xdotool", "key", "Down"});
-        support::shell::runCommand({"xdotool", "key", "Return"});
-        EXPECT_TRUE(waitForScreen(
-            window, png,
-            [&](const juce::Image& image) {
-                return differingPixels(image, before, {390, 95, 620, 600}) > 100;
-            },
-            3000))
+        const auto chooseFromMenu = [&] {
+            click(window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
+            for (int down = 0; down < item; ++down)
+                support::shell::runCommand({"xdotool", "key", "Down"});
+            support::shell::runCommand({"xdotool", "key", "Return"});
+        };
+        EXPECT_TRUE(actAndCaptureChange(window, chooseFromMenu,
+                                        artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
             << item;
     }
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);

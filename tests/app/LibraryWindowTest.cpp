@@ -1,4 +1,6 @@
 #include "ApplicationWindowFixture.h"
+#include "appdatabase/ContentDatabaseKey.h"
+#include "storage/TestContentDatabase.h"
 
 #include <csignal>
 
@@ -25,12 +27,15 @@ constexpr int kSettingsButtonX = 350;
 constexpr int kSettingsButtonY = 26;
 constexpr int kBackButtonX = 30;
 constexpr int kBackButtonY = 30;
-// The settings page: its OK button and the library's two radio buttons.
+// The settings page: its OK button and the library's and the instrument's radio buttons.
 constexpr int kOkButtonX = 356;
 constexpr int kOkButtonY = 27;
 constexpr int kRadioX = 27;
 constexpr int kByProductY = 232;
 constexpr int kByArtistY = 272;
+// The instrument's radio buttons: All left, Bass right.
+constexpr int kInstrumentY = 149;
+constexpr int kBassRadioX = 265;
 // The simulated pedal's product in the product lists, ninth by name.
 constexpr int kConnectedProductRow = 8;
 constexpr int kScreenWaitMs = kWindowWaitMs;
@@ -46,10 +51,12 @@ bool near(juce::Colour colour, juce::uint32 argb, int tolerance = 6) {
            std::abs(colour.getBlue() - other.getBlue()) <= tolerance;
 }
 
-// Rows shown in the library column: each row's card, right of its picture and texts.
+// Rows shown in the library column: each row's card, right of its picture
+// and texts, the selected one drawn lighter.
 int listedRows(const juce::Image& image) {
+    const auto isCard = [](juce::Colour colour) { return isPanelColour(colour) || near(colour, 0xff2d4652, 3); };
     int rows = 0;
-    for (int y = kRowTop + 50; y < 690 && isPanelColour(image.getPixelAt(340, y)); y += kRowHeight)
+    for (int y = kRowTop + 50; y < 690 && isCard(image.getPixelAt(340, y)); y += kRowHeight)
         ++rows;
     return rows;
 }
@@ -114,9 +121,14 @@ public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)
         : process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", pedal}), shots(std::move(artifacts)) {
         window = process.waitForWindow(kWindowWaitMs);
-        if (window.isNotEmpty() &&
-            process.waitForPaintedWindow(window, shots.getChildFile("library_start.png"), kWindowWaitMs))
-            click(window, 512, 583);  // closes the notes a first start may show
+        const auto shot = shots.getChildFile("library_start.png");
+        // The notes of a first start come over the painted window; a click before them is lost.
+        if (window.isNotEmpty() && process.waitForPaintedWindow(window, shot, kWindowWaitMs) &&
+            waitForScreen(window, shot, showsADialog, kWindowWaitMs)) {
+            click(window, 512, 583);  // closes them
+            waitForScreen(
+                window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+        }
     }
 
     bool isUp() const { return window.isNotEmpty(); }
@@ -216,51 +228,145 @@ TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBri
     EXPECT_TRUE(queuedEventNames().contains("serial number received")) << queuedEventNames();
 }
 
-// Browsing by artist, chosen in the settings, shows on OK: the Templates tab
-// starts again at its root, which lists the templates' one artist; every tab
-// still goes down a level and back; by product again, the products return.
+using Shows = std::function<bool(const juce::Image&)>;
+
+// A library filter chosen in the settings and what the tabs show under it,
+// read from screenshots named after the case.
+struct FilterCase {
+    const char* name;
+    juce::Point<int> choice;   // the radio button that sets the filter
+    juce::Point<int> undoing;  // the one that sets the filter of a first start again
+    Shows templatesRoot;       // the Templates tab once OK is pressed
+    Shows templatesLevel;      // after a click on its first row
+    Shows libraryRoot;         // the Library tab
+    Shows libraryLevel;        // after a click on its first row
+};
+
+Shows rowsBetween(int fewest, int most) {
+    return
+        [fewest, most](const juce::Image& image) { return listedRows(image) >= fewest && listedRows(image) <= most; };
+}
+
+Shows withBackButton(bool shown, Shows shows) {
+    return [shown, shows](const juce::Image& image) { return showsBackButton(image) == shown && shows(image); };
+}
+
+// The clicked first row marked and its preset's detail beside the list.
+Shows firstRowsDetail() {
+    return [](const juce::Image& image) { return markedRow(image) == 0 && showsDetail(image); };
+}
+
+// A filter change in the settings shows on OK, after the Templates tab had
+// been left a level down: every tab starts again at its root, goes down a
+// level and back, the tabs without content say so; the filter of a first
+// start brings the products back. By artist, the Templates tab lists the
+// templates' one artist; for bass, whose presets are all of one product, the
+// Templates and Library tabs open that product's presets at once.
 TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
+    const auto products = rowsBetween(9, 100);
+    const FilterCase cases[] = {
+        {"by_artist",
+         {kRadioX, kByArtistY},
+         {kRadioX, kByProductY},
+         withBackButton(false, rowsBetween(1, 1)),
+         products,
+         withBackButton(false, rowsBetween(10, 100)),
+         withBackButton(true, rowsBetween(1, 100))},
+        {"bass",
+         {kBassRadioX, kInstrumentY},
+         {kRadioX, kInstrumentY},
+         rowsBetween(3, 3),
+         firstRowsDetail(),
+         rowsBetween(2, 8),
+         firstRowsDetail()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const juce::String shot = juce::String("filter_") + c.name;
+        LibraryWindow app(root, "legacy", artifacts);
+        ASSERT_TRUE(app.isUp());
+        ASSERT_TRUE(app.waitFor(shot + "_templates", products));
+        app.clickRow(0);
+        ASSERT_TRUE(app.waitFor(shot + "_templates_level", rowsBetween(0, 8)));
+
+        click(app.window, kSettingsButtonX, kSettingsButtonY);
+        ASSERT_TRUE(app.waitFor(shot + "_settings", chosenRadio(c.undoing.x, c.undoing.y)));
+        click(app.window, c.choice.x, c.choice.y);
+        ASSERT_TRUE(app.waitFor(shot + "_settings_chosen", chosenRadio(c.choice.x, c.choice.y)));
+        click(app.window, kOkButtonX, kOkButtonY);
+        ASSERT_TRUE(app.waitFor(shot + "_templates_root", c.templatesRoot));
+        app.clickRow(0);
+        EXPECT_TRUE(app.waitFor(shot + "_templates_first_row", c.templatesLevel));
+        click(app.window, kBackButtonX, kBackButtonY);
+        EXPECT_TRUE(app.waitFor(shot + "_templates_back", c.templatesRoot));
+
+        click(app.window, kLibraryTabX, kTabY);
+        EXPECT_TRUE(app.waitFor(shot + "_library", c.libraryRoot));
+        app.clickRow(0);
+        EXPECT_TRUE(app.waitFor(shot + "_library_first_row", c.libraryLevel));
+        click(app.window, kBackButtonX, kBackButtonY);
+        EXPECT_TRUE(app.waitFor(shot + "_library_back", c.libraryRoot));
+        for (const int tab : {kUserTabX, kFavoritesTabX}) {
+            click(app.window, tab, kTabY);
+            EXPECT_TRUE(app.waitFor(shot + "_empty_tab", rowsBetween(0, 0))) << tab;
+        }
+        click(app.window, kTemplatesTabX, kTabY);
+        EXPECT_TRUE(app.waitFor(shot + "_templates_again", c.templatesRoot));
+
+        click(app.window, kSettingsButtonX, kSettingsButtonY);
+        ASSERT_TRUE(app.waitFor(shot + "_settings_again", chosenRadio(c.choice.x, c.choice.y)));
+        click(app.window, c.undoing.x, c.undoing.y);
+        ASSERT_TRUE(app.waitFor(shot + "_settings_undone", chosenRadio(c.undoing.x, c.undoing.y)));
+        click(app.window, kOkButtonX, kOkButtonY);
+        EXPECT_TRUE(app.waitFor(shot + "_templates_undone", products));
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+}
+
+// The width between the first and the last light pixel of a row's name.
+int nameWidth(const juce::Image& image, int row) {
+    const int top = kRowTop + row * kRowHeight + 12;
+    int first = kColumnWidth, last = 0;
+    for (int y = top; y < top + 24; ++y)
+        for (int x = 40; x < 340; ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
+                first = juce::jmin(first, x);
+                last = juce::jmax(last, x);
+            }
+    return juce::jmax(0, last - first);
+}
+
+// A preset of the connected pedal saved from the editor under a short name
+// and renamed from its row's menu to a long one: the row shows the long name
+// at once, shortened to the row's width, and the library keeps it.
+TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    const auto products = [](const juce::Image& image) { return listedRows(image) >= 9; };
-    const auto oneArtist = [](const juce::Image& image) { return listedRows(image) == 1 && !showsBackButton(image); };
-    ASSERT_TRUE(app.waitFor("filter_templates", products));
-    app.clickRow(0);
-    ASSERT_TRUE(app.waitFor("filter_templates_level", [](const auto& image) { return listedRows(image) < 9; }));
-
-    click(app.window, kSettingsButtonX, kSettingsButtonY);
-    ASSERT_TRUE(app.waitFor("filter_settings", chosenRadio(kRadioX, kByProductY)));
-    click(app.window, kRadioX, kByArtistY);
-    ASSERT_TRUE(app.waitFor("filter_settings_by_artist", chosenRadio(kRadioX, kByArtistY)));
-    click(app.window, kOkButtonX, kOkButtonY);
-    ASSERT_TRUE(app.waitFor("filter_templates_by_artist", oneArtist));
-    app.clickRow(0);
-    EXPECT_TRUE(app.waitFor("filter_templates_artist_products", products));
-    click(app.window, kBackButtonX, kBackButtonY);
-    EXPECT_TRUE(app.waitFor("filter_templates_back", oneArtist));
-
     click(app.window, kLibraryTabX, kTabY);
-    const auto artists = [](const juce::Image& image) { return listedRows(image) >= 10 && !showsBackButton(image); };
-    EXPECT_TRUE(app.waitFor("filter_library_artists", artists));
-    app.clickRow(0);
-    EXPECT_TRUE(app.waitFor("filter_library_artist",
-                            [](const auto& image) { return listedRows(image) >= 1 && showsBackButton(image); }));
-    click(app.window, kBackButtonX, kBackButtonY);
-    EXPECT_TRUE(app.waitFor("filter_library_back", artists));
-    for (const int tab : {kUserTabX, kFavoritesTabX}) {
-        click(app.window, tab, kTabY);
-        EXPECT_TRUE(app.waitFor("filter_empty_tab", [](const auto& image) { return listedRows(image) == 0; })) << tab;
-    }
-    click(app.window, kTemplatesTabX, kTabY);
-    EXPECT_TRUE(app.waitFor("filter_templates_again", oneArtist));
+    ASSERT_TRUE(app.waitFor("rename_library", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(openConnectedPresetInEditor(app.window, artifacts.getChildFile("rename_editor.png")));
+    ASSERT_TRUE(saveAsUserPreset(app.window, "Dusk", artifacts, "rename_save"));
 
-    click(app.window, kSettingsButtonX, kSettingsButtonY);
-    ASSERT_TRUE(app.waitFor("filter_settings_again", chosenRadio(kRadioX, kByArtistY)));
-    click(app.window, kRadioX, kByProductY);
-    ASSERT_TRUE(app.waitFor("filter_settings_by_product", chosenRadio(kRadioX, kByProductY)));
-    click(app.window, kOkButtonX, kOkButtonY);
-    EXPECT_TRUE(app.waitFor("filter_templates_by_product", products));
+    click(app.window, kUserTabX, kTabY);
+    app.clickRow(0);  // the pedal's product, the one with a user preset
+    const auto oneUserPreset = [](const juce::Image& image) {
+        return listedRows(image) == 1 && showsBackButton(image) && nameWidth(image, 0) > 0;
+    };
+    ASSERT_TRUE(app.waitFor("rename_user_list", oneUserPreset));
+    const int shortName = nameWidth(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("rename_user_list.png")), 0);
+
+    click(app.window, 362, rowY(0));  // the row's menu
+    click(app.window, 232, rowY(0));  // its "Rename"
+    ASSERT_TRUE(
+        enterNameInDialog(app.window, "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog"));
+    EXPECT_TRUE(app.waitFor("rename_renamed", [shortName](const auto& image) {
+        return listedRows(image) == 1 && nameWidth(image, 0) > shortName * 3;
+    }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT name FROM sonocraft WHERE isUser = 1"),
+              "Dusk over the harbour with a long tail of echoes");
 }
 
 }  // namespace

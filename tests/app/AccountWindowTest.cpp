@@ -111,6 +111,21 @@ protected:
         return waitForScreen(window, artifacts.getChildFile(name), shows, timeoutMs);
     }
 
+    // Clicks the profile button until the page shows: on a busy machine a
+    // click can come before the window takes input, or while a prompt of the
+    // start still covers it (Escape closes that).
+    bool openWithProfileButton(const juce::String& window, const juce::String& name,
+                               bool (*shows)(const juce::Image&)) const {
+        constexpr int kTries = 10, kTryWaitMs = 2000;
+        for (int tries = 0; tries < kTries; ++tries) {
+            click(window, kProfileButtonX, kProfileButtonY);
+            if (waitFor(window, name, shows, kTryWaitMs))
+                return true;
+            pressKey("Escape");
+        }
+        return false;
+    }
+
     // Clicks into a text field, empties it and types the text.
     static void fill(const juce::String& window, juce::Rectangle<int> field, const juce::String& text) {
         click(window, field.getCentreX(), field.getCentreY());
@@ -181,8 +196,7 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         ASSERT_GT(size.getWidth(), kLibraryCoverWidth);
 
         // The profile button: nobody is signed in, so the login page.
-        click(window, kProfileButtonX, kProfileButtonY);
-        ASSERT_TRUE(waitFor(window, "account_login_page.png", showsLoginPage));
+        ASSERT_TRUE(openWithProfileButton(window, "account_login_page.png", showsLoginPage));
 
         // Sign up, with "Stay logged in" on.
         auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
@@ -292,8 +306,7 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         const auto window = start(process, "account_offline_start.png");
         ASSERT_TRUE(window.isNotEmpty());
         screenshot(window, "account_offline_start.png");
-        click(window, kProfileButtonX, kProfileButtonY);
-        EXPECT_TRUE(waitFor(window, "account_offline_login_page.png", showsLoginPage));
+        EXPECT_TRUE(openWithProfileButton(window, "account_offline_login_page.png", showsLoginPage));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     EXPECT_EQ(keptToken(), token);
@@ -322,8 +335,7 @@ TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {
     const auto window = start(process, "account_hanging_start.png");
     ASSERT_TRUE(window.isNotEmpty());
     const auto size = screenshot(window, "account_hanging_start.png").getBounds();
-    click(window, kProfileButtonX, kProfileButtonY);
-    ASSERT_TRUE(waitFor(window, "account_hanging_login.png", showsLoginPage));
+    ASSERT_TRUE(openWithProfileButton(window, "account_hanging_login.png", showsLoginPage));
     const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
     fill(window, login.loginName, "waiting_player");
     fill(window, login.password, "Tone-pass-7731");

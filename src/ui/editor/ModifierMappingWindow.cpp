@@ -95,9 +95,9 @@ void ModifierMappingWindow::drawPositionMarker(int row, juce::Graphics& g) {
     const auto colour = getCurveColour(row);
     if (isRowSelected(row)) {
         g.setColour(colour);
-        fillDisc(g, centre, markerDiameter);
+        fillDisc(g, centre, kMarkerDiameter);
         g.setColour(colour.darker(markerRingDarkening));
-        fillDisc(g, centre, markerDiameter * 0.8f);
+        fillDisc(g, centre, kMarkerDiameter * 0.8f);
         g.setColour(colour);
         fillDisc(g, centre, pointDiameter);
     } else {

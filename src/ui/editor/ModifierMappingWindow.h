@@ -17,8 +17,11 @@ public:
     static constexpr juce::CommandID kRefreshUiForModifierControlledParameters =
         ui::commands::refreshUiForModifierControlledParameters;
 
-    // Room kept round the curves so points at the ends of the range are drawn whole.
-    static constexpr int kPointInset = 8;
+    // The position marker, the largest handle drawn on a curve.
+    static constexpr float kMarkerDiameter = 30.0f;
+    // Room kept round the curves so every handle at the ends of the range,
+    // the marker included, is drawn whole.
+    static constexpr int kPointInset = static_cast<int>(kMarkerDiameter) / 2 + 1;
 
     explicit ModifierMappingWindow(juce::Array<ModifierMapping>* mappings);
 
@@ -55,7 +58,6 @@ private:
     int selectedColumn = -1;
     int mouseDownY = -1;
     float pointDiameter = 15.0f;
-    float markerDiameter = 30.0f;
     float pointCentreDiameter = 9.0f;
     float inactiveDarkening = 1.5f;
     float markerRingDarkening = 0.75f;

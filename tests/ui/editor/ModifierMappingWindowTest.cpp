@@ -176,11 +176,13 @@ TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPo
     window.setPosition(0.5f);
     const auto image = uitest::render(window, juce::Colours::white);
     const auto& mapping = mappings.getReference(0);
-    EXPECT_EQ(mapping.curvePointX[0], curveOf({8.0f, 58.0f, 108.0f, 158.0f, 208.0f}));
-    EXPECT_EQ(mapping.curvePointY[0], curveOf({108.0f, 83.0f, 58.0f, 33.0f, 8.0f}));
+    const auto k = kInset;
+    EXPECT_EQ(mapping.curvePointX[0], curveOf({k, k + 50.0f, k + 100.0f, k + 150.0f, k + 200.0f}));
+    EXPECT_EQ(mapping.curvePointY[0], curveOf({k + 100.0f, k + 75.0f, k + 50.0f, k + 25.0f, k}));
     EXPECT_TRUE(mapping.curvePointX[1].isEmpty());  // unassigned: not drawn
+    const int centreX = static_cast<int>(k) + 100, centreY = static_cast<int>(k) + 50;
     // Both curves cross at the marker; the selected one's colour is on top.
-    EXPECT_TRUE(uitest::isNear(image.getPixelAt(108 + 13, 58), juce::Colour(0xffbe9f5c), 10));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(centreX + 13, centreY), juce::Colour(0xffbe9f5c), 10));
     // Corners are rounded in the panel colour; the inside is black.
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(0, 0), juce::Colour(0xff16323f)));
     EXPECT_TRUE(uitest::isNear(image.getPixelAt(30, 5), juce::Colour(0xff000000)));
@@ -188,7 +190,7 @@ TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPo
     // Without a selected row only the background shows.
     mappings.getReference(0).curveSelected[0] = false;
     const auto empty = uitest::render(window, juce::Colours::white);
-    EXPECT_TRUE(uitest::isNear(empty.getPixelAt(108, 58), juce::Colour(0xff000000)));
+    EXPECT_TRUE(uitest::isNear(empty.getPixelAt(centreX, centreY), juce::Colour(0xff000000)));
     mappings.getReference(0).curveSelected[0] = true;
 
     // The points at the ends of the range are drawn whole: the point at value 1
@@ -203,6 +205,35 @@ TEST_F(ModifierMappingWindowTest, PaintsRowsWithTheSelectedOnTopAndStoresPointPo
     window.setSize(289, 195);
     window.setPosition(0.3f);
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(window, juce::Colour(0xff16323f)), "modifier-mapping-window.png"));
+}
+
+// The knob at its minimum on a curve at its minimum, and at its maximum on a
+// curve at its maximum: the marker, the largest handle, sits in a corner of
+// the plot and is drawn whole, its ring reaching round to every side.
+TEST_F(ModifierMappingWindowTest, HandlesAtTheEndsOfTheRangeAreDrawnWhole) {
+    const juce::Colour gold(0xffbe9f5c);
+    const float radius = ModifierMappingWindow::kMarkerDiameter / 2.0f - 1.0f;  // inside the ring's edge
+    const struct {
+        float position;
+        const char* artifact;
+    } cases[] = {{0.0f, "modifier-mapping-window-minimum.png"}, {1.0f, "modifier-mapping-window-maximum.png"}};
+    for (const auto& c : cases) {
+        window.setPosition(c.position);
+        const auto image = uitest::render(window, juce::Colour(0xff16323f));
+        EXPECT_TRUE(uitest::writeArtifact(image, c.artifact));
+        const auto& mapping = mappings.getReference(0);
+        const int point = c.position == 0.0f ? 0 : 4;
+        const juce::Point<float> centre(mapping.curvePointX[0][point], mapping.curvePointY[0][point]);
+        const juce::Rectangle<float> marker(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+        EXPECT_TRUE(image.getBounds().toFloat().contains(marker)) << c.position;
+        const juce::Point<float> edges[] = {{centre.x, marker.getY()},
+                                            {centre.x, marker.getBottom()},
+                                            {marker.getX(), centre.y},
+                                            {marker.getRight(), centre.y}};
+        for (const auto& edge : edges)
+            EXPECT_TRUE(uitest::isNear(image.getPixelAt(juce::roundToInt(edge.x), juce::roundToInt(edge.y)), gold, 24))
+                << c.position << " at " << edge.toString();
+    }
 }
 
 }  // namespace

@@ -210,12 +210,13 @@ TEST_F(ModifierViewTest, LayoutFollowsWidthAndHeight) {
     EXPECT_EQ(view.getCurveEditor()->getBounds(), juce::Rectangle<int>(15, 277, 690, 39));
     view.setSize(1000, 500);
     EXPECT_EQ(view.getCurveEditor()->getHeight(), 129);
-    EXPECT_EQ(view.getMaxLabel().getBounds(), juce::Rectangle<int>(605, 278, 80, 20));
-    EXPECT_EQ(view.getMinLabel().getPosition(), juce::Point<int>(605, 385));
-    // The range labels leave the corner points of the last column free.
-    const float pointLeft =
-        static_cast<float>(view.getCurveEditor()->getRight() - ModifierMappingWindow::kPointInset) - 7.5f;
-    EXPECT_LT(static_cast<float>(view.getMaxLabel().getRight()), pointLeft);
+    EXPECT_EQ(view.getMaxLabel().getBounds(), juce::Rectangle<int>(589, 278, 80, 20));
+    EXPECT_EQ(view.getMinLabel().getPosition(), juce::Point<int>(589, 385));
+    // The range labels leave the corner handles of the last column free, the marker too.
+    const float handleLeft =
+        static_cast<float>(view.getCurveEditor()->getRight() - ModifierMappingWindow::kPointInset) -
+        ModifierMappingWindow::kMarkerDiameter / 2.0f;
+    EXPECT_LT(static_cast<float>(view.getMaxLabel().getRight()), handleLeft);
     EXPECT_EQ(view.getPointValueLabel(0).getPosition(), juce::Point<int>(7, 465));
     EXPECT_EQ(view.getPointValueLabel(4).getX(), 652);
 }

@@ -61,6 +61,7 @@ SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_
       handler(store, store, controller),
       dispatcher(context, handler) {
     context->protocolVersion = protocolVersion;
+    context->commandHandlerVersion = kCommandHandlerVersion;
 }
 
 bool SimulatedPedalboard::isReady() const {

@@ -30,6 +30,8 @@ public:
 
     inline static const std::vector<int32_t> kLiveSlots{0, 1, 2, 3, 4, 5};
     static constexpr uint32_t kProtocolVersion = 8;
+    // The version of its command handler the pedal names in the version exchange.
+    static constexpr int32_t kCommandHandlerVersion = 3;
 
     bool isReady() const;
 

@@ -32,6 +32,8 @@
 #include "simulation/SimulatedPedalboardDevice.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/editor/ProductSettings.h"
+#include "ui/pages/AppSettingsPageModel.h"
+#include "ui/pages/SettingsPageScrollable.h"
 
 #include <gtest/gtest.h>
 
@@ -535,6 +537,29 @@ TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAn
 }  // namespace
 
 namespace {
+
+// What the simulated pedalboard tells of itself (its product information and
+// the version exchange) reaches the settings page through the real core and
+// model: its serial number, build and versions instead of question marks.
+TEST_F(PedalboardCoreFixture, TheSettingsPageShowsWhatThePedalboardTellsOfItself) {
+    connect();
+    ASSERT_TRUE(runUntil([this] { return appModel->getSerialNumberIfConnected().isNotEmpty(); }));
+    EXPECT_EQ(
+        appModel->getDeviceVersionNumbers(),
+        (std::array<uint32_t, 4>{1, 1, simulation::SimulatedPedalboard::kProtocolVersion,
+                                 static_cast<uint32_t>(simulation::SimulatedPedalboard::kCommandHandlerVersion)}));
+
+    ui::AppSettingsPageModel pageModel(*appModel);
+    ui::SettingsPageScrollable settings(pageModel);
+    auto& page = settings.getPage();
+    const std::pair<juce::Label*, const char*> lines[] = {
+        {&page.getSerialLabel(), "Serial number: 51042"},
+        {&page.getBuildLabel(), "Build: 1.0.0+build.17"},
+        {&page.getDatamodelVersionLabel(), "Datamodel version: 8"},
+        {&page.getHandlerVersionLabel(), "Command handler version: 3"}};
+    for (const auto& [label, text] : lines)
+        EXPECT_EQ(label->getText(), text);
+}
 
 TEST_F(ApplicationCoreFixture, ContentReadyGivesTheBrowseStateTheLibraryLists) {
     startCore();

@@ -178,8 +178,11 @@ INSERT INTO settingsAllowedValues (fk_settingsId, value, name, `order`) VALUES
     ('grabbingPots', '0',   'Pot grabbing off', 0),
     ('grabbingPots', '1',   'Pot grabbing on',  1);
 
+-- What the pedal tells of itself in its product information.
 --  key                value
 INSERT INTO systemInfo (systemInfoKey, systemInfoValue) VALUES
     ('productName',    'SonoCraft Board'),
-    ('firmwareVersion','1.0.0'),
+    ('softwareVersion','1.0.0'),
+    ('semanticVersion','1.0.0+build.17'),
+    ('serialNumber',   '51042'),
     ('bootCount',      '0');

@@ -189,8 +189,9 @@ TEST_F(DBalBoardsSettingsTest, UpdateSystemStateCases) {
 TEST_F(DBalBoardsSettingsTest, SystemInfoIsKeyValuePairs) {
     SettingsGroup group("ProductInfo");
     ASSERT_EQ(dbal.getSystemInfo(group), boardStatus::kDone);
-    ASSERT_EQ(group.settings.size(), 3u);
-    EXPECT_EQ(group.getSettingValue("firmwareVersion"), "1.0.0");
+    ASSERT_EQ(group.settings.size(), 5u);
+    EXPECT_EQ(group.getSettingValue("softwareVersion"), "1.0.0");
+    EXPECT_EQ(group.getSettingValue("serialNumber"), "51042");
     EXPECT_EQ(group.settings[0].type, "");
 
     ASSERT_TRUE(board.exec("DELETE FROM systemInfo;"));

@@ -71,18 +71,23 @@ protected:
 };
 
 // A window manager as on a desktop: it frames the application's window and
-// gives it the keyboard, as a person's click on it does. Ended with the test.
+// gives it the keyboard, as a person's click on it does. Ended with the test;
+// it takes over from one of an earlier test that the display has not let go
+// of yet, which a busy machine can leave behind for a moment.
 class WindowManager {
 public:
     WindowManager() {
-        started = process.start(juce::StringArray{"openbox"}, 0) &&
+        started = process.start(juce::StringArray{"openbox", "--replace"}, 0) &&
                   support::shell::waitUntil(
                       [] {
                           return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox");
                       },
                       kWindowWaitMs);
     }
-    ~WindowManager() { process.kill(); }
+    ~WindowManager() {
+        process.kill();
+        process.waitForProcessToFinish(kWindowWaitMs);
+    }
     bool started = false;
 
 private:

@@ -184,6 +184,13 @@ TEST_F(ButtonsTest, SwitchShowsItsStateInTrackKnobAndWord) {
     EXPECT_EQ(button.getStateText(), "Off");
 }
 
+// A caption-only button draws no body, so the pointer tells it from a label.
+TEST_F(ButtonsTest, ACaptionOnlyButtonShowsAHandUnderThePointer) {
+    ui::CustomTextButton button;
+    button.setButtonText("log out");
+    EXPECT_EQ(button.getMouseCursor(), juce::MouseCursor(juce::MouseCursor::PointingHandCursor));
+}
+
 TEST_F(ButtonsTest, JoinedSideSquaresOnlyThatSide) {
     EXPECT_EQ(ui::ImageButtonNoBorder::getJoinedHalf("top", 40, 30), juce::Rectangle<int>(0, 0, 40, 15));
     EXPECT_EQ(ui::ImageButtonNoBorder::getJoinedHalf("bottom", 40, 30), juce::Rectangle<int>(0, 15, 40, 15));

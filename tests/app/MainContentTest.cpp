@@ -586,9 +586,10 @@ TEST_F(LibraryPaneTest, TheProfileButtonLeadsToTheAccountAndTheLineUnderItShowsI
     EXPECT_EQ(pane->getAccountLabel().getText(), "");
 }
 
-// Every button that is only a picture, in the library column and on the
-// settings and profile pages, tells in a tooltip what it does; the tooltip
-// window sits in the content component, above every page.
+// Every button that is only a picture, in the library column with its rows,
+// on a preset's detail page and on the settings and profile pages, tells in
+// a tooltip what it does; the tooltip window sits in the content component,
+// above every page.
 TEST_F(LibraryPaneTest, EveryPictureButtonTellsWhatItDoesInATooltip) {
     content->attachLibrary(*browseState, *appModel);
     content->setSize(1023, 768);
@@ -597,10 +598,20 @@ TEST_F(LibraryPaneTest, EveryPictureButtonTellsWhatItDoesInATooltip) {
         return dynamic_cast<const juce::TooltipWindow*>(child) != nullptr;
     }));
 
+    browseState->updateConnectedOnlyLists();
+    content->onContentReady();
+    ASSERT_TRUE(perform(commands::libraryButtonPressed));
+    for (int level = 0; level < 4 && !content->isDetailViewShown(); ++level)
+        content->getLibraryPane()->rowClicked(0);
+    ASSERT_TRUE(content->isDetailViewShown());
     uitest::PictureButtons library;
     library.collect(content->getLibrarian());
     EXPECT_GE(library.count, 3) << "settings, profile and back";
     EXPECT_TRUE(library.withoutTooltip.isEmpty()) << library.withoutTooltip.joinIntoString("\n");
+    uitest::PictureButtons detail;
+    detail.collect(*content->getDetailPage());
+    EXPECT_GE(detail.count, 2) << "edit and favourite";
+    EXPECT_TRUE(detail.withoutTooltip.isEmpty()) << detail.withoutTooltip.joinIntoString("\n");
 
     perform(commands::settingsButtonPressed);
     uitest::PictureButtons settings;

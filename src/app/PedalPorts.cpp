@@ -67,9 +67,15 @@ namespace {
 
 // 0 nothing asked, 1 unplug, 2 plug in; a signal handler may only set a flag.
 std::atomic<int> plugRequest{0};
+// The selector position asked for; 0 nothing asked.
+std::atomic<int> selectorRequest{0};
 
 extern "C" void onPlugSignal(int signal) {
     plugRequest = signal == SIGUSR1 ? 1 : 2;
+}
+
+extern "C" void onSelectorSignal(int signal) {
+    selectorRequest = signal - SIGRTMIN;
 }
 
 }  // namespace
@@ -79,12 +85,16 @@ public:
     explicit PlugSignals(PedalPorts& ports_) : ports(ports_) {
         std::signal(SIGUSR1, onPlugSignal);
         std::signal(SIGUSR2, onPlugSignal);
+        for (int position = 1; position <= kSlotSelectorPositions; ++position)
+            std::signal(SIGRTMIN + position, onSelectorSignal);
         startTimer(50);
     }
     ~PlugSignals() override {
         stopTimer();
         std::signal(SIGUSR1, SIG_DFL);
         std::signal(SIGUSR2, SIG_DFL);
+        for (int position = 1; position <= kSlotSelectorPositions; ++position)
+            std::signal(SIGRTMIN + position, SIG_DFL);
     }
 
 private:
@@ -92,6 +102,9 @@ private:
         const int request = plugRequest.exchange(0);
         if (request != 0)
             ports.setPlugged(request == 2);
+        const int position = selectorRequest.exchange(0);
+        if (position != 0)
+            ports.setSlotSelector(position);
     }
 
     PedalPorts& ports;
@@ -107,6 +120,11 @@ void PedalPorts::setPlugged(bool plugged) {
         plugged ? legacyPedal->plugIn() : legacyPedal->unplug();
     if (pedalboard != nullptr)
         plugged ? pedalboard->plugIn() : pedalboard->unplug();
+}
+
+void PedalPorts::setSlotSelector(int position) {
+    if (legacyPedal != nullptr)
+        legacyPedal->setSlotSelector(position);
 }
 
 void PedalPorts::keepSimulatorLog(const juce::File& file) {

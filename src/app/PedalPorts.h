@@ -57,10 +57,14 @@ public:
     static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }
     // The simulated pedal's cable: SIGUSR1 pulls it out, SIGUSR2 plugs it in
-    // again, so a run driven from outside can try unplugging; nothing
-    // without a simulation.
+    // again, so a run driven from outside can try unplugging; and its preset
+    // selector: SIGRTMIN + n moves it to position n (1 to 3). Nothing without
+    // a simulation.
     void followPlugSignals();
     void setPlugged(bool plugged);
+    // Moves the simulated legacy pedal's preset selector; nothing without that pedal.
+    void setSlotSelector(int position);
+    static constexpr int kSlotSelectorPositions = 3;
 
     // The knob positions a simulated legacy pedal without DIP switches
     // reports once a second (16-bit little-endian, knobs 1 to 4); the others

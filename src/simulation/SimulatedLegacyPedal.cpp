@@ -83,6 +83,11 @@ void SimulatedLegacyPedal::setSwitchReport(const PedalSwitchReport& report) {
     switchReport = report;
 }
 
+void SimulatedLegacyPedal::setSlotSelector(int position) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    switchReport.slotSelector = position;
+}
+
 int SimulatedLegacyPedal::getParameterValue(int owner, int index) const {
     const std::lock_guard<std::mutex> scope(mutex);
     const auto found = parameterValues.find({owner, index});

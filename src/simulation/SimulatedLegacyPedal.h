@@ -42,6 +42,8 @@ public:
     bool sendHardwareStatus(const device::ByteArray& package);
     // The switches reported from the next keep-alive on.
     void setSwitchReport(const PedalSwitchReport& report);
+    // The preset selector moved to the position (1 to 3), reported from the next keep-alive on.
+    void setSlotSelector(int position);
     // A parameter value as the pedal holds it (kind 0: effect and status
     // parameters, by owner and index); 0 until set.
     int getParameterValue(int owner, int index) const;

@@ -15,15 +15,28 @@ struct StatusLayout {
     int bypassBit;
     int killDryBit;
     int senseBit;  // -1: no expression-pedal input
+    // The preset selector's position, two bits in two bytes: byte and bit of
+    // the low one, then of the high one; byte -1 for a platform without one.
+    struct Bit {
+        int byte;
+        int bit;
+    } selectorLow, selectorHigh;
 };
 
+constexpr StatusLayout::Bit kNoBit{-1, 0};
+
 constexpr StatusLayout kLayouts[] = {
-    {"HardwareStatusPackageParserVesk", 13, 10, 5, 6, -1},
-    {"HardwareStatusPackageParserVeskCompGate", 11, 10, 4, 3, -1},
-    {"HardwareStatusPackageParserV4", 21, 20, 4, 3, -1},
-    {"HardwareStatusPackageParserVeskSqueeze", 23, 20, 4, 3, -1},
-    {"HardwareStatusPackageParserTesselIC4", 31, 26, 4, 3, 5},
+    {"HardwareStatusPackageParserVesk", 13, 10, 5, 6, -1, kNoBit, kNoBit},
+    {"HardwareStatusPackageParserVeskCompGate", 11, 10, 4, 3, -1, kNoBit, kNoBit},
+    {"HardwareStatusPackageParserV4", 21, 20, 4, 3, -1, {8, 4}, {11, 6}},
+    {"HardwareStatusPackageParserVeskSqueeze", 23, 20, 4, 3, -1, kNoBit, kNoBit},
+    {"HardwareStatusPackageParserTesselIC4", 31, 26, 4, 3, 5, kNoBit, kNoBit},
 };
+
+void setBit(device::ByteArray& package, StatusLayout::Bit where, bool on) {
+    if (where.byte >= 0 && on)
+        package[size_t(where.byte)] |= static_cast<uint8_t>(1 << where.bit);
+}
 
 constexpr int kKnobCount = 4;
 constexpr uint16_t kKnobMiddle = 512;
@@ -52,6 +65,8 @@ std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& pl
         switches |= static_cast<uint8_t>((report.killDryDipSwitch != 0 ? 1 : 0) << layout.killDryBit);
         if (layout.senseBit >= 0)
             switches |= static_cast<uint8_t>((report.expressionPedalSense != 0 ? 1 : 0) << layout.senseBit);
+        setBit(package, layout.selectorLow, (report.slotSelector & 1) != 0);
+        setBit(package, layout.selectorHigh, (report.slotSelector & 2) != 0);
         return package;
     }
     return std::nullopt;

@@ -14,11 +14,13 @@ struct PedalSwitchReport {
     int bypassDipSwitch = 1;       // 0 buffered bypass, 1 true bypass
     int killDryDipSwitch = 0;      // 0 kill-dry on, 1 off
     int expressionPedalSense = 1;  // 1 while a pedal is plugged into the input
+    int slotSelector = 0;          // the three-way preset selector's position, 1 to 3 (0: none reported)
 };
 
 // The hardware-status package (command 0x08) of a platform, named by its
-// decoder's class name, with the switches of `report` and every knob at its
-// middle; nothing for a platform without DIP switches.
+// decoder's class name, with the switches of `report` (the preset selector on
+// the platforms that have one) and every knob at its middle; nothing for a
+// platform without DIP switches.
 std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& platform,
                                                            const PedalSwitchReport& report);
 

@@ -70,6 +70,31 @@ protected:
     const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
 };
 
+// The simulator log's lines (frames) that start with one of the prefixes.
+inline int countLogLines(const juce::String& log, const juce::StringArray& prefixes) {
+    int count = 0;
+    for (const auto& line : juce::StringArray::fromLines(log))
+        for (const auto& prefix : prefixes)
+            if (line.startsWith(prefix)) {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// The count once it has stayed the same for a second (the pedal's frames come
+// in bursts); what it is after ten seconds when it never rests.
+inline int settled(const std::function<int()>& count) {
+    int last = count();
+    for (int quiet = 0, tries = 0; quiet < 10 && tries < 100; ++tries) {
+        juce::Thread::sleep(100);
+        const int now = count();
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 // A window manager as on a desktop: it frames the application's window and
 // gives it the keyboard, as a person's click on it does. Ended with the test;
 // it takes over from one of an earlier test that the display has not let go

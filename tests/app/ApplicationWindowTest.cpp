@@ -154,22 +154,7 @@ TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
 
 // The parameter changes (command 0x0D) the simulated pedal has received so far.
 int parameterChangesReceived(const juce::File& log) {
-    int count = 0;
-    for (const auto& line : juce::StringArray::fromLines(log.loadFileAsString()))
-        count += line.startsWith("command 0d: f0 7d 00 00") ? 1 : 0;
-    return count;
-}
-
-// Waits until the count stays the same for a second and answers it.
-int settledParameterChanges(const juce::File& log) {
-    int count = parameterChangesReceived(log);
-    for (int quiet = 0, tries = 0; quiet < 10 && tries < 100; ++tries) {
-        juce::Thread::sleep(100);
-        const int now = parameterChangesReceived(log);
-        quiet = now == count ? quiet + 1 : 0;
-        count = now;
-    }
-    return count;
+    return countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00"});
 }
 
 // A preset of the connected pedal's product chosen in the library and opened
@@ -184,7 +169,7 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
     const auto log = dataFolder().getChildFile("simulated-pedal.log");
-    const int opened = settledParameterChanges(log);
+    const int opened = settled([&] { return parameterChangesReceived(log); });
     EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
 
     click(window, 448, 280);  // the first tab's on/off switch
@@ -233,6 +218,21 @@ TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMess
                                              artifacts.getChildFile("start_report_closed.png"), kWindowWaitMs));
     EXPECT_TRUE(dataFolder().getChildFile("SonoCraft.UserSonoCrafts.not-imported").existsAsFile());
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+void screenshot(const juce::String& window, const juce::File& png) {
+    waitForScreen(
+        window, png, [](const juce::Image&) { return true; }, 0);
+}
+
+int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    if (!a.isValid() || !b.isValid())
+        return area.getWidth() * area.getHeight();
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+    return differing;
 }
 
 // The editor of a legacy pedal's preset, reached as a person reaches it: the
@@ -372,6 +372,56 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
         return isRed(image.getPixelAt(512, 470)) && !isRed(image.getPixelAt(634, 470));
     };
     EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("calibration_done.png"), lastStep, 5000));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A delay with three presets on a three-way selector. The first preset opened
+// in the editor plays from the first position; the selector turned to an
+// empty one closes the editor; a second preset clicked there plays from it.
+// Back at the first, the editor opens again on its preset; at the second, the
+// detail of that position's preset shows, not the one last seen, and the
+// preset is sent again.
+TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetailOfItsPreset) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "legacy", "--simulated-product", "16"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("selector_editor.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
+    const auto turnSelector = [&](int position) { return process.sendSignal(SIGRTMIN + position); };
+
+    // A preset sent: its mark (command 0x1E), then its values one by one.
+    const auto presetsSent = [this] { return countLogLines(simulatorLog(), {"command 1e:"}); };
+    // The title above the editor's tabs and the detail's name and artist.
+    const juce::Rectangle<int> editorTitle{390, 28, 620, 26}, detailTitle{390, 40, 450, 50};
+    const auto firstEditor = juce::ImageFileFormat::loadFrom(shot);
+
+    ASSERT_TRUE(turnSelector(3));  // position 3 plays the second of the three slots
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("selector_empty_position.png"),
+        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+    click(window, 190, 54 + 65 + 32);  // the list's second preset
+    const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
+    ASSERT_TRUE(waitForScreen(window, secondDetailShot, showsDetail, kWindowWaitMs));
+    const auto secondDetail = juce::ImageFileFormat::loadFrom(secondDetailShot);
+
+    ASSERT_TRUE(turnSelector(1));  // the first slot
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("selector_editor_again.png"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && differingPixels(image, firstEditor, editorTitle) < 20;
+        },
+        kWindowWaitMs));
+    const int sent = settled(presetsSent);
+    ASSERT_TRUE(turnSelector(3));
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("selector_second_detail_again.png"),
+        [&](const juce::Image& image) {
+            return showsDetail(image) && differingPixels(image, secondDetail, detailTitle) < 20;
+        },
+        kWindowWaitMs));
+    EXPECT_GT(settled(presetsSent), sent) << "the detail shown sends its preset again";
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -544,21 +594,6 @@ int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
                 last = juce::jmax(last, x);
             }
     return juce::jmax(0, last - first);
-}
-
-void screenshot(const juce::String& window, const juce::File& png) {
-    waitForScreen(
-        window, png, [](const juce::Image&) { return true; }, 0);
-}
-
-int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
-    if (!a.isValid() || !b.isValid())
-        return area.getWidth() * area.getHeight();
-    int differing = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
-    return differing;
 }
 
 // Acts (a click, a key), then photographs the window into `png` until the

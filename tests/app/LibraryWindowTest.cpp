@@ -104,18 +104,6 @@ int framesToThePedal(const juce::File& log) {
     return count;
 }
 
-// The count once it has stayed the same for a second.
-int settled(const std::function<int()>& count) {
-    int last = count();
-    for (int quiet = 0, tries = 0; quiet < 10 && tries < 100; ++tries) {
-        juce::Thread::sleep(100);
-        const int now = count();
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-    }
-    return last;
-}
-
 class LibraryWindow {
 public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)

@@ -4,6 +4,7 @@
 #include "device/events/EffectReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/GainCurvesReceivedMessage.h"
+#include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/parser/sysexCommandParser.h"
 #include "device/status/HardwareStatusPackageParserTesselIC4.h"
 #include "device/status/HardwareStatusPackageParserV4.h"
@@ -47,6 +48,8 @@ public:
                 parsed.values = {dips->dip1, dips->dip2};
             else if (const auto* sense = dynamic_cast<const device::ExpressionPedalSenseMessage*>(&event))
                 parsed.values = {sense->sense};
+            else if (const auto* toggles = dynamic_cast<const device::ToggleSwitchChangedMessage*>(&event))
+                parsed.values = {toggles->toggle1, toggles->toggle2};
             else if (const auto* curve = dynamic_cast<const device::GainCurvesReceivedMessage*>(&event))
                 parsed.values = {curve->curveIndex, static_cast<int>(curve->curve.size())};
             else if (const auto* effect = dynamic_cast<const device::EffectReceivedMessage*>(&event)) {
@@ -179,6 +182,22 @@ TEST_F(SimulatedLegacyPedalTest, AKeepAliveIsAnsweredWithTheSwitchesInThePlatfor
             EXPECT_EQ(host.log.ofType(device::ExpressionPedalSenseMessage::kType).front().values,
                       (std::vector<int>{1}));
         }
+    }
+}
+
+// A three-preset delay reports where its preset selector stands with each
+// keep-alive, as its decoder reads the two bits.
+TEST_F(SimulatedLegacyPedalTest, AKeepAliveReportsThePresetSelectorsPosition) {
+    plugIn(16, std::make_unique<device::HardwareStatusPackageParserV4>());
+    for (const int position : {1, 2, 3, 1}) {
+        SCOPED_TRACE(position);
+        host.log.events.clear();
+        pedal->setSlotSelector(position);
+        sendKeepAlive();
+        ASSERT_TRUE(
+            host.parseUntil([&] { return !host.log.ofType(device::ToggleSwitchChangedMessage::kType).empty(); }));
+        EXPECT_EQ(host.log.ofType(device::ToggleSwitchChangedMessage::kType).front().values,
+                  (std::vector<int>{0, position}));
     }
 }
 

@@ -178,6 +178,73 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The width between the first and the last light pixel of a row of text.
+int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
+    int first = area.getRight(), last = area.getX();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
+                first = juce::jmin(first, x);
+                last = juce::jmax(last, x);
+            }
+    return juce::jmax(0, last - first);
+}
+
+// The preset opened in the editor and edited (its effect's on/off switch):
+// the title marks the unsaved change at once. Opened again from the list, the
+// preset is loaded as stored: the mark and the edit are gone. Edited and
+// saved, the saved preset keeps the edit without the mark.
+TEST_F(ApplicationWindowTest, TheEditorsTitleMarksAnUnsavedEditUntilItIsSavedOrOpenedAgain) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("unsaved_opened.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    const juce::Rectangle<int> title{390, 28, 620, 26};
+    const auto switchedOn = [](const juce::Image& image) {
+        return image.getPixelAt(466, 280).getBrightness() > 0.9f;  // the thumb at the right end
+    };
+    const auto opened = juce::ImageFileFormat::loadFrom(shot);
+    const int nameWidth = textWidthIn(opened, title);
+    ASSERT_GT(nameWidth, 0);
+    const bool storedOn = switchedOn(opened);
+
+    click(window, 448, 280);  // the first tab's on/off switch
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_edited.png"),
+        [&](const juce::Image& image) {
+            return switchedOn(image) != storedOn && textWidthIn(image, title) > nameWidth + 100;
+        },
+        kWindowWaitMs));
+
+    click(window, 190, 85);  // the preset's row: its detail
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_left.png"), showsDetail, kWindowWaitMs));
+    click(window, 942, 88);  // the detail page's edit button
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_reopened.png"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && switchedOn(image) == storedOn &&
+                   std::abs(textWidthIn(image, title) - nameWidth) <= 2;
+        },
+        kWindowWaitMs));
+
+    // Edited again and saved under a name a little longer: the mark goes with the save.
+    click(window, 448, 280);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_edited_again.png"),
+        [&](const juce::Image& image) { return textWidthIn(image, title) > nameWidth + 100; }, kWindowWaitMs));
+    ASSERT_TRUE(saveAsUserPreset(window, "Gentle Tide 2", artifacts, "unsaved_save"));
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_saved.png"),
+        [&](const juce::Image& image) {
+            const int width = textWidthIn(image, title);
+            return showsEditor(image) && switchedOn(image) != storedOn && width > nameWidth && width < nameWidth + 60;
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // An older preset whose key names no pedal product: once the window is up,
 // one message says so over it, and a click on its button closes it.
 TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMessageItsButtonCloses) {
@@ -584,18 +651,6 @@ int lightPixelsIn(const juce::Image& image, juce::Rectangle<int> area) {
     return light;
 }
 
-// The width between the first and the last light pixel of a row of text.
-int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
-    int first = area.getRight(), last = area.getX();
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
-                first = juce::jmin(first, x);
-                last = juce::jmax(last, x);
-            }
-    return juce::jmax(0, last - first);
-}
-
 // Acts (a click, a key), then photographs the window into `png` until the
 // page below the tab bar changed.
 bool actAndCaptureChange(const juce::String& window, const std::function<void()>& act, const juce::File& png) {
@@ -681,15 +736,20 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     // The integrity test has the written file selected; its check succeeds.
     click(window, kDeveloperButtonX, kDeveloperButtonY);
     ASSERT_TRUE(waitForScreen(window, shot, showsDeveloperPage, 3000));
-    click(window, 830, 72);  // "XML integrity test"
     const auto xmlShot = artifacts.getChildFile("developer_xml_integrity.png");
     const juce::Rectangle<int> resultRow{390, 305, 625, 25};
-    ASSERT_TRUE(waitForScreen(
-        window, xmlShot,
-        [&](const juce::Image& image) {
-            return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
-        },
-        3000));
+    // A click that meets the tab bar while the page is still being laid out is lost: click again.
+    bool integrityShown = false;
+    for (int attempt = 0; attempt < 3 && !integrityShown; ++attempt) {
+        click(window, 830, 72);  // "XML integrity test"
+        integrityShown = waitForScreen(
+            window, xmlShot,
+            [&](const juce::Image& image) {
+                return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
+            },
+            kPageWaitMs);
+    }
+    ASSERT_TRUE(integrityShown);
     const int waitingWidth = textWidthIn(juce::ImageFileFormat::loadFrom(xmlShot), resultRow);
     click(window, 695, 392);  // "Check integrity of XML file"
     // "SUCCES! XML file and checksum match!" is the shortest of the row's three texts.

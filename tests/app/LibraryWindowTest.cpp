@@ -216,6 +216,33 @@ TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBri
     EXPECT_TRUE(queuedEventNames().contains("serial number received")) << queuedEventNames();
 }
 
+// A preset of the connected product's shown in its detail is sent again when
+// the pedal comes back after being unplugged, so it plays what the page shows.
+TEST_F(LibraryWindowTest, APedalPluggedInAgainGetsTheShownPresetAgain) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("replug_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    app.clickRow(kConnectedProductRow);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, artifacts.getChildFile("replug_detail.png")));
+    // A preset sent: its mark (command 0x1E), then its values one by one.
+    const auto presetsSent = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 1e:"}); };
+    const int shown = settled(presetsSent);
+    EXPECT_GT(shown, 0);
+
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
+    EXPECT_TRUE(app.waitFor("replug_unplugged", [](const juce::Image& image) {
+        return showsDetail(image) && connectedOutlinePixels(image) == 0;
+    }));
+    EXPECT_EQ(settled(presetsSent), shown);
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > shown; }, kWindowWaitMs));
+    EXPECT_TRUE(app.waitFor("replug_plugged_in", [](const juce::Image& image) {
+        return showsDetail(image) && connectedOutlinePixels(image) > 100;
+    }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 using Shows = std::function<bool(const juce::Image&)>;
 
 // A library filter chosen in the settings and what the tabs show under it,

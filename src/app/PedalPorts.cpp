@@ -43,24 +43,20 @@ private:
 // turns only changes into events, so a steady report costs nothing.
 class PedalPorts::StatusReporter : private juce::Timer {
 public:
-    explicit StatusReporter(simulation::SimulatedLegacyPedal& pedal_) : pedal(pedal_) {
-        for (const auto knob : kSimulatedKnobs) {
-            package.push_back(static_cast<uint8_t>(knob & 0xFF));
-            package.push_back(static_cast<uint8_t>(knob >> 8));
-        }
-        package.resize(kPackageLength, 0);
+    // toggleSwitchId: where the pedal's toggle switch stands; 0 for none.
+    StatusReporter(simulation::SimulatedLegacyPedal& pedal_, int toggleSwitchId)
+        : pedal(pedal_),
+          package(simulation::makeKnobStatusPackage({std::begin(kSimulatedKnobs), std::end(kSimulatedKnobs)},
+                                                    toggleSwitchId)) {
         startTimer(kStatusReportIntervalMs);
     }
     ~StatusReporter() override { stopTimer(); }
 
 private:
-    // Long enough for every platform's layout.
-    static constexpr size_t kPackageLength = 32;
-
     void timerCallback() override { pedal.sendHardwareStatus(package); }
 
     simulation::SimulatedLegacyPedal& pedal;
-    device::ByteArray package;
+    const device::ByteArray package;
 };
 
 namespace {
@@ -171,6 +167,11 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         ports = std::make_unique<device::JuceMidiPorts>();
         return;
     }
+    // A simulated board product keeps its boards in the data folder; without one, it starts new.
+    const auto keptFile = [&dataFolder](const char* name) {
+        return dataFolder == juce::File() ? std::string()
+                                          : dataFolder.getChildFile(name).getFullPathName().toStdString();
+    };
     auto bus = std::make_unique<simulation::LoopbackMidiPorts>();
     loopback = bus.get();
     ports = std::move(bus);
@@ -180,19 +181,17 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         const juce::String portName = choice.legacyProductId == kLegacyProductId || product == nullptr
                                           ? juce::String(kLegacyPortName)
                                           : juce::String(product->productName);
-        legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(*loopback, portName, choice.legacyProductId,
-                                                                         kLegacyIdentity);
+        legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(
+            *loopback, portName, choice.legacyProductId, kLegacyIdentity, keptFile(kLegacyPedalboardDatabaseName));
         legacyPedal->setSerialNumber(kLegacySerialNumber);
         legacyPedal->plugIn();
         if (product != nullptr &&
             !simulation::makeHardwareStatusPackage(product->statusParserClassName, {}).has_value())
-            statusReporter = std::make_unique<StatusReporter>(*legacyPedal);
+            statusReporter = std::make_unique<StatusReporter>(
+                *legacyPedal, product->toggleSwitchRole == kPlayEditToggleSwitch ? kEditModeSwitchId : 0);
     } else {
-        const auto database = dataFolder == juce::File()
-                                  ? juce::String()
-                                  : dataFolder.getChildFile(kPedalboardDatabaseName).getFullPathName();
         pedalboard = std::make_unique<simulation::SimulatedPedalboardDevice>(
-            *loopback, kPedalboardPortName, kPedalboardProductId, database.toStdString());
+            *loopback, kPedalboardPortName, kPedalboardProductId, keptFile(kPedalboardDatabaseName));
         // The simulated pedal holds as many boards and slots as the product it stands in for.
         if (const auto* product = catalogue::effects::findProductModel(kPedalboardProductId))
             pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);

@@ -41,10 +41,12 @@ public:
     static std::optional<Choice> parseCommandLine(const juce::StringArray& arguments);
 
     // The simulated pedalboard keeps its board database in `dataFolder`
-    // (kPedalboardDatabaseName), so a restart finds what was stored; none
-    // given, it starts new each time.
+    // (kPedalboardDatabaseName), a simulated legacy pedalboard its boards
+    // (kLegacyPedalboardDatabaseName), so a restart finds what was stored;
+    // none given, they start new each time.
     explicit PedalPorts(Choice choice, const juce::File& dataFolder = {});
     static constexpr const char* kPedalboardDatabaseName = "simulated-pedalboard.sqlite3";
+    static constexpr const char* kLegacyPedalboardDatabaseName = "simulated-legacy-pedalboard.sqlite3";
     ~PedalPorts();
 
     device::MidiPortsIf& getPorts() { return *ports; }
@@ -71,6 +73,10 @@ public:
     // report their controls with each keep-alive.
     static constexpr uint16_t kSimulatedKnobs[] = {512, 256, 768, 128};
     static constexpr int kStatusReportIntervalMs = 1000;
+    // A pedalboard whose toggle switch chooses between playing and editing
+    // reports it at edit, as a player sets it to edit from the application.
+    static constexpr int kPlayEditToggleSwitch = 2;
+    static constexpr int kEditModeSwitchId = 2;
 
 private:
     class StatusReporter;

@@ -105,4 +105,32 @@ std::string BoardDatabaseFile::queryText(const std::string& sql, const std::stri
     return result;
 }
 
+bool BoardDatabaseFile::shapeBoards(int boardCount, int slotsPerBoard) const {
+    if (boardCount < 1 || slotsPerBoard < 1)
+        return false;
+    const std::string count = std::to_string(boardCount);
+    const std::string slots = std::to_string(slotsPerBoard);
+    const bool shaped = exec("BEGIN;") && exec("DELETE FROM scFxState WHERE slot >= " + slots + ";") &&
+                        exec(
+                            "WITH RECURSIVE n(b) AS (SELECT COALESCE(MAX(pk_boardId), 0) + 1 FROM board"
+                            " UNION ALL SELECT b + 1 FROM n WHERE b < " +
+                            count +
+                            ")"
+                            " INSERT INTO board (pk_boardId, boardName, boardNumber)"
+                            " SELECT b, 'Board ' || b, b FROM n WHERE b <= " +
+                            count + ";") &&
+                        exec(
+                            "INSERT INTO scFxState (fk_boardId, fk_scId, slot, chainPosition, squeezeDisabled,"
+                            " fk_switchBehaviour, tapTempo, tempo, tempoSync)"
+                            " SELECT b.pk_boardId, '2', s.slot, s.slot, 0, 2, 0, 120, 0 FROM board AS b, slot AS s"
+                            " WHERE s.slot < " +
+                            slots +
+                            " AND NOT EXISTS (SELECT 1 FROM scFxState AS x"
+                            " WHERE x.fk_boardId = b.pk_boardId AND x.slot = s.slot);") &&
+                        exec("COMMIT;");
+    if (!shaped)
+        exec("ROLLBACK;");
+    return shaped;
+}
+
 }  // namespace simulation

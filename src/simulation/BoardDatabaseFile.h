@@ -40,6 +40,11 @@ public:
     std::int64_t queryInt(const std::string& sql, std::int64_t fallback = -999) const;
     std::string queryText(const std::string& sql, const std::string& fallback = "<none>") const;
 
+    // The board layout of a product: at least boardCount boards, each with
+    // slots 0 to slotsPerBoard - 1 (new ones empty, those beyond removed).
+    // False when the database refuses it; nothing changes then.
+    bool shapeBoards(int boardCount, int slotsPerBoard) const;
+
 private:
     std::string filePath;
     bool kept = false;

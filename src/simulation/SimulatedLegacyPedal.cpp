@@ -2,6 +2,7 @@
 
 #include "catalogue/products/ProductModelTable.h"
 #include "device/sysex/SysexCommand.h"
+#include "device/parser/SysexText.h"
 #include "device/sysex/SysexFrame.h"
 
 #include <algorithm>
@@ -30,10 +31,14 @@ bool hasGainResponseTab(const catalogue::products::ProductModelDefinition* produ
 }  // namespace
 
 SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int product,
-                                           uint32_t identity)
+                                           uint32_t identity, const std::string& boardDatabasePath)
     : identityValue(identity),
       productId(product),
-      plug(bus, std::move(portName), product, [this](device::ByteArray frame) { receiveFromHost(std::move(frame)); }) {}
+      plug(bus, std::move(portName), product, [this](device::ByteArray frame) { receiveFromHost(std::move(frame)); }) {
+    const auto* model = catalogue::products::findProductModel(product);
+    if (model != nullptr && model->hasBoards && model->boardCount > 0 && model->slotsPerBoard > 0)
+        boards = std::make_unique<SimulatedLegacyBoards>(model->boardCount, model->slotsPerBoard, boardDatabasePath);
+}
 
 void SimulatedLegacyPedal::plugIn() {
     plug.plugIn();
@@ -128,6 +133,18 @@ void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
         case cmd::kStatusToggleFollowUp:
             sendStatusParameters();
             break;
+        case cmd::kEnterBoardMode:
+            if (boards != nullptr) {
+                sendFrame(cmd::kEnterBoardModeAck, {});
+                sendBoards();
+            }
+            break;
+        case cmd::kBoardRenamed:
+            renameBoard(frame);
+            break;
+        case cmd::kBoardMoved:
+            moveBoard(frame);
+            break;
         case cmd::kPresetData:
         case cmd::kPresetChunk:
             sendStatusParameters();
@@ -169,6 +186,60 @@ void SimulatedLegacyPedal::sendGainCurves() {
         sendFrame(static_cast<uint8_t>(cmd::kGainCurve0 + band), makeGainCurve(band));
 }
 
+void SimulatedLegacyPedal::sendBoards() {
+    std::vector<juce::String> records;
+    {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        records = boards->boardRecords();
+    }
+    for (const auto& record : records) {
+        const auto* text = record.toRawUTF8();
+        sendFrame(cmd::kAsyncData, device::ByteArray(text, text + record.getNumBytesAsUTF8()));
+    }
+}
+
+// {preset id in 32 bytes, no knob readings, no disabled effects, board id in 32 bytes, slot}
+void SimulatedLegacyPedal::sendPlayedSlot() {
+    SimulatedLegacyBoards::Place place;
+    {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        place = boards->firstSlot();
+    }
+    device::ByteArray payload;
+    device::appendFixedWidthText(payload, place.presetId);
+    payload.insert(payload.end(), {0, 0, 0});
+    device::appendFixedWidthText(payload, place.boardId);
+    payload.push_back(0);
+    sendFrame(cmd::kSonocraftFromId, payload);
+}
+
+// {new name, 0x00, board id in 32 bytes padded with spaces}
+void SimulatedLegacyPedal::renameBoard(const device::ByteArray& frame) {
+    device::ByteArray payload;
+    if (boards == nullptr || device::unpackFramePayload(payload, frame.data(), frame.size()) < 0)
+        return;
+    const auto nameEnd = device::findTextEnd(payload, 0);
+    const auto name = device::readUtf8Text(payload, 0);
+    if (!nameEnd || !name)
+        return;
+    if (const auto boardId = device::readFixedWidthText(payload, *nameEnd + 1)) {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        boards->rename(*boardId, *name);
+    }
+}
+
+// {board id in 32 bytes padded with spaces, from position, to position}
+void SimulatedLegacyPedal::moveBoard(const device::ByteArray& frame) {
+    device::ByteArray payload;
+    if (boards == nullptr || device::unpackFramePayload(payload, frame.data(), frame.size()) < 0 ||
+        payload.size() < device::kFixedTextLength + 2)
+        return;
+    if (const auto boardId = device::readFixedWidthText(payload, 0)) {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        boards->move(*boardId, payload[device::kFixedTextLength], payload[device::kFixedTextLength + 1]);
+    }
+}
+
 void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
     const bool isProbeForUs = plug.isAddressedHere(frame, cmd::kLegacyProbe);
     {
@@ -188,6 +259,8 @@ void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
             sendPresetNumber(product->presetNumbers.front());
         if (const int64_t serial = serialNumberToSend; serial >= 0)
             sendSerialNumber(static_cast<uint32_t>(serial));
+        if (boards != nullptr)
+            sendPlayedSlot();
     } else {
         answer(frame);
     }

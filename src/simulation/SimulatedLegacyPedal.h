@@ -2,6 +2,7 @@
 
 #include "device/sysex/ByteArray.h"
 #include "simulation/LoopbackMidiPorts.h"
+#include "simulation/SimulatedLegacyBoards.h"
 #include "simulation/SimulatedPedalPlug.h"
 #include "simulation/SimulatedPedalReports.h"
 
@@ -9,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -21,10 +23,14 @@ namespace simulation {
 // hardware status) and records every frame the host sends it. Like the product it plays, it answers each keep-alive
 // with its hardware status (DIP switches, expression-pedal input), reports its status parameters after a preset or a
 // status change, and a compressor reports its three gain curves after every preset or parameter change.
+// A pedalboard tells the preset it plays on connection, acknowledges board mode and then reports every board, and keeps
+// the boards the host renames or moves.
 class SimulatedLegacyPedal {
 public:
-    // Ports of both directions carry `portName`, as a pedal's do.
-    SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue);
+    // Ports of both directions carry `portName`, as a pedal's do. A pedalboard
+    // keeps its boards in `boardDatabasePath`; empty, it starts new each time.
+    SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue,
+                         const std::string& boardDatabasePath = {});
 
     void plugIn();
     void unplug();
@@ -66,6 +72,10 @@ private:
     void answer(const device::ByteArray& frame);
     void sendStatusParameters();
     void sendGainCurves();
+    void sendBoards();
+    void sendPlayedSlot();
+    void renameBoard(const device::ByteArray& payload);
+    void moveBoard(const device::ByteArray& payload);
 
     const uint32_t identityValue;
     const int productId;
@@ -77,6 +87,9 @@ private:
     std::vector<device::ByteArray> received;
     PedalSwitchReport switchReport;
     std::map<std::pair<int, int>, int> parameterValues;
+    // Guarded by `boardsMutex`: the host's frames and a test's reads.
+    std::mutex boardsMutex;
+    std::unique_ptr<SimulatedLegacyBoards> boards;
 
     // Last: unplugged before the received frames go.
     SimulatedPedalPlug plug;

@@ -72,6 +72,18 @@ std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& pl
     return std::nullopt;
 }
 
+device::ByteArray makeKnobStatusPackage(const std::vector<uint16_t>& knobs, int toggleSwitchId) {
+    constexpr size_t kLength = 32, kToggleSwitchByte = 28;
+    device::ByteArray package;
+    for (const auto knob : knobs) {
+        package.push_back(static_cast<uint8_t>(knob & 0xFF));
+        package.push_back(static_cast<uint8_t>(knob >> 8));
+    }
+    package.resize(kLength, 0);
+    package[kToggleSwitchByte] = static_cast<uint8_t>(toggleSwitchId);
+    return package;
+}
+
 device::ByteArray makeGainCurve(int band) {
     // Each band: flat make-up gain below its threshold, then reduced by its ratio.
     struct Band {

@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <optional>
+#include <vector>
 
 namespace simulation {
 
@@ -23,6 +24,12 @@ struct PedalSwitchReport {
 // platform without DIP switches.
 std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& platform,
                                                            const PedalSwitchReport& report);
+
+// The status package (command 0x08, 32 bytes) of a platform without DIP
+// switches: the knob positions (16-bit little-endian, from the first byte)
+// and the toggle switch's id and position (bytes 28 and 29). A pedalboard's
+// switch 2 is its edit mode, where a player puts it to edit from the application.
+device::ByteArray makeKnobStatusPackage(const std::vector<uint16_t>& knobs, int toggleSwitchId);
 
 // The gain curve of compressor band 0 (low), 1 (mid) or 2 (high) as the pedal
 // sends it (commands 0x32 to 0x34): nine input breakpoints in dB, then for

@@ -5,6 +5,8 @@
 #include "device/sysex/SysexFrame.h"
 #include "model/events/BoardRenamedMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
+#include "model/AppController.h"
+#include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedLegacyPedal.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +19,10 @@ using namespace device::sysexCommand;
 // of its presets and boards and holds several effects.
 class LegacyPedalboardTest : public ApplicationCoreFixture {
 protected:
-    ~LegacyPedalboardTest() override { core.reset(); }
+    ~LegacyPedalboardTest() override {
+        core.reset();
+        boardDatabase.deleteFile();
+    }
 
     void SetUp() override {
         pedal.plugIn();
@@ -45,8 +50,74 @@ protected:
 
     static device::ByteArray bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
-    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612};
+    // Board mode asked for as the Boards tab asks: the pedal acknowledges it
+    // and reports every board; false when they did not all come.
+    bool enterBoardMode() {
+        core->handleMessage(app::SendEnterBoardModeMessage());
+        return runUntil([this] {
+            const auto* last = appModel->getBoard(appModel->getBoardCount() - 1);
+            return content.count("onEnterBoardModeAck") > 0 && last != nullptr && last->id.isNotEmpty();
+        });
+    }
+
+    // The board names in board order, as the pedal keeps them.
+    std::vector<std::string> storedBoardNames() const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        std::vector<std::string> names;
+        const auto count = file.queryInt("SELECT COUNT(*) FROM board;", 0);
+        for (int64_t number = 1; number <= count; ++number)
+            names.push_back(
+                file.queryText("SELECT boardName FROM board WHERE boardNumber = " + std::to_string(number) + ";"));
+        return names;
+    }
+
+    std::vector<std::string> modelBoardNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < appModel->getBoardCount(); ++i)
+            names.push_back(appModel->getBoardName(i).toStdString());
+        return names;
+    }
+
+    const juce::File boardDatabase =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("legacy-boards", ".sqlite3");
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612,
+                                           boardDatabase.getFullPathName().toStdString()};
 };
+
+// The pedal reports its 127 boards of five slots once it is in board mode;
+// the model holds them with their names and numbers.
+TEST_F(LegacyPedalboardTest, BoardModeBringsEveryBoardOfThePedalIntoTheModel) {
+    ASSERT_TRUE(enterBoardMode());
+    EXPECT_EQ(pedal.countReceived(kEnterBoardMode), 1);
+    EXPECT_EQ(modelBoardNames(), storedBoardNames());
+    EXPECT_EQ(modelBoardNames().size(), 127u);
+    const auto* fifth = appModel->getBoard(4);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_EQ(fifth->name, "Board 5");
+    EXPECT_EQ(fifth->number, 4);
+    EXPECT_EQ(fifth->slots.size(), 5);
+}
+
+// What the user does to the boards reaches the pedal, which keeps it: the
+// board mode of a later connection reports the boards as they were left.
+TEST_F(LegacyPedalboardTest, ARenamedAndAMovedBoardAreKeptByThePedal) {
+    ASSERT_TRUE(enterBoardMode());
+    const juce::String quoted = "Rock \"n\" Roll, 'live'";
+    core->getController().renameBoard(appModel->getBoard(0)->id, quoted);
+    ASSERT_TRUE(waitForFrames(kBoardRenamed, 1));
+    core->getController().moveBoard(appModel->getBoard(1)->id, 1, 4);
+    ASSERT_TRUE(waitForFrames(kBoardMoved, 1));
+    // A later frame shows that the pedal has taken both.
+    core->handleMessage(app::SendEnterBoardModeMessage());
+    ASSERT_TRUE(waitForFrames(kEnterBoardMode, 2));
+
+    const auto expected = modelBoardNames();
+    EXPECT_EQ(expected[0], quoted.toStdString());
+    EXPECT_EQ(expected[4], "Board 2");
+    EXPECT_EQ(expected[1], "Board 3");
+    EXPECT_EQ(storedBoardNames(), expected);
+}
 
 TEST_F(LegacyPedalboardTest, RenamingBoardB1ToRockSendsTheNameThenTheIdPaddedTo32Bytes) {
     core->handleMessage(model::BoardRenamedMessage("B1", "Rock"));

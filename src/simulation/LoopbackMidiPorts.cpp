@@ -13,6 +13,9 @@ struct LoopbackMidiPorts::Device {
     juce::String outputName;
     DeviceReceiver receiver;
     std::atomic<bool> pluggedIn{true};
+    // Held while the receiver handles a frame, so an unplugged device has none
+    // in hand and gets no further one.
+    std::mutex receiverLock;
 
     // Guards `inputs` and their started flags; held while delivering, so a
     // stopped input gets no further callback.
@@ -65,6 +68,7 @@ public:
     explicit LoopbackOutput(std::shared_ptr<LoopbackMidiPorts::Device> deviceToUse) : device(std::move(deviceToUse)) {}
 
     void sendMessageNow(const juce::MidiMessage& message) override {
+        const std::lock_guard<std::mutex> scope(device->receiverLock);
         if (device->pluggedIn && device->receiver)
             device->receiver(message);
     }
@@ -90,14 +94,19 @@ int LoopbackMidiPorts::plugIn(const juce::String& inputName, const juce::String&
 }
 
 void LoopbackMidiPorts::unplug(int deviceId) {
-    const std::lock_guard<std::mutex> scope(mutex);
-    for (auto it = devices.begin(); it != devices.end(); ++it) {
-        if ((*it)->id == deviceId) {
-            (*it)->pluggedIn = false;
-            devices.erase(it);
+    std::shared_ptr<Device> unplugged;
+    {
+        const std::lock_guard<std::mutex> scope(mutex);
+        const auto found =
+            std::find_if(devices.begin(), devices.end(), [deviceId](const auto& d) { return d->id == deviceId; });
+        if (found == devices.end())
             return;
-        }
+        unplugged = *found;
+        devices.erase(found);
     }
+    // Waits for a frame in hand: its answer may still send to the host.
+    const std::lock_guard<std::mutex> scope(unplugged->receiverLock);
+    unplugged->pluggedIn = false;
 }
 
 bool LoopbackMidiPorts::sendToHost(int deviceId, const juce::MidiMessage& message) {

@@ -23,6 +23,7 @@ public:
 
     // Returns the id of the plugged-in device.
     int plugIn(const juce::String& inputName, const juce::String& outputName, DeviceReceiver receiver);
+    // Returns once the device's receiver has no frame in hand.
     void unplug(int deviceId);
 
     // False when the device is not plugged in.

@@ -311,15 +311,15 @@ protected:
 };
 
 TEST_F(LegacyPedalboardTabTest, TheBoardsTabTakesClicksOnceThePedalIsInBoardMode) {
+    // The pedal's acknowledgement is handled on this thread: until it runs
+    // its loop again, the list waits.
     pressBoardsButton();
-    waitForEverythingSent();
-    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
     EXPECT_TRUE(window->getLibraryPane()->isWaitingForBoards());
     EXPECT_FALSE(listTakesClicks());
 
-    ASSERT_TRUE(pedal.sendFrame(device::sysexCommand::kEnterBoardModeAck, {}));
     EXPECT_TRUE(runUntil([this] { return !window->getLibraryPane()->isWaitingForBoards(); }));
     EXPECT_TRUE(listTakesClicks());
+    EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
 
     // Another tab leaves board mode; the next press asks again, once.
     ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::libraryButtonPressed));

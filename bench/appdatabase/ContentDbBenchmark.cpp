@@ -7,7 +7,7 @@
 //   --mmap=BYTES    memory-mapped reads on the browse connection (default 0: off)
 // Every browse query runs in three forms: warm (the same selection again and
 // again), rotating (another selection each iteration) and cold (each run in a
-// new process on a new connection, the library file dropped from the
+// new program on a new connection, the library file dropped from the
 // operating system's cache first, the open timed with the request, another
 // selection each run). The run ends with the process's peak memory (cold runs
 // are children and do not count). The generated library holds user presets
@@ -104,6 +104,23 @@ BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
     return sonocraft;
 }
 
+// What the application holds in memory beside the library: the artists,
+// products and effects the grouped lists name, and each product's effects.
+void loadContentCatalogue(contentdb::FakeContentLookup& cache) {
+    cache.addArtist(kLocalCreator, "Me");
+    for (int a = 0; a < options().artists; ++a)
+        cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
+    for (int p = 0; p < kProducts; ++p) {
+        std::vector<int> effects;
+        for (int e = 0; e < effectCountOf(p); ++e) {
+            cache.addEffect(effectIdOf(p, e), "Effect " + juce::String(effectIdOf(p, e)));
+            effects.push_back(effectIdOf(p, e));
+        }
+        ProductEffectIdsMap::global().set(kFirstProductId + p, effects);
+        cache.addProduct(kFirstProductId + p, "Product " + juce::String(p));
+    }
+}
+
 [[noreturn]] void fail(const char* what, int index) {
     std::fprintf(stderr, "library build failed: %s %d\n", what, index);
     std::exit(2);
@@ -116,6 +133,7 @@ struct Library {
     std::unique_ptr<DBal> db;
 
     Library() {
+        loadContentCatalogue(cache);
         const juce::String key = ContentDatabaseKey::deriveDefault();
         if (!files.createSchema(key))
             fail("schema", 0);
@@ -140,24 +158,16 @@ struct Library {
         DBal writer(files.path(), key);
         if (!writer.isOpened() || !writer.createTableIndices.execute() || writer.beginTransaction() != SQLITE_OK)
             fail("open for writing", 0);
-        if (!writer.createOrUpdateArtist.execute(cache.addArtist(kLocalCreator, "Me")))
+        if (!writer.createOrUpdateArtist.execute(cache.getArtist(kLocalCreator)))
             fail("local artist", 0);
-        for (int a = 0; a < options().artists; ++a) {
-            BE_Artist::Ptr artistRow = cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
-            if (!writer.createOrUpdateArtist.execute(artistRow))
+        for (int a = 0; a < options().artists; ++a)
+            if (!writer.createOrUpdateArtist.execute(cache.getArtist(artistId(a))))
                 fail("artist", a);
-        }
         for (int p = 0; p < kProducts; ++p) {
-            std::vector<int> effects;
-            for (int e = 0; e < effectCountOf(p); ++e) {
-                BE_Effect::Ptr effect = cache.addEffect(effectIdOf(p, e), "Effect " + juce::String(effectIdOf(p, e)));
-                if (!writer.createOrUpdateEffect.execute(effect))
+            for (int e = 0; e < effectCountOf(p); ++e)
+                if (!writer.createOrUpdateEffect.execute(cache.getEffect(effectIdOf(p, e))))
                     fail("effect", effectIdOf(p, e));
-                effects.push_back(effectIdOf(p, e));
-            }
-            ProductEffectIdsMap::global().set(kFirstProductId + p, effects);
-            if (!writer.createOrUpdateProduct.execute(
-                    cache.addProduct(kFirstProductId + p, "Product " + juce::String(p))))
+            if (!writer.createOrUpdateProduct.execute(cache.getProduct(kFirstProductId + p)))
                 fail("product", p);
         }
         for (int i = 0; i < options().presets; ++i)
@@ -218,27 +228,33 @@ struct ColdResult {
     bool opened = false;
 };
 
-// A start of the application as far as one request: a new process opens the
-// library (key, schema, statements) and runs the request once.
-ColdResult coldRun(const BrowseQuery& query, const Selection& selection) {
+// A start of the application as far as one request: a new program (this
+// one, started again with the --cold-* options) opens the library (key,
+// schema, statements) and runs the request once. A forked copy of this
+// process would carry its large heap into the measure: every allocation of
+// the copy walked free lists the library build left and copied the pages.
+ColdResult coldRun(int queryIndex, const Selection& selection) {
     const juce::String path = library().files.path();
     dropFromOsCache(path);
     int channel[2];
     if (::pipe(channel) != 0)
         fail("pipe", 0);
+    std::vector<std::string> arguments = {"appdatabase_bench",
+                                          "--cold-library=" + path.toStdString(),
+                                          "--cold-query=" + std::to_string(queryIndex),
+                                          "--cold-preset=" + std::to_string(selection.presetIndex),
+                                          "--cold-fd=" + std::to_string(channel[1]),
+                                          "--presets=" + std::to_string(options().presets),
+                                          "--artists=" + std::to_string(options().artists)};
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
-        ColdResult result;
-        const auto start = std::chrono::steady_clock::now();
-        {
-            DBal db(path, ContentDatabaseKey::deriveDefault());
-            result.opened = db.isOpened();
-            result.rows = result.opened ? query(db, selection) : 0;
-        }
-        result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const bool sent = ::write(channel[1], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
-        ::_exit(sent ? 0 : 1);
+        ::execv("/proc/self/exe", argv.data());
+        ::_exit(127);
     }
     ::close(channel[1]);
     ColdResult result;
@@ -250,7 +266,9 @@ ColdResult coldRun(const BrowseQuery& query, const Selection& selection) {
     return result;
 }
 
-void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form) {
+// `coldQuery` is the request's place in browseQueries() (-1: opening alone),
+// for the cold form's program of its own.
+void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, int coldQuery = -1) {
     DBal& db = *library().db;
     const Selection fixed = fixedSelection();
     size_t rows = 0;
@@ -265,7 +283,7 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form) {
         query(db, fixed);
     for (auto _ : state) {
         if (form == Form::cold) {
-            const ColdResult result = coldRun(query, nextSelection());
+            const ColdResult result = coldRun(coldQuery, nextSelection());
             state.SetIterationTime(result.seconds);
             rows = result.rows;
         } else {
@@ -399,7 +417,28 @@ size_t nothingMore(DBal&, const Selection&) {
 }
 
 void openLibraryCold(benchmark::State& state) {
-    runBrowse(state, nothingMore, Form::cold);
+    runBrowse(state, nothingMore, Form::cold, -1);
+}
+
+// The cold program: one request on a new connection, its time and size
+// written to the parent's pipe.
+int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int resultFd) {
+    contentdb::FakeContentLookup catalogue;
+    loadContentCatalogue(catalogue);
+    const auto queries = browseQueries();
+    if (queryIndex >= static_cast<int>(queries.size()))
+        return 1;
+    const BrowseQuery query =
+        queryIndex < 0 ? BrowseQuery(nothingMore) : queries[static_cast<size_t>(queryIndex)].query;
+    ColdResult result;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
+        result.opened = db.isOpened();
+        result.rows = result.opened ? query(db, selectionOf(presetIndex)) : 0;
+    }
+    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 
 void registerBrowseBenchmarks() {
@@ -408,7 +447,9 @@ void registerBrowseBenchmarks() {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(kColdRuns);
-    for (const auto& each : browseQueries()) {
+    const auto queries = browseQueries();
+    for (size_t index = 0; index < queries.size(); ++index) {
+        const auto& each = queries[index];
         const BrowseQuery fixed = each.productWide ? BrowseQuery([query = each.query](DBal& db, const Selection& s) {
             Selection product = s;
             product.product = kProduct;
@@ -423,9 +464,10 @@ void registerBrowseBenchmarks() {
         benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query](benchmark::State& state) {
             runBrowse(state, query, Form::rotating);
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(
-            (name + "/cold").c_str(),
-            [query = each.query](benchmark::State& state) { runBrowse(state, query, Form::cold); })
+        benchmark::RegisterBenchmark((name + "/cold").c_str(),
+                                     [query = each.query, index](benchmark::State& state) {
+                                         runBrowse(state, query, Form::cold, static_cast<int>(index));
+                                     })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(kColdRuns);
@@ -567,6 +609,15 @@ int main(int argc, char** argv) {
     if (options().presets < 100 || options().presets > 10000000 || options().artists < 1) {
         std::fprintf(stderr, "--presets must be 100 to 10000000 and --artists at least 1\n");
         return 1;
+    }
+    std::string coldLibrary;
+    if (takeTextOption(argc, argv, "cold-library", coldLibrary)) {
+        long long query = -1, preset = 0, resultFd = -1;
+        takeOption(argc, argv, "cold-query", query);
+        takeOption(argc, argv, "cold-preset", preset);
+        takeOption(argc, argv, "cold-fd", resultFd);
+        return runColdRequest(coldLibrary, static_cast<int>(query), static_cast<int>(preset),
+                              static_cast<int>(resultFd));
     }
 
     registerBrowseBenchmarks();

@@ -45,18 +45,27 @@ inline int productIndexOf(int presetIndex) {
 }
 
 // Takes "--name=value" out of argv; true when it was there.
-inline bool takeOption(int& argc, char** argv, const char* name, long long& value) {
+inline bool takeTextOption(int& argc, char** argv, const char* name, std::string& value) {
     const std::string prefix = std::string("--") + name + "=";
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0)
             continue;
-        value = std::atoll(argv[i] + prefix.size());
+        value = argv[i] + prefix.size();
         for (int j = i; j + 1 < argc; ++j)
             argv[j] = argv[j + 1];
         --argc;
         return true;
     }
     return false;
+}
+
+// The same for a number.
+inline bool takeOption(int& argc, char** argv, const char* name, long long& value) {
+    std::string text;
+    if (!takeTextOption(argc, argv, name, text))
+        return false;
+    value = std::atoll(text.c_str());
+    return true;
 }
 
 }  // namespace contentdb::generated

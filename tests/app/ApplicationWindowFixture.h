@@ -149,16 +149,29 @@ inline bool showsEditor(const juce::Image& image) {
            !isPanelColour(image.getPixelAt(700, 60));
 }
 
-// The painted window of a first start with its notes closed (when shown) and
-// the Library tab chosen; empty when no window came.
+// Waits for the library's rows, which come with the content, and closes the
+// notes a first start shows with them; false when no rows came. A click
+// before then would be lost: the pages take none while the content gets ready.
+inline bool closeStartNotes(const juce::String& window, const juce::File& shot) {
+    if (!waitForScreen(
+            window, shot,
+            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); },
+            kWindowWaitMs))
+        return false;
+    if (showsADialog(juce::ImageFileFormat::loadFrom(shot)))
+        click(window, 512, 583);  // "Thanks, got it"
+    // A prompt queued behind the notes keeps the pages until the pedal answers it.
+    return waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+}
+
+// The painted window of a start with its notes closed (when shown) and the
+// Library tab chosen; empty when no window came.
 inline juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
     const auto window = process.waitForWindow(kWindowWaitMs);
     if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
         return {};
-    click(window, 512, 583);
-    // A prompt queued behind the notes keeps the pages until the pedal answers it.
-    waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+    closeStartNotes(window, shot);
     click(window, 114, 735);
     return window;
 }

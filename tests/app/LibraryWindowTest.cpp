@@ -110,13 +110,8 @@ public:
         : process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", pedal}), shots(std::move(artifacts)) {
         window = process.waitForWindow(kWindowWaitMs);
         const auto shot = shots.getChildFile("library_start.png");
-        // The notes of a first start come over the painted window; a click before them is lost.
-        if (window.isNotEmpty() && process.waitForPaintedWindow(window, shot, kWindowWaitMs) &&
-            waitForScreen(window, shot, showsADialog, kWindowWaitMs)) {
-            click(window, 512, 583);  // closes them
-            waitForScreen(
-                window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
-        }
+        if (window.isNotEmpty() && process.waitForPaintedWindow(window, shot, kWindowWaitMs))
+            closeStartNotes(window, shot);
     }
 
     bool isUp() const { return window.isNotEmpty(); }

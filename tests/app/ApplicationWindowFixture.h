@@ -207,18 +207,19 @@ inline constexpr int kSaveButtonX = 700, kSaveButtonY = 728;
 // Types the name over the text of the name dialog that shows (save, rename) and presses
 // its "Done"; true once the dialog has gone. Screenshots: `<name>.png` with
 // the dialog up, `<name>_typed.png` with the name in it, `<name>_done.png` after.
+// `showsTheDialog` tells the dialog on the page behind it.
 inline bool enterNameInDialog(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
-                              const juce::String& shotName) {
-    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs))
+                              const juce::String& shotName, bool (*showsTheDialog)(const juce::Image&) = showsADialog) {
+    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsTheDialog, kWindowWaitMs))
         return false;
     // Over the whole of a name the dialog offers to change.
     support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
     support::shell::runCommand({"xdotool", "type", "--window", window, presetName});
-    waitForScreen(window, artifacts.getChildFile(shotName + "_typed.png"), showsADialog, kWindowWaitMs);
+    waitForScreen(window, artifacts.getChildFile(shotName + "_typed.png"), showsTheDialog, kWindowWaitMs);
     click(window, 633, 513);  // "Done"
     return waitForScreen(
         window, artifacts.getChildFile(shotName + "_done.png"),
-        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+        [showsTheDialog](const juce::Image& image) { return !showsTheDialog(image); }, kWindowWaitMs);
 }
 
 // Saves the preset open in the editor, a factory one, as a new user preset

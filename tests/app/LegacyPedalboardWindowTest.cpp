@@ -1,0 +1,194 @@
+#include "ApplicationWindowFixture.h"
+#include "app/PedalPorts.h"
+#include "simulation/BoardDatabaseFile.h"
+
+#include <gtest/gtest.h>
+#include <juce_graphics/juce_graphics.h>
+
+#include <string>
+
+namespace {
+
+using namespace windowtest;
+
+// The simulated legacy pedalboard (127 boards of five slots), which keeps its
+// boards in the data folder, shown in the Boards tab: one row per board with
+// its name, a handle to drag it by and a settings menu.
+class LegacyPedalboardWindowTest : public ApplicationWindowFixture {
+protected:
+    const juce::StringArray arguments{"--simulated-pedal", "legacy", "--simulated-product", "52"};
+
+    // Places in the first-start window.
+    static constexpr int kTabY = 735, kBoardsTabX = 341;
+    static constexpr int kMenuX = 343, kRenameX = 331, kDragX = 22;
+    static constexpr int kDoneX = 633, kDoneY = 513;
+    static constexpr int kNotesButtonX = 512, kNotesButtonY = 583;
+    static int rowTop(int row) { return 55 + 65 * row; }
+    static int slotsY(int row) { return rowTop(row) + 35; }
+
+    juce::File boardDatabase() const {
+        return dataFolder().getChildFile(app::PedalPorts::kLegacyPedalboardDatabaseName);
+    }
+
+    // The name of the board at that position (from 1), as the pedal keeps it.
+    juce::String storedBoardName(int number) const {
+        if (!boardDatabase().existsAsFile())
+            return {};
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase().getFullPathName().toStdString());
+        return juce::String::fromUTF8(
+            file.queryText("SELECT boardName FROM board WHERE boardNumber = " + std::to_string(number) + ";", "")
+                .c_str());
+    }
+
+    // The window of a start with the Boards tab chosen and the pedal's boards
+    // listed; empty when none came.
+    juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+        const auto window = showLibraryTab(process, shot);
+        if (window.isEmpty())
+            return {};
+        // A click right after the start can be lost: the notes' button and
+        // the tab again until the boards show.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            click(window, kBoardsTabX, kTabY);
+            if (waitForScreen(window, shot, showsBoardRows, kPageWaitMs))
+                return window;
+            click(window, kNotesButtonX, kNotesButtonY);
+        }
+        return {};
+    }
+
+    // The white cards of the first rows.
+    static bool showsBoardRows(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(150, rowTop(0) + 5), 0xffffffff) &&
+               isNear(image.getPixelAt(150, rowTop(4) + 5), 0xffffffff);
+    }
+
+    // The rename dialog's white body, right of its "Done".
+    static bool showsRenameDialog(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(752, 494), 0xffffffff);
+    }
+
+    // The rename dialog of the board in the first row, through its settings menu.
+    void openRenameDialog(const juce::String& window, const juce::File& shot) const {
+        click(window, kMenuX, rowTop(0) + 30);
+        click(window, kRenameX, rowTop(0) + 30);
+        ASSERT_TRUE(waitForScreen(window, shot, showsRenameDialog, kWindowWaitMs));
+    }
+
+    // The dialog's line under its title, where a refusal shows.
+    static juce::Image messageLine(const juce::File& shot) {
+        return juce::ImageFileFormat::loadFrom(shot).getClippedImage({272, 362, 480, 40});
+    }
+
+    static bool sameImage(const juce::Image& a, const juce::Image& b) {
+        if (a.getBounds() != b.getBounds())
+            return false;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                    return false;
+        return true;
+    }
+
+    // Types the name over the dialog's text and presses "Done": the dialog
+    // stays with a refusal in place of its prompt. The screenshot is `<shotName>.png`.
+    juce::Image refuse(const juce::String& window, const juce::String& name, const juce::String& shotName) const {
+        const auto shot = artifacts.getChildFile(shotName + ".png");
+        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
+        support::shell::runCommand({"xdotool", "key", "--window", window, "BackSpace"});
+        if (name.isNotEmpty())
+            support::shell::runCommand({"xdotool", "type", "--window", window, name});
+        const auto prompt = messageLine(shot);
+        click(window, kDoneX, kDoneY);
+        EXPECT_TRUE(waitForScreen(
+            window, shot,
+            [&prompt](const juce::Image& image) {
+                return showsRenameDialog(image) && !sameImage(image.getClippedImage({272, 362, 480, 40}), prompt);
+            },
+            kWindowWaitMs));
+        return messageLine(shot);
+    }
+};
+
+// A name with quotes and one of 255 characters are kept by the pedal and
+// shown in the row; an empty name and one of 300 characters are refused,
+// each with its own text, and the pedal is told nothing of them.
+TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNamesAreRefused) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_boards.png");
+    const auto window = showBoards(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_EQ(storedBoardName(1), "Board 1");
+
+    const juce::String quoted = "Rock \"n\" Roll 'live'";
+    openRenameDialog(window, artifacts.getChildFile("legacy_board_rename.png"));
+    ASSERT_TRUE(enterNameInDialog(window, quoted, artifacts, "legacy_board_rename_quoted", showsRenameDialog));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return storedBoardName(1) == quoted; }, kWindowWaitMs));
+
+    const auto longest = juce::String::repeatedString("L", 254) + "!";
+    openRenameDialog(window, artifacts.getChildFile("legacy_board_rename.png"));
+    ASSERT_TRUE(enterNameInDialog(window, longest, artifacts, "legacy_board_rename_255", showsRenameDialog));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return storedBoardName(1) == longest; }, kWindowWaitMs));
+
+    openRenameDialog(window, artifacts.getChildFile("legacy_board_rename_refused.png"));
+    const auto empty = refuse(window, "", "legacy_board_rename_empty");
+    const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), "legacy_board_rename_300");
+    EXPECT_FALSE(sameImage(empty, tooLong));
+    click(window, kDoneX - 245, kDoneY);  // "Cancel"
+    EXPECT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsRenameDialog(image); }, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    // Two renames reached the pedal, the refused names none.
+    juce::StringArray lines;
+    lines.addLines(simulatorLog().loadFileAsString());
+    int renames = 0;
+    for (const auto& line : lines)
+        renames += line.startsWith("command 62:") ? 1 : 0;
+    EXPECT_EQ(renames, 2);
+    EXPECT_EQ(storedBoardName(1), longest);
+}
+
+// Board 2 dragged by its handle onto board 5: the pedal keeps the new order,
+// and the next start lists the boards so.
+TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestart) {
+    // The first six rows, their numbers and names.
+    const juce::Rectangle<int> kFirstRows{130, rowTop(0), 200, rowTop(6) - rowTop(0)};
+    juce::Image moved;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("legacy_board_drag.png");
+        const auto window = showBoards(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        // Pressed on the row's slots, moved down in steps as a hand does, released on row 5.
+        const auto x = juce::String(kDragX);
+        support::shell::runCommand(
+            {"xdotool", "mousemove", "--window", window, x, juce::String(slotsY(1)), "mousedown", "1"});
+        for (int step = 1; step <= 10; ++step)
+            support::shell::runCommand({"xdotool", "mousemove", "--window", window, x,
+                                        juce::String(slotsY(1) + step * (slotsY(4) - slotsY(1)) / 10)});
+        support::shell::runCommand({"xdotool", "mouseup", "1"});
+        EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(5) == "Board 2"; }, kWindowWaitMs));
+        EXPECT_EQ(storedBoardName(2), "Board 3");
+        EXPECT_EQ(storedBoardName(4), "Board 5");
+        waitForScreen(window, shot, showsBoardRows, kWindowWaitMs);
+        moved = juce::ImageFileFormat::loadFrom(shot).getClippedImage(kFirstRows);
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
+    ASSERT_TRUE(again.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_board_drag_restarted.png");
+    const auto window = showBoards(again, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_EQ(storedBoardName(5), "Board 2");
+    // The rows show the boards in the order they were left.
+    EXPECT_TRUE(waitForScreen(
+        window, shot, [&](const juce::Image& image) { return sameImage(image.getClippedImage(kFirstRows), moved); },
+        kWindowWaitMs));
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+}  // namespace

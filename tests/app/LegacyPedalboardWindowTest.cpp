@@ -69,16 +69,42 @@ protected:
         return image.getWidth() >= 1000 && isNear(image.getPixelAt(752, 494), 0xffffffff);
     }
 
-    // The rename dialog of the board in the first row, through its settings menu.
+    // The first row's card reaches past its menu button while the row is at
+    // rest; its open menu slides it left.
+    static bool showsFirstRowAtRest(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(352, rowTop(0) + 8), 0xffffffff);
+    }
+
+    // The rename dialog of the board in the first row, through its settings
+    // menu once the row is at rest; a click lost on a busy machine is made again.
     void openRenameDialog(const juce::String& window, const juce::File& shot) const {
-        click(window, kMenuX, rowTop(0) + 30);
-        click(window, kRenameX, rowTop(0) + 30);
-        ASSERT_TRUE(waitForScreen(window, shot, showsRenameDialog, kWindowWaitMs));
+        ASSERT_TRUE(waitForScreen(window, shot, showsFirstRowAtRest, kWindowWaitMs));
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (showsFirstRowAtRest(juce::ImageFileFormat::loadFrom(shot)))
+                click(window, kMenuX, rowTop(0) + 30);
+            if (waitForScreen(
+                    window, shot, [](const juce::Image& image) { return !showsFirstRowAtRest(image); }, kPageWaitMs))
+                click(window, kRenameX, rowTop(0) + 30);
+            if (waitForScreen(window, shot, showsRenameDialog, kPageWaitMs))
+                return;
+        }
+        FAIL() << "no rename dialog";
     }
 
     // The dialog's line under its title, where a refusal shows.
     static juce::Image messageLine(const juce::File& shot) {
-        return juce::ImageFileFormat::loadFrom(shot).getClippedImage({272, 362, 480, 40});
+        return juce::ImageFileFormat::loadFrom(shot).getClippedImage(messageArea());
+    }
+
+    // The names of the first six rows alike.
+    static bool sameFirstRows(const juce::Image& a, const juce::Image& b) {
+        for (int row = 0; row < 6; ++row) {
+            const juce::Rectangle<int> header{100, rowTop(row) + 3, 140, 14};
+            if (a.getWidth() < 1000 || b.getWidth() < 1000 ||
+                !sameImage(a.getClippedImage(header), b.getClippedImage(header)))
+                return false;
+        }
+        return true;
     }
 
     static bool sameImage(const juce::Image& a, const juce::Image& b) {
@@ -92,23 +118,25 @@ protected:
     }
 
     // Types the name over the dialog's text and presses "Done": the dialog
-    // stays with a refusal in place of its prompt. The screenshot is `<shotName>.png`.
-    juce::Image refuse(const juce::String& window, const juce::String& name, const juce::String& shotName) const {
+    // stays, its line under the title changed from `before` to the refusal,
+    // which is returned. The screenshot is `<shotName>.png`.
+    juce::Image refuse(const juce::String& window, const juce::String& name, const juce::Image& before,
+                       const juce::String& shotName) const {
         const auto shot = artifacts.getChildFile(shotName + ".png");
         support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
         support::shell::runCommand({"xdotool", "key", "--window", window, "BackSpace"});
         if (name.isNotEmpty())
             support::shell::runCommand({"xdotool", "type", "--window", window, name});
-        const auto prompt = messageLine(shot);
         click(window, kDoneX, kDoneY);
         EXPECT_TRUE(waitForScreen(
             window, shot,
-            [&prompt](const juce::Image& image) {
-                return showsRenameDialog(image) && !sameImage(image.getClippedImage({272, 362, 480, 40}), prompt);
+            [&before](const juce::Image& image) {
+                return showsRenameDialog(image) && !sameImage(image.getClippedImage(messageArea()), before);
             },
             kWindowWaitMs));
         return messageLine(shot);
     }
+    static juce::Rectangle<int> messageArea() { return {272, 362, 480, 40}; }
 };
 
 // A name with quotes and one of 255 characters are kept by the pedal and
@@ -132,10 +160,12 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
     ASSERT_TRUE(enterNameInDialog(window, longest, artifacts, "legacy_board_rename_255", showsRenameDialog));
     EXPECT_TRUE(support::shell::waitUntil([&] { return storedBoardName(1) == longest; }, kWindowWaitMs));
 
-    openRenameDialog(window, artifacts.getChildFile("legacy_board_rename_refused.png"));
-    const auto empty = refuse(window, "", "legacy_board_rename_empty");
-    const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), "legacy_board_rename_300");
-    EXPECT_FALSE(sameImage(empty, tooLong));
+    const auto promptShot = artifacts.getChildFile("legacy_board_rename_prompt.png");
+    openRenameDialog(window, promptShot);
+    const auto prompt = messageLine(promptShot);
+    const auto empty = refuse(window, "", prompt, "legacy_board_rename_empty");
+    const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), empty, "legacy_board_rename_300");
+    EXPECT_FALSE(sameImage(tooLong, prompt));
     click(window, kDoneX - 245, kDoneY);  // "Cancel"
     EXPECT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return !showsRenameDialog(image); }, kWindowWaitMs));
@@ -154,8 +184,6 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
 // Board 2 dragged by its handle onto board 5: the pedal keeps the new order,
 // and the next start lists the boards so.
 TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestart) {
-    // The first six rows, their numbers and names.
-    const juce::Rectangle<int> kFirstRows{130, rowTop(0), 200, rowTop(6) - rowTop(0)};
     juce::Image moved;
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
@@ -174,8 +202,15 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
         EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(5) == "Board 2"; }, kWindowWaitMs));
         EXPECT_EQ(storedBoardName(2), "Board 3");
         EXPECT_EQ(storedBoardName(4), "Board 5");
-        waitForScreen(window, shot, showsBoardRows, kWindowWaitMs);
-        moved = juce::ImageFileFormat::loadFrom(shot).getClippedImage(kFirstRows);
+        // The pointer away, the row it was dropped on looks like the others again.
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+        EXPECT_TRUE(waitForScreen(
+            window, shot,
+            [](const juce::Image& image) {
+                return showsBoardRows(image) && image.getPixelAt(60, slotsY(4)) == image.getPixelAt(60, slotsY(3));
+            },
+            kWindowWaitMs));
+        moved = juce::ImageFileFormat::loadFrom(shot);
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
@@ -186,8 +221,7 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
     EXPECT_EQ(storedBoardName(5), "Board 2");
     // The rows show the boards in the order they were left.
     EXPECT_TRUE(waitForScreen(
-        window, shot, [&](const juce::Image& image) { return sameImage(image.getClippedImage(kFirstRows), moved); },
-        kWindowWaitMs));
+        window, shot, [&](const juce::Image& image) { return sameFirstRows(image, moved); }, kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
 

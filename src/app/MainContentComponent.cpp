@@ -882,6 +882,9 @@ void MainContentComponent::showDetailIfLibrarianVisible() {
 }
 
 void MainContentComponent::showContentOfKind(int kind) {
+    // The list marks the preset the pedal's slot holds now, not the row clicked last.
+    if (libraryPane != nullptr)
+        libraryPane->markSelectedPreset();
     if (kind == 0) {
         showEmptyView();
         hideEditor();

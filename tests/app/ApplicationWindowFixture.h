@@ -119,6 +119,18 @@ private:
     juce::ChildProcess process;
 };
 
+// The library column's result rows: 65 pixels high from y 54.
+inline constexpr int kListRowTop = 54;
+inline constexpr int kListRowHeight = 65;
+
+// The result row carrying the selection's gold bar at its left edge; -1 when none does.
+inline int markedRow(const juce::Image& image) {
+    for (int row = 0; kListRowTop + (row + 1) * kListRowHeight < 690; ++row)
+        if (isNear(image.getPixelAt(6, kListRowTop + row * kListRowHeight + kListRowHeight / 2), 0xffbe9f5c))
+            return row;
+    return -1;
+}
+
 // Where the first two result rows' cards are: one of them is not the marked
 // (lighter) selected row.
 inline bool eitherOfTheFirstRows(const juce::Image& image, bool (*test)(juce::Colour)) {

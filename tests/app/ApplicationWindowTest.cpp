@@ -447,7 +447,7 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
 // empty one closes the editor; a second preset clicked there plays from it.
 // Back at the first, the editor opens again on its preset; at the second, the
 // detail of that position's preset shows, not the one last seen, and the
-// preset is sent again.
+// preset is sent again. The list's mark follows the preset shown each time.
 TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetailOfItsPreset) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
                                                {"--simulated-pedal", "legacy", "--simulated-product", "16"});
@@ -467,17 +467,20 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     ASSERT_TRUE(turnSelector(3));  // position 3 plays the second of the three slots
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("selector_empty_position.png"),
-        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; },
+        kWindowWaitMs));
     click(window, 190, 54 + 65 + 32);  // the list's second preset
     const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
-    ASSERT_TRUE(waitForScreen(window, secondDetailShot, showsDetail, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(
+        window, secondDetailShot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; },
+        kWindowWaitMs));
     const auto secondDetail = juce::ImageFileFormat::loadFrom(secondDetailShot);
 
     ASSERT_TRUE(turnSelector(1));  // the first slot
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("selector_editor_again.png"),
         [&](const juce::Image& image) {
-            return showsEditor(image) && differingPixels(image, firstEditor, editorTitle) < 20;
+            return showsEditor(image) && differingPixels(image, firstEditor, editorTitle) < 20 && markedRow(image) == 0;
         },
         kWindowWaitMs));
     const int sent = settled(presetsSent);
@@ -485,7 +488,8 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("selector_second_detail_again.png"),
         [&](const juce::Image& image) {
-            return showsDetail(image) && differingPixels(image, secondDetail, detailTitle) < 20;
+            return showsDetail(image) && differingPixels(image, secondDetail, detailTitle) < 20 &&
+                   markedRow(image) == 1;
         },
         kWindowWaitMs));
     EXPECT_GT(settled(presetsSent), sent) << "the detail shown sends its preset again";

@@ -3,6 +3,7 @@
 #include "storage/TestContentDatabase.h"
 
 #include <csignal>
+#include <vector>
 
 // The library column of the running application as a player uses it, against
 // the simulated legacy pedal: what each flow shows is read from screenshots,
@@ -15,8 +16,8 @@ using LibraryWindowTest = ApplicationWindowFixture;
 // Places in the first-start window: the library column is 380 pixels wide,
 // its rows are 65 high from y 54, its tab bar sits at the bottom.
 constexpr int kColumnWidth = 380;
-constexpr int kRowTop = 54;
-constexpr int kRowHeight = 65;
+constexpr int kRowTop = kListRowTop;
+constexpr int kRowHeight = kListRowHeight;
 constexpr int kRowX = 190;
 constexpr int kTabY = 735;
 constexpr int kUserTabX = 38;
@@ -59,14 +60,6 @@ int listedRows(const juce::Image& image) {
     for (int y = kRowTop + 50; y < 690 && isCard(image.getPixelAt(340, y)); y += kRowHeight)
         ++rows;
     return rows;
-}
-
-// The row carrying the selection's gold bar at its left edge; -1 when none does.
-int markedRow(const juce::Image& image) {
-    for (int row = 0; kRowTop + (row + 1) * kRowHeight < 690; ++row)
-        if (near(image.getPixelAt(6, rowY(row)), 0xffbe9f5c))
-            return row;
-    return -1;
 }
 
 // Pixels of the connected product's outline in the library column.
@@ -346,6 +339,36 @@ int nameWidth(const juce::Image& image, int row) {
     return juce::jmax(0, last - first);
 }
 
+// The captions of an open row menu (RENAME, COPY, DELETE) in the row's lower
+// part, its texts slid out of view: the runs of light grey columns, one a word.
+std::vector<juce::Range<int>> menuCaptions(const juce::Image& image, int row) {
+    const int top = kRowTop + row * kRowHeight + 44;
+    std::vector<juce::Range<int>> words;
+    for (int x = 0; x < kColumnWidth; ++x) {
+        bool light = false;
+        for (int y = top; y < top + 10 && !light; ++y) {
+            // Light grey, not the blue outline of the row.
+            const auto colour = image.getPixelAt(x, y);
+            light = colour.getBrightness() > 0.6f && colour.getSaturation() < 0.2f;
+        }
+        if (!light)
+            continue;
+        if (!words.empty() && x - words.back().getEnd() <= 6)
+            words.back().setEnd(x + 1);
+        else
+            words.emplace_back(x, x + 1);
+    }
+    return words;
+}
+
+// The three captions whole, a button's width apart, the last clear of the column's edge.
+bool showsTheWholeMenu(const juce::Image& image, int row) {
+    const auto words = menuCaptions(image, row);
+    const auto centre = [&](size_t i) { return (words[i].getStart() + words[i].getEnd()) / 2; };
+    return words.size() == 3 && std::abs(centre(1) - centre(0) - 65) <= 3 &&
+           std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= kColumnWidth - 4;
+}
+
 // A preset of the connected pedal saved from the editor under a short name
 // and renamed from its row's menu to a long one: the row shows the long name
 // at once, shortened to the row's width, and the library keeps it.
@@ -366,6 +389,7 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     const int shortName = nameWidth(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("rename_user_list.png")), 0);
 
     click(app.window, 362, rowY(0));  // the row's menu
+    EXPECT_TRUE(app.waitFor("rename_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
     click(app.window, 232, rowY(0));  // its "Rename"
     ASSERT_TRUE(
         enterNameInDialog(app.window, "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog"));

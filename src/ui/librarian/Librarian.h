@@ -53,6 +53,8 @@ public:
     void refreshDetail(bool send);
     // Shows the detail of the storage's selected preset, whether or not the detail is shown yet.
     void showSelectedPresetDetail(bool send) { showContentJson(browseState.getSelectedPresetDetailJson(send)); }
+    // The list marks the storage's selected preset, or no row while none is selected.
+    void markSelectedPreset() { resultList.markPreset(browseState.getSelectedSonocraftId()); }
     void refreshVisibleContent();
     void updateGetStartedGuides();
     void resetNavigation();

@@ -80,6 +80,15 @@ void SearchResultsList::markOpenedPreset() {
     }
 }
 
+void SearchResultsList::markPreset(const juce::String& sonocraftId) {
+    openedSonocraftId = sonocraftId;
+    // A board list marks the active board, not a preset.
+    if (listBox == nullptr || contentType == contentTypes::kBoardsList)
+        return;
+    selectQuietly(-1);
+    markOpenedPreset();
+}
+
 void SearchResultsList::extendContent(const juce::var& description) {
     const int y = listBox != nullptr ? listBox->getViewport()->getViewPositionY() : 0;
     const int selected = listBox != nullptr ? listBox->getSelectedRow() : -1;

@@ -68,6 +68,8 @@ public:
 
     void resized() override;
 
+    // Marks the row of that preset, kept through rebuilds; no row when it is not listed.
+    void markPreset(const juce::String& sonocraftId);
     void closeRowSettings(int row);
     void closeAllRowSettings();
     void setOpenRow(int row);

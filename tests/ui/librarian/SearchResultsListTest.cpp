@@ -147,6 +147,31 @@ TEST_F(SearchResultsListTest, OpeningAMenuClosesTheOneThatWasOpen) {
     EXPECT_EQ(owner.clicks, std::vector<int>({4}));
 }
 
+// With more rows than fit, the scroll bar takes its width off the rows, also
+// when a longer list follows a short one: an open menu's last button ends
+// inside the visible list.
+TEST_F(SearchResultsListTest, AnOpenMenuFitsTheVisibleWidthOfTheList) {
+    showRows(userList(1));
+    for (const int count : {3, 12, 1, 12, 6}) {
+        list.setContent(userList(count));
+        openMenu(0);
+        auto& content = list.getItemForRow(0)->getContent();
+        content.setTopLeftPosition(-content.getMenuWidth(), 0);  // where the slide ends
+        const auto* viewport = list.getListBox()->getViewport();
+        const auto& children = content.getChildren();
+        const auto named = [](juce::Component* child) { return child->getName() == "Delete"; };
+        auto* const* found = std::find_if(children.begin(), children.end(), named);
+        auto* deleteButton = found != children.end() ? *found : nullptr;
+        ASSERT_NE(deleteButton, nullptr) << count;
+        const auto area = viewport->getLocalArea(deleteButton, deleteButton->getLocalBounds());
+        // Its edge pixel may touch the list's edge; its picture and caption lie inside.
+        EXPECT_LE(area.getRight(), viewport->getViewWidth() + 1) << count << " rows";
+        EXPECT_GE(area.getX(), 0) << count << " rows";
+        EXPECT_EQ(list.getItemForRow(0)->getWidth(), viewport->getViewWidth()) << count << " rows";
+        list.closeAllRowSettings();
+    }
+}
+
 TEST_F(SearchResultsListTest, ADeleteRemovesExactlyTheConfirmedPreset) {
     showRows(userList(6));
     auto& content = list.getItemForRow(3)->getContent();
@@ -360,6 +385,26 @@ TEST(PresetListInputTest, TheOpenedPresetKeepsItsMarkAcrossARebuiltList) {
 
     driven.show(productList(4, {}));
     EXPECT_EQ(driven.list.getSelectedRow(), -1);
+}
+
+// The preset shown from elsewhere (the pedal's selector) takes the mark from
+// the row clicked last; one not listed, or none, leaves no row marked.
+TEST(PresetListInputTest, TheMarkFollowsThePresetShownFromElsewhere) {
+    DrivenList driven(presetList(kPresets));
+    driven.press(2, kLeftButton);
+    const struct {
+        const char* id;
+        int marked;
+    } cases[] = {{"pA", 0}, {"pE", 4}, {"pZ", -1}, {"", -1}, {"pB", 1}};
+    for (const auto& c : cases) {
+        driven.list.markPreset(c.id);
+        EXPECT_EQ(driven.list.getSelectedRow(), c.marked) << c.id;
+        for (int row = 0; row < kPresets.size(); ++row)
+            EXPECT_EQ(driven.list.getItemForRow(row)->isSelected(), row == c.marked) << c.id << " row " << row;
+    }
+    driven.show(presetList({"E", "D", "C", "B", "A"}));
+    EXPECT_EQ(driven.list.getSelectedRow(), 3) << "kept across a rebuilt list";
+    EXPECT_EQ(driven.owner.clicks, (std::vector<int>{2})) << "marking opens nothing";
 }
 
 }  // namespace

@@ -475,6 +475,10 @@ juce::String LibraryBrowseState::getSelectedPresetDetailJson(bool sendToPedal) {
     return toJson(createSonocraftDetail(sendToPedal));
 }
 
+juce::String LibraryBrowseState::getSelectedSonocraftId() const {
+    return services.storage->getCurrentSonocraftId();
+}
+
 void LibraryBrowseState::addFavorite() {
     const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
     if (itemsOfDetail.size() == 1 && services.events != nullptr)

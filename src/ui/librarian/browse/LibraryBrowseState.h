@@ -62,6 +62,8 @@ public:
     juce::String refreshCurrentContent();
     // "" while no preset is selected.
     juce::String getSelectedPresetDetailJson(bool sendToPedal);
+    // The storage's selected preset; "" while none is.
+    juce::String getSelectedSonocraftId() const;
     void addFavorite();
     void removeFavorite();
     int syncWithPedalSelection();

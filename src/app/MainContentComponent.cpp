@@ -37,8 +37,8 @@ constexpr int kUserTab = 0, kLibraryTab = 1, kTemplatesTab = 2, kFavoritesTab = 
 MainContentComponent::MainContentComponent(Services s)
     : services(std::move(s)),
       loginPage(services.account, services.preferences),
-      profilePage(services.account, services.preferences),
       settingsPage(services.settingsModel),
+      profilePage(services.account, services.preferences),
       editor(services.editorModel, services.editorLayout, services.timers, services.editorTabs),
       developerView(services.developerPage != nullptr ? *services.developerPage : emptyDeveloperPage),
       actionDialog(services.dialogServices),

@@ -100,10 +100,10 @@ public:
         // mode; an empty page stands in without it.
         juce::Component* developerPage = nullptr;
         // The developer tabs' texts; without them the texts go nowhere.
-        std::function<void(const juce::String&)> showHardwareStatusText;
-        std::function<void(const juce::String&)> appendDeveloperLogText;
+        std::function<void(const juce::String&)> showHardwareStatusText = {};
+        std::function<void(const juce::String&)> appendDeveloperLogText = {};
         // Keeps the developer mode for the next start.
-        std::function<void(bool on)> storeDeveloperMode;
+        std::function<void(bool on)> storeDeveloperMode = {};
     };
 
     static constexpr const char* kDeveloperButtonText = "Developer tools";

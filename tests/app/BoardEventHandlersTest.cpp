@@ -173,7 +173,7 @@ TEST_F(BoardEventHandlersTest, BoardRecordsThatFailTheirChecksCountButAreNotStor
     EXPECT_EQ(boardId(2), "");
     // A number too long to read refuses the whole record.
     const juce::String overlong = boardRecord(3, 5, "B9", 4, R"(, "PCnum": 4, "Hue": 123456789012345678901234)", slots);
-    for (const juce::String ignored :
+    for (const juce::String& ignored :
          {juce::String("not json"), juce::String(R"({"Command": "Other"})"), juce::String("[]"), overlong})
         core->handleMessage(device::AsyncDataReceivedMessage(ignored));
     clock.runPending();

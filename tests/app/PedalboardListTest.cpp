@@ -200,8 +200,9 @@ TEST_F(PedalboardListTest, ABoardRenamedInItsDialogKeepsTheNameAsTyped) {
         dialog->getTextEditor().setText(c.typed);
         dialog->submit();
         EXPECT_EQ(appModel->getBoardName(3), c.name) << c.typed;
-        if (c.message.isNotEmpty())
+        if (c.message.isNotEmpty()) {
             EXPECT_EQ(dialog->getMessageText(), c.message) << c.typed;
+        }
     }
 }
 

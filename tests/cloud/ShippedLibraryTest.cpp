@@ -80,8 +80,9 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
         EXPECT_TRUE(artist->name.isNotEmpty());
         const auto cached = cache.getArtist(artist->creatorId);
         ASSERT_NE(cached, nullptr) << artist->creatorId;
-        if (cached->urlImageMain.isNotEmpty())
+        if (cached->urlImageMain.isNotEmpty()) {
             EXPECT_TRUE(carried(cached->locationImageMain)) << artist->creatorId;
+        }
     }
 
     appdatabase::SonocraftList presets;

@@ -216,7 +216,7 @@ struct SonocraftWriter {
     juce::XmlElement& root;
     std::map<juce::String, appdatabase::BE_Artist::Ptr>& artistEntities;
     Random& random;
-    conversion::SonocraftValidator validator;
+    conversion::SonocraftValidator validator{};
     int skipped = 0;
 
     void add(const juce::String& id, const juce::String& name, const Artist& artist, int cmsId,

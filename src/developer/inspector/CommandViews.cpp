@@ -504,7 +504,7 @@ struct ViewPair {
     int requestId;
     const char* displayName;
     ViewMaker makeResponse;
-    ViewMaker makeRequest;
+    ViewMaker makeRequest = nullptr;
 };
 
 template <typename View, typename... Extra>

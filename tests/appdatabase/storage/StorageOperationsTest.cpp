@@ -188,7 +188,7 @@ TEST_F(StorageOperationsTest, UpdateRereadsTheSelectedPresetOnly) {
     ASSERT_TRUE(create("Mine", mine));
 
     storage().setCurrentSonocraft(mine);
-    ASSERT_TRUE(storage().updateSonocraft(mine, "Changed", juce::MemoryBlock("\9\9\9\9", 4), "new desc"));
+    ASSERT_TRUE(storage().updateSonocraft(mine, "Changed", juce::MemoryBlock("\x09\x09\x09\x09", 4), "new desc"));
     EXPECT_EQ(storage().getCurrentSonocraft()->name, "Changed");
     EXPECT_EQ(storage().getCurrentSonocraft()->description, "new desc");
 

@@ -26,8 +26,9 @@ TEST_F(DialogBaseTest, ButtonRowPlacesVisibleButtonsAndCentresALoneOne) {
         const auto bounds = ButtonDialog::computeButtonBounds(510, 290, c.visible);
         ASSERT_EQ(bounds.size(), c.expected.size());
         for (size_t i = 0; i < bounds.size(); ++i)
-            if (c.visible[i])
+            if (c.visible[i]) {
                 EXPECT_EQ(bounds[i], c.expected[i]) << "button " << i << " of " << c.visible.size();
+            }
     }
 }
 

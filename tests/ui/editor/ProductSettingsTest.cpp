@@ -64,7 +64,7 @@ TEST_F(ProductSettingsTest, DipSwitchesShowThePedalsPositions) {
 TEST_F(ProductSettingsTest, NothingIsBuiltWhileNotConnected) {
     host.connected = false;
     editorHost.hasDipSwitches = editorHost.hasExpressionPedal = true;
-    host.status = {{"Boost", "onoff", "Boost"}};
+    host.status = {{"Boost", "onoff", "Boost", {}, false}};
     auto tab = make();
     EXPECT_EQ(tab->getBypassSwitch(), nullptr);
     EXPECT_TRUE(tab->getToggles().isEmpty());
@@ -74,7 +74,7 @@ TEST_F(ProductSettingsTest, NothingIsBuiltWhileNotConnected) {
 TEST_F(ProductSettingsTest, StatusTogglesFollowTheirControlTypesAndClicks) {
     editorHost.hasDipSwitches = true;
     host.status = {
-        {"Mode", "dip", "Stereo", "Mono", true}, {"Level", "knob", "Level"}, {"Boost", "onoff", "Boost", {}, false}};
+        {"Mode", "dip", "Stereo", "Mono", true}, {"Level", "knob", "Level", {}, false}, {"Boost", "onoff", "Boost", {}, false}};
     auto tab = make();
     const auto& toggles = tab->getToggles();
     ASSERT_EQ(toggles.size(), 3);

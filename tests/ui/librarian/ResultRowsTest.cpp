@@ -271,8 +271,9 @@ TEST_F(ResultRowsTest, EmptySlotsAreOpenSocketsWithoutColourStrips) {
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(c.socketX, stripY), ui::palette::dark))
             << c.slots << " at " << c.socketX << ": " << image.getPixelAt(c.socketX, stripY).toString();
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(c.socketX, 26), ui::palette::dark)) << c.slots;
-        if (layout[0] == 'F')
+        if (layout[0] == 'F') {
             EXPECT_TRUE(uitest::isNear(image.getPixelAt(10, stripY), juce::Colours::red)) << c.slots;
+        }
     }
 
     // A/B rows: each half is a board of its own, also when both are empty.

@@ -73,8 +73,9 @@ TEST_F(ProductSettingsTest, NothingIsBuiltWhileNotConnected) {
 
 TEST_F(ProductSettingsTest, StatusTogglesFollowTheirControlTypesAndClicks) {
     editorHost.hasDipSwitches = true;
-    host.status = {
-        {"Mode", "dip", "Stereo", "Mono", true}, {"Level", "knob", "Level", {}, false}, {"Boost", "onoff", "Boost", {}, false}};
+    host.status = {{"Mode", "dip", "Stereo", "Mono", true},
+                   {"Level", "knob", "Level", {}, false},
+                   {"Boost", "onoff", "Boost", {}, false}};
     auto tab = make();
     const auto& toggles = tab->getToggles();
     ASSERT_EQ(toggles.size(), 3);

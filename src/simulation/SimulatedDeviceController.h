@@ -32,6 +32,8 @@ public:
     bool runEvent12() override { return true; }
     bool runEvent13() override { return true; }
     void fillProductInfo(framework::datamodel::SettingsGroup& group) override;
+    // The handler has stored the settings in the board database, which is all
+    // the simulated pedal reads them from; it has no circuit to set.
     void applySettings(const std::vector<framework::datamodel::SettingsGroup>&) override {}
     bool runEvent10() override { return true; }
     bool runEvent101() override { return true; }
@@ -39,6 +41,7 @@ public:
     bool applyAssignments(const std::vector<framework::datamodel::views::AssignedSonocraft>&) override { return true; }
     void readCcMappings(std::vector<framework::datamodel::MidiCCMapping>& mappings) override;
     bool isCommandAllowed(int32_t) override { return true; }
+    // A pedal mutes its audio before a preset changes; the simulated one has none.
     void beforePresetUpdate() override {}
 
     framework::database::LivePresetStore livePresets;

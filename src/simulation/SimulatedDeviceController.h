@@ -41,7 +41,8 @@ public:
     bool applyAssignments(const std::vector<framework::datamodel::views::AssignedSonocraft>&) override { return true; }
     void readCcMappings(std::vector<framework::datamodel::MidiCCMapping>& mappings) override;
     bool isCommandAllowed(int32_t) override { return true; }
-    // A pedal mutes its audio before a preset changes; the simulated one has none.
+    // Where a pedal readies itself before a stored preset changes; the simulated
+    // one keeps its presets in the board database alone and needs nothing.
     void beforePresetUpdate() override {}
 
     framework::database::LivePresetStore livePresets;

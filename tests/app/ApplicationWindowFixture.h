@@ -119,6 +119,16 @@ private:
     juce::ChildProcess process;
 };
 
+// The settled window's width: the window manager resizes in its own time.
+inline bool waitForWindowWidth(const juce::String& window, int width) {
+    for (int tries = 0; tries < kWindowWaitMs / 50; ++tries) {
+        if (windowGeometry(window)["WIDTH"].getIntValue() == width)
+            return true;
+        juce::Thread::sleep(50);
+    }
+    return false;
+}
+
 // The library column's result rows: 65 pixels high from y 54.
 inline constexpr int kListRowTop = 54;
 inline constexpr int kListRowHeight = 65;

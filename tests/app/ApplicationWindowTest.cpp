@@ -539,16 +539,6 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The settled window's width: the window manager resizes in its own time.
-bool waitForWindowWidth(const juce::String& window, int width) {
-    for (int tries = 0; tries < kWindowWaitMs / 50; ++tries) {
-        if (windowGeometry(window)["WIDTH"].getIntValue() == width)
-            return true;
-        juce::Thread::sleep(50);
-    }
-    return false;
-}
-
 // Pixels of the tooltip's colour in the library column.
 int tooltipPixels(const juce::Image& image) {
     int count = 0;

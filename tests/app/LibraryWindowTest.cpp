@@ -3,6 +3,7 @@
 #include "storage/TestContentDatabase.h"
 
 #include <csignal>
+#include <tuple>
 #include <vector>
 
 // The library column of the running application as a player uses it, against
@@ -389,7 +390,21 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     const int shortName = nameWidth(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("rename_user_list.png")), 0);
 
     click(app.window, 362, rowY(0));  // the row's menu
-    EXPECT_TRUE(app.waitFor("rename_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+    const auto wholeMenu = [](const juce::Image& image) { return showsTheWholeMenu(image, 0); };
+    EXPECT_TRUE(app.waitFor("rename_menu", wholeMenu));
+    // The column keeps its width at the smallest window and at full screen: so does the open menu.
+    const int screenWidth = support::shell::runCommand({"xdotool", "getdisplaygeometry"})
+                                .upToFirstOccurrenceOf(" ", false, false)
+                                .getIntValue();
+    const auto startSize = windowGeometry(app.window);
+    // Back to the first size last, where the dialog is looked for.
+    for (const auto& [width, height, shot] :
+         {std::tuple{790, 600, "rename_menu_smallest"}, std::tuple{screenWidth, 768, "rename_menu_widest"},
+          std::tuple{startSize["WIDTH"].getIntValue(), startSize["HEIGHT"].getIntValue(), "rename_menu_again"}}) {
+        support::shell::runCommand({"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
+        ASSERT_TRUE(waitForWindowWidth(app.window, width)) << shot;
+        EXPECT_TRUE(app.waitFor(shot, wholeMenu));
+    }
     click(app.window, 232, rowY(0));  // its "Rename"
     ASSERT_TRUE(
         enterNameInDialog(app.window, "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog"));

@@ -586,6 +586,53 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The share of pixels in the area that differ clearly between two screenshots.
+double differingShare(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x) {
+            const auto p = a.getPixelAt(x, y), q = b.getPixelAt(x, y);
+            if (std::abs(p.getRed() - q.getRed()) > 48 || std::abs(p.getGreen() - q.getGreen()) > 48 ||
+                std::abs(p.getBlue() - q.getBlue()) > 48)
+                ++differing;
+        }
+    return static_cast<double>(differing) / static_cast<double>(area.getWidth() * area.getHeight());
+}
+
+// The editor opened in the smallest window and the window then widened: the
+// knob grid is laid out again for the new width, as the editor opened in a
+// window of that width places it (more knobs to a row).
+TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
+    WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("editor_reflow.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto wide = windowGeometry(window);
+    // The editor opened at the first start's width: how its knobs sit there.
+    const auto opened = artifacts.getChildFile("editor_reflow_opened_wide.png");
+    ASSERT_TRUE(openConnectedPresetInEditor(window, opened));
+    click(window, 190, 85);  // back to the preset's detail
+    ASSERT_TRUE(waitForScreen(window, shot, showsDetail, kWindowWaitMs));
+
+    support::shell::runCommand({"xdotool", "windowsize", window, "790", "600"});  // the window's limits
+    ASSERT_TRUE(waitForWindowWidth(window, 790));
+    click(window, 790 - (wide["WIDTH"].getIntValue() - 942), 88);  // the edit button, right-aligned
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("editor_reflow_narrow.png"), showsEditor, kWindowWaitMs));
+
+    support::shell::runCommand({"xdotool", "windowsize", window, wide["WIDTH"], wide["HEIGHT"]});
+    ASSERT_TRUE(waitForWindowWidth(window, wide["WIDTH"].getIntValue()));
+    const auto widened = artifacts.getChildFile("editor_reflow_widened.png");
+    ASSERT_TRUE(waitForScreen(window, widened, showsEditor, kWindowWaitMs));
+    // The tabs' area below the title, down to the save button.
+    const juce::Rectangle<int> knobs(390, 100, 610, 590);
+    EXPECT_LT(differingShare(juce::ImageFileFormat::loadFrom(widened), juce::ImageFileFormat::loadFrom(opened), knobs),
+              0.01);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The detail pane of a preset at the smallest window the application allows
 // and at full screen, left in artifacts/ to be looked at: picture, edit and
 // favourite buttons, description and store button all whole.

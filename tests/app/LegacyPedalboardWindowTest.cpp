@@ -1,4 +1,5 @@
 #include "ApplicationWindowFixture.h"
+#include "ui/ComponentRendering.h"
 #include "app/PedalPorts.h"
 #include "simulation/BoardDatabaseFile.h"
 
@@ -101,19 +102,9 @@ protected:
         for (int row = 0; row < 6; ++row) {
             const juce::Rectangle<int> header{100, rowTop(row) + 3, 140, 14};
             if (a.getWidth() < 1000 || b.getWidth() < 1000 ||
-                !sameImage(a.getClippedImage(header), b.getClippedImage(header)))
+                !uitest::samePixels(a.getClippedImage(header), b.getClippedImage(header)))
                 return false;
         }
-        return true;
-    }
-
-    static bool sameImage(const juce::Image& a, const juce::Image& b) {
-        if (a.getBounds() != b.getBounds())
-            return false;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                    return false;
         return true;
     }
 
@@ -131,7 +122,7 @@ protected:
         EXPECT_TRUE(waitForScreen(
             window, shot,
             [&before](const juce::Image& image) {
-                return showsRenameDialog(image) && !sameImage(image.getClippedImage(messageArea()), before);
+                return showsRenameDialog(image) && !uitest::samePixels(image.getClippedImage(messageArea()), before);
             },
             kWindowWaitMs));
         return messageLine(shot);
@@ -165,7 +156,7 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
     const auto prompt = messageLine(promptShot);
     const auto empty = refuse(window, "", prompt, "legacy_board_rename_empty");
     const auto tooLong = refuse(window, juce::String::repeatedString("x", 300), empty, "legacy_board_rename_300");
-    EXPECT_FALSE(sameImage(tooLong, prompt));
+    EXPECT_FALSE(uitest::samePixels(tooLong, prompt));
     click(window, kDoneX - 245, kDoneY);  // "Cancel"
     EXPECT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return !showsRenameDialog(image); }, kWindowWaitMs));

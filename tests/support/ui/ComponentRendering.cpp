@@ -53,4 +53,16 @@ bool isNear(juce::Colour actual, juce::Colour expected, int tolerance) {
            std::abs(actual.getAlpha() - expected.getAlpha()) <= tolerance;
 }
 
+bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                return false;
+    return true;
+}
+
+bool samePixels(const juce::Image& a, const juce::Image& b) {
+    return a.getBounds() == b.getBounds() && samePixels(a, b, a.getBounds());
+}
+
 }  // namespace uitest

@@ -31,4 +31,9 @@ juce::String replacePicture(const juce::File& folder, const juce::String& name, 
 // Each channel within tolerance.
 bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);
 
+// The same size and every pixel equal.
+bool samePixels(const juce::Image& a, const juce::Image& b);
+// Every pixel within the area equal (both images hold it).
+bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area);
+
 }  // namespace uitest

@@ -9,16 +9,7 @@
 namespace ui::editor::testing {
 namespace {
 
-// Same size and pixels.
-bool samePicture(const juce::Image& a, const juce::Image& b) {
-    if (a.getBounds() != b.getBounds())
-        return false;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                return false;
-    return true;
-}
+using uitest::samePixels;
 
 // A software renderer that keeps every image painted through it.
 class ImageRecorder : public juce::LowLevelGraphicsSoftwareRenderer {
@@ -309,10 +300,10 @@ TEST_F(ModifierViewTest, SqueezeAndPedalPicturesFollowTheModel) {
     const auto on = button.getNormalImage();
     model.squeezeModeOn = false;
     squeeze->updateSqueezeImage();
-    EXPECT_FALSE(samePicture(button.getNormalImage(), on));
+    EXPECT_FALSE(samePixels(button.getNormalImage(), on));
     model.squeezeModeOn = true;
     squeeze->updateSqueezeImage();
-    EXPECT_TRUE(samePicture(button.getNormalImage(), on));
+    EXPECT_TRUE(samePixels(button.getNormalImage(), on));
 
     auto pedal = build("EXPRESSION PEDAL", {"p"}, "ExpressionPedal");
     auto& pedalButton = pedal->getModifierButton(0);
@@ -325,7 +316,7 @@ TEST_F(ModifierViewTest, SqueezeAndPedalPicturesFollowTheModel) {
     const auto inactive = dynamic_cast<juce::ImageButton&>(pedalButton).getNormalImage();
     model.expressionPedalSense = 1;
     pedal->updateExpressionPedalImage();
-    EXPECT_FALSE(samePicture(dynamic_cast<juce::ImageButton&>(pedalButton).getNormalImage(), inactive));
+    EXPECT_FALSE(samePixels(dynamic_cast<juce::ImageButton&>(pedalButton).getNormalImage(), inactive));
 
     model.supportsSqueeze = false;
     ModifierView without("SQUEEZE", 2, model);

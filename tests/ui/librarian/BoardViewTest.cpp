@@ -128,13 +128,7 @@ juce::Image renderScaled(juce::Component& component, float scale) {
     return image;
 }
 
-bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                return false;
-    return true;
-}
+using uitest::samePixels;
 
 // The board fonts hold typefaces built from embedded files, which never pass
 // through the look-and-feel: an emoji in a preset name must still be drawn

@@ -37,13 +37,7 @@ juce::Image drawn(const juce::Font& font, const juce::String& text) {
     return image;
 }
 
-bool samePixels(const juce::Image& a, const juce::Image& b) {
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                return false;
-    return true;
-}
+using uitest::samePixels;
 
 TEST_F(FallbackTypefaceTest, TheUiTypefaceTellsWhichCharactersItHas) {
     ASSERT_NE(ui::FallbackTypeface::findSymbolTypeface(), nullptr) << "no symbol typeface installed";

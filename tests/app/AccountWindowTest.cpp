@@ -1,3 +1,4 @@
+#include "ApplicationWindowFixture.h"
 #include "app/ApplicationProcess.h"
 #include "app/WindowInput.h"
 #include "cloud/CloudBackend.h"
@@ -95,7 +96,7 @@ protected:
         const auto window = process.waitForWindow(kWindowWaitMs);
         if (window.isEmpty() || !process.waitForPaintedWindow(window, artifacts.getChildFile(shot), kWindowWaitMs))
             return {};
-        click(window, 512, 583);
+        windowtest::closeStartNotes(window, artifacts.getChildFile(shot));
         return window;
     }
 

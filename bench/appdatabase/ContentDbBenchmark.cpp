@@ -5,13 +5,18 @@
 //   --presets=N     presets in the library (default 100000; measured at 1,000 to 1,000,000)
 //   --artists=N     artists (default 1500)
 //   --mmap=BYTES    memory-mapped reads on the browse connection (default 0: off)
-// Every browse query runs in three forms: warm (the same selection again and
-// again), rotating (another selection each iteration) and cold (each run in a
-// new program on a new connection, the library file dropped from the
-// operating system's cache first, the open timed with the request, another
-// selection each run). The run ends with the process's peak memory (cold runs
-// are children and do not count). The generated library holds user presets
-// (one in kUserPresetEvery), so the user's requests return rows.
+// Each browse step of the library pane is timed as the pane asks it (its
+// first page where the list comes a page at a time); its label names the
+// step, or says that the request serves no browse step. Every one runs in
+// three forms: warm (the same selection again and again), rotating (another
+// selection each iteration) and cold (each run in a new program on a new
+// connection, the library file dropped from the operating system's cache
+// first, the open timed with the request, another selection each run; the
+// counter first_page_ms is the request alone, the file dropped once more
+// after the open). The library is built by a child process, so the run's peak
+// memory, printed at its end, is what browsing needs (cold runs are children
+// and do not count either). The generated library holds user presets (one in
+// kUserPresetEvery), so the user's requests return rows.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/ProductEffectIdsMap.h"
@@ -137,7 +142,7 @@ struct Library {
         const juce::String key = ContentDatabaseKey::deriveDefault();
         if (!files.createSchema(key))
             fail("schema", 0);
-        build(key);
+        buildInChild(key);
         // Browse on a fresh connection, as after a start of the application:
         // its page cache is sized for the library as it now is.
         db = std::make_unique<DBal>(files.path(), key);
@@ -152,6 +157,21 @@ struct Library {
         artist = sample->creatorId;
         multiProduct = sample->productId;
         multiEffect = sample->effectId;
+    }
+
+    // The generator's heap and the writer's page cache stay out of this
+    // process's peak memory.
+    void buildInChild(const juce::String& key) {
+        const pid_t child = ::fork();
+        if (child < 0)
+            fail("fork", 0);
+        if (child == 0) {
+            build(key);
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            fail("library build", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
 
     void build(const juce::String& key) {
@@ -223,7 +243,8 @@ void dropFromOsCache(const juce::String& path) {
 }
 
 struct ColdResult {
-    double seconds = 0;
+    double seconds = 0;         // open and request
+    double requestSeconds = 0;  // the request alone, on a connection opened before
     size_t rows = 0;
     bool opened = false;
 };
@@ -272,6 +293,7 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, int
     DBal& db = *library().db;
     const Selection fixed = fixedSelection();
     size_t rows = 0;
+    double requestSeconds = 0;
     int next = 0;
     // A prime stride walks artists, products and effects in turn.
     const auto nextSelection = [&next] {
@@ -285,12 +307,15 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, int
         if (form == Form::cold) {
             const ColdResult result = coldRun(coldQuery, nextSelection());
             state.SetIterationTime(result.seconds);
+            requestSeconds += result.requestSeconds;
             rows = result.rows;
         } else {
             rows = query(db, form == Form::rotating ? nextSelection() : fixed);
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
+    if (form == Form::cold && coldQuery >= 0)
+        state.counters["first_page_ms"] = requestSeconds * 1000.0 / static_cast<double>(state.iterations());
 }
 
 template <typename Result, typename Run>
@@ -304,107 +329,184 @@ BrowseQuery browse(Run run) {
 
 struct NamedQuery {
     const char* name;
+    // The browse step of the library pane the request serves, as the pane
+    // asks it (tab, level, what the level shows), or kNotABrowseStep.
+    const char* step;
     BrowseQuery query;
     // A product-wide request: the warm and first-look forms use the fixed
     // single-effect product; the rotating form takes each selection's product.
     bool productWide;
 };
 
+constexpr const char* kNotABrowseStep = "not a browse step";
+
+SonocraftFilter favoritesFilter() {
+    SonocraftFilter filter;
+    filter.favoritesOnly = true;
+    return filter;
+}
+
+// The effect list of a level: the effects, and of each the first preset that
+// tells whether it has any (firstOf answers that preset's list).
+template <typename FirstOf>
+size_t effectListStep(const EffectList& effects, FirstOf firstOf) {
+    size_t kept = 0;
+    for (const BE_Effect* effect : effects) {
+        SonocraftList first;
+        firstOf(effect->cmsId, first);
+        kept += first.isEmpty() ? 0 : 1;
+    }
+    return kept;
+}
+
 std::vector<NamedQuery> browseQueries() {
     return {
-        {"GetSelectedSonocrafts_Product", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSelectedSonocrafts.execute(list, {}, s.product, kNoSelection, guitarFilter());
-         }),
-         true},
-        {"GetSelectedSonocrafts_Artist", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSelectedSonocrafts.execute(list, s.artist, kNoSelection, kNoSelection, {});
+        // ---- Library and Templates tabs, by product ----
+        {"GetSelectedProducts_Nothing", "by product 1: the products",
+         browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
+             db.getSelectedProducts.execute(products, {}, kNoSelection, guitarFilter());
          }),
          false},
-        {"GetSonocraftsForArtistAndProduct",
-         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
-         }),
+        {"EffectList_Product", "by product 2: a multi-effect product's effects",
+         [](DBal& db, const Selection& s) -> size_t {
+             EffectList effects;
+             db.getEffectsForProduct.execute(effects, s.product, guitarFilter());
+             return effectListStep(effects, [&](int effect, SonocraftList& first) {
+                 db.getFirstSonocraftForEffectAndProduct.execute(first, effect, s.product, guitarFilter());
+             });
+         },
          false},
-        {"GetSonocraftsForEffectAndProduct",
-         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, guitarFilter());
-         }),
-         true},
-        {"GetSonocraftsForEffectAndProductAndArtist",
-         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForEffectAndProductAndArtist.execute(list, s.effect, s.product, s.artist, {});
-         }),
-         false},
-        {"GetSonocraftsForArtistGroupedByProduct",
-         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
-             db.getSonocraftsForArtistGroupedByProduct.execute(groups, s.artist, {});
-         }),
-         false},
-        {"GetSonocraftsForProductGroupedByArtist",
-         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
-             db.getSonocraftsForProductGroupedByArtist.execute(groups, s.product, guitarFilter());
-         }),
-         true},
-        {"GetSonocraftsForEffectGroupedByArtist",
-         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
-             db.getSonocraftsForEffectGroupedByArtist.execute(groups, s.effect, s.product, {});
-         }),
-         false},
-        {"GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect",
-         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
-             db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, s.artist, s.product, {});
-         }),
-         false},
-        {"GetSonocraftsForArtistAndProduct_User",
-         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
-         }),
-         true},
-        {"GetSonocraftPageForProductGroupedByArtist",
+        {"GetSonocraftPageForProductGroupedByArtist", "by product 3: a single-effect product's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, guitarFilter(), first);
          }),
          true},
-        {"GetSonocraftPageForEffectGroupedByArtist",
+        {"GetSonocraftPageForEffectGroupedByArtist", "by product 3: an effect's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, {}, first);
          }),
          false},
-        {"GetUserSonocraftsForProductAndSonocraftEffect",
+        {"GetSonocraftsForArtistAndProduct", "by product 4: an artist's presets of the product",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        // ---- Library and Templates tabs, by artist ----
+        {"GetSelectedArtists_Nothing", "by artist 1: the artists",
+         browse<juce::StringArray>([](DBal& db, const Selection&, juce::StringArray& artists) {
+             db.getSelectedArtists.execute(artists, kNoSelection, kNoSelection, guitarFilter());
+         }),
+         false},
+        {"GetSonocraftsForArtistGroupedByProduct", "by artist 2: an artist's presets by product",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForArtistGroupedByProduct.execute(groups, s.artist, {});
+         }),
+         false},
+        {"EffectList_ProductAndArtist", "by artist 3: an artist's effects of a product",
+         [](DBal& db, const Selection& s) -> size_t {
+             EffectList effects;
+             db.getEffectsForProductAndArtist.execute(effects, s.product, s.artist, {});
+             if (effects.size() == 1) {
+                 SonocraftGroups groups;
+                 db.getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.execute(groups, s.artist, s.product,
+                                                                                         {});
+             }
+             return effectListStep(effects, [&](int effect, SonocraftList& first) {
+                 db.getFirstSonocraftForEffectAndProductAndArtist.execute(first, effect, s.product, s.artist, {});
+             });
+         },
+         false},
+        {"GetSelectedSonocrafts_ArtistProductEffect", "by artist 4: an artist's presets of an effect",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        // ---- Favorites tab ----
+        {"GetSelectedSonocrafts_Favorites", "favorites 1: the favourites",
+         browse<SonocraftList>([](DBal& db, const Selection&, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter());
+         }),
+         false},
+        // ---- User tab ----
+        {"GetSelectedProducts_User", "user 1: the products of the user's presets",
+         browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
+             db.getSelectedProducts.execute(products, kLocalCreator, kNoSelection, {});
+         }),
+         false},
+        {"EffectList_User", "user 2: the effects of the user's presets of a product",
+         [](DBal& db, const Selection& s) -> size_t {
+             EffectList effects;
+             db.getEffectsForProductAndArtist.execute(effects, s.product, kLocalCreator, {});
+             return effectListStep(effects, [&](int effect, SonocraftList& list) {
+                 db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, effect, {});
+             });
+         },
+         false},
+        {"GetSonocraftsForArtistAndProduct_User", "user 3: the user's presets of a product",
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
+         }),
+         true},
+        // ---- every tab ----
+        {"GetSonocraftById", "a preset's detail",
+         [](DBal& db, const Selection& s) -> size_t {
+             return db.getSonocraftById.execute("sc" + juce::String(s.presetIndex)) != nullptr ? 1 : 0;
+         },
+         false},
+        // ---- whole lists the pane no longer asks for, and other callers ----
+        {"GetSelectedSonocrafts_Product", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, {}, s.product, kNoSelection, guitarFilter());
+         }),
+         true},
+        {"GetSelectedSonocrafts_Artist", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, s.artist, kNoSelection, kNoSelection, {});
+         }),
+         false},
+        {"GetSonocraftsForEffectAndProduct", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, guitarFilter());
+         }),
+         true},
+        {"GetSonocraftsForEffectAndProductAndArtist", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForEffectAndProductAndArtist.execute(list, s.effect, s.product, s.artist, {});
+         }),
+         false},
+        {"GetSonocraftsForProductGroupedByArtist", kNotABrowseStep,
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForProductGroupedByArtist.execute(groups, s.product, guitarFilter());
+         }),
+         true},
+        {"GetSonocraftsForEffectGroupedByArtist", kNotABrowseStep,
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             db.getSonocraftsForEffectGroupedByArtist.execute(groups, s.effect, s.product, {});
+         }),
+         false},
+        {"GetUserSonocraftsForProductAndSonocraftEffect", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getUserSonocraftsForProductAndSonocraftEffect.execute(list, s.product,
                                                                       "Effect " + juce::String(s.effect));
          }),
          true},
-        {"GetSonocraftById",
-         [](DBal& db, const Selection& s) -> size_t {
-             return db.getSonocraftById.execute("sc" + juce::String(s.presetIndex)) != nullptr ? 1 : 0;
-         },
+        {"GetSonocrafts_Artist", kNotABrowseStep,
+         browse<SonocraftList>(
+             [](DBal& db, const Selection& s, SonocraftList& list) { db.getSonocrafts.execute(list, s.artist, {}); }),
          false},
-        {"GetSonocrafts_Artist", browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocrafts.execute(list, s.artist, {});
-         }),
-         false},
-        // The artist and product lists beside the preset list of a browse page;
-        // with nothing selected, the first list of browsing by artist.
-        {"GetSelectedArtists_Nothing",
-         browse<juce::StringArray>([](DBal& db, const Selection&, juce::StringArray& artists) {
-             db.getSelectedArtists.execute(artists, kNoSelection, kNoSelection, guitarFilter());
-         }),
-         false},
-        {"GetSelectedArtists_Product",
+        {"GetSelectedArtists_Product", kNotABrowseStep,
          browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, s.product, kNoSelection, guitarFilter());
          }),
          true},
-        {"GetSelectedArtists_Effect",
+        {"GetSelectedArtists_Effect", kNotABrowseStep,
          browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, s.product, s.effect, {});
          }),
          false},
-        {"GetSelectedProducts_Artist",
+        {"GetSelectedProducts_Artist", kNotABrowseStep,
          browse<juce::Array<int>>([](DBal& db, const Selection& s, juce::Array<int>& products) {
              db.getSelectedProducts.execute(products, s.artist, kNoSelection, {});
          }),
@@ -438,6 +540,15 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
         result.rows = result.opened ? query(db, selectionOf(presetIndex)) : 0;
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Once more, the request alone: opened, then the file dropped again.
+    {
+        DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
+        dropFromOsCache(juce::String(path));
+        const auto requestStart = std::chrono::steady_clock::now();
+        if (db.isOpened())
+            query(db, selectionOf(presetIndex));
+        result.requestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - requestStart).count();
+    }
     return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 
@@ -458,15 +569,19 @@ void registerBrowseBenchmarks() {
         })
                                                    : each.query;
         const std::string name = std::string("BM_") + each.name;
-        benchmark::RegisterBenchmark((name + "/warm").c_str(), [fixed](benchmark::State& state) {
+        const std::string step = each.step;
+        benchmark::RegisterBenchmark((name + "/warm").c_str(), [fixed, step](benchmark::State& state) {
             runBrowse(state, fixed, Form::warm);
+            state.SetLabel(step);
         })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query](benchmark::State& state) {
+        benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query, step](benchmark::State& state) {
             runBrowse(state, query, Form::rotating);
+            state.SetLabel(step);
         })->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((name + "/cold").c_str(),
-                                     [query = each.query, index](benchmark::State& state) {
+                                     [query = each.query, index, step](benchmark::State& state) {
                                          runBrowse(state, query, Form::cold, static_cast<int>(index));
+                                         state.SetLabel(step);
                                      })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
@@ -474,7 +589,7 @@ void registerBrowseBenchmarks() {
     }
 }
 
-// Reading the whole library (validator, export) is not a browse query; shown for scale.
+// Reading the whole library (validator, export) is not a browse step; shown for scale.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
     if (options().presets > kWholeLibraryLimit) {
         state.SkipWithError("whole-library read left out above 100,000 presets");

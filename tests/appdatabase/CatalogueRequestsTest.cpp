@@ -249,10 +249,12 @@ juce::StringArray indexNames(sqlite3* database) {
 
 TEST_F(Maintenance, IndexMaintenanceReplacesTheOlderIndices) {
     run("CREATE INDEX IDXcreatorId ON sonocraft(creatorId); CREATE INDEX IDXGrUpdST ON selectType(updated); "
-        "CREATE INDEX IDXScProductBrowse ON sonocraft(productId, effectId);");
+        "CREATE INDEX IDXScProductBrowse ON sonocraft(productId, effectId); CREATE INDEX IDXScCreatorId ON "
+        "sonocraft(creatorId); CREATE INDEX IDXScFavorites ON sonocraft(isFavorite) WHERE isFavorite=1; "
+        "CREATE INDEX IDXcoverArtistMap ON sonocraft(creatorId, effectId, productId, segment);");
     const juce::StringArray expected({"IDXArtistName", "IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScArtistOrder",
-                                      "IDXScCreatorId", "IDXScEffectId", "IDXScFavorites", "IDXScModelId",
-                                      "IDXScProductId", "IDXScProductList", "IDXScUserPresets", "IDXcoverArtistMap"});
+                                      "IDXScCreatorList", "IDXScEffectId", "IDXScFavoriteList", "IDXScModelId",
+                                      "IDXScProductId", "IDXScProductList", "IDXScUserPresets"});
     EXPECT_TRUE(db->createTableIndices.execute());
     EXPECT_EQ(expected, indexNames(db->getDatabase()));
     EXPECT_TRUE(db->createTableIndices.execute());

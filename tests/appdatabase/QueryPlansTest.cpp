@@ -122,6 +122,9 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
     const char* kArtistsByName = R"(SCAN artist USING COVERING INDEX IDXArtistName)";
     const char* kNextArtistsByName = R"(SEARCH artist USING COVERING INDEX IDXArtistName)";
     const char* kArtistPage = R"(COVERING INDEX IDXSc(ArtistOrder|ProductList) \((?=.*productId=\?)(?=.*creatorId=\?))";
+    // One preset of an artist, product and effect, from either index that holds all three.
+    const char* kArtistProductAndEffect =
+        R"(SEARCH t (EXISTS )?USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?)(?=.*effectId=\?))";
     const Case cases[] = {
         {"GetSonocraftsForEffectAndProduct", 0, kProductAndEffectList},
         {"GetFirstSonocraftForEffectAndProduct", 0, kProductAndEffectList},
@@ -138,16 +141,23 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistPage},
         {"GetSonocraftPageForEffectGroupedByArtist", 1, kNextArtistsByName},
         {"GetSonocraftPageForEffectGroupedByArtist", 1, kArtistPage},
-        {"GetSelectedArtists", 0, R"(SEARCH t USING (COVERING )?INDEX \w+ \(creatorId=\?\))"},
+        // Nothing selected: each artist's counts per segment, not its presets.
+        {"GetSelectedArtists", 0, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\?\))"},
+        {"GetSelectedArtists", 4, R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
         {"GetUserSonocraftsForProductAndSonocraftEffect", 0,
          R"(IDXScUserPresets \(productId=\? AND sonocraftEffectName=\?\))"},
         {"GetSelectedArtists", 2, kProductList},
         {"GetSelectedArtists", 3, kProductAndEffectList},
-        {"GetEffectsForProduct", 0, kProductList},
-        {"GetSelectedSonocrafts", 1, R"(IDXScCreatorId \(creatorId=\?\))"},
+        // An effect list asks each effect for one preset.
+        {"GetEffectsForProduct", 0,
+         R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScProductList \(productId=\? AND effectId=\?\))"},
+        {"GetEffectsForProductAndArtist", 0, kArtistProductAndEffect},
+        // A creator's products: each product asks for one preset of the creator on it.
+        {"GetSelectedProducts", 1, R"(SEARCH t USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))"},
+        {"GetSelectedSonocrafts", 1, R"(COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
         {"GetSelectedSonocrafts", 3, kProductList},
-        {"GetSelectedSonocrafts", 4, R"(IDXScFavorites \(isFavorite=\?\))"},
+        {"GetSelectedSonocrafts", 4, R"(COVERING INDEX IDXScFavoriteList \(isFavorite=\?\))"},
         {"GetSelectedSonocrafts", 5, kArtistAndProduct},
     };
     for (const auto& c : cases) {

@@ -7,8 +7,6 @@ CreateTableIndices::CreateTableIndices(sqlite3* database) : QueryBase(database, 
 namespace {
 
 constexpr const char* kIndexStatements[] = {
-    "CREATE INDEX IF NOT EXISTS IDXcoverArtistMap ON sonocraft(creatorId, effectId, productId, segment); ",
-    "CREATE INDEX IF NOT EXISTS IDXScCreatorId ON sonocraft(creatorId);",
     "CREATE INDEX IF NOT EXISTS IDXScEffectId ON sonocraft(effectId);",
     "CREATE INDEX IF NOT EXISTS IDXScProductId ON sonocraft(productId);",
     "CREATE INDEX IF NOT EXISTS IDXScModelId ON sonocraft(modelId);",
@@ -28,11 +26,24 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScArtistOrder ON sonocraft(productId, creatorId, name, id, effectId, segment, "
     "isFavorite, isFeatured, isUser, modelId, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
     "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
+    // An artist's presets by name with every column a list reads (all but
+    // the preset data): the lists of browsing by artist come from a few
+    // neighbouring index pages instead of one table page per preset. Product
+    // and effect come late, so that a request bound by product (and effect)
+    // as well keeps to the indices above, whose pages hold one product's
+    // presets together: of two indices bound by as many columns SQLite may
+    // take either.
+    "CREATE INDEX IF NOT EXISTS IDXScCreatorList ON sonocraft(creatorId, name, id, productId, effectId, segment, "
+    "isFavorite, isFeatured, isUser, modelId, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
+    "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
     "CREATE INDEX IF NOT EXISTS IDXArtistName ON artist(name, creatorId);",
     // The user's own presets, a small part of the library.
     "CREATE INDEX IF NOT EXISTS IDXScUserPresets ON sonocraft(productId, sonocraftEffectName) WHERE isUser=1;",
-    // The favourites, a small part of the library, listed without reading the rest.
-    "CREATE INDEX IF NOT EXISTS IDXScFavorites ON sonocraft(isFavorite) WHERE isFavorite=1;",
+    // The favourites, a small part of the library, listed from their own
+    // index alone without reading the rest.
+    "CREATE INDEX IF NOT EXISTS IDXScFavoriteList ON sonocraft(isFavorite, productId, creatorId, effectId, segment, "
+    "isFeatured, isUser, name, id, modelId, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
+    "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName) WHERE isFavorite=1;",
     // Indices of earlier database versions.
     "DROP INDEX IF EXISTS IDXcreatorId;",
     "DROP INDEX IF EXISTS IDXEffectId;",
@@ -45,6 +56,9 @@ constexpr const char* kIndexStatements[] = {
     "DROP INDEX IF EXISTS IDXGrUpdPT;",
     "DROP INDEX IF EXISTS IDXGrUpdST;",
     "DROP INDEX IF EXISTS IDXScProductBrowse;",
+    "DROP INDEX IF EXISTS IDXcoverArtistMap;",
+    "DROP INDEX IF EXISTS IDXScCreatorId;",
+    "DROP INDEX IF EXISTS IDXScFavorites;",
 };
 
 }  // namespace

@@ -4,7 +4,13 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kNothingSelected, kEffectSelected, kProductSelected, kProductAndEffectSelected };
+enum Variant : size_t {
+    kNothingSelected,
+    kEffectSelected,
+    kProductSelected,
+    kProductAndEffectSelected,
+    kNothingSelectedTemplates
+};
 
 }  // namespace
 
@@ -12,6 +18,7 @@ std::vector<std::string> GetSelectedArtists::statementTexts() {
     std::vector<std::string> texts =
         narrowedVariants(kSql, {kEffectCondition, kProductCondition, kProductAndEffectCondition});
     texts[kNothingSelected] = kNothingSelectedSql;
+    texts.push_back(kNothingSelectedTemplatesSql);
     return texts;
 }
 
@@ -26,7 +33,7 @@ bool GetSelectedArtists::execute(juce::StringArray& result, int productId, int e
     else if (productId != kNoSelection)
         useVariant(kProductSelected);
     else
-        useVariant(kNothingSelected);
+        useVariant(filter.templatesOnly ? kNothingSelectedTemplates : kNothingSelected);
     result.clear();
     bindInt(productId, 3);
     bindBool(productId == kNoSelection, 4);

@@ -11,6 +11,12 @@ enum Variant : size_t { kNothingSelected, kCreatorSelected, kEffectSelected };
 std::vector<std::string> GetSelectedProducts::variantTexts() {
     std::vector<std::string> texts = narrowedVariants(kSql, {kCreatorCondition, kEffectCondition});
     texts[kNothingSelected] = kAnyPresetSql;
+    // A creator's products the same way, each product asking for one preset
+    // of the creator on it: the user's own presets can be thousands.
+    std::string creator = kAnyPresetSql;
+    const std::string perProduct = "WHERE t.productId = p.cmsId AND ";
+    creator.insert(creator.find(perProduct) + perProduct.size(), std::string(kCreatorCondition) + " AND ");
+    texts[kCreatorSelected] = creator;
     return texts;
 }
 

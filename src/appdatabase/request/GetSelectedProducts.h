@@ -26,7 +26,8 @@ public:
         "(t.isFavorite=true OR ?9=false) AND (t.isFeatured=true OR ?10=false) AND (?11=false OR "
         "(a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true))) GROUP BY p.name ORDER BY p.name ";
 
-    // Variants for a selected creator (the narrower), then a selected effect.
+    // Variants for a selected creator (the narrower; asked per product as
+    // above), then a selected effect.
     static constexpr const char* kCreatorCondition = "t.creatorId=?1";
     static constexpr const char* kEffectCondition = "t.effectId=?5";
 

@@ -253,8 +253,8 @@ TEST_F(Maintenance, IndexMaintenanceReplacesTheOlderIndices) {
         "sonocraft(creatorId); CREATE INDEX IDXScFavorites ON sonocraft(isFavorite) WHERE isFavorite=1; "
         "CREATE INDEX IDXcoverArtistMap ON sonocraft(creatorId, effectId, productId, segment);");
     const juce::StringArray expected({"IDXArtistName", "IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScArtistOrder",
-                                      "IDXScCreatorList", "IDXScEffectId", "IDXScFavoriteList", "IDXScModelId",
-                                      "IDXScProductId", "IDXScProductList", "IDXScUserPresets"});
+                                      "IDXScCreatorList", "IDXScEffectId", "IDXScEffectNameOrder", "IDXScFavoriteList",
+                                      "IDXScModelId", "IDXScProductId", "IDXScProductList", "IDXScUserPresets"});
     EXPECT_TRUE(db->createTableIndices.execute());
     EXPECT_EQ(expected, indexNames(db->getDatabase()));
     EXPECT_TRUE(db->createTableIndices.execute());

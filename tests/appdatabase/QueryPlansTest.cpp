@@ -127,7 +127,8 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         R"(SEARCH t (EXISTS )?USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?)(?=.*effectId=\?))";
     const Case cases[] = {
         {"GetSonocraftsForEffectAndProduct", 0, kProductAndEffectList},
-        {"GetFirstSonocraftForEffectAndProduct", 0, kProductAndEffectList},
+        // The first preset of a list by name: the index by name, no sort.
+        {"GetFirstSonocraftForEffectAndProduct", 0, R"(IDXScEffectNameOrder \(productId=\? AND effectId=\?\))"},
         {"GetSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
         {"GetSonocraftsForProductGroupedByArtist", 0, kProductList},
         {"GetSonocraftsForArtistAndProduct", 0, kArtistAndProduct},
@@ -150,7 +151,7 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSelectedArtists", 3, kProductAndEffectList},
         // An effect list asks each effect for one preset.
         {"GetEffectsForProduct", 0,
-         R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScProductList \(productId=\? AND effectId=\?\))"},
+         R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXSc(ProductList|EffectNameOrder) \(productId=\? AND effectId=\?\))"},
         {"GetEffectsForProductAndArtist", 0, kArtistProductAndEffect},
         // A creator's products: each product asks for one preset of the creator on it.
         {"GetSelectedProducts", 1, R"(SEARCH t USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))"},

@@ -19,6 +19,10 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScProductList ON sonocraft(productId, effectId, creatorId, segment, isFavorite, "
     "isFeatured, isUser, id, modelId, name, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
     "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName);",
+    // A product's effect's presets by name, few bytes an entry: the first
+    // preset of each effect, which an effect list shows, is one step away
+    // instead of every preset of the effect read and sorted.
+    "CREATE INDEX IF NOT EXISTS IDXScEffectNameOrder ON sonocraft(productId, effectId, name);",
     // The same per product and artist, an artist's presets by name: the
     // grouped-by-artist pages walk the artists by name and read each one's
     // presets here, a few neighbouring entries, so a page does not depend on

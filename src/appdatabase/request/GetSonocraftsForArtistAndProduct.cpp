@@ -3,7 +3,7 @@
 namespace appdatabase::request {
 
 GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 bool GetSonocraftsForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
                                                int effectId, const SonocraftFilter& filter) {

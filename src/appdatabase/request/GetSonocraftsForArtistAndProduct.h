@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // One artist's presets of a product and effect (either id of an alternate pair).
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForArtistAndProduct : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =

@@ -4,7 +4,7 @@ namespace appdatabase::request {
 
 GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect::
     GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 bool GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect::execute(SonocraftGroups& result,
                                                                            const juce::String& artistId, int productId,

@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // An artist's content presets for the effects a product offers, grouped by effect name.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =

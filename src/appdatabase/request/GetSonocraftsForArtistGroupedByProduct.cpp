@@ -3,7 +3,7 @@
 namespace appdatabase::request {
 
 GetSonocraftsForArtistGroupedByProduct::GetSonocraftsForArtistGroupedByProduct(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 bool GetSonocraftsForArtistGroupedByProduct::execute(SonocraftGroups& result, const juce::String& artistId,
                                                      const SonocraftFilter& filter) {

@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // An artist's presets, grouped by product name.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForArtistGroupedByProduct : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =

@@ -6,7 +6,7 @@ GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* data
     : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database, int rowLimit)
-    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str(), Columns::withoutData) {}
+    : SonocraftQueryBase(database, limitedSuffix(kFirstRowsSuffix, rowLimit).c_str(), Columns::withoutData) {}
 
 bool GetSonocraftsForEffectAndProduct::execute(SonocraftList& result, int effectId, int productId,
                                                const SonocraftFilter& filter) {

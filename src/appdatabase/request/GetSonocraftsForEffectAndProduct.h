@@ -11,7 +11,14 @@ public:
     // The product row is joined by the bound id rather than by the preset's
     // column, so the planner seeks product and effect together in one index
     // instead of walking the product's presets through the product index.
+    // The whole list is read from the product's covering index and sorted
+    // (the "+" keeps the planner from the index by name, which would cost a
+    // table row per preset); its first rows come from the index by name.
     static constexpr const char* kSuffix =
+        "JOIN product ON product.cmsId=?2 WHERE (effectId=?1 AND productId=?2) "
+        "AND (segment=?3 OR ?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY "
+        "product.name, +sonocraft.name, sonocraft.rowid";
+    static constexpr const char* kFirstRowsSuffix =
         "JOIN product ON product.cmsId=?2 WHERE (effectId=?1 AND productId=?2) "
         "AND (segment=?3 OR ?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY "
         "product.name, sonocraft.name, sonocraft.rowid";

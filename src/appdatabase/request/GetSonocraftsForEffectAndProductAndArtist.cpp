@@ -3,10 +3,10 @@
 namespace appdatabase::request {
 
 GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix) {}
+    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
 GetSonocraftsForEffectAndProductAndArtist::GetSonocraftsForEffectAndProductAndArtist(sqlite3* database, int rowLimit)
-    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str()) {}
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str(), Columns::withoutData) {}
 
 bool GetSonocraftsForEffectAndProductAndArtist::execute(SonocraftList& result, int effectId, int productId,
                                                         const juce::String& artistId, const SonocraftFilter& filter) {

@@ -5,6 +5,7 @@
 namespace appdatabase::request {
 
 // One artist's content presets of one effect on one product.
+// Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForEffectAndProductAndArtist : public SonocraftQueryBase {
 public:
     static constexpr const char* kSuffix =

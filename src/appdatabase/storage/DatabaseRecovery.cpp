@@ -81,11 +81,21 @@ int copyRows(sqlite3* from, sqlite3* to, const std::string& columns, int columnC
 
 }  // namespace
 
+namespace {
+
+constexpr juce::int64 kSmallestPageSize = 512;
+
+}  // namespace
+
 juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::String& key, bool everyPage) {
     const juce::int64 size = file.getSize();
     const DBalSqlite3 probe(file.getFullPathName(), key);
+    // Every page size is a multiple of the smallest, 512 bytes: a file of a
+    // page or more that is not was cut short, also where the lost bytes held
+    // the schema.
     if (!probe.isOpened())
-        return "it does not open as a library";
+        return size >= kSmallestPageSize && size % kSmallestPageSize != 0 ? "it is cut short"
+                                                                          : "it does not open as a library";
     sqlite3* db = probe.getDatabase();
     const juce::int64 pageSize = pragmaValue(db, "PRAGMA page_size");
     const juce::int64 pageCount = pragmaValue(db, "PRAGMA page_count");

@@ -1,6 +1,6 @@
 #include "appdatabase/ContentSchema.h"
 
-#include "appdatabase/ArtistSegmentCounts.h"
+#include "appdatabase/SegmentCounts.h"
 #include "appdatabase/ContentDatabaseKey.h"
 
 #include <sqlite3.h>
@@ -136,7 +136,7 @@ bool ContentSchema::create(sqlite3* database) {
     if (sqlite3_exec(database, "SAVEPOINT contentSchema;", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     if (sqlite3_exec(database, kCreateTables, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !ArtistSegmentCounts::ensure(database)) {
+        !SegmentCounts::ensure(database)) {
         sqlite3_exec(database, "ROLLBACK TO contentSchema; RELEASE contentSchema;", nullptr, nullptr, nullptr);
         return false;
     }

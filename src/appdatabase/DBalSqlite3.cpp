@@ -1,6 +1,6 @@
 #include "appdatabase/DBalSqlite3.h"
 
-#include "appdatabase/ArtistSegmentCounts.h"
+#include "appdatabase/SegmentCounts.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/FileReplace.h"
 
@@ -127,7 +127,7 @@ void DBalSqlite3::configureConnection() {
     const std::string cacheSize = "PRAGMA cache_size = -" + std::to_string(cacheBytes / 1024);
     sqlite3_exec(database, cacheSize.c_str(), nullptr, nullptr, nullptr);
     // Before the statements are prepared: the artist list reads it.
-    ArtistSegmentCounts::ensure(database);
+    SegmentCounts::ensure(database);
 }
 
 sqlite3* DBalSqlite3::reopen(const juce::MemoryBlock& withKey) {

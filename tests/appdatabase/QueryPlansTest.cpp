@@ -103,6 +103,23 @@ TEST_F(QueryPlansTest, WholeTableReadsAreRealRequestsThatScan) {
     }
 }
 
+// The narrow index of an effect's presets by name holds no list columns: read
+// through it, a list costs a table row per preset. Only the first preset of an
+// effect's list is read that way.
+TEST_F(QueryPlansTest, OnlyAnEffectsFirstPresetIsReadThroughTheNarrowIndexByName) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    const std::regex throughTable(R"(USING INDEX IDXScEffectNameOrder)");
+    for (const auto& [name, request] : db->getRequests()) {
+        const auto& variants = request->getSqlVariants();
+        for (size_t variant = 0; variant < variants.size(); ++variant) {
+            for (const auto& line : queryPlan(db->getDatabase(), variants[variant]))
+                if (std::regex_search(line, throughTable))
+                    EXPECT_EQ(std::string("GetFirstSonocraftForEffectAndProduct"), name)
+                        << "variant " << variant << ": " << line;
+        }
+    }
+}
+
 // Where a request is bound by more than one value, its presets come from the
 // index that takes the narrowest combination.
 TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
@@ -153,8 +170,12 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetEffectsForProduct", 0,
          R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXSc(ProductList|EffectNameOrder) \(productId=\? AND effectId=\?\))"},
         {"GetEffectsForProductAndArtist", 0, kArtistProductAndEffect},
-        // A creator's products: each product asks for one preset of the creator on it.
-        {"GetSelectedProducts", 1, R"(SEARCH t USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))"},
+        // Nothing selected: each product's counts per segment; the templates ask the presets.
+        {"GetSelectedProducts", 0, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(productId=\?\))"},
+        {"GetSelectedProducts", 3, R"(SEARCH t (EXISTS )?USING COVERING INDEX \w+ \(productId=\?)"},
+        // A creator's products: the creator's counts per product; the templates ask the presets.
+        {"GetSelectedProducts", 1, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\? AND productId=\?\))"},
+        {"GetSelectedProducts", 4, R"(SEARCH t USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))"},
         {"GetSelectedSonocrafts", 1, R"(COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
         {"GetSelectedSonocrafts", 3, kProductList},

@@ -27,7 +27,7 @@ public:
         "WHERE t.creatorId = a.creatorId AND (t.segment=?7 OR ?8=true) AND (t.isFavorite=true OR ?9=false) AND "
         "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND "
         "e.canBeEdited=true))) GROUP BY a.name ORDER BY a.name ";
-    // Any other list asks the artist's counts per segment (ArtistSegmentCounts),
+    // Any other list asks the artist's counts per segment (SegmentCounts),
     // a few rows of a small table, instead of the presets; the same artists.
     static constexpr const char* kNothingSelectedSql =
         "SELECT max(a.creatorId) FROM artist AS a WHERE a.creatorId != 'local' AND EXISTS (SELECT 1 FROM "

@@ -4,19 +4,27 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kNothingSelected, kCreatorSelected, kEffectSelected };
+enum Variant : size_t {
+    kNothingSelected,
+    kCreatorSelected,
+    kEffectSelected,
+    kNothingSelectedTemplates,
+    kCreatorAndMoreSelected
+};
 
 }  // namespace
 
 std::vector<std::string> GetSelectedProducts::variantTexts() {
     std::vector<std::string> texts = narrowedVariants(kSql, {kCreatorCondition, kEffectCondition});
-    texts[kNothingSelected] = kAnyPresetSql;
-    // A creator's products the same way, each product asking for one preset
-    // of the creator on it: the user's own presets can be thousands.
+    // With an effect as well, or in the templates, a creator's products are
+    // asked the same way, each product for one preset of the creator on it.
     std::string creator = kAnyPresetSql;
     const std::string perProduct = "WHERE t.productId = p.cmsId AND ";
     creator.insert(creator.find(perProduct) + perProduct.size(), std::string(kCreatorCondition) + " AND ");
-    texts[kCreatorSelected] = creator;
+    texts[kNothingSelected] = kNothingSelectedSql;
+    texts[kCreatorSelected] = kCreatorSelectedSql;
+    texts.push_back(kAnyPresetSql);
+    texts.push_back(creator);
     return texts;
 }
 
@@ -25,11 +33,11 @@ GetSelectedProducts::GetSelectedProducts(sqlite3* database) : QueryBase(database
 bool GetSelectedProducts::execute(juce::Array<int>& result, const juce::String& creatorId, int effectId,
                                   const SonocraftFilter& filter) {
     if (creatorId.isNotEmpty())
-        useVariant(kCreatorSelected);
+        useVariant(filter.templatesOnly || effectId != kNoSelection ? kCreatorAndMoreSelected : kCreatorSelected);
     else if (effectId != kNoSelection)
         useVariant(kEffectSelected);
     else
-        useVariant(kNothingSelected);
+        useVariant(filter.templatesOnly ? kNothingSelectedTemplates : kNothingSelected);
     result.clear();
     bindString(creatorId, 1);
     bindBool(creatorId.isEmpty(), 2);

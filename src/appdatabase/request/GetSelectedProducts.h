@@ -26,6 +26,26 @@ public:
         "(t.isFavorite=true OR ?9=false) AND (t.isFeatured=true OR ?10=false) AND (?11=false OR "
         "(a.canBeEdited=true AND p.canBeEdited=true AND e.canBeEdited=true))) GROUP BY p.name ORDER BY p.name ";
 
+    // With nothing selected outside the templates: the product's counts per
+    // segment (SegmentCounts), a few rows of a small table, instead of its
+    // presets; the same products. The templates ask the presets as above
+    // (their artist, product and effect must be editable).
+    static constexpr const char* kNothingSelectedSql =
+        "SELECT p.cmsId FROM product AS p WHERE EXISTS (SELECT 1 FROM productSegmentCounts AS c WHERE c.productId = "
+        "p.cmsId AND c.presets > 0 AND (c.segment=?7 OR ?8=true) AND (c.favorites > 0 OR ?9=false) AND (c.featured > 0 "
+        "OR ?10=false) AND (c.favoriteFeatured > 0 OR ?9=false OR ?10=false)) GROUP BY p.name ORDER BY p.name ";
+
+    // A creator's products (no effect selected, outside the templates) the
+    // same way, from the creator's counts per product and segment: the user's
+    // own presets can be thousands, spread over every product's part of the
+    // indices. A creator the library has no artist row for has none.
+    static constexpr const char* kCreatorSelectedSql =
+        "SELECT p.cmsId FROM product AS p WHERE EXISTS (SELECT 1 FROM artist AS a WHERE a.creatorId=?1) AND EXISTS "
+        "(SELECT 1 FROM creatorProductSegmentCounts AS c WHERE c.creatorId=?1 AND c.productId = p.cmsId AND c.presets "
+        "> 0 AND (c.segment=?7 OR ?8=true) AND (c.favorites > "
+        "0 OR ?9=false) AND (c.featured > 0 OR ?10=false) AND (c.favoriteFeatured > 0 OR ?9=false OR ?10=false)) "
+        "GROUP BY p.name ORDER BY p.name ";
+
     // Variants for a selected creator (the narrower; asked per product as
     // above), then a selected effect.
     static constexpr const char* kCreatorCondition = "t.creatorId=?1";

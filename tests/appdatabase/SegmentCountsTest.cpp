@@ -1,7 +1,7 @@
 // The artists' counts per segment follow every write of the presets, and the
 // artist list read from them names the artists the presets themselves name.
 #include "ContentDbFixture.h"
-#include "appdatabase/ArtistSegmentCounts.h"
+#include "appdatabase/SegmentCounts.h"
 
 #include <functional>
 #include <string>
@@ -25,45 +25,63 @@ const SonocraftFilter kFilters[] = {
     filterOf("guitar", true, false), filterOf("Bass", false, true),
 };
 
-class ArtistSegmentCountsTest : public ContentDbFixture {
+class SegmentCountsTest : public ContentDbFixture {
 protected:
     void SetUp() override {
         ContentDbFixture::SetUp();
         run("INSERT INTO artist (creatorId, name, canBeEdited) VALUES ('a', 'Ann', 1), ('b', 'Bo', 1), "
             "('c', 'Cy', 1), ('d', 'Di', 1), ('local', 'Me', 1)");
-        run("INSERT INTO product (cmsId, name, canBeEdited) VALUES (1, 'One', 1)");
+        run("INSERT INTO product (cmsId, name, canBeEdited) VALUES (1, 'One', 1), (2, 'Two', 1), (3, 'Three', 1)");
         run("INSERT INTO effect (cmsId, name, canBeEdited) VALUES (5, 'Drive', 1)");
     }
 
-    // The counts as they stand, one text per row; a segment's spellings are one
-    // segment, shown in lower case.
-    std::vector<std::string> storedCounts() {
-        return rows(
-            "SELECT creatorId, lower(segment), presets, favorites, featured, favoriteFeatured FROM "
-            "artistSegmentCounts ORDER BY 1, 2");
+    // The counts by key columns as they stand, one text per row; a segment's
+    // spellings are one segment, shown in lower case.
+    std::vector<std::string> storedCounts(const std::string& table = "artistSegmentCounts",
+                                          const std::string& keys = "creatorId") {
+        return rows("SELECT " + keys + ", lower(segment) AS s, presets, favorites, featured, favoriteFeatured FROM " +
+                    table + " ORDER BY " + keys + ", s");
     }
 
-    // The same counts taken from the presets now.
-    std::vector<std::string> recounted() {
-        return rows(
-            "SELECT creatorId, lower(coalesce(segment, '')) AS s, count(*), total(isFavorite=1), "
-            "total(isFeatured=1), total(isFavorite=1 AND isFeatured=1) FROM sonocraft WHERE creatorId IS "
-            "NOT NULL GROUP BY creatorId, s ORDER BY 1, 2");
+    // The same counts taken from the presets now: those with a creator (and
+    // for the products, with a product).
+    std::vector<std::string> recounted(const std::string& keys) {
+        return rows("SELECT " + keys +
+                    ", lower(coalesce(segment, '')) AS s, count(*), total(isFavorite=1), total(isFeatured=1), "
+                    "total(isFavorite=1 AND isFeatured=1) FROM sonocraft WHERE productId IS NOT NULL AND creatorId "
+                    "IS NOT NULL GROUP BY " +
+                    keys + ", s ORDER BY " + keys + ", s");
     }
 
     // The artists that have a preset passing the filter, asked of the presets.
     juce::StringArray artistsFromPresets(const SonocraftFilter& filter) {
+        return fromPresets(
+            "SELECT max(a.creatorId) FROM artist AS a WHERE a.creatorId != 'local' AND EXISTS (SELECT "
+            "1 FROM sonocraft AS t JOIN product AS p ON p.cmsId = t.productId JOIN effect AS e ON "
+            "e.cmsId = t.effectId WHERE t.creatorId = a.creatorId AND (t.segment=?1 OR ?2=1) AND "
+            "(t.isFavorite=1 OR ?3=0) AND (t.isFeatured=1 OR ?4=0)) GROUP BY a.name ORDER BY a.name",
+            filter);
+    }
+
+    // The same for the products (of one creator when given).
+    juce::StringArray productsFromPresets(const SonocraftFilter& filter, const juce::String& creator = {}) {
+        return fromPresets(
+            "SELECT p.cmsId FROM product AS p WHERE EXISTS (SELECT 1 FROM sonocraft AS t JOIN artist "
+            "AS a ON a.creatorId = t.creatorId JOIN effect AS e ON e.cmsId = t.effectId WHERE "
+            "t.productId = p.cmsId AND (t.segment=?1 OR ?2=1) AND (t.isFavorite=1 OR ?3=0) AND "
+            "(t.isFeatured=1 OR ?4=0) AND (t.creatorId=?5 OR ?5='')) GROUP BY p.name ORDER BY p.name",
+            filter, creator);
+    }
+
+    // Column 0 of the rows of the statement, the filter bound to ?1 to ?4 and the creator to ?5.
+    juce::StringArray fromPresets(const char* sql, const SonocraftFilter& filter, const juce::String& creator = {}) {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db->getDatabase(),
-                           "SELECT max(a.creatorId) FROM artist AS a WHERE a.creatorId != 'local' AND EXISTS (SELECT "
-                           "1 FROM sonocraft AS t JOIN product AS p ON p.cmsId = t.productId JOIN effect AS e ON "
-                           "e.cmsId = t.effectId WHERE t.creatorId = a.creatorId AND (t.segment=?1 OR ?2=1) AND "
-                           "(t.isFavorite=1 OR ?3=0) AND (t.isFeatured=1 OR ?4=0)) GROUP BY a.name ORDER BY a.name",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(db->getDatabase(), sql, -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, filter.segment.toRawUTF8(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(statement, 2, filter.ignoresSegment() ? 1 : 0);
         sqlite3_bind_int(statement, 3, filter.favoritesOnly ? 1 : 0);
         sqlite3_bind_int(statement, 4, filter.featuredOnly ? 1 : 0);
+        sqlite3_bind_text(statement, 5, creator.toRawUTF8(), -1, SQLITE_TRANSIENT);
         juce::StringArray ids;
         while (sqlite3_step(statement) == SQLITE_ROW)
             ids.add(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -71,8 +89,11 @@ protected:
         return ids;
     }
 
-    void expectCountsAndArtistsFollowThePresets() {
-        EXPECT_EQ(recounted(), storedCounts());
+    void expectCountsAndListsFollowThePresets() {
+        EXPECT_EQ(recounted("creatorId"), storedCounts());
+        EXPECT_EQ(recounted("productId"), storedCounts("productSegmentCounts", "productId"));
+        EXPECT_EQ(recounted("creatorId, productId"),
+                  storedCounts("creatorProductSegmentCounts", "creatorId, productId"));
         for (const auto& filter : kFilters) {
             SCOPED_TRACE(filter.segment + (filter.favoritesOnly ? " favourites" : "") +
                          (filter.featuredOnly ? " featured" : ""));
@@ -80,13 +101,26 @@ protected:
             ASSERT_TRUE(
                 db->getSelectedArtists.execute(artists, appdatabase::kNoSelection, appdatabase::kNoSelection, filter));
             EXPECT_EQ(artistsFromPresets(filter), artists);
+            juce::Array<int> products;
+            ASSERT_TRUE(db->getSelectedProducts.execute(products, {}, appdatabase::kNoSelection, filter));
+            juce::StringArray productIds;
+            for (const int id : products)
+                productIds.add(juce::String(id));
+            EXPECT_EQ(productsFromPresets(filter), productIds);
+            for (const char* creator : {"a", "c", "local"}) {
+                ASSERT_TRUE(db->getSelectedProducts.execute(products, creator, appdatabase::kNoSelection, filter));
+                productIds.clear();
+                for (const int id : products)
+                    productIds.add(juce::String(id));
+                EXPECT_EQ(productsFromPresets(filter, creator), productIds) << creator;
+            }
         }
     }
 
-    std::vector<std::string> rows(const char* sql) {
+    std::vector<std::string> rows(const std::string& sql) {
         std::vector<std::string> result;
         sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db->getDatabase(), sql, -1, &statement, nullptr)) << sql;
+        EXPECT_EQ(SQLITE_OK, sqlite3_prepare_v2(db->getDatabase(), sql.c_str(), -1, &statement, nullptr)) << sql;
         while (sqlite3_step(statement) == SQLITE_ROW) {
             std::string row;
             for (int column = 0; column < sqlite3_column_count(statement); ++column) {
@@ -118,7 +152,7 @@ appdatabase::BE_Sonocraft::Ptr contentPreset(const juce::String& id, const juce:
     return preset;
 }
 
-TEST_F(ArtistSegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheArtistListCurrent) {
+TEST_F(SegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheListsCurrent) {
     struct Step {
         const char* what;
         std::function<void()> write;
@@ -128,8 +162,8 @@ TEST_F(ArtistSegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheArtist
         {"stored presets of every segment form",
          [this] {
              run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, isFavorite, isFeatured) VALUES "
-                 "('p1', 'a', 1, 5, 'Guitar', 0, 1), ('p2', 'a', 1, 5, 'guitar', 1, 1), ('p3', 'b', 1, 5, 'Bass', 0, "
-                 "0), ('p4', 'c', 1, 5, NULL, 0, 0), ('p5', NULL, 1, 5, 'Guitar', 1, 1), ('p6', 'd', 1, 5, '', 1, "
+                 "('p1', 'a', 1, 5, 'Guitar', 0, 1), ('p2', 'a', 2, 5, 'guitar', 1, 1), ('p3', 'b', 3, 5, 'Bass', 0, "
+                 "0), ('p4', 'c', 1, 5, NULL, 0, 0), ('p5', NULL, 1, 5, 'Guitar', 1, 1), ('p6', 'd', 2, 5, '', 1, "
                  "0), ('p7', 'local', 1, 5, 'Guitar', 0, 0)");
          }},
         {"a favourite set and one cleared",
@@ -146,6 +180,7 @@ TEST_F(ArtistSegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheArtist
              run("UPDATE sonocraft SET segment=NULL WHERE id='p8'; UPDATE sonocraft SET creatorId=NULL WHERE "
                  "id='p3'");
          }},
+        {"a preset moved to another product", [this] { run("UPDATE sonocraft SET productId=3 WHERE id='p2'"); }},
         {"a creator given to a preset without one",
          [this] { run("UPDATE sonocraft SET creatorId='d' WHERE id='p5'"); }},
         {"a name changed (no count changes)", [this] { EXPECT_TRUE(db->updateSonocraftName.execute("p4", "New")); }},
@@ -156,7 +191,7 @@ TEST_F(ArtistSegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheArtist
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         step.write();
-        expectCountsAndArtistsFollowThePresets();
+        expectCountsAndListsFollowThePresets();
     }
     EXPECT_TRUE(storedCounts().empty());
 }
@@ -164,7 +199,7 @@ TEST_F(ArtistSegmentCountsTest, EveryWriteOfThePresetsKeepsTheCountsAndTheArtist
 // The counts know nothing of the product and effect rows: an artist whose
 // only preset names a product the library lacks is listed (and shows no
 // presets when opened).
-TEST_F(ArtistSegmentCountsTest, AnArtistWhosePresetsNameAnUnknownProductIsListed) {
+TEST_F(SegmentCountsTest, AnArtistWhosePresetsNameAnUnknownProductIsListed) {
     run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment) VALUES ('p1', 'a', 77, 5, 'Guitar'), "
         "('p2', 'b', 1, 5, 'Guitar')");
     juce::StringArray artists;
@@ -175,12 +210,14 @@ TEST_F(ArtistSegmentCountsTest, AnArtistWhosePresetsNameAnUnknownProductIsListed
 
 // A file of an earlier version has presets but no counts: its first open
 // counts them, and a write afterwards keeps them current.
-TEST_F(ArtistSegmentCountsTest, AnOlderFileGainsTheCountsOfItsPresetsAtItsFirstOpen) {
+TEST_F(SegmentCountsTest, AnOlderFileGainsTheCountsOfItsPresetsAtItsFirstOpen) {
     run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, isFavorite, isFeatured) VALUES "
-        "('p1', 'a', 1, 5, 'Guitar', 1, 1), ('p2', 'a', 1, 5, 'GUITAR', 0, 1), ('p3', 'b', 1, 5, 'Bass', 0, 0), "
-        "('p4', 'c', 1, 5, NULL, 1, 0)");
-    run("DROP TRIGGER artistSegmentCountsInsert; DROP TRIGGER artistSegmentCountsDelete; DROP TRIGGER "
-        "artistSegmentCountsUpdate; DROP TABLE artistSegmentCounts");
+        "('p1', 'a', 1, 5, 'Guitar', 1, 1), ('p2', 'a', 1, 5, 'GUITAR', 0, 1), ('p3', 'b', 2, 5, 'Bass', 0, 0), "
+        "('p4', 'c', 2, 5, NULL, 1, 0)");
+    for (const std::string table : {"artistSegmentCounts", "productSegmentCounts", "creatorProductSegmentCounts"})
+        run(("DROP TRIGGER " + table + "Insert; DROP TRIGGER " + table + "Delete; DROP TRIGGER " + table +
+             "Update; DROP TABLE " + table)
+                .c_str());
     run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment) VALUES ('p5', 'd', 1, 5, 'Bass')");
     db.reset();
 
@@ -190,13 +227,17 @@ TEST_F(ArtistSegmentCountsTest, AnOlderFileGainsTheCountsOfItsPresetsAtItsFirstO
     EXPECT_EQ(std::vector<std::string>(
                   {"'a'|'guitar'|2|1|2|1", "'b'|'bass'|1|0|0|0", "'c'|''|1|1|0|0", "'d'|'bass'|1|0|0|0"}),
               storedCounts());
-    expectCountsAndArtistsFollowThePresets();
+    EXPECT_EQ(std::vector<std::string>({"1|'bass'|1|0|0|0", "1|'guitar'|2|1|2|1", "2|''|1|1|0|0", "2|'bass'|1|0|0|0"}),
+              storedCounts("productSegmentCounts", "productId"));
+    expectCountsAndListsFollowThePresets();
     EXPECT_TRUE(db->deleteSonocraft.execute("p1"));
-    expectCountsAndArtistsFollowThePresets();
+    expectCountsAndListsFollowThePresets();
     // Opening again finds the table and leaves it as it is.
     const auto before = storedCounts();
-    EXPECT_TRUE(appdatabase::ArtistSegmentCounts::ensure(db->getDatabase()));
+    const auto productsBefore = storedCounts("productSegmentCounts", "productId");
+    EXPECT_TRUE(appdatabase::SegmentCounts::ensure(db->getDatabase()));
     EXPECT_EQ(before, storedCounts());
+    EXPECT_EQ(productsBefore, storedCounts("productSegmentCounts", "productId"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and runs each one briefly, so a crash
 # on easy inputs shows up in every test run. The seed is fixed so a test run
 # is repeatable; exploring further: FUZZ_SEED=0 (a new seed each run) and
-# FUZZ_SECONDS=120.
+# FUZZ_SECONDS=120. Targets run side by side, one per core.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
@@ -15,17 +15,24 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
   -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target fuzzers
 
-mapfile -t targets < <(grep -v '^$' "$build/fuzz_targets.txt" || true)
-for target in "${targets[@]}"; do
-  echo "fuzz: $(basename "$target") for ${seconds}s"
+# Runs one target; on a failing input prints the end of its log and fails.
+# A run that hangs on one input for over 10 s fails like a crash.
+fuzz_one() {
+  local target="$1" corpus log
   corpus="$(mktemp -d)"
   log="$corpus.log"
-  # A run that hangs on one input for over 10 s fails like a crash.
   if ! "$target" -seed="$seed" -max_total_time="$seconds" -timeout=10 "$corpus" >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "fuzz: $(basename "$target") found a failing input" >&2
-    exit 1
+    rm -rf "$corpus"
+    return 1
   fi
+  echo "fuzz: $(basename "$target") ran ${seconds}s clean"
   rm -rf "$corpus" "$log"
-done
+}
+export -f fuzz_one
+export seconds seed
+
+mapfile -t targets < <(grep -v '^$' "$build/fuzz_targets.txt" || true)
+printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'fuzz_one "$1"' _ {}
 echo "fuzz: ${#targets[@]} targets ran clean"

@@ -103,7 +103,9 @@ public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)
         : process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", pedal}), shots(std::move(artifacts)) {
         window = process.waitForWindow(kWindowWaitMs);
-        const auto shot = shots.getChildFile("library_start.png");
+        // Named after the test: tests of other shards start their windows at the same time.
+        const juce::String test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const auto shot = shots.getChildFile("library_start_" + test + ".png");
         if (window.isNotEmpty() && process.waitForPaintedWindow(window, shot, kWindowWaitMs))
             closeStartNotes(window, shot);
     }

@@ -53,11 +53,6 @@ constexpr uint8_t kCalibrateAllHallIdle = 0x3B;
 constexpr uint8_t kCalibrateExpressionPedal = 0x40;
 constexpr uint8_t kEnterBoardMode = 0x60;
 constexpr uint8_t kLeaveBoardMode = 0x64;
-
-template <typename Event>
-const Event* as(const juce::Message& message) {
-    return dynamic_cast<const Event*>(&message);
-}
 }  // namespace
 
 // The device link's events: handled at once or posted to the message thread.

@@ -1,6 +1,7 @@
 #include "app/DeviceEventHandlers.h"
 
 #include "app/ApplicationCore.h"
+#include "app/MessageTypes.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/EnterBoardModeAckReceivedMessage.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr uint8_t kEffectParameterValues = 0;
 constexpr uint8_t kModifierValues = 1;
-
-template <typename Event>
-const Event* as(const juce::Message& message) {
-    return dynamic_cast<const Event*>(&message);
-}
 
 }  // namespace
 

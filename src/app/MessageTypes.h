@@ -9,4 +9,10 @@ namespace app {
 // -1 for a message of none of them.
 int getMessageType(const juce::Message& message);
 
+// The message as the event type a handler takes, or nullptr when it is another.
+template <typename Event>
+const Event* as(const juce::Message& message) {
+    return dynamic_cast<const Event*>(&message);
+}
+
 }  // namespace app

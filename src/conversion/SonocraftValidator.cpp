@@ -19,7 +19,7 @@ namespace ce = catalogue::effects;
 namespace {
 
 // Position i of a list, 0 outside it.
-int32_t valueAt(const std::vector<std::vector<int32_t>>& lists, int list, int i) {
+int32_t listValueAt(const std::vector<std::vector<int32_t>>& lists, int list, int i) {
     if (list < 0 || static_cast<size_t>(list) >= lists.size())
         return 0;
     const auto& values = lists[static_cast<size_t>(list)];
@@ -110,7 +110,7 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
             const auto& section = sections[static_cast<size_t>(s)];
             for (int p = 0; p < section.parameterCount; ++p) {
                 const auto& parameter = section.parameters[p];
-                const int32_t v = valueAt(parsed.sectionValues, s, p);
+                const int32_t v = listValueAt(parsed.sectionValues, s, p);
                 if (v > parameter.max || v < parameter.min) {
                     auto& issue = row.with(ValidationIssue::kParameterOutOfRange, false, creator);
                     issue.effectId = juce::String(s);
@@ -132,8 +132,8 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
             const int curvePoints = modifier != nullptr ? modifier->curvePointCount : -1;
             for (int j = 0; j < assigned; ++j) {
                 const int at = j * (dataSize / assigned);
-                const int32_t fx = valueAt(parsed.modifierValues, k, at);
-                const int32_t par = valueAt(parsed.modifierValues, k, at + 1);
+                const int32_t fx = listValueAt(parsed.modifierValues, k, at);
+                const int32_t par = listValueAt(parsed.modifierValues, k, at + 1);
                 if (fx >= sectionCount) {
                     auto& issue = row.with(ValidationIssue::kEffectIdTooHigh, false, creator);
                     issue.effectId = juce::String(fx);
@@ -153,7 +153,7 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
                 }
                 const auto& parameter = section.parameters[par];
                 for (int l = 0; l < curvePoints; ++l) {
-                    const int32_t c = valueAt(parsed.modifierValues, k, at + 2 + l);
+                    const int32_t c = listValueAt(parsed.modifierValues, k, at + 2 + l);
                     if (c > parameter.max || c < parameter.min) {
                         auto& issue = row.with(ValidationIssue::kCurvePointOutOfRange, false, creator);
                         issue.effectId = juce::String(fx);
@@ -178,7 +178,7 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
                         issue.parameterId = juce::String(cp);
                         return issue;
                     }
-                    const int32_t x = valueAt(parsed.sectionValues, cs, cp);
+                    const int32_t x = listValueAt(parsed.sectionValues, cs, cp);
                     if (x != 1) {
                         auto& issue = row.with(x == 0 ? ValidationIssue::kModifierOnHiddenEffect
                                                       : ValidationIssue::kVisibilityControlNotBoolean,

@@ -45,7 +45,7 @@ protected:
 };
 
 // Keeps what the handlers send, so a request's contents can be read.
-class RecordingSender : public app::PedalSenderIf {
+class BoardRequestRecorder : public app::PedalSenderIf {
 public:
     void sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) override {
         requests.push_back(std::move(request));
@@ -79,7 +79,7 @@ TEST_F(BoardEventHandlersTest, AMoveFromPosition4To1AssignsEverySlotOfBoards2To5
 
     const auto moved = boardId(4);
     ASSERT_TRUE(appModel->moveBoard(moved, 4, 1));
-    RecordingSender sender;
+    BoardRequestRecorder sender;
     app::BoardEventHandlers(*core, sender).onBoardMoved(moved, 4, 1);
 
     ASSERT_EQ(sender.requests.size(), 1u);

@@ -10,11 +10,11 @@ namespace {
 
 using framework::commands::LiveSonocraftUpdateRequest;
 
-constexpr int kPedalboard = 258;    // command protocol
-constexpr int kLegacyProduct = 10;  // single effect, legacy protocol
+constexpr int kCommandProtocolProduct = 258;  // command protocol
+constexpr int kLegacyProtocolProduct = 10;    // single effect, legacy protocol
 
 // Records what the flush sends instead of sending it.
-class RecordingSender : public app::PedalSenderIf {
+class FlushRecorder : public app::PedalSenderIf {
 public:
     void sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) override {
         requests.push_back(std::dynamic_pointer_cast<LiveSonocraftUpdateRequest>(request));
@@ -62,7 +62,7 @@ protected:
     }
 
     juce::CriticalSection appLock;
-    RecordingSender sender;
+    FlushRecorder sender;
     std::unique_ptr<model::AppModel> appModel;
     model::ProductState* state = nullptr;
     std::unique_ptr<app::ChangeTracking> tracking;
@@ -85,14 +85,14 @@ TEST(LegacyParameterPayload, ValueIsBigEndianAfterTheAddressAndThePresetBlockOnl
 }
 
 TEST_F(ParameterFlushTest, NothingChangedSendsNothing) {
-    connect(kLegacyProduct);
+    connect(kLegacyProtocolProduct);
     flush->flushChangedParameters();
     EXPECT_TRUE(sender.legacy.empty());
     EXPECT_TRUE(sender.requests.empty());
 }
 
 TEST_F(ParameterFlushTest, ThreeEditsBeforeATickLeaveAsOneSendWithTheLastValue) {
-    connect(kLegacyProduct);
+    connect(kLegacyProtocolProduct);
     auto& states = appModel->getProductStates();
     const int minimum = states.getParameterMinimum(0, 1);
     const int maximum = states.getParameterMaximum(0, 1);
@@ -115,7 +115,7 @@ TEST_F(ParameterFlushTest, ThreeEditsBeforeATickLeaveAsOneSendWithTheLastValue) 
 }
 
 TEST_F(ParameterFlushTest, SuspendedFlushSendsNothingAndKeepsTheSentCopies) {
-    connect(kLegacyProduct);
+    connect(kLegacyProtocolProduct);
     auto& states = appModel->getProductStates();
     states.setParameterValue(0, 1, states.getParameterMinimum(0, 1));
     flush->setSuspended(true);
@@ -127,7 +127,7 @@ TEST_F(ParameterFlushTest, SuspendedFlushSendsNothingAndKeepsTheSentCopies) {
 }
 
 TEST_F(ParameterFlushTest, AFullResendSendsEveryValueOnceThenNothing) {
-    connect(kLegacyProduct);
+    connect(kLegacyProtocolProduct);
     size_t tracked = 0;
     for (const auto& list : tracking->getLiveParameterLists())
         tracked += static_cast<size_t>(list.parameters->size());
@@ -142,7 +142,7 @@ TEST_F(ParameterFlushTest, AFullResendSendsEveryValueOnceThenNothing) {
 }
 
 TEST_F(ParameterFlushTest, OneChangedCurvePointSendsExactlyThatModifierRow) {
-    connect(kPedalboard);
+    connect(kCommandProtocolProduct);
     appModel->getProductStates().setCurrentSlotIndex(0);
     tracking->rebuildChangeTracking(*state);
     auto* modifier = findModifierWithRows();
@@ -175,7 +175,7 @@ TEST_F(ParameterFlushTest, OneChangedCurvePointSendsExactlyThatModifierRow) {
 }
 
 TEST_F(ParameterFlushTest, ARowThatLosesItsTargetIsSentInactive) {
-    connect(kPedalboard);
+    connect(kCommandProtocolProduct);
     appModel->getProductStates().setCurrentSlotIndex(0);
     tracking->rebuildChangeTracking(*state);
     auto* modifier = findModifierWithRows();
@@ -191,7 +191,7 @@ TEST_F(ParameterFlushTest, ARowThatLosesItsTargetIsSentInactive) {
 }
 
 TEST_F(ParameterFlushTest, TogglingAStatusParameterSendsTheValueThenTheCommit) {
-    connect(kLegacyProduct);
+    connect(kLegacyProtocolProduct);
     flush->toggleStatusParameter(3, 4, 1);
     ASSERT_EQ(sender.legacy.size(), 2u);
     EXPECT_EQ(sender.legacy[0].first, 0x0D);

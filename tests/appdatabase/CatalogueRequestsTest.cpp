@@ -8,9 +8,6 @@ namespace {
 
 using namespace appdatabase;
 
-const juce::Time kDay1(1600000000000LL);
-const juce::Time kDay2(1600086400000LL);
-
 BE_Product::Ptr product(int cmsId, const juce::String& name, juce::Time updated) {
     BE_Product::Ptr p(new BE_Product());
     p->cmsId = cmsId;

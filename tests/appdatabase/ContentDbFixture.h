@@ -9,6 +9,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+// Two update stamps a day apart.
+inline const juce::Time kDay1(1600000000000LL);
+inline const juce::Time kDay2(1600086400000LL);
+
 // A content database with the schema, its request layer and a fake content cache.
 class ContentDbFixture : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "appdatabase/Stamp.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
+#include "contentdb/SonocraftIds.h"
 
 #include <functional>
 
@@ -13,12 +14,7 @@ namespace {
 using namespace appdatabase;
 using request::SonocraftQueryBase;
 
-juce::StringArray idsOf(const SonocraftList& list) {
-    juce::StringArray ids;
-    for (const auto* sonocraft : list)
-        ids.add(sonocraft->id);
-    return ids;
-}
+using contentdb::idsOf;
 
 std::map<juce::String, juce::StringArray> idsOf(const SonocraftGroups& groups) {
     std::map<juce::String, juce::StringArray> ids;

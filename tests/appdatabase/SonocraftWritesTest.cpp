@@ -7,9 +7,6 @@ namespace {
 
 using namespace appdatabase;
 
-const juce::Time kDay1(1600000000000LL);
-const juce::Time kDay2(1600086400000LL);
-
 BE_Sonocraft::Ptr contentPreset(const juce::String& id) {
     BE_Sonocraft::Ptr sonocraft(new BE_Sonocraft());
     sonocraft->id = id;

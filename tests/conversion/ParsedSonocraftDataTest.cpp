@@ -1,3 +1,4 @@
+#include "ConversionTestProducts.h"
 #include "conversion/RandomPresets.h"
 #include "conversion/ParsedSonocraftData.h"
 
@@ -6,10 +7,7 @@
 using conversion::ParsedSonocraftData;
 using conversiontest::makePreset;
 
-namespace {
-constexpr int kMarlin2 = 35;
-const std::string kMarlin2Delay = "Marlin 2 Delay";
-}  // namespace
+namespace {}  // namespace
 
 TEST(BigEndian, EncodesAndDecodesMostSignificantFirst) {
     EXPECT_EQ(conversion::intsToBigEndianBytes({-1, 256}), (std::vector<uint8_t>{255, 255, 255, 255, 0, 0, 1, 0}));

@@ -1,3 +1,4 @@
+#include "ConversionTestProducts.h"
 #include "conversion/RandomPresets.h"
 #include "conversion/SonocraftJsonExport.h"
 
@@ -7,7 +8,6 @@ using conversion::SonocraftJsonExport;
 
 namespace {
 
-constexpr int kMarlin2 = 35;
 constexpr int kBoard = 52;
 const char* const kOrigin = "Marlin 2 Delay";
 const char* const kDestination = "Lantern Marlin 2 Delay";

@@ -1,3 +1,4 @@
+#include "ConversionTestProducts.h"
 #include "conversion/RandomPresets.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
@@ -17,8 +18,6 @@ namespace ce = catalogue::effects;
 
 namespace {
 
-constexpr int kMarlin2 = 35;
-const std::string kMarlin2Delay = "Marlin 2 Delay";
 constexpr int kRouter = 0;
 constexpr int kDelay = 1;  // switched on by its own parameter 1
 

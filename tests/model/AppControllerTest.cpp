@@ -1,3 +1,4 @@
+#include "ModelTestProducts.h"
 #include "model/AppModelFixture.h"
 
 #include "model/AppController.h"
@@ -13,8 +14,6 @@
 #include "pedal/RecordingEventSink.h"
 
 namespace {
-
-constexpr int kPedalboard = 52;
 
 class AppControllerTest : public AppModelFixture {
 protected:

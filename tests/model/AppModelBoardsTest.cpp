@@ -1,3 +1,4 @@
+#include "ModelTestProducts.h"
 #include "model/AppModelFixture.h"
 
 #include <functional>
@@ -5,8 +6,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kPedalboard = 52;  // 127 boards of 5 slots
 
 class AppModelBoardsTest : public AppModelFixture {
 protected:

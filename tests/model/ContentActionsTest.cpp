@@ -1,3 +1,4 @@
+#include "ModelTestProducts.h"
 #include "model/AppModelFixture.h"
 
 #include "catalogue/effects/PresetDataLayout.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kMarlin = 115;  // content product 3762, effect 2447 in the test database
 constexpr const char* kMarlinEffect = "Marlin V4 Delay";
 
 juce::File writePicture(const juce::File& file, int width, int height) {

@@ -1,8 +1,7 @@
+#include "ModelTestProducts.h"
 #include "model/AppModelFixture.h"
 
 namespace {
-
-constexpr int kPedalboard = 52;  // packed version word, a minimum version and per-effect minimums
 
 class DeviceDataTest : public AppModelFixture {
 protected:

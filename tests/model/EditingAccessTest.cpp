@@ -1,13 +1,12 @@
+#include "ModelTestProducts.h"
 #include "model/AppModelFixture.h"
 
 #include "catalogue/effects/PresetDataLayout.h"
 
 namespace {
 
-constexpr int kMarlin = 115;       // the test database's presets "f1" belong to it
 constexpr int kMarlinVariant = 9;  // another product of the same name
 constexpr int kChorusPedal = 104;  // "f2"
-constexpr int kPedalboard = 52;    // five slots a board
 
 class EditingAccessTest : public AppModelFixture {
 protected:

@@ -1,3 +1,4 @@
+#include "ModelTestProducts.h"
 #include "model/ProductBoards.h"
 
 #include "catalogue/effects/EffectTypeTable.h"
@@ -9,8 +10,6 @@ using model::ProductBoards;
 using model::ProductState;
 
 namespace {
-
-constexpr int kPedalboard = 52;  // 127 boards of 5 slots
 
 class ProductBoardsTest : public ::testing::Test {
 protected:

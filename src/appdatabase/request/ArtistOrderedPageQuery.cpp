@@ -10,7 +10,7 @@ constexpr int kFirstKeyColumn = 22;
 // The statement's variants: a first or a following page, of any creator's
 // presets or of the templates' creator only (the templates filter drops the
 // others after reading; leaving them out in the statement keeps a page full).
-enum Variant : size_t { firstPage, nextPage, firstTemplatesPage, nextTemplatesPage };
+enum PageVariant : size_t { firstPage, nextPage, firstTemplatesPage, nextTemplatesPage };
 
 std::string joined(const std::vector<const char*>& items, const std::string& separator) {
     std::string text;

@@ -4,12 +4,12 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t {
-    kNothingSelected,
-    kEffectSelected,
-    kProductSelected,
-    kProductAndEffectSelected,
-    kNothingSelectedTemplates
+enum ArtistsVariant : size_t {
+    kAllArtists,
+    kArtistsOfEffect,
+    kArtistsOfProduct,
+    kArtistsOfProductAndEffect,
+    kAllArtistsOfTemplates
 };
 
 }  // namespace
@@ -17,7 +17,7 @@ enum Variant : size_t {
 std::vector<std::string> GetSelectedArtists::statementTexts() {
     std::vector<std::string> texts =
         narrowedVariants(kSql, {kEffectCondition, kProductCondition, kProductAndEffectCondition});
-    texts[kNothingSelected] = kNothingSelectedSql;
+    texts[kAllArtists] = kNothingSelectedSql;
     texts.push_back(kNothingSelectedTemplatesSql);
     return texts;
 }
@@ -27,13 +27,13 @@ GetSelectedArtists::GetSelectedArtists(sqlite3* database) : QueryBase(database, 
 bool GetSelectedArtists::execute(juce::StringArray& result, int productId, int effectId,
                                  const SonocraftFilter& filter) {
     if (effectId != kNoSelection && productId != kNoSelection)
-        useVariant(kProductAndEffectSelected);
+        useVariant(kArtistsOfProductAndEffect);
     else if (effectId != kNoSelection)
-        useVariant(kEffectSelected);
+        useVariant(kArtistsOfEffect);
     else if (productId != kNoSelection)
-        useVariant(kProductSelected);
+        useVariant(kArtistsOfProduct);
     else
-        useVariant(filter.templatesOnly ? kNothingSelectedTemplates : kNothingSelected);
+        useVariant(filter.templatesOnly ? kAllArtistsOfTemplates : kAllArtists);
     result.clear();
     bindInt(productId, 3);
     bindBool(productId == kNoSelection, 4);

@@ -4,12 +4,12 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t {
-    kNothingSelected,
-    kCreatorSelected,
-    kEffectSelected,
-    kNothingSelectedTemplates,
-    kCreatorAndMoreSelected
+enum ProductsVariant : size_t {
+    kAllProducts,
+    kProductsOfCreator,
+    kProductsOfEffect,
+    kAllProductsOfTemplates,
+    kProductsOfCreatorAndMore
 };
 
 }  // namespace
@@ -21,8 +21,8 @@ std::vector<std::string> GetSelectedProducts::variantTexts() {
     std::string creator = kAnyPresetSql;
     const std::string perProduct = "WHERE t.productId = p.cmsId AND ";
     creator.insert(creator.find(perProduct) + perProduct.size(), std::string(kCreatorCondition) + " AND ");
-    texts[kNothingSelected] = kNothingSelectedSql;
-    texts[kCreatorSelected] = kCreatorSelectedSql;
+    texts[kAllProducts] = kNothingSelectedSql;
+    texts[kProductsOfCreator] = kCreatorSelectedSql;
     texts.push_back(kAnyPresetSql);
     texts.push_back(creator);
     return texts;
@@ -33,11 +33,11 @@ GetSelectedProducts::GetSelectedProducts(sqlite3* database) : QueryBase(database
 bool GetSelectedProducts::execute(juce::Array<int>& result, const juce::String& creatorId, int effectId,
                                   const SonocraftFilter& filter) {
     if (creatorId.isNotEmpty())
-        useVariant(filter.templatesOnly || effectId != kNoSelection ? kCreatorAndMoreSelected : kCreatorSelected);
+        useVariant(filter.templatesOnly || effectId != kNoSelection ? kProductsOfCreatorAndMore : kProductsOfCreator);
     else if (effectId != kNoSelection)
-        useVariant(kEffectSelected);
+        useVariant(kProductsOfEffect);
     else
-        useVariant(filter.templatesOnly ? kNothingSelectedTemplates : kNothingSelected);
+        useVariant(filter.templatesOnly ? kAllProductsOfTemplates : kAllProducts);
     result.clear();
     bindString(creatorId, 1);
     bindBool(creatorId.isEmpty(), 2);

@@ -4,7 +4,7 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t {
+enum SelectedSonocraftsVariant : size_t {
     kNothingSelected,
     kArtistSelected,
     kEffectSelected,

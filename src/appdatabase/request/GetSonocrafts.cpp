@@ -4,7 +4,7 @@ namespace appdatabase::request {
 
 namespace {
 
-enum Variant : size_t { kAllPresets, kOnePreset, kOneCreator };
+enum SonocraftsVariant : size_t { kAllPresets, kOnePreset, kOneCreator };
 
 }  // namespace
 

@@ -12,24 +12,24 @@ using namespace editor;
 
 namespace {
 
-EffectSectionDefinition router14() {
+EffectSectionDefinition boardRouter14() {
     auto s = section("Router", 0, kBoardRouter14, kBoardRouter14Status);
     s.controlTypes = {{13, 1}};
     return s;
 }
 
-EffectSectionDefinition router9() {
+EffectSectionDefinition boardRouter9() {
     auto s = section("Router", 0, kBoardRouter9, kBoardRouter9Status);
     s.controlTypes = {{7, 2}, {8, 1}, {9, 2}};
     return s;
 }
 
-EffectSectionDefinition router7() {
+EffectSectionDefinition boardRouter7() {
     return section("Router", 0, kRouter7, kBoardRouter7Status);
 }
 
 // The modulation section every board modulation effect shares.
-EffectSectionDefinition modulation(int32_t index) {
+EffectSectionDefinition boardModulation(int32_t index) {
     auto s = section("Modulation", index, kBoardModulation, kBoardModulationStatus);
     s.dependencies = modulationRules();
     s.controlTypes = modulationControlTypes();
@@ -37,8 +37,8 @@ EffectSectionDefinition modulation(int32_t index) {
 }
 
 std::vector<EffectSectionDefinition> boardDelaySections() {
-    return delaySectionSet(router14(), section("Delay", 1, kBoardDelay, kBoardDelayStatus),
-                           section("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus), modulation(3),
+    return delaySectionSet(boardRouter14(), section("Delay", 1, kBoardDelay, kBoardDelayStatus),
+                           section("Tape Delay", 2, kBoardTapeDelay, kBoardTapeDelayStatus), boardModulation(3),
                            section("Octaver", 4, kBoardOctaver, kBoardOctaverStatus));
 }
 
@@ -50,7 +50,7 @@ EffectSectionDefinition sustainer() {
 }
 
 EffectSectionDefinition sustainerModulation() {
-    auto s = modulation(2);
+    auto s = boardModulation(2);
     s.controlTypes.push_back({14, 1});
     s.controlTypes.push_back({15, 1});
     return s;
@@ -70,20 +70,20 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         pitch.dependencies = pitchShifterRules();
         pitch.controlTypes = pitchShifterControlTypes(true);
         pitch.subsections = pitchShifterGroups();
-        table.push_back(
-            withSections(makeRow(2, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC), {router7(), pitch}));
+        table.push_back(withSections(makeRow(2, "Parsec", "Pitch Shifter", 44428, 0xFFFF99CC, 0xFFFF99CC),
+                                     {boardRouter7(), pitch}));
     }
 
     // 4
-    table.push_back(
-        withSections(makeRow(3, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900), {router9(), modulation(1)}));
+    table.push_back(withSections(makeRow(3, "Halcyon", "Chorus", 2448, 0xFF009900, 0xFF009900),
+                                 {boardRouter9(), boardModulation(1)}));
 
     // 5
     {
         auto phaser = section("Phaser", 1, kQuasarBoardPhaser, kQuasarBoardPhaserStatus);
         phaser.controlTypes = {{0, 1}, {1, 2}, {2, 2}, {7, 2}, {11, 1}, {14, 1}, {16, 1}};
         table.push_back(
-            withSections(makeRow(4, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), {router7(), phaser}));
+            withSections(makeRow(4, "Quasar", "Phaser", 32998, 0xFFFFFF33, 0xFFFFFF33), {boardRouter7(), phaser}));
     }
 
     // 6
@@ -91,7 +91,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         auto vibe = section("Vibe", 1, kCopperBoardVibe, kCopperBoardVibeStatus);
         vibe.controlTypes = {{0, 1}, {4, 2}, {5, 5}, {18, 1}};
         table.push_back(withSections(makeRow(5, "Copper", "Vibe", 33003, 0xFF336666, 0xFF336666),
-                                     {router7(), vibe, modulation(2)}));
+                                     {boardRouter7(), vibe, boardModulation(2)}));
     }
 
     // 7
@@ -103,7 +103,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         octaver.dependencies = octaverRules();
         octaver.controlTypes = octaverControlTypes();
         table.push_back(withSections(makeRow(6, "Cobalt Hall 2", "Reverb", 41241, 0xFFCC0000, 0xFFCC0000),
-                                     {router14(), reverb, modulation(2), octaver}));
+                                     {boardRouter14(), reverb, boardModulation(2), octaver}));
     }
 
     // 8
@@ -113,7 +113,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         compressor.subsections = compressorGroups();
         table.push_back(withSections(
             makeRow(7, "Monolith", "Compressor", 35726, 0xFF339966, 0xFF339966),
-            {router7(), compressor, section("limiter", 2, kMonolithBoardLimiter, kMonolithBoardLimiterStatus)}));
+            {boardRouter7(), compressor, section("limiter", 2, kMonolithBoardLimiter, kMonolithBoardLimiterStatus)}));
     }
 
     // 9
@@ -123,8 +123,8 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         tremolo.controlTypes = tremoloControlTypes();
         tremolo.subsections = tremoloGroups();
         setTremoloSliderPopup(tremolo);
-        table.push_back(
-            withSections(makeRow(8, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99), {router7(), tremolo}));
+        table.push_back(withSections(makeRow(8, "Trellis", "Tap Tremolo", 39894, 0xFF99CC99, 0xFF99CC99),
+                                     {boardRouter7(), tremolo}));
     }
 
     // 10
@@ -133,21 +133,21 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         harmony.controlTypes = {{0, 1}, {2, 2}, {3, 2}, {4, 2},  {5, 5},  {6, 2},
                                 {7, 2}, {8, 2}, {9, 2}, {15, 1}, {28, 1}, {29, 1}};
         table.push_back(
-            withSections(makeRow(9, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {router7(), harmony}));
+            withSections(makeRow(9, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {boardRouter7(), harmony}));
     }
 
     // 11
     {
         auto gate = section("Noise Gate", 1, kBoardDynamics, kBoardDynamicsStatus);
         gate.subsections = noiseGateGroups();
-        table.push_back(
-            withSections(makeRow(10, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
-                         {router7(), gate, section("limiter", 2, kGarnetBoardLimiter, kGarnetBoardLimiterStatus)}));
+        table.push_back(withSections(
+            makeRow(10, "Garnet", "Noise Gate", 35696, 0xFF666666, 0xFF666666),
+            {boardRouter7(), gate, section("limiter", 2, kGarnetBoardLimiter, kGarnetBoardLimiterStatus)}));
     }
 
     // 12
-    table.push_back(
-        withSections(makeRow(11, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933), {router9(), modulation(1)}));
+    table.push_back(withSections(makeRow(11, "Willow", "Vibrato", 2450, 0xFFFF9933, 0xFFFF9933),
+                                 {boardRouter9(), boardModulation(1)}));
 
     // 13
     {
@@ -156,32 +156,32 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
         octaver.controlTypes = octaverBankControlTypes();
         octaver.subsections = octaverBankGroups();
         table.push_back(withSections(makeRow(12, "Kismet", "Octaver", 37433, 0xFF333366, 0xFF990000),
-                                     {router7(), octaver, modulation(2)}));
+                                     {boardRouter7(), octaver, boardModulation(2)}));
     }
 
     // 14 to 17
-    table.push_back(
-        withSections(makeRow(13, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099), {router9(), modulation(1)}));
+    table.push_back(withSections(makeRow(13, "Juniper", "Flanger", 2449, 0xFF660099, 0xFF660099),
+                                 {boardRouter9(), boardModulation(1)}));
     table.push_back(makeRow(14, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99));
     table.push_back(makeRow(15, "Insert", "FX Loop", 3, 0xFF000000, 0xFF000000));
     table.push_back(makeRow(16, "Tape Deck", "Looper", 7, 0xFF000000, 0xFF000000));
 
     // 18, 19
     table.push_back(withSections(makeRow(17, "Perennial", "SustainerReverb", 48000, 0xFF0000CC, 0xFF0000CC),
-                                 {router7(), sustainer(), sustainerModulation()}));
+                                 {boardRouter7(), sustainer(), sustainerModulation()}));
     {
         auto reverb = section("Reverb", 3, kPerennialReverb, kPerennialReverbStatus);
         reverb.dependencies = reverbRules();
         reverb.controlTypes = reverbControlTypes();
         reverb.controlTypes.push_back({12, 2});
         table.push_back(withSections(makeRow(18, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
-                                     {router7(), sustainer(), sustainerModulation(), reverb}));
+                                     {boardRouter7(), sustainer(), sustainerModulation(), reverb}));
     }
 }
 
 void appendLateBoardRows(std::vector<EffectTypeDefinition>& table) {
     table.push_back(withSections(makeRow(51, "Tandem", "Doubler", 100, 0xFFCCCC99, 0xFFCCCC99),
-                                 {router7(), section("Overdub", 1, kTandemOverdub, kTandemOverdubStatus)}));
+                                 {boardRouter7(), section("Overdub", 1, kTandemOverdub, kTandemOverdubStatus)}));
     table.push_back(makeRow(52, "", "Tap/Tuner", 48373, 0xFF000000, 0xFF000000));
 }
 

@@ -5,14 +5,14 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 30;
+constexpr size_t kQuillonLayoutLength = 30;
 }
 
 HardwareStatusPackageParserQuillon::HardwareStatusPackageParserQuillon()
     : HardwareStatusPackageParser("HardwareStatusPackageParserQuillon") {}
 
 void HardwareStatusPackageParserQuillon::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kQuillonLayoutLength)
         return;
 
     PayloadReader reader(payload);

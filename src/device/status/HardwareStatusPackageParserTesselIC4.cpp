@@ -5,14 +5,14 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 31;
+constexpr size_t kTesselIC4LayoutLength = 31;
 }
 
 HardwareStatusPackageParserTesselIC4::HardwareStatusPackageParserTesselIC4()
     : HardwareStatusPackageParser("HardwareStatusPackageParserTesselIC4") {}
 
 void HardwareStatusPackageParserTesselIC4::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kTesselIC4LayoutLength)
         return;
 
     PayloadReader reader(payload);

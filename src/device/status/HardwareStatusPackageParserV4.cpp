@@ -5,14 +5,14 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 21;
+constexpr size_t kV4LayoutLength = 21;
 }
 
 HardwareStatusPackageParserV4::HardwareStatusPackageParserV4()
     : HardwareStatusPackageParser("HardwareStatusPackageParserV4") {}
 
 void HardwareStatusPackageParserV4::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kV4LayoutLength)
         return;
 
     PayloadReader reader(payload);

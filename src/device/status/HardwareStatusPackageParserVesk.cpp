@@ -5,7 +5,7 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 13;
+constexpr size_t kVeskLayoutLength = 13;
 
 // Toggle positions 1, 2 and 3 set knob 1 to its minimum, maximum and middle.
 int32_t overriddenKnob1(int32_t toggle, int32_t knob1) {
@@ -26,7 +26,7 @@ HardwareStatusPackageParserVesk::HardwareStatusPackageParserVesk()
     : HardwareStatusPackageParser("HardwareStatusPackageParserVesk") {}
 
 void HardwareStatusPackageParserVesk::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kVeskLayoutLength)
         return;
 
     PayloadReader reader(payload);

@@ -5,14 +5,14 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 11;
+constexpr size_t kVeskCompGateLayoutLength = 11;
 }
 
 HardwareStatusPackageParserVeskCompGate::HardwareStatusPackageParserVeskCompGate()
     : HardwareStatusPackageParser("HardwareStatusPackageParserVeskCompGate") {}
 
 void HardwareStatusPackageParserVeskCompGate::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kVeskCompGateLayoutLength)
         return;
 
     PayloadReader reader(payload);

@@ -3,7 +3,7 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 6;
+constexpr size_t kVeskMiniLayoutLength = 6;
 }
 
 HardwareStatusPackageParserVeskMini::HardwareStatusPackageParserVeskMini()
@@ -13,7 +13,7 @@ HardwareStatusPackageParserVeskMini::HardwareStatusPackageParserVeskMini(juce::S
     : HardwareStatusPackageParser(std::move(className)), knobs(std::move(initialKnobs)) {}
 
 void HardwareStatusPackageParserVeskMini::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kVeskMiniLayoutLength)
         return;
 
     if (update(knobs, readKnobs(payload, 3)))

@@ -5,14 +5,14 @@
 namespace device {
 
 namespace {
-constexpr size_t kLayoutLength = 23;
+constexpr size_t kVeskSqueezeLayoutLength = 23;
 }
 
 HardwareStatusPackageParserVeskSqueeze::HardwareStatusPackageParserVeskSqueeze()
     : HardwareStatusPackageParser("HardwareStatusPackageParserVeskSqueeze") {}
 
 void HardwareStatusPackageParserVeskSqueeze::parseStatus(const ByteArray& payload) {
-    if (payload.size() < kLayoutLength)
+    if (payload.size() < kVeskSqueezeLayoutLength)
         return;
 
     PayloadReader reader(payload);

@@ -14,7 +14,6 @@ namespace {
 
 const juce::Colour kCard = ui::palette::dark;
 const juce::Colour kConnected = ui::palette::skyBlue;
-const juce::Colour kText = ui::palette::nearWhite;
 const juce::Colour kDisabledText = ui::palette::darkGreyBlue;
 const juce::Colour kArtistPlaceholder = ui::palette::greyBlue;
 const juce::Colour kBoardDark = ui::palette::darkest;
@@ -178,7 +177,7 @@ void CustomListItemContentComponent::ensureSettingsButton(juce::Colour dots) {
 }
 
 void CustomListItemContentComponent::addUserButtons() {
-    ensureSettingsButton(kText);
+    ensureSettingsButton(ui::palette::nearWhite);
     addMenuButton(renameButton, "Rename", [this] {
         storeDialogValues();
         owner.getOwner().showRenameDialog();
@@ -319,7 +318,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         g.setColour(kConnected);
         g.drawRoundedRectangle(3.0f, 1.0f, w - 4.0f, d, 4.0f, 2.0f);
     };
-    const juce::Colour dimmed = isDisabled ? kDisabledText : kText;
+    const juce::Colour dimmed = isDisabled ? kDisabledText : ui::palette::nearWhite;
     const bool showBorder = isForConnectedProduct && !isDisabled;
 
     if (contentType == contentTypes::kSonocraftList) {
@@ -362,7 +361,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         drawWithin(g, productImageScaled, 3, 0, width, static_cast<int>(d));
         if (isForConnectedProduct)
             border();
-        paintTexts(g, *textColumn(), kText);
+        paintTexts(g, *textColumn(), ui::palette::nearWhite);
     } else if (contentType == contentTypes::kArtistList) {
         g.setColour(kCard);
         g.fillRoundedRectangle(3.5f, 0.0f, w - 3.5f, h - 3.5f, 4.0f);
@@ -370,7 +369,7 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
         const float y = (h - 3.5f) / 2 - i / 2 + 3.5f - 4.0f;
         const juce::Rectangle<float> circle(14.0f, y, static_cast<float>(i), static_cast<float>(i));
         paintArtistCircle(g, circle, {14, static_cast<int>(y), i, i});
-        paintTexts(g, *textColumn(), kText);
+        paintTexts(g, *textColumn(), ui::palette::nearWhite);
     } else if (contentType == contentTypes::kBoardsList) {
         paintBoard(g);
     }

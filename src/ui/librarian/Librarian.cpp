@@ -10,7 +10,6 @@ namespace librarian {
 namespace {
 
 const juce::Colour kBackground = ui::palette::darkest;
-const juce::Colour kText = ui::palette::nearWhite;
 
 struct TabButton {
     const char* caption;
@@ -34,7 +33,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     addAndMakeVisible(resultList);
     gettingReadyLabel.setText("Getting ready ...", juce::dontSendNotification);
     gettingReadyLabel.setJustificationType(juce::Justification::centred);
-    gettingReadyLabel.setColour(juce::Label::textColourId, kText);
+    gettingReadyLabel.setColour(juce::Label::textColourId, ui::palette::nearWhite);
     addAndMakeVisible(gettingReadyLabel);
 
     for (int i = 0; i < 5; ++i) {
@@ -48,7 +47,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     navigationBar.setEnabled(false);
     addAndMakeVisible(navigationBar);
 
-    topLabel.setColour(juce::Label::textColourId, kText);
+    topLabel.setColour(juce::Label::textColourId, ui::palette::nearWhite);
     topLabel.setFont(ui::makeSansFont16());
     topLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(topLabel);
@@ -64,8 +63,8 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
             const auto scaled = ui::createDownscaledImage(picture, settingsImageWidth, ui::getWholeDisplayScale(*this));
             settingsImageHeight =
                 juce::roundToInt(static_cast<double>(picture.getHeight()) / picture.getWidth() * settingsImageWidth);
-            button.setImages(false, true, true, scaled, 1.0f, kText, scaled, 1.0f, juce::Colours::white, scaled, 1.0f,
-                             ui::palette::greyBlue);
+            button.setImages(false, true, true, scaled, 1.0f, ui::palette::nearWhite, scaled, 1.0f,
+                             juce::Colours::white, scaled, 1.0f, ui::palette::greyBlue);
         }
         button.onClick = [this, command] { host.invokeCommand(command); };
         addAndMakeVisible(button);
@@ -77,14 +76,14 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     settingsPageButton.setTooltip("Open the settings");
     profilePageButton.setTooltip("Log in or open your profile");
 
-    accountLabel.setColour(juce::Label::textColourId, kText);
+    accountLabel.setColour(juce::Label::textColourId, ui::palette::nearWhite);
     accountLabel.setFont(ui::makeSansFont14());
     accountLabel.setJustificationType(juce::Justification::centredRight);
     accountLabel.setInterceptsMouseClicks(false, false);
     addAndMakeVisible(accountLabel);
 
     progressLabel.setJustificationType(juce::Justification::centred);
-    progressLabel.setColour(juce::Label::textColourId, kText);
+    progressLabel.setColour(juce::Label::textColourId, ui::palette::nearWhite);
     progressLabel.setFont(juce::Font(20.0f));
     addChildComponent(progressLabel);
 
@@ -124,7 +123,7 @@ void Librarian::setAccountState(const juce::String& loginName, bool offline) {
         text = "Offline";
     accountLabel.setText(text, juce::dontSendNotification);
     // Offline reads dimmer, in the palette's text greys like every other line.
-    accountLabel.setColour(juce::Label::textColourId, offline ? ui::palette::grey : kText);
+    accountLabel.setColour(juce::Label::textColourId, offline ? ui::palette::grey : ui::palette::nearWhite);
 }
 
 void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
@@ -136,7 +135,7 @@ void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
     chevron.startNewSubPath(e, 0.3f * h - 3.5f);
     chevron.lineTo(e - 0.2f * h, 0.5f * h - 3.5f);
     chevron.lineTo(e, 0.7f * h - 3.5f);
-    g.setColour(kText);
+    g.setColour(ui::palette::nearWhite);
     g.strokePath(chevron, juce::PathStrokeType(0.06f * h, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 const juce::Colour kPage = ui::palette::darkest;
 const juce::Colour kPanel = ui::palette::dark;
-const juce::Colour kText = ui::palette::nearWhite;
 const juce::Colour kDisabled = ui::palette::greyBlue;
 const juce::Colour kClear{0x00ffffff};
 
@@ -82,7 +81,7 @@ std::unique_ptr<Button> makeButton(juce::Component& parent, const char* picture,
 
 SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     editProfileImageButton = makeButton<ui::ImageButtonNoBorder>(
-        *this, kPencil, kText, [this] { startProfileImageEdit(); }, false);
+        *this, kPencil, ui::palette::nearWhite, [this] { startProfileImageEdit(); }, false);
     cancelProfileImageButton = makeButton<ui::ImageButtonNoBorder>(
         *this, "cancel_png", kClear, [this] { cancelProfileImageEdit(); }, false);
 
@@ -91,9 +90,9 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     addAndMakeVisible(*storeButton);
 
     editButton = makeButton<ui::ImageButtonWithBorder>(
-        *this, kPencil, kText, [this] { editButtonClicked(); }, true);
+        *this, kPencil, ui::palette::nearWhite, [this] { editButtonClicked(); }, true);
     editDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
-        *this, kPencil, kText, [this] { startDescriptionEdit(); }, false);
+        *this, kPencil, ui::palette::nearWhite, [this] { startDescriptionEdit(); }, false);
     cancelDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
         *this, "cancel_png", kClear, [this] { cancelDescriptionEdit(); }, false);
     saveDescriptionButton = makeButton<ui::ImageButtonNoBorder>(
@@ -104,8 +103,8 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
 
     favoriteButton = std::make_unique<ui::ImageButtonWithBorder>();
     const juce::Image favouriteOff = ui::getImageResource("buttonfavouriteoff2x_png");
-    setPictures(*favoriteButton, favouriteOff, kText, favouriteOff, juce::Colours::white,
-                ui::getImageResource("buttonfavouriteon2x_png"), kText);
+    setPictures(*favoriteButton, favouriteOff, ui::palette::nearWhite, favouriteOff, juce::Colours::white,
+                ui::getImageResource("buttonfavouriteon2x_png"), ui::palette::nearWhite);
     favoriteButton->setClickingTogglesState(true);
     favoriteButton->onClick = [this] { favoriteButtonClicked(); };
     addAndMakeVisible(*favoriteButton);
@@ -115,7 +114,7 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     descriptionEditor->setReturnKeyStartsNewLine(true);
     descriptionEditor->setIndents(0, 0);
     descriptionEditor->setTabKeyUsedAsCharacter(false);
-    descriptionEditor->setColour(juce::TextEditor::textColourId, kText);
+    descriptionEditor->setColour(juce::TextEditor::textColourId, ui::palette::nearWhite);
     descriptionEditor->setColour(juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
     descriptionEditor->setFont(ui::makeSansFont16());
     descriptionEditor->setLineSpacing(1.15f);
@@ -183,7 +182,7 @@ void SonoCraftView::showSonocraftDetail(const juce::var& item) {
     const bool active = connected && !effectDisabled;
     storeButton->setButtonText(storeButtonText);
     storeButton->setEnabled(active);
-    setEditButtonOverlay(active ? kText : kDisabled);
+    setEditButtonOverlay(active ? ui::palette::nearWhite : kDisabled);
 
     sonocraftId = text(item, keys::sonocraftId);
     sonocraftName = (effectDisabled ? juce::String(kNotAudiblePrefix) : juce::String()) + text(item, keys::primaryText);
@@ -462,7 +461,7 @@ void SonoCraftView::paint(juce::Graphics& g) {
     g.setColour(kPanel);
     g.fillRoundedRectangle(0.0f, 54.0f, static_cast<float>(w - 5), static_cast<float>(h - 59), 7.0f);
 
-    g.setColour(kText);
+    g.setColour(ui::palette::nearWhite);
     ui::setBoldSansFont28(g);
     g.drawText(sonocraftName, 19, static_cast<int>(y0), getTitleWidth(), 1, juce::Justification::centredLeft, true);
 

@@ -3,22 +3,17 @@
 #include "appdatabase/storage/ProductModelLookup.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "catalogue/products/CatalogueLookups.h"
+#include "contentdb/SonocraftIds.h"
 
 #include <algorithm>
 
 using appdatabase::SonocraftStorage;
+using contentdb::idsOf;
 using storage::TestContentDatabase;
 
 namespace {
 
 constexpr int kNone = SonocraftStorage::kNoSelection;
-
-juce::StringArray idsOf(const appdatabase::SonocraftList& list) {
-    juce::StringArray ids;
-    for (const auto* sonocraft : list)
-        ids.add(sonocraft->id);
-    return ids;
-}
 
 }  // namespace
 

@@ -1,18 +1,13 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/storage/DatabaseInstaller.h"
+#include "contentdb/SonocraftIds.h"
 
 using appdatabase::SonocraftList;
+using contentdb::idsOf;
 using storage::TestContentDatabase;
 
 namespace {
-
-juce::StringArray idsOf(const SonocraftList& list) {
-    juce::StringArray ids;
-    for (const auto* sonocraft : list)
-        ids.add(sonocraft->id);
-    return ids;
-}
 
 // Hands out the first piece and then fails: the later pieces are not there.
 class InterruptedResources : public appdatabase::ResourceProviderIf {

@@ -1,3 +1,4 @@
+#include "CatalogueProductIds.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
 
@@ -8,14 +9,9 @@
 namespace {
 using namespace catalogue::effects;
 
-constexpr int32_t kPalisadeV5 = 52;   // five-slot pedalboard, squeeze excludes the sustainer
-constexpr int32_t kPalisadeV3 = 257;  // three-slot pedalboard, tabs "MAPPING", "SQUEEZE"
-constexpr int32_t kPalisadeV1 = 258;  // one-slot pedalboard
-constexpr int32_t kCbh2V4 = 41;       // knob tab in its own order PM44, PM47, PM45, PM46
-constexpr int32_t kDelay5517P = 54;   // one expression modifier
-constexpr int32_t kMarlinV4 = 115;
-constexpr int32_t kSaffron = 109;  // toggle-switch modifier PM11
-constexpr int32_t kUnknownProduct = 9999;
+constexpr int32_t kCbh2V4 = 41;      // knob tab in its own order PM44, PM47, PM45, PM46
+constexpr int32_t kDelay5517P = 54;  // one expression modifier
+constexpr int32_t kSaffron = 109;    // toggle-switch modifier PM11
 
 TEST(ModelRegistry, ProductLookups) {
     EXPECT_TRUE(isMultiEffectProduct(kPalisadeV5));

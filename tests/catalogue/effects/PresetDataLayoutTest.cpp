@@ -1,3 +1,4 @@
+#include "CatalogueProductIds.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
@@ -8,10 +9,6 @@
 namespace {
 using namespace catalogue::effects;
 
-constexpr int32_t kPalisadeV5 = 52;
-constexpr int32_t kPalisadeV1 = 258;
-constexpr int32_t kMarlinV4 = 115;
-constexpr int32_t kUnknownProduct = 9999;
 const std::string kMarlin2 = "Lantern Marlin 2 Delay";
 const std::string kSustainer = "Lantern Perennial Sustainer";
 

@@ -7,6 +7,9 @@
 
 namespace framework::commandProtocol {
 
+// The attribute naming a request's layer (its live preset).
+inline constexpr const char* kLayerKey = "layer";
+
 // Lookups on request descriptors beyond the descriptor's own.
 struct DescriptorLookup {
     // The attribute's integer when the node carries it with a value (and not

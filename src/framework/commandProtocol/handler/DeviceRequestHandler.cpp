@@ -21,7 +21,6 @@ constexpr const char* kProductInfoGroup = "ProductInfo";
 constexpr const char* kNameKey = "name";
 constexpr const char* kDirectionKey = "direction";
 constexpr const char* kSlotNumberKey = "slotNumber";
-constexpr const char* kLayerKey = "layer";
 constexpr const char* kPlaceholderArtistName = "Placeholder Name";
 
 constexpr int32_t kInboundDirection = 1;

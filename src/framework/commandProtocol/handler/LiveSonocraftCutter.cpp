@@ -11,7 +11,6 @@ namespace {
 using commands::EntityDescriptor;
 using namespace datamodel;
 
-constexpr const char* kLayerKey = "layer";
 constexpr const char* kIdKey = "id";
 }  // namespace
 

@@ -19,7 +19,10 @@ constexpr int kBusyTimeoutMilliseconds = 20;
 constexpr const char* kRewriteSuffix = "-rewrite";
 constexpr int64_t kMebibyte = 1024 * 1024;
 constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
-constexpr int64_t kLargestPageCache = 256 * kMebibyte;
+// Browse lists read their rows from covering indices and the segment counts,
+// few pages each: a larger cache would hold pages no list reads again, and
+// the application stays under 300 MB with a library of a million presets.
+constexpr int64_t kLargestPageCache = 200 * kMebibyte;
 // Names the connection's damage flag in SQLite's per-connection client data.
 constexpr const char* kDamageFlag = "sonocraft.damaged";
 

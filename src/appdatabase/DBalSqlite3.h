@@ -34,7 +34,7 @@ public:
     // Bytes of page cache for a database file of databaseBytes on a machine
     // with machineMemoryBytes: the whole file and a quarter for growth, at
     // least 64 MiB (a library downloaded after opening), at most an eighth of
-    // the memory and never more than 256 MiB.
+    // the memory and never more than 200 MiB.
     static int64_t pageCacheBytesFor(int64_t databaseBytes, int64_t machineMemoryBytes);
 
     sqlite3* getDatabase() const { return database; }

@@ -45,7 +45,7 @@ TEST(DBalSqlite3, PageCacheHoldsTheLibraryWithinBounds) {
         {700 * 1024, 16 * GiB, 64 * MiB},             //
         {67 * MiB, 16 * GiB, 83 * MiB + 768 * 1024},  // the whole file and a quarter
         {160 * MiB, 16 * GiB, 200 * MiB},             //
-        {698 * MiB, 16 * GiB, 256 * MiB},             // the ceiling
+        {698 * MiB, 16 * GiB, 200 * MiB},             // the ceiling
         {698 * MiB, 1 * GiB, 128 * MiB},              // an eighth of a small machine
         {67 * MiB, 256 * MiB, 32 * MiB},              // below the usual floor on a tiny one
         {-1, -1, 0},                                  // unknown sizes

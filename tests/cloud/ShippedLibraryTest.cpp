@@ -165,9 +165,12 @@ TEST(ShippedLibrary, EveryListedProductHasValidTemplates) {
             appdatabase::SonocraftList templates;
             ASSERT_TRUE(storage.getSonocraftsForArtistAndProduct(templates, templatesArtist, productId, effect->cmsId));
             count += templates.size();
-            for (const auto* preset : templates) {
-                EXPECT_EQ(preset->creatorId, templatesArtist);
-                EXPECT_EQ(preset->productId, productId);
+            for (const auto* listed : templates) {
+                EXPECT_EQ(listed->creatorId, templatesArtist);
+                EXPECT_EQ(listed->productId, productId);
+                // Lists leave the data out; the preset is read whole as it is when opened or sent.
+                const auto preset = storage.getSonocraftById(listed->id);
+                ASSERT_NE(preset, nullptr) << listed->id;
                 EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << preset->id << validator.getLastIssueText();
             }
         }

@@ -8,6 +8,18 @@ if(SONOCRAFT_BUILD_FUZZERS)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz smoke run leaves JUCE and SQLite uninstrumented: our own code
+# still runs under the sanitizers and guides the fuzzer, and instrumenting the
+# two libraries would take most of the fuzz build's time.
+option(SONOCRAFT_SANITIZE_THIRD_PARTY "Fuzz builds: instrument JUCE and SQLite as well" ON)
+function(sonocraft_third_party_sanitizers target)
+  if(SONOCRAFT_BUILD_FUZZERS AND NOT SONOCRAFT_SANITIZE_THIRD_PARTY)
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    list(FILTER options EXCLUDE REGEX "sanitize")
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options}")
+  endif()
+endfunction()
+
 function(sonocraft_add_fuzzer target)
   cmake_parse_arguments(FZ "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${FZ_SOURCES})

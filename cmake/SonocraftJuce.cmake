@@ -29,6 +29,8 @@ foreach(module juce_core juce_events juce_data_structures juce_graphics juce_gui
     $<TARGET_PROPERTY:juce::${module},INTERFACE_INCLUDE_DIRECTORIES>)
 endforeach()
 
+sonocraft_third_party_sanitizers(sonocraft_juce)
+
 # The sanitizer run of the application lets null-pointer-argument reports inside
 # JUCE go on, so that its suppressions file can name the known ones; every other
 # check, and all of our own code, still stops at the first report.

@@ -12,4 +12,5 @@ target_compile_definitions(sonocraft_sqlite
   PUBLIC  SQLITE_HAS_CODEC=1
   PRIVATE SQLITE_THREADSAFE=1 SQLITE_DEFAULT_FOREIGN_KEYS=1 SQLITE_OMIT_LOAD_EXTENSION=1 SQLITE_DQS=0)
 target_compile_options(sonocraft_sqlite PRIVATE -w)
+sonocraft_third_party_sanitizers(sonocraft_sqlite)
 target_link_libraries(sonocraft_sqlite PUBLIC Threads::Threads ${CMAKE_DL_LIBS} m)

@@ -2,6 +2,11 @@
 # is compiled without them.
 function(sonocraft_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # A batch's file includes our files, and GCC then warns of every test
+  # fixture in an anonymous namespace as it would in a shared header.
+  if(SONOCRAFT_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Declares one of our libraries: warnings on and the src/ tree as include root,

@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang and runs each one briefly, so a crash
 # on easy inputs shows up in every test run. The seed is fixed so a test run
 # is repeatable; exploring further: FUZZ_SEED=0 (a new seed each run) and
-# FUZZ_SECONDS=120. Targets run side by side, one per core.
+# FUZZ_SECONDS=120. Targets run side by side, one per core. JUCE and SQLite
+# are built without the sanitizers here, which halves the fuzz build.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
@@ -12,7 +13,8 @@ seed="${FUZZ_SEED:-1}"
 # Line tables are enough for the sanitizers' stack traces and much cheaper than full debug information.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" \
-  -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF >/dev/null
+  -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF \
+  -DSONOCRAFT_SANITIZE_THIRD_PARTY=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target fuzzers
 
 # Runs one target; on a failing input prints the end of its log and fails.

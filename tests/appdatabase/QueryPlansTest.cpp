@@ -112,10 +112,12 @@ TEST_F(QueryPlansTest, OnlyAnEffectsFirstPresetIsReadThroughTheNarrowIndexByName
     for (const auto& [name, request] : db->getRequests()) {
         const auto& variants = request->getSqlVariants();
         for (size_t variant = 0; variant < variants.size(); ++variant) {
-            for (const auto& line : queryPlan(db->getDatabase(), variants[variant]))
-                if (std::regex_search(line, throughTable))
+            for (const auto& line : queryPlan(db->getDatabase(), variants[variant])) {
+                if (std::regex_search(line, throughTable)) {
                     EXPECT_EQ(std::string("GetFirstSonocraftForEffectAndProduct"), name)
                         << "variant " << variant << ": " << line;
+                }
+            }
         }
     }
 }

@@ -16,7 +16,8 @@
 // after the open). The library is built by a child process, so the run's peak
 // memory, printed at its end, is what browsing needs (cold runs are children
 // and do not count either). The generated library holds user presets (one in
-// kUserPresetEvery), so the user's requests return rows.
+// kUserPresetEvery), so the user's requests return rows, and a few hundred
+// templates spread over every product, as a shipped library has.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/ProductEffectIdsMap.h"
@@ -61,6 +62,9 @@ using namespace contentdb::generated;
 constexpr int kPresetBytes = 320;
 constexpr int kBulkRecords = 10000;
 constexpr int kUserPresetEvery = 50;
+// The lowest preset indices that are not the user's belong to the templates' creator.
+constexpr int kTemplatePresets = 300;
+const juce::String kTemplateCreator = request::SonocraftQueryBase::kTemplateCreatorId;
 constexpr int kColdRuns = 10;
 const juce::String kLocalCreator = "local";
 
@@ -105,6 +109,8 @@ BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
     if (index % kUserPresetEvery == 0) {
         sonocraft->creatorId = kLocalCreator;
         sonocraft->isUser = true;
+    } else if (index < kTemplatePresets) {
+        sonocraft->creatorId = kTemplateCreator;
     }
     return sonocraft;
 }
@@ -113,6 +119,7 @@ BE_Sonocraft::Ptr makePreset(int index, const juce::String& idPrefix) {
 // products and effects the grouped lists name, and each product's effects.
 void loadContentCatalogue(contentdb::FakeContentLookup& cache) {
     cache.addArtist(kLocalCreator, "Me");
+    cache.addArtist(kTemplateCreator, "Templates");
     for (int a = 0; a < options().artists; ++a)
         cache.addArtist(artistId(a), "Artist " + juce::String(a % 1400), a % 5 != 0);
     for (int p = 0; p < kProducts; ++p) {
@@ -178,8 +185,9 @@ struct Library {
         DBal writer(files.path(), key);
         if (!writer.isOpened() || !writer.createTableIndices.execute() || writer.beginTransaction() != SQLITE_OK)
             fail("open for writing", 0);
-        if (!writer.createOrUpdateArtist.execute(cache.getArtist(kLocalCreator)))
-            fail("local artist", 0);
+        if (!writer.createOrUpdateArtist.execute(cache.getArtist(kLocalCreator)) ||
+            !writer.createOrUpdateArtist.execute(cache.getArtist(kTemplateCreator)))
+            fail("local or templates artist", 0);
         for (int a = 0; a < options().artists; ++a)
             if (!writer.createOrUpdateArtist.execute(cache.getArtist(artistId(a))))
                 fail("artist", a);
@@ -340,6 +348,13 @@ struct NamedQuery {
 
 constexpr const char* kNotABrowseStep = "not a browse step";
 
+// The templates tab with the guitar filter, as the pane asks it.
+SonocraftFilter templatesFilter() {
+    SonocraftFilter filter = guitarFilter();
+    filter.templatesOnly = true;
+    return filter;
+}
+
 SonocraftFilter favoritesFilter() {
     SonocraftFilter filter;
     filter.favoritesOnly = true;
@@ -421,6 +436,35 @@ std::vector<NamedQuery> browseQueries() {
         {"GetSelectedSonocrafts_ArtistProductEffect", "by artist 4: an artist's presets of an effect",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        // ---- Templates tab: the steps that do not name the templates' creator ----
+        {"GetSelectedProducts_Templates", "templates 1: the products, or whether the templates' creator is listed",
+         browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
+             db.getSelectedProducts.execute(products, kTemplateCreator, kNoSelection, templatesFilter());
+         }),
+         false},
+        {"EffectList_Templates", "templates by product 2: a multi-effect product's effects",
+         [](DBal& db, const Selection& s) -> size_t {
+             EffectList effects;
+             db.getEffectsForProduct.execute(effects, s.product, templatesFilter());
+             return effectListStep(effects, [&](int effect, SonocraftList& first) {
+                 db.getSonocraftsForEffectAndProductAndArtist.execute(first, effect, s.product, kTemplateCreator,
+                                                                      templatesFilter());
+             });
+         },
+         false},
+        {"GetSonocraftPageForProductGroupedByArtist_Templates",
+         "templates by product 3: a single-effect product's templates",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             SonocraftPagePosition first;
+             db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, templatesFilter(), first);
+         }),
+         true},
+        {"GetSonocraftPageForEffectGroupedByArtist_Templates", "templates by product 3: an effect's templates",
+         browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
+             SonocraftPagePosition first;
+             db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, templatesFilter(), first);
          }),
          false},
         // ---- Favorites tab ----

@@ -9,15 +9,16 @@ enum ProductsVariant : size_t {
     kProductsOfCreator,
     kProductsOfEffect,
     kAllProductsOfTemplates,
-    kProductsOfCreatorAndMore
+    kProductsOfCreatorAndMore,
+    kProductsOfCreatorsTemplates
 };
 
 }  // namespace
 
 std::vector<std::string> GetSelectedProducts::variantTexts() {
     std::vector<std::string> texts = narrowedVariants(kSql, {kCreatorCondition, kEffectCondition});
-    // With an effect as well, or in the templates, a creator's products are
-    // asked the same way, each product for one preset of the creator on it.
+    // With an effect as well, a creator's products are asked the same way,
+    // each product for one preset of the creator on it.
     std::string creator = kAnyPresetSql;
     const std::string perProduct = "WHERE t.productId = p.cmsId AND ";
     creator.insert(creator.find(perProduct) + perProduct.size(), std::string(kCreatorCondition) + " AND ");
@@ -25,6 +26,7 @@ std::vector<std::string> GetSelectedProducts::variantTexts() {
     texts[kProductsOfCreator] = kCreatorSelectedSql;
     texts.push_back(kAnyPresetSql);
     texts.push_back(creator);
+    texts.push_back(kCreatorsTemplatesSql);
     return texts;
 }
 
@@ -32,8 +34,10 @@ GetSelectedProducts::GetSelectedProducts(sqlite3* database) : QueryBase(database
 
 bool GetSelectedProducts::execute(juce::Array<int>& result, const juce::String& creatorId, int effectId,
                                   const SonocraftFilter& filter) {
-    if (creatorId.isNotEmpty())
-        useVariant(filter.templatesOnly || effectId != kNoSelection ? kProductsOfCreatorAndMore : kProductsOfCreator);
+    if (creatorId.isNotEmpty() && filter.templatesOnly)
+        useVariant(kProductsOfCreatorsTemplates);
+    else if (creatorId.isNotEmpty())
+        useVariant(effectId != kNoSelection ? kProductsOfCreatorAndMore : kProductsOfCreator);
     else if (effectId != kNoSelection)
         useVariant(kProductsOfEffect);
     else

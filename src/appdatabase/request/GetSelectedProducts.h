@@ -46,6 +46,18 @@ public:
         "0 OR ?9=false) AND (c.featured > 0 OR ?10=false) AND (c.favoriteFeatured > 0 OR ?9=false OR ?10=false)) "
         "GROUP BY p.name ORDER BY p.name ";
 
+    // The templates' products (their creator is always selected there): the
+    // creator's presets, a few hundred, read once from the creator's part of
+    // its index, instead of one probe into each product's part of a
+    // product-first index, a disk read each on a library not yet in memory.
+    // The same products.
+    static constexpr const char* kCreatorsTemplatesSql =
+        "SELECT p.cmsId FROM product AS p WHERE (?11=false OR p.canBeEdited=true) AND p.cmsId IN (SELECT t.productId "
+        "FROM sonocraft AS t JOIN artist AS a ON a.creatorId = t.creatorId JOIN effect AS e ON e.cmsId = t.effectId "
+        "WHERE t.creatorId=?1 AND (t.effectId=?5 OR ?6=true) AND (t.segment=?7 OR ?8=true) AND (t.isFavorite=true "
+        "OR ?9=false) AND (t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND "
+        "e.canBeEdited=true))) GROUP BY p.name ORDER BY p.name ";
+
     // Variants for a selected creator (the narrower; asked per product as
     // above), then a selected effect.
     static constexpr const char* kCreatorCondition = "t.creatorId=?1";

@@ -253,12 +253,14 @@ bool SonocraftStorage::getSonocraftsForEffectAndProductAndArtist(SonocraftList& 
 }
 
 // The templates filter drops rows after the statement, so there the limited
-// statement could miss the list's first preset: the whole list is read.
+// statement could miss the list's first preset. Only the templates' creator
+// passes that filter: its few presets of the effect are read whole.
 BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProduct(int effectId, int productId) {
     const SonocraftFilter filter = getBrowseFilter();
     SonocraftList result;
     if (filter.templatesOnly)
-        database->getSonocraftsForEffectAndProduct.execute(result, effectId, productId, filter);
+        database->getSonocraftsForEffectAndProductAndArtist.execute(
+            result, effectId, productId, request::SonocraftQueryBase::kTemplateCreatorId, filter);
     else
         database->getFirstSonocraftForEffectAndProduct.execute(result, effectId, productId, filter);
     return result.getFirst();
@@ -359,13 +361,27 @@ bool SonocraftStorage::getSelectedProducts(ProductList& result) {
 
 bool SonocraftStorage::getSelectedArtists(ArtistList& result) {
     result.clear();
+    if (templatesOnly)
+        return getTemplatesCreator(result);
     juce::StringArray ids;
     const bool done =
         database->getSelectedArtists.execute(ids, getCurrentProductId(), getCurrentEffectId(), getBrowseFilter());
     for (const auto& id : ids)
-        // The templates are one artist's presets: the others have none to list there.
-        if (!templatesOnly || id == request::SonocraftQueryBase::kTemplateCreatorId)
-            result.add(getArtist(id));
+        result.add(getArtist(id));
+    return done;
+}
+
+// The templates are one artist's presets: the others have none to list there.
+// That artist is listed when one of its presets passes the selection, which
+// its products tell from its own presets instead of every artist's.
+bool SonocraftStorage::getTemplatesCreator(ArtistList& result) {
+    const juce::String creatorId = request::SonocraftQueryBase::kTemplateCreatorId;
+    juce::Array<int> productIds;
+    const bool done =
+        database->getSelectedProducts.execute(productIds, creatorId, getCurrentEffectId(), getBrowseFilter());
+    const int productId = getCurrentProductId();
+    if (productId == kNoSelection ? !productIds.isEmpty() : productIds.contains(productId))
+        result.add(getArtist(creatorId));
     return done;
 }
 

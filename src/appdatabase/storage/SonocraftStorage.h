@@ -179,6 +179,8 @@ public:
     BE_Effect::Ptr getEffect(int cmsId) const;
 
 private:
+    bool getTemplatesCreator(ArtistList& result);
+
     Services services;
     juce::File databaseFile;
     juce::File folder;

@@ -324,6 +324,38 @@ TEST_F(LibraryBrowseStateTest, ProductListMatchesTheGroupingOfEveryPreset) {
     }
 }
 
+// The templates' artist list is their creator alone, asked of its own
+// presets: it names the creator exactly when the artist request over every
+// preset does.
+TEST_F(LibraryBrowseStateTest, TemplatesArtistListIsTheirCreatorWhenATemplatePasses) {
+    addMarlin();
+    addPalisade();
+    library.addArtist("1210", "Templates");
+    library.addPreset("t1", "Zulu", "1210", kMarlin, 2447, kDelayType, kMarlinPedal, false, "Bass");
+    SonocraftStorage& storage = library.storage();
+    storage.setTemplatesOnly(true);
+    const struct {
+        int mode;
+        bool listed;
+    } cases[] = {{SonocraftStorage::browseAll, true},
+                 {SonocraftStorage::browseBass, true},
+                 {SonocraftStorage::browseGuitar, false},
+                 {SonocraftStorage::browseFavorites, false}};
+    for (const auto& c : cases) {
+        storage.setBrowseMode(c.mode);
+        juce::StringArray everyArtist;
+        ASSERT_TRUE(storage.getDBal().getSelectedArtists.execute(everyArtist, kNoSelection, kNoSelection,
+                                                                 storage.getBrowseFilter()));
+        ArtistList artists;
+        ASSERT_TRUE(storage.getSelectedArtists(artists));
+        juce::StringArray ids;
+        for (const auto* artist : artists)
+            ids.add(artist != nullptr ? artist->creatorId : "(none)");
+        EXPECT_EQ(ids, c.listed ? juce::StringArray("1210") : juce::StringArray()) << c.mode;
+        EXPECT_EQ(c.listed, everyArtist.contains("1210")) << c.mode;
+    }
+}
+
 // A product's artist groups come a page at a time: a page is the start of
 // the whole list, row for row (its last group may grow with the next page),
 // and the pages together are the whole list.

@@ -145,10 +145,10 @@ DBalQueries::DBalQueries(const juce::String& path, const juce::String& key, Busy
 
 DBalQueries::~DBalQueries() = default;
 
-juce::StringArray DBalQueries::getUnpreparedRequests() const {
+juce::StringArray DBalQueries::getUnpreparedRequests() {
     juce::StringArray names;
     for (const auto& [name, query] : requests)
-        if (!query->isPrepared())
+        if (!query->ensurePrepared())
             names.add(name);
     return names;
 }

@@ -70,16 +70,17 @@
 
 namespace appdatabase {
 
-// Every prepared request of the content database, built once on the
-// connection. Members are constructed in declaration order and destroyed in
-// reverse, before the connection closes.
+// Every request of the content database, built once on the connection; each
+// prepares its statements at its first use. Members are constructed in
+// declaration order and destroyed in reverse, before the connection closes.
 class DBalQueries : public DBalSqlite3 {
 public:
     DBalQueries(const juce::String& path, const juce::String& key, BusyRetry busyRetry = {});
     ~DBalQueries() override;
 
-    // The requests whose statement failed to prepare (empty on a sound schema).
-    juce::StringArray getUnpreparedRequests() const;
+    // Prepares every request not used yet; the requests whose statement
+    // failed to prepare (empty on a sound schema).
+    juce::StringArray getUnpreparedRequests();
     // Every request by its class name, in declaration order.
     const std::vector<std::pair<const char*, request::QueryBase*>>& getRequests() const { return requests; }
 

@@ -15,7 +15,7 @@ namespace appdatabase {
 // The one connection to the content database file: keyed open with a fallback
 // for plain files, encrypt/decrypt, plain execution and transactions. The
 // request layer (DBalQueries) derives from it so one object holds the
-// connection and every prepared statement.
+// connection and every statement.
 class DBalSqlite3 {
 public:
     static constexpr const char* kDatabaseBaseName = "database";
@@ -71,7 +71,7 @@ public:
 
 protected:
     // The request layer finalises its statements before the connection closes
-    // and prepares them again on the new connection.
+    // and prepares them on the new connection at their next use.
     virtual void releaseStatements() {}
     virtual void renewStatements() {}
 

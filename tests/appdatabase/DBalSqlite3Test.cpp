@@ -257,7 +257,7 @@ TEST(DBalSqlite3, RequestsKeepWorkingAfterTheFileIsReKeyed) {
     ContentDbFiles files;
     ASSERT_TRUE(files.createSchema({}));
     DBal db(files.path(), kKey);
-    ASSERT_TRUE(db.updateArtistImage.isPrepared());
+    ASSERT_TRUE(db.updateArtistImage.ensurePrepared());
     ASSERT_TRUE(db.exec("INSERT INTO artist (creatorId) VALUES ('a')"));
 
     ASSERT_TRUE(db.ensureEncrypted());

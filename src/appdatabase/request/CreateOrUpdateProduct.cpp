@@ -47,7 +47,7 @@ bool CreateOrUpdateProduct::rewriteEffects(int productId) {
 }
 
 bool CreateOrUpdateProduct::execute(BE_Product::Ptr product) {
-    if (product == nullptr || !prepared)
+    if (product == nullptr || !ensurePrepared())
         return false;
     if (busyRetry.exec(database, kBegin) != SQLITE_OK)
         return false;

@@ -7,7 +7,7 @@ namespace appdatabase::request {
 CreateOrUpdateProductType::CreateOrUpdateProductType(sqlite3* database) : QueryBase(database, kSql) {}
 
 bool CreateOrUpdateProductType::execute(BE_ProductType::Ptr entity) {
-    if (entity == nullptr || !prepared)
+    if (entity == nullptr || !ensurePrepared())
         return false;
     bindInt(entity->cmsId, 1);
     bindString(entity->name, 2);

@@ -7,7 +7,7 @@ namespace appdatabase::request {
 CreateOrUpdateSelectType::CreateOrUpdateSelectType(sqlite3* database) : QueryBase(database, kSql) {}
 
 bool CreateOrUpdateSelectType::execute(BE_SelectType::Ptr entity) {
-    if (entity == nullptr || !prepared)
+    if (entity == nullptr || !ensurePrepared())
         return false;
     bindInt(entity->cmsId, 1);
     bindString(entity->name, 2);

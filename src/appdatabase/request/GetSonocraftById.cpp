@@ -5,7 +5,7 @@ namespace appdatabase::request {
 GetSonocraftById::GetSonocraftById(sqlite3* database) : SonocraftQueryBase(database, kSuffix) {}
 
 BE_Sonocraft::Ptr GetSonocraftById::execute(const juce::String& id) {
-    if (!prepared)
+    if (!ensurePrepared())
         return nullptr;
     bindString(id, 1);
     BE_Sonocraft::Ptr sonocraft;

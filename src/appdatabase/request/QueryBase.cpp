@@ -12,9 +12,7 @@ QueryBase::QueryBase(sqlite3* database_, std::string sql)
     : QueryBase(database_, std::vector<std::string>{std::move(sql)}) {}
 
 QueryBase::QueryBase(sqlite3* database_, std::vector<std::string> sqlVariants_)
-    : database(database_), sqlVariants(std::move(sqlVariants_)), statements(sqlVariants.size(), nullptr) {
-    prepare(database);
-}
+    : database(database_), sqlVariants(std::move(sqlVariants_)), statements(sqlVariants.size(), nullptr) {}
 
 QueryBase::~QueryBase() {
     finalize();
@@ -32,6 +30,17 @@ void QueryBase::finalize() {
 void QueryBase::prepare(sqlite3* newDatabase) {
     finalize();
     database = newDatabase;
+    preparePending = true;
+}
+
+bool QueryBase::ensurePrepared() {
+    if (preparePending)
+        prepareTexts();
+    return prepared;
+}
+
+void QueryBase::prepareTexts() {
+    preparePending = false;
     if (database == nullptr)
         return;
     // Usable only when every text prepares: a missing shape would fail at run time.
@@ -41,8 +50,10 @@ void QueryBase::prepare(sqlite3* newDatabase) {
         prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr) ==
                    SQLITE_OK;
     }
-    if (!statements.empty())
+    if (prepared)
         statement = statements.front();
+    else
+        finalize();
 }
 
 std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
@@ -67,7 +78,7 @@ std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
 
 void QueryBase::useVariant(size_t index) {
     jassert(index < statements.size());
-    if (index < statements.size())
+    if (ensurePrepared() && index < statements.size())
         statement = statements[index];
 }
 
@@ -76,15 +87,21 @@ bool QueryBase::bindBool(bool value, int parameter) {
 }
 
 bool QueryBase::bindInt(int value, int parameter) {
+    if (!ensurePrepared())
+        return false;
     return sqlite3_bind_int(statement, parameter, value) == SQLITE_OK;
 }
 
 bool QueryBase::bindString(const juce::String& text, int parameter) {
+    if (!ensurePrepared())
+        return false;
     return sqlite3_bind_text(statement, parameter, text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()),
                              SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool QueryBase::bindBlob(const juce::MemoryBlock& block, int parameter) {
+    if (!ensurePrepared())
+        return false;
     // An empty block is bound as an empty blob, not as NULL.
     if (block.isEmpty())
         return sqlite3_bind_zeroblob(statement, parameter, 0) == SQLITE_OK;
@@ -135,7 +152,7 @@ void QueryBase::bindFilter(const SonocraftFilter& filter) {
 }
 
 bool QueryBase::runOnce() {
-    if (!prepared)
+    if (!ensurePrepared())
         return false;
     const int result = stepStatement();
     resetStatement();
@@ -143,13 +160,16 @@ bool QueryBase::runOnce() {
 }
 
 int QueryBase::stepStatement() {
+    if (!ensurePrepared())
+        return SQLITE_MISUSE;
     const int result = sqlite3_step(statement);
     DBalSqlite3::noteResult(database, result);
     return result;
 }
 
 void QueryBase::resetStatement() {
-    sqlite3_reset(statement);
+    if (statement != nullptr)
+        sqlite3_reset(statement);
 }
 
 }  // namespace appdatabase::request

@@ -12,7 +12,8 @@
 namespace appdatabase::request {
 
 // One prepared statement of the content database. Requests derive from it,
-// prepare their fixed text once and bind parameters by number ("?1", ...).
+// prepare their fixed text at first use and bind parameters by number ("?1", ...).
+// Opening the library so prepares only the requests its first screen runs.
 class QueryBase {
 public:
     QueryBase(sqlite3* database, std::string sql);
@@ -26,12 +27,16 @@ public:
     QueryBase(const QueryBase&) = delete;
     QueryBase& operator=(const QueryBase&) = delete;
 
-    bool isPrepared() const { return prepared; }
+    // Prepares every text on the current connection at the first call after
+    // construction or prepare(); true when all of them prepared. Every bind,
+    // variant choice and step asks it first, so no request touches a
+    // statement that did not prepare.
+    bool ensurePrepared();
     // The statement texts, one per argument shape (see the second constructor).
     const std::vector<std::string>& getSqlVariants() const { return sqlVariants; }
 
     // Used when the connection is replaced: the statement is finalised before
-    // the old connection closes and prepared again on the new one.
+    // the old connection closes and prepared on the new one at its next use.
     virtual void finalize();
     virtual void prepare(sqlite3* newDatabase);
 
@@ -74,21 +79,27 @@ protected:
     template <typename OnRow>
     bool forEachRow(OnRow&& onRow);
 
+    // SQLITE_MISUSE without a step when the texts did not prepare.
     int stepStatement();
     void resetStatement();
 
     sqlite3* database;
-    sqlite3_stmt* statement = nullptr;
-    bool prepared = false;
 
 private:
+    void prepareTexts();
+
     std::vector<std::string> sqlVariants;
     std::vector<sqlite3_stmt*> statements;
+    // The variant in use; null unless every text prepared.
+    sqlite3_stmt* statement = nullptr;
+    // Set by construction and prepare(): the texts wait for their first use.
+    bool preparePending = true;
+    bool prepared = false;
 };
 
 template <typename OnRow>
 bool QueryBase::forEachRow(OnRow&& onRow) {
-    if (!prepared)
+    if (!ensurePrepared())
         return false;
     int result = stepStatement();
     while (result == SQLITE_ROW) {

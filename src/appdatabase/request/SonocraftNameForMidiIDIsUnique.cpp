@@ -5,7 +5,7 @@ namespace appdatabase::request {
 SonocraftNameForMidiIDIsUnique::SonocraftNameForMidiIDIsUnique(sqlite3* database) : QueryBase(database, kSql) {}
 
 bool SonocraftNameForMidiIDIsUnique::execute(const juce::String& creatorId, const juce::String& name, int modelId) {
-    if (!prepared)
+    if (!ensurePrepared())
         return true;
     bindString(creatorId, 1);
     bindString(name, 2);

@@ -590,14 +590,18 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
 
 // A grouped list read a page at a time: the pages together are the whole
 // list in its order, every page but the last full, and a preset stored
-// between two pages is listed once, where its key puts it.
+// between two pages is listed once, where its key puts it. The product's list
+// is long enough to be read by walking the artists, the effect's is short and
+// read sorted.
 TEST_F(SonocraftQueries, PagesOfAGroupedListMakeTheWholeList) {
     ASSERT_TRUE(db->createTableIndices.execute());
     const int pageRows = request::ArtistOrderedPageQuery::kPageRows;
+    const int shortList = request::ArtistOrderedPageQuery::kShortListRows;
     const char* const creators[] = {"1210", "a", "b", "c"};
     const int effectIds[] = {41402, 2447, 5};
     juce::String rows;
-    for (int i = 0; i < 2 * pageRows + 50; ++i)
+    // Two thirds of the rows on the product, one third on the effect pair.
+    for (int i = 0; i < shortList * 3 / 2 + 3 * pageRows / 4; ++i)
         rows << (i == 0 ? "" : ", ") << "('q" << i << "', '" << creators[i % 4] << "', " << (i % 3 == 2 ? 100 : 45368)
              << ", " << effectIds[i % 3] << ", 'Guitar', 'Name " << (i % 37) << "')";
     run(("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES " + rows).toRawUTF8());

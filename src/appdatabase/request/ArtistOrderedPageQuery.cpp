@@ -9,8 +9,18 @@ constexpr int kFirstKeyColumn = 22;
 
 // The statement's variants: a first or a following page, of any creator's
 // presets or of the templates' creator only (the templates filter drops the
-// others after reading; leaving them out in the statement keeps a page full).
-enum PageVariant : size_t { firstPage, nextPage, firstTemplatesPage, nextTemplatesPage };
+// others after reading; leaving them out in the statement keeps a page full),
+// walking the artists or sorting a short list; and the count that tells a
+// short list, which stops at kShortListRows.
+enum PageVariant : size_t {
+    firstPage,
+    nextPage,
+    firstTemplatesPage,
+    nextTemplatesPage,
+    firstSortedPage,
+    nextSortedPage,
+    shortListRows
+};
 
 std::string joined(const std::vector<const char*>& items, const std::string& separator) {
     std::string text;
@@ -24,9 +34,13 @@ std::string joined(const std::vector<const char*>& items, const std::string& sep
 std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const char* joins, const char* conditions,
                                                            const std::vector<const char*>& sortKey,
                                                            int firstKeyParameter) {
-    const std::string head = selectColumns(Columns::withoutData) + ", " + joined(sortKey, ", ") +
-                             " FROM artist CROSS JOIN sonocraft ON sonocraft.creatorId=artist.creatorId " + joins +
-                             " WHERE " + conditions;
+    const std::string columns = selectColumns(Columns::withoutData) + ", " + joined(sortKey, ", ");
+    const std::string where = std::string(" ") + joins + " WHERE " + conditions;
+    // CROSS JOIN keeps SQLite to the order given: the artists first, or the presets.
+    const std::string head =
+        columns + " FROM artist CROSS JOIN sonocraft ON sonocraft.creatorId=artist.creatorId" + where;
+    const std::string sortedHead =
+        columns + " FROM sonocraft CROSS JOIN artist ON sonocraft.creatorId=artist.creatorId" + where;
     std::vector<const char*> placeholders;
     std::vector<std::string> numbers;
     for (size_t i = 0; i < sortKey.size(); ++i)
@@ -36,7 +50,15 @@ std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const char* joins, co
     const std::string after = " AND (" + joined(sortKey, ", ") + ") > (" + joined(placeholders, ", ") + ")";
     const std::string templates = std::string(" AND sonocraft.creatorId='") + kTemplateCreatorId + "'";
     const std::string tail = " ORDER BY " + joined(sortKey, ", ") + " LIMIT " + std::to_string(kPageRows);
-    return {head + tail, head + after + tail, head + templates + tail, head + templates + after + tail};
+    const std::string count =
+        "SELECT count(*) FROM (SELECT 1 FROM sonocraft" + where + " LIMIT " + std::to_string(kShortListRows) + ")";
+    return {head + tail,
+            head + after + tail,
+            head + templates + tail,
+            head + templates + after + tail,
+            sortedHead + tail,
+            sortedHead + after + tail,
+            count};
 }
 
 ArtistOrderedPageQuery::ArtistOrderedPageQuery(sqlite3* database, const char* joins, const char* conditions,
@@ -45,11 +67,23 @@ ArtistOrderedPageQuery::ArtistOrderedPageQuery(sqlite3* database, const char* jo
       keyColumns(sortKey.size()),
       firstKeyParameter(firstKeyParameter_) {}
 
+bool ArtistOrderedPageQuery::isShortList(const std::function<void()>& bindList) {
+    useVariant(shortListRows);
+    bindList();
+    int rows = kShortListRows;
+    forEachRow([&] { rows = getInt(0); });
+    return rows < kShortListRows;
+}
+
 bool ArtistOrderedPageQuery::readPage(SonocraftGroups& result, const SonocraftFilter& filter,
                                       SonocraftPagePosition& position, const std::function<void()>& bindList) {
     const bool start = position.atStart();
-    useVariant(filter.templatesOnly ? (start ? firstTemplatesPage : nextTemplatesPage)
-                                    : (start ? firstPage : nextPage));
+    if (filter.templatesOnly)
+        useVariant(start ? firstTemplatesPage : nextTemplatesPage);
+    else if (isShortList(bindList))
+        useVariant(start ? firstSortedPage : nextSortedPage);
+    else
+        useVariant(start ? firstPage : nextPage);
     bindList();
     for (int i = 0; !start && i < static_cast<int>(keyColumns); ++i)
         bindString(position.lastKey[i], firstKeyParameter + i);

@@ -11,13 +11,18 @@ namespace appdatabase::request {
 // A list of presets grouped by artist name, read a page at a time. The
 // artists are walked in name order and each one's presets are looked up in
 // the product's index, so a page costs the same however large the library and
-// the list. A page starts after the sort key of the previous page's last row
-// (keyset paging): rows stored or removed meanwhile are neither repeated nor
-// skipped. Rows without their data (see SonocraftQueryBase::Columns).
+// the list. A short list is read whole from the product's index and sorted
+// instead: walking every artist would cost more than its rows. A page starts
+// after the sort key of the previous page's last row (keyset paging): rows
+// stored or removed meanwhile are neither repeated nor skipped. Rows without
+// their data (see SonocraftQueryBase::Columns).
 class ArtistOrderedPageQuery : public SonocraftQueryBase {
 public:
     // Rows a page asks for: more than the tallest list pane shows.
     static constexpr int kPageRows = 200;
+    // Lists of fewer rows than this are read whole and sorted (about as many
+    // rows as a library has artists to walk).
+    static constexpr int kShortListRows = 1000;
 
     // The statement texts of one list. joins: further joins after the presets;
     // conditions: the list's WHERE conditions; sortKey: the result's order,
@@ -38,6 +43,9 @@ protected:
                   const std::function<void()>& bindList);
 
 private:
+    // Whether the list, bound by bindList, has fewer than kShortListRows rows.
+    bool isShortList(const std::function<void()>& bindList);
+
     size_t keyColumns;
     int firstKeyParameter;
 };

@@ -20,14 +20,18 @@ class ArtistOrderedPageQuery : public SonocraftQueryBase {
 public:
     // Rows a page asks for: more than the tallest list pane shows.
     static constexpr int kPageRows = 200;
-    // Lists of fewer rows than this are read whole and sorted (about as many
-    // rows as a library has artists to walk).
-    static constexpr int kShortListRows = 1000;
+    // A list that fills no page is read whole and sorted: the walk would
+    // probe every artist for it. A longer one is walked as far as its page.
+    static constexpr int kShortListRows = kPageRows;
 
     // The statement texts of one list. joins: further joins after the presets;
     // conditions: the list's WHERE conditions; sortKey: the result's order,
-    // artist name first, unique per row; firstKeyParameter: the number of the
-    // parameter that takes the first value of the previous page's last key.
+    // unique per row, starting with artist.name, artist.creatorId and
+    // artist.rowid, the whole key of the artists' index by name: so SQLite
+    // knows each artist comes once, takes each one's presets in their index's
+    // order and stops at the end of the page instead of sorting every row;
+    // firstKeyParameter: the number of the parameter that takes the first
+    // value of the previous page's last key.
     static std::vector<std::string> pageTexts(const char* joins, const char* conditions,
                                               const std::vector<const char*>& sortKey, int firstKeyParameter);
 

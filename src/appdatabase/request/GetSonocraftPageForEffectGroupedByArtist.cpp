@@ -3,9 +3,9 @@
 namespace appdatabase::request {
 
 GetSonocraftPageForEffectGroupedByArtist::GetSonocraftPageForEffectGroupedByArtist(sqlite3* database)
-    : ArtistOrderedPageQuery(database, kJoins, kConditions,
-                             {"artist.name", "artist.creatorId", "effect.name", "sonocraft.name", "sonocraft.id"}, 11) {
-}
+    : ArtistOrderedPageQuery(
+          database, kJoins, kConditions,
+          {"artist.name", "artist.creatorId", "artist.rowid", "effect.name", "sonocraft.name", "sonocraft.id"}, 11) {}
 
 bool GetSonocraftPageForEffectGroupedByArtist::execute(SonocraftGroups& result, int effectId, int productId,
                                                        const SonocraftFilter& filter, SonocraftPagePosition& position) {

@@ -4,7 +4,8 @@ namespace appdatabase::request {
 
 GetSonocraftPageForProductGroupedByArtist::GetSonocraftPageForProductGroupedByArtist(sqlite3* database)
     : ArtistOrderedPageQuery(database, kJoins, kConditions,
-                             {"artist.name", "artist.creatorId", "sonocraft.name", "sonocraft.id"}, 11) {}
+                             {"artist.name", "artist.creatorId", "artist.rowid", "sonocraft.name", "sonocraft.id"},
+                             11) {}
 
 bool GetSonocraftPageForProductGroupedByArtist::execute(SonocraftGroups& result, int productId,
                                                         const SonocraftFilter& filter,

@@ -122,6 +122,24 @@ TEST_F(QueryPlansTest, OnlyAnEffectsFirstPresetIsReadThroughTheNarrowIndexByName
     }
 }
 
+// A product's page walks the artists in the order of their index by name and
+// takes each one's presets in the order of theirs: nothing is sorted, so the
+// walk ends with the page instead of reading every artist's presets first.
+TEST_F(QueryPlansTest, TheProductPageWalkSortsNothing) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    int walks = 0;
+    for (const auto& [name, request] : db->getRequests()) {
+        if (std::string(name) != "GetSonocraftPageForProductGroupedByArtist")
+            continue;
+        for (const size_t variant : {0, 1}) {  // the first page and the next
+            ++walks;
+            for (const auto& line : queryPlan(db->getDatabase(), request->getSqlVariants().at(variant)))
+                EXPECT_EQ(line.find("TEMP B-TREE"), std::string::npos) << variant << ": " << line;
+        }
+    }
+    EXPECT_EQ(walks, 2);
+}
+
 // Where a request is bound by more than one value, its presets come from the
 // index that takes the narrowest combination.
 TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
@@ -161,6 +179,11 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistPage},
         {"GetSonocraftPageForEffectGroupedByArtist", 1, kNextArtistsByName},
         {"GetSonocraftPageForEffectGroupedByArtist", 1, kArtistPage},
+        // A list that fills no page, and the count that tells one: the list's own rows.
+        {"GetSonocraftPageForProductGroupedByArtist", 4, kProductList},
+        {"GetSonocraftPageForProductGroupedByArtist", 6, kProductList},
+        {"GetSonocraftPageForEffectGroupedByArtist", 4, kProductAndEffectList},
+        {"GetSonocraftPageForEffectGroupedByArtist", 6, kProductAndEffectList},
         // Nothing selected: each artist's counts per segment, not its presets.
         {"GetSelectedArtists", 0, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\?\))"},
         {"GetSelectedArtists", 4, R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
@@ -178,6 +201,8 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         // A creator's products: the creator's counts per product; the templates ask the presets.
         {"GetSelectedProducts", 1, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\? AND productId=\?\))"},
         {"GetSelectedProducts", 4, R"(SEARCH t USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?))"},
+        // The templates' products: their creator's presets, read once.
+        {"GetSelectedProducts", 5, R"(SEARCH t USING COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 1, R"(COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
         {"GetSelectedSonocrafts", 2, R"(IDXScEffectId \(effectId=\?\))"},
         {"GetSelectedSonocrafts", 3, kProductList},

@@ -27,13 +27,14 @@ public:
         "WHERE t.creatorId = a.creatorId AND (t.segment=?7 OR ?8=true) AND (t.isFavorite=true OR ?9=false) AND "
         "(t.isFeatured=true OR ?10=false) AND (?11=false OR (a.canBeEdited=true AND p.canBeEdited=true AND "
         "e.canBeEdited=true))) GROUP BY a.name ORDER BY a.name ";
-    // Any other list asks the artist's counts per segment (SegmentCounts),
-    // a few rows of a small table, instead of the presets; the same artists.
+    // Any other list joins the artists to their counts per segment
+    // (SegmentCounts), a few rows of a small table each, instead of their
+    // presets; the same artists.
     static constexpr const char* kNothingSelectedSql =
-        "SELECT max(a.creatorId) FROM artist AS a WHERE a.creatorId != 'local' AND EXISTS (SELECT 1 FROM "
-        "artistSegmentCounts AS c WHERE c.creatorId = a.creatorId AND c.presets > 0 AND (c.segment=?7 OR ?8=true) "
+        "SELECT max(a.creatorId) FROM artistSegmentCounts AS c JOIN artist AS a ON a.creatorId = c.creatorId WHERE "
+        "a.creatorId != 'local' AND c.presets > 0 AND (c.segment=?7 OR ?8=true) "
         "AND (c.favorites > 0 OR ?9=false) AND (c.featured > 0 OR ?10=false) AND (c.favoriteFeatured > 0 OR "
-        "?9=false OR ?10=false)) GROUP BY a.name ORDER BY a.name ";
+        "?9=false OR ?10=false) GROUP BY a.name ORDER BY a.name ";
 
     // Variants for a selected effect (the narrower), then a selected product,
     // then both (served from the product-and-effect index alone).

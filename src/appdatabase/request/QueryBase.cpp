@@ -24,7 +24,6 @@ void QueryBase::finalize() {
         each = nullptr;
     }
     statement = nullptr;
-    prepared = false;
 }
 
 void QueryBase::prepare(sqlite3* newDatabase) {
@@ -36,7 +35,7 @@ void QueryBase::prepare(sqlite3* newDatabase) {
 bool QueryBase::ensurePrepared() {
     if (preparePending)
         prepareTexts();
-    return prepared;
+    return statement != nullptr;
 }
 
 void QueryBase::prepareTexts() {
@@ -44,16 +43,16 @@ void QueryBase::prepareTexts() {
     if (database == nullptr)
         return;
     // Usable only when every text prepares: a missing shape would fail at run time.
-    prepared = !sqlVariants.empty();
-    for (size_t i = 0; i < sqlVariants.size() && prepared; ++i) {
+    for (size_t i = 0; i < sqlVariants.size(); ++i) {
         const std::string& sql = sqlVariants[i];
-        prepared = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr) ==
-                   SQLITE_OK;
+        if (sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr) !=
+            SQLITE_OK) {
+            finalize();
+            return;
+        }
     }
-    if (prepared)
+    if (!statements.empty())
         statement = statements.front();
-    else
-        finalize();
 }
 
 std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,

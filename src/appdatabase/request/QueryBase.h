@@ -94,7 +94,6 @@ private:
     sqlite3_stmt* statement = nullptr;
     // Set by construction and prepare(): the texts wait for their first use.
     bool preparePending = true;
-    bool prepared = false;
 };
 
 template <typename OnRow>

@@ -181,9 +181,9 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftPageForEffectGroupedByArtist", 1, kArtistPage},
         // A list that fills no page, and the count that tells one: the list's own rows.
         {"GetSonocraftPageForProductGroupedByArtist", 4, kProductList},
-        {"GetSonocraftPageForProductGroupedByArtist", 6, kProductList},
+        {"GetSonocraftPageForProductGroupedByArtist", 5, kProductList},
         {"GetSonocraftPageForEffectGroupedByArtist", 4, kProductAndEffectList},
-        {"GetSonocraftPageForEffectGroupedByArtist", 6, kProductAndEffectList},
+        {"GetSonocraftPageForEffectGroupedByArtist", 5, kProductAndEffectList},
         // Nothing selected: each artist's counts per segment, not its presets.
         {"GetSelectedArtists", 0, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\?\))"},
         {"GetSelectedArtists", 4, R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},

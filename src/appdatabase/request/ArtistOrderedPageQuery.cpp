@@ -9,18 +9,10 @@ constexpr int kFirstKeyColumn = 22;
 
 // The statement's variants: a first or a following page, of any creator's
 // presets or of the templates' creator only (the templates filter drops the
-// others after reading; leaving them out in the statement keeps a page full),
-// walking the artists or sorting a short list; and the count that tells a
-// short list, which stops at kShortListRows.
-enum PageVariant : size_t {
-    firstPage,
-    nextPage,
-    firstTemplatesPage,
-    nextTemplatesPage,
-    firstSortedPage,
-    nextSortedPage,
-    shortListRows
-};
+// others after reading; leaving them out in the statement keeps a page full);
+// a short list whole, sorted (it ends within its first page); and the count
+// that tells a short list, which stops at kShortListRows.
+enum PageVariant : size_t { firstPage, nextPage, firstTemplatesPage, nextTemplatesPage, sortedList, shortListRows };
 
 std::string joined(const std::vector<const char*>& items, const std::string& separator) {
     std::string text;
@@ -52,13 +44,9 @@ std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const char* joins, co
     const std::string tail = " ORDER BY " + joined(sortKey, ", ") + " LIMIT " + std::to_string(kPageRows);
     const std::string count =
         "SELECT count(*) FROM (SELECT 1 FROM sonocraft" + where + " LIMIT " + std::to_string(kShortListRows) + ")";
-    return {head + tail,
-            head + after + tail,
-            head + templates + tail,
-            head + templates + after + tail,
-            sortedHead + tail,
-            sortedHead + after + tail,
-            count};
+    return {
+        head + tail, head + after + tail, head + templates + tail, head + templates + after + tail, sortedHead + tail,
+        count};
 }
 
 ArtistOrderedPageQuery::ArtistOrderedPageQuery(sqlite3* database, const char* joins, const char* conditions,
@@ -80,8 +68,8 @@ bool ArtistOrderedPageQuery::readPage(SonocraftGroups& result, const SonocraftFi
     const bool start = position.atStart();
     if (filter.templatesOnly)
         useVariant(start ? firstTemplatesPage : nextTemplatesPage);
-    else if (isShortList(bindList))
-        useVariant(start ? firstSortedPage : nextSortedPage);
+    else if (start && isShortList(bindList))
+        useVariant(sortedList);
     else
         useVariant(start ? firstPage : nextPage);
     bindList();

@@ -98,24 +98,31 @@ inline int settled(const std::function<int()>& count) {
 // A window manager as on a desktop: it frames the application's window and
 // gives it the keyboard, as a person's click on it does. Ended with the test;
 // it takes over from one of an earlier test that the display has not let go
-// of yet, which a busy machine can leave behind for a moment.
+// of yet, which a busy machine can leave behind for a moment. A start that
+// never announces itself is ended and made once more: on a loaded machine one
+// in many did not, with no trace of why.
 class WindowManager {
 public:
     WindowManager() {
-        started = process.start(juce::StringArray{"openbox", "--replace"}, 0) &&
-                  support::shell::waitUntil(
-                      [] {
-                          return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox");
-                      },
-                      kWindowWaitMs);
+        for (int attempt = 0; attempt < 2 && !started; ++attempt) {
+            end();
+            started = process.start(juce::StringArray{"openbox", "--replace"}, 0) &&
+                      support::shell::waitUntil(
+                          [] {
+                              return support::shell::runCommand({"wmctrl", "-m"}).contains("Openbox");
+                          },
+                          kWindowWaitMs / 2);
+        }
     }
-    ~WindowManager() {
-        process.kill();
-        process.waitForProcessToFinish(kWindowWaitMs);
-    }
+    ~WindowManager() { end(); }
     bool started = false;
 
 private:
+    void end() {
+        process.kill();
+        process.waitForProcessToFinish(kWindowWaitMs);
+    }
+
     juce::ChildProcess process;
 };
 

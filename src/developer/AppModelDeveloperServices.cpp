@@ -4,6 +4,7 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "conversion/SonocraftJsonExport.h"
+#include "developer/ReleaseContentBuild.h"
 
 namespace developer {
 
@@ -19,22 +20,14 @@ juce::String AppModelDeveloperServices::getProductName(int productId) const {
     return model.getProductStates().getProductName(productId);
 }
 
-juce::Result AppModelDeveloperServices::exportReleaseContentTo(const juce::File& folder) {
-    const juce::String copy =
-        folder.getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName()).getFullPathName();
-    const std::pair<bool, const char*> steps[] = {
-        {model.exportDatabaseCopy(folder.getFullPathName()), "copy the content to the folder"},
-        {model.insertLocalArtist(copy), "add the local user to the database"},
-        {model.prepareDatabaseFileForRelease(copy), "prepare the database for release"},
-        {model.segmentDatabaseFile(copy), "make the segment files"},
-    };
-    juce::StringArray failed;
-    for (const auto& [done, step] : steps)
-        if (!done)
-            failed.add(step);
-    if (failed.isEmpty())
-        return juce::Result::ok();
-    return juce::Result::fail("Could not " + failed.joinIntoString(", could not ") + ".");
+std::unique_ptr<DeveloperServicesIf::ReleaseContent> AppModelDeveloperServices::makeReleaseContent() {
+    ReleaseContentBuild::Options options;
+    options.settings = &model.getSettings();
+    options.databaseKey = model.openStorageKey();
+    options.workFolder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                             .getNonexistentChildFile("sonocraft-release-content", {}, false);
+    options.applicationDataFolder = model.getStorage().getStorageFolder();
+    return std::make_unique<ReleaseContentBuild>(std::move(options));
 }
 
 std::vector<ConverterServicesIf::ProductItem> AppModelDeveloperServices::getProductItems(

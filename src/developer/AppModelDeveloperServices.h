@@ -19,9 +19,7 @@ public:
     juce::Array<int> getExportProductChoices() const override { return model.getExportProductChoices(); }
     juce::String getProductName(int productId) const override;
     juce::String getProductBetaKey(int productId) const override { return model.getProductBetaKey(productId); }
-    bool rebuildContent() override { return model.deleteAllContent(); }
-    bool downloadBetaContent(const juce::String& key) override { return model.downloadContentWithBetaKey(key); }
-    juce::Result exportReleaseContentTo(const juce::File& folder) override;
+    std::unique_ptr<ReleaseContent> makeReleaseContent() override;
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;
     appdatabase::ArtistList getArtists(int productId, const juce::String& effectName) override;

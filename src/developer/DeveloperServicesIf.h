@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
+
 namespace developer {
 
 // What the database tabs need of the application model.
@@ -19,15 +21,22 @@ public:
     virtual juce::String getProductName(int productId) const = 0;
     virtual juce::String getProductBetaKey(int productId) const = 0;
 
-    // Empties the content (after a backup copy) and downloads the public content again.
-    virtual bool rebuildContent() = 0;
-    // Adds the content of one beta key; true when it is in (or offline).
-    virtual bool downloadBetaContent(const juce::String& key) = 0;
-    // Copies the database and the image folder into the folder, adds the
-    // local-user artist, prepares that copy for release and cuts it into
-    // segment files; the live file is only read. Every step runs; a failure
-    // names the steps that failed.
-    virtual juce::Result exportReleaseContentTo(const juce::File& folder) = 0;
+    // A release's content database, built apart from the application's
+    // library, which it never changes. Each step answers why it failed.
+    class ReleaseContent {
+    public:
+        virtual ~ReleaseContent() = default;
+        // A new database holding the content service's public content.
+        virtual juce::Result addPublicContent() = 0;
+        // Adds the content the service offers for a beta key.
+        virtual juce::Result addBetaContent(const juce::String& key) = 0;
+        // Copies the database and its pictures into the folder, adds the
+        // local-user artist to that copy, prepares it for release and cuts it
+        // into segment files; stops at the first step that fails.
+        virtual juce::Result exportTo(const juce::File& folder) = 0;
+    };
+    // A new build; its work files go with it.
+    virtual std::unique_ptr<ReleaseContent> makeReleaseContent() = 0;
 };
 
 }  // namespace developer

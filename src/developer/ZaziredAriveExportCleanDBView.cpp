@@ -67,21 +67,8 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabase() {
         juce::File::getSpecialLocation(juce::File::userDesktopDirectory), "*", true);
     folderChooser->launchAsync(juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
                                [safeThis = juce::Component::SafePointer(this)](const juce::FileChooser& chooser) {
-                                   if (safeThis == nullptr)
-                                       return;
-                                   const juce::File folder = chooser.getResult();
-                                   if (folder == juce::File()) {
-                                       safeThis->exportCleanDatabaseTo({});
-                                       return;
-                                   }
-                                   safeThis->confirmAction(
-                                       "Export clean database",
-                                       "All downloaded content of this application is deleted and downloaded again "
-                                       "before the export (a backup copy is kept). Continue?",
-                                       [safeThis, folder] {
-                                           if (safeThis != nullptr)
-                                               safeThis->exportCleanDatabaseTo(folder);
-                                       });
+                                   if (safeThis != nullptr)
+                                       safeThis->exportCleanDatabaseTo(chooser.getResult());
                                });
 }
 
@@ -90,21 +77,26 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         showResult(kNoFolderText);
         return;
     }
-    if (!services.rebuildContent()) {
-        showResult(kRebuildFailedText);
+    const auto release = services.makeReleaseContent();
+    if (const auto built = release->addPublicContent(); built.failed()) {
+        showResult(juce::String(kRebuildFailedText) + " " + built.getErrorMessage());
         return;
     }
-    juce::StringArray keys;
-    for (const int id : selectedProducts)
-        keys.addIfNotAlreadyThere(services.getProductBetaKey(id));
-    bool allDone = true;
-    for (const auto& key : keys)
-        allDone = services.downloadBetaContent(key) && allDone;
-    if (!allDone) {
-        showResult(kBetaFailedText);
+    // Every key is tried, also after one failed; products sharing a key share its download.
+    juce::StringArray keys, failures;
+    for (const int id : selectedProducts) {
+        const juce::String key = services.getProductBetaKey(id);
+        if (keys.contains(key))
+            continue;
+        keys.add(key);
+        if (const auto added = release->addBetaContent(key); added.failed())
+            failures.add(services.getProductName(id).quoted() + ": " + added.getErrorMessage());
+    }
+    if (!failures.isEmpty()) {
+        showResult(juce::String(kBetaFailedText) + " " + failures.joinIntoString(" "));
         return;
     }
-    const auto exported = services.exportReleaseContentTo(folder);
+    const auto exported = release->exportTo(folder);
     showResult(exported.wasOk() ? kSucceededText + folder.getFullPathName()
                                 : kExportFailedText + exported.getErrorMessage());
 }

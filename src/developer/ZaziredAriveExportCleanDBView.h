@@ -1,6 +1,5 @@
 #pragma once
 
-#include "developer/ConfirmAction.h"
 #include "developer/DeveloperServicesIf.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 
@@ -10,18 +9,18 @@
 
 namespace developer {
 
-// "Create DB for Release" tab: rebuilds the content from the public service
-// (plus chosen beta products) and writes a release copy, cut into segment
-// files, into a folder the developer picks. Rebuilding erases the local
-// content, so it asks first.
+// "Create DB for Release" tab: builds a content database of its own from the
+// public service (plus chosen beta products) and writes it, prepared for
+// release and cut into segment files, into a folder the developer picks. The
+// application's own library is never touched.
 class ZaziredAriveExportCleanDBView : public juce::Component, private juce::ComboBox::Listener {
 public:
     static constexpr const char* kNoSelectionText =
         "No beta-products have been selected. Will only export default content";
     static constexpr const char* kNoFolderText = "Export Failed. User failed to choose a directory.";
+    // Each failure text is followed by its reason.
     static constexpr const char* kRebuildFailedText = "Export Failed. Failed to create standard content.";
     static constexpr const char* kBetaFailedText = "Export Failed. Failed to download content from beta product.";
-    // Followed by the steps that failed.
     static constexpr const char* kExportFailedText = "Export failed. ";
     static constexpr const char* kSucceededText = "Export succeeded. Exported to directory: ";
 
@@ -33,7 +32,7 @@ public:
     void resetSelection();
     void updateSelectionText();
 
-    // Asks for the folder, then for confirmation, then exports.
+    // Asks for the folder, then exports.
     void exportCleanDatabase();
     // The export into the folder; a null file is a cancelled choice.
     void exportCleanDatabaseTo(const juce::File& folder);
@@ -45,8 +44,6 @@ public:
     juce::ComboBox& getProductBox() { return productBox; }
 
     void resized() override;
-
-    ConfirmAction confirmAction = makeDialogConfirmation();
 
 private:
     void comboBoxChanged(juce::ComboBox* box) override;

@@ -5,9 +5,6 @@
 #include "catalogue/products/CatalogueLookups.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "catalogue/products/ProductModelTable.h"
-#include "appdatabase/storage/ContentFiles.h"
-#include "appdatabase/storage/DatabaseInstaller.h"
-#include "appdatabase/storage/DatabaseMaintenance.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/PresetDataLayout.h"
 #include "model/FirmwareVersion.h"
@@ -659,52 +656,6 @@ SlotPresetModel* AppModel::selectProductSlot(int productId, int slotIndex) {
     return productStates->getSlotOfProduct(productId, slotIndex);
 }
 
-bool AppModel::deleteAllContent() {
-    appdatabase::clearContentFolder();
-    if (!storage->backupDatabase("backup") || !storage->deleteAllContent())
-        return false;
-    if (contentServices == nullptr)
-        return true;
-    contentServices->resetBetaKeyToDefault();
-    return contentServices->reloadAllContent();
-}
-
-bool AppModel::exportDatabaseCopy(const juce::String& folderPath) {
-    if (!juce::File::isAbsolutePath(folderPath))
-        return false;
-    const juce::File folder(folderPath);
-    if (!folder.isDirectory() && !folder.createDirectory().wasOk())
-        return false;
-    const bool databaseCopied = storage->exportDatabaseTo(folder);
-    const juce::File images = imageFolder();
-    const bool imagesCopied =
-        !images.isDirectory() || images.copyDirectoryTo(folder.getChildFile(images.getFileName()));
-    return databaseCopied && imagesCopied;
-}
-
-namespace {
-
-// A path that names an existing file (not a folder).
-bool isExistingFile(const juce::String& path) {
-    return juce::File::isAbsolutePath(path) && juce::File(path).existsAsFile();
-}
-
-}  // namespace
-
-bool AppModel::insertLocalArtist(const juce::String& databaseFilePath) {
-    return isExistingFile(databaseFilePath) &&
-           appdatabase::DatabaseMaintenance::insertLocalArtist(juce::File(databaseFilePath), openStorageKey());
-}
-
-bool AppModel::segmentDatabaseFile(const juce::String& filePath) {
-    return isExistingFile(filePath) && appdatabase::DatabaseInstaller::writeDatabaseSegments(juce::File(filePath));
-}
-
-bool AppModel::prepareDatabaseFileForRelease(const juce::String& filePath) {
-    return isExistingFile(filePath) &&
-           appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(juce::File(filePath), openStorageKey());
-}
-
 void AppModel::logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const {
     if (usageLog != nullptr)
         usageLog->logEvent(name, parameters);
@@ -997,21 +948,6 @@ void AppModel::cancelContentDownloads() {
 void AppModel::startCleanDatabaseAndDownload() {
     if (contentServices != nullptr)
         contentServices->startCleanDatabaseAndDownload();
-}
-
-bool AppModel::downloadContentWithBetaKey(const juce::String& key) {
-    if (contentServices == nullptr)
-        return false;
-    contentServices->setBetaKey(key);
-    if (!contentServices->getVersionInfo().online)
-        return true;
-    bool changed = false;
-    if (!contentServices->downloadContentXml(changed, true))
-        return false;
-    if (!changed)
-        return true;
-    contentServices->updateDatabaseFromXml(true);
-    return contentServices->downloadMissingImages();
 }
 
 }  // namespace model

@@ -259,13 +259,6 @@ public:
     // Null when no state has the product or the slot does not exist.
     SlotPresetModel* selectProductSlot(int productId, int slotIndex);
 
-    // Developer database tools; each reports whether every step succeeded.
-    bool deleteAllContent();
-    bool exportDatabaseCopy(const juce::String& folderPath);
-    bool insertLocalArtist(const juce::String& databaseFilePath);
-    bool segmentDatabaseFile(const juce::String& filePath);
-    bool prepareDatabaseFileForRelease(const juce::String& filePath);
-
     // Logs the usage event when there is a usage log.
     void logUsageEvent(const juce::String& name, const juce::StringPairArray& parameters) const;
 
@@ -334,12 +327,13 @@ public:
     void startPublicContentDownload();
     void startCleanDatabaseAndDownload();
     void cancelContentDownloads();
-    bool downloadContentWithBetaKey(const juce::String& key);
+
+    // The key the content database is encrypted with.
+    juce::String openStorageKey() const;
 
 private:
     void checkFirstStartAfterUpdate();
     juce::String readSettingsPageProperty(const juce::String& property) const;
-    juce::String openStorageKey() const;
     // The installed version as the checks read it: the firmware text of a
     // command-protocol product, else the formatted version word.
     juce::String getInstalledVersionText() const;

@@ -14,36 +14,6 @@ AppVersionInfo ContentServices::getVersionInfo() const {
     return result;
 }
 
-void ContentServices::setBetaKey(const juce::String& key) {
-    const juce::ScopedLock held(service.getLock());
-    updater.setBetaKey(key);
-}
-
-void ContentServices::resetBetaKeyToDefault() {
-    const juce::ScopedLock held(service.getLock());
-    updater.resetBetaKey();
-}
-
-bool ContentServices::reloadAllContent() {
-    const juce::ScopedLock held(service.getLock());
-    return updater.reloadAllContent(nullptr, nullptr);
-}
-
-bool ContentServices::downloadContentXml(bool& changed, bool force) {
-    const juce::ScopedLock held(service.getLock());
-    return updater.downloadContentXml(changed, force, nullptr, nullptr);
-}
-
-void ContentServices::updateDatabaseFromXml(bool force) {
-    const juce::ScopedLock held(service.getLock());
-    updater.updateDatabaseFromXml(force, nullptr, nullptr);
-}
-
-bool ContentServices::downloadMissingImages() {
-    const juce::ScopedLock held(service.getLock());
-    return updater.downloadMissingImages(false, nullptr, nullptr);
-}
-
 void ContentServices::startActivatedBetaDownload(const juce::StringArray& keys) {
     service.startActivatedBetaContentDownload(keys);
 }

@@ -6,22 +6,13 @@
 namespace model {
 
 // The model's view of the content services: the content updater and its
-// worker threads. The direct operations (the developer tools' downloads)
-// run on the calling thread under the service lock, so they never overlap a
-// content job.
+// worker threads.
 class ContentServices : public ContentServicesIf {
 public:
     ContentServices(cloud::ServiceInterface& service, cloud::ContentUpdater& updater);
 
     bool isUpdaterInitialised() const override { return updater.isInitialised(); }
     AppVersionInfo getVersionInfo() const override;
-
-    void setBetaKey(const juce::String& key) override;
-    void resetBetaKeyToDefault() override;
-    bool reloadAllContent() override;
-    bool downloadContentXml(bool& changed, bool force) override;
-    void updateDatabaseFromXml(bool force) override;
-    bool downloadMissingImages() override;
 
     void startDataThread() override { service.startInitThread(); }
     void startActivatedBetaDownload(const juce::StringArray& keys) override;

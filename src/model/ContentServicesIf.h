@@ -21,17 +21,6 @@ public:
     virtual bool isUpdaterInitialised() const = 0;
     virtual AppVersionInfo getVersionInfo() const = 0;
 
-    // The key sent with the beta content calls.
-    virtual void setBetaKey(const juce::String& key) = 0;
-    virtual void resetBetaKeyToDefault() = 0;
-    // Downloads the content, updates the database and fetches missing
-    // images, on the calling thread; false when a step failed.
-    virtual bool reloadAllContent() = 0;
-    // Downloads the content packages; false on failure, changed tells whether any differs.
-    virtual bool downloadContentXml(bool& changed, bool force) = 0;
-    virtual void updateDatabaseFromXml(bool force) = 0;
-    virtual bool downloadMissingImages() = 0;
-
     // Clears both start flags (so the online steps run) and starts the init thread.
     virtual void startDataThread() = 0;
     virtual void startActivatedBetaDownload(const juce::StringArray& keys) = 0;

@@ -214,6 +214,30 @@ TEST_F(ContentUpdaterTest, TheImportIsAllOrNothing) {
     EXPECT_EQ(reports, juce::StringArray("Validate online content from XML to Database update with beta key: beta-1"));
 }
 
+// A record the database refuses to store: the application's import passes it
+// over; an import of whole packages only fails and stores nothing.
+TEST_F(ContentUpdaterTest, ARefusedRecordFailsAnImportOfWholePackagesOnly) {
+    storeServiceContent();
+    ASSERT_TRUE(
+        database->exec("CREATE TRIGGER refuse BEFORE INSERT ON artist WHEN new.creatorId = 'sc-factory' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+
+    cloud::ContentUpdater::Services services;
+    services.validation.shared = &validator;
+    services.wholePackagesOnly = true;
+    cloud::ContentUpdater wholeOnly(*settings, services);
+    wholeOnly.setDatabase(database.get());
+    EXPECT_FALSE(wholeOnly.updateDatabaseFromXml(true, nullptr, nullptr));
+    for (const char* table : {"artist", "product", "effect", "sonocraft"})
+        EXPECT_EQ(count(table), 0) << table;
+    EXPECT_TRUE(reports.isEmpty());
+
+    EXPECT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    EXPECT_EQ(count("artist", "creatorId = 'sc-factory'"), 0);
+    EXPECT_GT(count("artist"), 0);
+    EXPECT_GE(count("sonocraft"), 300);
+}
+
 TEST_F(ContentUpdaterTest, FactoryPresetsAreReplacedInOneStepAndUserPresetsStay) {
     storeServiceContent();
     ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));

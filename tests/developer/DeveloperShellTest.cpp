@@ -19,9 +19,7 @@ public:
     juce::Array<int> getExportProductChoices() const override { return {}; }
     juce::String getProductName(int id) const override { return id > 0 ? "P" + juce::String(id) : juce::String(); }
     juce::String getProductBetaKey(int) const override { return {}; }
-    bool rebuildContent() override { return true; }
-    bool downloadBetaContent(const juce::String&) override { return true; }
-    juce::Result exportReleaseContentTo(const juce::File&) override { return juce::Result::ok(); }
+    std::unique_ptr<ReleaseContent> makeReleaseContent() override { return nullptr; }  // no export here
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& ids) override {
         std::vector<ProductItem> items;

@@ -16,25 +16,32 @@ public:
     juce::Array<int> getExportProductChoices() const override { return {7, 0, 9, 11}; }
     juce::String getProductName(int id) const override { return names.count(id) != 0 ? names.at(id) : ""; }
     juce::String getProductBetaKey(int id) const override { return keys.count(id) != 0 ? keys.at(id) : ""; }
-    bool rebuildContent() override {
-        steps.add("rebuild");
-        return rebuildSucceeds;
-    }
-    bool downloadBetaContent(const juce::String& key) override {
-        steps.add("beta " + key);
-        return key != failingKey;
-    }
-    juce::Result exportReleaseContentTo(const juce::File&) override {
-        steps.add("export");
-        return exportSucceeds ? juce::Result::ok() : juce::Result::fail("Could not make the segment files.");
-    }
 
-    std::map<int, juce::String> names{{0, "Zero"}, {7, "Alpha"}, {9, "Beta"}, {11, ""}};
-    std::map<int, juce::String> keys{{7, "shared"}, {9, "shared"}};
+    // Records each step into the services' list and fails the ones the test names.
+    class Release : public ReleaseContent {
+    public:
+        explicit Release(FakeDeveloperServices& owner_) : owner(owner_) {}
+        juce::Result addPublicContent() override { return step("public", owner.failPublic); }
+        juce::Result addBetaContent(const juce::String& key) override {
+            return step("beta " + key, owner.failingKeys.contains(key));
+        }
+        juce::Result exportTo(const juce::File&) override { return step("export", owner.failExport); }
+
+    private:
+        juce::Result step(const juce::String& name, bool fails) {
+            owner.steps.add(name);
+            return fails ? juce::Result::fail("no " + name + ".") : juce::Result::ok();
+        }
+        FakeDeveloperServices& owner;
+    };
+    std::unique_ptr<ReleaseContent> makeReleaseContent() override { return std::make_unique<Release>(*this); }
+
+    std::map<int, juce::String> names{{0, "Zero"}, {7, "Alpha"}, {9, "Beta"}, {11, ""}, {12, "Gamma"}};
+    std::map<int, juce::String> keys{{7, "shared"}, {9, "shared"}, {12, "own"}};
     juce::StringArray steps;
-    bool rebuildSucceeds = true;
-    bool exportSucceeds = true;
-    juce::String failingKey;
+    bool failPublic = false;
+    bool failExport = false;
+    juce::StringArray failingKeys;
 };
 
 using View = developer::ZaziredAriveExportCleanDBView;
@@ -79,38 +86,52 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
     const struct {
         const char* name;
         bool chooseFolder;
-        bool rebuild;
-        juce::String failingKey;
-        bool exportOk;
+        bool failPublic;
+        juce::StringArray failingKeys;
+        bool failExport;
         juce::String result;
         juce::StringArray steps;
     } cases[] = {
-        {"cancelled", false, true, {}, true, View::kNoFolderText, {}},
-        {"rebuild fails", true, false, {}, true, View::kRebuildFailedText, {"rebuild"}},
-        {"beta fails", true, true, "shared", true, View::kBetaFailedText, {"rebuild", "beta shared"}},
-        {"export fails",
+        {"cancelled", false, false, {}, false, View::kNoFolderText, {}},
+        {"public content fails",
          true,
          true,
          {},
          false,
-         juce::String(View::kExportFailedText) + "Could not make the segment files.",
-         {"rebuild", "beta shared", "export"}},
-        {"succeeds",
+         juce::String(View::kRebuildFailedText) + " no public.",
+         {"public"}},
+        // Every key is tried; the message names the products whose content failed.
+        {"beta content fails",
          true,
+         false,
+         {"shared", "own"},
+         false,
+         juce::String(View::kBetaFailedText) + " \"Alpha\": no beta shared. \"Gamma\": no beta own.",
+         {"public", "beta shared", "beta own"}},
+        {"export fails",
          true,
+         false,
          {},
          true,
+         juce::String(View::kExportFailedText) + "no export.",
+         {"public", "beta shared", "beta own", "export"}},
+        {"succeeds",
+         true,
+         false,
+         {},
+         false,
          View::kSucceededText + folder.getFullPathName(),
-         {"rebuild", "beta shared", "export"}},
+         {"public", "beta shared", "beta own", "export"}},
     };
     for (const auto& c : cases) {
         services.steps.clear();
-        services.rebuildSucceeds = c.rebuild;
-        services.failingKey = c.failingKey;
-        services.exportSucceeds = c.exportOk;
+        services.failPublic = c.failPublic;
+        services.failingKeys = c.failingKeys;
+        services.failExport = c.failExport;
         View view(services);
         view.selectProduct(7);
         view.selectProduct(9);  // same key as 7: one download
+        view.selectProduct(12);
         view.exportCleanDatabaseTo(c.chooseFolder ? folder : juce::File());
         EXPECT_EQ(view.getResultText(), c.result) << c.name;
         EXPECT_EQ(services.steps, c.steps) << c.name;
@@ -120,5 +141,5 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
 TEST_F(ExportCleanDBViewTest, WithoutChoicesNoBetaContentIsFetched) {
     View view(services);
     view.exportCleanDatabaseTo(profile.getDataFolder());
-    EXPECT_EQ(services.steps, juce::StringArray({"rebuild", "export"}));
+    EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));
 }

@@ -162,29 +162,8 @@ TEST_F(BetaKeysTest, ActivationOnConnectionOnlyOutsidePublicBuilds) {
     EXPECT_EQ(model->getActivatedBetaKeys(), juce::StringArray({"KEY1"}));
 }
 
-TEST_F(AppModelFixture, DownloadWithBetaKey) {
+TEST_F(AppModelFixture, ContentJobsAreStartedOnTheServices) {
     const auto model = start();
-    const struct {
-        bool online, downloads, changed, images;
-        bool result;
-        const char* steps;
-    } cases[] = {
-        {false, true, true, true, true, ""},
-        {true, false, true, true, false, "download forced"},
-        {true, true, false, true, true, "download forced"},
-        {true, true, true, false, false, "download forced,import forced,images"},
-        {true, true, true, true, true, "download forced,import forced,images"},
-    };
-    for (const auto& c : cases) {
-        services.steps.clear();
-        services.versionInfo.online = c.online;
-        services.downloadSucceeds = c.downloads;
-        services.contentChanged = c.changed;
-        services.imagesSucceed = c.images;
-        EXPECT_EQ(model->downloadContentWithBetaKey("K"), c.result) << c.steps;
-        EXPECT_EQ(services.steps.joinIntoString(",").toStdString(), c.steps);
-        EXPECT_EQ(services.betaKey, "K");
-    }
     model->startPublicContentDownload();
     model->startCleanDatabaseAndDownload();
     model->startDataThread();

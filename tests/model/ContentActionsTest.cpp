@@ -151,38 +151,6 @@ TEST_F(ContentActionsTest, BoardProductNamesLeaveOutLibraryNames) {
         EXPECT_EQ(boards.contains(name), !library.contains(name)) << name;
 }
 
-TEST_F(ContentActionsTest, DeleteAllContentReportsTheReload) {
-    services.reloadSucceeds = false;
-    EXPECT_FALSE(model->deleteAllContent());
-    EXPECT_TRUE(databaseFile().getSiblingFile("databaseV1.sqlite3.backup").existsAsFile());
-    EXPECT_EQ(model->getSonocraftName("f1"), "");
-    EXPECT_EQ(services.betaKey, "default");
-    EXPECT_TRUE(services.steps.contains("reload"));
-    services.reloadSucceeds = true;
-    EXPECT_TRUE(model->deleteAllContent());
-}
-
-TEST_F(ContentActionsTest, DeveloperFileStepsCheckTheirPaths) {
-    const juce::File exportFolder = profile.getRoot().getChildFile("export");
-    ASSERT_TRUE(imageFolder().createDirectory().wasOk());
-    ASSERT_TRUE(imageFolder().getChildFile("a.png").replaceWithText("x"));
-    EXPECT_TRUE(model->exportDatabaseCopy(exportFolder.getFullPathName()));
-    const juce::File copy = exportFolder.getChildFile("databaseV1.sqlite3");
-    EXPECT_TRUE(copy.existsAsFile());
-    EXPECT_TRUE(exportFolder.getChildFile("img").getChildFile("a.png").existsAsFile());
-    EXPECT_FALSE(model->exportDatabaseCopy(""));
-
-    for (const juce::String& bad :
-         {juce::String(), exportFolder.getFullPathName(), exportFolder.getChildFile("none").getFullPathName()}) {
-        EXPECT_FALSE(model->insertLocalArtist(bad)) << bad;
-        EXPECT_FALSE(model->segmentDatabaseFile(bad)) << bad;
-        EXPECT_FALSE(model->prepareDatabaseFileForRelease(bad)) << bad;
-    }
-    EXPECT_TRUE(model->prepareDatabaseFileForRelease(copy.getFullPathName()));
-    EXPECT_TRUE(model->segmentDatabaseFile(copy.getFullPathName()));
-    EXPECT_TRUE(exportFolder.getChildFile("dbsegmentaa").existsAsFile());
-}
-
 TEST_F(ContentActionsTest, SavedUserSonocraftIsAnnouncedWithItsId) {
     support::pedal::RecordingEventSink events;
     model::AppController controller(*model, events);

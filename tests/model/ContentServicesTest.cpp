@@ -21,29 +21,13 @@ protected:
     std::unique_ptr<model::ContentServices> services;
 };
 
-TEST_F(ContentServicesTest, DirectDownloadsUseTheBetaKeyAndReachTheLibrary) {
+TEST_F(ContentServicesTest, TheVersionAnswerIsPassedOn) {
     EXPECT_FALSE(services->isUpdaterInitialised());
     EXPECT_FALSE(services->getVersionInfo().online);
     serveVersions("9.0.0", {});
     updater->checkForUpdates(false);
     EXPECT_TRUE(services->getVersionInfo().online);
     EXPECT_TRUE(services->getVersionInfo().updateAvailable);
-
-    services->setBetaKey("beta-7");
-    server->reset();
-    bool changed = false;
-    ASSERT_TRUE(services->downloadContentXml(changed, true));
-    EXPECT_TRUE(changed);
-    for (const auto& request : server->getRequests())
-        EXPECT_EQ(request.key, "beta-7");
-
-    // The public content, which this service holds.
-    services->resetBetaKeyToDefault();
-    EXPECT_EQ(updater->getBetaKey(), updater->getDefaultBetaKey());
-    ASSERT_TRUE(services->downloadContentXml(changed, false));
-    services->updateDatabaseFromXml(true);
-    EXPECT_GE(count("sonocraft"), 300);
-    EXPECT_FALSE(services->downloadMissingImages());  // the service holds no pictures
 }
 
 }  // namespace

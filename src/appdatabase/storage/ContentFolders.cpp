@@ -30,9 +30,13 @@ bool haveSameContent(const juce::File& a, const juce::File& b) {
 
 }  // namespace
 
-ContentFolders::ContentFolders() {
-    dataFolder = getContentFolder();
-    contentRoot = getContentFolder();
+ContentFolders::ContentFolders() : ContentFolders(getContentFolder()) {}
+
+ContentFolders::ContentFolders(const juce::File& root) {
+    dataFolder = root;
+    contentRoot = root;
+    if (!ensureDirectory(root))
+        return;
 
     xmlFolder = dataFolder.getChildFile(kXmlFolderName);
     if (!ensureDirectory(xmlFolder))

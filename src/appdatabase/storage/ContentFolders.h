@@ -22,7 +22,10 @@ public:
     // answer) is read.
     static framework::xml::XmlReadLimits getContentXmlLimits();
 
+    // In the data folder.
     ContentFolders();
+    // In another folder (made when missing): content kept apart from the application's.
+    explicit ContentFolders(const juce::File& root);
 
     bool isReady() const { return ready; }
     const juce::File& getContentRoot() const { return contentRoot; }

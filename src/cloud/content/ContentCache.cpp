@@ -53,6 +53,7 @@ bool ContentCache::isNewer(const juce::XmlElement& record, bool force) const {
 
 template <typename Entity, typename Store>
 bool ContentCache::readPackage(const juce::XmlElement& root, bool force, const char* recordTag, Store&& store) {
+    bool allStored = true;
     for (const auto* record : root.getChildIterator()) {
         if (record->isTextElement() || record->getTagName() != recordTag)
             return false;
@@ -60,34 +61,36 @@ bool ContentCache::readPackage(const juce::XmlElement& root, bool force, const c
             continue;
         auto entity = juce::ReferenceCountedObjectPtr<Entity>(new Entity(*record));
         if (database != nullptr)
-            store(entity);
+            allStored = store(entity) && allStored;
     }
-    return true;
+    return allStored;
 }
 
 bool ContentCache::updateDBProductType(const juce::XmlElement& root, bool force) {
-    return readPackage<appdatabase::BE_ProductType>(
-        root, force, kProductTypeTag, [this](auto entity) { database->createOrUpdateProductType.execute(entity); });
+    return readPackage<appdatabase::BE_ProductType>(root, force, kProductTypeTag, [this](auto entity) {
+        return database->createOrUpdateProductType.execute(entity);
+    });
 }
 
 bool ContentCache::updateDBSelectType(const juce::XmlElement& root, bool force) {
-    return readPackage<appdatabase::BE_SelectType>(
-        root, force, kSelectTypeTag, [this](auto entity) { database->createOrUpdateSelectType.execute(entity); });
+    return readPackage<appdatabase::BE_SelectType>(root, force, kSelectTypeTag, [this](auto entity) {
+        return database->createOrUpdateSelectType.execute(entity);
+    });
 }
 
 bool ContentCache::updateDBEffect(const juce::XmlElement& root, bool force) {
-    return readPackage<appdatabase::BE_Effect>(root, force, kEffectTag,
-                                               [this](auto entity) { database->createOrUpdateEffect.execute(entity); });
+    return readPackage<appdatabase::BE_Effect>(
+        root, force, kEffectTag, [this](auto entity) { return database->createOrUpdateEffect.execute(entity); });
 }
 
 bool ContentCache::updateDBProduct(const juce::XmlElement& root, bool force) {
     return readPackage<appdatabase::BE_Product>(
-        root, force, kProductTag, [this](auto entity) { database->createOrUpdateProduct.execute(entity); });
+        root, force, kProductTag, [this](auto entity) { return database->createOrUpdateProduct.execute(entity); });
 }
 
 bool ContentCache::updateDBArtist(const juce::XmlElement& root, bool force) {
-    return readPackage<appdatabase::BE_Artist>(root, force, kArtistTag,
-                                               [this](auto entity) { database->createOrUpdateArtist.execute(entity); });
+    return readPackage<appdatabase::BE_Artist>(
+        root, force, kArtistTag, [this](auto entity) { return database->createOrUpdateArtist.execute(entity); });
 }
 
 appdatabase::BE_Product::Ptr ContentCache::getProduct(int cmsId) const {

@@ -60,7 +60,8 @@ public:
 
     // Readers: each stores the records of its package (children of root) that
     // are newer than the latest update time, or all with force. False at the
-    // first child that is not a record of its kind; the records before it stay.
+    // first child that is not a record of its kind (the records before it
+    // stay), and false when a record could not be stored (the others are).
     bool updateDBProductType(const juce::XmlElement& root, bool force);
     bool updateDBSelectType(const juce::XmlElement& root, bool force);
     bool updateDBEffect(const juce::XmlElement& root, bool force);
@@ -71,7 +72,8 @@ public:
     // the product catalogue, complete and valid; a user's own preset of the same
     // id is never replaced. With a progress receiver, reports every
     // kSonocraftsPerStep records and appends a summary of what was added and
-    // updated. False at the first child that is not a SonoCraft record.
+    // updated. False at the first child that is not a SonoCraft record, and
+    // when a preset to store could not be stored.
     bool updateDBSonocraft(const juce::XmlElement& root, bool force, device::ProgressReceiver* progress);
     // SonoCraft records whose effect type is unknown to the catalogue or has sections.
     static int countSonocraftsToLoad(const juce::XmlElement& root);

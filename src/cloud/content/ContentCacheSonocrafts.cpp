@@ -59,6 +59,7 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
 
     juce::ReferenceCountedArray<appdatabase::BE_Sonocraft> newSonocrafts;
     int updatedExisting = 0;
+    bool allStored = true;
     int position = 0;
     for (const auto* record : root.getChildIterator()) {
         ++position;
@@ -87,7 +88,7 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
                             else
                                 newSonocrafts.add(sonocraft);
                         }
-                        database->createOrUpdateSonocraft.execute(sonocraft);
+                        allStored = database->createOrUpdateSonocraft.execute(sonocraft) && allStored;
                     }
                 }
             }
@@ -101,7 +102,7 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
     finish(true);
     if (progress != nullptr)
         progress->appendText(buildSonocraftImportSummary(newSonocrafts, updatedExisting));
-    return true;
+    return allStored;
 }
 
 bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& root,

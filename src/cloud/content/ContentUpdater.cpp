@@ -48,10 +48,13 @@ void readList(const juce::XmlElement& root, const char* tag, List& list, Convert
 ContentUpdater::ContentUpdater(const app::AppSettings& settings_, Services services_)
     : settings(settings_),
       services(std::move(services_)),
+      folders(services.contentFolder == juce::File() ? appdatabase::ContentFolders()
+                                                     : appdatabase::ContentFolders(services.contentFolder)),
       client(ContentServiceConfig::fromSettings(settings_)),
       cache(services.validation) {
     setDatabase(services.database);
-    setContentImagePath(folders.getImageFolder().getFullPathName());
+    if (services.contentFolder == juce::File())
+        setContentImagePath(folders.getImageFolder().getFullPathName());
 }
 
 void ContentUpdater::setDatabase(appdatabase::DBalQueries* database) {

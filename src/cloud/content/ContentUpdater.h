@@ -70,6 +70,13 @@ public:
         std::function<bool()> isFirstStartAfterUpdate;
         app::UsageLogIf* usageLog = nullptr;
         std::function<juce::StringPairArray()> analyticsDimensions;
+        // Where the XML and picture folders are kept. Empty: the data folder,
+        // whose picture folder the library browser is then told of. Another
+        // folder holds content built apart from the application's.
+        juce::File contentFolder;
+        // An import that meets a record it cannot read or store fails and
+        // changes nothing, instead of passing the record over.
+        bool wholePackagesOnly = false;
     };
 
     ContentUpdater(const app::AppSettings& settings, Services services);

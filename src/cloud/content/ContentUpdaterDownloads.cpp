@@ -157,11 +157,16 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
             database.rollbackTransaction();
             return false;
         }
+        bool whole = true;
         if (kind == ContentKind::sonocrafts) {
             cache.reloadArtistsSimple();
-            cache.updateDBSonocraft(*packages[kind], full, progress);
+            whole = cache.updateDBSonocraft(*packages[kind], full, progress);
         } else {
-            (cache.*readerOf(kind))(*packages[kind], full);
+            whole = (cache.*readerOf(kind))(*packages[kind], full);
+        }
+        if (!whole && services.wholePackagesOnly) {
+            database.rollbackTransaction();
+            return false;
         }
     }
     if (database.commitTransaction() != SQLITE_OK)

@@ -9,12 +9,6 @@ class FakeContentServices : public ::model::ContentServicesIf {
 public:
     bool isUpdaterInitialised() const override { return initialised; }
     ::model::AppVersionInfo getVersionInfo() const override { return versionInfo; }
-    void setBetaKey(const juce::String& key) override { betaKey = key; }
-    void resetBetaKeyToDefault() override { betaKey = "default"; }
-    bool reloadAllContent() override;
-    bool downloadContentXml(bool& changed, bool force) override;
-    void updateDatabaseFromXml(bool force) override;
-    bool downloadMissingImages() override;
     void startDataThread() override { ++dataThreadStarts; }
     void startActivatedBetaDownload(const juce::StringArray& keys) override { activatedBetaKeys = keys; }
     void startAllBetaDownload(const juce::StringArray& keys) override { allBetaKeys = keys; }
@@ -24,13 +18,7 @@ public:
 
     bool initialised = false;
     ::model::AppVersionInfo versionInfo;
-    bool downloadSucceeds = true;
-    bool contentChanged = false;
-    bool imagesSucceed = true;
-    bool reloadSucceeds = true;
 
-    juce::String betaKey;
-    juce::StringArray steps;
     juce::StringArray activatedBetaKeys;
     juce::StringArray allBetaKeys;
     int dataThreadStarts = 0;

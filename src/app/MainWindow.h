@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainContentComponent.h"
+#include "app/PendingWindowEvents.h"
 #include "model/AppModel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -45,6 +46,8 @@ private:
     std::optional<juce::Point<int>> restoredPosition;
     static constexpr int kPlacementRetries = 3;
     int placementRetries = 0;
+    // A close asked for while the window was busy is not left unread.
+    PendingWindowEvents pendingEvents{*this};
 };
 
 }  // namespace app

@@ -202,14 +202,11 @@ bool ApplicationProcess::sendSignal(int signalNumber) const {
 }
 
 int ApplicationProcess::closeAndWait(int timeoutMs) {
-    constexpr int kRetryMs = 250;
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    int exitStatus = -1;
-    while (pid > 0 && !isExpired(until)) {
-        requestClose();
-        exitStatus = waitForExit(kRetryMs);
-    }
-    return exitStatus;
+    if (!waitUntil([this] { return requestClose(); }, timeoutMs))
+        return -1;
+    const auto left = static_cast<int>(until - juce::Time::getMillisecondCounter());
+    return waitForExit(juce::jmax(0, left));
 }
 
 int ApplicationProcess::signalAndWait(int signal, int timeoutMs) {

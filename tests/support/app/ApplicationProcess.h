@@ -31,10 +31,9 @@ public:
     bool requestClose() const;
     // Sends the signal to the running process; false when it is not running.
     bool sendSignal(int signalNumber) const;
-    // Asks to close until the process ends or the time is up, and answers its
-    // exit status as waitForExit does. A close request that reaches the
-    // toolkit while it reads the display for something else can stay in its
-    // queue until the next event arrives; the next request lets it through.
+    // Asks once to close (as soon as a window shows) and waits until the
+    // process ends or the time is up; its exit status as waitForExit answers.
+    // One request must do, whatever the application is busy with.
     int closeAndWait(int timeoutMs);
     // Sends SIGTERM and waits (bounded) for the end; the exit status, or -1
     // when the process did not end within the time or ended by a signal.

@@ -42,11 +42,12 @@ CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::Strin
     return {parsed.getProperty("succes", {}).toString() == "true", parsed.getProperty("message", {}).toString()};
 }
 
-// The password is never kept (the model drops it); the session token lets the
-// next start resume without it, while "Stay logged in" is on.
+// The password is never kept (the account holds none after its request); the
+// session token lets the next start resume without it, while "Stay logged in"
+// is on.
 void CloudAccountHandlers::keepCredentials() {
     auto& model = core.getModel();
-    model.saveAccountCredentials(account.getLoginName(), account.getPassword());
+    model.saveAccountCredentials(account.getLoginName(), {});
     model.saveSessionToken(account.getSessionToken());
 }
 

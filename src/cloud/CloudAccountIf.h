@@ -16,7 +16,9 @@ public:
                                const juce::String& password, const juce::String& confirmPassword) = 0;
     virtual bool requestLogIn(const juce::String& loginName, const juce::String& password) = 0;
     virtual bool requestUpdateArtistName(const juce::String& artistName) = 0;
-    virtual bool requestUpdateEmail(const juce::String& email) = 0;
+    // The e-mail and the password changes send nothing before the backend
+    // has taken the typed password (the current one) for the account's.
+    virtual bool requestUpdateEmail(const juce::String& email, const juce::String& password) = 0;
     virtual bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                        const juce::String& oldPassword) = 0;
     virtual bool requestLogOut() = 0;
@@ -27,7 +29,6 @@ public:
 
     virtual bool isLoggedIn() const = 0;
     virtual juce::String getLoginName() const = 0;
-    virtual juce::String getPassword() const = 0;
     virtual juce::String getEmail() const = 0;
     virtual juce::String getArtistName() const = 0;
     // The session to keep for the next run; empty while logged out.

@@ -40,6 +40,9 @@ juce::String checkPasswordRules(const juce::String& password, const juce::String
 }
 
 const char* const kPasswordMismatch = "Password and confirm password does not match!";
+const char* const kWrongPassword = "Wrong password!";
+// The backend's error code for a log-in whose name or password it does not know.
+constexpr int kInvalidCredentials = 101;
 
 // A failure the backend gave no text for (no connection, a time-out) still
 // tells the user something.
@@ -151,9 +154,10 @@ bool CloudUserAccount::requestUpdateArtistName(const juce::String& artistName) {
     return accept(updateArtistName, request);
 }
 
-bool CloudUserAccount::requestUpdateEmail(const juce::String& email) {
+bool CloudUserAccount::requestUpdateEmail(const juce::String& email, const juce::String& password) {
     Texts request;
     request.email = email;
+    request.password = password;
     return accept(updateEmail, request);
 }
 
@@ -184,11 +188,6 @@ bool CloudUserAccount::isLoggedIn() const {
 juce::String CloudUserAccount::getLoginName() const {
     const juce::ScopedLock lock(stateLock);
     return state.loggedIn ? state.loginName : juce::String();
-}
-
-juce::String CloudUserAccount::getPassword() const {
-    const juce::ScopedLock lock(stateLock);
-    return state.password;
 }
 
 juce::String CloudUserAccount::getEmail() const {
@@ -261,10 +260,13 @@ void CloudUserAccount::run() {
             outcome = performUpdate(request, requestTexts);
             break;
     }
+    // The session token carries the session on; no password stays here.
+    configuration.setPassword({});
     refreshState();
     answer(request, outcome, true);
 
     const juce::ScopedLock lock(requestLock);
+    texts = {};
     flags[request] = false;
 }
 
@@ -310,7 +312,6 @@ void CloudUserAccount::refreshState() {
     State fresh;
     fresh.loggedIn = configuration.isLoggedIn();
     fresh.loginName = configuration.getUsername();
-    fresh.password = configuration.getPassword();
     fresh.userId = configuration.getCurrentUserId();
     fresh.sessionToken = configuration.getSessionToken();
     if (auto user = ParseUser::getCurrentUser()) {
@@ -400,6 +401,10 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
         problem = "Artist name required!";
     else if (request == updateEmail && t.email.isEmpty())
         problem = "Email required!";
+    else if (request == updateEmail && t.password.isEmpty())
+        problem = "Password required!";
+    else if (request == updatePassword && t.oldPassword.isEmpty())
+        problem = "Old password required!";
     else if (request == updatePassword && t.password.isEmpty())
         problem = "Password required!";
     else if (request == updatePassword && t.password != t.confirmPassword)
@@ -414,6 +419,13 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
     auto user = currentUserOrFetched(problem);
     if (user == nullptr)
         return {false, true, problem};
+    // Whoever sits at a signed-in computer must still know the password to
+    // change how the account is reached or opened.
+    if (request == updateEmail || request == updatePassword) {
+        if (const auto refused = checkPassword(request == updateEmail ? t.password : t.oldPassword);
+            refused.isNotEmpty())
+            return {false, true, refused};
+    }
 
     juce::String error;
     bool updated = false;
@@ -429,6 +441,17 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
         done = "Password successfully updated";
     }
     return updated ? Outcome{true, true, done} : Outcome{false, true, failureText(error)};
+}
+
+juce::String CloudUserAccount::checkPassword(const juce::String& password) {
+    juce::String error;
+    int code = 0;
+    const auto proven = ParseUser::checkPassword(configuration.getUsername(), password, &error, &code);
+    if (proven != nullptr && proven->getObjectId() == configuration.getCurrentUserId())
+        return {};
+    if (proven != nullptr || code == kInvalidCredentials)
+        return kWrongPassword;
+    return failureText(error);
 }
 
 CloudUserAccount::Outcome CloudUserAccount::performLogOut() {

@@ -73,9 +73,9 @@ public:
     // Continues a session kept from an earlier run; answered as a log-in.
     bool requestResumeSession(const juce::String& sessionToken) override;
     bool requestUpdateArtistName(const juce::String& artistName) override;
-    bool requestUpdateEmail(const juce::String& email) override;
+    bool requestUpdateEmail(const juce::String& email, const juce::String& password) override;
     // The new password must match its confirmation and follow the sign-up
-    // rules. The old password is neither compared nor sent.
+    // rules.
     bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                const juce::String& oldPassword) override;
     bool requestLogOut() override;
@@ -84,9 +84,6 @@ public:
 
     bool isLoggedIn() const override;
     juce::String getLoginName() const override;  // empty while logged out
-    // The password of the last log-in or sign-up in this run (never stored);
-    // empty after a resumed session.
-    juce::String getPassword() const override;
     juce::String getEmail() const override;
     juce::String getArtistName() const override;
     juce::String getUserId() const override;  // "local" while logged out
@@ -102,9 +99,10 @@ private:
         juce::String loginName, artistName, email, password, confirmPassword, oldPassword, sessionToken;
     };
 
+    // No password: the account keeps none beyond the request that uses it.
     struct State {
         bool loggedIn = false;
-        juce::String loginName, password, email, artistName, userId, sessionToken;
+        juce::String loginName, email, artistName, userId, sessionToken;
     };
 
     struct Outcome {
@@ -122,6 +120,8 @@ private:
     Outcome performLogIn(const Texts& requestTexts);
     Outcome performResumeSession(const Texts& requestTexts);
     Outcome performUpdate(Request request, const Texts& requestTexts);
+    // Empty when the backend takes the password for the signed-in account's.
+    juce::String checkPassword(const juce::String& password);
     Outcome performLogOut();
 
     cloudsdk::ClientConfiguration configuration;  // changed only by the worker

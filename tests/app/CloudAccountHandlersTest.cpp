@@ -16,7 +16,6 @@ protected:
         handlers = std::make_unique<app::CloudAccountHandlers>(*core, account, clock);
         handlers->registerHandlers();
         account.loginName = "player1";
-        account.password = "secret-pass";
         account.sessionToken = "r:token-1";
         appModel->setShouldSaveAccountCredentials(true);
     }
@@ -57,12 +56,11 @@ TEST_F(CloudAccountHandlersTest, OnlyTheTextTrueCountsAsSuccess) {
     }
 }
 
-TEST_F(CloudAccountHandlersTest, ASuccessfulLogInKeepsTheNameAndTokenButNeverThePassword) {
+TEST_F(CloudAccountHandlersTest, ASuccessfulLogInKeepsTheNameAndToken) {
     core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true","message":"Welcome"})"));
     EXPECT_EQ(content.count("onLoginResult Welcome 1"), 1);
     EXPECT_EQ(savedIdentifier(), "player1");
     EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
-    EXPECT_FALSE(appModel->getSavedCredentialsJson().contains("secret-pass"));
 }
 
 TEST_F(CloudAccountHandlersTest, AFailedLogInOrPasswordChangeKeepsWhatWasStored) {

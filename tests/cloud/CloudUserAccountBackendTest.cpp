@@ -36,15 +36,29 @@ TEST_F(CloudUserAccountBackendTest, SignUpUpdateLogOutAndLogInAgain) {
     EXPECT_EQ(answer.json["message"].toString(), "Artist name successfully updated");
     EXPECT_EQ(account.getArtistName(), "Second Artist");
 
-    answer = harness->answerOf(account.requestUpdateEmail("new" + name + "@example.com"));
+    // A wrong password changes nothing, neither the e-mail nor the password.
+    answer = harness->answerOf(account.requestUpdateEmail("taken" + name + "@example.com", "secret124"));
+    EXPECT_EQ(answer.json["message"].toString(), "Wrong password!");
+    answer = harness->answerOf(account.requestUpdatePassword("another99", "another99", "secret124"));
+    EXPECT_EQ(answer.json["message"].toString(), "Wrong password!");
+    EXPECT_EQ(account.getEmail(), name + "@example.com");
+    EXPECT_EQ(server->readAsSession("/users/me", account.getSessionToken())["email"].toString(), name + "@example.com");
+    EXPECT_TRUE(server->acceptsLogIn(name, "secret123"));
+    EXPECT_FALSE(server->acceptsLogIn(name, "another99"));
+
+    answer = harness->answerOf(account.requestUpdateEmail("new" + name + "@example.com", "secret123"));
     EXPECT_EQ(answer.json["message"].toString(), "Email successfully updated");
     EXPECT_EQ(account.getEmail(), "new" + name + "@example.com");
+    // The proof's own session is ended: the account's is the user's only one.
+    const auto sessions = server->readAsSession("/sessions", account.getSessionToken())["results"];
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0]["sessionToken"].toString(), account.getSessionToken());
 
     const auto oldToken = account.getSessionToken();
     answer = harness->answerOf(account.requestUpdatePassword("another99", "another99", "secret123"));
     EXPECT_EQ(answer.type, 74);
     EXPECT_EQ(answer.json["message"].toString(), "Password successfully updated");
-    EXPECT_EQ(account.getPassword(), "another99");
+    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getPassword(), "");
     EXPECT_NE(account.getSessionToken(), oldToken);
 
     answer = harness->answerOf(account.requestLogOut());
@@ -98,7 +112,13 @@ TEST_F(CloudUserAccountBackendTest, KeptSessionResumesUntilItIsLoggedOut) {
     EXPECT_EQ(harness->account.getLoginName(), name);
     EXPECT_EQ(harness->account.getUserId(), userId);
     EXPECT_EQ(harness->account.getArtistName(), "Art");
-    EXPECT_EQ(harness->account.getPassword(), "");
+
+    // No password came with the kept session: the backend proves the typed one.
+    answer = harness->answerOf(harness->account.requestUpdateEmail("other" + name + "@example.com", "secret124"));
+    EXPECT_EQ(answer.json["message"].toString(), "Wrong password!");
+    answer = harness->answerOf(harness->account.requestUpdateEmail("other" + name + "@example.com", "secret123"));
+    EXPECT_EQ(answer.json["message"].toString(), "Email successfully updated");
+    EXPECT_EQ(server->readAsSession("/users/me", token)["email"].toString(), "other" + name + "@example.com");
 
     answer = harness->answerOf(harness->account.requestLogOut());
     EXPECT_EQ(answer.json["succes"].toString(), "true");

@@ -32,6 +32,7 @@ protected:
     std::unique_ptr<AccountHarness> harness;
 };
 
+const char* const kUserJson = R"({"objectId":"u1","username":"al","realName":"Al","sessionToken":"r:1"})";
 const char* const kTakenName = R"({"code":202,"error":"Account already exists for this Username."})";
 
 TEST_F(CloudUserAccountTest, SignUpChecksRunInOrderWithTheirTexts) {
@@ -95,7 +96,9 @@ TEST_F(CloudUserAccountTest, AnswersAreJsonWithSuccesTexts) {
 
     EXPECT_TRUE(harness->account.isLoggedIn());
     EXPECT_EQ(harness->account.getLoginName(), "alice");
-    EXPECT_EQ(harness->account.getPassword(), "secret123");
+    // Only the session goes on: the password is gone with its request.
+    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getPassword(), "");
+    EXPECT_FALSE(harness->account.getLastResponse().contains("secret123"));
     EXPECT_EQ(harness->account.getEmail(), "e@x");
     EXPECT_EQ(harness->account.getArtistName(), "Al");
     EXPECT_EQ(harness->account.getUserId(), "u1");
@@ -181,13 +184,18 @@ TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
     };
     const Case cases[] = {
         {"artist name", [](auto& a) { return a.requestUpdateArtistName(""); }, 72, "Artist name required!"},
-        {"e-mail", [](auto& a) { return a.requestUpdateEmail(""); }, 73, "Email required!"},
+        {"e-mail", [](auto& a) { return a.requestUpdateEmail("", "secret123"); }, 73, "Email required!"},
+        {"password for the e-mail", [](auto& a) { return a.requestUpdateEmail("e@x", ""); }, 73, "Password required!"},
+        {"old password", [](auto& a) { return a.requestUpdatePassword("secret123", "secret123", ""); }, 74,
+         "Old password required!"},
         {"password", [](auto& a) { return a.requestUpdatePassword("", "", "old"); }, 74, "Password required!"},
         {"confirmation", [](auto& a) { return a.requestUpdatePassword("secret123", "secret124", "old"); }, 74,
          "Password and confirm password does not match!"},
         {"short password", [](auto& a) { return a.requestUpdatePassword("short", "short", "old"); }, 74,
          "Password should be at least 8 characters long!"},
         {"not logged in", [](auto& a) { return a.requestUpdateArtistName("Al"); }, 72,
+         "User not logged in - cannot update!"},
+        {"e-mail while logged out", [](auto& a) { return a.requestUpdateEmail("e@x", "secret123"); }, 73,
          "User not logged in - cannot update!"},
     };
     for (const auto& c : cases) {
@@ -197,6 +205,89 @@ TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
         EXPECT_EQ(answer.json["message"].toString(), c.message) << c.what;
     }
     EXPECT_EQ(server->takeRequests().size(), 0u);
+}
+
+// The e-mail and the password change first log in with the account's name
+// and the typed password, apart from the session: only when the backend
+// takes it for this account does the change go out, with the session's token.
+TEST_F(CloudUserAccountTest, EmailAndPasswordChangesProveThePasswordFirst) {
+    server->script({{200, kUserJson}});
+    ASSERT_EQ(harness->answerOf(harness->account.requestLogIn("al", "secret123")).json["succes"].toString(), "true");
+    server->takeRequests();
+
+    const char* const kInvalid = R"({"code":101,"error":"Invalid username/password."})";
+    const char* const kProof = R"({"objectId":"u1","username":"al","sessionToken":"r:proof"})";
+    const struct {
+        const char* what;
+        bool email;
+        std::vector<ScriptedServer::Answer> answers;  // the proof's, then the change's
+        const char* message;
+        bool changed;
+    } cases[] = {
+        {"wrong password for the e-mail", true, {{404, kInvalid}}, "Wrong password!", false},
+        {"wrong old password", false, {{404, kInvalid}}, "Wrong password!", false},
+        {"another account's password",
+         true,
+         {{200, R"({"objectId":"u2","username":"al","sessionToken":"r:other"})"}, {200, "{}"}},
+         "Wrong password!",
+         false},
+        {"backend down",
+         false,
+         {{500, R"({"code":1,"error":"Internal server error."})"}},
+         "Internal server error.",
+         false},
+        {"right password for the e-mail",
+         true,
+         {{200, kProof}, {200, "{}"}, {200, R"({"updatedAt":"t"})"}},
+         "Email successfully updated",
+         true},
+        {"right old password",
+         false,
+         {{200, kProof}, {200, "{}"}, {200, R"({"updatedAt":"t","sessionToken":"r:2"})"}},
+         "Password successfully updated",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto typed = juce::String(c.changed ? "secret123" : "guess-1234");
+        const auto token = harness->account.getSessionToken();
+        server->script(c.answers);
+        const auto answer =
+            harness->answerOf(c.email ? harness->account.requestUpdateEmail("new@example.com", typed)
+                                      : harness->account.requestUpdatePassword("another99", "another99", typed));
+        EXPECT_EQ(answer.type, c.email ? 73 : 74);
+        EXPECT_EQ(answer.json["succes"].toString(), c.changed ? "true" : "false");
+        EXPECT_EQ(answer.json["message"].toString(), c.message);
+
+        const auto requests = server->takeRequests();
+        ASSERT_FALSE(requests.empty());
+        const auto& proof = requests.front();
+        EXPECT_EQ(proof.method, "POST");
+        EXPECT_EQ(proof.path, "/parse/login/");
+        const auto body = juce::JSON::parse(proof.body);
+        EXPECT_EQ(body["username"].toString(), "al");
+        EXPECT_EQ(body["password"].toString(), typed);
+        EXPECT_FALSE(proof.headers.containsKey("X-Parse-Session-Token"));
+        int changes = 0, logOuts = 0;
+        for (const auto& request : requests) {
+            if (request.method == "POST" && request.path == "/parse/logout/") {
+                ++logOuts;
+                EXPECT_NE(request.headers["X-Parse-Session-Token"], token);  // only the proof's session ends
+            }
+            if (request.method == "PUT") {
+                ++changes;
+                EXPECT_EQ(request.headers["X-Parse-Session-Token"], token);
+                EXPECT_EQ(request.path, "/parse/users/u1/");
+            }
+        }
+        EXPECT_EQ(changes, c.changed ? 1 : 0);
+        EXPECT_EQ(logOuts, c.answers.size() > 1 ? 1 : 0);
+        EXPECT_TRUE(harness->account.isLoggedIn());
+        EXPECT_EQ(harness->account.getLoginName(), "al");
+        EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getPassword(), "");
+    }
+    EXPECT_EQ(harness->account.getEmail(), "new@example.com");
+    EXPECT_EQ(harness->account.getSessionToken(), "r:2");
 }
 
 TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
@@ -278,8 +369,6 @@ TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettingsAndTheEnvironme
 namespace {
 
 using support::cloud::ScriptedServer;
-
-const char* const kUserJson = R"({"objectId":"u1","username":"al","realName":"Al","sessionToken":"r:1"})";
 
 class CloudUserAccountHostileServerTest : public CloudUserAccountTest {};
 

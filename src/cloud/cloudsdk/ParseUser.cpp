@@ -69,6 +69,24 @@ ParseUser::Ptr ParseUser::logIn(juce::String username, juce::String password, ju
     return nullptr;
 }
 
+ParseUser::Ptr ParseUser::checkPassword(juce::String username, juce::String password, juce::String* errorMessage,
+                                        int* errorCode) {
+    ClientConfiguration proof(*getGlobalConfiguration());
+    proof.setLoggedIn(false);
+    proof.setSessionToken({});
+    proof.resetUserObjectId();
+    proof.setUsername(username);
+    proof.setPassword(password);
+    client::user::Login login(&proof);
+    auto reply = login.call();
+    if (!reply->success || reply->first() == nullptr || !proof.isLoggedIn()) {
+        reply->getError(errorMessage, errorCode);
+        return nullptr;
+    }
+    client::user::Logout(&proof).call();
+    return reply->first();
+}
+
 ParseUser::Ptr ParseUser::signUp(juce::String email, juce::String username, juce::String password,
                                  juce::String realName, juce::String* errorMessage, int* errorCode) {
     client::user::Register registration(getGlobalConfiguration(), std::move(email), std::move(username),

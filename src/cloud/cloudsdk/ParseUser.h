@@ -28,6 +28,12 @@ public:
     // text and code are written only on failure.
     static Ptr logIn(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
                      int* errorCode = nullptr);
+    // Proves the password with a log-in of its own, on a copy of the global
+    // configuration, and ends the session that log-in opened: the global
+    // configuration and the current user stay as they are. The user the
+    // log-in answered, or null.
+    static Ptr checkPassword(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
+                             int* errorCode = nullptr);
     static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
                       juce::String* errorMessage = nullptr, int* errorCode = nullptr);
     // statusCode, when given, receives the HTTP status (0: no answer);

@@ -41,7 +41,10 @@ ClientBase<ParseUser>::Response::Ptr Logout::execute() {
     configuration->setLoggedIn(false);
     configuration->setUserObjectId({});
     configuration->setSessionToken({});
-    ParseUser::clearCurrentUser();
+    // The signed-in user is the global configuration's: ending the session
+    // of another configuration leaves it.
+    if (configuration == getGlobalConfiguration())
+        ParseUser::clearCurrentUser();
     return reply;
 }
 

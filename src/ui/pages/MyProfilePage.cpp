@@ -206,7 +206,13 @@ void MyProfilePage::showPasswordUpdateResult(const juce::String& text, bool succ
     setStatusText(text);
 }
 
+void MyProfilePage::clearPasswords() {
+    for (auto* editor : {&emailPasswordEditor, &oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor})
+        editor->clear();
+}
+
 void MyProfilePage::done() {
+    clearPasswords();
     getApplicationCommandManager().invokeDirectly(kMyProfileDoneCommand, false);
 }
 
@@ -221,11 +227,8 @@ void MyProfilePage::submitEmail() {
         statusLabel.setText("Password required!", juce::dontSendNotification);
         return;
     }
-    if (password != account.getPassword()) {
-        statusLabel.setText("Wrong password!", juce::dontSendNotification);
-        return;
-    }
-    account.requestUpdateEmail(emailEditor.getText());
+    // The account has the backend prove the password before it changes anything.
+    account.requestUpdateEmail(emailEditor.getText(), password);
     setVisible(false);
 }
 
@@ -241,6 +244,7 @@ void MyProfilePage::toggleStayLoggedIn() {
 }
 
 void MyProfilePage::logOut() {
+    clearPasswords();
     account.requestLogOut();
     setVisible(false);
 }

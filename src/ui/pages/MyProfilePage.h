@@ -13,7 +13,7 @@ namespace ui {
 // typing the password again), password change, "Stay logged in", log-out,
 // and the profile picture kept on this computer. Each change goes to the
 // account; the page hides itself while it runs and the answer shows it again.
-// Message thread only.
+// Leaving it empties its password fields. Message thread only.
 class MyProfilePage : public juce::Component {
 public:
     static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
@@ -69,6 +69,7 @@ private:
     // The account's texts; the hints say what is missing.
     void showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail);
     void addCaption(juce::Label& label);
+    void clearPasswords();
 
     CustomTextButton okButton;
     juce::Label titleLabel{{}, "My Profile"};

@@ -130,6 +130,31 @@ TEST_F(BackendTest, PasswordChangeAnswersANewTokenAndRevokesTheOld) {
     EXPECT_NE(ParseUser::logIn(name, "newpass99"), nullptr);
 }
 
+// A password check logs in apart: the signed-in session, the configuration
+// and the current user stay, and the check's own session is ended.
+TEST_F(BackendTest, PasswordCheckLeavesTheSessionAndEndsItsOwn) {
+    const auto name = uniqueName("check");
+    auto user = signUpNewUser(name);
+    ASSERT_NE(user, nullptr);
+    const auto token = configuration->getSessionToken();
+
+    juce::String message;
+    int code = 0;
+    EXPECT_EQ(ParseUser::checkPassword(name, "notthis1", &message, &code), nullptr);
+    EXPECT_EQ(code, 101);
+    auto proven = ParseUser::checkPassword(name, "secret123");
+    ASSERT_NE(proven, nullptr);
+    EXPECT_EQ(proven->getObjectId(), user->getObjectId());
+    EXPECT_NE(proven->getSessionToken(), token);
+
+    EXPECT_TRUE(configuration->isLoggedIn());
+    EXPECT_EQ(configuration->getSessionToken(), token);
+    EXPECT_EQ(configuration->getCurrentUserId(), user->getObjectId());
+    EXPECT_EQ(ParseUser::getCurrentUser(), user);
+    EXPECT_FALSE(server->readAsSession("/users/me", proven->getSessionToken()).hasProperty("username"));
+    EXPECT_EQ(server->readAsSession("/users/me", token)["username"].toString(), name);
+}
+
 TEST_F(BackendTest, AnotherUsersTokenCannotReadOrChangeTheUser) {
     auto owner = signUpNewUser(uniqueName("owner"));
     ASSERT_NE(owner, nullptr);

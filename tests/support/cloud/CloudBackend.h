@@ -18,6 +18,13 @@ public:
     const juce::String& getServerUrl() const { return serverUrl; }  // ".../parse"
     const juce::String& getStartOutput() const { return startOutput; }
 
+    // What the backend answers to a GET of the path (after ".../parse") asked
+    // as the session's user, parsed; void without an answer.
+    juce::var readAsSession(const juce::String& path, const juce::String& sessionToken) const;
+    // Whether the backend takes the name and password for a log-in; the
+    // session such a log-in opens is ended again.
+    bool acceptsLogIn(const juce::String& loginName, const juce::String& password) const;
+
 private:
     juce::File folder;
     juce::String serverUrl;

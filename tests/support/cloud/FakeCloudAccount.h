@@ -20,7 +20,9 @@ public:
     bool requestUpdateArtistName(const juce::String& artistName) override {
         return record({"updateArtistName", artistName});
     }
-    bool requestUpdateEmail(const juce::String& email) override { return record({"updateEmail", email}); }
+    bool requestUpdateEmail(const juce::String& email, const juce::String& password) override {
+        return record({"updateEmail", email, password});
+    }
     bool requestUpdatePassword(const juce::String& newPassword, const juce::String& confirmPassword,
                                const juce::String& oldPassword) override {
         return record({"updatePassword", newPassword, confirmPassword, oldPassword});
@@ -34,7 +36,6 @@ public:
 
     bool isLoggedIn() const override { return loggedIn; }
     juce::String getLoginName() const override { return loginName; }
-    juce::String getPassword() const override { return password; }
     juce::String getEmail() const override { return email; }
     juce::String getArtistName() const override { return artistName; }
     juce::String getSessionToken() const override { return sessionToken; }
@@ -46,7 +47,7 @@ public:
     bool busy = false;
     mutable int busyChecks = 0;
     bool keptOffline = false;
-    juce::String loginName, password, email, artistName, sessionToken, refusedSessionToken;
+    juce::String loginName, email, artistName, sessionToken, refusedSessionToken;
 
 private:
     bool record(const juce::StringArray& parts) {

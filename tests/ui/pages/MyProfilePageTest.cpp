@@ -20,7 +20,6 @@ protected:
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         account.loggedIn = true;
         account.loginName = "alice";
-        account.password = "secret123";
         account.email = "alice@example.com";
         account.artistName = "Alice Example";
     }
@@ -76,24 +75,25 @@ TEST_F(MyProfilePageTest, LayoutRowsAndButtonWidth) {
     }
 }
 
-TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordFirst) {
+// The page asks for the password; whether it is the right one only the
+// backend says, through the account.
+TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordAndSendsItAlong) {
     auto page = makePage();
     page->getEmailEditor().setText("new@example.com");
     page->submitEmail();
     EXPECT_EQ(page->getStatusText(), "Password required!");
     EXPECT_TRUE(page->isVisible());
-
-    page->getEmailPasswordEditor().setText("wrong");
-    page->submitEmail();
-    EXPECT_EQ(page->getStatusText(), "Wrong password!");
-    EXPECT_TRUE(page->isVisible());
     EXPECT_TRUE(account.requests.empty());
 
-    page->getEmailPasswordEditor().setText("secret123");
+    page->getEmailPasswordEditor().setText("typed-pass");
     page->submitEmail();
     EXPECT_FALSE(page->isVisible());
-    EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com"}));
-    EXPECT_EQ(page->getEmailPasswordEditor().getText(), "secret123");
+    EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com|typed-pass"}));
+
+    // A refusal leaves the typed texts for another try.
+    page->setStatusText("Wrong password!");
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->getEmailPasswordEditor().getText(), "typed-pass");
 }
 
 TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
@@ -140,12 +140,26 @@ TEST_F(MyProfilePageTest, ToggleLogOutAndOk) {
     page->getStayLoggedInToggle().setToggleState(false, juce::sendNotificationSync);
     EXPECT_EQ(preferences.writes, (std::vector<juce::String>{"1", "0"}));
 
+    // Leaving, by OK or by logging out, drops every typed password.
+    const auto typePasswords = [&page] {
+        for (auto* editor : {&page->getEmailPasswordEditor(), &page->getOldPasswordEditor(),
+                             &page->getNewPasswordEditor(), &page->getConfirmPasswordEditor()})
+            editor->setText("typed-pass");
+    };
+    const auto passwordsLeft = [&page] {
+        return (page->getEmailPasswordEditor().getText() + page->getOldPasswordEditor().getText() +
+                page->getNewPasswordEditor().getText() + page->getConfirmPasswordEditor().getText());
+    };
+    typePasswords();
     page->done();
     EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{MyProfilePage::kMyProfileDoneCommand}));
+    EXPECT_EQ(passwordsLeft(), "");
 
+    typePasswords();
     page->logOut();
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"logOut"}));
     EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(passwordsLeft(), "");
 }
 
 TEST_F(MyProfilePageTest, ShowsTheStoredPictureUnderTheStatusLine) {

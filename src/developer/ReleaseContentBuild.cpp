@@ -67,12 +67,14 @@ juce::Result ReleaseContentBuild::addBetaContent(const juce::String& key) {
 }
 
 juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
+    // A worker running the build is heard when it is asked to stop.
+    const juce::Thread* thread = juce::Thread::getCurrentThread();
     bool changed = false;
-    if (!updater->downloadContentXml(changed, true, nullptr, nullptr))
+    if (!updater->downloadContentXml(changed, true, thread, nullptr))
         return juce::Result::fail("Could not download " + what + " from the content service.");
-    if (!updater->updateDatabaseFromXml(true, nullptr, nullptr))
+    if (!updater->updateDatabaseFromXml(true, thread, nullptr))
         return juce::Result::fail("Could not store " + what + " in the new database.");
-    if (!updater->downloadMissingImages(false, nullptr, nullptr))
+    if (!updater->downloadMissingImages(false, thread, nullptr))
         return juce::Result::fail("Could not download every picture of " + what + ".");
     return juce::Result::ok();
 }

@@ -26,6 +26,10 @@ ZaziredAriveExportCleanDBView::ZaziredAriveExportCleanDBView(DeveloperServicesIf
 }
 
 ZaziredAriveExportCleanDBView::~ZaziredAriveExportCleanDBView() {
+    // A stop request ends the worker's transfers, so this wait is short.
+    if (worker != nullptr)
+        worker->stopThread(style::kWorkerStopTimeoutMs);
+    cancelPendingUpdate();
     productBox.removeListener(this);
 }
 
@@ -73,36 +77,102 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabase() {
 }
 
 void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& folder) {
+    if (worker != nullptr)
+        return;
     if (folder == juce::File() || !folder.isDirectory()) {
         showResult(kNoFolderText);
         return;
     }
-    const auto release = services.makeReleaseContent();
-    if (const auto built = release->addPublicContent(); built.failed()) {
-        showResult(juce::String(kRebuildFailedText) + " " + built.getErrorMessage());
-        return;
-    }
-    // Every key is tried, also after one failed; products sharing a key share its download.
-    juce::StringArray keys, failures;
+    // Products sharing a key share its download.
+    std::vector<ExportThread::BetaContent> betaContent;
+    juce::StringArray keys;
     for (const int id : selectedProducts) {
         const juce::String key = services.getProductBetaKey(id);
         if (keys.contains(key))
             continue;
         keys.add(key);
-        if (const auto added = release->addBetaContent(key); added.failed())
-            failures.add(services.getProductName(id).quoted() + ": " + added.getErrorMessage());
+        betaContent.push_back({key, services.getProductName(id)});
     }
-    if (!failures.isEmpty()) {
-        showResult(juce::String(kBetaFailedText) + " " + failures.joinIntoString(" "));
+    worker = std::make_unique<ExportThread>(*this, services.makeReleaseContent(), std::move(betaContent), folder);
+    exportButton.setEnabled(false);
+    worker->startThread(juce::Thread::Priority::background);
+}
+
+void ZaziredAriveExportCleanDBView::handleAsyncUpdate() {
+    if (worker == nullptr)
         return;
-    }
-    const auto exported = release->exportTo(folder);
-    showResult(exported.wasOk() ? kSucceededText + folder.getFullPathName()
-                                : kExportFailedText + exported.getErrorMessage());
+    showResult(worker->getText());
+    if (!worker->isFinished())
+        return;
+    worker->stopThread(style::kWorkerStopTimeoutMs);
+    worker.reset();
+    exportButton.setEnabled(true);
 }
 
 void ZaziredAriveExportCleanDBView::showResult(const juce::String& text) {
     resultLabel.setText(text, juce::dontSendNotification);
+}
+
+ZaziredAriveExportCleanDBView::ExportThread::ExportThread(ZaziredAriveExportCleanDBView& view_,
+                                                          std::unique_ptr<DeveloperServicesIf::ReleaseContent> release_,
+                                                          std::vector<BetaContent> betaContent_, juce::File folder_)
+    : juce::Thread("Export clean database"),
+      view(view_),
+      release(std::move(release_)),
+      betaContent(std::move(betaContent_)),
+      folder(std::move(folder_)) {}
+
+void ZaziredAriveExportCleanDBView::ExportThread::run() {
+    const juce::String outcome = exportRelease();
+    // The work folder goes here, not on the message thread.
+    release.reset();
+    if (!threadShouldExit())
+        show(outcome, true);
+}
+
+juce::String ZaziredAriveExportCleanDBView::ExportThread::exportRelease() {
+    const auto failure = [](const char* text, const juce::String& reason) {
+        return text + juce::String("\n") + reason;
+    };
+    show(juce::String(kExportingText) + "the public content...", false);
+    if (const auto built = release->addPublicContent(); built.failed())
+        return failure(kRebuildFailedText, built.getErrorMessage());
+
+    // Every key is tried, also after one failed.
+    juce::StringArray failures;
+    for (const auto& content : betaContent) {
+        if (threadShouldExit())
+            return {};
+        show(kExportingText + ("the beta content of " + content.productName.quoted()) + "...", false);
+        if (const auto added = release->addBetaContent(content.key); added.failed())
+            failures.add(content.productName.quoted() + ": " + added.getErrorMessage());
+    }
+    if (!failures.isEmpty())
+        return failure(kBetaFailedText, failures.joinIntoString("\n"));
+
+    show(kExportingText + ("writing into " + folder.getFullPathName()) + "...", false);
+    if (const auto exported = release->exportTo(folder); exported.failed())
+        return failure(kExportFailedText, exported.getErrorMessage());
+    return kSucceededText + folder.getFullPathName();
+}
+
+void ZaziredAriveExportCleanDBView::ExportThread::show(const juce::String& newText, bool isOutcome) {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        text = newText;
+        finished = isOutcome;
+    }
+    view.triggerAsyncUpdate();
+}
+
+juce::String ZaziredAriveExportCleanDBView::ExportThread::getText() const {
+    const std::lock_guard<std::mutex> guard(lock);
+    return text;
+}
+
+bool ZaziredAriveExportCleanDBView::ExportThread::isFinished() const {
+    const std::lock_guard<std::mutex> guard(lock);
+    return finished;
 }
 
 void ZaziredAriveExportCleanDBView::resized() {

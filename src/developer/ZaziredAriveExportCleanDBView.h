@@ -6,22 +6,29 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace developer {
 
 // "Create DB for Release" tab: builds a content database of its own from the
 // public service (plus chosen beta products) and writes it, prepared for
 // release and cut into segment files, into a folder the developer picks. The
-// application's own library is never touched.
-class ZaziredAriveExportCleanDBView : public juce::Component, private juce::ComboBox::Listener {
+// application's own library is never touched. The export runs on a worker;
+// the result row shows its step, then its outcome.
+class ZaziredAriveExportCleanDBView : public juce::Component,
+                                      private juce::ComboBox::Listener,
+                                      private juce::AsyncUpdater {
 public:
     static constexpr const char* kNoSelectionText =
         "No beta-products have been selected. Will only export default content";
     static constexpr const char* kNoFolderText = "Export Failed. User failed to choose a directory.";
-    // Each failure text is followed by its reason.
+    // The step under way, followed by what it works on.
+    static constexpr const char* kExportingText = "Exporting the clean database: ";
+    // Each failure text is followed by its reason on a line of its own.
     static constexpr const char* kRebuildFailedText = "Export Failed. Failed to create standard content.";
     static constexpr const char* kBetaFailedText = "Export Failed. Failed to download content from beta product.";
-    static constexpr const char* kExportFailedText = "Export failed. ";
+    static constexpr const char* kExportFailedText = "Export failed.";
     static constexpr const char* kSucceededText = "Export succeeded. Exported to directory: ";
 
     explicit ZaziredAriveExportCleanDBView(DeveloperServicesIf& services);
@@ -34,8 +41,9 @@ public:
 
     // Asks for the folder, then exports.
     void exportCleanDatabase();
-    // The export into the folder; a null file is a cancelled choice.
+    // Starts the export into the folder; a null file is a cancelled choice.
     void exportCleanDatabaseTo(const juce::File& folder);
+    bool isExporting() const { return worker != nullptr; }
 
     const juce::Array<int>& getProductChoices() const { return productChoices; }
     const juce::Array<int>& getSelectedProducts() const { return selectedProducts; }
@@ -46,7 +54,37 @@ public:
     void resized() override;
 
 private:
+    // Builds and exports the release content, telling the view each step and the outcome.
+    class ExportThread : public juce::Thread {
+    public:
+        struct BetaContent {
+            juce::String key;
+            juce::String productName;  // of the first product chosen with the key
+        };
+
+        ExportThread(ZaziredAriveExportCleanDBView& view, std::unique_ptr<DeveloperServicesIf::ReleaseContent> release,
+                     std::vector<BetaContent> betaContent, juce::File folder);
+        void run() override;
+        // The step under way, or the outcome once finished.
+        juce::String getText() const;
+        bool isFinished() const;
+
+    private:
+        juce::String exportRelease();
+        void show(const juce::String& text, bool finished);
+
+        ZaziredAriveExportCleanDBView& view;
+        std::unique_ptr<DeveloperServicesIf::ReleaseContent> release;
+        const std::vector<BetaContent> betaContent;
+        const juce::File folder;
+        mutable std::mutex lock;  // guards text and finished
+        juce::String text;
+        bool finished = false;
+    };
+
     void comboBoxChanged(juce::ComboBox* box) override;
+    // Shows the worker's step or outcome; ends the worker once it has its outcome.
+    void handleAsyncUpdate() override;
     void showResult(const juce::String& text);
 
     juce::Label introLabel;
@@ -59,6 +97,7 @@ private:
     juce::Label resultLabel;
     std::unique_ptr<juce::FileChooser> folderChooser;
     DeveloperServicesIf& services;
+    std::unique_ptr<ExportThread> worker;
 };
 
 }  // namespace developer

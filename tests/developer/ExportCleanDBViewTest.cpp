@@ -21,7 +21,13 @@ public:
     class Release : public ReleaseContent {
     public:
         explicit Release(FakeDeveloperServices& owner_) : owner(owner_) {}
-        juce::Result addPublicContent() override { return step("public", owner.failPublic); }
+        juce::Result addPublicContent() override {
+            // Held, when the test asks, until it lets go or the worker is asked to stop.
+            while (owner.holdPublic != nullptr && !owner.holdPublic->wait(5))
+                if (juce::Thread::currentThreadShouldExit())
+                    break;
+            return step("public", owner.failPublic);
+        }
         juce::Result addBetaContent(const juce::String& key) override {
             return step("beta " + key, owner.failingKeys.contains(key));
         }
@@ -42,6 +48,7 @@ public:
     bool failPublic = false;
     bool failExport = false;
     juce::StringArray failingKeys;
+    juce::WaitableEvent* holdPublic = nullptr;
 };
 
 using View = developer::ZaziredAriveExportCleanDBView;
@@ -98,7 +105,7 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
          true,
          {},
          false,
-         juce::String(View::kRebuildFailedText) + " no public.",
+         juce::String(View::kRebuildFailedText) + "\nno public.",
          {"public"}},
         // Every key is tried; the message names the products whose content failed.
         {"beta content fails",
@@ -106,14 +113,14 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
          false,
          {"shared", "own"},
          false,
-         juce::String(View::kBetaFailedText) + " \"Alpha\": no beta shared. \"Gamma\": no beta own.",
+         juce::String(View::kBetaFailedText) + "\n\"Alpha\": no beta shared.\n\"Gamma\": no beta own.",
          {"public", "beta shared", "beta own"}},
         {"export fails",
          true,
          false,
          {},
          true,
-         juce::String(View::kExportFailedText) + "no export.",
+         juce::String(View::kExportFailedText) + "\nno export.",
          {"public", "beta shared", "beta own", "export"}},
         {"succeeds",
          true,
@@ -133,6 +140,7 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
         view.selectProduct(9);  // same key as 7: one download
         view.selectProduct(12);
         view.exportCleanDatabaseTo(c.chooseFolder ? folder : juce::File());
+        ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); })) << c.name;
         EXPECT_EQ(view.getResultText(), c.result) << c.name;
         EXPECT_EQ(services.steps, c.steps) << c.name;
     }
@@ -141,5 +149,22 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
 TEST_F(ExportCleanDBViewTest, WithoutChoicesNoBetaContentIsFetched) {
     View view(services);
     view.exportCleanDatabaseTo(profile.getDataFolder());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
     EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));
+}
+
+TEST_F(ExportCleanDBViewTest, TheRowShowsTheStepUnderWayAndTheWorkerEndsWithTheView) {
+    juce::WaitableEvent hold;
+    services.holdPublic = &hold;
+    {
+        View view(services);
+        view.selectProduct(7);
+        view.exportCleanDatabaseTo(profile.getDataFolder());
+        const juce::String step = juce::String(View::kExportingText) + "the public content...";
+        ASSERT_TRUE(uitest::dispatchUntil([&] { return view.getResultText() == step; }));
+        EXPECT_TRUE(view.isExporting());
+        view.exportCleanDatabaseTo(profile.getDataFolder());  // one export at a time
+    }
+    // The view went while the public content was under way: nothing after it ran.
+    EXPECT_EQ(services.steps, juce::StringArray({"public"}));
 }

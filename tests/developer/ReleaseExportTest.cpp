@@ -7,6 +7,7 @@
 #include "developer/ZaziredAriveExportCleanDBView.h"
 #include "settings/AppSettings.h"
 #include "storage/TestContentDatabase.h"
+#include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -214,14 +215,14 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
         juce::String result;
     } cases[] = {
         {"service stopped", [&] { useService(stoppedHost); },
-         juce::String(View::kRebuildFailedText) + " The content service at http://" + stoppedHost +
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + stoppedHost +
              " could not be reached."},
         {"download refused", [] { server->setFault("refused", "GetAllArtistsFullBeta"); },
-         juce::String(View::kRebuildFailedText) + " Could not download the public content from the content service."},
+         juce::String(View::kRebuildFailedText) + "\nCould not download the public content from the content service."},
         {"record refused", [] { server->setFault("foreign", "GetAllSonocraftsFullBeta"); },
-         juce::String(View::kRebuildFailedText) + " Could not store the public content in the new database."},
+         juce::String(View::kRebuildFailedText) + "\nCould not store the public content in the new database."},
         {"picture missing", [&] { missingPicture.moveFileTo(missingPicture.withFileExtension("hidden")); },
-         juce::String(View::kRebuildFailedText) + " Could not download every picture of the public content."},
+         juce::String(View::kRebuildFailedText) + "\nCould not download every picture of the public content."},
     };
     for (const auto& c : cases) {
         server->reset();
@@ -230,6 +231,7 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
         const auto folder = exportFolder(juce::String("release ") + c.name);
         View view(*services);
         view.exportCleanDatabaseTo(folder);
+        ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); })) << c.name;
         EXPECT_EQ(view.getResultText(), c.result) << c.name;
         EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0) << c.name;
         expectLibraryUntouched(c.name);

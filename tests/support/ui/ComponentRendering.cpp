@@ -65,4 +65,11 @@ bool samePixels(const juce::Image& a, const juce::Image& b) {
     return a.getBounds() == b.getBounds() && samePixels(a, b, a.getBounds());
 }
 
+bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!condition() && juce::Time::getMillisecondCounter() < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    return condition();
+}
+
 }  // namespace uitest

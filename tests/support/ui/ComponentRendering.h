@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
+#include <functional>
 
 // Painting checks without a window: components rendered to images, pixels
 // compared with a small tolerance, pictures left for a person to look at.
@@ -27,6 +28,10 @@ juce::String writePicture(const juce::File& folder, const juce::String& name, ju
 // picture is replaced in place within the same second; returns its full path.
 juce::String replacePicture(const juce::File& folder, const juce::String& name, juce::Colour colour, int width,
                             int height, std::chrono::nanoseconds shift);
+
+// Runs the message loop until the condition holds (asked between its
+// events), at most timeoutMs as a failsafe; whether it holds.
+bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
 // Each channel within tolerance.
 bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);

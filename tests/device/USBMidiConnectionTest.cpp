@@ -84,6 +84,34 @@ ByteArray legacyProbe(uint16_t productId) {
     return makeSysexFrame(productId, 0x03, {});
 }
 
+// The loopback's ports, counting how often their lists are read: each read
+// of the real lists opens the platform's MIDI service.
+class CountingPorts : public MidiPortsIf {
+public:
+    explicit CountingPorts(MidiPortsIf& inner_) : inner(inner_) {}
+
+    std::vector<MidiPortInfo> getInputs() override {
+        ++listings;
+        return inner.getInputs();
+    }
+    std::vector<MidiPortInfo> getOutputs() override {
+        ++listings;
+        return inner.getOutputs();
+    }
+    std::unique_ptr<MidiInputPortIf> openInput(const juce::String& identifier, MidiInputReceiverIf& receiver) override {
+        return inner.openInput(identifier, receiver);
+    }
+    std::unique_ptr<MidiOutputPortIf> openOutput(const juce::String& identifier) override {
+        return inner.openOutput(identifier);
+    }
+
+    int getListings() const { return listings; }
+
+private:
+    MidiPortsIf& inner;
+    int listings = 0;  // the message thread's
+};
+
 // Plays the application's part: routes received batches to the parser,
 // marks the connection connected and reports the serial number, all on the
 // manual message thread.
@@ -111,7 +139,7 @@ protected:
     ~USBMidiConnectionTest() override { connection.reset(); }
 
     void makeConnection(std::initializer_list<uint16_t> legacyProducts) {
-        connection = std::make_unique<USBMidiConnection>(ports, messageThread);
+        connection = std::make_unique<USBMidiConnection>(countingPorts, messageThread);
         for (const auto productId : legacyProducts)
             connection->registerProbe(productId, legacyProbe(productId));
         connection->setListener(&sink);
@@ -143,6 +171,7 @@ protected:
     RecordingEventSink sink{&messageThread};
     sysexCommandParser parser{messageThread};
     LoopbackMidiPorts ports;
+    CountingPorts countingPorts{ports};
     SimulatedLegacyPedal pedal{ports, "Halcyon Mini", kHalcyonMini, kIdentity};
     std::unique_ptr<USBMidiConnection> connection;
 };
@@ -225,13 +254,13 @@ TEST_F(USBMidiConnectionTest, UnpluggingPostsADisconnectAndDiscoveryStartsAgain)
     connectPedal();
 
     pedal.unplug();
-    messageThread.advance(10);
+    messageThread.advance(USBMidiConnection::kPortWatchIntervalMs);
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
 
-    // With no ports left discovery rests; the watchdog keeps looking.
+    // With no ports left discovery rests; the port watch keeps looking.
     messageThread.advance(2500);
     pedal.plugIn();
-    messageThread.advance(10);
+    messageThread.advance(USBMidiConnection::kPortWatchIntervalMs);
     ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
     runUntil(MidiDeviceConnectedMessage::kType, 2);
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
@@ -245,6 +274,29 @@ TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledAtTheNextCheck) 
     messageThread.advance(10);
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
     ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
+}
+
+// Connected, or resting without a pedal, the connection reads the port
+// lists at the port watch's pace, not at the probes' (every 10 ms), and
+// still notices a pedal plugged in or out.
+TEST_F(USBMidiConnectionTest, ThePortListsAreReadAtTheWatchPaceWhileConnectedOrResting) {
+    constexpr int kIntervals = 20;
+    // Each check reads both lists; a watchdog's new discovery reads them twice more.
+    constexpr int kMostListings = kIntervals * 4;
+    makeConnection({kHalcyonMini});
+    connectPedal();
+
+    int before = countingPorts.getListings();
+    messageThread.advance(kIntervals * USBMidiConnection::kPortWatchIntervalMs);
+    EXPECT_LE(countingPorts.getListings() - before, kMostListings);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 0);
+
+    pedal.unplug();
+    messageThread.advance(USBMidiConnection::kPortWatchIntervalMs);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
+    before = countingPorts.getListings();
+    messageThread.advance(kIntervals * USBMidiConnection::kPortWatchIntervalMs);
+    EXPECT_LE(countingPorts.getListings() - before, kMostListings);
 }
 
 TEST_F(USBMidiConnectionTest, CommandsGoOutOnlyWhileConnected) {

@@ -52,6 +52,7 @@ USBMidiConnection::USBMidiConnection(MidiPortsIf& portsToUse, MessageThreadIf& t
     probeTimer = messageThread.createTimer([this] { probeTimerCallback(); });
     watchdogTimer = messageThread.createTimer([this] { watchdogTimerCallback(); });
     devicePollTimer = messageThread.createTimer([this] { checkDeviceList(); });
+    portWatchTimer = messageThread.createTimer([this] { portWatchTimerCallback(); });
 
     dispatcher->startThread();
 }
@@ -60,6 +61,7 @@ USBMidiConnection::~USBMidiConnection() {
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
     devicePollTimer->stopTimer();
+    portWatchTimer->stopTimer();
 
     // No input callback may run (and post) once the lifetime token is gone.
     deleteInput();
@@ -170,6 +172,9 @@ void USBMidiConnection::sendNextProbe() {
     const auto* model = catalogue::products::findProductModel(probe.productId);
     probeIntervalMs = model != nullptr ? model->probeIntervalMs : kDefaultProbeIntervalMs;
     probeTimer->startTimer(probeIntervalMs);
+    // From the first probe on, the ports are watched until discovery is suspended.
+    if (!portWatchTimer->isTimerRunning())
+        portWatchTimer->startTimer(kPortWatchIntervalMs);
 
     // Only a pair whose input and output carry the same name can be a pedal.
     if (outputName != inputName) {
@@ -187,9 +192,13 @@ void USBMidiConnection::sendNextProbe() {
 }
 
 void USBMidiConnection::probeTimerCallback() {
-    checkDeviceList();
-
-    if (!discovering || !dispatcher->isIdle())
+    // Connected, or every pair tried: nothing to send until discovery starts
+    // again, and the port watch looks for a pedal plugged in or out.
+    if (!discovering) {
+        probeTimer->stopTimer();
+        return;
+    }
+    if (!dispatcher->isIdle())
         return;
 
     if (!cycleDone)
@@ -236,6 +245,12 @@ void USBMidiConnection::watchdogTimerCallback() {
         return;
     closeConnection();
     resumeDiscovery();
+}
+
+void USBMidiConnection::portWatchTimerCallback() {
+    // Back to the usual pace after a check brought forward.
+    portWatchTimer->startTimer(kPortWatchIntervalMs);
+    checkDeviceList();
 }
 
 void USBMidiConnection::checkDeviceList() {
@@ -291,6 +306,9 @@ void USBMidiConnection::setSerialNumberKnown() {
 
 void USBMidiConnection::setDeviceSaysDisconnected() {
     deviceSaysDisconnected = true;
+    // Acted on at the next device check, brought forward to the probe pace.
+    if (portWatchTimer->isTimerRunning())
+        portWatchTimer->startTimer(kDefaultProbeIntervalMs);
 }
 
 void USBMidiConnection::suspendDiscovery() {
@@ -298,6 +316,7 @@ void USBMidiConnection::suspendDiscovery() {
     closeConnection();
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
+    portWatchTimer->stopTimer();
     devicePollTimer->startTimer(kDevicePollIntervalMs);
 }
 

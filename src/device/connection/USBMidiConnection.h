@@ -56,6 +56,11 @@ public:
     // The "MidiTx" thread.
     void run() override;
 
+    // How often the port lists are read for a pedal plugged in or out, from
+    // the first probe on until discovery is suspended. Reading them opens the
+    // platform's MIDI service each time, so they are not read at the probes' pace.
+    static constexpr int kPortWatchIntervalMs = 500;
+
 private:
     static constexpr int kDefaultProbeIntervalMs = 10;
     static constexpr int kWatchdogIntervalMs = 2000;
@@ -68,6 +73,7 @@ private:
 
     void probeTimerCallback();
     void watchdogTimerCallback();
+    void portWatchTimerCallback();
 
     void refreshDeviceCounts();
     void checkDeviceList();
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<TimerIf> probeTimer;
     std::unique_ptr<TimerIf> watchdogTimer;
     std::unique_ptr<TimerIf> devicePollTimer;
+    std::unique_ptr<TimerIf> portWatchTimer;
 
     int outputCursor = 0;
     int inputCursor = 0;

@@ -28,12 +28,11 @@ void BoardRenameDialog::cancel() {
 }
 
 void BoardRenameDialog::submit() {
-    const juce::String text = getTextEditor().getText();
-    const auto check =
-        nameValidation(text, [this](const juce::String& name) { return services.isBoardNameUnique(name); });
+    const auto check = nameValidation(getTextEditor().getText(),
+                                      [this](const juce::String& name) { return services.isBoardNameUnique(name); });
     switch (check.result) {
         case NameCheck::Result::accepted:
-            newBoardName = text;
+            newBoardName = check.name;
             getApplicationCommandManager().invokeDirectly(commands::freezeEditor, true);
             invokeApplicationCommand(commands::renameBoard);
             cancel();
@@ -43,7 +42,7 @@ void BoardRenameDialog::submit() {
             break;
         case NameCheck::Result::notUnique:
             // Keeping the board's own name closes the dialog unchanged.
-            if (text == currentName)
+            if (check.name == currentName)
                 cancel();
             else
                 showWarning(kNameTaken);

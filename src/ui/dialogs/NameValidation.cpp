@@ -17,8 +17,10 @@ juce::String nameMessages::tooManyCharacters() {
     return "You have too many characters. You may only use " + juce::String(kMaximumNameLength) + " characters.";
 }
 
-NameCheck nameValidation(const juce::String& name, const std::function<bool(const juce::String&)>& isUnique) {
+NameCheck nameValidation(const juce::String& text, const std::function<bool(const juce::String&)>& isUnique) {
     NameCheck check;
+    check.name = text.trim();
+    const juce::String& name = check.name;
     if (name.isEmpty()) {
         check.result = NameCheck::Result::empty;
         check.message = nameMessages::kEmptySonocraftName;
@@ -33,6 +35,12 @@ NameCheck nameValidation(const juce::String& name, const std::function<bool(cons
         check.message = nameMessages::tooManyCharacters();
     }
     return check;
+}
+
+juce::String proposeCopyName(const juce::String& original) {
+    static const juce::String suffix = " copy";
+    const juce::String trimmed = original.trim();
+    return trimmed.substring(0, kMaximumNameLength - suffix.length()).trimEnd() + suffix;
 }
 
 }  // namespace ui

@@ -29,12 +29,19 @@ struct NameCheck {
     enum class Result { accepted, empty, controlCharacters, notUnique, tooLong };
     Result result = Result::accepted;
     juce::String message;  // empty when accepted
+    juce::String name;     // the text as checked: without leading and trailing white space
 
     bool isAccepted() const { return result == Result::accepted; }
 };
 
-// Empty, control characters, unique (asked only when the earlier steps pass),
-// then length: uniqueness is tested before length.
-NameCheck nameValidation(const juce::String& name, const std::function<bool(const juce::String&)>& isUnique);
+// Checks the text without its leading and trailing white space, so a name of
+// spaces counts as empty and a stray space never makes a second name: empty,
+// control characters, unique (asked only when the earlier steps pass), then
+// length: uniqueness is tested before length.
+NameCheck nameValidation(const juce::String& text, const std::function<bool(const juce::String&)>& isUnique);
+
+// The name a copy starts with: the original followed by " copy", the original
+// shortened so that the whole stays within the longest name.
+juce::String proposeCopyName(const juce::String& original);
 
 }  // namespace ui

@@ -16,18 +16,19 @@ TemplateSaveDialog::TemplateSaveDialog(DialogServicesIf& servicesToUse)
 
 void TemplateSaveDialog::cancel() {
     closeAndClear();
+    if (onCancelled)
+        onCancelled();
 }
 
 void TemplateSaveDialog::submit() {
-    const juce::String text = getTextEditor().getText();
     const int modelId = services.getConnectedProductId();
-    const auto check =
-        nameValidation(text, [&](const juce::String& n) { return services.isSonocraftNameUnique(n, modelId); });
+    const auto check = nameValidation(
+        getTextEditor().getText(), [&](const juce::String& n) { return services.isSonocraftNameUnique(n, modelId); });
     if (!check.isAccepted()) {
         showWarning(check.message);
         return;
     }
-    name = text;
+    name = check.name;
     closeAndClear();
     invokeApplicationCommand(commands::storeUserSonoCraft);
     invokeApplicationCommand(commands::userPressedStoreToPedal);

@@ -3,6 +3,8 @@
 #include "ui/dialogs/DialogServicesIf.h"
 #include "ui/dialogs/InputDialog.h"
 
+#include <functional>
+
 namespace ui {
 
 // The name of a new user SonoCraft made from the one open in the editor.
@@ -15,6 +17,8 @@ public:
 
     // The last name that passed the check.
     juce::String name;
+    // Told when the dialog is left without a name.
+    std::function<void()> onCancelled;
 
 private:
     DialogServicesIf& services;

@@ -11,17 +11,16 @@ UserSonocraftCopyDialog::UserSonocraftCopyDialog(DialogServicesIf& servicesToUse
 }
 
 void UserSonocraftCopyDialog::prepare(const juce::String& name, int newModelId, const juce::String& sonocraftId) {
-    UserSonocraftNameDialog::prepare(name + " copy", newModelId, sonocraftId);
+    UserSonocraftNameDialog::prepare(proposeCopyName(name), newModelId, sonocraftId);
 }
 
 void UserSonocraftCopyDialog::submit() {
-    const juce::String text = getTextEditor().getText();
-    const auto result = check(text);
+    const auto result = check(getTextEditor().getText());
     if (!result.isAccepted()) {
         showWarning(result.message);
         return;
     }
-    newName = text;
+    newName = result.name;
     invokeApplicationCommand(commands::copyUserSonoCraft);
     cancel();
 }

@@ -11,9 +11,8 @@ UserSonocraftRenameDialog::UserSonocraftRenameDialog(DialogServicesIf& servicesT
 }
 
 void UserSonocraftRenameDialog::submit() {
-    const juce::String text = getTextEditor().getText();
-    const auto result = check(text);
-    if (result.result == NameCheck::Result::notUnique && text == services.getSonocraftName(sonocraftKey)) {
+    const auto result = check(getTextEditor().getText());
+    if (result.result == NameCheck::Result::notUnique && result.name == services.getSonocraftName(sonocraftKey)) {
         cancel();
         return;
     }
@@ -22,7 +21,7 @@ void UserSonocraftRenameDialog::submit() {
         return;
     }
     getApplicationCommandManager().invokeDirectly(commands::freezeEditor, true);
-    newName = text;
+    newName = result.name;
     invokeApplicationCommand(commands::renameUserSonoCraft);
     cancel();
 }

@@ -38,7 +38,9 @@ TEST_F(BoardAndDeviceDialogsTest, BoardNameRules) {
         {juce::String::repeatedString("x", 300), tooMany},
         {"\"Sunday\" set's", "renamed:\"Sunday\" set's"},
         {juce::String::repeatedString("x", 255), "renamed:" + juce::String::repeatedString("x", 255)},
-        {"  ", "renamed:  "},
+        {"  ", BoardRenameDialog::kEmptyName},
+        {" Metal ", BoardRenameDialog::kNameTaken},
+        {" Funk ", "renamed:Funk"},
         {"Jazz", "renamed:Jazz"},
     };
     for (const auto& [text, expected] : cases)

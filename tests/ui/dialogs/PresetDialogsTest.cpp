@@ -24,7 +24,10 @@ TEST(NameValidationTest, StepsRunInOrderAndStopAtTheFirstFailure) {
     };
     const std::vector<Case> cases = {
         {"", NameCheck::Result::empty, false},
-        {"   ", NameCheck::Result::accepted, true},
+        {"   ", NameCheck::Result::empty, false},
+        {" \t  ", NameCheck::Result::empty, false},
+        {" " + taken + " ", NameCheck::Result::notUnique, true},
+        {"  " + repeated("a", 255) + "  ", NameCheck::Result::accepted, true},
         {"Tab\there", NameCheck::Result::controlCharacters, false},
         {"Line\nbreak", NameCheck::Result::controlCharacters, false},
         {juce::String("C1") + juce::String::charToString(0x85), NameCheck::Result::controlCharacters, false},
@@ -44,6 +47,7 @@ TEST(NameValidationTest, StepsRunInOrderAndStopAtTheFirstFailure) {
         EXPECT_EQ(check.result, c.expected) << c.name.length() << " " << c.name;
         EXPECT_EQ(asked, c.asksDatabase) << c.name;
         EXPECT_EQ(check.message.isEmpty(), c.expected == NameCheck::Result::accepted);
+        EXPECT_EQ(check.name, c.name.trim());
     }
     // Uniqueness is tested before length.
     const auto longAndTaken = ui::nameValidation(repeated("b", 300), [](const juce::String&) { return false; });
@@ -104,6 +108,46 @@ TEST_F(PresetDialogsTest, CopyProposesACopyNameAndChecksItsModel) {
     EXPECT_EQ(dialog.sonocraftKey, "key-1");
     EXPECT_EQ(router.others(),
               (std::vector<juce::CommandID>{commands::copyUserSonoCraft, commands::deselectListButtonsForAllRows}));
+}
+
+TEST_F(PresetDialogsTest, CopyOfTheLongestNameProposesANameTheDialogAccepts) {
+    ui::UserSonocraftCopyDialog dialog(services);
+    const juce::String longest = repeated("x", ui::kMaximumNameLength);
+    const juce::String spaced = repeated("y", ui::kMaximumNameLength - 6) + "     z";
+    for (const auto& original : {longest, spaced, repeated(juce::String::charToString(0x1f3b8), 255)}) {
+        dialog.prepare(original, 3, "key-9");
+        const juce::String proposed = dialog.getTextEditor().getText();
+        EXPECT_TRUE(proposed.endsWith(" copy")) << proposed;
+        EXPECT_LE(proposed.length(), ui::kMaximumNameLength);
+        EXPECT_TRUE(original.startsWith(proposed.dropLastCharacters(5)));
+        dialog.submit();
+        EXPECT_EQ(dialog.newName, proposed);
+    }
+    // No run of spaces before the suffix where the cut fell inside one.
+    dialog.prepare(spaced, 3, "key-9");
+    EXPECT_EQ(dialog.getTextEditor().getText(), repeated("y", ui::kMaximumNameLength - 6) + " copy");
+}
+
+TEST_F(PresetDialogsTest, NamesAreStoredWithoutSurroundingSpaces) {
+    ui::TemplateSaveDialog save(services);
+    save.getTextEditor().setText("  Warm lead  ");
+    save.submit();
+    EXPECT_EQ(save.name, "Warm lead");
+
+    ui::UserSonocraftRenameDialog rename(services);
+    services.sonocraftNames["key-3"] = "Lead";
+    services.takenNames.add("Lead@5");
+    rename.prepare("Lead", 5, "key-3");
+    // The unchanged name with a stray space is still the unchanged name.
+    rename.getTextEditor().setText("Lead ");
+    rename.submit();
+    EXPECT_TRUE(rename.newName.isEmpty());
+    rename.getTextEditor().setText("   ");
+    rename.submit();
+    EXPECT_EQ(rename.getMessageText(), ui::nameMessages::kEmptySonocraftName);
+    rename.getTextEditor().setText(" Solo");
+    rename.submit();
+    EXPECT_EQ(rename.newName, "Solo");
 }
 
 TEST_F(PresetDialogsTest, RenameToTheUnchangedNameJustCloses) {

@@ -1,5 +1,6 @@
 #include "cloud/CloudUserAccount.h"
 
+#include "framework/text/JsonText.h"
 #include "settings/AppSettings.h"
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/cloudsdk/Keys.h"
@@ -275,7 +276,7 @@ void CloudUserAccount::answer(Request request, const Outcome& outcome, bool keep
     result->setProperty("succes", outcome.success ? "true" : "false");
     if (outcome.hasMessage)
         result->setProperty("message", outcome.message);
-    const auto json = juce::JSON::toString(juce::var(result));
+    const auto json = framework::text::JsonText::toString(juce::var(result), false, 15);
     if (keepAsLastResponse) {
         const juce::ScopedLock lock(stateLock);
         lastResponse = json;

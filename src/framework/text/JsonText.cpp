@@ -1,6 +1,7 @@
 #include "framework/text/JsonText.h"
 
 #include <limits>
+#include <string>
 
 namespace framework::text {
 
@@ -104,13 +105,72 @@ int JsonText::toInt(const juce::var& value, int fallback) {
     return fallback;
 }
 
+namespace {
+
+constexpr size_t kEscapeLength = 6;  // \uXXXX
+
+// The value of the escape "\uXXXX" at `at`; -1 when the bytes from there hold
+// no such escape (the text's end included).
+int readUnicodeEscape(const char* at, const char* end) {
+    if (end - at < static_cast<std::ptrdiff_t>(kEscapeLength) || at[0] != '\\' || at[1] != 'u')
+        return -1;
+    int value = 0;
+    for (size_t i = 2; i < kEscapeLength; ++i) {
+        const int digit = juce::CharacterFunctions::getHexDigitValue(static_cast<juce::juce_wchar>(at[i]));
+        if (digit < 0)
+            return -1;
+        value = (value << 4) | digit;
+    }
+    return value;
+}
+
+void appendUtf8(std::string& out, uint32_t codePoint) {
+    out += static_cast<char>(0xf0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3f));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (codePoint & 0x3f));
+}
+
+}  // namespace
+
+juce::String JsonText::joinEscapedSurrogatePairs(const juce::String& text) {
+    const char* const begin = text.toRawUTF8();
+    const char* const end = begin + text.getNumBytesAsUTF8();
+    std::string joined;
+    joined.reserve(static_cast<size_t>(end - begin));
+    for (const char* p = begin; p < end;) {
+        if (*p != '\\') {
+            joined += *p++;
+            continue;
+        }
+        const int high = readUnicodeEscape(p, end);
+        const int low = high >= 0xd800 && high <= 0xdbff ? readUnicodeEscape(p + kEscapeLength, end) : -1;
+        if (low >= 0xdc00 && low <= 0xdfff) {
+            appendUtf8(joined, 0x10000u + ((static_cast<uint32_t>(high) - 0xd800u) << 10) +
+                                   (static_cast<uint32_t>(low) - 0xdc00u));
+            p += 2 * kEscapeLength;
+            continue;
+        }
+        // Any other escape is copied whole, so an escaped backslash is never
+        // taken for the start of one.
+        joined += *p++;
+        if (p < end)
+            joined += *p++;
+    }
+    return juce::String::fromUTF8(joined.data(), static_cast<int>(joined.size()));
+}
+
+juce::String JsonText::toString(const juce::var& value, bool allOnOneLine, int maximumDecimalPlaces) {
+    return joinEscapedSurrogatePairs(juce::JSON::toString(value, allOnOneLine, maximumDecimalPlaces));
+}
+
 juce::Result JsonText::parse(const juce::String& text, juce::var& result) {
     result = juce::var();
     if (hasUnreadableNumber(text))
         return juce::Result::fail("The text holds a number that cannot be read");
     if (isNestedDeeperThan(text, kMaxDepth))
         return juce::Result::fail("The text is nested too deeply");
-    const auto parsed = juce::JSON::parse(text, result);
+    const auto parsed = juce::JSON::parse(joinEscapedSurrogatePairs(text), result);
     if (parsed.failed())
         result = juce::var();
     return parsed;

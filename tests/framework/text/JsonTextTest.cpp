@@ -111,3 +111,50 @@ TEST(JsonTextTest, NestingDeeperThanTheCapIsRefusedBeforeParsing) {
         EXPECT_EQ(parsed.isVoid(), c.refused);
     }
 }
+
+// An emoji in a preset's name crosses the library pages as JSON text.
+TEST(JsonTextTest, CharactersBeyondSixteenBitsSurviveTheRoundTrip) {
+    const juce::String guitar = juce::String::charToString(0x1f3b8);
+    const juce::String name = "Rock " + guitar + " \"live\" " + juce::String::charToString(0xe9) + guitar;
+    juce::DynamicObject::Ptr object = new juce::DynamicObject();
+    object->setProperty("name", name);
+    object->setProperty(juce::Identifier("key" + guitar), 1);
+
+    const juce::String text = JsonText::toString(juce::var(object.get()), true, 15);
+    EXPECT_TRUE(text.contains(guitar)) << text;
+    // The toolkit's own reader reads it back whole, as does ours.
+    const juce::var viaToolkit = juce::JSON::parse(text);
+    EXPECT_EQ(viaToolkit["name"].toString(), name);
+    juce::var viaOurs;
+    ASSERT_TRUE(JsonText::parse(text, viaOurs).wasOk());
+    EXPECT_EQ(viaOurs["name"].toString(), name);
+    EXPECT_TRUE(viaOurs.hasProperty(juce::Identifier("key" + guitar)));
+}
+
+TEST(JsonTextTest, OnlyAnEscapedHighAndLowHalfBecomeOneCharacter) {
+    const struct {
+        const char* text;
+        juce::String expected;
+    } cases[] = {
+        {R"(["\ud83c\udfb8"])", juce::String::charToString(0x1f3b8)},
+        {R"(["\uD83C\uDFB8"])", juce::String::charToString(0x1f3b8)},
+        {R"(["a\u00e9b"])", "a" + juce::String::charToString(0xe9) + "b"},
+        // An escaped backslash followed by what looks like an escape is text.
+        {R"(["\\ud83c\udfb8"])", "\\ud83c" + juce::String::charToString(0xdfb8)},
+        // Halves out of order or alone stay as the reader reads them.
+        {R"(["\udfb8\ud83c"])", juce::String::charToString(0xdfb8) + juce::String::charToString(0xd83c)},
+        {R"(["\ud83c"])", juce::String::charToString(0xd83c)},
+        {R"(["\ud83c\u0041"])", juce::String::charToString(0xd83c) + "A"},
+        {R"(["\ud83c\udf"])", {}},
+    };
+    for (const auto& c : cases) {
+        juce::var parsed;
+        const auto result = JsonText::parse(c.text, parsed);
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(result.failed()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(result.wasOk()) << c.text;
+        EXPECT_EQ(parsed[0].toString(), c.expected) << c.text;
+    }
+}

@@ -49,6 +49,16 @@ TEST_F(FallbackTypefaceTest, TheUiTypefaceTellsWhichCharactersItHas) {
         EXPECT_EQ(typeface->mainHasCharacter(character), has) << std::hex << static_cast<int>(character);
 }
 
+// The list rows draw a preset's name in bold.
+TEST_F(FallbackTypefaceTest, ABoldNameDrawsItsEmojiToo) {
+    auto bold = ui::makeSansFont20();
+    bold.setStyleFlags(juce::Font::bold);
+    const auto guitar = juce::String::charToString(kGuitar);
+    EXPECT_NE(dynamic_cast<ui::FallbackTypeface*>(bold.getTypefacePtr().get()), nullptr);
+    EXPECT_FALSE(
+        samePixels(drawn(bold, "Rock " + guitar), drawn(bold, "Rock " + juce::String::charToString(0x10fffd))));
+}
+
 TEST_F(FallbackTypefaceTest, AnEmojiInANameIsDrawnFromTheSymbolTypefaceNotAsABox) {
     const auto name = juce::String("Rock ") + juce::String::charToString(kGuitar);
     const auto withFallback = drawn(ui::makeSansFont20(), name);

@@ -1,6 +1,7 @@
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
 #include "appdatabase/ProductEffectIdsMap.h"
+#include "framework/text/JsonText.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 
@@ -48,7 +49,7 @@ void LibraryBrowseState::refreshBrowseFilter() {
 }
 
 juce::String LibraryBrowseState::toJson(const juce::var& description) {
-    lastJson = juce::JSON::toString(description, false, 15);
+    lastJson = framework::text::JsonText::toString(description, false, 15);
     return lastJson;
 }
 

@@ -180,6 +180,16 @@ TEST_F(LibraryBrowseStateTest, UserTabListsTheUsersPresetsOfAProduct) {
     EXPECT_EQ(state->getLevel(), 3);
 }
 
+// The pages read the list as JSON text: an emoji in a name reaches the row whole.
+TEST_F(LibraryBrowseStateTest, ANameWithAnEmojiReachesTheListWhole) {
+    addMarlin();
+    const juce::String name = "Mine " + juce::String::charToString(0x1f3b8) + juce::String::charToString(0x1f525);
+    library.addPreset("u1", name, "local", kMarlin, 2447, kDelayType, kMarlinPedal, true);
+    parse(state->showUserTab(0.0));
+    const juce::var list = parse(state->rowClicked(rowOf("Marlin V4"), 0.0));
+    EXPECT_EQ(column(list, keys::primaryText), juce::StringArray({name}));
+}
+
 TEST_F(LibraryBrowseStateTest, BoardsTabSelectsTheClickedBoardAndShowsTheCurrentOne) {
     connect(kPalisadePedal);
     model.usesCommandProtocol = true;

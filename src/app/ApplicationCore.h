@@ -112,6 +112,7 @@ public:
     // Posts a message to the message thread, to be handled there; safe from any thread.
     void post(device::DeviceLinkMessage::Ptr message);
     bool isOnMessageThread() const { return std::this_thread::get_id() == messageThreadId; }
+    device::MessageThreadIf& getMessageThread() { return messageThread; }
     // The listener the content services report to.
     cloud::ContentServiceEventsIf& getContentServiceEvents() { return contentServiceEvents; }
 

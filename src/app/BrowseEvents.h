@@ -3,6 +3,9 @@
 #include "model/AppModel.h"
 #include "ui/librarian/browse/BrowseEventSinkIf.h"
 
+#include <memory>
+#include <optional>
+
 namespace app {
 
 class ApplicationCore;
@@ -10,7 +13,12 @@ class ApplicationCore;
 // The browse state's reports as the application's own: the send to the pedal
 // is posted on the core's bus (the SonoCraft sender handles it), favourites
 // go to the core's controller, a chosen row becomes the model's selection
-// (and the edited SonoCraft) before the next level is built. Message thread only.
+// (and the edited SonoCraft) before the next level is built.
+//
+// A preset chosen while the edited one has edits not saved waits: the list
+// shows the choice at once, the user is asked once the browse step is done,
+// and the edited preset (and the pedal's sound) is replaced only when the
+// user saves or drops the edits; otherwise the edit stays. Message thread only.
 class BrowseEvents : public librarian::BrowseEventSinkIf {
 public:
     BrowseEvents(ApplicationCore& core, model::AppModel& model) : core(core), model(model) {}
@@ -21,9 +29,25 @@ public:
     void addFavorite(const juce::String& sonocraftId) override;
     void removeFavorite(const juce::String& sonocraftId) override;
 
+    bool isChoiceWaiting() const { return waiting.has_value(); }
+
 private:
+    // A preset chosen while the user is asked about the edits.
+    struct WaitingChoice {
+        juce::String chosenId;
+        juce::String editedId;
+        bool send = false;
+    };
+
+    bool editsAreUnsaved() const;
+    void askAboutTheEdits();
+    void answered(bool goOn);
+
     ApplicationCore& core;
     model::AppModel& model;
+    std::optional<WaitingChoice> waiting;
+    // Calls posted for later end with this object.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/MainContentComponent.h"
 
 #include "app/AppCommands.h"
+#include "ui/editor/EditorContent.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
@@ -104,6 +105,8 @@ MainContentComponent::MainContentComponent(Services s)
                              "SonoCraft app\n\nPlease relaunch the SonoCraft app or reconnect your pedal");
     dialogOverlay.setContent(&actionDialog, ui::DialogQueue::kAlpha);
     addChildComponent(dialogOverlay);
+
+    templateSaveDialog.onCancelled = [this] { finishNamedSave(false); };
 
     ui::getApplicationCommandManager().setFirstCommandTarget(this);
     ui::getApplicationCommandManager().registerAllCommandsForTarget(this);
@@ -388,6 +391,10 @@ juce::Component* MainContentComponent::getDialogOf(juce::CommandID showCommand) 
             return &downloadBetaDialog;
         case showCleanDBContentDialog:
             return &cleanDatabaseDialog;
+        case showNoticeDialog:
+            return &okMessageDialog;
+        case showUnsavedChangesDialog:
+            return &unsavedChangesDialog;
         default:
             return nullptr;
     }
@@ -441,6 +448,13 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] { productNeedsUpdateDialog.updateMessage(); };
     else if (id == showDownloadSonocraftsDialog)
         prepare = [this] { downloadContentDialog.startDownload(); };
+    else if (id == showNoticeDialog)
+        prepare = [this] { okMessageDialog.prepare(noticeTitle, noticeText); };
+    else if (id == showUnsavedChangesDialog)
+        prepare = [this] {
+            unsavedChangesDialog.prepare(services.selectedSonocraftName ? services.selectedSonocraftName() : "",
+                                         [this](auto choice) { answerUnsavedEdits(choice); });
+        };
     else if (libraryPane != nullptr && id == showUserSonocraftRenameDialog)
         prepare = [this] { prepareFromOpenRow(userRenameDialog); };
     else if (libraryPane != nullptr && id == showUserSonocraftCopyDialog)
@@ -464,12 +478,18 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     using namespace commands;
     auto* controller = services.controller;
     switch (id) {
-        case storeUserSonoCraft:
+        case storeUserSonoCraft: {
+            bool saved = false;
             if (controller != nullptr && templateSaveDialog.name.isNotEmpty()) {
                 juce::String newId;
-                controller->saveUserSonocraft(templateSaveDialog.name, newId);
+                const auto outcome = controller->saveUserSonocraft(templateSaveDialog.name, newId);
+                saved = outcome.saved;
+                if (!saved)
+                    reportSaveRefused(outcome.reason);
             }
+            finishNamedSave(saved);
             return true;
+        }
         case copyUserSonoCraft:
             if (controller != nullptr && userCopyDialog.sonocraftKey.isNotEmpty()) {
                 juce::String newId;
@@ -482,13 +502,7 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
                 controller->renameSonocraft(userRenameDialog.sonocraftKey, userRenameDialog.newName);
             return true;
         case saveEditorChangesToExistingSonoCraft:
-            // A save the store refused fails at once instead of waiting for a
-            // confirmation that cannot come.
-            if (controller != nullptr && controller->saveEditorChangesToCurrentSonocraft())
-                editor.showSavingStatus();
-            else
-                editor.showSavingFailed();
-            refreshList(false);
+            overwriteEditedSonocraft();
             return true;
         case theUserAddedANewUserProfileImage:
             // The model checks the file (type, size, pixels) before it keeps a copy.
@@ -912,6 +926,77 @@ void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, c
             detailPage->refreshNames();
     }
     refreshList(true);
+}
+
+bool MainContentComponent::overwriteEditedSonocraft() {
+    if (services.controller == nullptr)
+        return false;
+    // A success is announced by the controller: onUserSonocraftSaved shows it.
+    const auto outcome = services.controller->saveEditorChangesToCurrentSonocraft();
+    if (!outcome.saved)
+        reportSaveRefused(outcome.reason);
+    return outcome.saved;
+}
+
+void MainContentComponent::reportSaveRefused(const juce::String& reason) {
+    editor.showSavingFailed();
+    showNotice(ui::editor::EditorContent::kFailedCaption, reason);
+}
+
+void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
+    noticeTitle = title;
+    noticeText = text;
+    ui::invokeApplicationCommand(commands::showNoticeDialog);
+}
+
+void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) {
+    if (!services.editorModel.hasUnsavedEdits()) {
+        answer(true);
+        return;
+    }
+    // One question at a time: a second leave while it is open stays.
+    if (leaveAnswer || afterNamedSave) {
+        answer(false);
+        return;
+    }
+    leaveAnswer = std::move(answer);
+    ui::invokeApplicationCommand(commands::showUnsavedChangesDialog);
+}
+
+void MainContentComponent::returnToEditedSonocraft() {
+    showEditor();
+    if (libraryPane != nullptr)
+        libraryPane->markSelectedPreset();
+}
+
+void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice) {
+    auto answer = std::move(leaveAnswer);
+    leaveAnswer = nullptr;
+    if (!answer)
+        return;
+    using Choice = ui::UnsavedChangesDialog::Choice;
+    if (choice != Choice::save) {
+        answer(choice == Choice::discard);
+    } else if (services.editorModel.getHost().isSelectedSonocraftUser()) {
+        // As the save dialog's Overwrite: the stored preset, then the pedal's copy.
+        const bool saved = overwriteEditedSonocraft();
+        if (saved)
+            ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
+        answer(saved);
+    } else {
+        // A library preset is kept under a name of the user's own.
+        afterNamedSave = std::move(answer);
+        ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+    }
+}
+
+void MainContentComponent::finishNamedSave(bool saved) {
+    auto answer = std::move(afterNamedSave);
+    afterNamedSave = nullptr;
+    if (!answer)
+        return;
+    // After the dialog's remaining commands (the store in the pedal), not inside them.
+    juce::MessageManager::callAsync([answer = std::move(answer), saved] { answer(saved); });
 }
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {

@@ -20,6 +20,7 @@
 #include "ui/dialogs/UserSonocraftCopyDialog.h"
 #include "ui/dialogs/UserSonocraftDeleteDialog.h"
 #include "ui/dialogs/UserSonocraftRenameDialog.h"
+#include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/UserSonocraftSaveDialog.h"
 #include "ui/dialogs/WhatsNewInThisVersionDialog.h"
 #include "ui/dialogs/ZaziredAriveFixXmlSonocraftSaveDialog.h"
@@ -261,6 +262,9 @@ public:
     void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override;
     void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) override;
     void showDownloadContentDialog() override;
+    void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override;
+    void showNotice(const juce::String& title, const juce::String& text) override;
+    void returnToEditedSonocraft() override;
 
 private:
     bool isSelected(const juce::String& sonocraftId) const;
@@ -276,6 +280,14 @@ private:
     // The commands that act on presets and boards through the controller.
     bool performControllerCommand(juce::CommandID id);
     bool performListCommand(juce::CommandID id);
+    // Writes the edits over the user SonoCraft they belong to; a refusal is
+    // shown with its reason. True when stored.
+    bool overwriteEditedSonocraft();
+    // A save the library refused: on the save button and in a notice.
+    void reportSaveRefused(const juce::String& reason);
+    void answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice);
+    // The save as a new SonoCraft a leave waits for: saved or given up.
+    void finishNamedSave(bool saved);
     // Forgets the settings pages of a product that is no longer the connected one.
     void keepSettingsPagesOfConnectedProduct();
     // A name dialog takes the name, model and preset of the list row whose menu is open.
@@ -324,6 +336,7 @@ private:
     ui::ZaziredAriveXmlSonocraftSaveResultDialog xmlSaveResultDialog;
     ui::ZaziredAriveFixXmlSonocraftSaveDialog fixXmlSaveDialog;
     ui::ZaziredAriveNewXmlSonocraftSaveDialog newXmlSaveDialog;
+    ui::UnsavedChangesDialog unsavedChangesDialog;
     ui::DialogQueue dialogQueue{dialogOverlay};
     ui::ContentDialogFlow contentFlow;
 
@@ -341,6 +354,11 @@ private:
     bool accountOffline = false;
     juce::String offlineNotice;
     bool waitingForBoardModeAnswer = false;
+    // The notice the notice dialog shows next.
+    juce::String noticeTitle, noticeText;
+    // Who waits for the answer about unsaved edits, and for a save under a new name.
+    std::function<void(bool goOn)> leaveAnswer;
+    std::function<void(bool goOn)> afterNamedSave;
 
     // Shows what a component under the pointer tells, inside this component
     // and so above every page. Last, so it goes first.

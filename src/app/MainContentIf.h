@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace app {
 
 // The operations of the main content component that the application's event
@@ -84,6 +86,16 @@ public:
     virtual void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) = 0;
     virtual void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) = 0;
     virtual void showDownloadContentDialog() = 0;
+
+    // The edited SonoCraft is about to be left: with edits not saved, the user
+    // is asked first. Answers once, true to go on (the edits were saved, or
+    // the user dropped them), false to stay with them; at once when nothing
+    // is unsaved.
+    virtual void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) = 0;
+    // The editor and the list's mark come back to the SonoCraft the pedal plays.
+    virtual void returnToEditedSonocraft() = 0;
+    // What could not be done, and why, in a notice the user closes.
+    virtual void showNotice(const juce::String& title, const juce::String& text) = 0;
 };
 
 }  // namespace app

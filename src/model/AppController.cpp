@@ -35,13 +35,20 @@ void AppController::sendSettingToConnectedProduct(const juce::String& key, const
     events.handleEvent(SendSettingToConnectedProductMessage(key, value));
 }
 
-void AppController::saveUserSonocraft(const juce::String& name, juce::String& id) {
-    if (saving.saveEditorChangesAsNewSonocraft(model.getDeviceVersionWord(), name, id))
+SaveOutcome AppController::saveUserSonocraft(const juce::String& name, juce::String& id) {
+    auto outcome = saving.saveEditorChangesAsNewSonocraft(model.getDeviceVersionWord(), name);
+    if (outcome.saved) {
+        id = outcome.id;
         events.handleEvent(SavingUserSonocraftSucceededMessage(id));
+    }
+    return outcome;
 }
 
-bool AppController::saveEditorChangesToCurrentSonocraft() {
-    return saving.saveEditorChangesToCurrentSonocraft(model.getDeviceVersionWord());
+SaveOutcome AppController::saveEditorChangesToCurrentSonocraft() {
+    auto outcome = saving.saveEditorChangesToCurrentSonocraft(model.getDeviceVersionWord());
+    if (outcome.saved)
+        events.handleEvent(SavingUserSonocraftSucceededMessage(outcome.id));
+    return outcome;
 }
 
 void AppController::removeFavorite(const juce::String& sonocraftId) {

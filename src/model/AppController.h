@@ -22,18 +22,19 @@ public:
     void swapBoards(const juce::String& boardId, int first, int second);
     void moveBoard(const juce::String& boardId, int from, int to);
     void sendSettingToConnectedProduct(const juce::String& key, const juce::String& value);
-    // Stores the edited SonoCraft as a new user SonoCraft; an empty id is
-    // replaced by the one it was stored under.
-    void saveUserSonocraft(const juce::String& name, juce::String& id);
+    // Stores the edited SonoCraft as a new user SonoCraft and announces the
+    // save; an empty id is replaced by the one it was stored under.
+    SaveOutcome saveUserSonocraft(const juce::String& name, juce::String& id);
     void removeFavorite(const juce::String& sonocraftId);
     void addFavorite(const juce::String& sonocraftId);
     // An empty newId is replaced by the id the copy was stored under.
     void copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
     void deleteUserSonocraft(const juce::String& sonocraftId);
     void renameSonocraft(const juce::String& sonocraftId, const juce::String& newName);
-    // Writes the editor's changes into the selected user SonoCraft; false
-    // when it is not the one loaded in the slot or the store refused.
-    bool saveEditorChangesToCurrentSonocraft();
+    // Writes the editor's changes into the selected user SonoCraft and
+    // announces the save; refused when it is not the one loaded in the slot
+    // or the store refused.
+    SaveOutcome saveEditorChangesToCurrentSonocraft();
     void storeSonocraftToDeviceFromDetailView();
     void storeSonocraftToDeviceFromEditor();
 

@@ -586,6 +586,8 @@ bool AppModel::loadSonocraftForEditing(const juce::String& id) {
     if (slot->getCurrentEffectSectionCount() > 0)
         knobInputMapping.loadSlotDataAndApplyKnobs(static_cast<const uint8_t*>(selected->data.getData()),
                                                    selected->data.getSize(), true);
+    // The slot holds the stored values now: no edit of them yet.
+    slot->hasUnsavedEdits = false;
     return true;
 }
 

@@ -20,39 +20,57 @@ void SonocraftSaving::setCurrentSlotSonocraft(bool isUser, const juce::String& i
         slot->setLoadedSonocraft(id, true, id.length() == kUserIdLength, isUser);
 }
 
-bool SonocraftSaving::saveEditorChangesToCurrentSonocraft(uint32_t deviceVersionWord) {
+SaveOutcome SonocraftSaving::saveEditorChangesToCurrentSonocraft(uint32_t deviceVersionWord) {
+    SaveOutcome outcome;
     const auto record = store.getCurrentSonocraft();
-    const auto* slot = productStates.getCurrentSlotPresetModel();
-    if (record == nullptr || slot == nullptr || record->name.isEmpty())
-        return false;
-    const bool sameSonocraft = record->isUser && record->id.isNotEmpty() && record->id == slot->loadedSonocraftId;
+    auto* slot = productStates.getCurrentSlotPresetModel();
+    if (record == nullptr || slot == nullptr) {
+        outcome.reason = kNothingEdited;
+        return outcome;
+    }
+    const bool sameSonocraft =
+        record->isUser && record->id.isNotEmpty() && record->id == slot->loadedSonocraftId && record->name.isNotEmpty();
     const bool sameLayout = slot->owner != nullptr && record->modelId == static_cast<int>(slot->owner->productId) &&
                             conversion::getSonocraftEffectTypeName(*record) == slot->getCurrentEffectName();
-    if (!sameSonocraft || !sameLayout)
-        return false;
-    if (!store.updateSonocraft(record->id, record->name, makeSonocraftDataBlock(*slot, deviceVersionWord, record->name),
-                               record->description))
-        return false;
-    productStates.getCurrentSlotPresetModel()->hasUnsavedEdits = false;
-    return true;
+    if (!sameSonocraft) {
+        outcome.reason = kNotTheEditedUserSonocraft;
+    } else if (!sameLayout) {
+        outcome.reason = kOtherLayout;
+    } else if (!store.updateSonocraft(record->id, record->name,
+                                      makeSonocraftDataBlock(*slot, deviceVersionWord, record->name),
+                                      record->description)) {
+        outcome.reason = kNotStored;
+    } else {
+        slot->hasUnsavedEdits = false;
+        outcome.saved = true;
+        outcome.id = record->id;
+    }
+    return outcome;
 }
 
-bool SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVersionWord, const juce::String& name,
-                                                      juce::String& newId) {
+SaveOutcome SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVersionWord, const juce::String& name) {
+    SaveOutcome outcome;
     const auto* slot = productStates.getCurrentSlotPresetModel();
-    if (slot == nullptr)
-        return false;
+    if (slot == nullptr) {
+        outcome.reason = kNothingEdited;
+        return outcome;
+    }
     const juce::String effectName = slot->getCurrentEffectName();
     const auto* effectType = catalogue::effects::findEffectType(effectName.toStdString());
-    if (effectName.isEmpty() || effectType == nullptr || effectType->effectTypeId <= 0)
-        return false;
+    if (effectName.isEmpty() || effectType == nullptr || effectType->effectTypeId <= 0) {
+        outcome.reason = kUnknownEffect;
+        return outcome;
+    }
     juce::String id;
     if (!store.createUserSonocraft(name, id, makeSonocraftDataBlock(*slot, deviceVersionWord, name),
-                                   productStates.getConnectedProductId(), effectType->effectTypeId, effectName, {}))
-        return false;
+                                   productStates.getConnectedProductId(), effectType->effectTypeId, effectName, {})) {
+        outcome.reason = kNotStored;
+        return outcome;
+    }
     setCurrentSlotSonocraft(true, id);
-    newId = id;
-    return true;
+    outcome.saved = true;
+    outcome.id = id;
+    return outcome;
 }
 
 }  // namespace model

@@ -28,13 +28,15 @@ using app::PaneLayout;
 using Page = PaneLayout::RightPage;
 namespace commands = app::commands;
 
-TEST(AppCommandsTest, OffersTheSixtyCommandsInOrderEachOnce) {
+TEST(AppCommandsTest, OffersTheSixtyTwoCommandsInOrderEachOnce) {
     const auto& all = commands::kAllCommands;
-    ASSERT_EQ(all.size(), 60u);
+    ASSERT_EQ(all.size(), 62u);
     EXPECT_EQ(all.front(), 0x100055);
     EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
     EXPECT_EQ(all[34], 0x201180);
-    EXPECT_EQ(all[57], 0x500110);
+    EXPECT_EQ(all[36], 0x201210);
+    EXPECT_EQ(all[37], 0x201220);
+    EXPECT_EQ(all[59], 0x500110);
     EXPECT_EQ(all.back(), 0x600010);
     EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
 }
@@ -159,7 +161,7 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
     EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
     juce::Array<juce::CommandID> offered;
     content->getAllCommands(offered);
-    EXPECT_EQ(offered.size(), 60);
+    EXPECT_EQ(offered.size(), 62);
     EXPECT_FALSE(perform(commands::unnamedDialogCommand));
     EXPECT_FALSE(perform(0x123456));
     EXPECT_TRUE(perform(commands::refreshSearchResult));

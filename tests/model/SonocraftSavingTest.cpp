@@ -18,6 +18,8 @@ public:
     appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return current; }
     bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
                          const juce::String& description) override {
+        if (refuseUpdate)
+            return false;
         updates.add({id, name, data, description});
         return true;
     }
@@ -48,6 +50,7 @@ public:
     juce::Array<Update> updates;
     Created created;
     bool refuseCreate = false;
+    bool refuseUpdate = false;
 };
 
 class SonocraftSavingTest : public ProductStatesFixture {
@@ -85,7 +88,7 @@ TEST_F(SonocraftSavingTest, RecordsTheLoadedSonocraftInTheSlot) {
 
 TEST_F(SonocraftSavingTest, SavesOverTheUserSonocraftOfTheSlot) {
     list.setParameterValue(1, 2, 7);
-    ASSERT_TRUE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord));
+    ASSERT_TRUE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord).saved);
     ASSERT_EQ(store.updates.size(), 1);
     const auto& update = store.updates.getReference(0);
     EXPECT_EQ(update.id, kUserId);
@@ -94,32 +97,53 @@ TEST_F(SonocraftSavingTest, SavesOverTheUserSonocraftOfTheSlot) {
     EXPECT_EQ(update.data, makeSonocraftDataBlock(*slot, kNoDeviceVersionWord, "Mine"));
 }
 
+TEST_F(SonocraftSavingTest, AnOverwriteTheStoreRefusesKeepsTheEditsMarked) {
+    list.setParameterValue(1, 2, 7);
+    slot->hasUnsavedEdits = true;
+    store.refuseUpdate = true;
+    const auto outcome = saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord);
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.reason, SonocraftSaving::kNotStored);
+    EXPECT_TRUE(slot->hasUnsavedEdits);
+    store.refuseUpdate = false;
+    EXPECT_TRUE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord).saved);
+    EXPECT_FALSE(slot->hasUnsavedEdits);
+}
+
 TEST_F(SonocraftSavingTest, NeverOverwritesAnotherRecord) {
     const struct {
         const char* what;
         void (*change)(appdatabase::BE_Sonocraft&);
+        const char* reason;
     } cases[] = {
-        {"factory preset", [](appdatabase::BE_Sonocraft& r) { r.isUser = false; }},
-        {"another id", [](appdatabase::BE_Sonocraft& r) { r.id = "someone else"; }},
-        {"another product", [](appdatabase::BE_Sonocraft& r) { r.modelId = kMarlinDelay; }},
-        {"another effect", [](appdatabase::BE_Sonocraft& r) { r.sonocraftEffectName = "Marlin Delay"; }},
-        {"no name", [](appdatabase::BE_Sonocraft& r) { r.name = {}; }},
+        {"factory preset", [](appdatabase::BE_Sonocraft& r) { r.isUser = false; },
+         SonocraftSaving::kNotTheEditedUserSonocraft},
+        {"another id", [](appdatabase::BE_Sonocraft& r) { r.id = "someone else"; },
+         SonocraftSaving::kNotTheEditedUserSonocraft},
+        {"another product", [](appdatabase::BE_Sonocraft& r) { r.modelId = kMarlinDelay; },
+         SonocraftSaving::kOtherLayout},
+        {"another effect", [](appdatabase::BE_Sonocraft& r) { r.sonocraftEffectName = "Marlin Delay"; },
+         SonocraftSaving::kOtherLayout},
+        {"no name", [](appdatabase::BE_Sonocraft& r) { r.name = {}; }, SonocraftSaving::kNotTheEditedUserSonocraft},
     };
     for (const auto& c : cases) {
         appdatabase::BE_Sonocraft::Ptr changed = new appdatabase::BE_Sonocraft(*record);
         c.change(*changed);
         store.current = changed;
-        EXPECT_FALSE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord)) << c.what;
+        const auto outcome = saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord);
+        EXPECT_FALSE(outcome.saved) << c.what;
+        EXPECT_EQ(outcome.reason, c.reason) << c.what;
     }
     store.current = nullptr;
-    EXPECT_FALSE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord));
+    EXPECT_EQ(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord).reason, SonocraftSaving::kNothingEdited);
     EXPECT_TRUE(store.updates.isEmpty());
 }
 
 TEST_F(SonocraftSavingTest, SavesANewUserSonocraft) {
     saving.setCurrentSlotSonocraft(false, "factory");
-    juce::String id;
-    ASSERT_TRUE(saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "New one", id));
+    const auto outcome = saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "New one");
+    ASSERT_TRUE(outcome.saved);
+    const juce::String id = outcome.id;
     EXPECT_EQ(id, "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(store.created.name, "New one");
     EXPECT_EQ(store.created.productId, kTripleDelay);
@@ -130,8 +154,9 @@ TEST_F(SonocraftSavingTest, SavesANewUserSonocraft) {
     EXPECT_TRUE(slot->isUserSonocraft);
 
     store.refuseCreate = true;
-    juce::String other;
-    EXPECT_FALSE(saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "Refused", other));
+    const auto refused = saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "Refused");
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.reason, SonocraftSaving::kNotStored);
     EXPECT_EQ(slot->loadedSonocraftId, id);
 }
 

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
+#include "app/SingleInstance.h"
 #include "analytics/UsageAnalyticsDestination.h"
 #include "settings/DataFolder.h"
 #include "settings/DirectoryCorrector.h"
@@ -81,11 +82,9 @@ class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
     const juce::String getApplicationVersion() override { return model::AppVersion().getApplicationVersionString(); }
-    // One instance per data folder: a run with a data folder of its own
-    // (SONOCRAFT_DATA_DIR) shares nothing with the user's instance.
-    bool moreThanOneInstanceAllowed() override {
-        return juce::SystemStats::getEnvironmentVariable(app::DataFolder::kEnvironmentVariable, {}).isNotEmpty();
-    }
+    // One instance per data folder, which SingleInstance keeps: the toolkit's
+    // own check knows only the application's name.
+    bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise(const juce::String&) override {
         const auto simulation = app::PedalPorts::parseCommandLine(getCommandLineParameterArray());
@@ -96,8 +95,20 @@ public:
             quit();
             return;
         }
+        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr) {
+            std::fprintf(stderr, "SonoCraft needs a graphical display and found none (is DISPLAY set?)\n");
+            setApplicationReturnValue(1);
+            quit();
+            return;
+        }
         app::DataFolder::applyEnvironmentOverride();
         const juce::File dataFolder = appdatabase::getContentFolder();
+        singleInstance = std::make_unique<app::SingleInstance>(dataFolder);
+        if (!singleInstance->isFirst()) {
+            handOverToTheRunningInstance(dataFolder);
+            return;
+        }
+        singleInstance->listen([this](const juce::String& commandLine) { anotherInstanceStarted(commandLine); });
         const app::DirectoryCorrector olderSettings(dataFolder);
 
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
@@ -210,17 +221,47 @@ public:
         model.reset();
         cloudAccount.reset();  // after the storage, which names it
         pedalPorts.reset();
+        // Last: a new start on the folder waits until everything is written.
+        singleInstance.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
         shutdownDeadline.disarm();
     }
 
-    void anotherInstanceStarted(const juce::String&) override {}
+    // A later start on this data folder: the user is looking for this window.
+    void anotherInstanceStarted(const juce::String&) override {
+        if (mainWindow == nullptr)
+            return;
+        mainWindow->setMinimised(false);
+        mainWindow->toFront(true);
+    }
+    // Closing the window or quitting: edits not saved are asked about first.
     void systemRequestedQuit() override {
+        if (mainWindow == nullptr) {
+            quitNow();
+            return;
+        }
+        mainWindow->getMainContent().confirmLeavingUnsavedEdits([this](bool goOn) {
+            if (goOn)
+                quitNow();
+        });
+    }
+
+private:
+    static constexpr int kHandOverTimeoutMs = 1500;
+
+    void handOverToTheRunningInstance(const juce::File& dataFolder) {
+        const bool taken = singleInstance->handOver(getCommandLineParameters(), kHandOverTimeoutMs);
+        std::fprintf(stderr, "SonoCraft is already running with the data folder %s%s\n",
+                     dataFolder.getFullPathName().toRawUTF8(), taken ? "" : ", and it did not answer");
+        setApplicationReturnValue(taken ? 0 : 1);
+        quit();
+    }
+
+    void quitNow() {
         shutdownDeadline.arm();
         quit();
     }
 
-private:
     // The protocol inspector, as the developer page's last tab: it shows every
     // command that passes between the application and the pedal, and answers
     // a held request as a pedalboard of its own would.
@@ -309,6 +350,7 @@ private:
     ui::EmbeddedResourceProvider embeddedPictures;
     // The shipped database, then the image archives a first start unpacks.
     appdatabase::ResourceProviderChain resources{{&shippedLibrary, &embeddedPictures}};
+    std::unique_ptr<app::SingleInstance> singleInstance;
     std::unique_ptr<app::PedalPorts> pedalPorts;
     DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;

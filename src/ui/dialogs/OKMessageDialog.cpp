@@ -4,15 +4,14 @@
 
 namespace ui {
 
-OKMessageDialog::OKMessageDialog()
-    : ButtonDialog("title_message", "subtitle_message", getImageResource("warningdialogicon_png"), {"OK"}) {
+OKMessageDialog::OKMessageDialog() : ButtonDialog({}, {}, getImageResource("warningdialogicon_png"), {"OK"}) {
     bindButtons({[this] { acknowledge(); }});
 }
 
-void OKMessageDialog::acknowledge() {
-    close();
-    setTitle(titleText);
-    setMessage(messageText);
+void OKMessageDialog::prepare(const juce::String& title, const juce::String& text) {
+    setTitle(title);
+    setMessage(text);
+    resetIcon();
 }
 
 }  // namespace ui

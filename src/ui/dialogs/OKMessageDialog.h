@@ -4,16 +4,14 @@
 
 namespace ui {
 
-// A one-button notice; shown by no command yet.
+// A one-button notice: what could not be done, and why.
 class OKMessageDialog : public ButtonDialog {
 public:
     OKMessageDialog();
 
-    void acknowledge();
-
-private:
-    juce::String titleText{"title_placeholder"};
-    juce::String messageText{"message_placeholder"};
+    // The title and text of the next showing.
+    void prepare(const juce::String& title, const juce::String& text);
+    void acknowledge() { close(); }
 };
 
 }  // namespace ui

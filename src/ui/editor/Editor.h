@@ -20,7 +20,6 @@ public:
     EditorContent* getContent() const { return content.get(); }
 
     void setPresetNameText(const juce::String& text) { forward(&EditorContent::setTitleText, text); }
-    void showSavingStatus() { forward(&EditorContent::showSavingStatus); }
     void showSavingSucceeded() { forward(&EditorContent::showSavingSucceeded); }
     void showSavingFailed() { forward(&EditorContent::showSavingFailed); }
     // Changed control values, then the modifier views with their curves.

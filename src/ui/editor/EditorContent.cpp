@@ -320,9 +320,6 @@ void EditorContent::setSavingState(SavingState state, const char* caption) {
         statusTimer->stopTimer(kStatusTimer);
 }
 
-void EditorContent::showSavingStatus() {
-    setSavingState(SavingState::sending, kSavingCaption);
-}
 void EditorContent::showSavingSucceeded() {
     setSavingState(SavingState::succeeded, kSavedCaption);
 }
@@ -339,12 +336,6 @@ void EditorContent::statusTick() {
         ticks = ++ticksInState;
     }
     switch (state) {
-        case SavingState::sending:
-            if (ticks >= kConfirmationTimeoutTicks)
-                showSavingFailed();
-            else if (ticks == kSavedHoldTicks)
-                saveButton.setButtonText(kSentCaption);
-            break;
         case SavingState::succeeded:
             if (ticks >= kSavedHoldTicks)
                 setSavingState(SavingState::idle, kSaveCaption);

@@ -26,12 +26,8 @@ public:
     static constexpr int kTabBarDepth = 36;
     static constexpr int kStatusTimer = 1;
     static constexpr int kStatusPeriodMs = 500;
-    // Ticks a sent save may wait for the confirmation before it counts as failed.
-    static constexpr int kConfirmationTimeoutTicks = 20;
 
     static constexpr const char* kSaveCaption = "Save SonoCraft";
-    static constexpr const char* kSavingCaption = "Saving SonoCraft";
-    static constexpr const char* kSentCaption = "Sent...";
     static constexpr const char* kSavedCaption = "SonoCraft saved successfully";
     static constexpr const char* kFailedCaption = "SonoCraft not saved";
     // After the name while the SonoCraft has edits not saved yet.
@@ -63,9 +59,7 @@ public:
     void setTitleText(const juce::String& text);
     juce::String getTitleText() const { return title.getText(); }
 
-    // Saving: "Saving SonoCraft" at once, "Sent..." while no answer came;
-    // success only on a confirmation, an error on failure or time-out.
-    void showSavingStatus();
+    // What the library answered to a save, on the save button for a moment.
     void showSavingSucceeded();
     void showSavingFailed();
     juce::String getSaveCaption() const { return saveButton.getButtonText(); }
@@ -118,7 +112,7 @@ public:
     int getTabBuildCount() const { return tabBuildCount; }
 
 private:
-    enum class SavingState { idle, sending, succeeded, failed };
+    enum class SavingState { idle, succeeded, failed };
     void forEachModifierView(const std::function<void(ModifierView&)>& action) const;
     void statusTick();
     void setSavingState(SavingState state, const char* caption);

@@ -103,6 +103,15 @@ public:
         record(juce::String("onContentProcessProgress") + " " + arg(dialog) + " " + arg(progress) + " " + arg(text));
     }
     void showDownloadContentDialog() override { record("showDownloadContentDialog"); }
+    // Kept for the test to answer as the user would.
+    void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override {
+        record("confirmLeavingUnsavedEdits");
+        leaveAnswer = std::move(answer);
+    }
+    void returnToEditedSonocraft() override { record("returnToEditedSonocraft"); }
+    void showNotice(const juce::String& title, const juce::String& text) override {
+        record(juce::String("showNotice") + " " + arg(title) + " " + arg(text));
+    }
 
     void setContentEnabled(bool enabled) override {
         contentEnabled = enabled;
@@ -120,6 +129,7 @@ public:
     bool editorContentOpen = false;
     bool mappingWindowOpen = false;
     bool boardModeActive = false;
+    std::function<void(bool goOn)> leaveAnswer;
 
 private:
     void record(const juce::String& call) { calls.push_back(call); }

@@ -7,6 +7,7 @@
 #include "ui/dialogs/CleanDBContentDialog.h"
 #include "ui/dialogs/DownloadBetaContentDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
+#include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/ProcessResultDialog.h"
 #include "ui/dialogs/ProductNeedsUpdateDialog.h"
 #include "ui/dialogs/SimpleTextDialog.h"
@@ -131,10 +132,12 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     fresh.getTitleEditor().setText("Night Drive");
     shoot(fresh, "export-new");
     shoot(exportResult, "export-result");
-    ui::OKMessageDialog ok;  // filled as a caller would before showing it
-    ok.setTitle("Pedal not found");
-    ok.setMessage("Check the USB cable and try again.");
+    ui::OKMessageDialog ok;
+    ok.prepare("SonoCraft not saved", "The library could not store it.");
     shoot(ok, "ok-message");
+    ui::UnsavedChangesDialog unsaved;
+    unsaved.prepare(juce::String::repeatedString("Warm lead ", 20), nullptr);
+    shoot(unsaved, "unsaved-changes");
 
     services.boardNames = {"Blues"};
     ui::BoardRenameDialog board(services);

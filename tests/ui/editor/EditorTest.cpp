@@ -257,33 +257,23 @@ TEST_F(EditorTest, DeveloperModeAddsTheDeveloperTabsAndTheSaveSchemeChoice) {
     EXPECT_EQ(log.performed, (std::vector<juce::CommandID>{EditorContent::kShowSaveSchemeSelectorDialog}));
 }
 
-TEST_F(EditorTest, SavingSucceedsOnlyOnConfirmation) {
+TEST_F(EditorTest, TheSaveButtonTellsWhatTheLibraryAnsweredThenRests) {
     open(kMarlinDelay, 900, 700);
     auto& content = page();
-    editor.showSavingStatus();
-    EXPECT_EQ(content.getSaveCaption(), "Saving SonoCraft");
-    EXPECT_TRUE(content.getSaveButton().getToggleState());
-    timers.advanceBy(500);
-    EXPECT_EQ(content.getSaveCaption(), "Saving SonoCraft");
-    timers.advanceBy(500);
-    EXPECT_EQ(content.getSaveCaption(), "Sent...");
-
     editor.showSavingSucceeded();
     EXPECT_EQ(content.getSaveCaption(), "SonoCraft saved successfully");
+    EXPECT_TRUE(content.getSaveButton().getToggleState());
     timers.advanceBy(1000);
     EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
     EXPECT_FALSE(content.getSaveButton().getToggleState());
 
-    // No answer at all: an error, then back to the plain button.
-    editor.showSavingStatus();
-    timers.advanceBy(EditorContent::kConfirmationTimeoutTicks * 500);
+    // A refusal stays a little longer.
+    editor.showSavingFailed();
+    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
+    timers.advanceBy(1000);
     EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
     timers.advanceBy(5000);
     EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
-
-    editor.showSavingStatus();
-    editor.showSavingFailed();
-    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
 }
 
 TEST_F(EditorTest, RefreshFromModelUpdatesChangedControls) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/dialogs/ButtonDialog.h"
+
+#include <functional>
+
+namespace ui {
+
+// Asked before the SonoCraft open in the editor is left while it has edits
+// that are not saved: save them first, drop them, or stay with them.
+class UnsavedChangesDialog : public ButtonDialog {
+public:
+    enum class Choice { cancel, discard, save };
+
+    static constexpr const char* kTitle = "Unsaved changes";
+
+    UnsavedChangesDialog();
+
+    // Names the edited SonoCraft; the answer comes once a button is pressed,
+    // after the dialog has gone.
+    void prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer);
+
+    void cancel() { answerWith(Choice::cancel); }
+    void discard() { answerWith(Choice::discard); }
+    void save() { answerWith(Choice::save); }
+
+private:
+    void answerWith(Choice choice);
+
+    std::function<void(Choice)> pendingAnswer;
+};
+
+}  // namespace ui

@@ -190,59 +190,275 @@ int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
     return juce::jmax(0, last - first);
 }
 
-// The preset opened in the editor and edited (its effect's on/off switch):
-// the title marks the unsaved change at once. Opened again from the list, the
-// preset is loaded as stored: the mark and the edit are gone. Edited and
-// saved, the saved preset keeps the edit without the mark.
-TEST_F(ApplicationWindowTest, TheEditorsTitleMarksAnUnsavedEditUntilItIsSavedOrOpenedAgain) {
+// The unsaved-changes question's buttons: Cancel, Discard, Save.
+constexpr int kAnswerY = 488, kCancelX = 348, kDiscardX = 512, kSaveX = 674;
+// The editor's title, which marks an unsaved edit, and the first tab's on/off switch.
+const juce::Rectangle<int> kEditorTitle{390, 28, 620, 26};
+constexpr int kSwitchX = 448, kSwitchY = 280;
+
+bool switchedOn(const juce::Image& image) {
+    return image.getPixelAt(466, kSwitchY).getBrightness() > 0.9f;  // the thumb at the right end
+}
+
+// The simulator log's last line that sets the first tab's switch (section 1, parameter 1).
+juce::String lastSwitchFrame(const juce::File& log) {
+    const auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith("command 0d: f0 7d 00 00 00 0a 0d 00 00 00 01 01 "))
+            return lines[i];
+    return {};
+}
+
+// The last frame the pedal received apart from the keep-alives.
+juce::String lastFrameToThePedal(const juce::File& log) {
+    const auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith("command ") && !lines[i].startsWith("command 05:") &&
+            !lines[i].startsWith("command 09:"))
+            return lines[i];
+    return {};
+}
+
+// The preset opened in the editor and edited (its effect's on/off switch),
+// then left for another preset of the list: the question comes first. Cancel
+// keeps the edit in the editor and in the pedal; Discard loads the other one,
+// and the first opens again as stored; Save keeps the edit in the library
+// under a name of the user's own (a library preset is never overwritten).
+TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSays) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("unsaved_opened.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    const juce::Rectangle<int> title{390, 28, 620, 26};
-    const auto switchedOn = [](const juce::Image& image) {
-        return image.getPixelAt(466, 280).getBrightness() > 0.9f;  // the thumb at the right end
-    };
+    const auto log = simulatorLog();
     const auto opened = juce::ImageFileFormat::loadFrom(shot);
-    const int nameWidth = textWidthIn(opened, title);
+    const int nameWidth = textWidthIn(opened, kEditorTitle);
     ASSERT_GT(nameWidth, 0);
     const bool storedOn = switchedOn(opened);
+    const auto edit = [&](const juce::String& shotName) {
+        click(window, kSwitchX, kSwitchY);
+        return waitForScreen(
+            window, artifacts.getChildFile(shotName + ".png"),
+            [&](const juce::Image& image) {
+                return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
+            },
+            kWindowWaitMs);
+    };
+    const auto askedWhenLeavingFor = [&](int row, const juce::String& shotName) {
+        click(window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
+        return waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs);
+    };
 
-    click(window, 448, 280);  // the first tab's on/off switch
+    ASSERT_TRUE(edit("unsaved_edited"));
+    ASSERT_TRUE(
+        support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
+    const auto editedFrame = lastSwitchFrame(log);
+    ASSERT_TRUE(editedFrame.isNotEmpty());
+
+    // Cancel: the editor with its edit, the list's mark on it, the pedal's sound untouched.
+    ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked"));
+    click(window, kCancelX, kAnswerY);
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_edited.png"),
+        window, artifacts.getChildFile("unsaved_cancelled.png"),
         [&](const juce::Image& image) {
-            return switchedOn(image) != storedOn && textWidthIn(image, title) > nameWidth + 100;
+            return showsEditor(image) && markedRow(image) == 0 && switchedOn(image) != storedOn &&
+                   textWidthIn(image, kEditorTitle) > nameWidth + 100;
         },
         kWindowWaitMs));
+    EXPECT_EQ(lastSwitchFrame(log), editedFrame);
+    // Nothing was sent before the next edit: the pedal still plays the edit.
+    const int framesBefore = countLogLines(log.loadFileAsString(), {"command 0d:"});
+    click(window, kSwitchX, kSwitchY);
+    ASSERT_TRUE(support::shell::waitUntil(
+        [&] { return lastFrameToThePedal(log) == lastSwitchFrame(log) && lastSwitchFrame(log) != editedFrame; },
+        kWindowWaitMs));
+    EXPECT_EQ(countLogLines(log.loadFileAsString(), {"command 0d:"}), framesBefore + 1);
+    ASSERT_TRUE(edit("unsaved_edited_again"));
 
-    click(window, 190, 85);  // the preset's row: its detail
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_left.png"), showsDetail, kWindowWaitMs));
+    // Discard: the other preset, sent to the pedal; the first one opens again as stored.
+    ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_again"));
+    const int framesBeforeDiscard = countLogLines(log.loadFileAsString(), {"command 0d:"});
+    click(window, kDiscardX, kAnswerY);
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_discarded.png"),
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}) > framesBeforeDiscard + 10; },
+        kWindowWaitMs));
+    click(window, 190, kListRowTop + kListRowHeight / 2);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("unsaved_first_again.png"),
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }, kWindowWaitMs));
     click(window, 942, 88);  // the detail page's edit button
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("unsaved_reopened.png"),
         [&](const juce::Image& image) {
             return showsEditor(image) && switchedOn(image) == storedOn &&
-                   std::abs(textWidthIn(image, title) - nameWidth) <= 2;
+                   std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
         },
         kWindowWaitMs));
 
-    // Edited again and saved under a name a little longer: the mark goes with the save.
-    click(window, 448, 280);
-    ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_edited_again.png"),
-        [&](const juce::Image& image) { return textWidthIn(image, title) > nameWidth + 100; }, kWindowWaitMs));
-    ASSERT_TRUE(saveAsUserPreset(window, "Gentle Tide 2", artifacts, "unsaved_save"));
+    // Save: a library preset asks for a name; the edit is stored under it
+    // and the other preset follows.
+    ASSERT_TRUE(edit("unsaved_edited_to_save"));
+    ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_to_save"));
+    click(window, kSaveX, kAnswerY);
+    ASSERT_TRUE(enterNameInDialog(window, "Kept Tide", artifacts, "unsaved_save_name"));
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("unsaved_saved.png"),
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT name FROM sonocraft WHERE isUser = 1"),
+              "Kept Tide");
+    // The edit itself, not a copy of the stored preset.
+    EXPECT_EQ(storage::TestContentDatabase::query(
+                  library, key,
+                  "SELECT COUNT(*) FROM sonocraft AS kept, sonocraft AS original WHERE kept.isUser = 1 AND "
+                  "original.id = (SELECT id FROM sonocraft WHERE name = 'Gentle Tide') AND kept.data != original.data"),
+              "1");
+}
+
+// The window closed with an edit not saved: the question first. Cancel keeps
+// the window and the edit; Discard ends the application.
+TEST_F(ApplicationWindowTest, ClosingTheWindowWithAnUnsavedEditAsksFirst) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("unsaved_close_opened.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(shot), kEditorTitle);
+    click(window, kSwitchX, kSwitchY);
+    const auto editedEditor = [&](const juce::Image& image) {
+        return showsEditor(image) && textWidthIn(image, kEditorTitle) > nameWidth + 100;
+    };
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_close_edited.png"), editedEditor, kWindowWaitMs));
+
+    ASSERT_TRUE(process.requestClose());
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_close_asked.png"), showsADialog, kWindowWaitMs));
+    click(window, kCancelX, kAnswerY);
+    EXPECT_TRUE(
+        waitForScreen(window, artifacts.getChildFile("unsaved_close_cancelled.png"), editedEditor, kWindowWaitMs));
+
+    ASSERT_TRUE(process.requestClose());
+    ASSERT_TRUE(
+        waitForScreen(window, artifacts.getChildFile("unsaved_close_asked_again.png"), showsADialog, kWindowWaitMs));
+    click(window, kDiscardX, kAnswerY);
+    EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
+    EXPECT_TRUE(queuedEventNames().contains("shutdown"));
+}
+
+// The save button's caption: "SonoCraft saved successfully", without the picture, is wider
+// than "Save SonoCraft" beside it.
+const juce::Rectangle<int> kSaveCaption{400, 712, 540, 32};
+
+// A name of spaces is refused; a user preset edited and overwritten says
+// so on the save button, its title loses the mark, and the library keeps the edit.
+TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("overwrite_opened.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    const int restingCaption = textWidthIn(juce::ImageFileFormat::loadFrom(shot), kSaveCaption);
+
+    // Spaces only: refused, the dialog stays with the reason.
+    click(window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_name.png"), showsADialog, kWindowWaitMs));
+    support::shell::runCommand({"xdotool", "type", "--window", window, "     "});
+    click(window, 633, 513);  // "Done"
+    const auto refusal = artifacts.getChildFile("overwrite_spaces_refused.png");
+    EXPECT_TRUE(waitForScreen(window, refusal, showsADialog, kWindowWaitMs));
+    ASSERT_TRUE(enterNameInDialog(window, "Dusk", artifacts, "overwrite_named"));
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_saved_new.png"), showsEditor, kWindowWaitMs));
+    const int userName =
+        textWidthIn(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("overwrite_saved_new.png")), kEditorTitle);
+
+    click(window, kSwitchX, kSwitchY);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("overwrite_edited.png"),
+        [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > userName + 100; }, kWindowWaitMs));
+    click(window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_asked.png"), showsADialog, kWindowWaitMs));
+    click(window, 512, kAnswerY);  // "Overwrite"
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("overwrite_saved.png"),
         [&](const juce::Image& image) {
-            const int width = textWidthIn(image, title);
-            return showsEditor(image) && switchedOn(image) != storedOn && width > nameWidth && width < nameWidth + 60;
+            return showsEditor(image) && textWidthIn(image, kSaveCaption) > restingCaption + 25 &&
+                   std::abs(textWidthIn(image, kEditorTitle) - userName) <= 2;
         },
         kWindowWaitMs));
+    // Then the button rests again.
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("overwrite_resting.png"),
+        [&](const juce::Image& image) { return std::abs(textWidthIn(image, kSaveCaption) - restingCaption) <= 2; },
+        kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT name FROM sonocraft WHERE isUser = 1"), "Dusk");
+    EXPECT_EQ(storage::TestContentDatabase::query(
+                  library, key,
+                  "SELECT COUNT(*) FROM sonocraft AS kept, sonocraft AS original WHERE kept.isUser = 1 AND "
+                  "original.id = (SELECT id FROM sonocraft WHERE name = 'Gentle Tide') AND kept.data != original.data"),
+              "1");
+}
+
+juce::StringArray visibleApplicationWindows() {
+    return juce::StringArray::fromLines(
+        support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"}).trim());
+}
+
+// A second start on the same data folder hands its command line to the
+// running one and ends; the first goes on. A start on another folder runs
+// alongside.
+TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(first.isStarted());
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_first.png"), kWindowWaitMs));
+
+    for (int start = 0; start < 2; ++start) {
+        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {});
+        ASSERT_TRUE(again.isStarted());
+        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0) << start;
+    }
+    EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
+    EXPECT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_first_still.png"), kWindowWaitMs));
+
+    const juce::File otherRoot = root.getSiblingFile(root.getFileName() + "-other");
+    {
+        support::shell::ApplicationProcess other(SONOCRAFT_EXECUTABLE, otherRoot, {});
+        ASSERT_TRUE(other.isStarted());
+        ASSERT_TRUE(support::shell::waitUntil([] { return visibleApplicationWindows().size() == 2; }, kWindowWaitMs));
+        auto otherWindow = visibleApplicationWindows();
+        otherWindow.removeString(window);
+        // Painted once it has started whole, its end on a signal included.
+        EXPECT_TRUE(
+            other.waitForPaintedWindow(otherWindow[0], artifacts.getChildFile("instance_other.png"), kWindowWaitMs));
+        EXPECT_EQ(other.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    otherRoot.deleteRecursively();
+    EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Started where there is no display, the application says so and fails; it
+// does not crash.
+TEST_F(ApplicationWindowTest, WithoutADisplayTheStartSaysSoAndFails) {
+    const auto output = support::shell::runCommand({"sh", "-c",
+                                                    "DISPLAY= SONOCRAFT_DATA_DIR='" + root.getFullPathName() + "' '" +
+                                                        SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
+    EXPECT_TRUE(output.contains("needs a graphical display")) << output;
+    EXPECT_TRUE(output.trim().endsWith("exit 1")) << output;
 }
 
 // An older preset whose key names no pedal product: once the window is up,

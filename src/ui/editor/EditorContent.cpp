@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kMappingTabName = "MAPPING";
 constexpr float kSaveImageHeight = 0.45f;
-constexpr int kSavedHoldTicks = 2;   // more than 500 ms
-constexpr int kFailedHoldTicks = 6;  // an error stays a little longer
+// What a save did stays on the button long enough to be read.
+constexpr int kSavedHoldTicks = 6;
+constexpr int kFailedHoldTicks = 6;
 
 void fillBottomRounded(juce::Graphics& g, juce::Rectangle<int> area, juce::Colour colour) {
     if (area.isEmpty())

@@ -260,20 +260,19 @@ TEST_F(EditorTest, DeveloperModeAddsTheDeveloperTabsAndTheSaveSchemeChoice) {
 TEST_F(EditorTest, TheSaveButtonTellsWhatTheLibraryAnsweredThenRests) {
     open(kMarlinDelay, 900, 700);
     auto& content = page();
-    editor.showSavingSucceeded();
-    EXPECT_EQ(content.getSaveCaption(), "SonoCraft saved successfully");
-    EXPECT_TRUE(content.getSaveButton().getToggleState());
-    timers.advanceBy(1000);
-    EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
-    EXPECT_FALSE(content.getSaveButton().getToggleState());
-
-    // A refusal stays a little longer.
-    editor.showSavingFailed();
-    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
-    timers.advanceBy(1000);
-    EXPECT_EQ(content.getSaveCaption(), "SonoCraft not saved");
-    timers.advanceBy(5000);
-    EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
+    for (const auto& [show, caption] :
+         {std::pair{&ui::editor::Editor::showSavingSucceeded, "SonoCraft saved successfully"},
+          std::pair{&ui::editor::Editor::showSavingFailed, "SonoCraft not saved"}}) {
+        (editor.*show)();
+        EXPECT_EQ(content.getSaveCaption(), caption);
+        EXPECT_TRUE(content.getSaveButton().getToggleState());
+        // Long enough to be read, then the plain button again.
+        timers.advanceBy(2500);
+        EXPECT_EQ(content.getSaveCaption(), caption);
+        timers.advanceBy(500);
+        EXPECT_EQ(content.getSaveCaption(), "Save SonoCraft");
+        EXPECT_FALSE(content.getSaveButton().getToggleState());
+    }
 }
 
 TEST_F(EditorTest, RefreshFromModelUpdatesChangedControls) {

@@ -5,6 +5,19 @@
 
 namespace conversion {
 
+void ConversionTrace::startConverter(const catalogue::effects::EffectTypeDefinition* origin, size_t sectionCount) {
+    sections.clear();
+    for (size_t n = 0; n < sectionCount; ++n) {
+        const auto* section = sectionAt(origin, static_cast<int>(n));
+        sections.push_back(
+            {static_cast<int>(n), section != nullptr ? juce::String(section->name) : "section " + juce::String(n)});
+    }
+}
+
+void ConversionTrace::add(ConversionChange::Kind kind, const juce::String& summary, int32_t before, int32_t after) {
+    changes.push_back({kind, summary, before, after});
+}
+
 namespace valuelists {
 
 int32_t valueAt(const ValueList& list, int i) {
@@ -87,6 +100,24 @@ const catalogue::effects::EffectParameterDefinition* parameterAt(
     if (parameter < 0 || parameter >= definition.parameterCount || definition.parameters == nullptr)
         return nullptr;
     return &definition.parameters[parameter];
+}
+
+bool hasLayout(const catalogue::effects::EffectSectionDefinition* section, const std::vector<const char*>& names) {
+    if (section == nullptr || section->parameters == nullptr || section->parameterCount < 1 ||
+        static_cast<size_t>(section->parameterCount) != names.size())
+        return false;
+    for (size_t n = 0; n < names.size(); ++n)
+        if (section->parameters[n].name == nullptr || std::strcmp(section->parameters[n].name, names[n]) != 0)
+            return false;
+    return true;
+}
+
+juce::String parameterLabel(const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter) {
+    const auto* definition = sectionAt(effectType, section);
+    const auto* value = parameterAt(effectType, section, parameter);
+    if (definition == nullptr || value == nullptr || value->name == nullptr)
+        return "section " + juce::String(section) + " / parameter " + juce::String(parameter);
+    return juce::String(definition->name) + " / " + juce::String::fromUTF8(value->name);
 }
 
 bool applyConversionStep(StepContext& context) {

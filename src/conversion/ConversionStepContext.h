@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/effects/EffectTypeDefinition.h"
+#include "conversion/ConversionChange.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterDefinition.h"
-#include "conversion/SectionCarry.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,19 +16,31 @@ namespace conversion {
 using ValueList = std::vector<int32_t>;
 using ValueLists = std::vector<ValueList>;
 
+// What a conversion keeps beside the parsed data while its steps run: where
+// each parsed section came from, and what the steps had to change.
+struct ConversionTrace {
+    struct TrackedSection {
+        int originIndex = -1;  // its position when the current converter began; -1: added by a step
+        juce::String name;
+    };
+
+    std::vector<TrackedSection> sections;
+    ConversionChanges changes;
+
+    // Each parsed section at its own position, named after the converter's origin section there.
+    void startConverter(const catalogue::effects::EffectTypeDefinition* origin, size_t sectionCount);
+    void add(ConversionChange::Kind kind, const juce::String& summary, int32_t before = 0, int32_t after = 0);
+};
+
 // What one conversion step works on: the parsed preset, the step with its
 // arguments, and the origin (O) and destination (D) effect types of the
-// converter the step came from (null when the catalogue lacks them). The
-// steps that add, remove or rewrite sections keep `layouts` (when given) in
-// step with the sections; a value a step has to bring within a new limit is
-// added to `adjustments` (when given).
+// converter the step came from (null when the catalogue lacks them).
 struct StepContext {
     ParsedSonocraftData& data;
     const PresetConversionStep& step;
     const catalogue::effects::EffectTypeDefinition* origin;
     const catalogue::effects::EffectTypeDefinition* destination;
-    SectionLayouts* layouts = nullptr;
-    ValueAdjustments* adjustments = nullptr;
+    ConversionTrace& trace;
 };
 
 // The value-list rules every step follows: reads outside a list give 0 (or an
@@ -60,6 +72,17 @@ const catalogue::effects::EffectSectionDefinition* sectionAt(const catalogue::ef
 // The parameter definition at (section, parameter) of the effect type; null outside it.
 const catalogue::effects::EffectParameterDefinition* parameterAt(
     const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter);
+
+// True when the section lists exactly these parameter names, in this order.
+bool hasLayout(const catalogue::effects::EffectSectionDefinition* section, const std::vector<const char*>& names);
+
+// "Section / Parameter" of the effect type, or the bare numbers where it has no such parameter.
+juce::String parameterLabel(const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter);
+
+// A value of the range a..b carried onto the same point of c..d: its
+// fraction of the old range, held in single precision, of the new one,
+// rounded to the nearest integer (a tie to the even one). a and b must differ.
+int32_t adaptToRange(int32_t value, int32_t a, int32_t b, int32_t c, int32_t d);
 
 // A modifier of the converted products takes three slots of seven values:
 // section, parameter, five curve points.

@@ -3,7 +3,6 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/ConversionStepContext.h"
-#include "conversion/DestinationFit.h"
 #include "conversion/PresetConverterTable.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
@@ -28,52 +27,38 @@ ConversionResult convert(int destinationProductId, int destinationContentProduct
         !ce::productSupportsEffectType(destinationProductId, destinationEffect) || presetConverterTable().empty())
         return {};
 
-    const PresetConverterDefinition* chosen = nullptr;
-    for (const auto& converter : presetConverterTable())
-        if (converter.originProductId == sonocraft->modelId && converter.destinationProductId == destinationProductId &&
-            converter.originEffectName == sonocraft->sonocraftEffectName &&
-            converter.destinationEffectName == destinationEffectName) {
-            chosen = &converter;
-            break;
-        }
-    if (chosen == nullptr)
+    const auto& table = presetConverterTable();
+    size_t chosen = 0;
+    while (chosen < table.size() && !(table[chosen].originProductId == sonocraft->modelId &&
+                                      table[chosen].destinationProductId == destinationProductId &&
+                                      table[chosen].originEffectName == sonocraft->sonocraftEffectName &&
+                                      table[chosen].destinationEffectName == destinationEffectName))
+        ++chosen;
+    if (chosen == table.size())
         return {};
 
     ParsedSonocraftData parsed(*sonocraft);
-    // Until a step or a converter's end moves them, the parsed sections follow the preset's own lists.
-    SectionLayouts layouts;
-    if (const auto* own = ce::findEffectType(sonocraft->sonocraftEffectName.toStdString());
-        own != nullptr && parsed.isParsed())
-        for (size_t n = 0; n < parsed.sectionValues.size() && n < own->sections.size(); ++n)
-            layouts.push_back(&own->sections[n]);
-
-    ConversionResult result;
-    const auto steps = chosen->resolveSteps();
+    ConversionTrace trace;
+    const auto steps = table[chosen].resolveSteps();
     for (size_t n = 0; n < steps.size(); ++n) {
         const auto& step = steps[n];
-        const auto* destination = ce::findEffectType(step.destinationEffectName.toStdString());
-        StepContext context{parsed,      step,     ce::findEffectType(step.originEffectName.toStdString()),
-                            destination, &layouts, &result.adjustments};
+        const auto* origin = ce::findEffectType(step.originEffectName.toStdString());
+        if (n == 0 || !sameConverter(step, steps[n - 1]))
+            trace.startConverter(origin, parsed.sectionValues.size());
+        StepContext context{parsed, step, origin, ce::findEffectType(step.destinationEffectName.toStdString()), trace};
         const bool known = step.name == juce::String(framework::datamodel::kUseAlternativeConverterStep) ||
                            applyConversionStep(context);
         if (!known)
             return {};
-        // At the end of each converter's steps every section takes its destination's parameter list.
-        const bool lastOfConverter = n + 1 == steps.size() || !sameConverter(step, steps[n + 1]);
-        if (lastOfConverter && destination != nullptr &&
-            !carryIntoDestination(parsed, layouts, *destination, step.destinationProductId, result.adjustments))
-            return {};
     }
 
-    fitToDestination(parsed, destinationProductId, destinationEffect, result.adjustments);
     const auto bytes = parsed.serialise();
     BE_Sonocraft::Ptr converted = new BE_Sonocraft(*sonocraft);
     converted->modelId = destinationProductId;
     converted->productId = destinationContentProductId;
     converted->sonocraftEffectName = destinationEffectName;
     converted->data = juce::MemoryBlock(bytes.data(), bytes.size());
-    result.sonocraft = converted;
-    return result;
+    return {converted, static_cast<int>(chosen) + 1, std::move(trace.changes)};
 }
 
 BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationContentProductId,
@@ -81,34 +66,56 @@ BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int destinationCont
     return convert(destinationProductId, destinationContentProductId, destinationEffectName, sonocraft).sonocraft;
 }
 
-bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts, const SonocraftValidator::Services& validatorServices,
-                          const std::function<bool()>& shouldStop) {
-    bool result = false;
-    bool anyFailure = false;
-    for (const auto& converter : presetConverterTable()) {
+juce::String describeFailure(const SonocraftValidator& validator) {
+    const auto issues = validator.getIssues();
+    if (issues.isEmpty())
+        return "not validated";
+    const auto& issue = issues.getReference(issues.size() - 1);
+    juce::String text = issue.message;
+    if (issue.parameterId.isNotEmpty())
+        text << " (section " << issue.effectId << ", parameter " << issue.parameterId
+             << (issue.parameterValue.isNotEmpty() ? ", value " + issue.parameterValue : juce::String()) << ")";
+    return text;
+}
+
+ConversionSummary convertAllSonocrafts(appdatabase::SonocraftList sonocrafts,
+                                       const SonocraftValidator::Services& validatorServices,
+                                       const std::function<bool()>& shouldStop) {
+    ConversionSummary summary;
+    const auto& table = presetConverterTable();
+    for (size_t c = 0; c < table.size(); ++c) {
+        const auto& converter = table[c];
+        auto& row = summary.rowFor(static_cast<int>(c) + 1, converter);
+        bool stopped = false;
         for (const auto& sonocraft : sonocrafts) {
-            if (shouldStop && shouldStop())
-                return false;
             if (sonocraft->modelId != converter.originProductId ||
-                sonocraft->sonocraftEffectName != converter.originEffectName)
-                continue;
-            if (!ce::productSupportsEffectType(converter.destinationProductId,
+                sonocraft->sonocraftEffectName != converter.originEffectName ||
+                !ce::productSupportsEffectType(converter.destinationProductId,
                                                converter.destinationEffectName.toStdString()))
                 continue;
+            if (shouldStop && shouldStop())
+                return summary;
+            if (stopped) {
+                summary.addNotTried(row);
+                continue;
+            }
 
             const auto converted =
                 convert(converter.destinationProductId, ce::getCmsProductId(converter.destinationProductId),
                         converter.destinationEffectName, sonocraft);
             SonocraftValidator validator(validatorServices);
-            if (converted.sonocraft == nullptr || !validator.validateAndReport(*converted.sonocraft, true) ||
-                !converted.adjustments.empty()) {
-                anyFailure = true;
-                break;
+            if (converted.sonocraft == nullptr) {
+                summary.addLeftOut(row, sonocraft->name, "no conversion");
+                stopped = true;
+            } else if (!validator.validateAndReport(*converted.sonocraft, true)) {
+                summary.addLeftOut(row, sonocraft->name, describeFailure(validator));
+                stopped = true;
+            } else {
+                summary.addConverted(row, converted.changes);
             }
-            result = true;
         }
     }
-    return result && !anyFailure;
+    return summary;
 }
 
 }  // namespace conversion::PresetConverter

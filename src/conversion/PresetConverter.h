@@ -1,7 +1,8 @@
 #pragma once
 
 #include "appdatabase/SonocraftGroups.h"
-#include "conversion/SectionCarry.h"
+#include "conversion/ConversionChange.h"
+#include "conversion/ConversionSummary.h"
 #include "conversion/SonocraftValidator.h"
 
 #include <functional>
@@ -13,15 +14,15 @@ namespace conversion {
 // parsed copy; the table and the catalogues are only read.
 namespace PresetConverter {
 
-// A converted preset with every value the conversion could not carry as it
-// was: values and curve points brought within a destination limit, modifier
-// slots the destination cannot drive. Null sonocraft: no conversion.
+// A converted preset (null: no conversion), the converter's place in the
+// table (0: none) and what the conversion had to change.
 struct ConversionResult {
     appdatabase::BE_Sonocraft::Ptr sonocraft;
-    ValueAdjustments adjustments;
+    int converterNumber = 0;
+    ConversionChanges changes;
 };
 
-// convertSonocraft, with the adjustments it made.
+// convertSonocraft, with the changes it made.
 ConversionResult convert(int destinationProductId, int destinationContentProductId,
                          const juce::String& destinationEffectName, const appdatabase::BE_Sonocraft::Ptr& sonocraft);
 
@@ -33,14 +34,17 @@ appdatabase::BE_Sonocraft::Ptr convertSonocraft(int destinationProductId, int de
                                                 const juce::String& destinationEffectName,
                                                 const appdatabase::BE_Sonocraft::Ptr& sonocraft);
 
-// Converts every preset that some converter takes, validating each result on
-// a validator of its own; a converter stops at its first failing preset. True
-// when at least one was converted and every conversion passed (a conversion
-// that gives no preset, or that had to adjust a value, counts as failed). shouldStop, when given, is asked
-// before each preset; a stop answers false.
-bool convertAllSonocrafts(appdatabase::SonocraftList sonocrafts,
-                          const SonocraftValidator::Services& validatorServices = {},
-                          const std::function<bool()>& shouldStop = {});
+// Why the validator refused a preset, in one line.
+juce::String describeFailure(const SonocraftValidator& validator);
+
+// Converts every preset that some converter takes, converter by converter,
+// validating each result on a validator of its own; a converter stops at its
+// first failing preset. The summary holds every converter of the table.
+// shouldStop, when given, is asked before each preset; a stop ends the run
+// with what it did so far.
+ConversionSummary convertAllSonocrafts(appdatabase::SonocraftList sonocrafts,
+                                       const SonocraftValidator::Services& validatorServices = {},
+                                       const std::function<bool()>& shouldStop = {});
 
 }  // namespace PresetConverter
 

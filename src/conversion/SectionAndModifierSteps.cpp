@@ -2,9 +2,9 @@
 // move modifier settings into parameters and re-point or drop assignments.
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/ConversionStepContext.h"
+#include "conversion/SectionLayouts.h"
 #include "framework/datamodel/constants/SharedConstants.h"
 
-#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -15,35 +15,22 @@ namespace {
 namespace dm = framework::datamodel;
 using namespace valuelists;
 
-const ValueList kInactiveModifier = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
-
-// The fixed modifiers of the harmonizer and the pitch shifter were made for
-// parameter lists whose positions 13 and 24, 21 and 32, 1 and 2, 12 and 19
-// hold parameters of those curves' ranges. The catalogue's lists hold other
-// parameters there (an on/off formant switch, a glide time, a cut frequency,
-// a drop amount; the mix, the key, a pan, a delay): sweeping them would drive
-// unrelated parameters, so every slot starts unassigned.
-const ValueLists kHarmonyAndPitchModifiers = {kInactiveModifier, kInactiveModifier, kInactiveModifier};
-
-// A section a step adds: each parameter of D's section by name, with its value.
-using SectionTemplate = std::vector<std::pair<const char*, int32_t>>;
-
 // clang-format off
-const SectionTemplate kInactiveTapeDelay = {
-    {"Enable", 0}, {"Delay", 663}, {"Delay 2", 663}, {"Wow", 60}, {"Flutter", 70}, {"LoCut Freq", 6},
-    {"LoCut Q", 70}, {"HiCut Freq", 54}, {"HiCut Q", 140}, {"Filter Routing", 1}, {"Clip Type", 10},
-    {"Clip Drive", 13}, {"Clip Symmetry", -12}, {"Feedback", 0}, {"Feedback 2", 0}, {"Tape Inertia", 58},
-    {"Inertia Type", 1}, {"Subdiv", 2}, {"Subdiv Mid", 5}, {"Subdiv Down", 9}};
-const SectionTemplate kInactiveAdvancedOctaver = {
-    {"Input Filter First", 0}, {"Input Filter Spacing", 32}, {"Input Filter Count", 80}, {"Input Filter Q", 200},
-    {"Input Filter Q Tilt", 0}, {"Q Output Rel Up", 1}, {"FX Level Up", -100}, {"Dry Level", -100},
-    {"Output HiCut Freq", 51}, {"Drive", 0}, {"Enable", 0}};
-const SectionTemplate kInactiveOctaver = {
-    {"Input Filter First", 0}, {"Input Filter Spacing", 32}, {"Input Filter Count", 80}, {"Input Filter Q", 200},
-    {"Input Filter Q Tilt", 0}, {"Q Output Rel Up", 1}, {"FX Level Up", -100}, {"Dry Level", -100},
-    {"Output HiCut Freq", 51}, {"Drive", 0}};
-// The looper has no switch of its own: a new one plays at its full level.
-const SectionTemplate kLooper = {{"Looper Level", 0}};
+const ValueList kInactiveModifier = {-1, -1, 0, 0, 0, 0, 0,  -1, -1, 0, 0, 0, 0, 0,  -1, -1, 0, 0, 0, 0, 0};
+
+const ValueLists kParsecModifiers = {
+    {1, 13, 0, 12, 25, 38, 51,   -1, -1, 0, 0, 0, 0, 0,        -1, -1, 0, 0, 0, 0, 0},
+    {1, 24, 0, 12, 25, 38, 51,   -1, -1, 0, 0, 0, 0, 0,        -1, -1, 0, 0, 0, 0, 0},
+    {1, 21, 0, 25, 50, 70, 100,  1, 32, 0, 25, 50, 70, 100,    -1, -1, 0, 0, 0, 0, 0}};
+const ValueLists kZenithModifiers = {
+    {1, 1, 0, 3, 6, 9, 11,       -1, -1, 0, 0, 0, 0, 0,        -1, -1, 0, 0, 0, 0, 0},
+    {1, 2, 0, 4, 8, 13, 17,      -1, -1, 0, 0, 0, 0, 0,        -1, -1, 0, 0, 0, 0, 0},
+    {1, 12, 0, 25, 50, 70, 100,  1, 19, 0, 25, 50, 70, 100,    -1, -1, 0, 0, 0, 0, 0}};
+
+const ValueList kInactiveTapeDelay = {0, 663, 663, 60, 70, 6, 70, 54, 140, 1, 10, 13, -12, 0, 0, 58, 1, 2, 5, 9};
+const ValueList kInactiveAdvancedOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0, 0};
+const ValueList kInactiveOctaver = {0, 32, 80, 200, 0, 1, -100, -100, 51, 0};
+const ValueList kLooperSection = {0};
 // clang-format on
 
 ValueList fxLevelModifier(int32_t parameter) {
@@ -58,46 +45,78 @@ ValueLists& modifiers(StepContext& c) {
     return c.data.modifierValues;
 }
 
-bool hasTemplate(const catalogue::effects::EffectSectionDefinition& section, const SectionTemplate& added) {
-    if (section.parameters == nullptr || static_cast<size_t>(section.parameterCount) != added.size())
-        return false;
-    for (size_t p = 0; p < added.size(); ++p)
-        if (std::strcmp(section.parameters[p].name, added[p].first) != 0)
-            return false;
-    return true;
+// The origin product's curve points of modifier j; -1 when it has no such modifier.
+int curvePointsOf(const StepContext& c, size_t j) {
+    return catalogue::effects::getModifierCurvePointCount(c.step.originProductId, static_cast<int>(j));
 }
 
-// Inserts the section at argument 0 when D's first section of that name lists the template's parameters.
-void addSection(StepContext& c, const std::string& sectionName, const SectionTemplate& added) {
-    int32_t position = 0;
-    if (!c.step.argument(0, position))
+// Calls `visit` with the start of every assigned slot of the modifier.
+void forEachAssignedSlot(const ValueList& modifier, int curvePoints, const std::function<void(int at)>& visit) {
+    if (curvePoints < 0)
         return;
-    const auto* section = sectionAt(c.destination, findSectionIndex(c.destination, sectionName));
-    if (section == nullptr || !hasTemplate(*section, added))
-        return;
-    ValueList values;
-    for (const auto& parameter : added)
-        values.push_back(parameter.second);
-    if (c.layouts != nullptr) {
-        const bool before = contains(sections(c), position) && static_cast<size_t>(position) < c.layouts->size();
-        c.layouts->insert(before ? c.layouts->begin() + position : c.layouts->end(), section);
+    for (int k = 0; k < kSlotCount; ++k) {
+        const int at = k * (curvePoints + 2);
+        if (valueAt(modifier, at) >= 0 && valueAt(modifier, at + 1) >= 0)
+            visit(at);
     }
-    insertList(sections(c), position, std::move(values));
 }
 
+// Inserts the section at argument 0 when D's first section of that name has the layout.
+void addSection(StepContext& c, const std::string& sectionName, const std::vector<const char*>& layout,
+                const ValueList& values) {
+    int32_t position = 0;
+    if (!c.step.argument(0, position) ||
+        !hasLayout(sectionAt(c.destination, findSectionIndex(c.destination, sectionName)), layout))
+        return;
+    auto& tracked = c.trace.sections;
+    const bool before = contains(sections(c), position) && static_cast<size_t>(position) <= tracked.size();
+    tracked.insert(before ? tracked.begin() + position : tracked.end(), {-1, juce::String(sectionName)});
+    insertList(sections(c), position, values);
+}
+
+// A slot aimed at the removed section would drive whatever section moves
+// into its place: it is unassigned with the section. Until a converter
+// re-points them, slots name sections by their place at its start.
 void removeEffect(StepContext& c) {
     int32_t a = 0;
-    if (!c.step.argument(0, a))
+    if (!c.step.argument(0, a) || !contains(sections(c), a))
         return;
-    if (c.layouts != nullptr && contains(sections(c), a) && static_cast<size_t>(a) < c.layouts->size())
-        c.layouts->erase(c.layouts->begin() + a);
+    auto& tracked = c.trace.sections;
+    const auto removed = static_cast<size_t>(a) < tracked.size() ? tracked[static_cast<size_t>(a)]
+                                                                 : ConversionTrace::TrackedSection{-1, "section"};
+    c.trace.add(ConversionChange::Kind::droppedSection, "dropped section " + removed.name);
+    if (removed.originIndex >= 0)
+        for (size_t j = 0; j < modifiers(c).size(); ++j) {
+            auto& modifier = modifiers(c)[j];
+            forEachAssignedSlot(modifier, curvePointsOf(c, j), [&](int at) {
+                if (modifier[static_cast<size_t>(at)] != removed.originIndex)
+                    return;
+                c.trace.add(ConversionChange::Kind::unassignedSlot,
+                            "unassigned a modifier slot on " +
+                                parameterLabel(c.origin, removed.originIndex, modifier[static_cast<size_t>(at) + 1]) +
+                                " (its section was dropped)");
+                writeValue(modifier, at, -1);
+                writeValue(modifier, at + 1, -1);
+            });
+        }
+    if (static_cast<size_t>(a) < tracked.size())
+        tracked.erase(tracked.begin() + a);
     removeList(sections(c), a);
 }
 
 void removeModifier(StepContext& c) {
     int32_t a = 0;
-    if (c.step.argument(0, a))
-        removeList(modifiers(c), a);
+    if (!c.step.argument(0, a) || !contains(modifiers(c), a))
+        return;
+    const auto& modifier = modifiers(c)[static_cast<size_t>(a)];
+    forEachAssignedSlot(modifier, curvePointsOf(c, static_cast<size_t>(a)), [&](int at) {
+        c.trace.add(
+            ConversionChange::Kind::unassignedSlot,
+            "dropped a modifier slot on " +
+                parameterLabel(c.origin, modifier[static_cast<size_t>(at)], modifier[static_cast<size_t>(at) + 1]) +
+                " (its modifier was removed)");
+    });
+    removeList(modifiers(c), a);
 }
 
 void swapModifiers(StepContext& c) {
@@ -118,32 +137,19 @@ void appendModifiers(StepContext& c, const ValueLists& added) {
         modifiers(c).push_back(list);
 }
 
-// Appends the switch D's octaver has and O's lacks; the octaver stays on.
+// Appends the switch D's octaver has and O's lacks, switched on.
 void addOctaverEnable(StepContext& c) {
     if (c.destination == nullptr)
         return;
-    for (const auto& section : c.destination->sections) {
-        if (section.name != "Octaver" || !contains(sections(c), section.index))
-            continue;
-        const auto at = static_cast<size_t>(section.index);
-        auto& values = sections(c)[at];
-        values.push_back(1);
-        const bool completes = static_cast<int>(values.size()) == section.parameterCount &&
-                               findParameterIndex(section, "Enable") == section.parameterCount - 1;
-        if (completes && c.layouts != nullptr && at < c.layouts->size())
-            (*c.layouts)[at] = &section;
-    }
+    for (const auto& section : c.destination->sections)
+        if (section.name == "Octaver" && contains(sections(c), section.index))
+            sections(c)[static_cast<size_t>(section.index)].push_back(1);
 }
 
-// The FX level modifier drives D's router level: the "FX Level" parameter
-// where D's router has one, else the parameter the step names (8 when negative).
 void addFxLevelModifier(StepContext& c) {
     int32_t p = 0;
-    if (!c.step.argument(0, p))
-        return;
-    const auto* router = sectionAt(c.destination, findSectionIndex(c.destination, "Router"));
-    const int level = router != nullptr ? findParameterIndex(*router, "FX Level") : -1;
-    modifiers(c).push_back(fxLevelModifier(level >= 0 ? level : p >= 0 ? p : 8));
+    if (c.step.argument(0, p))
+        modifiers(c).push_back(fxLevelModifier(p >= 0 ? p : 8));
 }
 
 void replaceParametersWithMidSettings(StepContext& c) {
@@ -154,10 +160,11 @@ void replaceParametersWithMidSettings(StepContext& c) {
     for (int k = 0; k < kSlotCount; ++k) {
         const int32_t s = valueAt(modifier, kSlotSize * k);
         const int32_t q = valueAt(modifier, kSlotSize * k + 1);
-        // A slot aimed outside the sections would grow the data: nothing to carry over.
-        if (!contains(sections(c), s) || q < 0 || static_cast<size_t>(q) >= sections(c)[static_cast<size_t>(s)].size())
+        if (s < 0 || q < 0)
             continue;
-        sections(c)[static_cast<size_t>(s)][static_cast<size_t>(q)] = valueAt(modifier, kSlotSize * k + 4);
+        ValueList section = listAt(sections(c), s);
+        writeValue(section, q, valueAt(modifier, kSlotSize * k + 4));
+        storeList(sections(c), s, std::move(section));
     }
 }
 
@@ -165,23 +172,23 @@ void changeModifierFxId(StepContext& c) {
     int32_t m = 0;
     int32_t from = 0;
     int32_t to = 0;
-    if (!c.step.argument(0, m) || !c.step.argument(1, from) || !c.step.argument(2, to) || !contains(modifiers(c), m))
+    if (!c.step.argument(0, m) || !c.step.argument(1, from) || !c.step.argument(2, to))
         return;
-    auto& modifier = modifiers(c)[static_cast<size_t>(m)];
+    ValueList modifier = listAt(modifiers(c), m);
     for (int k = 0; k < kSlotCount; ++k)
-        if (static_cast<size_t>(kSlotSize * k) < modifier.size() &&
-            modifier[static_cast<size_t>(kSlotSize * k)] == from)
-            modifier[static_cast<size_t>(kSlotSize * k)] = to;
+        if (valueAt(modifier, kSlotSize * k) == from)
+            writeValue(modifier, kSlotSize * k, to);
+    storeList(modifiers(c), m, std::move(modifier));
 }
 
 // A mask the catalogue lacks, or a position beyond it, counts as hidden: the
-// validator would refuse such an assignment on the destination.
+// validator refuses such an assignment on the destination.
 void removeMappingsToHiddenParameters(StepContext& c) {
     const int destinationProduct = c.step.destinationProductId;
     const std::string destinationEffect = c.step.destinationEffectName.toStdString();
     for (size_t j = 0; j < modifiers(c).size(); ++j) {
         auto& modifier = modifiers(c)[j];
-        const int curvePoints = catalogue::effects::getModifierCurvePointCount(c.step.originProductId, int(j));
+        const int curvePoints = curvePointsOf(c, j);
         if (curvePoints < 0)
             continue;
         for (int k = 0; k < kSlotCount; ++k) {
@@ -193,10 +200,17 @@ void removeMappingsToHiddenParameters(StepContext& c) {
             const auto* mask = catalogue::effects::getProductParameterMask(s, destinationProduct, destinationEffect);
             const bool shown =
                 mask != nullptr && q >= 0 && static_cast<size_t>(q) < mask->size() && (*mask)[static_cast<size_t>(q)];
-            if (!shown) {
-                modifier.assign(modifier.size(), -1);
-                break;
-            }
+            if (shown)
+                continue;
+            forEachAssignedSlot(modifier, curvePoints, [&](int at) {
+                c.trace.add(ConversionChange::Kind::unassignedSlot,
+                            "unassigned a modifier slot on " +
+                                parameterLabel(c.destination, modifier[static_cast<size_t>(at)],
+                                               modifier[static_cast<size_t>(at) + 1]) +
+                                " (its modifier drives a parameter " + destinationEffect + " does not show)");
+            });
+            modifier.assign(modifier.size(), -1);
+            break;
         }
     }
 }
@@ -209,16 +223,18 @@ const ConversionStepTable& sectionAndModifierSteps() {
         {dm::kRemoveModifierStep, removeModifier},
         {dm::kSwapModifierIndexesStep, swapModifiers},
         {dm::kInsertInactiveModifierStep, insertInactiveModifier},
-        {dm::kAddParsecModifiersStep, [](StepContext& c) { appendModifiers(c, kHarmonyAndPitchModifiers); }},
-        {dm::kAddZenithModifiersStep, [](StepContext& c) { appendModifiers(c, kHarmonyAndPitchModifiers); }},
+        {dm::kAddParsecModifiersStep, [](StepContext& c) { appendModifiers(c, kParsecModifiers); }},
+        {dm::kAddZenithModifiersStep, [](StepContext& c) { appendModifiers(c, kZenithModifiers); }},
         {dm::kAddOctaverEnableParameterStep, addOctaverEnable},
         {dm::kAddFxLevelModifierStep, addFxLevelModifier},
         {dm::kReplaceParametersWithMidSettingsStep, replaceParametersWithMidSettings},
-        {dm::kAddInactiveTapeDelayStep, [](StepContext& c) { addSection(c, "Tape Delay", kInactiveTapeDelay); }},
+        {dm::kAddInactiveTapeDelayStep,
+         [](StepContext& c) { addSection(c, "Tape Delay", layouts::kTapeDelay, kInactiveTapeDelay); }},
         {dm::kAddInactiveAdvancedOctaverUpStep,
-         [](StepContext& c) { addSection(c, "Octaver", kInactiveAdvancedOctaver); }},
-        {dm::kAddInactiveOctaverUpStep, [](StepContext& c) { addSection(c, "Octaver", kInactiveOctaver); }},
-        {dm::kAddLooperStep, [](StepContext& c) { addSection(c, "Looper", kLooper); }},
+         [](StepContext& c) { addSection(c, "Octaver", layouts::kAdvancedOctaver, kInactiveAdvancedOctaver); }},
+        {dm::kAddInactiveOctaverUpStep,
+         [](StepContext& c) { addSection(c, "Octaver", layouts::kOctaver, kInactiveOctaver); }},
+        {dm::kAddLooperStep, [](StepContext& c) { addSection(c, "Looper", layouts::kLooper, kLooperSection); }},
         {dm::kChangeModifierFxIdStep, changeModifierFxId},
         {dm::kRemoveHiddenParameterMappingsStep, removeMappingsToHiddenParameters},
     };

@@ -38,13 +38,16 @@ juce::String SonocraftJsonExport::formatExport(const juce::StringArray& records)
     return text;
 }
 
-bool SonocraftJsonExport::exportConvertedSonocraftsJson(int originProductId, const juce::String& originEffect,
-                                                        int destinationProductId, const juce::String& destinationEffect,
-                                                        const juce::String& artistKey) {
+SonocraftJsonExport::ExportResult SonocraftJsonExport::exportConvertedSonocraftsJson(
+    int originProductId, const juce::String& originEffect, int destinationProductId,
+    const juce::String& destinationEffect, const juce::String& artistKey) {
+    ExportResult result;
+    result.file = getExportFile(services.contentFolder);
     appdatabase::SonocraftList all;
     // A failed read would write an export that silently lacks presets.
     if (!services.readAllSonocrafts || !services.readAllSonocrafts(all))
-        return false;
+        return result;
+    result.presetsRead = true;
 
     juce::StringArray records;
     const int destinationContentProductId = ce::getCmsProductId(destinationProductId);
@@ -61,16 +64,30 @@ bool SonocraftJsonExport::exportConvertedSonocraftsJson(int originProductId, con
 
             const auto converted =
                 PresetConverter::convert(destinationProductId, destinationContentProductId, target.fullName, sonocraft);
-            // A conversion that had to cut or drop values is left out, as one that does not validate.
+            if (converted.sonocraft == nullptr) {
+                // No converter of the table leads there from this product: a row of its own.
+                PresetConverterDefinition asked;
+                asked.originEffectName = originEffect;
+                asked.destinationEffectName = destinationEffect;
+                result.summary.addLeftOut(result.summary.rowFor(0, asked), sonocraft->name,
+                                          "no converter leads to product " + juce::String(destinationProductId));
+                continue;
+            }
+            auto& row = result.summary.rowFor(
+                converted.converterNumber, presetConverterTable()[static_cast<size_t>(converted.converterNumber - 1)]);
             SonocraftValidator validator(services.validator);
-            if (converted.sonocraft != nullptr && converted.adjustments.empty() &&
-                validator.validateAndReport(*converted.sonocraft, true))
-                records.add(catalogue::products::writeSonocraftJson(*converted.sonocraft));
+            if (!validator.validateAndReport(*converted.sonocraft, true)) {
+                result.summary.addLeftOut(row, sonocraft->name, PresetConverter::describeFailure(validator));
+                continue;
+            }
+            result.summary.addConverted(row, converted.changes);
+            records.add(catalogue::products::writeSonocraftJson(*converted.sonocraft));
         }
     }
 
-    const auto target = getExportFile(services.contentFolder);
-    return target.getParentDirectory().createDirectory().wasOk() && writeReplacing(target, formatExport(records));
+    result.written = result.file.getParentDirectory().createDirectory().wasOk() &&
+                     writeReplacing(result.file, formatExport(records));
+    return result;
 }
 
 bool SonocraftJsonExport::writeReplacing(const juce::File& target, const juce::String& text) const {
@@ -94,10 +111,11 @@ bool SonocraftJsonExport::writeReplacing(const juce::File& target, const juce::S
     return false;
 }
 
-bool SonocraftJsonExport::convertAllStoredSonocrafts(const std::function<bool()>& shouldStop) {
+std::optional<ConversionSummary> SonocraftJsonExport::convertAllStoredSonocrafts(
+    const std::function<bool()>& shouldStop) {
     appdatabase::SonocraftList all;
     if (!services.readAllSonocrafts || !services.readAllSonocrafts(all))
-        return false;
+        return std::nullopt;
     return PresetConverter::convertAllSonocrafts(all, services.validator, shouldStop);
 }
 

@@ -56,13 +56,13 @@ appdatabase::ArtistList AppModelDeveloperServices::getArtists(int productId, con
     return artists;
 }
 
-bool AppModelDeveloperServices::convertAll(const ShouldStop& shouldStop) {
+std::optional<conversion::ConversionSummary> AppModelDeveloperServices::convertAll(const ShouldStop& shouldStop) {
     return conversion::SonocraftJsonExport(model.getStorage()).convertAllStoredSonocrafts(shouldStop);
 }
 
-bool AppModelDeveloperServices::exportJson(int originProductId, const juce::String& originEffect,
-                                           int destinationProductId, const juce::String& destinationEffect,
-                                           const juce::String& artistKey) {
+conversion::SonocraftJsonExport::ExportResult AppModelDeveloperServices::exportJson(
+    int originProductId, const juce::String& originEffect, int destinationProductId,
+    const juce::String& destinationEffect, const juce::String& artistKey) {
     return conversion::SonocraftJsonExport(model.getStorage())
         .exportConvertedSonocraftsJson(originProductId, originEffect, destinationProductId, destinationEffect,
                                        artistKey);

@@ -24,9 +24,11 @@ public:
     std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;
     appdatabase::ArtistList getArtists(int productId, const juce::String& effectName) override;
     juce::String getTemplatesArtistName() const override { return kTemplatesArtistName; }
-    bool convertAll(const ShouldStop& shouldStop) override;
-    bool exportJson(int originProductId, const juce::String& originEffect, int destinationProductId,
-                    const juce::String& destinationEffect, const juce::String& artistKey) override;
+    std::optional<conversion::ConversionSummary> convertAll(const ShouldStop& shouldStop) override;
+    conversion::SonocraftJsonExport::ExportResult exportJson(int originProductId, const juce::String& originEffect,
+                                                             int destinationProductId,
+                                                             const juce::String& destinationEffect,
+                                                             const juce::String& artistKey) override;
 
 private:
     model::AppModel& model;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "appdatabase/EntityCollections.h"
+#include "conversion/ConversionSummary.h"
+#include "conversion/SonocraftJsonExport.h"
 
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,12 +31,15 @@ public:
     // The artist under which the factory templates are stored.
     virtual juce::String getTemplatesArtistName() const = 0;
 
-    // Converts every stored preset some converter takes (any thread); true when
-    // all passed. shouldStop is asked between presets.
-    virtual bool convertAll(const ShouldStop& shouldStop) = 0;
+    // Converts every stored preset some converter takes (any thread); none when
+    // the presets could not be read. shouldStop is asked between presets.
+    virtual std::optional<conversion::ConversionSummary> convertAll(const ShouldStop& shouldStop) = 0;
     // The JSON export of converted presets; an empty artist key exports every artist's.
-    virtual bool exportJson(int originProductId, const juce::String& originEffect, int destinationProductId,
-                            const juce::String& destinationEffect, const juce::String& artistKey) = 0;
+    virtual conversion::SonocraftJsonExport::ExportResult exportJson(int originProductId,
+                                                                     const juce::String& originEffect,
+                                                                     int destinationProductId,
+                                                                     const juce::String& destinationEffect,
+                                                                     const juce::String& artistKey) = 0;
 };
 
 }  // namespace developer

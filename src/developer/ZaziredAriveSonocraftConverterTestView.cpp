@@ -31,14 +31,31 @@ ZaziredAriveSonocraftConverterTestView::ConvertAllPossibleSonocraftsThread::Conv
     : juce::Thread("ConvertAllPossibleSonocraftsThread"), view(owner) {}
 
 void ZaziredAriveSonocraftConverterTestView::ConvertAllPossibleSonocraftsThread::run() {
-    const bool allGood = view.services.convertAll([this] { return threadShouldExit(); });
+    const auto text = conversionText(view.services.convertAll([this] { return threadShouldExit(); }));
     if (threadShouldExit())
         return;
     // The editor belongs to the message thread.
-    juce::MessageManager::callAsync([safeView = juce::Component::SafePointer(&view), allGood] {
+    juce::MessageManager::callAsync([safeView = juce::Component::SafePointer(&view), text] {
         if (safeView != nullptr)
-            safeView->showOutput(allGood ? kAllGoodText : kSomeFailedText);
+            safeView->showResult(text);
     });
+}
+
+juce::String ZaziredAriveSonocraftConverterTestView::conversionText(
+    const std::optional<conversion::ConversionSummary>& summary) {
+    if (!summary)
+        return juce::String(kNotReadText) + kSomeFailedText;
+    return summary->toText() + (summary->allSucceeded() ? kAllGoodText : kSomeFailedText);
+}
+
+juce::String ZaziredAriveSonocraftConverterTestView::exportText(
+    const conversion::SonocraftJsonExport::ExportResult& result) {
+    if (!result.presetsRead)
+        return juce::String(kNotReadText) + kSomeFailedText;
+    const auto path = result.file.getFullPathName();
+    return result.summary.toText() + "\n" +
+           (result.written ? "Written to " + path : "The export file could not be written: " + path) +
+           (result.succeeded() ? kAllGoodText : kSomeFailedText);
 }
 
 ZaziredAriveSonocraftConverterTestView::ZaziredAriveSonocraftConverterTestView(ConverterServicesIf& converterServices)
@@ -85,6 +102,12 @@ void ZaziredAriveSonocraftConverterTestView::showOutput(const juce::String& text
     outputEditor.setText(text, true);
 }
 
+void ZaziredAriveSonocraftConverterTestView::showResult(const juce::String& text) {
+    showOutput(text);
+    // A result ends with its totals and verdict: that is what shows.
+    outputEditor.moveCaretToEnd();
+}
+
 void ZaziredAriveSonocraftConverterTestView::showAllConverters() {
     juce::String text;
     for (const auto& converter : conversion::presetConverterTable()) {
@@ -118,8 +141,9 @@ void ZaziredAriveSonocraftConverterTestView::convertAndExportJson() {
             artistKey = artist->creatorId;
             break;
         }
-    services.exportJson(originProductBox.getSelectedId(), originEffectBox.getText(),
-                        destinationProductBox.getSelectedId(), destinationEffectBox.getText(), artistKey);
+    showResult(exportText(services.exportJson(originProductBox.getSelectedId(), originEffectBox.getText(),
+                                              destinationProductBox.getSelectedId(), destinationEffectBox.getText(),
+                                              artistKey)));
 }
 
 void ZaziredAriveSonocraftConverterTestView::fillDestinationProducts() {

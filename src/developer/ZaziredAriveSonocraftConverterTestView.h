@@ -17,6 +17,7 @@ public:
     static constexpr const char* kAllGoodText = "\nGreat succes!! All convertions were succesful!";
     static constexpr const char* kSomeFailedText =
         "\nWhoops! not all is great in converter-land (e.g. something went wrong)";
+    static constexpr const char* kNotReadText = "The stored sonocrafts could not be read: nothing was converted.";
 
     explicit ZaziredAriveSonocraftConverterTestView(ConverterServicesIf& services);
     ~ZaziredAriveSonocraftConverterTestView() override;
@@ -49,6 +50,10 @@ private:
 
     void comboBoxChanged(juce::ComboBox* box) override;
     void showOutput(const juce::String& text);
+    void showResult(const juce::String& text);
+    // The numbers of a run, what it changed and left out, then the run's verdict.
+    static juce::String conversionText(const std::optional<conversion::ConversionSummary>& summary);
+    static juce::String exportText(const conversion::SonocraftJsonExport::ExportResult& result);
     void fillProductBox(juce::ComboBox& box, const juce::Array<int>& productIds);
     static void fillNameBox(juce::ComboBox& box, const juce::StringArray& names);
     static void clearAndDisable(juce::ComboBox& box);

@@ -11,7 +11,6 @@
 #include "cloud/library/ShippedLibraryResources.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/PresetConverter.h"
-#include "conversion/RandomPresets.h"
 #include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
 #include "storage/StorageFakes.h"
@@ -104,9 +103,10 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
 }
 
 // Every shipped preset that a converter takes becomes a preset its destination
-// accepts, every value carried as it was; the library holds presets of every
-// origin the converters take.
-TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithNothingAdjusted) {
+// accepts; the only changes are the sections the converters drop and the
+// decay they force into the newer reverb's range. The library holds presets
+// of every origin the converters take.
+TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithOnlyTheChangesItsStepsMake) {
     FirstStart start;
     ASSERT_TRUE(start.cache.reloadAll());
     appdatabase::SonocraftList presets;
@@ -127,8 +127,11 @@ TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithNothingAdjusted) {
             ASSERT_NE(result.sonocraft, nullptr) << converter.id << " " << preset->id;
             EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true))
                 << converter.id << " " << preset->id << validator.getLastIssueText();
-            for (const auto& adjustment : result.adjustments)
-                ADD_FAILURE() << converter.id << " " << preset->id << " " << conversiontest::describe(adjustment);
+            for (const auto& change : result.changes)
+                EXPECT_TRUE(change.kind == conversion::ConversionChange::Kind::droppedSection ||
+                            (change.kind == conversion::ConversionChange::Kind::clampedValue &&
+                             change.summary.contains("Reverb / Decay")))
+                    << converter.id << " " << preset->id << " " << change.describe();
             converted.insert({converter.originProductId, converter.originEffectName});
         }
     }

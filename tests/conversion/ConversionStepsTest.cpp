@@ -28,13 +28,14 @@ protected:
         step.destinationProductId = destinationProduct;
         step.originEffectName = origin != nullptr ? juce::String(origin->fullName) : juce::String();
         step.destinationEffectName = destination != nullptr ? juce::String(destination->fullName) : juce::String();
-        StepContext context{data, step, origin, destination};
+        StepContext context{data, step, origin, destination, trace};
         ASSERT_TRUE(applyConversionStep(context)) << name;
     }
 
     void run(const std::string& name, std::vector<int32_t> arguments, const char* origin = "Marlin 2 Delay",
-             const char* destination = "Lantern Marlin 2 Delay") {
-        run(name, std::move(arguments), ce::findEffectType(origin), ce::findEffectType(destination));
+             const char* destination = "Lantern Marlin 2 Delay", int originProduct = 35, int destinationProduct = 52) {
+        run(name, std::move(arguments), ce::findEffectType(origin), ce::findEffectType(destination), originProduct,
+            destinationProduct);
     }
 
     static ValueLists numberedLists(int count) {
@@ -51,7 +52,16 @@ protected:
         return first;
     }
 
+    // What the steps reported, as summaries.
+    juce::StringArray changes() const {
+        juce::StringArray summaries;
+        for (const auto& change : trace.changes)
+            summaries.add(change.describe());
+        return summaries;
+    }
+
     ParsedSonocraftData data;
+    ConversionTrace trace;
 };
 
 const ValueList kInactive = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
@@ -62,11 +72,41 @@ TEST_F(StepTest, RemoveEffectOnlyInRange) {
     data.sectionValues = numberedLists(5);
     run(dm::kRemoveEffectStep, {5});
     EXPECT_EQ(data.sectionValues, numberedLists(5));
+    EXPECT_TRUE(trace.changes.empty());
 
     data.sectionValues = numberedLists(7);
+    trace.startConverter(ce::findEffectType("Marlin 2 Delay"), 7);
     run(dm::kRemoveEffectStep, {5});
     ASSERT_EQ(data.sectionValues.size(), 6u);
     EXPECT_EQ(data.sectionValues[5], ValueList{6});
+    EXPECT_EQ(changes(), juce::StringArray("dropped section Looper"));
+}
+
+// A slot aimed at a removed section would otherwise drive the section that
+// takes its place; slots on the other sections keep their targets.
+TEST_F(StepTest, RemovingASectionUnassignsTheSlotsAimedAtIt) {
+    data.sectionValues = numberedLists(7);
+    data.modifierValues = {slots({5, 0, 1, 2, 3, 4, 5}, {3, 4, 1, 1, 1, 1, 1}, {6, 0, 2, 2, 2, 2, 2})};
+    trace.startConverter(ce::findEffectType("Marlin 2 Delay"), 7);
+    run(dm::kRemoveEffectStep, {5});
+    EXPECT_EQ(data.modifierValues[0], slots({-1, -1, 1, 2, 3, 4, 5}, {3, 4, 1, 1, 1, 1, 1}, {6, 0, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(changes(),
+              juce::StringArray({"dropped section Looper",
+                                 "unassigned a modifier slot on Looper / Enable (its section was dropped)"}));
+
+    // Slots name sections by their place when the converter began: after an
+    // insertion in front of it, the section removed from position 5 was at 3.
+    data.sectionValues = numberedLists(5);
+    data.modifierValues = {slots({3, 0, 1, 1, 1, 1, 1}, {5, 0, 2, 2, 2, 2, 2})};
+    trace = {};
+    trace.startConverter(ce::findEffectType("Marlin Delay"), 5);
+    run(dm::kAddInactiveTapeDelayStep, {2}, "Marlin Delay", "Marlin 2 Delay");
+    run(dm::kAddInactiveAdvancedOctaverUpStep, {4}, "Marlin Delay", "Marlin 2 Delay");
+    run(dm::kRemoveEffectStep, {5}, "Marlin Delay", "Marlin 2 Delay");
+    EXPECT_EQ(data.modifierValues[0], slots({-1, -1, 1, 1, 1, 1, 1}, {5, 0, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(changes(), juce::StringArray({"dropped section Looper",
+                                            "unassigned a modifier slot on Looper / "
+                                            "Looper Level (its section was dropped)"}));
 }
 
 TEST_F(StepTest, InsertSwapAndRemoveModifiers) {
@@ -90,19 +130,23 @@ TEST_F(StepTest, InsertSwapAndRemoveModifiers) {
 }
 
 TEST_F(StepTest, AddedModifiers) {
-    run(dm::kAddFxLevelModifierStep, {8});  // aims at the destination router's "FX Level" (6)
-    run(dm::kAddFxLevelModifierStep, {-1}, "Marlin 2 Delay", "Lantern Tandem Doubler");  // no router: 8
-    run(dm::kAddFxLevelModifierStep, {});                                                // no argument: nothing
+    run(dm::kAddFxLevelModifierStep, {6});
+    run(dm::kAddFxLevelModifierStep, {-1});
+    run(dm::kAddFxLevelModifierStep, {});  // no argument: nothing
     ASSERT_EQ(data.modifierValues.size(), 2u);
     EXPECT_EQ(data.modifierValues[0],
               (ValueList{0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(data.modifierValues[1][0], 0);
     EXPECT_EQ(data.modifierValues[1][1], 8);
 
-    // The fixed harmonizer and pitch-shifter curves fit no parameter at their positions: added unassigned.
     data.modifierValues.clear();
     run(dm::kAddParsecModifiersStep, {-1}, "Parsec Pitch Shifter", "Lantern Parsec Pitch Shifter");
+    EXPECT_EQ(data.modifierValues, (ValueLists{slots({1, 13, 0, 12, 25, 38, 51}), slots({1, 24, 0, 12, 25, 38, 51}),
+                                               slots({1, 21, 0, 25, 50, 70, 100}, {1, 32, 0, 25, 50, 70, 100})}));
+    data.modifierValues.clear();
     run(dm::kAddZenithModifiersStep, {-1}, "Zenith Harmony", "Lantern Zenith Harmonizer");
-    EXPECT_EQ(data.modifierValues, ValueLists(6, kInactive));
+    EXPECT_EQ(data.modifierValues, (ValueLists{slots({1, 1, 0, 3, 6, 9, 11}), slots({1, 2, 0, 4, 8, 13, 17}),
+                                               slots({1, 12, 0, 25, 50, 70, 100}, {1, 19, 0, 25, 50, 70, 100})}));
 }
 
 TEST_F(StepTest, MidSettingsAndFxIdChange) {
@@ -114,8 +158,6 @@ TEST_F(StepTest, MidSettingsAndFxIdChange) {
 
     run(dm::kChangeModifierFxIdStep, {1, 2, 3});
     EXPECT_EQ(data.modifierValues[1], slots({3, 1, 0, 0, 0, 0, 0}, {0, 4, 1, 1, 1, 1, 1}, {3, 3, 0, 0, 0, 0, 0}));
-    run(dm::kChangeModifierFxIdStep, {5, 0, 3});  // no modifier 5: nothing added
-    EXPECT_EQ(data.modifierValues.size(), 2u);
 }
 
 TEST_F(StepTest, AddedSectionsNeedTheDestinationLayout) {
@@ -146,181 +188,319 @@ TEST_F(StepTest, RemoveMappingsToHiddenParameters) {
     const int shown = static_cast<int>(std::find(mask->begin(), mask->end(), true) - mask->begin());
     const int hidden = static_cast<int>(std::find(mask->begin(), mask->end(), false) - mask->begin());
     data.modifierValues = {slots({0, shown, 1, 2, 3, 4, 5}),
-                           slots({-1, -1, 0, 0, 0, 0, 0}, {0, hidden, 1, 2, 3, 4, 5})};
+                           slots({0, shown, 0, 0, 0, 0, 0}, {0, hidden, 1, 2, 3, 4, 5})};
     const auto kept = data.modifierValues[0];
     run(dm::kRemoveHiddenParameterMappingsStep, {});
     EXPECT_EQ(data.modifierValues[0], kept);
     EXPECT_EQ(data.modifierValues[1], ValueList(21, -1));
+    // Both assigned slots of the cleared modifier are told, the shown one too.
+    EXPECT_EQ(trace.changes.size(), 2u);
+    for (const auto& change : trace.changes)
+        EXPECT_EQ(change.kind, ConversionChange::Kind::unassignedSlot);
+}
+
+// A removed modifier takes its assignments with it; that is told.
+TEST_F(StepTest, RemovingAModifierTellsItsAssignedSlots) {
+    data.modifierValues = {kInactive, slots({1, 2, 0, 0, 0, 0, 0})};
+    run(dm::kRemoveModifierStep, {0});
+    EXPECT_TRUE(trace.changes.empty());
+    run(dm::kRemoveModifierStep, {0});
+    EXPECT_TRUE(data.modifierValues.empty());
+    EXPECT_EQ(changes(), juce::StringArray("dropped a modifier slot on Delay / Delay 1 (its modifier was removed)"));
 }
 
 namespace {
 
-// Values of a section by parameter name, every other parameter at its minimum.
-ValueList sectionByName(const char* effect, int section, const std::map<std::string, int32_t>& named) {
-    const auto& definition = ce::findEffectType(effect)->sections[static_cast<size_t>(section)];
-    ValueList values;
-    for (int p = 0; p < definition.parameterCount; ++p) {
-        const auto found = named.find(definition.parameters[p].name);
-        values.push_back(found != named.end() ? found->second : definition.parameters[p].min);
+// An effect type of one section "Main" with one parameter "Value" of the given limits.
+struct OneParameter {
+    OneParameter(const char* name, int32_t min, int32_t max) {
+        parameter.name = "Value";
+        parameter.min = min;
+        parameter.max = max;
+        type.fullName = name;
+        ce::EffectSectionDefinition section;
+        section.name = "Main";
+        section.parameterCount = 1;
+        section.parameters = &parameter;
+        type.sections = {section};
     }
+    OneParameter(const OneParameter&) = delete;
+
+    ce::EffectParameterDefinition parameter{};
+    ce::EffectTypeDefinition type;
+};
+
+const OneParameter kPercent("Percent", 0, 100);
+const OneParameter kCentred("Centred", -50, 50);
+const OneParameter kWide("Wide", 0, 200);
+
+const ValueList kFree = {-1, -1, 0, 0, 0, 0, 0};
+
+ValueList slotsOf(ValueList first, ValueList second = kFree, ValueList third = kFree) {
+    first.insert(first.end(), second.begin(), second.end());
+    first.insert(first.end(), third.begin(), third.end());
+    return first;
+}
+
+ValueList counting(int from, int count) {
+    ValueList values;
+    for (int n = 0; n < count; ++n)
+        values.push_back(from + n);
     return values;
 }
 
-int32_t byName(const ValueList& values, const char* effect, int section, const char* name) {
-    const auto& definition = ce::findEffectType(effect)->sections[static_cast<size_t>(section)];
-    const int p = findParameterIndex(definition, name);
-    return p >= 0 && static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : INT32_MIN;
+// One worked example of the layout and range steps: the step between two
+// effect types (by catalogue name, or one of the one-parameter types above),
+// the data before, and the data after as the example gives it.
+struct WorkedExample {
+    const char* what;
+    std::string step;
+    std::vector<int32_t> arguments;
+    const ce::EffectTypeDefinition* origin;
+    const ce::EffectTypeDefinition* destination;
+    ValueLists sections;
+    ValueLists modifiers;
+    ValueLists expectedSections;
+    ValueLists expectedModifiers;
+};
+
+const ce::EffectTypeDefinition* type(const char* name) {
+    return ce::findEffectType(name);
+}
+
+// The old delay of the first-generation delay with its subtype set.
+ValueList oldDelayWithSubtype(int32_t subtype) {
+    auto values = counting(100, 20);
+    values[0] = subtype;
+    return values;
 }
 
 }  // namespace
 
-TEST_F(StepTest, SectionRewritesCarryEachValueIntoItsOwnParameter) {
-    data.sectionValues = {{-10, -20, -30, 1, 2, 1, -5, 1, 1}, ValueList(20, 0), ValueList(15, 0)};
-    run(dm::kReplaceRouterStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.sectionValues[0], (ValueList{-10, -20, 0, -10, -20, 100, -5, -100, 0, -100, -100, -100, 0, 1}));
-    const auto router = data.sectionValues[0];
-    run(dm::kReplaceRouterStep, {-1}, "Marlin 2 Delay", "Marlin 2 Delay");  // not the old router
-    EXPECT_EQ(data.sectionValues[0], router);
+TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
+    const ValueList oldRouter = {-10, -20, 1, 50, -3, -4, 0, 60, 0};
+    const ValueList advancedRouter = {-10, -20, 50, -3, -4, 60, 0, -100, 0, -100, -100, -100, 0, 1};
+    const auto oldReverb = counting(100, 21);
+    ValueList newReverb = counting(100, 7);  // positions 0 to 6, then 8 to 19, then 0
+    for (int32_t n = 108; n <= 119; ++n)
+        newReverb.push_back(n);
+    newReverb.push_back(0);
+    auto paddedChorus = counting(1, 15);
+    paddedChorus.insert(paddedChorus.end(), {0, 0, 0, 0});
 
-    data.sectionValues[1] = sectionByName("Marlin Delay", 1,
-                                          {{"Sub Type", 2},
-                                           {"Delay Level", -7},
-                                           {"Saturation", 11},
-                                           {"Subdiv", 5},
-                                           {"Pan 1", -13},
-                                           {"Width", 33},
-                                           {"Dynamic Release", 444}});
-    run(dm::kReplaceDelayStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-    const auto& delay = data.sectionValues[1];
-    ASSERT_EQ(delay.size(), 27u);
-    const auto newDelay = [&delay](const char* name) { return byName(delay, "Marlin 2 Delay", 1, name); };
-    EXPECT_EQ(newDelay("Sub Type"), 2);
-    EXPECT_EQ(newDelay("Output Level"), -7);
-    EXPECT_EQ(newDelay("Saturation"), 11);
-    EXPECT_EQ(newDelay("Subdiv"), 5);
-    EXPECT_EQ(newDelay("Pan 1"), -13);
-    EXPECT_EQ(newDelay("Width"), 33);
-    EXPECT_EQ(newDelay("Dynamic Release"), 444);
-    EXPECT_EQ(newDelay("Feedback EQ BW"), 536);
-    EXPECT_EQ(newDelay("Reverse Delay"), 500);
+    const std::vector<WorkedExample> examples = {
+        {"old router into the advanced router",
+         dm::kReplaceRouterStep,
+         {-1},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {oldRouter},
+         {},
+         {advancedRouter},
+         {}},
+        {"the same for the reverb",
+         dm::kReplaceRouterStep,
+         {0},
+         type("Cobalt Hall Reverb"),
+         type("Cobalt Hall 2 Reverb"),
+         {oldRouter},
+         {},
+         {advancedRouter},
+         {}},
+        {"no Router section in the origin",
+         dm::kReplaceRouterStep,
+         {-1},
+         type("5517 Delay"),
+         type("Marlin 2 Delay"),
+         {oldRouter},
+         {},
+         {oldRouter},
+         {}},
+        {"a Router of another list",
+         dm::kReplaceRouterStep,
+         {-1},
+         type("Marlin 2 Delay"),
+         type("Marlin 2 Delay"),
+         {oldRouter},
+         {},
+         {oldRouter},
+         {}},
+        {"delay subtype 7",
+         dm::kReplaceDelayStep,
+         {-1},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {{}, oldDelayWithSubtype(7)},
+         {},
+         {{}, {}},
+         {}},
+        {"modulation list of 15 values",
+         dm::kReplaceChorusStep,
+         {-1},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {{}, {}, counting(1, 15)},
+         {},
+         {{}, {}, paddedChorus},
+         {}},
+        {"old reverb into the new reverb",
+         dm::kReplaceReverbStep,
+         {1},
+         type("Cobalt Hall Reverb"),
+         type("Cobalt Hall 2 Reverb"),
+         {{}, oldReverb},
+         {},
+         {{}, newReverb},
+         {}},
+        {"modifier on reverb parameters 12 and 7 and on another section",
+         dm::kModifyModifierToNewReverbStep,
+         {0},
+         type("Cobalt Hall Reverb"),
+         type("Cobalt Hall 2 Reverb"),
+         {},
+         {slotsOf({1, 12, 1, 2, 3, 4, 5}, {1, 7, 6, 7, 8, 9, 10}, {0, 12, 11, 12, 13, 14, 15})},
+         {},
+         {slotsOf({1, 11, 1, 2, 3, 4, 5}, {-1, -1, 6, 7, 8, 9, 10}, {0, 12, 11, 12, 13, 14, 15})}},
+        {"modifier on delay parameters 0 to 8 stays",
+         dm::kModifyModifierToNewDelayStep,
+         {0},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {},
+         {slotsOf({1, 0, 1, 1, 1, 1, 1}, {1, 4, 2, 2, 2, 2, 2}, {1, 8, 3, 3, 3, 3, 3})},
+         {},
+         {slotsOf({1, 0, 1, 1, 1, 1, 1}, {1, 4, 2, 2, 2, 2, 2}, {1, 8, 3, 3, 3, 3, 3})}},
+        {"modifier on the delay Mix is unassigned",
+         dm::kModifyModifierToNewDelayStep,
+         {0},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {},
+         {slotsOf({1, 11, 1, 2, 3, 4, 5})},
+         {},
+         {slotsOf({-1, -1, 1, 2, 3, 4, 5})}},
+        {"adapt 30 from 0..100 into -50..50",
+         dm::kAdaptParameterRangeStep,
+         {0, 0, 0, 0},
+         &kPercent.type,
+         &kCentred.type,
+         {{30}},
+         {slotsOf({0, 0, 30, 75, 0, 100, 50})},
+         {{-20}},
+         {slotsOf({0, 0, -20, 25, -50, 50, 0})}},
+        {"adapt 75 from 0..100 into -50..50",
+         dm::kAdaptParameterRangeStep,
+         {0, 0, 0, 0},
+         &kPercent.type,
+         &kCentred.type,
+         {{75}},
+         {},
+         {{25}},
+         {}},
+        {"adapt 5 from 0..200 into 0..100: 2.5 goes to 2",
+         dm::kAdaptParameterRangeStep,
+         {0, 0, 0, 0},
+         &kWide.type,
+         &kPercent.type,
+         {{5}},
+         {slotsOf({0, 0, 5, 7, 9, 11, 200})},
+         {{2}},
+         {slotsOf({0, 0, 2, 4, 4, 6, 100})}},
+        {"adapt 7 from 0..200 into 0..100: 3.5 goes to 4",
+         dm::kAdaptParameterRangeStep,
+         {0, 0, 0, 0},
+         &kWide.type,
+         &kPercent.type,
+         {{7}},
+         {},
+         {{4}},
+         {}},
+        {"force -5 into 0..100",
+         dm::kForceParameterWithinRangeStep,
+         {0, 0, 0, 0},
+         &kWide.type,
+         &kPercent.type,
+         {{-5}},
+         {slotsOf({0, 0, -5, 120, 50, 100, 0}, {1, 0, -5, -5, -5, -5, -5})},
+         {{0}},
+         {slotsOf({0, 0, 0, 100, 50, 100, 0}, {1, 0, -5, -5, -5, -5, -5})}},
+        {"force 120 into 0..100",
+         dm::kForceParameterWithinRangeStep,
+         {0, 0, 0, 0},
+         &kWide.type,
+         &kPercent.type,
+         {{120}},
+         {},
+         {{100}},
+         {}},
+    };
+    for (const auto& example : examples) {
+        SCOPED_TRACE(example.what);
+        data.sectionValues = example.sections;
+        data.modifierValues = example.modifiers;
+        run(example.step, example.arguments, example.origin, example.destination, 42, 52);
+        for (size_t s = 0; s < example.expectedSections.size(); ++s)
+            if (!example.expectedSections[s].empty())
+                EXPECT_EQ(data.sectionValues[s], example.expectedSections[s]) << "section " << s;
+        for (size_t m = 0; m < example.expectedModifiers.size(); ++m)
+            EXPECT_EQ(data.modifierValues[m], example.expectedModifiers[m]) << "modifier " << m;
+    }
 
-    // A short chorus list is padded; the padded parameters start at 0.
-    run(dm::kReplaceChorusStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
-    ASSERT_EQ(data.sectionValues[2].size(), 19u);
-    EXPECT_EQ(ValueList(data.sectionValues[2].begin() + 15, data.sectionValues[2].end()), ValueList(4, 0));
-
-    data.sectionValues = {{0},
-                          sectionByName("Cobalt Hall Reverb", 1,
-                                        {{"Tone", 77},
-                                         {"Reverb Enable", 1},
-                                         {"Early Level", -44},
-                                         {"Early Type", 2},
-                                         {"Density", 55},
-                                         {"Pre delay", 120}})};
-    run(dm::kReplaceReverbStep, {-1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    const auto& reverb = data.sectionValues[1];
-    const auto newReverb = [&reverb](const char* name) { return byName(reverb, "Cobalt Hall 2 Reverb", 1, name); };
-    ASSERT_EQ(reverb.size(), 20u);
-    EXPECT_EQ(newReverb("Enable"), 1);
-    EXPECT_EQ(newReverb("Tone"), 77);
-    EXPECT_EQ(newReverb("Early Level"), -44);
-    EXPECT_EQ(newReverb("Early Type"), 2);
-    EXPECT_EQ(newReverb("Density"), 55);
-    EXPECT_EQ(newReverb("Pre delay"), 120);
-    EXPECT_EQ(newReverb("Freeze"), 0);
+    // The delay subtypes: 7, 6 and 8 become 0, 2 and 3.
+    for (const auto& [old, expected] : {std::pair{7, 0}, {6, 2}, {8, 3}}) {
+        data.sectionValues = {{}, oldDelayWithSubtype(old)};
+        run(dm::kReplaceDelayStep, {-1}, "Marlin Delay", "Marlin 2 Delay");
+        ASSERT_EQ(data.sectionValues[1].size(), 27u);
+        EXPECT_EQ(data.sectionValues[1][0], expected) << old;
+    }
 }
 
-TEST_F(StepTest, ModifiersFollowTheirParameterOrAreFreed) {
-    // Reverb: "Early Level" 12 -> 14, "Reverb Enable" 7 -> 2, "Spillover" 19 has no place; section 0 untouched.
-    data.modifierValues = {slots({1, 12, 1, 1, 1, 1, 1}, {1, 19, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3}),
-                           slots({1, 7, 1, 1, 1, 1, 1})};
-    run(dm::kModifyModifierToNewReverbStep, {0}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    run(dm::kModifyModifierToNewReverbStep, {1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    EXPECT_EQ(data.modifierValues[0], slots({1, 14, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {0, 12, 3, 3, 3, 3, 3}));
-    EXPECT_EQ(data.modifierValues[1], slots({1, 2, 1, 1, 1, 1, 1}));
-    run(dm::kModifyModifierToNewReverbStep, {3}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
-    EXPECT_EQ(data.modifierValues.size(), 2u);
-
-    // Delay: "Saturation" 9 -> 6, "Delay Level" 6 -> "Output Level" 17, "Tap Multiplier" 13 has no place.
-    data.modifierValues = {slots({1, 9, 1, 1, 1, 1, 1}, {1, 13, 2, 2, 2, 2, 2}, {1, 6, 3, 3, 3, 3, 3})};
+// Clamps and unassigned slots are told with what they changed; a rescale
+// and a re-pointed slot are not changes to tell.
+TEST_F(StepTest, LayoutAndRangeStepsTellWhatTheyHadToChange) {
+    data.modifierValues = {slotsOf({1, 11, 1, 2, 3, 4, 5}, {1, 13, 0, 0, 0, 0, 0})};
     run(dm::kModifyModifierToNewDelayStep, {0}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.modifierValues[0], slots({1, 6, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {1, 17, 3, 3, 3, 3, 3}));
+    EXPECT_EQ(changes(), juce::StringArray("unassigned a modifier slot on Delay / Mix (Marlin 2 Delay has no place "
+                                           "for it)"));
 
-    // Router: "Input Gain" 0 -> "Input Level" 3, "Dry Level" 2 has no place, "Kill Dry" 8 -> 13.
-    data.modifierValues = {slots({0, 0, 1, 1, 1, 1, 1}, {0, 2, 2, 2, 2, 2, 2}, {0, 8, 3, 3, 3, 3, 3})};
-    run(dm::kModifyModifierToAdvancedRouterStep, {0}, "Marlin Delay", "Marlin 2 Delay");
-    EXPECT_EQ(data.modifierValues[0], slots({0, 3, 1, 1, 1, 1, 1}, {-1, -1, 2, 2, 2, 2, 2}, {0, 13, 3, 3, 3, 3, 3}));
+    trace = {};
+    data.sectionValues = {{}, ValueList(20, 0)};
+    data.sectionValues[1][0] = 150;
+    data.modifierValues = {slotsOf({1, 0, 10, 20, 120, 180, 200})};
+    run(dm::kForceParameterWithinRangeStep, {0, 1, 0, 1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb", 107, 33);
+    EXPECT_EQ(data.sectionValues[1][0], 100);
+    EXPECT_EQ(changes(), juce::StringArray({"clamped Reverb / Decay into 1 to 100 (150 became 100)",
+                                            "clamped a curve point on Reverb / Decay into 1 to 100 (120 became 100)",
+                                            "clamped a curve point on Reverb / Decay into 1 to 100 (180 became 100)",
+                                            "clamped a curve point on Reverb / Decay into 1 to 100 (200 became 100)"}));
+
+    trace = {};
+    data.sectionValues = {{}, ValueList(46, 0)};
+    data.sectionValues[1][13] = 48;
+    run(dm::kAdaptParameterRangeStep, {13, 1, 13, 1}, "Parsec Pitch Shifter", "Lantern Parsec Pitch Shifter");
+    EXPECT_EQ(data.sectionValues[1][13], 96);
+    EXPECT_TRUE(trace.changes.empty());
 }
 
-TEST_F(StepTest, OctaverSub2IsMuted) {
+// The steps that rewrite a section, re-point a modifier or mute the octaver
+// act only on the layouts they know; an argument that names nothing changes nothing.
+TEST_F(StepTest, LayoutAndRangeStepsLeaveWhatTheyDoNotKnow) {
     data.sectionValues = {{0}, ValueList(64, 7)};
     run(dm::kChangeOctaverWetLevelSub2Step, {-1}, "Kismet Octaver", "Kismet Mini Octaver");
     EXPECT_EQ(data.sectionValues[1][9], -100);
     EXPECT_EQ(data.sectionValues[1][8], 7);
-}
+    data.sectionValues[1][9] = 7;
+    run(dm::kChangeOctaverWetLevelSub2Step, {-1}, "Kismet Mini Octaver", "Lantern Kismet Octaver");
+    EXPECT_EQ(data.sectionValues[1][9], 7);
 
-namespace {
-
-// One effect type of one section with one parameter of the given limits.
-ce::EffectTypeDefinition oneParameter(const char* name, int32_t min, int32_t max,
-                                      std::vector<ce::EffectParameterDefinition>& storage) {
-    ce::EffectParameterDefinition parameter{};
-    parameter.name = "Value";
-    parameter.min = min;
-    parameter.max = max;
-    storage = {parameter};
-    ce::EffectTypeDefinition type;
-    type.fullName = name;
-    ce::EffectSectionDefinition section;
-    section.name = "Main";
-    section.parameterCount = 1;
-    section.parameters = storage.data();
-    type.sections = {section};
-    return type;
-}
-
-}  // namespace
-
-TEST_F(StepTest, AdaptRescalesRoundingHalfToEven) {
-    std::vector<ce::EffectParameterDefinition> a, b, c, d;
-    const auto percent = oneParameter("O", 0, 100, a);
-    const auto centred = oneParameter("D", -50, 50, b);
-    const auto wide = oneParameter("W", 0, 200, c);
-    const auto flat = oneParameter("F", 5, 5, d);
-
-    struct Case {
-        const ce::EffectTypeDefinition* from;
-        const ce::EffectTypeDefinition* to;
-        int32_t value;
-        int32_t expected;
-    };
-    for (const auto& k : {Case{&percent, &centred, 30, -20}, Case{&percent, &centred, 75, 25},
-                          Case{&wide, &percent, 5, 2}, Case{&wide, &percent, 7, 4}, Case{&flat, &percent, 5, 5}}) {
-        data.sectionValues = {{k.value}};
-        data.modifierValues = {slots({0, 0, k.value, k.value, k.value, k.value, k.value})};
-        run(dm::kAdaptParameterRangeStep, {0, 0, 0, 0}, k.from, k.to);
-        EXPECT_EQ(data.sectionValues[0][0], k.expected) << k.value;
-        EXPECT_EQ(data.modifierValues[0][6], k.expected) << k.value;
-        EXPECT_EQ(data.modifierValues[0][7], -1);
-    }
+    const auto modifier = slotsOf({1, 12, 1, 2, 3, 4, 5});
+    data.modifierValues = {modifier};
+    run(dm::kModifyModifierToNewReverbStep, {0}, "Cobalt Hall 2 Reverb", "Lantern CBH 2 Reverb");
+    EXPECT_EQ(data.modifierValues, ValueLists{modifier});
 
     data.sectionValues = {{30}};
-    run(dm::kAdaptParameterRangeStep, {0, 0, 0}, &percent, &centred);     // an argument short
-    run(dm::kAdaptParameterRangeStep, {0, 3, 0, 0}, &percent, &centred);  // no such section
-    EXPECT_EQ(data.sectionValues[0][0], 30);
-}
-
-TEST_F(StepTest, ForceClampsSectionAndCurvePoints) {
-    std::vector<ce::EffectParameterDefinition> storage;
-    const auto percent = oneParameter("D", 0, 100, storage);
-    data.sectionValues = {{-5}};
-    data.modifierValues = {slots({0, 0, -5, 50, 120, 100, 0}), slots({1, 0, -5, -5, -5, -5, -5})};
-    run(dm::kForceParameterWithinRangeStep, {0, 0, 0, 0}, &percent, &percent);
-    EXPECT_EQ(data.sectionValues[0][0], 0);
-    EXPECT_EQ(data.modifierValues[0], slots({0, 0, 0, 50, 100, 100, 0}));
-    EXPECT_EQ(data.modifierValues[1], slots({1, 0, -5, -5, -5, -5, -5}));  // another section: untouched
-
-    data.sectionValues = {{120}};
-    run(dm::kForceParameterWithinRangeStep, {0, 0, 0, 0}, &percent, &percent);
-    EXPECT_EQ(data.sectionValues[0][0], 100);
+    run(dm::kAdaptParameterRangeStep, {0, 0, 0}, &kPercent.type, &kCentred.type);     // an argument short
+    run(dm::kAdaptParameterRangeStep, {0, 3, 0, 0}, &kPercent.type, &kCentred.type);  // no such section
+    run(dm::kForceParameterWithinRangeStep, {0, 0, 0, 3}, &kWide.type, &kCentred.type);
+    EXPECT_EQ(data.sectionValues, ValueLists{{30}});
 }

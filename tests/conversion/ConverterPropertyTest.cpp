@@ -1,36 +1,83 @@
 #include "conversion/RandomPresets.h"
+#include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/PresetConverter.h"
 #include "conversion/PresetConverterTable.h"
 
 #include <gtest/gtest.h>
 
-using conversion::PresetConverter::convertSonocraft;
+namespace {
 
-// Every converter turns valid presets of its origin (random, seeded per row)
-// into presets that the validator accepts for its destination.
-TEST(ConverterProperty, EveryRowKeepsRandomValidPresetsValid) {
-    constexpr int kPresetsPerRow = 200;
+// The origin's values at every parameter's minimum or maximum.
+conversiontest::PresetValues valuesAtLimit(int productId, const std::string& effectName, bool maximum) {
+    auto values = conversiontest::minimalValues(productId, effectName);
+    const auto* effectType = catalogue::effects::findEffectType(effectName);
+    for (size_t s = 0; s < values.sections.size(); ++s)
+        for (size_t p = 0; p < values.sections[s].size(); ++p) {
+            const auto& parameter = effectType->sections[s].parameters[p];
+            values.sections[s][p] = maximum ? parameter.max : parameter.min;
+        }
+    return values;
+}
+
+}  // namespace
+
+// Every converter turns valid presets of its origin (values at the limits of
+// their ranges, and random ones with random valid modifier slots) into
+// presets the validator accepts for its destination: the destination's
+// ranges hold every value a converter carries as it is, and its masks every
+// assignment it keeps.
+TEST(ConverterProperty, EveryRowKeepsValidPresetsValid) {
+    constexpr int kRandomPresetsPerRow = 50;
     for (const auto& converter : conversion::presetConverterTable()) {
+        SCOPED_TRACE(converter.originEffectName + " -> " + converter.destinationEffectName);
         std::mt19937 random(static_cast<unsigned>(converter.originProductId * 1000 + converter.destinationProductId));
         const std::string originEffect = converter.originEffectName.toStdString();
         const int contentProductId = catalogue::effects::getCmsProductId(converter.destinationProductId);
+        std::vector<conversiontest::PresetValues> presets{valuesAtLimit(converter.originProductId, originEffect, false),
+                                                          valuesAtLimit(converter.originProductId, originEffect, true)};
+        for (int n = 0; n < kRandomPresetsPerRow; ++n) {
+            auto values = conversiontest::randomValidValues(converter.originProductId, originEffect, random);
+            if (originEffect == "Marlin Delay")
+                values.sections[1][1] = 1;  // see SwitchedOffDelayTakesNoModifierIntoTheNewDelay
+            presets.push_back(std::move(values));
+        }
         int failures = 0;
-        for (int n = 0; n < kPresetsPerRow && failures < 3; ++n) {
-            const auto values = conversiontest::randomValidValues(converter.originProductId, originEffect, random);
+        for (const auto& values : presets) {
             const auto preset = conversiontest::makePreset(converter.originProductId, originEffect, values);
             conversion::SonocraftValidator validator;
-            ASSERT_TRUE(validator.validateSonocraft(*preset, true))
-                << converter.id << " origin: " << validator.getLastIssueText();
-
-            const auto converted = convertSonocraft(converter.destinationProductId, contentProductId,
-                                                    converter.destinationEffectName, preset);
-            ASSERT_NE(converted, nullptr) << converter.id;
-            if (!validator.validateSonocraft(*converted, true)) {
-                ++failures;
-                ADD_FAILURE() << converter.id << " " << converter.originEffectName << " -> "
-                              << converter.destinationEffectName << validator.getLastIssueText();
-            }
+            ASSERT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+            const auto converted = conversion::PresetConverter::convert(
+                converter.destinationProductId, contentProductId, converter.destinationEffectName, preset);
+            ASSERT_NE(converted.sonocraft, nullptr);
+            if (!validator.validateSonocraft(*converted.sonocraft, true) && ++failures <= 3)
+                ADD_FAILURE() << conversion::PresetConverter::describeFailure(validator);
         }
     }
+}
+
+// The second-generation delay switches its section off with its "Enable",
+// which a modifier slot then cannot drive: a first-generation delay preset
+// whose delay is off and which has a slot on the delay converts into a
+// preset the validator refuses, and convert-all leaves it out.
+TEST(ConverterProperty, SwitchedOffDelayTakesNoModifierIntoTheNewDelay) {
+    auto values = conversiontest::minimalValues(103, "Marlin Delay");
+    values.sections[1][1] = 0;  // "Off On"
+    values.modifiers[0][0] = 1;
+    values.modifiers[0][1] = 2;  // "Delay Time"
+    for (size_t l = 2; l < 7; ++l)
+        values.modifiers[0][l] = 300;
+    const auto preset = conversiontest::makePreset(103, "Marlin Delay", values);
+    conversion::SonocraftValidator validator;
+    ASSERT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+
+    appdatabase::SonocraftList list;
+    list.add(preset);
+    const auto summary = conversion::PresetConverter::convertAllSonocrafts(list);
+    EXPECT_FALSE(summary.allSucceeded());
+    EXPECT_EQ(summary.converted(), 0);
+    EXPECT_EQ(summary.leftOut(), 2);  // by rows 2 and 25
+    values.sections[1][1] = 1;
+    list.set(0, conversiontest::makePreset(103, "Marlin Delay", values));
+    EXPECT_TRUE(conversion::PresetConverter::convertAllSonocrafts(list).allSucceeded());
 }

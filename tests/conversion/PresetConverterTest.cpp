@@ -79,45 +79,66 @@ TEST(PresetConverter, UnparsableDataConvertsFromEmptyLists) {
 }
 
 TEST(PresetConverter, ConvertAll) {
-    EXPECT_FALSE(convertAllSonocrafts({}));
+    EXPECT_FALSE(convertAllSonocrafts({}).allSucceeded());
 
     appdatabase::SonocraftList untouched;
     untouched.add(randomPreset(52, "Lantern Marlin 2 Delay", 5));
-    EXPECT_FALSE(convertAllSonocrafts(untouched));
+    EXPECT_FALSE(convertAllSonocrafts(untouched).allSucceeded());
+    EXPECT_EQ(convertAllSonocrafts(untouched).presets(), 0);
 
     appdatabase::SonocraftList good;
     good.add(randomPreset(35, "Marlin 2 Delay", 6, "a"));
     good.add(randomPreset(10, "Halcyon Mini Chorus", 7, "b"));
-    EXPECT_TRUE(convertAllSonocrafts(good));
+    const auto summary = convertAllSonocrafts(good);
+    EXPECT_TRUE(summary.allSucceeded());
+    EXPECT_EQ(summary.getRows().size(), 25u);  // every converter, also those without presets
+    EXPECT_EQ(summary.converted(), 2);
 
     // A conversion the validator refuses (data that does not parse) fails the whole run.
     appdatabase::SonocraftList mixed = good;
     auto broken = randomPreset(35, "Marlin 2 Delay", 8, "c");
     broken->data.setSize(8);
     mixed.insert(0, broken);
-    EXPECT_FALSE(convertAllSonocrafts(mixed));
+    EXPECT_FALSE(convertAllSonocrafts(mixed).allSucceeded());
 }
 
-// A modifier on the delay of a preset whose delay is off cannot stay on the
-// newer pedal, whose delay switch turns the whole section off: the last guard
-// frees it and says so, and convert-all does not count that as a success.
-TEST(PresetConverter, WhatTheLastGuardChangesIsReported) {
-    auto values = conversiontest::minimalValues(103, "Marlin Delay");  // "Delay Enable" off
-    ASSERT_FALSE(values.modifiers.empty());
-    const std::vector<int32_t> onFeedback = {1, 4, 0, 10, 20, 30, 40};
-    std::copy(onFeedback.begin(), onFeedback.end(), values.modifiers[0].begin());
-    const auto preset = conversiontest::makePreset(103, "Marlin Delay", values);
-
-    const auto result =
-        conversion::PresetConverter::convert(35, catalogue::effects::getCmsProductId(35), "Marlin 2 Delay", preset);
-    ASSERT_NE(result.sonocraft, nullptr);
-    ASSERT_EQ(result.adjustments.size(), 1u);
-    const auto& freed = result.adjustments.front();
-    EXPECT_EQ(conversiontest::describe(freed), "modifier 0 slot 0: no longer aimed at section 1 parameter 4");
-    conversion::SonocraftValidator validator;
-    EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true)) << validator.getLastIssueText();
-
+// Convert-all tells per converter how many presets it took, converted and
+// left out, what it had to change in how many presets, and why each failure
+// failed; a converter stops at its first failure and counts the rest as left out.
+TEST(PresetConverter, ConvertAllTellsPerConverterWhatItDidAndWhy) {
+    const auto unassigned = [](int product, const std::string& effect, const juce::String& id) {
+        auto preset = conversiontest::makePreset(product, effect, conversiontest::minimalValues(product, effect), id);
+        preset->name = id;
+        return preset;
+    };
     appdatabase::SonocraftList list;
-    list.add(preset);
-    EXPECT_FALSE(convertAllSonocrafts(list));
+    list.add(unassigned(35, "Marlin 2 Delay", "Good"));
+    list.add(unassigned(35, "Marlin 2 Delay", "Broken"));
+    list.getLast()->data.setSize(8);
+    list.add(unassigned(35, "Marlin 2 Delay", "After"));
+    auto reverb = conversiontest::minimalValues(107, "Cobalt Hall Reverb");
+    reverb.sections[1][0] = 150;  // "Decay", beyond the newer reverb's 100
+    list.add(conversiontest::makePreset(107, "Cobalt Hall Reverb", reverb, "Long"));
+
+    const auto summary = convertAllSonocrafts(list);
+    EXPECT_FALSE(summary.allSucceeded());
+    EXPECT_EQ(summary.presets(), 5);  // the reverb by converters 7 and 22
+    EXPECT_EQ(summary.converted(), 3);
+    EXPECT_EQ(summary.adjusted(), 3);
+    EXPECT_EQ(summary.leftOut(), 2);
+
+    const auto lines = juce::StringArray::fromLines(summary.toText());
+    const auto follows = [&lines](const juce::String& line, const juce::StringArray& next) {
+        const int at = lines.indexOf(line);
+        EXPECT_GE(at, 0) << line;
+        for (int n = 0; at >= 0 && n < next.size(); ++n)
+            EXPECT_EQ(lines[at + 1 + n], next[n]);
+    };
+    follows("1. Marlin 2 Delay -> Lantern Marlin 2 Delay: 3 presets, 1 converted, 1 adjusted, 2 left out",
+            {"    dropped section Looper: 1 preset", "    left out \"Broken\": Wrong data length",
+             "    left out 1 more: the converter stops at its first failure",
+             "2. Marlin Delay -> Lantern Marlin 2 Delay: 0 presets, 0 converted, 0 adjusted, 0 left out"});
+    follows("22. Cobalt Hall Reverb -> Cobalt Hall 2 Reverb: 1 preset, 1 converted, 1 adjusted, 0 left out",
+            {"    clamped Reverb / Decay into 1 to 100: 1 preset"});
+    EXPECT_EQ(lines[lines.size() - 1], "All converters: 5 presets, 3 converted, 3 adjusted, 2 left out");
 }

@@ -35,7 +35,7 @@ protected:
         return s;
     }
 
-    bool exportAll(const juce::String& artistKey = {}) {
+    SonocraftJsonExport::ExportResult exportAll(const juce::String& artistKey = {}) {
         return SonocraftJsonExport(services())
             .exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, artistKey);
     }
@@ -64,17 +64,20 @@ const char* const kEmptyExport =
 TEST_F(JsonExportTest, NoMatchingPresetWritesTheEmptyLists) {
     EXPECT_TRUE(target().getFullPathName().endsWith("Zazired Arive/Palisade json/palisadeV5Sonocrafts.json"));
     add("x", "Other", "a1")->sonocraftEffectName = "Marlin Delay";
-    EXPECT_TRUE(exportAll());
+    const auto result = exportAll();
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(result.file, target());
+    EXPECT_FALSE(result.succeeded());  // nothing converted
     EXPECT_EQ(target().loadFileAsString(), kEmptyExport);
 
-    EXPECT_TRUE(SonocraftJsonExport(services()).exportConvertedSonocraftsJson(0, {}, kBoard, kDestination, {}));
+    EXPECT_TRUE(SonocraftJsonExport(services()).exportConvertedSonocraftsJson(0, {}, kBoard, kDestination, {}).written);
     EXPECT_EQ(target().loadFileAsString(), kEmptyExport);
 }
 
 TEST_F(JsonExportTest, RecordsAreOneLineEachAndTheFileParses) {
     add("first", "Plain", "a1");
     add("second", "Say \"hi\" \\ bye", "a2");
-    ASSERT_TRUE(exportAll());
+    ASSERT_TRUE(exportAll().succeeded());
 
     const auto lines = juce::StringArray::fromLines(target().loadFileAsString());
     ASSERT_EQ(lines.size(), 12);
@@ -101,10 +104,22 @@ TEST_F(JsonExportTest, ArtistKeyAndInvalidConversionsFilter) {
     add("theirs", "Theirs", "a2");
     add("broken", "Broken", "a1")->data.setSize(8);
     add("orphan", "No artist", "a1")->setArtist(nullptr);
-    // A feedback beyond every delay's limit: the conversion would have to cut it.
+    // A feedback beyond every delay's limit: carried as it is, the validator refuses it.
     const uint8_t tooMuchFeedback[] = {0, 0, 0x01, 0xF4};
-    add("fitted", "Fitted", "a1")->data.copyFrom(tooMuchFeedback, 24 + 4 * (14 + 4), 4);
-    ASSERT_TRUE(exportAll("a1"));
+    add("beyond", "Beyond", "a1")->data.copyFrom(tooMuchFeedback, 24 + 4 * (14 + 4), 4);
+    const auto result = exportAll("a1");
+    ASSERT_TRUE(result.written);
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_EQ(result.summary.presets(), 3);
+    EXPECT_EQ(result.summary.converted(), 1);
+    EXPECT_EQ(result.summary.adjusted(), 1);  // the dropped looper, told
+    EXPECT_EQ(result.summary.leftOut(), 2);
+    const auto text = result.summary.toText();
+    EXPECT_TRUE(text.contains("left out \"Broken\": Wrong data length")) << text;
+    EXPECT_TRUE(
+        text.contains("left out \"Beyond\": A parameter is set to a value that exceeds the min/max range "
+                      "(section 1, parameter 4, value 500)"))
+        << text;
     const auto parsed = juce::JSON::parse(target().loadFileAsString());
     const auto* records = parsed["customSonocrafts"].getArray();
     ASSERT_EQ(records->size(), 1);
@@ -118,13 +133,14 @@ TEST_F(JsonExportTest, ReplacesAnExistingFileAndKeepsItWhenTheReplaceFails) {
 
     auto failing = services();
     failing.replaceFile = [](const juce::File&, const juce::File&) { return false; };
-    EXPECT_FALSE(
-        SonocraftJsonExport(failing).exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {}));
+    EXPECT_FALSE(SonocraftJsonExport(failing)
+                     .exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {})
+                     .written);
     EXPECT_EQ(target().loadFileAsString(), "old");
     EXPECT_EQ(target().getParentDirectory().getNumberOfChildFiles(juce::File::findFiles), 1);
 
     ASSERT_TRUE(target().getSiblingFile("palisadeV5Sonocrafts(2).json").replaceWithText("someone else's"));
-    EXPECT_TRUE(exportAll());
+    EXPECT_TRUE(exportAll().written);
     EXPECT_TRUE(target().loadFileAsString().contains("\"first\""));
     EXPECT_EQ(target().getSiblingFile("palisadeV5Sonocrafts(2).json").loadFileAsString(), "someone else's");
     EXPECT_FALSE(target().getSiblingFile("palisadeV5Sonocrafts(3).json").exists());
@@ -133,13 +149,16 @@ TEST_F(JsonExportTest, ReplacesAnExistingFileAndKeepsItWhenTheReplaceFails) {
 TEST_F(JsonExportTest, FailedReadWritesNothing) {
     auto s = services();
     s.readAllSonocrafts = [](appdatabase::SonocraftList&) { return false; };
-    EXPECT_FALSE(SonocraftJsonExport(s).exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {}));
+    const auto result =
+        SonocraftJsonExport(s).exportConvertedSonocraftsJson(kMarlin2, kOrigin, kBoard, kDestination, {});
+    EXPECT_FALSE(result.presetsRead);
+    EXPECT_FALSE(result.written);
     EXPECT_FALSE(target().exists());
-    EXPECT_FALSE(SonocraftJsonExport(s).convertAllStoredSonocrafts());
+    EXPECT_FALSE(SonocraftJsonExport(s).convertAllStoredSonocrafts().has_value());
 }
 
 TEST_F(JsonExportTest, ConvertAllStoredPresets) {
-    EXPECT_FALSE(SonocraftJsonExport(services()).convertAllStoredSonocrafts());
+    EXPECT_FALSE(SonocraftJsonExport(services()).convertAllStoredSonocrafts()->allSucceeded());
     add("first", "Plain", "a1");
-    EXPECT_TRUE(SonocraftJsonExport(services()).convertAllStoredSonocrafts());
+    EXPECT_TRUE(SonocraftJsonExport(services()).convertAllStoredSonocrafts()->allSucceeded());
 }

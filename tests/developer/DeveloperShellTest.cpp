@@ -38,22 +38,36 @@ public:
         return list;
     }
     juce::String getTemplatesArtistName() const override { return "Zed"; }
-    bool convertAll(const ShouldStop& shouldStop) override {
+    std::optional<conversion::ConversionSummary> convertAll(const ShouldStop& shouldStop) override {
         ++conversions;
         while (holdConversion && !shouldStop())
             juce::Thread::yield();
         return convertResult;
     }
-    bool exportJson(int originProduct, const juce::String& originEffect, int destinationProduct,
-                    const juce::String& destinationEffect, const juce::String& artistKey) override {
+    conversion::SonocraftJsonExport::ExportResult exportJson(int originProduct, const juce::String& originEffect,
+                                                             int destinationProduct,
+                                                             const juce::String& destinationEffect,
+                                                             const juce::String& artistKey) override {
         lastExport = juce::String(originProduct) + "|" + originEffect + "|" + juce::String(destinationProduct) + "|" +
                      destinationEffect + "|" + artistKey;
-        return true;
+        return exportResult;
+    }
+
+    // One preset converted by the first converter, one left out by the second.
+    static conversion::ConversionSummary someConversions(bool withFailure) {
+        const auto& table = conversion::presetConverterTable();
+        conversion::ConversionSummary summary;
+        summary.addConverted(summary.rowFor(1, table[0]), {});
+        if (withFailure)
+            summary.addLeftOut(summary.rowFor(2, table[1]), "Broken", "Wrong data length");
+        return summary;
     }
 
     std::atomic<int> conversions{0};
     std::atomic<bool> holdConversion{false};
-    bool convertResult = true;
+    std::optional<conversion::ConversionSummary> convertResult = someConversions(false);
+    conversion::SonocraftJsonExport::ExportResult exportResult{someConversions(false), true, true,
+                                                               juce::File("/exports/palisadeV5Sonocrafts.json")};
     juce::String lastExport;
 };
 
@@ -175,7 +189,33 @@ TEST_F(DeveloperShellTest, ConverterListingAndWorker) {
     for (int i = 0; i < 20 && view.getOutputText() == developer::ZaziredAriveSonocraftConverterTestView::kBegunText;
          ++i)
         pump();
-    EXPECT_EQ(view.getOutputText(), developer::ZaziredAriveSonocraftConverterTestView::kAllGoodText);
+    EXPECT_EQ(view.getOutputText(), FakeServices::someConversions(false).toText() +
+                                        developer::ZaziredAriveSonocraftConverterTestView::kAllGoodText);
+}
+
+// The run's verdict is the success text only when every preset converted;
+// a failure, or presets that could not be read, give the other text.
+TEST_F(DeveloperShellTest, ConvertAllShowsTheNumbersBesideItsVerdict) {
+    using View = developer::ZaziredAriveSonocraftConverterTestView;
+    const auto runOnce = [this](View& view) {
+        view.startConvertAll();
+        EXPECT_TRUE(waitUntil([&] { return services.conversions.load() > 0 && !view.isConverting(); }));
+        for (int i = 0; i < 20 && view.getOutputText() == View::kBegunText; ++i)
+            pump();
+        services.conversions = 0;
+        return view.getOutputText();
+    };
+    View view(services);
+    services.convertResult = FakeServices::someConversions(true);
+    const auto failed = runOnce(view);
+    EXPECT_TRUE(failed.startsWith("1. Marlin 2 Delay -> Lantern Marlin 2 Delay: 1 preset, 1 converted"));
+    EXPECT_TRUE(failed.contains("left out \"Broken\": Wrong data length"));
+    EXPECT_TRUE(failed.endsWith("All converters: 2 presets, 1 converted, 0 adjusted, 1 left out" +
+                                juce::String(View::kSomeFailedText)))
+        << failed;
+
+    services.convertResult = std::nullopt;
+    EXPECT_EQ(runOnce(view), juce::String(View::kNotReadText) + View::kSomeFailedText);
 }
 
 TEST_F(DeveloperShellTest, ConverterDestroyedWhileConvertingStopsTheWorker) {
@@ -219,6 +259,15 @@ TEST_F(DeveloperShellTest, ConverterCascadeAndExportChoices) {
     artist.setSelectedItemIndex(2, juce::sendNotificationSync);
     view.convertAndExportJson();
     EXPECT_TRUE(services.lastExport.endsWith("|id-beta"));
+    // The export tells what it converted, where it wrote, and its verdict.
+    EXPECT_EQ(view.getOutputText(), FakeServices::someConversions(false).toText() +
+                                        "\nWritten to /exports/palisadeV5Sonocrafts.json" +
+                                        developer::ZaziredAriveSonocraftConverterTestView::kAllGoodText);
+    services.exportResult.written = false;
+    view.convertAndExportJson();
+    EXPECT_TRUE(view.getOutputText().endsWith(
+        "The export file could not be written: /exports/palisadeV5Sonocrafts.json" +
+        juce::String(developer::ZaziredAriveSonocraftConverterTestView::kSomeFailedText)));
     artist.setSelectedItemIndex(0, juce::sendNotificationSync);
     view.convertAndExportJson();
     EXPECT_TRUE(services.lastExport.endsWith("|"));

@@ -35,7 +35,7 @@ TEST_F(ParameterAccessTest, NeutralWhileNothingIsCurrent) {
 TEST_F(ParameterAccessTest, ValuesTextsAndRanges) {
     connect(kMarlinDelay);
     // Section 1 "Delay": parameter 2 is the delay time in ms, 14 a 0 to 100 amount.
-    ASSERT_EQ(list.getParameterName(1, 2), "Delay");
+    ASSERT_EQ(list.getParameterName(1, 2), "Delay Time");
     EXPECT_TRUE(access.setParameterValueFromText(1, 2, "1,5k"));
     EXPECT_EQ(access.getParameterValue(1, 2), 1500);
     EXPECT_FALSE(access.setParameterValueFromText(1, 2, "1500 ms"));  // unchanged
@@ -51,13 +51,13 @@ TEST_F(ParameterAccessTest, ValuesTextsAndRanges) {
     EXPECT_STREQ(value, "250");
     EXPECT_STREQ(unit, "ms");
 
-    // Section 0 parameter 3: the bypass mode, a list of options.
-    EXPECT_TRUE(access.isEnumeratedParameter(0, 3));
+    // Section 0 parameter 2: the kill-dry switch of the bypassed pedal, a list of options.
+    EXPECT_TRUE(access.isEnumeratedParameter(0, 2));
     int raw = -1;
     juce::String valueText;
     juce::String unitText;
-    access.formatParameterValueStrings(0, 3, 1, valueText, unitText);
-    EXPECT_TRUE(access.parseParameterText(0, 3, valueText, raw));
+    access.formatParameterValueStrings(0, 2, 1, valueText, unitText);
+    EXPECT_TRUE(access.parseParameterText(0, 2, valueText, raw));
     EXPECT_EQ(raw, 1);
 }
 

@@ -18,9 +18,10 @@ EffectSectionDefinition boardRouter14() {
     return s;
 }
 
+// The first-generation pedals' router, with the board's status parameters.
 EffectSectionDefinition boardRouter9() {
-    auto s = section("Router", 0, kBoardRouter9, kBoardRouter9Status);
-    s.controlTypes = {{7, 2}, {8, 1}, {9, 2}};
+    auto s = section("Router", 0, kPedalRouter9, kBoardRouter9Status);
+    s.controlTypes = {{2, 1}, {6, 1}, {9, 2}};
     return s;
 }
 
@@ -97,8 +98,8 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
     // 7
     {
         auto reverb = section("Reverb", 1, kCbh2BoardReverb, kCbh2BoardReverbStatus);
-        reverb.dependencies = reverbRules();
-        reverb.controlTypes = reverbControlTypes();
+        reverb.dependencies = newReverbRules();
+        reverb.controlTypes = newReverbControlTypes();
         auto octaver = section("Octaver", 3, kCbh2BoardOctaver, kCbh2BoardOctaverStatus);
         octaver.dependencies = octaverRules();
         octaver.controlTypes = octaverControlTypes();
@@ -130,7 +131,7 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
     // 10
     {
         auto harmony = section("Harmony", 1, kZenithBoardHarmony, kZenithBoardHarmonyStatus);
-        harmony.controlTypes = {{0, 1}, {2, 2}, {3, 2}, {4, 2},  {5, 5},  {6, 2},
+        harmony.controlTypes = {{0, 1}, {1, 2}, {2, 2}, {3, 2},  {5, 5},  {6, 2},
                                 {7, 2}, {8, 2}, {9, 2}, {15, 1}, {28, 1}, {29, 1}};
         table.push_back(
             withSections(makeRow(9, "Zenith", "Harmony", 41348, 0xFF99CCCC, 0xFF99CCCC), {boardRouter7(), harmony}));
@@ -171,9 +172,9 @@ void appendBoardRows(std::vector<EffectTypeDefinition>& table) {
                                  {boardRouter7(), sustainer(), sustainerModulation()}));
     {
         auto reverb = section("Reverb", 3, kPerennialReverb, kPerennialReverbStatus);
-        reverb.dependencies = reverbRules();
-        reverb.controlTypes = reverbControlTypes();
-        reverb.controlTypes.push_back({12, 2});
+        reverb.dependencies = newReverbRules();
+        reverb.controlTypes = newReverbControlTypes();
+        reverb.controlTypes.push_back({7, 1});
         table.push_back(withSections(makeRow(18, "Perennial", "Sustainer", 48000, 0xFF0000CC, 0xFF0000CC),
                                      {boardRouter7(), sustainer(), sustainerModulation(), reverb}));
     }

@@ -10,7 +10,6 @@ namespace catalogue::effects::tables {
 
 extern const EffectParameterDefinition kBoardRouter14[14];
 extern const EffectParameterDefinition kBoardRouter14Status[11];
-extern const EffectParameterDefinition kBoardRouter9[9];
 extern const EffectParameterDefinition kBoardRouter9Status[6];
 extern const EffectParameterDefinition kRouter7[7];
 extern const EffectParameterDefinition kBoardRouter7Status[10];
@@ -50,6 +49,7 @@ extern const EffectParameterDefinition kPerennialBoardSustainer[19];
 extern const EffectParameterDefinition kPerennialBoardSustainerStatus[4];
 extern const EffectParameterDefinition kTandemOverdub[39];
 extern const EffectParameterDefinition kTandemOverdubStatus[2];
+extern const EffectParameterDefinition kOldRouter9[9];
 extern const EffectParameterDefinition kPedalRouter9[9];
 extern const EffectParameterDefinition kMarlinDelay[20];
 extern const EffectParameterDefinition kMarlinV4Delay[20];

@@ -55,6 +55,9 @@ constexpr NumberFormat kCount{&kUnitNull, &kUnitNull, 1.0, 0.0, 0.0, 0.0, 0x8011
 constexpr NumberFormat kNumberTenths{&kUnitNull, &kUnitNull, 0.1, 0.0, 0.0, 0.0, 0x8011};
 constexpr NumberFormat kNumberHundredths{&kUnitNull, &kUnitNull, 0.01, 0.0, 0.0, 0.0, 0x8012};
 constexpr NumberFormat kRatioHalves{&kUnitNull, &kUnitNull, 0.5, 0.0, 0.0, 0.0, 0x8011};
+// Pitch intervals: raw 0 is two octaves down; semitones, or half semitones.
+constexpr NumberFormat kSemitones{&kUnitNull, &kUnitNull, 1.0, -24.0, 0.0, 0.0, 0x8010};
+constexpr NumberFormat kHalfSemitones{&kUnitNull, &kUnitNull, 0.5, -24.0, 0.0, 0.0, 0x8011};
 
 // A linear number.
 constexpr EffectParameterDefinition number(const char* name, int32_t index, int32_t min, int32_t max,

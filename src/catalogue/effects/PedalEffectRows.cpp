@@ -13,10 +13,11 @@ using namespace editor;
 
 namespace {
 
-// First-generation router; its "Kill Dry" switch is drawn as a toggle.
-EffectSectionDefinition router9(const char* name = "Router") {
-    auto s = section(name, 0, kPedalRouter9);
-    s.controlTypes = {{8, 1}};
+// First-generation router; its kill-dry switch of the engaged effect is drawn as a toggle.
+EffectSectionDefinition router9(const char* name = "Router",
+                                const EffectParameterDefinition (&parameters)[9] = kPedalRouter9) {
+    auto s = section(name, 0, parameters);
+    s.controlTypes = {{6, 1}};
     return s;
 }
 
@@ -40,20 +41,22 @@ EffectSectionDefinition octaverModulation() {
     return modulation("Modulation", 2, kPedalModulation);
 }
 
+// First-generation reverb, 21 parameters.
 template <size_t N>
-EffectSectionDefinition reverb(int32_t index, const EffectParameterDefinition (&parameters)[N]) {
-    auto s = section("Reverb", index, parameters);
-    s.dependencies = reverbRules();
-    s.controlTypes = reverbControlTypes();
+EffectSectionDefinition oldReverb(const EffectParameterDefinition (&parameters)[N]) {
+    auto s = section("Reverb", 1, parameters);
+    s.dependencies = oldReverbRules();
+    s.controlTypes = oldReverbControlTypes();
     return s;
 }
 
+// Second-generation reverb, 20 parameters.
 template <size_t N, size_t M>
-EffectSectionDefinition reverb(int32_t index, const EffectParameterDefinition (&parameters)[N],
-                               const EffectParameterDefinition (&statusParameters)[M]) {
+EffectSectionDefinition newReverb(int32_t index, const EffectParameterDefinition (&parameters)[N],
+                                  const EffectParameterDefinition (&statusParameters)[M]) {
     auto s = section("Reverb", index, parameters, statusParameters);
-    s.dependencies = reverbRules();
-    s.controlTypes = reverbControlTypes();
+    s.dependencies = newReverbRules();
+    s.controlTypes = newReverbControlTypes();
     return s;
 }
 
@@ -121,14 +124,14 @@ constexpr uint32_t kReverbRed = 0x00CC0000;
 
 void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
     // 20, 21: Marlin Delay and Marlin V4 Delay
-    table.push_back(
-        withSections(makeRow(19, "", "", 2447, kDelayBlue, kDelayBlue),
-                     {router9(), section("Delay", 1, kMarlinDelay), modulation("Modulation", 2, kMarlinModulation),
-                      section("Looper", 3, kMarlinLooper), section("Audio tapping", 4, kMarlinAudioTapping)}));
+    table.push_back(withSections(makeRow(19, "", "", 2447, kDelayBlue, kDelayBlue),
+                                 {router9("Router", kOldRouter9), section("Delay", 1, kMarlinDelay),
+                                  modulation("Modulation", 2, kMarlinModulation), section("Looper", 3, kMarlinLooper),
+                                  section("Audio tapping", 4, kMarlinAudioTapping)}));
     {
         auto delay = section("Delay", 1, kMarlinV4Delay);
-        delay.dependencies = {{0, {3, 5, 11}, {0, 2, 3}}};  // second tap only in "Dual"
-        delay.controlTypes = {{0, 2}, {12, 2}};
+        delay.dependencies = {{0, {3, 5, 10}, {0, 1, 2, 3, 4, 5, 7, 8}}};  // second tap only in "PingPong"
+        delay.controlTypes = {{0, 2}, {1, 1}};
         table.push_back(
             withSections(makeRow(20, "", "", 2447, kDelayBlue, kDelayBlue),
                          {router9(), delay, modulation("Modulation", 2, kMarlinModulation),
@@ -160,12 +163,12 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
                                  {router9(), modulation("Chorus", 1, kSaffronChorus)}));
 
     // 30, 31: Cobalt Hall reverbs
-    table.push_back(
-        withSections(makeRow(29, "", "", 2446, kReverbRed, kReverbRed),
-                     {router9(), reverb(1, kCobaltReverb), modulation("Modulation", 2, kCobaltModulation)}));
+    table.push_back(withSections(
+        makeRow(29, "", "", 2446, kReverbRed, kReverbRed),
+        {router9("Router", kOldRouter9), oldReverb(kCobaltReverb), modulation("Modulation", 2, kCobaltModulation)}));
     table.push_back(
         withSections(makeRow(30, "", "", 2446, kReverbRed, kReverbRed),
-                     {router9(), reverb(1, kCobaltMiniReverb), modulation("Modulation", 2, kCobaltMiniModulation)}));
+                     {router9(), oldReverb(kCobaltMiniReverb), modulation("Modulation", 2, kCobaltMiniModulation)}));
 
     // 32: Marlin Mini Delay; its audio-tapping control type names a parameter the section does not have
     {
@@ -210,7 +213,7 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
 
     // 39: Cobalt Hall 2 Reverb
     table.push_back(withSections(makeRow(38, "", "", 41241, kReverbRed, kReverbRed),
-                                 {router14(kCbh2RouterStatus), reverb(1, kCbh2Reverb, kCbh2ReverbStatus),
+                                 {router14(kCbh2RouterStatus), newReverb(1, kCbh2Reverb, kCbh2ReverbStatus),
                                   pedalModulation(2), section("Octaver", 3, kCbh2Octaver, kCbh2OctaverStatus)}));
 
     // 40, 41
@@ -247,7 +250,7 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
     // 45: Zenith Harmony
     {
         auto harmony = section("Harmony", 1, kZenithHarmony, kZenithHarmonyStatus);
-        harmony.controlTypes = {{2, 2}, {4, 2}, {5, 5}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {15, 1}};
+        harmony.controlTypes = {{1, 2}, {2, 2}, {5, 5}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {15, 1}};
         table.push_back(withSections(makeRow(44, "", "", 41348, 0x0099CCCC, 0x0099CCCC),
                                      {section("Router", 0, kRouter7, kZenithRouterStatus), harmony}));
     }
@@ -258,11 +261,11 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
 
     // 47, 48: Cobalt Hall 2 V4 and Mini Reverb
     table.push_back(withSections(makeRow(46, "", "", 41241, kReverbRed, kReverbRed),
-                                 {router14(kCbh2V4RouterStatus), reverb(1, kCbh2V4Reverb, kCbh2V4ReverbStatus),
+                                 {router14(kCbh2V4RouterStatus), newReverb(1, kCbh2V4Reverb, kCbh2V4ReverbStatus),
                                   pedalModulation(2), section("Octaver", 3, kCbh2V4Octaver, kCbh2V4OctaverStatus)}));
     table.push_back(
         withSections(makeRow(47, "", "", 41241, kReverbRed, kReverbRed),
-                     {router14(kCbh2MiniRouterStatus), reverb(1, kCbh2MiniReverb, kCbh2MiniReverbStatus),
+                     {router14(kCbh2MiniRouterStatus), newReverb(1, kCbh2MiniReverb, kCbh2MiniReverbStatus),
                       pedalModulation(2), section("Octaver", 3, kCbh2MiniOctaver, kCbh2MiniOctaverStatus)}));
 
     // 49: Marlin 2 Mini Delay (opaque colour)
@@ -282,8 +285,8 @@ void appendPedalRows(std::vector<EffectTypeDefinition>& table) {
         auto mod = pedalModulation(2);
         mod.controlTypes.push_back({14, 1});
         mod.controlTypes.push_back({15, 1});
-        auto rev = reverb(3, kPerennialReverb, kPerennialReverbStatus);
-        rev.controlTypes.push_back({12, 2});
+        auto rev = newReverb(3, kPerennialReverb, kPerennialReverbStatus);
+        rev.controlTypes.push_back({7, 1});
         table.push_back(
             withSections(makeRow(49, "", "", 48000, 0xFF0000CC, 0xFF0000CC), {router, sustainer, mod, rev}));
     }

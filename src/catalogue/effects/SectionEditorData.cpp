@@ -114,16 +114,40 @@ std::vector<ParameterSubsectionDefinition> octaverBankGroups() {
     };
 }
 
-std::vector<ParameterDependencyDefinition> reverbRules() {
-    // Shimmer controls only for "Shimmer" (8), lo-fi controls only for "Lo-Fi" (6).
+namespace {
+// Mod On/off, then Dynamix Mode, in the old and the new reverb list.
+constexpr int32_t kOldReverbModulationSwitch = 8;
+constexpr int32_t kNewReverbModulationSwitch = 7;
+
+std::vector<ParameterDependencyDefinition> reverbRulesFrom(int32_t modulationSwitch) {
+    // The modulation controls only with modulation on, the dynamics controls only with a Dynamix mode.
+    const int32_t dynamixMode = modulationSwitch + 7;
     return {
-        {0, {15, 16}, {0, 1, 2, 3, 4, 5, 6, 7}},
-        {0, {17, 18}, {0, 1, 2, 3, 4, 5, 7, 8}},
+        {modulationSwitch, {modulationSwitch + 1, modulationSwitch + 2}, {0}},
+        {dynamixMode, {dynamixMode + 1, dynamixMode + 2, dynamixMode + 3, dynamixMode + 4}, {0}},
     };
 }
 
-std::vector<ParameterControlType> reverbControlTypes() {
-    return {{0, 2}, {16, 2}};
+std::vector<ParameterControlType> reverbControlTypesFrom(int32_t modulationSwitch) {
+    // RevType and Dynamix Mode follow the Dry level.
+    return {{modulationSwitch + 6, 2}, {modulationSwitch + 7, 5}};
+}
+}  // namespace
+
+std::vector<ParameterDependencyDefinition> oldReverbRules() {
+    return reverbRulesFrom(kOldReverbModulationSwitch);
+}
+
+std::vector<ParameterControlType> oldReverbControlTypes() {
+    return reverbControlTypesFrom(kOldReverbModulationSwitch);
+}
+
+std::vector<ParameterDependencyDefinition> newReverbRules() {
+    return reverbRulesFrom(kNewReverbModulationSwitch);
+}
+
+std::vector<ParameterControlType> newReverbControlTypes() {
+    return reverbControlTypesFrom(kNewReverbModulationSwitch);
 }
 
 std::vector<ParameterSubsectionDefinition> compressorGroups() {
@@ -166,20 +190,20 @@ std::vector<ParameterDependencyDefinition> pitchShifterRules() {
     // "FX Type": 0 Pitch Shift, 1 Detune, 2 Octaves, 3 Whammy, 4 Drop Tune, 5 Chord.
     return {
         {3, indexRange(15, 24), {0}},
-        {1, {26, 27, 28}, {0, 1, 2, 4, 5}},
+        {1, {27, 28, 32}, {0, 1, 2, 4, 5}},
         {1, {29, 30}, {0, 2, 3, 4, 5}},
         {1, {31}, {0, 1, 2, 3, 4}},
-        {1, {32}, {0, 1, 2, 3, 5}},
+        {1, {26}, {0, 1, 2, 3, 5}},
         {39, indexRange(40, 45), {0}},
-        {1, {5, 6, 15, 16}, {3, 4}},
+        {1, {4, 13, 15, 24}, {3, 4}},
         {1, indexRange(15, 24), {2}},
-        {9, {10}, {0}},
-        {19, {20}, {0}},
+        {7, {10}, {0}},
+        {18, {21}, {0}},
     };
 }
 
 std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch) {
-    std::vector<ParameterControlType> types{{1, 2},  {3, 2},  {4, 2},  {13, 1}, {23, 1},
+    std::vector<ParameterControlType> types{{1, 2},  {3, 2},  {14, 2}, {11, 1}, {22, 1},
                                             {27, 2}, {31, 2}, {35, 2}, {39, 1}, {41, 2}};
     if (withEnableSwitch)
         types.insert(types.begin(), {0, 1});
@@ -188,8 +212,8 @@ std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch
 
 std::vector<ParameterSubsectionDefinition> pitchShifterGroups() {
     return {
-        {"COMMON", -1, 0, nullptr, {1, 2, 3, 25, 33, 34, 4, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32}},
-        {"VOICE 1", -1, 0, nullptr, indexRange(5, 14)},
+        {"COMMON", -1, 0, nullptr, {1, 2, 3, 25, 33, 34, 14, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32}},
+        {"VOICE 1", -1, 0, nullptr, indexRange(4, 13)},
         {"VOICE 2", -1, 0, nullptr, indexRange(15, 24)},
         {"SOFTCLIPPER", -1, 0, nullptr, indexRange(39, 45)},
     };

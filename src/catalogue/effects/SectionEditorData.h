@@ -59,9 +59,12 @@ std::vector<ParameterDependencyDefinition> octaverBankRules();
 std::vector<ParameterControlType> octaverBankControlTypes();
 std::vector<ParameterSubsectionDefinition> octaverBankGroups();
 
-// Layout of the reverb sections: shimmer and lo-fi controls only for their types.
-std::vector<ParameterDependencyDefinition> reverbRules();
-std::vector<ParameterControlType> reverbControlTypes();
+// Layout of the reverb sections of 21 (first generation) and 20 parameters:
+// modulation and dynamics controls only while they are switched on.
+std::vector<ParameterDependencyDefinition> oldReverbRules();
+std::vector<ParameterControlType> oldReverbControlTypes();
+std::vector<ParameterDependencyDefinition> newReverbRules();
+std::vector<ParameterControlType> newReverbControlTypes();
 
 // Layout of the dynamics sections (one array for compressor and noise gate).
 std::vector<ParameterSubsectionDefinition> compressorGroups();

@@ -175,14 +175,14 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
         sections("Lantern Marlin 2 Delay", marlin2Delay),
         sections(
             "Lantern Parsec Pitch Shifter",
-            {section("Router", "0000010"), section("Pitch Shifter", "0111011111111111111111111111111111100001111111")}),
+            {section("Router", "0000010"), section("Pitch Shifter", "0111111111111101111111111111111111100001111111")}),
         sections("Lantern Halcyon Chorus",
                  {section("Router", "000000101"), section("Modulation", "1111111111111100110")}),
         sections("Lantern Quasar 2 Phaser", {section("Router", "0001001"), section("Phaser", "011111111111111")}),
         sections("Lantern Copper Vibe", {section("Router", "0001001"), section("Vibe", "0111111111111110001"),
                                          section("Modulation", "1111111111111100110")}),
         sections("Lantern CBH 2 Reverb",
-                 {section("Router", "00010011000001"), section("Reverb", "11011111111100111110"),
+                 {section("Router", "00010011000001"), section("Reverb", "11111111111110111110"),
                   section("Modulation", "1111111111111100110"), section("Octaver", "11111110110")}),
         sections("Lantern Monolith Compressor",
                  {section("Router", "0000000"), section("Compressor", "11111111111" + zeros(34) + ones(24)),
@@ -211,7 +211,7 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
 
     const auto perennial = section("Perennial", "0001111111011111011");
     const auto sustainerModulation = section("Modulation", "1111111111111101110");
-    const auto sustainerReverb = section("Reverb", "11011111111101111110");
+    const auto sustainerReverb = section("Reverb", "11111111111110111110");
     table[48].effectTypeSections = {
         sections("Perennial Sample Sustainer",
                  {section("Router", "00000001111111111"), perennial, sustainerModulation, sustainerReverb})};
@@ -252,7 +252,7 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
         {"Lantern Parsec Pitch Shifter", "Mix", "Voice 1", "Voice 2"},
         {"Lantern Halcyon Chorus", "Depth", "Speed", "FX Level"},
         {"Lantern Marlin 2 Delay", "Delay", "Feedback", "FX Level"},
-        {"Lantern CBH 2 Reverb", "Decay", "Tone", "FX Level"},
+        {"Lantern CBH 2 Reverb", "Decay", "HiColor", "FX Level"},
         {"Lantern Quasar 2 Phaser", "Speed", "Depth", "Feedback"},
         {"Lantern Monolith Compressor", "Sustain", "Attack", "Level"},
         {"Lantern Perennial Sustainer", "A", "B", "C"},

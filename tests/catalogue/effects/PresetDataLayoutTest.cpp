@@ -135,13 +135,16 @@ TEST(PresetDataLayout, CheckSectionValuesNeedsOneListPerSection) {
 }
 
 TEST(PresetDataLayout, ParameterNameComparison) {
-    const auto& board = findEffectType(kMarlin2)->sections[3];
+    const auto& board = findEffectType("Cobalt Hall 2 Reverb")->sections[2];
     const auto& pedal = findEffectType("Marlin 2 Delay")->sections[3];
     EXPECT_TRUE(haveSameParameterNames(board.parameters, board.parameterCount, pedal.parameters, pedal.parameterCount));
     EXPECT_FALSE(haveSameParameterNames(board.parameters, 0, pedal.parameters, 0));
     EXPECT_FALSE(haveSameParameterNames(board.parameters, 5, board.parameters, 6));
     const auto& router = findEffectType(kMarlin2)->sections[0];
     EXPECT_FALSE(haveSameParameterNames(board.parameters, 5, router.parameters, 5));
+    const auto& boardModulation = findEffectType(kMarlin2)->sections[3];
+    EXPECT_FALSE(haveSameParameterNames(boardModulation.parameters, boardModulation.parameterCount, pedal.parameters,
+                                        pedal.parameterCount));
 }
 
 struct EntryCase {

@@ -143,15 +143,4 @@ PresetValues randomValidValues(int productId, const std::string& effectName, std
     return values;
 }
 
-std::string describe(const conversion::ValueAdjustment& a) {
-    const std::string target = "section " + std::to_string(a.section) + " parameter " + std::to_string(a.parameter);
-    const std::string change = std::to_string(a.before) + " -> " + std::to_string(a.after);
-    if (a.modifier < 0)
-        return target + ": " + change;
-    const std::string slot = "modifier " + std::to_string(a.modifier) + " slot " + std::to_string(a.slot);
-    if (a.curvePoint < 0)
-        return slot + ": no longer aimed at " + target;
-    return slot + " curve point " + std::to_string(a.curvePoint) + " on " + target + ": " + change;
-}
-
 }  // namespace conversiontest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appdatabase/BE_Sonocraft.h"
-#include "conversion/SectionCarry.h"
+#include "conversion/ConversionChange.h"
 
 #include <cstdint>
 #include <random>
@@ -31,8 +31,5 @@ PresetValues randomValidValues(int productId, const std::string& effectName, std
 
 // Every modifier slot unassigned and every parameter at its minimum.
 PresetValues minimalValues(int productId, const std::string& effectName);
-
-// A changed value of a conversion in words, for failure messages.
-std::string describe(const conversion::ValueAdjustment& adjustment);
 
 }  // namespace conversiontest

@@ -1,0 +1,11 @@
+#include "conversion/ConversionChange.h"
+
+namespace conversion {
+
+juce::String ConversionChange::describe() const {
+    if (kind == Kind::clampedValue || kind == Kind::clampedCurvePoint)
+        return summary + " (" + juce::String(before) + " became " + juce::String(after) + ")";
+    return summary;
+}
+
+}  // namespace conversion

@@ -4,7 +4,9 @@
 #include "settings/AppSettings.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
+#include "conversion/PresetConverterTable.h"
 #include "developer/XmlChecksum.h"
+#include "developer/ZaziredAriveSonocraftConverterTestView.h"
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
 #include "contentservice/ContentServiceServer.h"
@@ -1055,6 +1057,83 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
                                                                   "SELECT COUNT(*) FROM sonocraft");
     ASSERT_GT(libraryCount.getIntValue(), 0);
     EXPECT_EQ(reportedTestedCount(report), libraryCount.getIntValue()) << report;
+}
+
+// The numbers of a converter's line of the converters' report: presets,
+// converted, adjusted, left out; empty when the report has no such line.
+std::vector<int> convertedCounts(const juce::String& report, int converter) {
+    for (const auto& line : juce::StringArray::fromLines(report))
+        if (line.startsWith(juce::String(converter) + ". ")) {
+            std::vector<int> counts;
+            for (const auto& part :
+                 juce::StringArray::fromTokens(line.fromLastOccurrenceOf(": ", false, false), ",", ""))
+                counts.push_back(part.trim().getIntValue());
+            return counts;
+        }
+    return {};
+}
+
+// "Convert All Possible Sonocrafts" over the shipped library: the report,
+// copied out of the converters' console, counts for every converter as many
+// presets as the library holds of its origin, every one converted and none
+// left out, and ends with the success text.
+TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTakes) {
+    using ConverterView = developer::ZaziredAriveSonocraftConverterTestView;
+    juce::ScopedJuceInitialiser_GUI gui;  // the test reads the clipboard the application fills
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--developer", "--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("developer_convert_all.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, kDeveloperButtonX, kDeveloperButtonY);
+    ASSERT_TRUE(waitForScreen(window, shot, showsDeveloperPage, 3000));
+    ASSERT_TRUE(actAndCaptureChange(
+        window, [&] { click(window, 575, 72); }, shot));  // "Sonocraft Converters"
+
+    click(window, 579, 117);  // "Convert All Possible Sonocrafts"
+    juce::String report;
+    const auto ended = [&report] {
+        return report.endsWith(ConverterView::kAllGoodText) || report.endsWith(ConverterView::kSomeFailedText);
+    };
+    for (int tries = 0; tries < 600 && !ended(); ++tries) {
+        juce::Thread::sleep(100);
+        click(window, 700, 250);  // the console, then all of its text to the clipboard
+        pressKeys({"ctrl+a", "ctrl+c"});
+        report = juce::SystemClipboard::getTextFromClipboard();
+    }
+    // A click drops the selection, the wheel scrolls down to the totals and the verdict.
+    ASSERT_TRUE(actAndCaptureChange(
+        window,
+        [&] {
+            click(window, 700, 250);
+            support::shell::runCommand({"xdotool", "click", "--repeat", "40", "5"});
+        },
+        shot));
+    EXPECT_TRUE(report.endsWith(ConverterView::kAllGoodText)) << report;
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto database = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    int total = 0;
+    const auto& table = conversion::presetConverterTable();
+    for (size_t n = 0; n < table.size(); ++n) {
+        const auto& converter = table[n];
+        const juce::String sql =
+            "SELECT COUNT(*) FROM sonocraft WHERE modelId = " + juce::String(converter.originProductId) +
+            " AND sonocraftEffectName = '" + converter.originEffectName + "'";
+        const int presets = storage::TestContentDatabase::query(database, key, sql.toRawUTF8()).getIntValue();
+        const auto counts = convertedCounts(report, static_cast<int>(n) + 1);
+        ASSERT_EQ(counts.size(), 4u) << "converter " << n + 1 << "\n" << report;
+        EXPECT_EQ(counts[0], presets) << "converter " << n + 1;
+        EXPECT_EQ(counts[1], presets) << "converter " << n + 1;
+        EXPECT_EQ(counts[3], 0) << "converter " << n + 1;
+        total += presets;
+    }
+    EXPECT_GT(total, 100);
+    EXPECT_TRUE(
+        report.contains("All converters: " + juce::String(total) + " presets, " + juce::String(total) + " converted"))
+        << report;
 }
 
 // Without developer mode no developer control shows; its shortcut turns it on

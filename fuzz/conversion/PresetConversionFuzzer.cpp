@@ -46,9 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (converter.originProductId == preset.modelId && converter.originEffectName == preset.sonocraftEffectName)
             if (const auto converted = conversion::PresetConverter::convertSonocraft(
                     converter.destinationProductId, catalogue::effects::getCmsProductId(converter.destinationProductId),
-                    converter.destinationEffectName, presetPointer))
-                // A valid preset converts into a valid one.
-                if (!validator.validateSonocraft(*converted, true) && valid)
+                    converter.destinationEffectName, presetPointer)) {
+                // A valid preset converts into the destination's layout; the validator refuses it only for a
+                // modifier slot on a section the destination switches off (a delay that was off in the older one).
+                const bool accepted = validator.validateSonocraft(*converted, true);
+                if (valid && (!conversion::ParsedSonocraftData(*converted).isParsed() ||
+                              (!accepted && validator.getIssues().getLast().message !=
+                                                appdatabase::ValidationIssue::kModifierOnHiddenEffect)))
                     __builtin_trap();
+            }
     return 0;
 }

@@ -109,6 +109,19 @@ TEST_F(StepTest, RemovingASectionUnassignsTheSlotsAimedAtIt) {
                                             "Looper Level (its section was dropped)"}));
 }
 
+// A modifier too short to name a target (data that did not parse) is left as it is.
+TEST_F(StepTest, RemovingASectionLeavesAModifierTooShortForASlot) {
+    data.sectionValues = numberedLists(7);
+    data.modifierValues = {{5}, {}};
+    trace.startConverter(ce::findEffectType("Marlin 2 Delay"), 7);
+    run(dm::kRemoveEffectStep, {5});
+    EXPECT_EQ(data.modifierValues, (ValueLists{{5}, {}}));
+    run(dm::kRemoveModifierStep, {0});
+    run(dm::kRemoveHiddenParameterMappingsStep, {});
+    EXPECT_EQ(data.modifierValues, (ValueLists{{}}));
+    EXPECT_EQ(changes(), juce::StringArray("dropped section Looper"));
+}
+
 TEST_F(StepTest, InsertSwapAndRemoveModifiers) {
     data.modifierValues = numberedLists(2);
     run(dm::kInsertInactiveModifierStep, {3});

@@ -81,3 +81,44 @@ TEST(ConverterProperty, SwitchedOffDelayTakesNoModifierIntoTheNewDelay) {
     list.set(0, conversiontest::makePreset(103, "Marlin Delay", values));
     EXPECT_TRUE(conversion::PresetConverter::convertAllSonocrafts(list).allSucceeded());
 }
+
+// Every assignment a valid preset of a converter's origin may hold (a slot on
+// any parameter its product shows, its sections switched on) converts into
+// a preset the destination accepts: what the converter keeps, the
+// destination shows, and what it re-points fits its new parameter.
+TEST(ConverterProperty, EveryAssignmentAValidPresetMayHoldConvertsIntoOneTheDestinationAccepts) {
+    for (const auto& converter : conversion::presetConverterTable()) {
+        SCOPED_TRACE(converter.originEffectName + " -> " + converter.destinationEffectName);
+        const std::string originEffect = converter.originEffectName.toStdString();
+        const auto* effectType = catalogue::effects::findEffectType(originEffect);
+        const int contentProductId = catalogue::effects::getCmsProductId(converter.destinationProductId);
+        int tried = 0;
+        for (size_t s = 0; s < effectType->sections.size(); ++s) {
+            const auto* mask = catalogue::effects::getProductParameterMask(static_cast<int>(s),
+                                                                           converter.originProductId, originEffect);
+            for (int p = 0; mask != nullptr && p < static_cast<int>(mask->size()); ++p) {
+                if (!(*mask)[static_cast<size_t>(p)])
+                    continue;
+                auto values = valuesAtLimit(converter.originProductId, originEffect, true);
+                const auto& parameter = effectType->sections[s].parameters[p];
+                auto& slot = values.modifiers.front();
+                slot[0] = static_cast<int32_t>(s);
+                slot[1] = p;
+                for (size_t l = 2; l < 7; ++l)
+                    slot[l] = l % 2 == 0 ? parameter.min : parameter.max;
+                const auto preset = conversiontest::makePreset(converter.originProductId, originEffect, values);
+                conversion::SonocraftValidator validator;
+                if (!validator.validateSonocraft(*preset, true))
+                    continue;  // a switch the product shows controls the section
+                ++tried;
+                const auto converted = conversion::PresetConverter::convert(
+                    converter.destinationProductId, contentProductId, converter.destinationEffectName, preset);
+                ASSERT_NE(converted.sonocraft, nullptr);
+                EXPECT_TRUE(validator.validateSonocraft(*converted.sonocraft, true))
+                    << effectType->sections[s].name << " / " << parameter.name << ": "
+                    << conversion::PresetConverter::describeFailure(validator);
+            }
+        }
+        EXPECT_GT(tried, 0);
+    }
+}

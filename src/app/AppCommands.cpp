@@ -75,6 +75,8 @@ const CommandText kTexts[] = {
     {showNoticeDialog, "Show notice", "Tells the user what could not be done and why", "Dialog category"},
     {showUnsavedChangesDialog, "Show unsaved changes dialog",
      "Asks whether the edited SonoCraft is saved before it is left", "Dialog category"},
+    {showLeftEditsDialog, "Show left edits dialog", "Offers to save the edits of a SonoCraft the pedal has left",
+     "Dialog category"},
     {showZaziredAriveSCSaveSchemeSelectorDialog, "Show zaziredAriveSCSaveSchemeSelectorDialog",
      "Show zaziredAriveSCSaveSchemeSelectorDialog", "Dialog category"},
     {showZaziredAriveXmlSonocraftSaveDialog, "Show zaziredAriveXmlSonocraftSaveDialog",

@@ -12,27 +12,37 @@ void BrowseEvents::postSendSonocraftToPedal() {
         core.post(new SendSonoCraftToPedalMessage());
 }
 
-bool BrowseEvents::editsAreUnsaved() const {
+bool BrowseEvents::choiceMustWait() {
+    if (waiting.has_value())
+        return true;
     const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
-    return model.isConnected() && slot != nullptr && slot->isLoaded && slot->hasUnsavedEdits;
+    if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits)
+        return false;
+    waiting = WaitingChoice{slot->loadedSonocraftId};
+    core.getMessageThread().post([this, alive = std::weak_ptr<bool>(alive)] {
+        if (alive.lock() != nullptr)
+            askAboutTheEdits();
+    });
+    return true;
 }
 
 void BrowseEvents::selectedSonocraftChanged(const juce::String& sonocraftId) {
-    if (!waiting.has_value() && editsAreUnsaved()) {
-        waiting = WaitingChoice{{}, model.getProductStates().getCurrentSlotPresetModel()->loadedSonocraftId};
-        // Once the browse step has built the level it is in.
-        core.getMessageThread().post([this, alive = std::weak_ptr<bool>(alive)] {
-            if (alive.lock() != nullptr)
-                askAboutTheEdits();
-        });
-    }
+    const bool wait = choiceMustWait();
     // The level built next shows the choice.
     model.getStorage().setCurrentSonocraft(sonocraftId);
-    if (waiting.has_value()) {
+    if (wait) {
         waiting->chosenId = sonocraftId;
         return;
     }
     core.getLibraryEventHandlers().onSelectedSonocraftChanged(sonocraftId);
+}
+
+void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {
+    if (choiceMustWait()) {
+        waiting->chosenBoardId = boardId;
+        return;
+    }
+    model.selectBoard(boardId);
 }
 
 void BrowseEvents::askAboutTheEdits() {
@@ -56,14 +66,19 @@ void BrowseEvents::answered(bool goOn) {
         core.getMainContent().returnToEditedSonocraft();
         return;
     }
+    // Saved or dropped: no edit is left to ask about.
+    if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
+        slot->hasUnsavedEdits = false;
+    if (choice.chosenBoardId.isNotEmpty()) {
+        model.selectBoard(choice.chosenBoardId);
+        core.getMainContent().refreshList(true);
+    }
+    if (choice.chosenId.isEmpty())
+        return;
     model.getStorage().setCurrentSonocraft(choice.chosenId);
     core.getLibraryEventHandlers().onSelectedSonocraftChanged(choice.chosenId);
     if (choice.send)
         core.post(new SendSonoCraftToPedalMessage());
-}
-
-void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {
-    model.selectBoard(boardId);
 }
 
 void BrowseEvents::addFavorite(const juce::String& sonocraftId) {

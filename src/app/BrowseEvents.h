@@ -15,10 +15,10 @@ class ApplicationCore;
 // go to the core's controller, a chosen row becomes the model's selection
 // (and the edited SonoCraft) before the next level is built.
 //
-// A preset chosen while the edited one has edits not saved waits: the list
-// shows the choice at once, the user is asked once the browse step is done,
-// and the edited preset (and the pedal's sound) is replaced only when the
-// user saves or drops the edits; otherwise the edit stays. Message thread only.
+// A preset or board chosen while the edited preset has edits not saved waits:
+// the list shows the choice at once, the user is asked once the browse step is
+// done, and the edited preset (and the pedal's sound) is replaced only when
+// the user saves or drops the edits; otherwise the edit stays. Message thread only.
 class BrowseEvents : public librarian::BrowseEventSinkIf {
 public:
     BrowseEvents(ApplicationCore& core, model::AppModel& model) : core(core), model(model) {}
@@ -32,14 +32,17 @@ public:
     bool isChoiceWaiting() const { return waiting.has_value(); }
 
 private:
-    // A preset chosen while the user is asked about the edits.
+    // What was chosen while the user is asked about the edits.
     struct WaitingChoice {
-        juce::String chosenId;
         juce::String editedId;
+        juce::String chosenId;
+        juce::String chosenBoardId;
         bool send = false;
     };
 
-    bool editsAreUnsaved() const;
+    // True when a choice made now waits for the answer (the question is
+    // asked once the browse step is done).
+    bool choiceMustWait();
     void askAboutTheEdits();
     void answered(bool goOn);
 

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationCore.h"
 #include "app/MessageTypes.h"
+#include "app/PedalTakeover.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
 #include "device/events/EnterBoardModeAckReceivedMessage.h"
@@ -130,6 +131,7 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
     auto& model = core.getModel();
     if (!model.isConnected())
         return;
+    const PedalTakeover takeover(core);
     const int slotIndex = event.slotIndex;
     // A slot the product does not have (also 255, "none") is never made current.
     const bool slotExists = juce::isPositiveAndBelow(slotIndex, model.getCurrentProductSlotCount());

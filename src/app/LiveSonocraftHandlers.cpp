@@ -1,6 +1,7 @@
 #include "app/LiveSonocraftHandlers.h"
 
 #include "app/ApplicationCore.h"
+#include "app/PedalTakeover.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/PresetDataLayout.h"
@@ -158,6 +159,7 @@ void LiveSonocraftHandlers::onAssignedSonocraftUpdateRequest(int boardNumber, in
     if (model.getCurrentBoardIndex() + 1 != boardNumber || model.getCurrentSlotIndex() != slotIndex ||
         model.getSelectedSonocraftId() == id)
         return;
+    const PedalTakeover takeover(core);
     const juce::ScopedLock handler(core.getHandlerLock());
     if (loadForEditing(id)) {
         if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
@@ -171,6 +173,7 @@ void LiveSonocraftHandlers::onCurrentBoardAndSlot(int boardIndex, int slotIndex)
     // A slot the current product does not have is never made current.
     if (slotIndex < 0 || slotIndex >= model.getCurrentProductSlotCount())
         return;
+    const PedalTakeover takeover(core);
     juce::String id;
     {
         const juce::ScopedLock handler(core.getHandlerLock());

@@ -106,7 +106,10 @@ MainContentComponent::MainContentComponent(Services s)
     dialogOverlay.setContent(&actionDialog, ui::DialogQueue::kAlpha);
     addChildComponent(dialogOverlay);
 
-    templateSaveDialog.onCancelled = [this] { finishNamedSave(false); };
+    templateSaveDialog.onCancelled = [this] {
+        namedSave = nullptr;
+        finishNamedSave(false);
+    };
 
     ui::getApplicationCommandManager().setFirstCommandTarget(this);
     ui::getApplicationCommandManager().registerAllCommandsForTarget(this);
@@ -395,6 +398,8 @@ juce::Component* MainContentComponent::getDialogOf(juce::CommandID showCommand) 
             return &okMessageDialog;
         case showUnsavedChangesDialog:
             return &unsavedChangesDialog;
+        case showLeftEditsDialog:
+            return &leftEditsDialog;
         default:
             return nullptr;
     }
@@ -455,6 +460,10 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
             unsavedChangesDialog.prepare(services.selectedSonocraftName ? services.selectedSonocraftName() : "",
                                          [this](auto choice) { answerUnsavedEdits(choice); });
         };
+    else if (id == showLeftEditsDialog)
+        prepare = [this] {
+            leftEditsDialog.prepareForLeftEdits(leftEdits.name, [this](auto choice) { answerLeftEdits(choice); });
+        };
     else if (libraryPane != nullptr && id == showUserSonocraftRenameDialog)
         prepare = [this] { prepareFromOpenRow(userRenameDialog); };
     else if (libraryPane != nullptr && id == showUserSonocraftCopyDialog)
@@ -480,11 +489,15 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     switch (id) {
         case storeUserSonoCraft: {
             bool saved = false;
-            if (controller != nullptr && templateSaveDialog.name.isNotEmpty()) {
+            if (templateSaveDialog.name.isNotEmpty() && (namedSave || controller != nullptr)) {
                 juce::String newId;
-                const auto outcome = controller->saveUserSonocraft(templateSaveDialog.name, newId);
+                // Edits the pedal left go under the name; otherwise the editor's.
+                const auto outcome = namedSave ? namedSave(templateSaveDialog.name)
+                                               : controller->saveUserSonocraft(templateSaveDialog.name, newId);
                 saved = outcome.saved;
-                if (!saved)
+                if (!saved && namedSave)
+                    showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
+                else if (!saved)
                     reportSaveRefused(outcome.reason);
             }
             finishNamedSave(saved);
@@ -521,7 +534,10 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
             refreshList(true);
             return true;
         case userPressedStoreToPedal:
-            if (controller != nullptr)
+            // Edits the pedal left belong to none of its slots now.
+            if (namedSave)
+                namedSave = nullptr;
+            else if (controller != nullptr)
                 controller->storeSonocraftToDeviceFromEditor();
             return true;
         default:
@@ -988,6 +1004,30 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
         afterNamedSave = std::move(answer);
         ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
     }
+}
+
+void MainContentComponent::offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName,
+                                                KeptEditsSave save) {
+    leftEdits = {sonocraftName, needsNewName, std::move(save)};
+    ui::invokeApplicationCommand(commands::showLeftEditsDialog);
+}
+
+void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choice) {
+    auto edits = std::move(leftEdits);
+    leftEdits = {};
+    if (choice != ui::UnsavedChangesDialog::Choice::save || !edits.save)
+        return;
+    if (edits.needsNewName) {
+        namedSave = std::move(edits.save);
+        afterNamedSave = [this](bool) { refreshList(true); };
+        ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+        return;
+    }
+    const auto outcome = edits.save({});
+    if (outcome.saved)
+        refreshList(true);
+    else
+        showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
 }
 
 void MainContentComponent::finishNamedSave(bool saved) {

@@ -265,6 +265,7 @@ public:
     void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override;
     void showNotice(const juce::String& title, const juce::String& text) override;
     void returnToEditedSonocraft() override;
+    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override;
 
 private:
     bool isSelected(const juce::String& sonocraftId) const;
@@ -286,6 +287,7 @@ private:
     // A save the library refused: on the save button and in a notice.
     void reportSaveRefused(const juce::String& reason);
     void answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice);
+    void answerLeftEdits(ui::UnsavedChangesDialog::Choice choice);
     // The save as a new SonoCraft a leave waits for: saved or given up.
     void finishNamedSave(bool saved);
     // Forgets the settings pages of a product that is no longer the connected one.
@@ -337,6 +339,7 @@ private:
     ui::ZaziredAriveFixXmlSonocraftSaveDialog fixXmlSaveDialog;
     ui::ZaziredAriveNewXmlSonocraftSaveDialog newXmlSaveDialog;
     ui::UnsavedChangesDialog unsavedChangesDialog;
+    ui::UnsavedChangesDialog leftEditsDialog;
     ui::DialogQueue dialogQueue{dialogOverlay};
     ui::ContentDialogFlow contentFlow;
 
@@ -359,6 +362,14 @@ private:
     // Who waits for the answer about unsaved edits, and for a save under a new name.
     std::function<void(bool goOn)> leaveAnswer;
     std::function<void(bool goOn)> afterNamedSave;
+    // Edits the pedal left, offered for saving, and the save a name is asked for.
+    struct LeftEdits {
+        juce::String name;
+        bool needsNewName = false;
+        KeptEditsSave save;
+    };
+    LeftEdits leftEdits;
+    KeptEditsSave namedSave;
 
     // Shows what a component under the pointer tells, inside this component
     // and so above every page. Last, so it goes first.

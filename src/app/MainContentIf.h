@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SonocraftSaving.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -92,6 +94,11 @@ public:
     // the user dropped them), false to stay with them; at once when nothing
     // is unsaved.
     virtual void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) = 0;
+    // Edits of a SonoCraft the pedal has left: the user may save them, over
+    // its own user SonoCraft or, when `needsNewName`, under a name asked for;
+    // `save` stores them under a new name or, given none, over their own.
+    using KeptEditsSave = std::function<model::SaveOutcome(const juce::String& newName)>;
+    virtual void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) = 0;
     // The editor and the list's mark come back to the SonoCraft the pedal plays.
     virtual void returnToEditedSonocraft() = 0;
     // What could not be done, and why, in a notice the user closes.

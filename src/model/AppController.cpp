@@ -51,6 +51,14 @@ SaveOutcome AppController::saveEditorChangesToCurrentSonocraft() {
     return outcome;
 }
 
+std::optional<KeptEdits> AppController::keepUnsavedEdits() const {
+    return saving.keepUnsavedEdits(model.getDeviceVersionWord());
+}
+
+SaveOutcome AppController::saveKeptEdits(const KeptEdits& kept, const juce::String& newName) {
+    return saving.saveKeptEdits(kept, newName);
+}
+
 void AppController::removeFavorite(const juce::String& sonocraftId) {
     model.removeFavorite(sonocraftId);
     events.postEvent(new FavoriteListChangedMessages());

@@ -35,6 +35,11 @@ public:
     // announces the save; refused when it is not the one loaded in the slot
     // or the store refused.
     SaveOutcome saveEditorChangesToCurrentSonocraft();
+    // The current slot's edits not saved yet, taken before the pedal replaces them.
+    std::optional<KeptEdits> keepUnsavedEdits() const;
+    // Stores kept edits over their own user SonoCraft (no new name) or as a
+    // new one under newName; nothing is announced, the slots stay as they are.
+    SaveOutcome saveKeptEdits(const KeptEdits& kept, const juce::String& newName);
     void storeSonocraftToDeviceFromDetailView();
     void storeSonocraftToDeviceFromEditor();
 

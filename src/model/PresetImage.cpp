@@ -45,6 +45,17 @@ juce::MemoryBlock makeSonocraftDataBlock(const SlotPresetModel& slot, uint32_t d
     return {image.data(), image.size()};
 }
 
+juce::MemoryBlock renameSonocraftDataBlock(const juce::MemoryBlock& image, const juce::String& name) {
+    constexpr size_t kNameOffset = 4;
+    juce::MemoryBlock renamed(image);
+    if (renamed.getSize() < kNameOffset + kNameFieldSize)
+        return renamed;
+    char field[kNameFieldSize] = {};
+    copyTextField(name, field, sizeof field);
+    renamed.copyFrom(field, kNameOffset, sizeof field);
+    return renamed;
+}
+
 void appendPresetRecord(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
     appendPresetRecordHeader(out, sonocraft);
     appendSonocraftData(out, sonocraft);

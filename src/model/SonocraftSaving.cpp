@@ -73,4 +73,46 @@ SaveOutcome SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVers
     return outcome;
 }
 
+std::optional<KeptEdits> SonocraftSaving::keepUnsavedEdits(uint32_t deviceVersionWord) const {
+    const auto* slot = productStates.getCurrentSlotPresetModel();
+    if (slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits)
+        return std::nullopt;
+    const auto record = store.getSonocraftById(slot->loadedSonocraftId);
+    const auto* effectType = catalogue::effects::findEffectType(slot->getCurrentEffectName().toStdString());
+    if (record == nullptr || effectType == nullptr)
+        return std::nullopt;
+    KeptEdits kept;
+    kept.sonocraftId = record->id;
+    kept.name = record->name;
+    kept.description = record->description;
+    kept.isUser = record->isUser;
+    kept.productId = productStates.getConnectedProductId();
+    kept.effectTypeId = effectType->effectTypeId;
+    kept.effectName = slot->getCurrentEffectName();
+    kept.data = makeSonocraftDataBlock(*slot, deviceVersionWord, record->name);
+    return kept;
+}
+
+SaveOutcome SonocraftSaving::saveKeptEdits(const KeptEdits& kept, const juce::String& newName) {
+    SaveOutcome outcome;
+    if (newName.isEmpty()) {
+        if (!kept.isUser)
+            outcome.reason = kNotTheEditedUserSonocraft;
+        else if (!store.updateSonocraft(kept.sonocraftId, kept.name, kept.data, kept.description))
+            outcome.reason = kNotStored;
+        else
+            outcome.id = kept.sonocraftId;
+    } else {
+        juce::String id;
+        // The image carries its name: the new one goes in.
+        if (!store.createUserSonocraft(newName, id, renameSonocraftDataBlock(kept.data, newName), kept.productId,
+                                       kept.effectTypeId, kept.effectName, {}))
+            outcome.reason = kNotStored;
+        else
+            outcome.id = id;
+    }
+    outcome.saved = outcome.reason.isEmpty();
+    return outcome;
+}
+
 }  // namespace model

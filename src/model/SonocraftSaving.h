@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace model {
 
@@ -14,6 +15,19 @@ struct SaveOutcome {
     bool saved = false;
     juce::String id;
     juce::String reason;  // for the user, when not saved
+};
+
+// The edits of the current slot, taken before the pedal replaces them with
+// another preset: what saving them later needs.
+struct KeptEdits {
+    juce::String sonocraftId;
+    juce::String name;
+    juce::String description;
+    bool isUser = false;
+    int productId = 0;
+    int effectTypeId = 0;
+    juce::String effectName;
+    juce::MemoryBlock data;
 };
 
 // Saving the SonoCraft edited in the current slot, and recording which
@@ -37,6 +51,12 @@ public:
     SaveOutcome saveEditorChangesToCurrentSonocraft(uint32_t deviceVersionWord);
     // Stores the edited values as a new user SonoCraft and records it in the slot.
     SaveOutcome saveEditorChangesAsNewSonocraft(uint32_t deviceVersionWord, const juce::String& name);
+
+    // The current slot's edits when it has some that are not saved.
+    std::optional<KeptEdits> keepUnsavedEdits(uint32_t deviceVersionWord) const;
+    // Stores kept edits over their own user SonoCraft (no new name), or as a
+    // new user SonoCraft under the new name; the slots are left as they are.
+    SaveOutcome saveKeptEdits(const KeptEdits& kept, const juce::String& newName);
 
 private:
     ProductStateList& productStates;

@@ -14,6 +14,8 @@ public:
 
     // The record selected in the library; null when none.
     virtual appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const = 0;
+    // The record with that id; null when none.
+    virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const = 0;
     virtual bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
                                  const juce::String& description) = 0;
     // An empty id is replaced by the new record's id.
@@ -28,6 +30,9 @@ public:
     explicit StorageSonocraftStore(appdatabase::SonocraftStorage& contentStorage) : storage(contentStorage) {}
 
     appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return storage.getCurrentSonocraft(); }
+    appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
+        return storage.getSonocraftById(id);
+    }
     bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
                          const juce::String& description) override {
         return storage.updateSonocraft(id, name, data, description);

@@ -2,6 +2,8 @@
 
 #include "app/BrowseEvents.h"
 #include "app/LibraryEventHandlers.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,15 @@ constexpr int32_t kLiveSonocraftUpdate = 1014;
 class BrowseEventsTest : public PedalboardCoreFixture {
 protected:
     void SetUp() override {
+        const auto* product = catalogue::effects::findProductModel(kPedalboard);
+        ASSERT_NE(product, nullptr);
+        ASSERT_TRUE(pedalboard.shapeBoards(product->boardCount, product->slotsPerBoard));
         connect();
+        ASSERT_TRUE(runUntil([this, product] {
+            const juce::ScopedLock scope(appModel->getLock());
+            const auto* last = appModel->getBoard(product->boardCount - 1);
+            return last != nullptr && last->id.isNotEmpty();
+        }));
         browse = std::make_unique<app::BrowseEvents>(*core, *appModel);
         core->getController().saveUserSonocraft("Edited", edited);
         core->getController().saveUserSonocraft("Other", other);
@@ -82,6 +92,53 @@ TEST_F(BrowseEventsTest, GoingOnLoadsAndSendsTheChoiceOnce) {
     browse->selectedSonocraftChanged(edited);
     EXPECT_EQ(appModel->getSelectedSonocraftId(), edited);
     EXPECT_EQ(content.count("confirmLeavingUnsavedEdits"), 1);
+}
+
+TEST_F(BrowseEventsTest, ABoardChosenWhileTheEditIsUnsavedWaitsForTheAnswerToo) {
+    ASSERT_GT(appModel->getBoardCount(), 1);
+    const auto boardBefore = appModel->getCurrentBoardId();
+    juce::String other;
+    {
+        const juce::ScopedLock locked(appModel->getLock());
+        other = appModel->getBoard(appModel->getCurrentBoardIndex() == 1 ? 0 : 1)->id;
+    }
+    ASSERT_NE(other, boardBefore);
+    browse->selectedBoardChanged(other);
+    ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") == 1; }));
+    EXPECT_EQ(appModel->getCurrentBoardId(), boardBefore);
+    content.leaveAnswer(false);
+    EXPECT_EQ(appModel->getCurrentBoardId(), boardBefore);
+    EXPECT_TRUE(slot().hasUnsavedEdits);
+
+    browse->selectedBoardChanged(other);
+    ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") == 2; }));
+    content.leaveAnswer(true);
+    EXPECT_EQ(appModel->getCurrentBoardId(), other);
+    // Dropped: the pedal's answer to the board brings no second question.
+    EXPECT_FALSE(slot().hasUnsavedEdits);
+}
+
+// The pedal itself brings up another board while the edit is not saved: the
+// edits are kept aside and offered for saving over the user preset they belong to.
+TEST_F(BrowseEventsTest, EditsThePedalLeavesAreOfferedForSaving) {
+    ASSERT_GT(appModel->getBoardCount(), 1);
+    auto& editedSlot = slot();
+    const int stored = editedSlot.getParameterValue(0, 0);
+    ASSERT_TRUE(editedSlot.setParameterValue(0, 0, stored + 1) || editedSlot.setParameterValue(0, 0, stored - 1));
+    const int value = editedSlot.getParameterValue(0, 0);
+    const int board = appModel->getCurrentBoardIndex() == 1 ? 0 : 1;
+    core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(board, 0));
+    ASSERT_EQ(content.count("offerToSaveLeftEdits Edited 0"), 1);
+    EXPECT_FALSE(editedSlot.hasUnsavedEdits);
+
+    // Saved over its own user preset: the stored data carries the edit.
+    ASSERT_TRUE(content.leftEditsSave({}).saved);
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(edited));
+    EXPECT_EQ(slot().getParameterValue(0, 0), value);
+
+    // Nothing unsaved: the pedal's next move offers nothing.
+    core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(1 - board, 0));
+    EXPECT_EQ(content.count("offerToSaveLeftEdits Edited 0"), 1);
 }
 
 }  // namespace

@@ -28,15 +28,16 @@ using app::PaneLayout;
 using Page = PaneLayout::RightPage;
 namespace commands = app::commands;
 
-TEST(AppCommandsTest, OffersTheSixtyTwoCommandsInOrderEachOnce) {
+TEST(AppCommandsTest, OffersTheSixtyThreeCommandsInOrderEachOnce) {
     const auto& all = commands::kAllCommands;
-    ASSERT_EQ(all.size(), 62u);
+    ASSERT_EQ(all.size(), 63u);
     EXPECT_EQ(all.front(), 0x100055);
     EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
     EXPECT_EQ(all[34], 0x201180);
     EXPECT_EQ(all[36], 0x201210);
     EXPECT_EQ(all[37], 0x201220);
-    EXPECT_EQ(all[59], 0x500110);
+    EXPECT_EQ(all[38], 0x201230);
+    EXPECT_EQ(all[60], 0x500110);
     EXPECT_EQ(all.back(), 0x600010);
     EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
 }
@@ -161,13 +162,43 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
     EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
     juce::Array<juce::CommandID> offered;
     content->getAllCommands(offered);
-    EXPECT_EQ(offered.size(), 62);
+    EXPECT_EQ(offered.size(), 63);
     EXPECT_FALSE(perform(commands::unnamedDialogCommand));
     EXPECT_FALSE(perform(0x123456));
     EXPECT_TRUE(perform(commands::refreshSearchResult));
     juce::ApplicationCommandInfo info(commands::unnamedDialogCommand);
     content->getCommandInfo(commands::unnamedDialogCommand, info);
     EXPECT_TRUE(info.shortName.isEmpty());
+}
+
+// Edits of a preset the pedal has left: Save stores them over their own user
+// preset, or under the name asked for, and nothing reaches the pedal's slots.
+TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
+    juce::StringArray saves;
+    const auto save = [&saves](const juce::String& newName) {
+        saves.add(newName.isEmpty() ? "over its own" : newName);
+        return model::SaveOutcome{true, "id", {}};
+    };
+    auto& asked = dynamic_cast<ui::UnsavedChangesDialog&>(*content->getDialogOf(commands::showLeftEditsDialog));
+    content->offerToSaveLeftEdits("Mine", false, save);
+    ASSERT_TRUE(content->getDialogQueue().isShown(asked));
+    EXPECT_FALSE(asked.getButton(0).isVisible()) << "no staying with edits the pedal has left";
+    asked.save();
+    EXPECT_EQ(saves, juce::StringArray({"over its own"}));
+
+    content->offerToSaveLeftEdits("Gentle Tide", true, save);
+    asked.save();
+    auto& naming = dynamic_cast<ui::TemplateSaveDialog&>(*content->getDialogOf(commands::showTemplateSaveDialog));
+    ASSERT_TRUE(content->getDialogQueue().isShown(naming));
+    naming.getTextEditor().setText(" Kept Tide ");
+    naming.submit();
+    EXPECT_EQ(saves, juce::StringArray({"over its own", "Kept Tide"}));
+    EXPECT_EQ(storesRequested, 0);
+
+    // Dropped: nothing is stored.
+    content->offerToSaveLeftEdits("Mine", false, save);
+    asked.discard();
+    EXPECT_EQ(saves.size(), 2);
 }
 
 TEST_F(MainContentTest, WidthZeroLaysOutNothingAndTheEditorIsAtMost1280Wide) {

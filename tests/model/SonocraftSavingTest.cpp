@@ -16,6 +16,9 @@ using namespace model::testing;
 class FakeSonocraftStore : public SonocraftStoreIf {
 public:
     appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return current; }
+    appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
+        return current != nullptr && current->id == id ? current : nullptr;
+    }
     bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
                          const juce::String& description) override {
         if (refuseUpdate)
@@ -158,6 +161,39 @@ TEST_F(SonocraftSavingTest, SavesANewUserSonocraft) {
     EXPECT_FALSE(refused.saved);
     EXPECT_EQ(refused.reason, SonocraftSaving::kNotStored);
     EXPECT_EQ(slot->loadedSonocraftId, id);
+}
+
+// The pedal brings up another preset: the edits are kept, then saved over
+// their own user preset or, renamed inside the image too, as a new one.
+TEST_F(SonocraftSavingTest, KeptEditsAreSavedOverTheirOwnPresetOrUnderANewName) {
+    EXPECT_FALSE(saving.keepUnsavedEdits(kNoDeviceVersionWord).has_value());
+    list.setParameterValue(1, 2, 7);
+    slot->hasUnsavedEdits = true;
+    const auto kept = saving.keepUnsavedEdits(kNoDeviceVersionWord);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->isUser);
+    EXPECT_EQ(kept->data, makeSonocraftDataBlock(*slot, kNoDeviceVersionWord, "Mine"));
+    const auto keptImageUnder = [&](const juce::String& name) {
+        return makeSonocraftDataBlock(*slot, kNoDeviceVersionWord, name);
+    };
+    // The slot is loaded with something else before the edits are saved.
+    list.setParameterValue(1, 2, 3);
+
+    ASSERT_TRUE(saving.saveKeptEdits(*kept, {}).saved);
+    ASSERT_EQ(store.updates.size(), 1);
+    EXPECT_EQ(store.updates.getReference(0).id, kUserId);
+    EXPECT_EQ(store.updates.getReference(0).data, kept->data);
+
+    const auto asNew = saving.saveKeptEdits(*kept, "Fresh");
+    ASSERT_TRUE(asNew.saved);
+    EXPECT_EQ(store.created.name, "Fresh");
+    list.setParameterValue(1, 2, 7);
+    EXPECT_EQ(store.created.data, keptImageUnder("Fresh"));
+    EXPECT_EQ(slot->loadedSonocraftId, kUserId) << "the slots stay as they are";
+
+    auto library = *kept;
+    library.isUser = false;
+    EXPECT_EQ(saving.saveKeptEdits(library, {}).reason, SonocraftSaving::kNotTheEditedUserSonocraft);
 }
 
 }  // namespace

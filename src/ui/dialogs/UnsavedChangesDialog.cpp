@@ -9,16 +9,35 @@ UnsavedChangesDialog::UnsavedChangesDialog()
     bindButtons({[this] { cancel(); }, [this] { discard(); }, [this] { save(); }});
 }
 
-void UnsavedChangesDialog::prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer) {
-    pendingAnswer = std::move(answer);
-    // A name of many characters would push the question out of the card.
+namespace {
+
+// A name of many characters would push the question out of the card.
+juce::String shown(const juce::String& name) {
     constexpr int kLongestShownName = 60;
-    const juce::String shown =
-        sonocraftName.length() > kLongestShownName
-            ? sonocraftName.substring(0, kLongestShownName - 1).trimEnd() + juce::String::charToString(0x2026)
-            : sonocraftName;
-    setMessage("\"" + shown + "\" has changes that are not saved.\nDo you want to save them first?");
+    return name.length() > kLongestShownName
+               ? name.substring(0, kLongestShownName - 1).trimEnd() + juce::String::charToString(0x2026)
+               : name;
+}
+
+}  // namespace
+
+void UnsavedChangesDialog::prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer) {
+    ask("\"" + shown(sonocraftName) + "\" has changes that are not saved.\nDo you want to save them first?", true,
+        std::move(answer));
+}
+
+void UnsavedChangesDialog::prepareForLeftEdits(const juce::String& sonocraftName, std::function<void(Choice)> answer) {
+    ask("The pedal went on to another SonoCraft.\n\"" + shown(sonocraftName) +
+            "\" had changes that were not saved. Do you want to save them?",
+        false, std::move(answer));
+}
+
+void UnsavedChangesDialog::ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer) {
+    pendingAnswer = std::move(answer);
+    getButton(0).setVisible(canStay);
+    setMessage(question);
     resetIcon();
+    resized();
 }
 
 void UnsavedChangesDialog::answerWith(Choice choice) {

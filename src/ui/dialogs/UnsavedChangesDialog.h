@@ -19,6 +19,9 @@ public:
     // Names the edited SonoCraft; the answer comes once a button is pressed,
     // after the dialog has gone.
     void prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer);
+    // The same for edits of a SonoCraft the pedal has left already: they can
+    // be saved or dropped, not stayed with.
+    void prepareForLeftEdits(const juce::String& sonocraftName, std::function<void(Choice)> answer);
 
     void cancel() { answerWith(Choice::cancel); }
     void discard() { answerWith(Choice::discard); }
@@ -26,6 +29,7 @@ public:
 
 private:
     void answerWith(Choice choice);
+    void ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer);
 
     std::function<void(Choice)> pendingAnswer;
 };

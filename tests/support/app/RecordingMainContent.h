@@ -109,6 +109,11 @@ public:
         leaveAnswer = std::move(answer);
     }
     void returnToEditedSonocraft() override { record("returnToEditedSonocraft"); }
+    // Kept for the test to save as the user would.
+    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override {
+        record(juce::String("offerToSaveLeftEdits") + " " + arg(sonocraftName) + " " + arg(needsNewName));
+        leftEditsSave = std::move(save);
+    }
     void showNotice(const juce::String& title, const juce::String& text) override {
         record(juce::String("showNotice") + " " + arg(title) + " " + arg(text));
     }
@@ -130,6 +135,7 @@ public:
     bool mappingWindowOpen = false;
     bool boardModeActive = false;
     std::function<void(bool goOn)> leaveAnswer;
+    KeptEditsSave leftEditsSave;
 
 private:
     void record(const juce::String& call) { calls.push_back(call); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/SonocraftSaving.h"
+
+#include <optional>
+
+namespace app {
+
+class ApplicationCore;
+
+// The pedal itself, not the user, brings up another preset or slot while the
+// edited preset has edits not saved (a footswitch, the selector). Made before
+// a handler follows the pedal, it takes those edits aside; when it goes and
+// the current slot no longer holds them, the user is offered to save them.
+// The pedal has moved on already: staying with the edit is no choice.
+class PedalTakeover {
+public:
+    explicit PedalTakeover(ApplicationCore& core);
+    ~PedalTakeover();
+
+    PedalTakeover(const PedalTakeover&) = delete;
+    PedalTakeover& operator=(const PedalTakeover&) = delete;
+
+private:
+    ApplicationCore& core;
+    std::optional<model::KeptEdits> kept;
+    model::SlotPresetModel* editedSlot = nullptr;
+};
+
+}  // namespace app

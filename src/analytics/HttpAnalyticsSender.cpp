@@ -1,32 +1,23 @@
 #include "analytics/HttpAnalyticsSender.h"
 
+#include "cloud/cloudsdk/HttpExchange.h"
+
 namespace app {
 
 int HttpAnalyticsSender::post(const juce::String& endpoint, const juce::String& body) {
-    const juce::URL url = juce::URL(endpoint).withPOSTData(body);
-    std::shared_ptr<juce::WebInputStream> stream;
-    {
-        const juce::ScopedLock lock(streamLock);
-        if (stopRequested)
-            return 0;
-        activeStream = std::make_shared<juce::WebInputStream>(url, true);
-        activeStream->withConnectionTimeout(kConnectionTimeoutMs);
-        stream = activeStream;
-    }
-    const int status = stream->connect(nullptr) ? stream->getStatusCode() : 0;
-    {
-        const juce::ScopedLock lock(streamLock);
-        if (activeStream == stream)
-            activeStream.reset();
-    }
-    return status;
-}
-
-void HttpAnalyticsSender::cancel() {
-    const juce::ScopedLock lock(streamLock);
-    stopRequested = true;
-    if (activeStream != nullptr)
-        activeStream->cancel();
+    if (stopRequested)
+        return 0;
+    cloudsdk::HttpExchangeRequest request;
+    request.method = "POST";
+    request.url = endpoint;
+    request.headerLines.add("Content-Type: application/x-www-form-urlencoded");
+    request.body.append(body.toRawUTF8(), body.getNumBytesAsUTF8());
+    request.limits.connectTimeoutMs = kConnectionTimeoutMs;
+    request.limits.stallTimeoutMs = kConnectionTimeoutMs;
+    request.limits.deadlineMs = kDeadlineMs;
+    request.limits.maxResponseBytes = kLargestAnswerBytes;
+    const auto result = cloudsdk::performHttpExchange(request);
+    return result.completed ? result.statusCode : 0;
 }
 
 }  // namespace app

@@ -2,24 +2,26 @@
 
 #include "analytics/AnalyticsSenderIf.h"
 
-#include <memory>
+#include <atomic>
 
 namespace app {
 
-// Posts over HTTP(S) with the framework's web streams.
+// Posts over HTTP(S) through the cloud library's one HTTP exchange: its
+// deadline, answer size cap and redirects within the same server. A post on a
+// juce::Thread ends as soon as that thread is asked to stop.
 class HttpAnalyticsSender : public AnalyticsSenderIf {
 public:
     static constexpr int kConnectionTimeoutMs = 10000;
+    static constexpr int kDeadlineMs = 30000;
+    // The collector answers with a status; its text is never read.
+    static constexpr size_t kLargestAnswerBytes = 64 * 1024;
 
     int post(const juce::String& endpoint, const juce::String& body) override;
-    void cancel() override;
+    // No post starts after it.
+    void cancel() override { stopRequested = true; }
 
 private:
-    // Guards stopRequested and activeStream: a cancel either prevents the next
-    // post or cancels the running one.
-    juce::CriticalSection streamLock;
-    bool stopRequested = false;
-    std::shared_ptr<juce::WebInputStream> activeStream;
+    std::atomic<bool> stopRequested{false};
 };
 
 }  // namespace app

@@ -27,6 +27,7 @@
 #include "framework/serializer/SerializerGeneric.h"
 #include "framework/commandProtocol/ContextObj.h"
 #include "framework/commandProtocol/handler/CommandProtocolEventMessage.h"
+#include "model/events/FavoriteListChangedMessages.h"
 #include "ui/pages/CalibrateExpressionPedalMaxMessage.h"
 #include "ui/pages/CalibrateExpressionPedalMinMessage.h"
 #include "ui/pages/ToggleStatusParameterMessage.h"
@@ -371,7 +372,8 @@ void ApplicationCore::registerHandlers() {
         if (bytes != nullptr && protocolHandler != nullptr)
             protocolHandler->handleReceived(bytes);
     });
-    setHandler(FavoriteListChangedMessages::kType, [this](const juce::Message&) { mainContent->refreshList(true); });
+    setHandler(model::FavoriteListChangedMessages::kType,
+               [this](const juce::Message&) { mainContent->refreshList(true); });
     setHandler(SendEnterBoardModeMessage::kType, [this](const juce::Message&) { sendWhenConnected(kEnterBoardMode); });
     setHandler(SendLeavingBoardModeMessage::kType,
                [this](const juce::Message&) { sendWhenConnected(kLeaveBoardMode); });

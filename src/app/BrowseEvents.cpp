@@ -18,7 +18,7 @@ bool BrowseEvents::choiceMustWait() {
     const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
     if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits)
         return false;
-    waiting = WaitingChoice{slot->loadedSonocraftId};
+    waiting = WaitingChoice{slot->loadedSonocraftId, {}, {}, false};
     core.getMessageThread().post([this, alive = std::weak_ptr<bool>(alive)] {
         if (alive.lock() != nullptr)
             askAboutTheEdits();

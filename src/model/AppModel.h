@@ -270,11 +270,6 @@ public:
 
     void setSettingsPageSetting(const juce::String& property, const juce::String& value);
     juce::String getSettingsPageSettingsText() const;
-    void setBrowseFilterByProduct() { setSettingsPageSetting(app::AppSettings::kBrowseFilter, "ByProduct"); }
-    void setBrowseFilterByArtist() { setSettingsPageSetting(app::AppSettings::kBrowseFilter, "ByArtist"); }
-    void setInstrumentFilterBass() { setSettingsPageSetting(app::AppSettings::kInstrumentFilter, "Bass"); }
-    void setInstrumentFilterGuitar() { setSettingsPageSetting(app::AppSettings::kInstrumentFilter, "Guitar"); }
-    void setInstrumentFilterAll() { setSettingsPageSetting(app::AppSettings::kInstrumentFilter, "All"); }
     juce::String getBrowseFilter() const;
     juce::String getInstrumentFilter() const;
 

@@ -452,9 +452,11 @@ TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
         data.sectionValues = example.sections;
         data.modifierValues = example.modifiers;
         run(example.step, example.arguments, example.origin, example.destination, 42, 52);
-        for (size_t s = 0; s < example.expectedSections.size(); ++s)
-            if (!example.expectedSections[s].empty())
+        for (size_t s = 0; s < example.expectedSections.size(); ++s) {
+            if (!example.expectedSections[s].empty()) {
                 EXPECT_EQ(data.sectionValues[s], example.expectedSections[s]) << "section " << s;
+            }
+        }
         for (size_t m = 0; m < example.expectedModifiers.size(); ++m)
             EXPECT_EQ(data.modifierValues[m], example.expectedModifiers[m]) << "modifier " << m;
     }

@@ -32,8 +32,8 @@ TEST_F(AppModelFixture, SettingsPageFilters) {
     const auto model = start();
     EXPECT_EQ(model->getBrowseFilter(), "ByProduct");
     EXPECT_EQ(model->getInstrumentFilter(), "All");
-    model->setBrowseFilterByArtist();
-    model->setInstrumentFilterBass();
+    model->setSettingsPageSetting(AppSettings::kBrowseFilter, "ByArtist");
+    model->setSettingsPageSetting(AppSettings::kInstrumentFilter, "Bass");
     EXPECT_EQ(model->getBrowseFilter(), "ByArtist");
     EXPECT_EQ(model->getInstrumentFilter(), "Bass");
     model->setSettingsPageSetting(AppSettings::kInstrumentFilter, "");
@@ -46,7 +46,7 @@ TEST_F(AppModelFixture, SettingsPageFilters) {
     } cases[] = {{R"({"AllGuitarOrBass": "Guitar"})", ""}, {"not json", ""}};
     for (const auto& c : cases) {
         model->getSettings().setString(AppSettings::kSettingsPageSettings, c.text);
-        model->setBrowseFilterByArtist();
+        model->setSettingsPageSetting(AppSettings::kBrowseFilter, "ByArtist");
         EXPECT_EQ(model->getSettingsPageSettingsText(), c.text);
         EXPECT_EQ(model->getBrowseFilter(), c.browse);
     }

@@ -6,13 +6,6 @@ namespace appdatabase {
 
 namespace {
 
-// Links first: they name products and effects.
-constexpr const char* kDeleteContent[] = {
-    "DELETE FROM joinProductEffect;", "DELETE FROM sonocraft;", "DELETE FROM artist WHERE creatorId != 'local';",
-    "DELETE FROM product;",           "DELETE FROM effect;",    "DELETE FROM productType;",
-    "DELETE FROM selectType;",
-};
-
 constexpr const char* kPrepareForRelease[] = {
     "UPDATE artist SET graphicsUpdated=updated;",
     "UPDATE artist SET locationImageMain='local-user.png' WHERE creatorId='local';",
@@ -46,10 +39,6 @@ bool runInTransaction(DBalSqlite3& database, const char* const (&statements)[cou
 }
 
 }  // namespace
-
-bool DatabaseMaintenance::deleteAllContent(DBalSqlite3& database) {
-    return database.isOpened() && runInTransaction(database, kDeleteContent) && database.exec(kVacuum);
-}
 
 bool DatabaseMaintenance::insertLocalArtist(DBalSqlite3& database) {
     return database.isOpened() && database.exec(kInsertLocalArtist);

@@ -9,11 +9,6 @@ namespace appdatabase {
 // an existing database file rather than create one.
 class DatabaseMaintenance {
 public:
-    // Empties the content tables (presets, artists but the local one, products,
-    // effects, product and select types, and the product-effect links) in one
-    // transaction, then compacts the file. Nothing is deleted when a statement fails.
-    static bool deleteAllContent(DBalSqlite3& database);
-
     // Adds the row of the local artist; false when it is there already.
     static bool insertLocalArtist(DBalSqlite3& database);
     static bool insertLocalArtist(const juce::File& databaseFile, const juce::String& key);

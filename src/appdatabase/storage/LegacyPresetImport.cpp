@@ -122,11 +122,6 @@ bool LegacyPresetImport::normaliseLegacyFile(LegacyUserSonocraftsFile& file) con
     return true;
 }
 
-bool LegacyPresetImport::storeImportedPreset(const LegacyUserSonocraft& record) {
-    juce::String reason;
-    return store(record, reason) == Outcome::stored;
-}
-
 LegacyPresetImport::Outcome LegacyPresetImport::store(const LegacyUserSonocraft& record, juce::String& reason) {
     const auto* model = catalogue::products::findProductModel(record.productId);
     if (model == nullptr) {

@@ -36,11 +36,6 @@ public:
     // Rewrites the file's entries in normalised form when that changes them; always true.
     bool normaliseLegacyFile(LegacyUserSonocraftsFile& file) const;
 
-    // True when the preset is stored now or was already. Refused: a pedal
-    // product the catalogue does not hold, a model with more or fewer than one
-    // effect type or without a content effect id, data that does not decode.
-    bool storeImportedPreset(const LegacyUserSonocraft& record);
-
 private:
     enum class Outcome { stored, refused, failed };
 

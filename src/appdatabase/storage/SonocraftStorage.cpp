@@ -90,43 +90,6 @@ juce::String SonocraftStorage::getDamageReport() const {
            "installs a fresh library and brings over your own presets that can still be read.";
 }
 
-// ---- maintenance ----
-
-bool SonocraftStorage::deleteAllContent() {
-    return DatabaseMaintenance::deleteAllContent(*database);
-}
-
-juce::File SonocraftStorage::getBackupFile(const juce::String& suffix) const {
-    return databaseFile.getSiblingFile(databaseFile.getFileName() + "." + suffix);
-}
-
-bool SonocraftStorage::backupDatabase(const juce::String& suffix) {
-    return databaseFile.copyFileTo(getBackupFile(suffix));
-}
-
-bool SonocraftStorage::exportDatabaseTo(const juce::File& targetFolder) {
-    if (!targetFolder.isDirectory())
-        return false;
-    const juce::File target = targetFolder.getChildFile(databaseFile.getFileName());
-    if (target == databaseFile || database->isDamaged() || !database->ensureEncrypted())
-        return false;
-    // A damaged library is not handed on as a good one.
-    if (DatabaseRecovery::findDamage(databaseFile, services.databaseKey, true).isNotEmpty())
-        return false;
-    // Through the connection, so pages another request is writing are never copied half-done.
-    return database->backupTo(target);
-}
-
-bool SonocraftStorage::exportReleaseDatabaseTo(const juce::File& targetFolder) {
-    if (!exportDatabaseTo(targetFolder))
-        return false;
-    const juce::File copy = targetFolder.getChildFile(databaseFile.getFileName());
-    // The copy usually has the local artist already; that answers false and changes nothing.
-    DatabaseMaintenance::insertLocalArtist(copy, services.databaseKey);
-    return DatabaseMaintenance::prepareDatabaseForRelease(copy, services.databaseKey) &&
-           DatabaseInstaller::writeDatabaseSegments(copy);
-}
-
 // ---- selection ----
 
 void SonocraftStorage::setCurrentSonocraft(const juce::String& id) {

@@ -59,15 +59,7 @@ public:
     // just met damage (the next start then repairs it).
     juce::String getDamageReport() const;
 
-    // Maintenance and identifiers.
-    bool deleteAllContent();
-    juce::File getBackupFile(const juce::String& suffix) const;
-    bool backupDatabase(const juce::String& suffix);
-    // Copies the database, encrypted, into the folder; never onto the live file.
-    bool exportDatabaseTo(const juce::File& folder);
-    // The developer's release export, all on a copy in the folder: export,
-    // local artist, release preparation, pieces for embedding.
-    bool exportReleaseDatabaseTo(const juce::File& folder);
+    // Identifiers.
 
     // Selection. The selected preset may be read from any thread (the usage
     // reports of the content threads name it); it changes on the message thread.

@@ -254,15 +254,4 @@ juce::String base64Encode(const juce::MemoryBlock& bytes) {
     return juce::Base64::toBase64(bytes.getData(), bytes.getSize());
 }
 
-int base64DecodeChar(juce::juce_wchar character) {
-    static const auto table = [] {
-        std::array<int, 256> values{};
-        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i)
-            values[static_cast<unsigned char>(alphabet[i])] = i;
-        return values;
-    }();
-    return character >= 0 && character < 256 ? table[static_cast<size_t>(character)] : 0;
-}
-
 }  // namespace cloud

@@ -176,7 +176,5 @@ juce::String getContentImagePath(const juce::String& fileName);
 
 // Standard base64 (RFC 4648, "=" padding, no line breaks).
 juce::String base64Encode(const juce::MemoryBlock& bytes);
-// The value (0 to 63) of one base64 character; 0 outside the alphabet.
-int base64DecodeChar(juce::juce_wchar character);
 
 }  // namespace cloud

@@ -38,7 +38,7 @@ std::string RandomUuidGenerator::generate() {
     id.reserve(kIdLength);
     // 16 divides 2^32, so the low four bits are a uniform draw over 16 values.
     for (int i = 0; i < kIdLength; ++i)
-        id.push_back(kHexDigits[engine.next() & 0x0fu]);
+        id.push_back(kHexDigits[engine() & 0x0fu]);
     return id;
 }
 

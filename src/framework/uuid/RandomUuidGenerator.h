@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/uuid/MersenneTwister.h"
 #include "framework/uuid/UuidGeneratorIf.h"
 
 #include <cstdint>
 #include <functional>
+#include <random>
 
 namespace framework::uuid {
 
@@ -26,7 +26,8 @@ public:
 
 private:
     SeedSource seedSource;
-    MersenneTwister engine;
+    // The standard engine: a seed gives the same ids with every standard library.
+    std::mt19937 engine;
 };
 
 }  // namespace framework::uuid

@@ -86,7 +86,7 @@ TEST_F(DatabaseRecoveryTest, FileOneByteShortIsFoundAtTheStart) {
     EXPECT_TRUE(storage.getDBal().isOpened());
 }
 
-TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedRefusesExportAndIsRepairedNextStart) {
+TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) {
     startWithUserPresets();
     auto& storage = start();
     ASSERT_TRUE(storage.getDamageReport().isEmpty());
@@ -96,10 +96,6 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedRefusesExportAndIsRepa
     EXPECT_FALSE(storage.getAllSonocrafts(all));
     EXPECT_TRUE(storage.getDBal().isDamaged());
     EXPECT_TRUE(storage.getDamageReport().contains("next start")) << storage.getDamageReport();
-    const juce::File exportFolder = folder().getChildFile("export");
-    ASSERT_TRUE(exportFolder.createDirectory().wasOk());
-    EXPECT_FALSE(storage.exportDatabaseTo(exportFolder));
-    EXPECT_FALSE(exportFolder.getChildFile("databaseV1.sqlite3").exists());
 
     stop();
     EXPECT_TRUE(start().getDamageReport().contains("fresh library")) << storageObject->getDamageReport();

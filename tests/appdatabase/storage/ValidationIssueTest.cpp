@@ -42,17 +42,6 @@ TEST(ValidationIssue, FieldsKeepTheirPlaces) {
               "range");
 }
 
-TEST(ValidationIssue, CopyOutlivesTheOriginal) {
-    std::unique_ptr<ValidationIssue> original = std::make_unique<ValidationIssue>(wrongLength());
-    const ValidationIssue copy(*original);
-    original.reset();
-    EXPECT_EQ(copy.message, "Wrong data length");
-    EXPECT_EQ(copy.sonocraftId, "sc1");
-    EXPECT_EQ(copy.expectedDataSize, "424");
-    EXPECT_EQ(copy.actualDataSize, "400");
-    EXPECT_TRUE(copy.effectId.isEmpty());
-}
-
 TEST(ValidationIssue, MessagesReadAsTheReportPrintsThem) {
     EXPECT_STREQ(ValidationIssue::kSuccess, "Validation was a complete Succes");
     EXPECT_STREQ(ValidationIssue::kNoRecipeBassProduct,

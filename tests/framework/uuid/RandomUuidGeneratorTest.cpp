@@ -37,7 +37,7 @@ TEST(RandomUuidGeneratorTest, ConstructorReseedsSoTheDefaultSequenceNeverAppears
     });
     EXPECT_EQ(seedRequests, 1);
     const std::string id = generator.generate();
-    EXPECT_NE(id, expectedIdForSeed(MersenneTwister::kDefaultSeed));
+    EXPECT_NE(id, expectedIdForSeed(std::mt19937::default_seed));
     EXPECT_EQ(id, expectedIdForSeed(99));
 }
 

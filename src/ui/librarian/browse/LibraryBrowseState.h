@@ -39,9 +39,6 @@ public:
 
     explicit LibraryBrowseState(Services services);
 
-    void setEventSink(BrowseEventSinkIf* sink) { services.events = sink; }
-    void setContentImageFolder(const juce::String& folder) { services.contentImageFolder = folder; }
-
     // ---- tabs and navigation (the JSON of the level shown) ----
     juce::String showLibraryTab(double x) { return selectTab(LibraryTab::library, x, false); }
     juce::String showTemplatesTab(double x) { return selectTab(LibraryTab::templates, x, false); }

@@ -157,6 +157,67 @@ TEST(CRUDCommandsTest, EveryCommandRoundTripsByteForByteAtEveryDatamodelVersion)
     EXPECT_EQ(classes, 40);
 }
 
+// Whole commands against bytes worked out by hand from the wire format, so a
+// fault that reading and writing share (which the round trip cannot see)
+// still shows: compact integers of each length, -1 as five bytes, strings,
+// the entity descriptor, an absent optional.
+TEST(CRUDCommandsTest, CommandsHaveTheBytesTheWireFormatFixes) {
+    auto context = std::make_shared<ContextObj>();
+    const auto withSession = [](auto command, uint32_t session, int32_t result) {
+        command->sessionId = session;
+        command->resultCode = result;
+        return writtenBytes(*command->serializeToBuffer());
+    };
+    const auto text = [](const std::string& s) { return Bytes(s.begin(), s.end()); };
+    const auto join = [](std::initializer_list<Bytes> parts) {
+        Bytes all;
+        for (const auto& part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+
+    auto effectRead = std::make_shared<EffectReadRequest>(context);
+    effectRead->entity.addIntAttribute("id", 48012);
+    const SonocraftDeleteRequest deleteRequest(context, std::string("ab"));
+    auto deleted = std::make_shared<SonocraftDeleteResponse>(deleteRequest, 0);
+    deleted->result = "ab";
+    const MidiPCMappingDeleteRequest mappingRequest(context, 0u);
+    auto mappingDeleted = std::make_shared<MidiPCMappingDeleteResponse>(mappingRequest, 0);
+    mappingDeleted->result = 1000;
+
+    const struct {
+        const char* what;
+        Bytes actual;
+        Bytes expected;
+    } cases[] = {
+        {"effect read, id 48012", withSession(effectRead, 5, 0),
+         join({{0xD0, 0x00, 0x14, 0x00, 0x00, 0x04, 0x01},  // 52, sender 0, session 5, result 0, 0, 1, true
+               {0x18},
+               text("effect"),
+               {0x04, 0x00, 0x00, 0x08},
+               text("id"),
+               {0x14},
+               text("48012"),
+               {0x00, 0x00, 0x00},  // no children, read or write fields
+               {0x00}})},           // absent argument
+        {"settings read", withSession(newSettingsReadRequest(), 2, 0),
+         join({{0x71, 0x01, 0x00, 0x08, 0x00, 0x00, 0x04, 0x01},  // 92 in two bytes
+               {0x34},
+               text("settingsGroup"),
+               {0x00, 0x00, 0x00, 0x00},
+               {0x00}})},  // argument 0
+        {"deletion failed", withSession(deleted, 5, -1),
+         join({{0x94, 0x00, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0x00, 0x04, 0x01},  // -1 as 0xFFFFFFFF
+               {0x08},
+               text("ab")})},
+        {"mapping deleted, session 300", withSession(mappingDeleted, 300, 0),
+         join({{0xAD, 0x01, 0x00, 0xB1, 0x04, 0x00, 0x00, 0x04, 0x01},  // 107 and 300 in two bytes
+               {0xA1, 0x0F}})},                                         // 1000
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual, c.expected) << c.what;
+}
+
 TEST(CRUDCommandsTest, EveryTruncatedCommandFailsCleanly) {
     AllCommandTypes::forEach([](auto tag) {
         using Command = typename decltype(tag)::type;

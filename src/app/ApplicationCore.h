@@ -141,6 +141,8 @@ public:
     void setCommandTap(CommandTap tap) { commandTap = std::move(tap); }
     // Where the library's selection changes go (the browse state reports them).
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
+    // Where the board the user chooses goes.
+    BoardEventHandlers& getBoardEventHandlers() { return boardEventHandlers; }
 
     // What this start found wrong with the library and the older presets, in
     // words for the user, the library's damage first; empty when all was well.

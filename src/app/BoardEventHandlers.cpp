@@ -7,6 +7,7 @@
 #include "device/sysex/HostCommandPayloads.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/commands/RequestFactories.h"
+#include "framework/datamodel/constants/SharedConstants.h"
 #include "framework/text/JsonText.h"
 #include "model/ProductBoards.h"
 #include "model/events/BoardMovedMessage.h"
@@ -173,6 +174,17 @@ void BoardEventHandlers::onBoardMoved(const juce::String& boardId, int from, int
         sender.sendLegacyCommand(
             kBoardMoved, device::makeBoardMovedPayload(boardId, static_cast<uint8_t>(from), static_cast<uint8_t>(to)));
     }
+}
+
+void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
+    auto& model = core.getModel();
+    const int index = boardId.isNotEmpty() ? model.getBoardIndex(boardId) : -1;
+    if (!model.isConnected() || index < 0 || !model.connectedProductUsesCommandProtocol())
+        return;
+    namespace datamodel = framework::datamodel;
+    sender.sendRequest(framework::commands::makeSettingUpdateRequest(
+        datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1)));
+    sender.sendRequest(framework::commands::makeSettingsReadValuesRequest(datamodel::kSystemStateGroup));
 }
 
 void BoardEventHandlers::onBoardSwapped(const juce::String& boardId, int first, int second) {

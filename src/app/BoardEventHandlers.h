@@ -26,6 +26,10 @@ public:
     void onBoardRenamed(const juce::String& boardId, const juce::String& newName);
     void onBoardMoved(const juce::String& boardId, int from, int to);
     void onBoardSwapped(const juce::String& boardId, int first, int second);
+    // The user chose a board in the library: a command-protocol pedalboard is
+    // asked to play it and then to report the board it plays, which the
+    // window frames when the report comes.
+    void onBoardChosen(const juce::String& boardId);
 
 private:
     // Connected to a legacy pedal that keeps named presets and boards.

@@ -42,7 +42,7 @@ void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {
         waiting->chosenBoardId = boardId;
         return;
     }
-    model.selectBoard(boardId);
+    core.getBoardEventHandlers().onBoardChosen(boardId);
 }
 
 void BrowseEvents::askAboutTheEdits() {
@@ -69,10 +69,8 @@ void BrowseEvents::answered(bool goOn) {
     // Saved or dropped: no edit is left to ask about.
     if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
         slot->hasUnsavedEdits = false;
-    if (choice.chosenBoardId.isNotEmpty()) {
-        model.selectBoard(choice.chosenBoardId);
-        core.getMainContent().refreshList(true);
-    }
+    if (choice.chosenBoardId.isNotEmpty())
+        core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
     if (choice.chosenId.isEmpty())
         return;
     model.getStorage().setCurrentSonocraft(choice.chosenId);

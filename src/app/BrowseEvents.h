@@ -12,8 +12,9 @@ class ApplicationCore;
 
 // The browse state's reports as the application's own: the send to the pedal
 // is posted on the core's bus (the SonoCraft sender handles it), favourites
-// go to the core's controller, a chosen row becomes the model's selection
-// (and the edited SonoCraft) before the next level is built.
+// go to the core's controller, a chosen preset row becomes the model's
+// selection (and the edited SonoCraft) before the next level is built, a
+// chosen board goes to the pedal.
 //
 // A preset or board chosen while the edited preset has edits not saved waits:
 // the list shows the choice at once, the user is asked once the browse step is

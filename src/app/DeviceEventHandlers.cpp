@@ -136,9 +136,10 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
     // A slot the product does not have (also 255, "none") is never made current.
     const bool slotExists = juce::isPositiveAndBelow(slotIndex, model.getCurrentProductSlotCount());
     if (event.boardId.isNotEmpty()) {
-        model.selectBoard(event.boardId);
+        model.followPedalBoard(event.boardId);
         if (slotExists)
             model.setCurrentSlotIndex(slotIndex);
+        core.getMainContent().refreshBoardsList();
     }
     if (event.sonocraftId == model.getSelectedSonocraftId())
         return;

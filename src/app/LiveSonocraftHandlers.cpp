@@ -175,6 +175,7 @@ void LiveSonocraftHandlers::onCurrentBoardAndSlot(int boardIndex, int slotIndex)
         return;
     const PedalTakeover takeover(core);
     juce::String id;
+    bool loaded = false;
     {
         const juce::ScopedLock handler(core.getHandlerLock());
         const juce::ScopedLock app(core.getAppLock());
@@ -186,13 +187,20 @@ void LiveSonocraftHandlers::onCurrentBoardAndSlot(int boardIndex, int slotIndex)
         }
         model.setCurrentSlotIndex(slotIndex);
         id = model.getBoardSlotSonocraftId(boardIndex, slotIndex);
-        model.loadSonocraftForEditing(id);
+        loaded = model.loadSonocraftForEditing(id);
         if (state != nullptr)
             core.getChangeTracking().rebuildChangeTracking(*state);
         core.getParameterFlush().setSuspended(false);
     }
+    if (!loaded)
+        model.setNoticeText(id.isEmpty() ? DeviceEventHandlers::kNoSonocraftSelectedNotice
+                                         : DeviceEventHandlers::kUnknownSonocraftNotice);
     core.getMainContent().createEditorContent();
-    core.getMainContent().showDetailView();
+    // The page shows what the pedal plays now: the preset of that slot, or
+    // the notice when the slot holds none the library knows.
+    core.getMainContent().showDetailOrEmpty(loaded);
+    // The window frames the board the pedal plays now.
+    core.getMainContent().refreshBoardsList();
 }
 
 }  // namespace app

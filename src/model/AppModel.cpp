@@ -421,6 +421,12 @@ int AppModel::getCurrentBoardIndex() const {
     return boards != nullptr ? boards->getCurrentBoardIndex() : -1;
 }
 
+int AppModel::getBoardIndex(const juce::String& id) const {
+    const juce::ScopedLock scoped(lock);
+    const auto boards = currentBoards();
+    return boards != nullptr ? boards->indexOfBoard(id) : -1;
+}
+
 juce::String AppModel::getBoardName(int boardIndex) const {
     const juce::ScopedLock scoped(lock);
     const auto boards = currentBoards();
@@ -443,6 +449,12 @@ bool AppModel::selectBoard(const juce::String& id) {
     const juce::ScopedLock scoped(lock);
     const auto boards = currentBoards();
     return boards != nullptr && boards->selectBoardById(id);
+}
+
+void AppModel::followPedalBoard(const juce::String& id) {
+    const juce::ScopedLock scoped(lock);
+    if (const auto boards = currentBoards())
+        boards->followPedalBoard(id);
 }
 
 bool AppModel::selectBoardByIndex(int index) {

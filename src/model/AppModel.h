@@ -188,12 +188,17 @@ public:
     juce::String getCurrentBoardId() const;
     juce::String getCurrentBoardName() const;
     int getCurrentBoardIndex() const;
+    // The index of the board with that id; -1 when none has it.
+    int getBoardIndex(const juce::String& id) const;
     juce::String getBoardName(int boardIndex) const override;
     // Valid while the caller holds the model lock.
     BoardEntry* getBoard(int boardIndex) const;
     juce::String getBoardSlotSonocraftId(int board, int slot) const;
     bool selectBoard(const juce::String& id);
     bool selectBoardByIndex(int index);
+    // The board the pedal reports playing is current, also while its boards
+    // have not arrived (a legacy pedalboard reports them in board mode only).
+    void followPedalBoard(const juce::String& id);
     // Selects the board with the empty id in every board product; true when all had one.
     bool clearBoardSelections();
     // False when no board of the current product has the id.

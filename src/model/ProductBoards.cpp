@@ -30,10 +30,14 @@ juce::String ProductBoards::getCurrentBoardId() const {
 }
 
 int ProductBoards::getCurrentBoardIndex() const {
+    return indexOfBoard(state.currentBoardId);
+}
+
+int ProductBoards::indexOfBoard(const juce::String& id) const {
     if (!state.isBoardProduct)
         return -1;
     for (int i = 0; i < juce::jmin(state.boardCount, state.boards.size()); ++i)
-        if (state.boards[i]->id == state.currentBoardId)
+        if (state.boards[i]->id == id)
             return i;
     return -1;
 }
@@ -48,6 +52,11 @@ bool ProductBoards::selectBoardByIndex(int index) {
         return false;
     state.currentBoardId = state.boards[index]->id;
     return true;
+}
+
+void ProductBoards::followPedalBoard(const juce::String& id) {
+    if (state.isBoardProduct)
+        state.currentBoardId = id;
 }
 
 bool ProductBoards::selectBoardById(const juce::String& id) {

@@ -30,9 +30,14 @@ public:
     juce::String getCurrentBoardId() const;
     // First of the first boardCount boards carrying the current id; -1.
     int getCurrentBoardIndex() const;
+    // First of the first boardCount boards carrying the id; -1.
+    int indexOfBoard(const juce::String& id) const;
     juce::String getCurrentBoardName() const;
     bool selectBoardByIndex(int index);
     bool selectBoardById(const juce::String& id);
+    // The board the pedal reports playing becomes current, also before the
+    // pedal has reported that board: it is found once it arrives.
+    void followPedalBoard(const juce::String& id);
     juce::String getBoardId(int index) const;
     juce::String getBoardName(int index) const;
     // Null unless the boards are complete.

@@ -34,6 +34,14 @@ bool SimulatedPedalboardDevice::shapeBoards(int boardCount, int slotsPerBoard) {
     return pedalboard.shapeBoards(boardCount, slotsPerBoard);
 }
 
+int SimulatedPedalboardDevice::getCurrentBoardNumber() {
+    const std::lock_guard<std::mutex> scope(lock);
+    framework::datamodel::SettingsGroup state;
+    if (pedalboard.boardList.getSystemState(state) != 0 || !state.hasSetting("currentBoard"))
+        return -1;
+    return state.getSettingIntValue("currentBoard");
+}
+
 std::vector<int32_t> SimulatedPedalboardDevice::getReceivedCommandIds() const {
     const std::lock_guard<std::mutex> scope(lock);
     return receivedCommandIds;

@@ -32,6 +32,9 @@ public:
     // The board layout of the product the device stands in for.
     bool shapeBoards(int boardCount, int slotsPerBoard);
 
+    // The number (from 1) of the board the pedal plays; -1 when it has none.
+    int getCurrentBoardNumber();
+
     // The command ids of the commands received from the host, in arrival order.
     std::vector<int32_t> getReceivedCommandIds() const;
     int countReceived(int32_t commandId) const;

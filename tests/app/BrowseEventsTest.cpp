@@ -113,7 +113,8 @@ TEST_F(BrowseEventsTest, ABoardChosenWhileTheEditIsUnsavedWaitsForTheAnswerToo) 
     browse->selectedBoardChanged(other);
     ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") == 2; }));
     content.leaveAnswer(true);
-    EXPECT_EQ(appModel->getCurrentBoardId(), other);
+    // The choice goes to the pedal, and is the current board once the pedal plays it.
+    EXPECT_TRUE(runUntil([&] { return appModel->getCurrentBoardId() == other; }));
     // Dropped: the pedal's answer to the board brings no second question.
     EXPECT_FALSE(slot().hasUnsavedEdits);
 }

@@ -93,13 +93,15 @@ TEST_F(LiveSonocraftHandlersTest, BoardAndSlotReportsOutsideTheProductChangeNoth
     for (const auto& [board, slot] : std::vector<std::pair<int, int>>{{0, 255}, {0, -1}, {0, slots}})
         core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(board, slot));
     EXPECT_EQ(appModel->getCurrentSlotIndex(), before);
-    EXPECT_EQ(content.count("showDetailView"), 0);
+    EXPECT_EQ(content.count("showDetailOrEmpty"), 0);
 
-    // A slot of the product becomes current; the editor is rebuilt and the detail shown.
+    // A slot of the product becomes current; the editor is rebuilt and the
+    // page shows what the slot holds: here nothing, so the notice.
     core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(0, slots - 1));
     EXPECT_EQ(appModel->getCurrentSlotIndex(), slots - 1);
     EXPECT_EQ(content.count("createEditorContent"), 1);
-    EXPECT_EQ(content.count("showDetailView"), 1);
+    EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1);
+    EXPECT_EQ(content.count("refreshBoardsList"), 1);
     EXPECT_FALSE(core->getParameterFlush().isSuspended());
 }
 

@@ -1,5 +1,6 @@
 #include "ApplicationCoreFixture.h"
 #include "catalogue/effects/ModelRegistry.h"
+#include "framework/commands/CRUDCommands.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
@@ -40,6 +41,12 @@ protected:
         return true;
     }
 
+    juce::String boardId(int index) const {
+        const juce::ScopedLock scope(appModel->getLock());
+        const auto* board = appModel->getBoard(index);
+        return board != nullptr ? board->id : juce::String();
+    }
+
     int boardCount = 0;
 };
 
@@ -76,6 +83,42 @@ TEST_F(PedalboardBoardsTest, ThePedalsPresetsAreStoredAndNameTheirSlots) {
         EXPECT_EQ(slotA[keys::boardSonocraftId].toString(), "30") << row;
         EXPECT_EQ(slotA[keys::boardSonocraftName].toString(), "Edge of Breakup") << row;
     }
+}
+
+// A board chosen in the Boards tab goes to the pedal, which plays it from
+// then on; the model, and with it the frame of the list, follow only the
+// pedal's own report. A choice of a board the pedal lacks changes nothing.
+TEST_F(PedalboardBoardsTest, AChosenBoardIsPlayedByThePedalAndFramedOnceItSaysSo) {
+    ASSERT_TRUE(runUntil([this] { return allBoardsRead(); }));
+    ASSERT_EQ(pedalboard.getCurrentBoardNumber(), 1);
+    ASSERT_EQ(appModel->getCurrentBoardIndex(), 0);
+
+    // Row 5's B half: the board after the seven of the A halves.
+    const juce::String fiveB = boardId(11);
+    ASSERT_TRUE(fiveB.isNotEmpty());
+    core->getBoardEventHandlers().onBoardChosen(fiveB);
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), 0);  // not before the pedal reports it
+    ASSERT_TRUE(runUntil([this] { return appModel->getCurrentBoardIndex() == 11; }));
+    EXPECT_EQ(pedalboard.getCurrentBoardNumber(), 12);
+    EXPECT_GE(content.count("refreshBoardsList"), 1);
+    // Its only slot is empty: the page says that the pedal plays no preset.
+    EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1);
+    const juce::var rows = boardsList()[keys::items];
+    EXPECT_TRUE(static_cast<bool>(rows[4][keys::isActiveBoard]));
+    EXPECT_EQ(rows[4][keys::boardABActiveSlot].toString(), "B");
+
+    const int sent = pedalboard.countReceived(framework::commands::SettingsUpdateRequest::kCommandId);
+    core->getBoardEventHandlers().onBoardChosen("no such board");
+    core->getBoardEventHandlers().onBoardChosen({});
+    // A later request shows that nothing went before it. Board 2 holds a
+    // preset, which the page shows and the editor takes.
+    content.clear();
+    core->getBoardEventHandlers().onBoardChosen(boardId(1));
+    ASSERT_TRUE(runUntil([this] { return appModel->getCurrentBoardIndex() == 1; }));
+    EXPECT_EQ(pedalboard.countReceived(framework::commands::SettingsUpdateRequest::kCommandId), sent + 1);
+    EXPECT_EQ(pedalboard.getCurrentBoardNumber(), 2);
+    EXPECT_EQ(content.count("showDetailOrEmpty 1"), 1);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), "30");
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pedalboard.isReady());
         // The pedalboard's shape: fourteen boards of six slots, listed as seven A/B rows.
+        ASSERT_TRUE(pedalboard.shapeBoards(14, 6));
         prepareStates = [](model::ProductStateList& states) {
             auto* state = states.getState(states.indexOfProduct(kProductId));
             state->slotsPerBoard = 6;
@@ -206,10 +207,11 @@ TEST_F(PedalboardListTest, ABoardRenamedInItsDialogKeepsTheNameAsTyped) {
     }
 }
 
-// A board row chosen by a click or the keyboard becomes the active board at
-// once: the model's current board, the row the list marks and the frame it
-// paints. A click on the second half of a row chooses its B board.
-TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
+// A board row chosen by a click or the keyboard goes to the pedal, and
+// becomes the active board once the pedal reports playing it: the model's
+// current board, the row the list marks and the frame it paints. A click on
+// the second half of a row chooses its B board.
+TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameOnceThePedalPlaysIt) {
     const auto activeRows = [this] {
         juce::String marks;
         for (int row = 0; row < list().getNumRows(); ++row) {
@@ -274,10 +276,18 @@ TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameAtOnce) {
         {[&] { press(juce::KeyPress::downKey); }, "-----A-", 5},
     };
     for (const auto& step : steps) {
+        const auto before = activeRows();
+        content.clear();
         step.choose();
+        EXPECT_EQ(activeRows(), before) << "framed before the pedal plays it: " << step.active;
+        // The pedal's report reaches the core, which tells the main content,
+        // whose list then frames the board.
+        EXPECT_TRUE(runUntil([&] { return content.count("refreshBoardsList") > 0; })) << step.active;
+        EXPECT_EQ(pedalboard.getCurrentBoardNumber(), step.currentBoard + 1) << step.active;
+        EXPECT_EQ(appModel->getCurrentBoardIndex(), step.currentBoard) << step.active;
+        window->refreshBoardsList();
         EXPECT_EQ(activeRows(), step.active);
         EXPECT_EQ(framedRows(), step.active);
-        EXPECT_EQ(appModel->getCurrentBoardIndex(), step.currentBoard) << step.active;
     }
 }
 

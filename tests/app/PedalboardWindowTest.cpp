@@ -47,6 +47,12 @@ protected:
             std::to_string(boardNumber) + ";");
     }
 
+    // The number of the board the pedalboard plays, as it keeps it.
+    juce::String playedBoardNumber() const {
+        return queryPedalboard(
+            "SELECT b.boardNumber FROM systemState AS s JOIN board AS b ON b.pk_boardId = s.fk_boardId;");
+    }
+
     // The value of one of the pedalboard's settings as it keeps it.
     juce::String settingValue(const std::string& key) const {
         return queryPedalboard("SELECT value FROM settings WHERE pk_settingsId = '" + key + "';");
@@ -57,12 +63,25 @@ protected:
         return presetOnBoard(boardNumber);
     }
 
-    // The window of a start with the Boards tab chosen; empty when none came.
+    // The window of a start with the Boards tab chosen and its seven rows
+    // shown; empty when none came. A click the window takes while it waits
+    // for the pedal's first answers is lost: the tab again until the rows show.
     juce::String showBoardsTab(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
         const auto window = showLibraryTab(process, shot);
-        if (window.isNotEmpty())
+        if (window.isEmpty())
+            return {};
+        for (int attempt = 0; attempt < 4; ++attempt) {
             click(window, kBoardsTabX, kTabY);
-        return window;
+            if (waitForScreen(window, shot, showsBoardRows, kPageWaitMs))
+                return window;
+        }
+        return {};
+    }
+
+    // The white cards of the first and the last of the seven rows.
+    static bool showsBoardRows(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(150, rowTop(0) + 5), 0xffffffff) &&
+               isNear(image.getPixelAt(150, rowTop(6) + 5), 0xffffffff);
     }
 
     // A slot of the row holds a preset: it is drawn as a black card, not as an empty socket.
@@ -177,23 +196,38 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The sky-blue frame of the chosen half moves to 5B with a click on the right
-// half of row 5.
-TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5ChoosesBoard5B) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("pedalboard_select_5b.png");
-    const auto window = showBoardsTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+// A click on the right half of row 5 chooses board 5B: the pedal plays it
+// (its system state names the board after the seven A halves), the sky-blue
+// frame of the chosen half moves there, and the next start frames 5B again.
+TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B) {
     const auto framed = [](int x, int row) {
         return [x, row](const juce::Image& image) {
             return image.getWidth() >= 1000 && isNear(image.getPixelAt(x, rowTop(row) + 20), 0xff67c7ea);
         };
     };
-    click(window, kSlotBX, slotCentreY(4));
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("pedalboard_select_5b.png");
+        const auto window = showBoardsTab(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(waitForScreen(window, shot, framed(kSlotAX, 0), kWindowWaitMs));
+        EXPECT_EQ(playedBoardNumber(), "1");
+        click(window, kSlotBX, slotCentreY(4));
+        EXPECT_TRUE(waitForScreen(window, shot, framed(kSlotBX, 4), kWindowWaitMs));
+        EXPECT_FALSE(framed(kSlotAX, 4)(juce::ImageFileFormat::loadFrom(shot)));
+        EXPECT_FALSE(framed(kSlotAX, 0)(juce::ImageFileFormat::loadFrom(shot)));
+        EXPECT_EQ(playedBoardNumber(), "12");
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(again.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_select_5b_restarted.png");
+    const auto window = showBoardsTab(again, shot);
+    ASSERT_TRUE(window.isNotEmpty());
     EXPECT_TRUE(waitForScreen(window, shot, framed(kSlotBX, 4), kWindowWaitMs));
-    EXPECT_FALSE(framed(kSlotAX, 4)(juce::ImageFileFormat::loadFrom(shot)));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_FALSE(framed(kSlotAX, 0)(juce::ImageFileFormat::loadFrom(shot)));
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // The pedalboard's product settings: a switch for each of its settings as

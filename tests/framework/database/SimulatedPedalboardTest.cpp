@@ -148,6 +148,51 @@ TEST_F(SimulatedPedalboardTest, ASlotAssignmentIsSeenByLaterReads) {
     EXPECT_NE(refused->resultCode, ResultCode::kSuccess);
 }
 
+// The board the pedal plays is chosen through its system state: the update
+// is answered as taken, a read reports the new board with the slot last
+// played there, and product settings in the same request are stored alike.
+// A board the pedal lacks is refused and the pedal stays where it was.
+TEST_F(SimulatedPedalboardTest, ASystemStateUpdateChoosesTheBoardThePedalPlays) {
+    const auto currentBoard = [this] {
+        const auto read =
+            exchange<commands::SettingsReadResponse>(*commands::makeSettingsReadValuesRequest("SystemState"));
+        if (read == nullptr || read->result.empty() || !read->result.back().hasSetting("currentSlot"))
+            return std::pair<int, int>{-1, -1};
+        return std::pair<int, int>{read->result.back().getSettingIntValue("currentBoard"),
+                                   read->result.back().getSettingIntValue("currentSlot")};
+    };
+    ASSERT_TRUE(pedalboard.shapeBoards(14, 1));
+    ASSERT_EQ(currentBoard(), (std::pair<int, int>{1, 0}));
+
+    struct Case {
+        const char* name;
+        commands::SettingPairs systemState;
+        int32_t expected;
+        std::pair<int, int> playing;
+    };
+    const Case cases[] = {
+        {"board alone", {{"currentBoard", "12"}}, ResultCode::kSuccess, {12, 0}},
+        {"board and slot", {{"currentBoard", "3"}, {"currentSlot", "0"}}, ResultCode::kSuccess, {3, 0}},
+        {"board the pedal lacks", {{"currentBoard", "15"}}, ResultCode::kRejected, {3, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = exchange<commands::SettingsUpdateResponse>(
+            *commands::makeSettingsUpdateRequest("SystemState", c.systemState));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->resultCode, c.expected);
+        EXPECT_EQ(currentBoard(), c.playing);
+    }
+
+    auto both = commands::makeSettingsUpdateRequest("SystemState", {{"currentBoard", "5"}});
+    both->argument.emplace_back("ProductSettings", std::vector<datamodel::Setting>{{"killDry", "1"}});
+    const auto answer = exchange<commands::SettingsUpdateResponse>(*both);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->resultCode, ResultCode::kSuccess);
+    EXPECT_EQ(currentBoard(), (std::pair<int, int>{5, 0}));
+    EXPECT_EQ(pedalboard.file.queryText("SELECT value FROM settings WHERE pk_settingsId = 'killDry';"), "1");
+}
+
 // The application's protocol handler and the simulated pedalboard joined by
 // the byte loop-back: a pedalboard product connects, then works on the
 // pedal's database through the handler's queue.

@@ -245,28 +245,39 @@ CommandRequestHandler::Answer<SettingsUpdateResponse> DeviceRequestHandler::answ
         return refused;
 
     // Success only when every part succeeded: a group the device did not
-    // take must not be reported as stored.
+    // take must not be reported as stored. The live groups are the device's
+    // running state, not rows of its settings table, so only the others are
+    // stored there.
     bool succeeded = true;
-    for (const auto& group : request.argument)
-        succeeded = applyLiveSettingsGroup(group) && succeeded;
+    std::vector<SettingsGroup> storedGroups;
+    for (const auto& group : request.argument) {
+        if (isLiveSettingsGroup(group))
+            succeeded = applyLiveSettingsGroup(group) && succeeded;
+        else
+            storedGroups.push_back(group);
+    }
 
-    const bool stored = boardList.updateSettingsGroups(request.argument, request.entity) == ResultCode::kSuccess;
-    if (stored)
-        controller.applySettings(request.argument);
+    if (!storedGroups.empty()) {
+        const bool stored = boardList.updateSettingsGroups(storedGroups, request.entity) == ResultCode::kSuccess;
+        if (stored)
+            controller.applySettings(storedGroups);
+        succeeded = stored && succeeded;
+    }
 
-    return respond<SettingsUpdateResponse>(request, successOr(succeeded && stored, ResultCode::kRejected));
+    return respond<SettingsUpdateResponse>(request, successOr(succeeded, ResultCode::kRejected));
 }
 
-// The groups that the device's live state takes at once; true for any other group.
+bool DeviceRequestHandler::isLiveSettingsGroup(const SettingsGroup& group) {
+    return group.name == kSystemStateGroup || group.name == kHardwareStatusGroup;
+}
+
 bool DeviceRequestHandler::applyLiveSettingsGroup(const SettingsGroup& group) {
     if (group.name == kSystemStateGroup) {
         const bool stored = boardList.updateSystemState(group) == ResultCode::kSuccess;
         const bool applied = controller.applySystemState(group);
         return stored && applied;
     }
-
-    if (group.name == kHardwareStatusGroup)
-        controller.applyHardwareStatus(group);
+    controller.applyHardwareStatus(group);
     return true;
 }
 

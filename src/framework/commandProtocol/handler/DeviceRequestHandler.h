@@ -44,6 +44,9 @@ private:
     template <typename Response, typename Request>
     Answer<Response> refusal(const Request& request);
 
+    // The system state and the hardware status: taken by the device's live
+    // state at once, never stored with the settings.
+    static bool isLiveSettingsGroup(const datamodel::SettingsGroup& group);
     bool applyLiveSettingsGroup(const datamodel::SettingsGroup& group);
     bool assignmentsFitBoards(const std::vector<datamodel::views::AssignedSonocraft>& assignments);
     void ensureArtist(const datamodel::Sonocraft& preset);

@@ -365,7 +365,8 @@ TEST_F(DeviceRequestHandlerTest, SettingsUpdateSucceedsOnlyWhenEveryPartDoes) {
                             SettingsGroup("HardwareStatus"), SettingsGroup("Tempo")};
 
         EXPECT_EQ(deviceHandler.answer(request)->resultCode, c.expected);
-        EXPECT_EQ(device.appliedSettings.size(), c.settingsApplied ? 3u : 0u);
+        // The live groups are the device's state, never stored settings.
+        EXPECT_EQ(device.appliedSettings.size(), c.settingsApplied ? 1u : 0u);
     }
 }
 

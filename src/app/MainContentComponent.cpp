@@ -1115,7 +1115,7 @@ void MainContentComponent::onLoggedOut(const juce::String& text) {
     accountOffline = false;
     showAccountState();
     profilePage.setVisible(false);
-    loginPage.clearFields();
+    loginPage.resetForLogIn();
     loginPage.show();
     loginPage.setStatusText(text);
 }

@@ -29,6 +29,9 @@ public:
 
     virtual bool isLoggedIn() const = 0;
     virtual juce::String getLoginName() const = 0;
+    // The login name of the account signed in last in this run, kept after
+    // its log-out; empty before any.
+    virtual juce::String getLastLoginName() const = 0;
     virtual juce::String getEmail() const = 0;
     virtual juce::String getArtistName() const = 0;
     // The session to keep for the next run; empty while logged out.

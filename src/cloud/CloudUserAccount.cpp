@@ -191,6 +191,11 @@ juce::String CloudUserAccount::getLoginName() const {
     return state.loggedIn ? state.loginName : juce::String();
 }
 
+juce::String CloudUserAccount::getLastLoginName() const {
+    const juce::ScopedLock lock(stateLock);
+    return state.lastLoginName;
+}
+
 juce::String CloudUserAccount::getEmail() const {
     const juce::ScopedLock lock(stateLock);
     return state.loggedIn ? state.email : juce::String();
@@ -320,6 +325,7 @@ void CloudUserAccount::refreshState() {
         fresh.artistName = user->getRealName();
     }
     const juce::ScopedLock lock(stateLock);
+    fresh.lastLoginName = fresh.loggedIn ? fresh.loginName : state.lastLoginName;
     state = fresh;
 }
 

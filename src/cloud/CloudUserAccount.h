@@ -84,6 +84,7 @@ public:
 
     bool isLoggedIn() const override;
     juce::String getLoginName() const override;  // empty while logged out
+    juce::String getLastLoginName() const override;
     juce::String getEmail() const override;
     juce::String getArtistName() const override;
     juce::String getUserId() const override;  // "local" while logged out
@@ -102,7 +103,7 @@ private:
     // No password: the account keeps none beyond the request that uses it.
     struct State {
         bool loggedIn = false;
-        juce::String loginName, email, artistName, userId, sessionToken;
+        juce::String loginName, lastLoginName, email, artistName, userId, sessionToken;
     };
 
     struct Outcome {

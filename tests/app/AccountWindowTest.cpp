@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using support::shell::ApplicationProcess;
@@ -30,7 +32,7 @@ constexpr int kAnswerWaitMs = 30000;
 // The library column the profile page covers, at the first start's widths.
 constexpr int kLibraryCoverWidth = 383;
 // The profile button beside the settings gear, in the library column.
-constexpr int kProfileButtonX = 306, kProfileButtonY = 22;
+constexpr int kProfileButtonX = 306, kProfileButtonY = 22, kSettingsButtonX = 349;
 
 // The login page fills the window with its own colour.
 bool showsLoginPage(const juce::Image& image) {
@@ -70,6 +72,24 @@ StatusLine statusLine(const juce::Image& image, juce::Rectangle<int> area) {
 // Neither page: the library column and the right pane.
 bool showsLibrary(const juce::Image& image) {
     return !showsLoginPage(image) && !showsProfilePage(image);
+}
+
+// The library column's own buttons beside the title, which the settings and
+// profile pages cover.
+bool showsLibraryButtons(const juce::Image& image) {
+    for (int y = kProfileButtonY - 10; y < kProfileButtonY + 10; ++y)
+        for (int x = kProfileButtonX - 10; x < kProfileButtonX + 10; ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.25f)
+                return true;
+    return false;
+}
+
+bool showsSettingsPage(const juce::Image& image) {
+    return !showsLoginPage(image) && !showsProfilePage(image) && !showsLibraryButtons(image);
+}
+
+bool showsLibraryColumn(const juce::Image& image) {
+    return showsLibrary(image) && showsLibraryButtons(image);
 }
 
 // The account pages driven in the real executable against the cloud backend
@@ -140,15 +160,7 @@ protected:
     }
 
     // The user record as the backend keeps it, read with the session token.
-    juce::var backendUser(const juce::String& token) const {
-        const auto url = juce::URL(server->getServerUrl() + "/users/me");
-        auto stream = url.createInputStream(juce::URL::InputStreamOptions(juce::URL::ParameterHandling::inAddress)
-                                                .withExtraHeaders(juce::String("X-Parse-Application-Id: ") +
-                                                                  support::cloud::CloudBackend::kApplicationId +
-                                                                  "\nX-Parse-Session-Token: " + token)
-                                                .withConnectionTimeoutMs(10000));
-        return stream != nullptr ? juce::JSON::parse(stream->readEntireStreamAsString()) : juce::var();
-    }
+    juce::var backendUser(const juce::String& token) const { return server->readAsSession("/users/me", token); }
 
     juce::String keptToken() const { return app::SessionTokenStore(dataFolder).load(); }
 
@@ -162,12 +174,15 @@ protected:
     }
 
     // The files of the data folder (pictures and the library excepted) that
-    // hold the text as bytes.
+    // hold the text as bytes. Only plain files: reading the running
+    // application's pipes would wait for good.
     juce::StringArray filesHolding(const juce::String& text, const juce::String& except = {}) const {
         juce::StringArray found;
         for (const auto& entry : juce::RangedDirectoryIterator(dataFolder, true, "*", juce::File::findFiles)) {
             const auto file = entry.getFile();
-            if (file.getFileName() == except || file.getSize() > 64 * 1024 * 1024)
+            struct stat status {};
+            if (file.getFileName() == except || file.getSize() > 64 * 1024 * 1024 ||
+                ::stat(file.getFullPathName().toRawUTF8(), &status) != 0 || !S_ISREG(status.st_mode))
                 continue;
             juce::MemoryBlock bytes;
             file.loadFileAsData(bytes);
@@ -242,13 +257,17 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         EXPECT_TRUE(keptToken().isEmpty());
         EXPECT_FALSE(backendUser(token).hasProperty("username"));
 
+        // The page is for logging in again, whatever mode it had, with the
+        // login name kept: the white mode button stands where log-in mode
+        // puts it, above where sign-up mode would.
+        login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto loggedOutShot = screenshot(window, "account_logged_out.png");
+        EXPECT_GT(loggedOutShot.getPixelAt(login.mode.getCentreX() - 100, login.mode.getY() + 3).getBrightness(), 0.9f);
+        EXPECT_LT(login.mode.getY() + 3, signUp.mode.getY());
+
         // A wrong password is refused and the page stays for another try,
         // with the refusal in its status line in place of the log-out's.
-        // The page keeps the mode it had: back from sign-up to log-in.
-        press(window, signUp.mode);
-        login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-        const auto loggedOutStatus = statusLine(screenshot(window, "account_logged_out.png"), login.status);
-        fill(window, login.loginName, name);
+        const auto loggedOutStatus = statusLine(loggedOutShot, login.status);
         fill(window, login.password, "not-the-password");
         press(window, login.logIn);
         const auto statusRect = login.status;
@@ -317,6 +336,137 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
     EXPECT_FALSE(settingsText().contains(password));
     EXPECT_EQ(filesHolding(token, app::SessionTokenStore::kFileName), juce::StringArray());
     EXPECT_EQ(filesHolding(password), juce::StringArray());
+}
+
+// The keyboard on the account pages, and changes that need the password: a
+// wrong one changes nothing, also after a start from the kept session, when
+// the application holds no password at all. No password typed here ever
+// reaches a file of the data folder, the settings or the output.
+TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("keys");
+    const juce::String password = "Tone-pass-8842", wrong = "Guess-pass-1234", newPassword = "Taken-over-5522";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    const auto output = root.getChildFile("output.txt");
+    const auto leaks = [&] {
+        juce::StringArray found;
+        for (const auto& secret : {password, wrong, newPassword}) {
+            found.addArray(filesHolding(secret));
+            if (settingsText().contains(secret))
+                found.add("settings: " + secret);
+            if (output.loadFileAsString().contains(secret))
+                found.add("output: " + secret);
+        }
+        return found;
+    };
+    const auto statusShown = [](juce::Rectangle<int> area) {
+        return [area](const juce::Image& image) { return statusLine(image, area).extent > 20; };
+    };
+
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor(server->getServerUrl()), output);
+        ASSERT_TRUE(process.isStarted());
+        const auto window = start(process, "account_keys_start.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto size = screenshot(window, "account_keys_start.png").getBounds();
+        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+
+        // Escape leaves the login page as Skip does, and the settings as OK does.
+        ASSERT_TRUE(openWithProfileButton(window, "account_keys_login_page.png", showsLoginPage));
+        pressKey("Escape");
+        ASSERT_TRUE(waitFor(window, "account_keys_login_escaped.png", showsLibraryColumn));
+        click(window, kSettingsButtonX, kProfileButtonY);
+        ASSERT_TRUE(waitFor(window, "account_keys_settings.png", showsSettingsPage));
+        pressKey("Escape");
+        ASSERT_TRUE(waitFor(window, "account_keys_settings_escaped.png", showsLibraryColumn));
+
+        // Typed at once, the login name lands in its field; Tab, the
+        // password, Return: signed in.
+        ASSERT_TRUE(openWithProfileButton(window, "account_keys_login_page.png", showsLoginPage));
+        typeText(name);
+        pressKey("Tab");
+        typeText(password);
+        screenshot(window, "account_keys_typed.png");
+        pressKey("Return");
+        ASSERT_TRUE(waitFor(window, "account_keys_signed_in.png", showsLibraryColumn, kAnswerWaitMs));
+        click(window, kProfileButtonX, kProfileButtonY);
+        ASSERT_TRUE(waitFor(window, "account_keys_profile.png", showsProfilePage));
+
+        // A wrong old password changes nothing: the old one still logs in.
+        fill(window, profile.oldPassword, wrong);
+        fill(window, profile.newPassword, newPassword);
+        fill(window, profile.confirmPassword, newPassword);
+        press(window, profile.submitPassword);
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_wrong_old_password.png"),
+                                  statusShown(profile.status), kAnswerWaitMs));
+        EXPECT_TRUE(server->acceptsLogIn(name, password));
+        EXPECT_FALSE(server->acceptsLogIn(name, newPassword));
+        EXPECT_EQ(leaks(), juce::StringArray());
+
+        // Escape leaves the profile page as OK does.
+        pressKey("Escape");
+        ASSERT_TRUE(waitFor(window, "account_keys_profile_escaped.png", showsLibraryColumn));
+
+        // Logged out, the page is for logging in with the login name kept:
+        // "Stay logged in", the password and Return sign in again.
+        click(window, kProfileButtonX, kProfileButtonY);
+        ASSERT_TRUE(waitFor(window, "account_keys_profile_again.png", showsProfilePage));
+        press(window, profile.logOut);
+        ASSERT_TRUE(waitFor(window, "account_keys_logged_out.png", showsLoginPage, kAnswerWaitMs));
+        press(window, login.stayLoggedIn);
+        click(window, login.password.getCentreX(), login.password.getCentreY());
+        typeText(password);
+        pressKey("Return");
+        ASSERT_TRUE(waitFor(window, "account_keys_signed_in_again.png", showsLibraryColumn, kAnswerWaitMs));
+        ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const auto token = keptToken();
+    EXPECT_EQ(backendUser(token)["username"].toString(), name);
+    EXPECT_EQ(leaks(), juce::StringArray());
+
+    // Started from the kept session, with no password here: the e-mail
+    // changes with the right password and not with a wrong one.
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor(server->getServerUrl()), output);
+        const auto window = start(process, "account_keys_restart.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto size = screenshot(window, "account_keys_restart.png").getBounds();
+        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+        // Until the session check is done the button leads to the login page.
+        bool profileShown = false;
+        for (int tries = 0; tries < 20 && !profileShown; ++tries) {
+            click(window, kProfileButtonX, kProfileButtonY);
+            profileShown = waitFor(window, "account_keys_restart_profile.png", showsProfilePage, 1500);
+            if (!profileShown && waitFor(window, "account_keys_restart_profile.png", showsLoginPage, 500)) {
+                press(window, login.skip);
+                waitFor(window, "account_keys_restart_profile.png", showsLibrary);
+            }
+        }
+        ASSERT_TRUE(profileShown);
+
+        const auto changed = "changed-" + name + "@example.com";
+        fill(window, profile.email, changed);
+        fill(window, profile.emailPassword, wrong);
+        press(window, profile.submitEmail);
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_wrong_password.png"),
+                                  statusShown(profile.status), kAnswerWaitMs));
+        EXPECT_EQ(backendUser(token)["email"].toString(), name + "@example.com");
+
+        fill(window, profile.emailPassword, password);
+        press(window, profile.submitEmail);
+        EXPECT_TRUE(support::shell::waitUntil([&] { return backendUser(token)["email"].toString() == changed; },
+                                              kAnswerWaitMs));
+        ASSERT_TRUE(waitFor(window, "account_keys_email_changed.png", showsProfilePage));
+        EXPECT_EQ(leaks(), juce::StringArray());
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_EQ(leaks(), juce::StringArray());
+    EXPECT_TRUE(output.existsAsFile());
 }
 
 // A log-in sent to a server that takes it and never answers: Skip leaves the

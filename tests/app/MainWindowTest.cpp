@@ -10,13 +10,7 @@
 
 namespace {
 
-// One connection holding the window-manager atoms for the whole program: a
-// bare server resets when its last client goes, and a connection opened
-// during the reset is refused.
-const uitest::WindowManagerAtoms& windowManagerAtoms() {
-    static const uitest::WindowManagerAtoms atoms;
-    return atoms;
-}
+using uitest::programWindowManagerAtoms;
 
 using WindowIds = std::set<uitest::TopLevelWindowWatch::WindowId>;
 
@@ -35,7 +29,7 @@ class MainWindowTest : public AppModelFixture,
                        public ::testing::WithParamInterface<Opening>,
                        protected uitest::MainContentFakes {
 protected:
-    void SetUp() override { ASSERT_TRUE(windowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
+    void SetUp() override { ASSERT_TRUE(programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
 
     static juce::Rectangle<int> mainUserArea() {
         return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
@@ -94,7 +88,7 @@ constexpr juce::uint32 kDeadlineMs = 10000;
 
 class MainWindowCloseTest : public AppModelFixture, protected uitest::MainContentFakes {
 protected:
-    void SetUp() override { ASSERT_TRUE(windowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
+    void SetUp() override { ASSERT_TRUE(programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
 
     // Runs the message loop until `done` or the deadline.
     static bool runUntil(const std::function<bool()>& done) {

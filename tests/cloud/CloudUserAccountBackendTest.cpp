@@ -66,6 +66,7 @@ TEST_F(CloudUserAccountBackendTest, SignUpUpdateLogOutAndLogInAgain) {
     EXPECT_EQ(answer.json["message"].toString(), "User successfully logged out");
     EXPECT_FALSE(account.isLoggedIn());
     EXPECT_EQ(account.getLoginName(), "");
+    EXPECT_EQ(account.getLastLoginName(), name);
     EXPECT_EQ(account.getUserId(), "local");
 
     answer = harness->answerOf(account.requestLogIn(name, "secret123"));

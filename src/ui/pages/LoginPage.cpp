@@ -59,6 +59,7 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
 
 LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)
     : account(accountToUse), preferences(preferencesToUse) {
+    setWantsKeyboardFocus(true);
     statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
@@ -83,10 +84,10 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
     skipButton.onClick = [this] { skip(); };
     stayLoggedInSwitch.onClick = [this] { toggleStayLoggedIn(); };
 
+    // Only the login name is kept between runs; a password never is.
     if (preferences.getShouldSaveAccountCredentials()) {
         const auto credentials = juce::JSON::parse(preferences.getAccountCredentialsJson());
         loginNameField.setText(credentials["accountIdentifier"].toString(), true);
-        passwordField.setText(credentials["accountPassword"].toString(), true);
     }
 
     if (auto* parent = getParentComponent())
@@ -105,6 +106,8 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
     field.setJustification(juce::Justification::centredLeft);
     // One size for every field, so the form does not mix large and small text.
     field.setFont(makeSansFont20());
+    // Return and Escape go on to the page, which submits or skips.
+    field.setEscapeAndReturnKeysConsumed(false);
     addChildComponent(field);
     field.setVisible(visible);
     label.attachToComponent(&field, true);
@@ -120,25 +123,70 @@ bool LoginPage::takeSkippedRequest() {
     return std::exchange(skippedRequest, false);
 }
 
+juce::Array<juce::TextEditor*> LoginPage::getFormFields() {
+    if (signUpMode)
+        return {&emailField, &loginNameField, &artistNameField, &passwordField, &confirmField};
+    return {&loginNameField, &passwordField};
+}
+
+void LoginPage::focusField(juce::TextEditor& field) {
+    if (!field.isShowing())
+        return;
+    field.grabKeyboardFocus();
+    // Typing replaces a kept text.
+    field.selectAll();
+}
+
 void LoginPage::show() {
-    waitingForAnswer = false;
+    const bool opening = !isVisible();
+    const bool answered = std::exchange(waitingForAnswer, false);
     skippedRequest = false;
     setFormEnabled(true);
     setEnabled(true);
     setVisible(true);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+    if (answered && !opening && focusAtSubmit != nullptr && focusAtSubmit->isVisible())
+        focusField(*focusAtSubmit);
+    else if (opening || answered)
+        focusField(*getFormFields().getFirst());
+    focusAtSubmit = nullptr;
 }
 
 void LoginPage::setStatusText(const juce::String& text) {
     statusLabel.setText(text, juce::dontSendNotification);
 }
 
-void LoginPage::clearFields() {
-    for (auto* field : {&emailField, &loginNameField, &passwordField, &confirmField})
+void LoginPage::resetForLogIn() {
+    if (signUpMode)
+        toggleSignUpMode();
+    for (auto* field : {&emailField, &loginNameField, &artistNameField, &passwordField, &confirmField})
         field->clear();
+    loginNameField.setText(account.getLastLoginName(), false);
+}
+
+bool LoginPage::keyPressed(const juce::KeyPress& key) {
+    if (key == juce::KeyPress::escapeKey) {
+        skip();
+        return true;
+    }
+    if (key == juce::KeyPress::returnKey &&
+        getFormFields().contains(dynamic_cast<juce::TextEditor*>(juce::Component::getCurrentlyFocusedComponent()))) {
+        submit();
+        return true;
+    }
+    return false;
+}
+
+void LoginPage::visibilityChanged() {
+    if (!isVisible()) {
+        passwordField.clear();
+        confirmField.clear();
+    }
 }
 
 void LoginPage::submit() {
+    auto* focused = dynamic_cast<juce::TextEditor*>(juce::Component::getCurrentlyFocusedComponent());
+    focusAtSubmit = getFormFields().contains(focused) ? focused : nullptr;
     if (signUpMode) {
         account.requestSignUp(emailField.getText(), loginNameField.getText(), artistNameField.getText(),
                               passwordField.getText(), confirmField.getText());
@@ -151,6 +199,9 @@ void LoginPage::submit() {
     // stays, as the answer of a server that hangs comes only at its time-out.
     waitingForAnswer = true;
     setFormEnabled(false);
+    // The page keeps the keyboard from the disabled form, so Escape still skips.
+    if (isShowing())
+        grabKeyboardFocus();
 }
 
 void LoginPage::toggleSignUpMode() {
@@ -169,6 +220,7 @@ void LoginPage::toggleSignUpMode() {
         field->setVisible(signUpMode);
     resized();
     repaint();
+    focusField(*getFormFields().getFirst());
 }
 
 void LoginPage::skip() {

@@ -14,8 +14,9 @@ namespace ui {
 // going on without one. Log-in mode shows login name and password; sign-up
 // mode adds e-mail, artist name and confirmation on the same fields. The
 // requests go to the account; its answers come back through the main content
-// component (show, setStatusText, clearFields). While a request waits, the
-// form is disabled but Skip is not. Message thread only.
+// component (show, setStatusText, resetForLogIn). While a request waits, the
+// form is disabled but Skip is not. Return in a field submits the form,
+// Escape skips. A hidden page keeps no password. Message thread only.
 class LoginPage : public juce::Component {
 public:
     static constexpr juce::CommandID kNoLoginCommand = commands::noLogin;
@@ -31,10 +32,13 @@ public:
     LoginPage(cloud::CloudAccountIf& account, cloud::AccountPreferencesIf& preferences);
     ~LoginPage() override;
 
+    // Opened, the page puts the keyboard on the first field of its mode; shown
+    // again with an answer, back where it was when the request went out.
     void show();
     void setStatusText(const juce::String& text);
-    // After a log-out: every field but the artist name.
-    void clearFields();
+    // After a log-out: log-in mode, every field empty but the login name,
+    // which offers the account's last one again.
+    void resetForLogIn();
 
     bool isSignUpMode() const { return signUpMode; }
     // True while a sign-up or log-in sent from the page is unanswered.
@@ -52,6 +56,8 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
 
     // For tests and the main content component.
     juce::TextEditor& getEmailField() { return emailField; }
@@ -66,6 +72,9 @@ public:
 
 private:
     void setUpField(juce::TextEditor& field, juce::Label& label, bool visible);
+    // The fields of the current mode, top to bottom.
+    juce::Array<juce::TextEditor*> getFormFields();
+    void focusField(juce::TextEditor& field);
     // Every control but Skip, which stays usable while a request waits.
     void setFormEnabled(bool enabled);
 
@@ -91,6 +100,8 @@ private:
     bool signUpMode = false;
     bool waitingForAnswer = false;
     bool skippedRequest = false;
+    // The field that had the keyboard when the request went out.
+    juce::Component::SafePointer<juce::TextEditor> focusAtSubmit;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(LoginPage)
 };

@@ -144,6 +144,8 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
 
+    // Shown, the page holds the keyboard, so Escape reaches it.
+    setWantsKeyboardFocus(true);
     showAccountTexts("your artist name", "your email address");
     // The picture file is outside data: decoded with the size-checked reader.
     if (const auto path = preferences.getUserProfileImagePath(); juce::File::isAbsolutePath(path))
@@ -170,6 +172,8 @@ void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
     editor.setColour(juce::TextEditor::highlightColourId, palette::dark);
     editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     editor.setColour(juce::TextEditor::textColourId, palette::darkest);
+    // Escape goes on to the page.
+    editor.setEscapeAndReturnKeysConsumed(false);
     addAndMakeVisible(editor);
 }
 
@@ -255,6 +259,18 @@ void MyProfilePage::paint(juce::Graphics& g) {
         const auto at = computeLayout(getWidth(), getHeight()).picture;
         g.drawImageAt(profilePicture, at.x, at.y);
     }
+}
+
+bool MyProfilePage::keyPressed(const juce::KeyPress& key) {
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    done();
+    return true;
+}
+
+void MyProfilePage::visibilityChanged() {
+    if (isShowing() && !hasKeyboardFocus(true))
+        grabKeyboardFocus();
 }
 
 void MyProfilePage::resized() {

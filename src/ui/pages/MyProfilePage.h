@@ -13,7 +13,8 @@ namespace ui {
 // typing the password again), password change, "Stay logged in", log-out,
 // and the profile picture kept on this computer. Each change goes to the
 // account; the page hides itself while it runs and the answer shows it again.
-// Leaving it empties its password fields. Message thread only.
+// Escape leaves it as OK does; leaving empties its password fields. Message
+// thread only.
 class MyProfilePage : public juce::Component {
 public:
     static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
@@ -52,6 +53,8 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
 
     // For tests.
     juce::Label& getLoginNameLabel() { return loginNameLabel; }

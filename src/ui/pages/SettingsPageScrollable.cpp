@@ -9,7 +9,8 @@ namespace ui {
 SettingsPageScrollable::SettingsPageScrollable(SettingsPageModelIf& model) : page(*this, model) {
     titleLabel.setJustificationType(juce::Justification::centred);
     okButton.setButtonText("OK");
-    okButton.onClick = [] { invokeApplicationCommand(kSettingsDoneCommand); };
+    okButton.onClick = [this] { done(); };
+    setWantsKeyboardFocus(true);
     viewport.setViewedComponent(&page, false);
     addAndMakeVisible(titleLabel);
     addAndMakeVisible(okButton);
@@ -23,6 +24,22 @@ SettingsPageScrollable::~SettingsPageScrollable() {
 void SettingsPageScrollable::setContentHeight(int height) {
     contentHeight = height;
     resized();
+}
+
+void SettingsPageScrollable::done() {
+    invokeApplicationCommand(kSettingsDoneCommand);
+}
+
+bool SettingsPageScrollable::keyPressed(const juce::KeyPress& key) {
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+    done();
+    return true;
+}
+
+void SettingsPageScrollable::visibilityChanged() {
+    if (isShowing() && !hasKeyboardFocus(true))
+        grabKeyboardFocus();
 }
 
 void SettingsPageScrollable::paint(juce::Graphics& g) {

@@ -7,7 +7,8 @@
 namespace ui {
 
 // What the main content component shows for the settings: a title bar with
-// "Settings" and "OK", and a viewport that scrolls the settings page.
+// "Settings" and "OK", and a viewport that scrolls the settings page. Shown,
+// it holds the keyboard; Escape leaves it as OK does.
 class SettingsPageScrollable : public juce::Component {
 public:
     static constexpr juce::CommandID kSettingsDoneCommand = commands::settingsDone;
@@ -26,8 +27,13 @@ public:
     juce::Viewport& getViewport() { return viewport; }
     juce::Button& getOkButton() { return okButton; }
 
+    // OK's action.
+    void done();
+
     void paint(juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
 
 private:
     int contentHeight = 670;

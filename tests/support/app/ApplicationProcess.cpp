@@ -3,8 +3,10 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -74,7 +76,8 @@ juce::String runCommand(const juce::StringArray& command) {
 }
 
 ApplicationProcess::ApplicationProcess(const juce::String& executable, const juce::File& dataRoot,
-                                       const juce::StringArray& arguments, const juce::StringPairArray& extra) {
+                                       const juce::StringArray& arguments, const juce::StringPairArray& extra,
+                                       const juce::File& output) {
     std::vector<std::string> strings{executable.toStdString()};
     for (const auto& argument : arguments)
         strings.push_back(argument.toStdString());
@@ -98,8 +101,17 @@ ApplicationProcess::ApplicationProcess(const juce::String& executable, const juc
         envp.push_back(text.data());
     envp.push_back(nullptr);
 
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const auto outputPath = output.getFullPathName().toStdString();
+    if (output != juce::File()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 ApplicationProcess::~ApplicationProcess() {

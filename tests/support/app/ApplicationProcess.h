@@ -14,9 +14,11 @@ namespace support::shell {
 // Found and photographed with xdotool and ImageMagick.
 class ApplicationProcess {
 public:
-    // `environment`: variables set for this process only, over the caller's.
+    // `environment`: variables set for this process only, over the caller's;
+    // `output`, when given, receives its standard output and error in place
+    // of the caller's.
     ApplicationProcess(const juce::String& executable, const juce::File& dataRoot, const juce::StringArray& arguments,
-                       const juce::StringPairArray& environment = {});
+                       const juce::StringPairArray& environment = {}, const juce::File& output = {});
     // Kills a process that is still running.
     ~ApplicationProcess();
 

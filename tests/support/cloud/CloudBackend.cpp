@@ -30,6 +30,18 @@ juce::var request(const juce::URL& url, const juce::String& method, const juce::
     return stream != nullptr ? juce::JSON::parse(stream->readEntireStreamAsString()) : juce::var();
 }
 
+// Posts the user fields to the path; true when the answer opened a session,
+// which is then ended.
+bool openAndEndSession(const juce::String& serverUrl, const juce::String& path,
+                       const juce::DynamicObject::Ptr& fields) {
+    const auto body = juce::JSON::toString(juce::var(fields.get()), true);
+    const auto token = request(juce::URL(serverUrl + path).withPOSTData(body), "POST", {})["sessionToken"].toString();
+    if (token.isEmpty())
+        return false;
+    request(juce::URL(serverUrl + "/logout").withPOSTData("{}"), "POST", token);
+    return true;
+}
+
 }  // namespace
 
 juce::var CloudBackend::readAsSession(const juce::String& path, const juce::String& sessionToken) const {
@@ -37,16 +49,20 @@ juce::var CloudBackend::readAsSession(const juce::String& path, const juce::Stri
 }
 
 bool CloudBackend::acceptsLogIn(const juce::String& loginName, const juce::String& password) const {
-    auto body = new juce::DynamicObject();
-    body->setProperty("username", loginName);
-    body->setProperty("password", password);
-    const auto answer =
-        request(juce::URL(serverUrl + "/login").withPOSTData(juce::JSON::toString(juce::var(body), true)), "POST", {});
-    const auto token = answer["sessionToken"].toString();
-    if (token.isEmpty())
-        return false;
-    request(juce::URL(serverUrl + "/logout").withPOSTData("{}"), "POST", token);
-    return true;
+    juce::DynamicObject::Ptr fields(new juce::DynamicObject());
+    fields->setProperty("username", loginName);
+    fields->setProperty("password", password);
+    return openAndEndSession(serverUrl, "/login", fields);
+}
+
+bool CloudBackend::createUser(const juce::String& loginName, const juce::String& password,
+                              const juce::String& email) const {
+    juce::DynamicObject::Ptr fields(new juce::DynamicObject());
+    fields->setProperty("username", loginName);
+    fields->setProperty("password", password);
+    fields->setProperty("email", email);
+    fields->setProperty("realName", "Artist " + loginName);
+    return openAndEndSession(serverUrl, "/users", fields);
 }
 
 CloudBackend::CloudBackend()

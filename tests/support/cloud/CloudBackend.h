@@ -24,6 +24,9 @@ public:
     // Whether the backend takes the name and password for a log-in; the
     // session such a log-in opens is ended again.
     bool acceptsLogIn(const juce::String& loginName, const juce::String& password) const;
+    // Signs a new user up, as another computer would, and ends the session
+    // the sign-up opened; false when the backend refused.
+    bool createUser(const juce::String& loginName, const juce::String& password, const juce::String& email) const;
 
 private:
     juce::File folder;

@@ -36,6 +36,7 @@ public:
 
     bool isLoggedIn() const override { return loggedIn; }
     juce::String getLoginName() const override { return loginName; }
+    juce::String getLastLoginName() const override { return lastLoginName; }
     juce::String getEmail() const override { return email; }
     juce::String getArtistName() const override { return artistName; }
     juce::String getSessionToken() const override { return sessionToken; }
@@ -47,7 +48,7 @@ public:
     bool busy = false;
     mutable int busyChecks = 0;
     bool keptOffline = false;
-    juce::String loginName, email, artistName, sessionToken, refusedSessionToken;
+    juce::String loginName, lastLoginName, email, artistName, sessionToken, refusedSessionToken;
 
 private:
     bool record(const juce::StringArray& parts) {

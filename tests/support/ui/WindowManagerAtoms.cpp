@@ -24,4 +24,9 @@ WindowManagerAtoms::~WindowManagerAtoms() {
         XCloseDisplay(static_cast<Display*>(display));
 }
 
+const WindowManagerAtoms& programWindowManagerAtoms() {
+    static const WindowManagerAtoms atoms;
+    return atoms;
+}
+
 }  // namespace uitest

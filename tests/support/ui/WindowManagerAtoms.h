@@ -21,4 +21,9 @@ private:
     void* display = nullptr;
 };
 
+// One connection holding the atoms for the whole test program: a bare server
+// resets when its last client goes, and a connection opened during the reset
+// is refused. Made at the first call.
+const WindowManagerAtoms& programWindowManagerAtoms();
+
 }  // namespace uitest

@@ -79,9 +79,11 @@ TEST_F(LoginPageTest, EveryFieldWritesInTheSameFont) {
 
 TEST_F(LoginPageTest, ModeButtonSwitchesTheFields) {
     preferences.shouldSave = true;
-    preferences.credentialsJson = R"({"accountIdentifier": "alice", "accountPassword": ""})";
+    // A password left in the settings by an older version is never filled in.
+    preferences.credentialsJson = R"({"accountIdentifier": "alice", "accountPassword": "old-secret"})";
     auto page = makePage();
     EXPECT_EQ(page->getLoginNameField().getText(), "alice");
+    EXPECT_EQ(page->getPasswordField().getText(), "");
     EXPECT_EQ(page->getModeButton().getButtonText(), "Join Now");
     EXPECT_FALSE(page->getEmailField().isVisible());
 
@@ -182,18 +184,43 @@ TEST_F(LoginPageTest, SkipInvokesNoLoginWithoutRequest) {
     EXPECT_TRUE(account.requests.empty());
 }
 
-TEST_F(LoginPageTest, ClearFieldsKeepsTheArtistName) {
+// After a log-out (here from an account made on this page), the page is
+// for logging in again, with the account's login name and nothing else.
+TEST_F(LoginPageTest, ResetForLogInKeepsOnlyTheLastLoginName) {
+    account.lastLoginName = "alice";
     auto page = makePage();
     page->toggleSignUpMode();
     for (auto* field : {&page->getEmailField(), &page->getLoginNameField(), &page->getArtistNameField(),
                         &page->getPasswordField(), &page->getConfirmField()})
         field->setText("x");
-    page->clearFields();
-    EXPECT_EQ(page->getEmailField().getText(), "");
+    page->resetForLogIn();
+    EXPECT_FALSE(page->isSignUpMode());
+    EXPECT_EQ(page->getLogInButton().getButtonText(), "Log in");
+    EXPECT_EQ(page->getLoginNameField().getText(), "alice");
+    for (auto* field :
+         {&page->getEmailField(), &page->getArtistNameField(), &page->getPasswordField(), &page->getConfirmField()})
+        EXPECT_EQ(field->getText(), "");
+    for (auto* field : {&page->getEmailField(), &page->getArtistNameField(), &page->getConfirmField()})
+        EXPECT_FALSE(field->isVisible());
+
+    // Without an earlier account the login name is empty too.
+    account.lastLoginName = {};
+    page->resetForLogIn();
     EXPECT_EQ(page->getLoginNameField().getText(), "");
+}
+
+// A hidden page (after a log-in, or skipped) holds no password.
+TEST_F(LoginPageTest, HidingThePageForgetsThePasswords) {
+    auto page = makePage();
+    page->show();
+    page->toggleSignUpMode();
+    page->getLoginNameField().setText("al");
+    page->getPasswordField().setText("secret123");
+    page->getConfirmField().setText("secret123");
+    page->setVisible(false);
     EXPECT_EQ(page->getPasswordField().getText(), "");
     EXPECT_EQ(page->getConfirmField().getText(), "");
-    EXPECT_EQ(page->getArtistNameField().getText(), "x");
+    EXPECT_EQ(page->getLoginNameField().getText(), "al");
 }
 
 TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {

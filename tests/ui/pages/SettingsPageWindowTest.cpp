@@ -11,15 +11,14 @@ namespace {
 
 class SettingsPageWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
-    static void TearDownTestSuite() { atoms.reset(); }
+    // Before the toolkit opens the display.
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
     void SetUp() override {
-        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
     }
     void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
 
-    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
     juce::ScopedJuceInitialiser_GUI juce;
     ui::qz_LookAndFeel lookAndFeel;
     uitest::FakeSettingsPageModel model;

@@ -1,0 +1,178 @@
+// The keyboard on the login, profile and settings pages in a real window (run
+// under Xvfb): where it goes when a page opens, and what Return and Escape do.
+// Keys go in through the window's peer, as the display's key events do.
+#include "CommandRecorder.h"
+#include "cloud/FakeCloudAccount.h"
+#include "ui/ComponentRendering.h"
+#include "ui/FakeSettingsPageModel.h"
+#include "ui/WindowManagerAtoms.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+#include "ui/pages/LoginPage.h"
+#include "ui/pages/MyProfilePage.h"
+#include "ui/pages/SettingsPageScrollable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using support::cloud::FakeAccountPreferences;
+using support::cloud::FakeCloudAccount;
+
+constexpr juce::uint32 kDeadlineMs = 10000;
+
+bool runUntil(const std::function<bool()>& done) {
+    const auto until = juce::Time::getMillisecondCounter() + kDeadlineMs;
+    while (!done() && juce::Time::getMillisecondCounter() < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    return done();
+}
+
+class PageKeyboardWindowTest : public ::testing::Test {
+protected:
+    // Before the toolkit opens the display.
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
+    void SetUp() override {
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    }
+    void TearDown() override {
+        window.reset();
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    }
+
+    // A window holding the keyboard, with the page as a hidden child that
+    // the test shows as the application does.
+    bool openWindowWith(juce::Component& page) {
+        host.addChildComponent(page);
+        host.setSize(900, 700);
+        page.setBounds(host.getLocalBounds());
+        window = std::make_unique<juce::DocumentWindow>("Keys", juce::Colours::black, 0);
+        window->setContentNonOwned(&host, true);
+        window->setVisible(true);
+        return runUntil([this] {
+            window->toFront(true);
+            return window->getPeer() != nullptr && window->getPeer()->isFocused();
+        });
+    }
+
+    void press(const juce::KeyPress& key) { window->getPeer()->handleKeyPress(key); }
+    void press(int keyCode) { press(juce::KeyPress(keyCode)); }
+    void type(const juce::String& text) {
+        for (const auto character : text)
+            press(juce::KeyPress(static_cast<int>(character), {}, character));
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    FakeCloudAccount account;
+    FakeAccountPreferences preferences;
+    juce::Component host;
+    std::unique_ptr<juce::DocumentWindow> window;
+};
+
+// Typed at once, the login name lands in its field; Tab, the password,
+// Return: the log-in goes out. Refused, the page takes the keyboard back to
+// where it was, the wrong password selected, so typing replaces it.
+TEST_F(PageKeyboardWindowTest, LoginPageTakesTypingAtOnceAndLogsInOnReturn) {
+    ui::LoginPage page(account, preferences);
+    ASSERT_TRUE(openWindowWith(page));
+    page.show();
+    EXPECT_TRUE(page.getLoginNameField().hasKeyboardFocus(false));
+
+    type("player1");
+    press(juce::KeyPress::tabKey);
+    type("Tone-pass-7731");
+    EXPECT_TRUE(uitest::writeArtifact(host.createComponentSnapshot(host.getLocalBounds()), "login-page-typed.png"));
+    press(juce::KeyPress::returnKey);
+    ASSERT_EQ(account.requests, (std::vector<juce::String>{"logIn|player1|Tone-pass-7731"}));
+    EXPECT_TRUE(page.isWaitingForAnswer());
+
+    page.show();
+    page.setStatusText("Invalid login name/password.");
+    EXPECT_TRUE(page.getPasswordField().hasKeyboardFocus(false));
+    type("Tone-pass-7732");
+    press(juce::KeyPress::returnKey);
+    EXPECT_EQ(account.requests.back(), "logIn|player1|Tone-pass-7732");
+
+    // Return in the login-name field sends the form as well.
+    page.show();
+    page.getLoginNameField().grabKeyboardFocus();
+    press(juce::KeyPress::returnKey);
+    EXPECT_EQ(account.requests.size(), 3u);
+}
+
+// In sign-up mode the keyboard starts in the first field, Tab walks the form
+// top to bottom, and Return creates the account.
+TEST_F(PageKeyboardWindowTest, SignUpFormIsFilledWithTabAndSentWithReturn) {
+    ui::LoginPage page(account, preferences);
+    ASSERT_TRUE(openWindowWith(page));
+    page.show();
+    page.toggleSignUpMode();
+    EXPECT_TRUE(page.getEmailField().hasKeyboardFocus(false));
+    for (const auto* text : {"p1@example.com", "player1", "First Artist", "Tone-pass-7731"}) {
+        type(text);
+        press(juce::KeyPress::tabKey);
+    }
+    type("Tone-pass-7731");
+    EXPECT_TRUE(page.getConfirmField().hasKeyboardFocus(false));
+    press(juce::KeyPress::returnKey);
+    EXPECT_EQ(account.requests,
+              (std::vector<juce::String>{"signUp|p1@example.com|player1|First Artist|Tone-pass-7731|Tone-pass-7731"}));
+}
+
+// Escape leaves each page as its own way out does, from the page or from a
+// field on it, and on the login page also while a request waits.
+TEST_F(PageKeyboardWindowTest, EscapeLeavesEachPageAsItsButtonDoes) {
+    ui::LoginPage login(account, preferences);
+    ui::MyProfilePage profile(account, preferences);
+    uitest::FakeSettingsPageModel model;
+    ui::SettingsPageScrollable settings(model);
+    ASSERT_TRUE(openWindowWith(login));
+    for (auto* page : {static_cast<juce::Component*>(&profile), static_cast<juce::Component*>(&settings)}) {
+        host.addChildComponent(page);
+        page->setBounds(host.getLocalBounds());
+    }
+
+    const struct {
+        const char* what;
+        juce::CommandID command;
+        std::function<void()> open;
+    } cases[] = {
+        {"login page", ui::LoginPage::kNoLoginCommand, [&] { login.show(); }},
+        {"login page waiting for an answer", ui::LoginPage::kNoLoginCommand,
+         [&] {
+             login.show();
+             login.getPasswordField().setText("Tone-pass-7731");
+             login.submit();
+         }},
+        {"profile page", ui::MyProfilePage::kMyProfileDoneCommand, [&] { profile.show(); }},
+        {"profile page, in a password field", ui::MyProfilePage::kMyProfileDoneCommand,
+         [&] {
+             profile.show();
+             profile.getOldPasswordEditor().grabKeyboardFocus();
+             type("typed-pass");
+         }},
+        {"settings page", ui::SettingsPageScrollable::kSettingsDoneCommand, [&] { settings.setVisible(true); }},
+        {"settings page, on a filter", ui::SettingsPageScrollable::kSettingsDoneCommand,
+         [&] {
+             settings.setVisible(true);
+             settings.getPage().getRadioButton("Bass").grabKeyboardFocus();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandRecorder commands({c.command});
+        c.open();
+        press(juce::KeyPress::escapeKey);
+        EXPECT_TRUE(runUntil([&commands] { return !commands.performed.empty(); }));
+        EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{c.command}));
+        for (auto* page : host.getChildren())
+            page->setVisible(false);
+    }
+    EXPECT_EQ(profile.getOldPasswordEditor().getText(), "");
+    EXPECT_TRUE(account.requests.size() == 1u && account.requests[0].startsWith("logIn|"));
+}
+
+}  // namespace

@@ -47,7 +47,7 @@ CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::Strin
 // is on.
 void CloudAccountHandlers::keepCredentials() {
     auto& model = core.getModel();
-    model.saveAccountCredentials(account.getLoginName(), {});
+    model.saveAccountCredentials(account.getLoginName());
     model.saveSessionToken(account.getSessionToken());
 }
 

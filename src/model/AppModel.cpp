@@ -810,7 +810,7 @@ juce::File AppModel::getDeveloperXmlExportImportPath() const {
 
 // ---- account ----
 
-void AppModel::saveAccountCredentials(const juce::String& identifier, const juce::String& /*password*/) {
+void AppModel::saveAccountCredentials(const juce::String& identifier) {
     settings->setString(AppSettings::kAccountIdentifier, getShouldSaveAccountCredentials() ? identifier : "");
     settings->setString(AppSettings::kAccountPassword, {});
 }

@@ -293,8 +293,8 @@ public:
 
     // ---- account ----
     // Keeps the sign-in identifier when the user asked to stay signed in, else
-    // erases it. The password is never stored.
-    void saveAccountCredentials(const juce::String& identifier, const juce::String& password);
+    // erases it. No password is taken, so none can be stored.
+    void saveAccountCredentials(const juce::String& identifier);
     void setShouldSaveAccountCredentials(bool shouldSave);
     bool getShouldSaveAccountCredentials() const;
     // {"accountIdentifier": ..., "accountPassword": ""}.

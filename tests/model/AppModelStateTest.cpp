@@ -55,7 +55,7 @@ TEST_F(AppModelFixture, SettingsPageFilters) {
 TEST_F(AppModelFixture, CredentialsKeepIdentifierOnlyAndLogOutErasesAll) {
     const auto model = start();
     model->setShouldSaveAccountCredentials(true);
-    model->saveAccountCredentials("user@example.org", "pa55word");
+    model->saveAccountCredentials("user@example.org");
     ASSERT_TRUE(model->saveSessionToken("r:session"));
     EXPECT_EQ(model->getSavedSessionToken(), "r:session");
 
@@ -68,7 +68,6 @@ TEST_F(AppModelFixture, CredentialsKeepIdentifierOnlyAndLogOutErasesAll) {
     ASSERT_TRUE(model->saveSettingsIfNeeded());
     const std::string content = storage::readSettingsFileBytes(model->getSettings().getFile());
     EXPECT_NE(content.find("user@example.org"), std::string::npos);
-    EXPECT_EQ(content.find("pa55word"), std::string::npos);
     EXPECT_EQ(content.find("r:session"), std::string::npos);
 
     model->forgetAccount();
@@ -79,11 +78,11 @@ TEST_F(AppModelFixture, CredentialsKeepIdentifierOnlyAndLogOutErasesAll) {
 TEST_F(AppModelFixture, NotStayingSignedInErasesStoredCredentials) {
     const auto model = start();
     model->setShouldSaveAccountCredentials(true);
-    model->saveAccountCredentials("user", "pw");
+    model->saveAccountCredentials("user");
     model->saveSessionToken("token");
 
     model->setShouldSaveAccountCredentials(false);
-    model->saveAccountCredentials("user", "pw");
+    model->saveAccountCredentials("user");
     EXPECT_FALSE(model->saveSessionToken("token-2"));
     EXPECT_EQ(model->getSettings().getString(AppSettings::kAccountIdentifier), "");
     EXPECT_EQ(model->getSavedSessionToken(), "");

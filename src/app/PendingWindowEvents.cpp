@@ -26,7 +26,7 @@ bool PendingWindowEvents::letQueuedEventsThrough() {
         return false;
     auto* x = juce::X11Symbols::getInstance();
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    if (x->xEventsQueued(display, QueuedAlready) == 0)
+    if (x->xEventsQueued(display, QueuedAfterReading) == 0)
         return false;
     XEvent wake{};
     wake.xclient.type = ClientMessage;

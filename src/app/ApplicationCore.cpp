@@ -686,6 +686,21 @@ void ApplicationCore::onContentReady() {
         browseState->updateConnectedOnlyLists();
     mainContent->onContentReady();
     showWhatsNewWhenDue();
+    checkLibraryInBackground();
+}
+
+void ApplicationCore::checkLibraryInBackground() {
+    // The report comes on the check's thread, possibly after the core has
+    // gone: the message thread outlives both.
+    model.getStorage().checkInBackgroundWhenDue(
+        [&thread = messageThread, this, alive = std::weak_ptr<int>(lifetime)](const juce::String& report) {
+            if (report.isEmpty())
+                return;
+            thread.post([this, alive, report] {
+                if (alive.lock() != nullptr && mainContent != nullptr)
+                    mainContent->showStartReport(kLibraryDamagedTitle, report);
+            });
+        });
 }
 
 void ApplicationCore::showWhatsNewWhenDue() {

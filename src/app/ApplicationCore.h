@@ -186,6 +186,9 @@ private:
     void onMidiDeviceDisconnected();
     void onRawMidiMessage(const juce::MidiMessage& message);
     void onContentReady();
+    // After the first screen: a library the last run did not close cleanly
+    // is read through in the background, and damage found is reported.
+    void checkLibraryInBackground();
     void onProgressUpdate(const juce::Message& message);
     void onInitialRequestsHandled();
     void onSonocraftChangedAck(const juce::Message& message);

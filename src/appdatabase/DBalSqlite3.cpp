@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kVersionProbe = "SELECT version FROM databaseInfo";
 constexpr int kBusyTimeoutMilliseconds = 20;
+// Long enough for a read that gives way to notice, even on a busy machine.
+constexpr int kYieldingReadTimeoutMilliseconds = 2000;
+constexpr int kBusyPauseMilliseconds = 2;
 constexpr const char* kRewriteSuffix = "-rewrite";
 constexpr int64_t kMebibyte = 1024 * 1024;
 constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
@@ -54,6 +58,21 @@ sqlite3* openFile(const std::string& filePath) {
 
 bool probe(sqlite3* db) {
     return db != nullptr && sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// When a connection last waited for another's lock (millisecond counter + 1; 0: never).
+std::atomic<juce::uint32> lastLockWait{0};
+// Reads of this process that give way to a waiting writer, under way.
+std::atomic<int> yieldingReads{0};
+
+// SQLite's own busy timeout, which also says that a connection is waiting.
+int waitForLock(void*, int attempts) {
+    lastLockWait.store(juce::Time::getMillisecondCounter() + 1);
+    const int limit = yieldingReads.load() > 0 ? kYieldingReadTimeoutMilliseconds : kBusyTimeoutMilliseconds;
+    if (attempts * kBusyPauseMilliseconds >= limit)
+        return 0;
+    sqlite3_sleep(kBusyPauseMilliseconds);
+    return 1;
 }
 
 }  // namespace
@@ -117,9 +136,22 @@ void DBalSqlite3::noteResult(sqlite3* db, int result) {
         flag->store(true);
 }
 
+DBalSqlite3::YieldingRead::YieldingRead() {
+    ++yieldingReads;
+}
+
+DBalSqlite3::YieldingRead::~YieldingRead() {
+    --yieldingReads;
+}
+
+juce::uint32 DBalSqlite3::millisecondsSinceLockWait() {
+    const juce::uint32 last = lastLockWait.load();
+    return last == 0 ? std::numeric_limits<juce::uint32>::max() : juce::Time::getMillisecondCounter() + 1 - last;
+}
+
 void DBalSqlite3::configureConnection() {
     sqlite3_set_clientdata(database, kDamageFlag, &damaged, nullptr);
-    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+    sqlite3_busy_handler(database, waitForLock, nullptr);
     sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     // Pages are decrypted on every read from the file; a page cache that holds

@@ -45,6 +45,21 @@ public:
     // Every request passes its result codes here; damage is noted for the
     // object that owns the connection. Any thread.
     static void noteResult(sqlite3* db, int result);
+    // Milliseconds since a connection of this process last waited for
+    // another's lock on its file (a writer held back by a reader, mostly);
+    // a long read of the same file in the background gives way while this is
+    // short. Any thread.
+    static juce::uint32 millisecondsSinceLockWait();
+    // Marks a long read of this process, on a connection of its own, that
+    // gives way to a waiting writer: while one is under way a connection
+    // waits for a lock long enough for that read to end. Any thread.
+    class YieldingRead {
+    public:
+        YieldingRead();
+        ~YieldingRead();
+        YieldingRead(const YieldingRead&) = delete;
+        YieldingRead& operator=(const YieldingRead&) = delete;
+    };
     const BusyRetry& getBusyRetry() const { return busyRetry; }
 
     // Reopen the file with the key (or with no key); the handle when it reads, else null.

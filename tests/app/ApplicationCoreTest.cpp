@@ -2,6 +2,7 @@
 
 #include "events/ContentMessages.h"
 #include "events/ApplicationMessages.h"
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/AsyncDataReceivedMessage.h"
@@ -361,6 +362,37 @@ INSTANTIATE_TEST_SUITE_P(
                       StartReportCase{"DamagedLibrary", false, true, app::ApplicationCore::kLibraryDamagedTitle},
                       StartReportCase{"Both", true, true, app::ApplicationCore::kLibraryDamagedTitle}),
     [](const ::testing::TestParamInfo<StartReportCase>& info) { return std::string(info.param.name); });
+
+// The start reads only a few pages of the library. After a run that did not
+// end cleanly every page is read in the background once the list is up, and
+// damage found then is shown at once, under the library's title.
+TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShown) {
+    start().reset();  // installs the library
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const auto page = storage::TestContentDatabase::query(databaseFile(), key,
+                                                          "SELECT rootpage FROM sqlite_master WHERE name='artist'")
+                          .getLargeIntValue();
+    const auto pageSize =
+        storage::TestContentDatabase::query(databaseFile(), key, "PRAGMA page_size").getLargeIntValue();
+    ASSERT_GT(page, 1);
+    {
+        juce::FileOutputStream out(databaseFile());
+        ASSERT_TRUE(out.openedOk());
+        ASSERT_TRUE(out.setPosition((page - 1) * pageSize + 100));
+        for (int i = 0; i < 1000; ++i)
+            out.writeByte(static_cast<char>(i * 37));
+    }
+    ASSERT_TRUE(databaseFile().getSiblingFile("databaseV1.sqlite3.in-use").create());
+
+    startCore();
+    EXPECT_TRUE(core->getStartReport().isEmpty()) << core->getStartReport().joinIntoString("\n");
+    ASSERT_TRUE(runUntil([this] { return content.count("showStartReport") > 0; }));
+    const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
+                                    [](const juce::String& call) { return call.startsWith("showStartReport "); });
+    EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kLibraryDamagedTitle))
+        << *shown;
+    EXPECT_TRUE(shown->contains("next start")) << *shown;
+}
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {
     startCore();

@@ -24,18 +24,6 @@ juce::int64 pragmaValue(sqlite3* db, const char* sql) {
     return value;
 }
 
-bool pagesCheckOut(sqlite3* db) {
-    sqlite3_stmt* statement = nullptr;
-    bool sound = sqlite3_prepare_v2(db, kQuickCheck, -1, &statement, nullptr) == SQLITE_OK &&
-                 sqlite3_step(statement) == SQLITE_ROW;
-    if (sound) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sound = text != nullptr && std::string(text) == "ok";
-    }
-    sqlite3_finalize(statement);
-    return sound;
-}
-
 // The columns of the fresh library's preset table, so that rows carry over by name.
 std::string presetColumns(sqlite3* db) {
     std::string columns;
@@ -87,6 +75,23 @@ constexpr juce::int64 kSmallestPageSize = 512;
 
 }  // namespace
 
+DatabaseRecovery::PageCheck DatabaseRecovery::checkEveryPage(sqlite3* database) {
+    sqlite3_stmt* statement = nullptr;
+    PageCheck result = PageCheck::damaged;
+    if (sqlite3_prepare_v2(database, kQuickCheck, -1, &statement, nullptr) == SQLITE_OK) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            result = text != nullptr && std::string(text) == "ok" ? PageCheck::sound : PageCheck::damaged;
+        } else if (step == SQLITE_INTERRUPT || step == SQLITE_BUSY || step == SQLITE_LOCKED) {
+            // Ended early, or another connection holds the file: nothing was found.
+            result = PageCheck::interrupted;
+        }
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
 juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::String& key, bool everyPage) {
     const juce::int64 size = file.getSize();
     const DBalSqlite3 probe(file.getFullPathName(), key);
@@ -102,8 +107,8 @@ juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::St
     // Bytes past the last page are harmless; a last page cut short is not.
     if (pageSize <= 0 || pageCount < 0 || pageSize * pageCount > size)
         return "it is cut short";
-    if ((everyPage || size <= kMaxCheckedBytes) && !pagesCheckOut(db))
-        return "some of its pages are damaged";
+    if (everyPage && checkEveryPage(db) != PageCheck::sound)
+        return kDamagedPages;
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+struct sqlite3;
+
 namespace appdatabase {
 
 // Finds a damaged database file and replaces it: the damaged file is kept
@@ -12,14 +14,18 @@ namespace appdatabase {
 class DatabaseRecovery {
 public:
     static constexpr const char* kDamagedSuffix = ".damaged";
-    // Larger files are not read through page by page at every start; damage
-    // there shows at the first request that meets it.
-    static constexpr juce::int64 kMaxCheckedBytes = 256 * 1024 * 1024;
+    static constexpr const char* kDamagedPages = "some of its pages are damaged";
 
     // Empty when the file opens as a content database (with the key, or
-    // plain), holds all of its pages and every page checks out (up to
-    // kMaxCheckedBytes unless everyPage); otherwise what is wrong, in words.
+    // plain), holds all of its pages and, with everyPage, every page checks
+    // out; otherwise what is wrong, in words. Without everyPage it reads a
+    // few pages, whatever the file's size.
     static juce::String findDamage(const juce::File& file, const juce::String& key, bool everyPage = false);
+
+    // What reading every page of an open library found. The read ends early
+    // (interrupted) when the connection's progress handler asks it to.
+    enum class PageCheck { sound, damaged, interrupted };
+    static PageCheck checkEveryPage(sqlite3* database);
 
     // Renames the damaged file with kDamagedSuffix, installs the embedded
     // library in its place and copies the user presets it can still read.

@@ -17,8 +17,22 @@ namespace {
 // creates no file, so the next start installs again, and every request fails.
 constexpr const char* kNoDatabase = ":memory:";
 
+// Damage met during a run: the next start reads every page (an empty
+// marker) or, with what a read of every page found in it, repairs at once.
 juce::File damageMarker(const juce::File& databaseFile) {
     return databaseFile.getSiblingFile(databaseFile.getFileName() + ".check");
+}
+
+// Lies beside the file while a run has it open: found at a start, the last
+// run did not end cleanly.
+juce::File inUseMarker(const juce::File& databaseFile) {
+    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".in-use");
+}
+
+juce::String damagedUntilNextStart(const juce::String& damage) {
+    return "The library file is damaged" + (damage.isEmpty() ? juce::String() : " (" + damage + ")") +
+           ". Your presets stay in it; at the next start SonoCraft keeps it aside, installs a fresh library and "
+           "brings over your own presets that can still be read.";
 }
 
 }  // namespace
@@ -36,7 +50,12 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     : services(std::move(services_)),
       databaseFile(storageFolder.getChildFile(getDatabaseFileName())),
       folder(storageFolder) {
+    const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
     startReport = prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
+    // A file just repaired was read through for it.
+    checkDue = endedUncleanly && startReport.isEmpty() && databaseFile.getSize() > 0;
+    if (databaseFile.existsAsFile())
+        inUseMarker(databaseFile).create();
 
     const juce::String path = databaseFile.existsAsFile() ? databaseFile.getFullPathName() : juce::String(kNoDatabase);
     database = std::make_unique<DBal>(path, services.databaseKey);
@@ -45,11 +64,16 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
 }
 
 SonocraftStorage::~SonocraftStorage() {
+    // A check cut short by the end of the run is due again.
+    const bool checkOutstanding = checkDue && (backgroundCheck == nullptr || !backgroundCheck->hasFinished());
+    backgroundCheck.reset();
     // Damage met during the run is checked page by page at the next start,
     // whatever the file's size.
-    if (database->isDamaged())
+    if (database->isDamaged() && !damageMarker(databaseFile).existsAsFile())
         damageMarker(databaseFile).create();
     database.reset();
+    if (!checkOutstanding)
+        inUseMarker(databaseFile).deleteFile();
     if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
         setContentUpdater(nullptr);
 }
@@ -71,9 +95,13 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
             return report;
     } else if (databaseFile.getSize() > 0) {
         // An empty file is left for whoever made it; it holds nothing to lose.
+        // A read of every page in the last run left what it found in the
+        // marker; damage a request met is confirmed by reading every page.
         const juce::File marker = damageMarker(databaseFile);
-        const juce::String damage =
-            DatabaseRecovery::findDamage(databaseFile, services.databaseKey, marker.existsAsFile());
+        const juce::String found = marker.existsAsFile() ? marker.loadFileAsString().trim() : juce::String();
+        const juce::String damage = found.isNotEmpty() ? found
+                                                       : DatabaseRecovery::findDamage(
+                                                             databaseFile, services.databaseKey, marker.existsAsFile());
         if (damage.isNotEmpty())
             report = DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
         marker.deleteFile();
@@ -84,10 +112,36 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
 }
 
 juce::String SonocraftStorage::getDamageReport() const {
-    if (startReport.isNotEmpty() || !database->isDamaged())
+    if (startReport.isNotEmpty())
         return startReport;
-    return "The library file is damaged. Your presets stay in it; at the next start SonoCraft keeps it aside, "
-           "installs a fresh library and brings over your own presets that can still be read.";
+    {
+        const std::lock_guard<std::mutex> scoped(findingLock);
+        if (backgroundFinding.isNotEmpty())
+            return damagedUntilNextStart(backgroundFinding);
+    }
+    return database->isDamaged() ? damagedUntilNextStart({}) : juce::String();
+}
+
+bool SonocraftStorage::checkInBackgroundWhenDue(std::function<void(const juce::String& report)> onFinished) {
+    if (!checkDue || backgroundCheck != nullptr)
+        return false;
+    backgroundCheck = std::make_unique<DatabaseCheck>(
+        databaseFile, services.databaseKey, [this, onFinished = std::move(onFinished)](const juce::String& damage) {
+            backgroundCheckFinished(damage, onFinished);
+        });
+    backgroundCheck->start();
+    return true;
+}
+
+void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
+                                               const std::function<void(const juce::String&)>& onFinished) {
+    if (damage.isNotEmpty()) {
+        damageMarker(databaseFile).replaceWithText(damage);
+        const std::lock_guard<std::mutex> scoped(findingLock);
+        backgroundFinding = damage;
+    }
+    if (onFinished)
+        onFinished(damage.isEmpty() ? juce::String() : damagedUntilNextStart(damage));
 }
 
 // ---- selection ----

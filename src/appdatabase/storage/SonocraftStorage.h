@@ -6,9 +6,11 @@
 #include "appdatabase/SonocraftFilter.h"
 #include "appdatabase/SonocraftGroups.h"
 #include "appdatabase/SonocraftPagePosition.h"
+#include "appdatabase/storage/DatabaseCheck.h"
 #include "appdatabase/storage/ResourceProviderIf.h"
 #include "appdatabase/storage/UserAccountIf.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -55,9 +57,17 @@ public:
                                             const Services& services);
 
     // Empty while the library is sound; otherwise, in words for the user, what
-    // was found damaged at the start and done about it, or that a request has
-    // just met damage (the next start then repairs it).
+    // was found damaged at the start and done about it, or that a request or
+    // the background check has just met damage (the next start then repairs it).
     juce::String getDamageReport() const;
+
+    // The start checks only that the file opens and is whole, whatever its
+    // size. After a run that did not end cleanly (a crash, a power cut) every
+    // page is read once more, in the background (DatabaseCheck): this starts
+    // that read when it is due and answers whether it was. onFinished gets,
+    // on the check's thread, the report for the user (empty when the file is
+    // sound). A read the end of the run cuts short is due again at the next start.
+    bool checkInBackgroundWhenDue(std::function<void(const juce::String& report)> onFinished);
 
     // Identifiers.
 
@@ -173,10 +183,19 @@ public:
 private:
     bool getTemplatesCreator(ArtistList& result);
 
+    void backgroundCheckFinished(const juce::String& damage,
+                                 const std::function<void(const juce::String&)>& onFinished);
+
     Services services;
     juce::File databaseFile;
     juce::File folder;
     juce::String startReport;
+    // Whether the last run left the file without ending cleanly, and the
+    // check of every page that this calls for.
+    bool checkDue = false;
+    std::unique_ptr<DatabaseCheck> backgroundCheck;
+    mutable std::mutex findingLock;
+    juce::String backgroundFinding;  // guarded by findingLock
     // Guards currentSonocraft itself. A selected record is never changed once
     // loaded (a new selection loads a new one), so a reader's own reference
     // stays valid after the lock is released.

@@ -1,6 +1,13 @@
 #include "StorageTestFixture.h"
 
+#include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
+#include "contentdb/LibraryGrowth.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <future>
 
 #include <unistd.h>
 
@@ -45,34 +52,122 @@ protected:
     }
 
     juce::File asideFile() const { return folder().getChildFile("databaseV1.sqlite3.damaged"); }
+    juce::File inUseMarker() const { return folder().getChildFile("databaseV1.sqlite3.in-use"); }
+
+    // Starts the background check, which must be due, and waits for its
+    // report (empty when it found the file sound).
+    static juce::String waitForBackgroundReport(appdatabase::SonocraftStorage& storage) {
+        auto finding = std::make_shared<std::promise<juce::String>>();
+        std::future<juce::String> found = finding->get_future();
+        if (!storage.checkInBackgroundWhenDue([finding](const juce::String& report) { finding->set_value(report); })) {
+            ADD_FAILURE() << "no background check was due";
+            return {};
+        }
+        if (found.wait_for(std::chrono::seconds(kCheckWaitSeconds)) != std::future_status::ready) {
+            ADD_FAILURE() << "the background check did not finish";
+            return {};
+        }
+        return found.get();
+    }
+
+    static constexpr int kCheckWaitSeconds = 60;
     juce::String userPresetNames() {
         return query("SELECT group_concat(name) FROM (SELECT name FROM sonocraft WHERE isUser=1 ORDER BY name)");
     }
 };
 
-TEST_F(DatabaseRecoveryTest, DamagedPagesAreFoundAtTheStartAndThePresetsComeOver) {
+// A start reads a few pages whatever the file's size; after a run that did
+// not end cleanly every page is read in the background, damage found there is
+// reported at once, and the next start keeps the file aside and brings the
+// user's presets over.
+TEST_F(DatabaseRecoveryTest, DamagedPagesAfterAnUncleanEndAreFoundInTheBackgroundAndRepairedNextStart) {
     startWithUserPresets();
     damageTable("artist");
     juce::MemoryBlock damaged;
     ASSERT_TRUE(databaseFile().loadFileAsData(damaged));
+    ASSERT_TRUE(inUseMarker().create());  // the last run ended without closing the file
 
     auto& storage = start();
-    const juce::String report = storage.getDamageReport();
-    EXPECT_TRUE(report.contains("damaged")) << report;
-    EXPECT_TRUE(report.contains(asideFile().getFullPathName())) << report;
-    EXPECT_TRUE(report.contains("2 of your own presets")) << report;
+    EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+    const juce::String report = waitForBackgroundReport(storage);
+    EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
+    EXPECT_TRUE(report.contains("next start")) << report;
+    EXPECT_EQ(storage.getDamageReport(), report);
 
+    stop();
+    auto& repaired = start();
+    const juce::String repairReport = repaired.getDamageReport();
+    EXPECT_TRUE(repairReport.contains("some of its pages are damaged")) << repairReport;
+    EXPECT_TRUE(repairReport.contains(asideFile().getFullPathName())) << repairReport;
+    EXPECT_TRUE(repairReport.contains("2 of your own presets")) << repairReport;
     juce::MemoryBlock kept;
     ASSERT_TRUE(asideFile().loadFileAsData(kept));
     EXPECT_EQ(kept, damaged);
-    EXPECT_TRUE(storage.getDBal().isOpened());
-    EXPECT_FALSE(storage.getDBal().isDamaged());
+    EXPECT_TRUE(repaired.getDBal().isOpened());
+    EXPECT_FALSE(repaired.getDBal().isDamaged());
     EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
-    EXPECT_NE(storage.getSonocraftById("f1"), nullptr);  // the fresh library's own presets
+    EXPECT_NE(repaired.getSonocraftById("f1"), nullptr);  // the fresh library's own presets
+    EXPECT_FALSE(repaired.checkInBackgroundWhenDue({}));  // a repaired file was read through
 
     // The next start finds nothing to say.
     stop();
     EXPECT_TRUE(start().getDamageReport().isEmpty());
+}
+
+// Only a run that did not end cleanly calls for the check; one the end of
+// the run cut short (or never started) is due again, a finished one is not.
+TEST_F(DatabaseRecoveryTest, TheBackgroundCheckIsDueAfterAnUncleanEndUntilItHasRun) {
+    startWithUserPresets();
+    EXPECT_FALSE(start().checkInBackgroundWhenDue({}));
+    stop();
+
+    ASSERT_TRUE(inUseMarker().create());
+    start();
+    stop();
+    auto& again = start();
+    EXPECT_TRUE(waitForBackgroundReport(again).isEmpty());  // sound
+    stop();
+    EXPECT_FALSE(start().checkInBackgroundWhenDue({}));
+}
+
+// The check reads the file while the application writes to it: a write
+// that meets the check's read goes through.
+TEST_F(DatabaseRecoveryTest, AWriteThatMeetsTheChecksReadGoesThrough) {
+    start();
+    stop();
+    contentdb::LibraryGrowth growth;
+    growth.presets = 40000;
+    growth.artists = 100;
+    ASSERT_TRUE(growth.grow(databaseFile(), key));
+    ASSERT_TRUE(inUseMarker().create());
+    // Asks, without waiting, whether a connection could take the file for
+    // itself: not while another one reads it.
+    appdatabase::DBalSqlite3 lookout(databaseFile().getFullPathName(), key);
+    ASSERT_TRUE(lookout.isOpened());
+    sqlite3_busy_handler(lookout.getDatabase(), nullptr, nullptr);
+    const auto someoneReads = [&lookout] {
+        if (sqlite3_exec(lookout.getDatabase(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_BUSY)
+            return true;
+        sqlite3_exec(lookout.getDatabase(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+
+    auto& storage = start();
+    auto finding = std::make_shared<std::promise<juce::String>>();
+    std::future<juce::String> found = finding->get_future();
+    ASSERT_TRUE(
+        storage.checkInBackgroundWhenDue([finding](const juce::String& report) { finding->set_value(report); }));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kCheckWaitSeconds);
+    while (!someoneReads()) {
+        ASSERT_NE(found.wait_for(std::chrono::milliseconds(1)), std::future_status::ready) << "the check was too quick";
+        ASSERT_LT(std::chrono::steady_clock::now(), until) << "the check never read";
+    }
+    EXPECT_TRUE(storage.setFavorite("f1", true));
+    EXPECT_FALSE(storage.getDBal().isDamaged());
+
+    // Once the writes stop, the check reads the file to its end.
+    ASSERT_EQ(found.wait_for(std::chrono::seconds(kCheckWaitSeconds)), std::future_status::ready);
+    EXPECT_TRUE(found.get().isEmpty());
 }
 
 TEST_F(DatabaseRecoveryTest, FileOneByteShortIsFoundAtTheStart) {

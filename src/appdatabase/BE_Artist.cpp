@@ -28,10 +28,6 @@ void BE_Artist::addProductId(int productId) {
     appendDistinct(productIds, productId);
 }
 
-void BE_Artist::addEffectId(int effectId) {
-    appendDistinct(effectIds, effectId);
-}
-
 void BE_Artist::addEntityRefA(juce::ReferenceCountedObjectPtr<juce::ReferenceCountedObject> entity) {
     entityRefsA.add(entity.get());
 }

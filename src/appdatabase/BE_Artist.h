@@ -25,21 +25,19 @@ public:
     juce::String urlImageMain;
     // Append the id unless the list holds it already (first-seen order).
     void addProductId(int productId);
-    void addEffectId(int effectId);
     const std::vector<int>& getProductIds() const { return productIds; }
-    const std::vector<int>& getEffectIds() const { return effectIds; }
 
     // Shared references kept with the artist; duplicates are kept.
     void addEntityRefA(juce::ReferenceCountedObjectPtr<juce::ReferenceCountedObject> entity);
     void addEntityRefB(juce::ReferenceCountedObjectPtr<juce::ReferenceCountedObject> entity);
     int getEntityRefACount() const { return entityRefsA.size(); }
 
+    // The products the artist has presets for, from the counts kept with
+    // the presets (so loading every artist reads no preset).
     std::vector<int> productIds;
-    std::vector<int> effectIds;
     juce::ReferenceCountedArray<juce::ReferenceCountedObject> entityRefsA;
     juce::ReferenceCountedArray<juce::ReferenceCountedObject> entityRefsB;
     juce::ReferenceCountedArray<BE_Product> products;
-    juce::ReferenceCountedArray<BE_Effect> effects;
     juce::String locationImageMain;
     bool canBeEdited = false;
 };

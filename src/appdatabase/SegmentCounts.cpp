@@ -114,18 +114,23 @@ std::string countsSql(const CountsTable& table) {
     return substituted(sql, "$T", table.name);
 }
 
-bool hasTable(sqlite3* database, const char* table) {
+bool hasSchemaObject(sqlite3* database, const char* type, const char* name) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1", -1, &statement,
+    if (sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_master WHERE type=?1 AND name=?2", -1, &statement,
                            nullptr) != SQLITE_OK)
         return false;
-    sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 1, type, -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, name, -1, SQLITE_STATIC);
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
     return found;
 }
 
 // One table with its triggers, made and filled when missing.
+bool hasTable(sqlite3* database, const char* table) {
+    return hasSchemaObject(database, "table", table);
+}
+
 bool ensureTable(sqlite3* database, const CountsTable& table) {
     if (hasTable(database, table.name))
         return true;
@@ -151,6 +156,13 @@ bool SegmentCounts::ensure(sqlite3* database) {
     const bool creatorProducts = ensureTable(
         database,
         {kCreatorProductTable, {{"creatorId", "TEXT"}, {"productId", "INTEGER"}}, {"creatorId", "productId"}});
+    // The creators of one product, for the artists who have presets of that product alone.
+    if (creatorProducts && !hasSchemaObject(database, "index", kCreatorProductByProductIndex))
+        sqlite3_exec(database,
+                     (std::string("CREATE INDEX IF NOT EXISTS ") + kCreatorProductByProductIndex + " ON " +
+                      kCreatorProductTable + " (productId, creatorId)")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
     return artists && products && creatorProducts;
 }
 

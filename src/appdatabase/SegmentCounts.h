@@ -15,6 +15,7 @@ public:
     static constexpr const char* kArtistTable = "artistSegmentCounts";
     static constexpr const char* kProductTable = "productSegmentCounts";
     static constexpr const char* kCreatorProductTable = "creatorProductSegmentCounts";
+    static constexpr const char* kCreatorProductByProductIndex = "creatorProductSegmentCountsByProduct";
 
     // Creates the tables and their triggers where the file has none yet and
     // fills them from the stored presets, in one savepoint; true when they

@@ -147,15 +147,13 @@ protected:
     }
 };
 
-TEST_F(ArtistQueries, ArtistMapCollectsDistinctIdsAndTheFirstRowsSegment) {
+TEST_F(ArtistQueries, ArtistMapCollectsDistinctProductIdsAndTheFirstRowsSegment) {
     ArtistMap artists;
     ASSERT_TRUE(db->getArtistMap.execute(artists));
     ASSERT_EQ(4u, artists.size());
-    EXPECT_EQ((std::vector<int>{7}), artists["a"]->effectIds);
     EXPECT_EQ((std::vector<int>{1, 2}), artists["a"]->productIds);
     EXPECT_EQ(BE_Base::kSegmentBass, artists["a"]->segments);
-    EXPECT_EQ((std::vector<int>{8, 99}), artists["b"]->effectIds);
-    EXPECT_EQ((std::vector<int>{0}), artists["quiet"]->effectIds);
+    EXPECT_EQ((std::vector<int>{1}), artists["b"]->productIds);
     EXPECT_EQ((std::vector<int>{0}), artists["quiet"]->productIds);
     EXPECT_EQ(BE_Base::kSegmentNone, artists["quiet"]->segments);
     EXPECT_TRUE(artists["a"]->canBeEdited);

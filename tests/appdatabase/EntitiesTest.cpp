@@ -280,14 +280,11 @@ TEST(BE_Base, AddSegmentByMaskFollowsTheTransitionTable) {
     }
 }
 
-TEST(BE_Artist, ProductAndEffectIdsKeepFirstSeenOrderWithoutRepeats) {
+TEST(BE_Artist, ProductIdsKeepFirstSeenOrderWithoutRepeats) {
     BE_Artist artist;
     for (int id : {7, 3, 7, 9, 3})
         artist.addProductId(id);
-    for (int id : {2, 2, 1})
-        artist.addEffectId(id);
     EXPECT_EQ((std::vector<int>{7, 3, 9}), artist.getProductIds());
-    EXPECT_EQ((std::vector<int>{2, 1}), artist.getEffectIds());
 }
 
 TEST(BE_Artist, EntityRefsKeepDuplicatesAndHoldTheirReference) {

@@ -208,6 +208,11 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSelectedSonocrafts", 3, kProductList},
         {"GetSelectedSonocrafts", 4, R"(COVERING INDEX IDXScFavoriteList \(isFavorite=\?\))"},
         {"GetSelectedSonocrafts", 5, kArtistAndProduct},
+        // The artists, each with its products, and the artists of one product
+        // alone: the counts per creator and product, not the presets.
+        {"GetArtistMap", 0, R"(SEARCH c USING PRIMARY KEY \(creatorId=\?\))"},
+        {"GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID", 0,
+         R"(SEARCH c1 USING COVERING INDEX creatorProductSegmentCountsByProduct \(productId=\?\))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.request) + " variant " + std::to_string(c.variant));

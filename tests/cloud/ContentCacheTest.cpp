@@ -187,7 +187,6 @@ TEST_F(ContentCacheTest, LookupsAndLinks) {
     cache->linkArtists();  // again: the lists are rebuilt, not extended
     ASSERT_EQ(artist->products.size(), 1);
     EXPECT_EQ(artist->products[0], cache->getProduct(kSingleEffectProduct).get());
-    EXPECT_EQ(artist->effects.size(), 1);
 
     const auto product = cache->getProduct(kSingleEffectProduct);
     ASSERT_NE(product, nullptr);

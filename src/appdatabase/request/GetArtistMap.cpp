@@ -21,10 +21,9 @@ bool GetArtistMap::execute(ArtistMap& result) {
             current->locationImageMain = getString(3);
             current->canBeEdited = getInt(4) > 0;
             // The segment text is matched ignoring case.
-            current->addSegment(getString(7).toLowerCase());
+            current->addSegment(getString(6).toLowerCase());
         }
-        current->addEffectId(getInt(5));
-        current->addProductId(getInt(6));
+        current->addProductId(getInt(5));
     });
     if (current != nullptr)
         result[current->creatorId] = current;

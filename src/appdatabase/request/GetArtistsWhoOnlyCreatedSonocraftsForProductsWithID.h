@@ -7,14 +7,14 @@ namespace appdatabase::request {
 // The artists all of whose presets belong to one product.
 class GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID : public QueryBase {
 public:
-    // Each artist of the product is checked for a preset of another product
-    // through its own presets, instead of listing the artists of every other
-    // product (which reads the whole presets table).
+    // From the per-creator and product counts kept with the presets: each
+    // artist with presets for the product is checked for presets of another
+    // product among its own few rows there, so no preset is read.
     static constexpr const char* kSql =
-        "SELECT DISTINCT a1.creatorId FROM artist AS a1 JOIN sonocraft AS t1 ON a1.creatorId=t1.creatorId "
-        "JOIN product AS p1 ON t1.productId=p1.cmsId WHERE p1.cmsId = ?1 AND NOT EXISTS (SELECT 1 FROM "
-        "sonocraft AS t2 JOIN product AS p2 ON t2.productId=p2.cmsId WHERE t2.creatorId=a1.creatorId AND "
-        "p2.cmsId != ?1) ";
+        "SELECT DISTINCT c1.creatorId FROM creatorProductSegmentCounts AS c1 JOIN artist AS a1 ON "
+        "a1.creatorId=c1.creatorId JOIN product AS p1 ON c1.productId=p1.cmsId WHERE c1.productId = ?1 AND NOT "
+        "EXISTS (SELECT 1 FROM creatorProductSegmentCounts AS c2 JOIN product AS p2 ON c2.productId=p2.cmsId "
+        "WHERE c2.creatorId=c1.creatorId AND c2.productId != ?1) ";
 
     explicit GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID(sqlite3* database);
 

@@ -170,11 +170,8 @@ void ContentCache::linkArtists() {
     for (auto& [creatorId, artist] : artistMap) {
         // Emptied first, so that linking again after a reload never repeats entries.
         artist->products.clear();
-        artist->effects.clear();
         for (const auto productId : artist->productIds)
             artist->products.add(getProduct(productId));
-        for (const auto effectId : artist->effectIds)
-            artist->effects.add(getEffect(effectId));
     }
 }
 

@@ -1,67 +1,388 @@
-// Cold start of SonoCraft to its first painted window under Xvfb: with an
-// empty data folder (the library is installed first) and with the library
-// already installed. Run as `xvfb-run -a build/bench/app/app_start_bench`.
+// The start of the real executable as its user waits for it: to the painted
+// window, and to a usable list (the first rows of the library shown, "Getting
+// ready ..." gone), with the library file in the operating system's cache
+// (warm) and dropped from it (cold); the memory the whole application takes,
+// at the usable list and after browsing each tab; and the CPU it uses while
+// nobody uses it, with and without a (simulated) pedal.
+//
+// Options (before Google Benchmark's own):
+//   --presets=N    the installed library grown to N presets (default 0: the
+//                  shipped library as installed)
+//   --artists=N    artists of the grown library (default 1500)
+//   --library=DIR  the prepared data folder is kept there and used again by
+//                  later runs with the same size (default: a temporary one)
+//   --cores=LIST   the application runs on these cores (taskset -c), e.g. 2,3
+//   --idle-seconds=N  how long the idle CPU is measured (default 60)
+// Run under a display: xvfb-run -a build/bench/app/app_start_bench --presets=100000 --cores=2,3
 
 #include "app/ApplicationProcess.h"
+#include "app/WindowInput.h"
+#include "app/WindowWatch.h"
+#include "appdatabase/ContentDatabaseKey.h"
+#include "contentdb/GeneratedLibraryShape.h"
+#include "contentdb/LibraryGrowth.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
+#include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+using Clock = std::chrono::steady_clock;
+using support::shell::ApplicationProcess;
+using support::shell::WindowWatch;
 
-// One start to the painted window, timed; the process is ended afterwards
-// (outside the timing).
-void startToPaintedWindow(benchmark::State& state, const juce::File& root) {
-    const auto screenshot = root.getChildFile("window.png");
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    const auto window = process.waitForWindow(kWaitMs);
-    if (window.isEmpty() || !process.waitForPaintedWindow(window, screenshot, kWaitMs))
-        state.SkipWithError("no painted window (is there a display?)");
-    state.PauseTiming();
-    process.terminateAndWait(kWaitMs);
-    state.ResumeTiming();
+constexpr int kWaitMs = 60000;
+constexpr int kPollMs = 5;
+// Where the first two result rows' cards are, in the window.
+constexpr int kRowX = 300;
+constexpr int kFirstRowY = 100;
+constexpr int kSecondRowY = 165;
+// The navigation bar's tabs at the window's foot: user, library, templates, favourites.
+constexpr int kTabY = 735;
+constexpr int kTabX[] = {38, 114, 190, 266};
+// The notes on the version: "Don't show this again" and "Thanks, got it".
+constexpr int kNotesNotAgainX = 288;
+constexpr int kNotesNotAgainY = 523;
+constexpr int kNotesCloseX = 512;
+constexpr int kNotesCloseY = 583;
+
+// After the list is usable, the start's last work (the pedal's first
+// exchange, the content check) is left to end before idle time is measured.
+constexpr int kSettleSeconds = 10;
+
+struct Options {
+    int idleSeconds = 60;
+    int presets = 0;
+    int artists = 1500;
+    std::string library;
+    std::string cores;
+};
+
+Options& options() {
+    static Options instance;
+    return instance;
 }
 
-void BM_ColdStartEmptyDataFolder(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto root = juce::File::createTempFile("sonocraft-bench");
-        root.createDirectory();
-        state.ResumeTiming();
-        startToPaintedWindow(state, root);
-        state.PauseTiming();
-        root.deleteRecursively();
-        state.ResumeTiming();
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "app start bench: %s\n", what);
+    std::exit(2);
+}
+
+// CPU time the process has used so far, all its threads, in seconds.
+double cpuSeconds(pid_t pid) {
+    const auto stat = juce::File("/proc/" + juce::String(pid) + "/stat").loadFileAsString();
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    const auto fields = juce::StringArray::fromTokens(stat.fromLastOccurrenceOf(")", false, false), " ", {});
+    const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
+    // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
+    return fields.size() > 13 ? (fields[12].getLargeIntValue() + fields[13].getLargeIntValue()) / ticks : -1;
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The process's peak resident memory so far, in MB (VmHWM); 0 when unknown.
+double peakMegabytes(pid_t pid) {
+    const auto status = juce::File("/proc/" + juce::String(pid) + "/status").loadFileAsString();
+    for (const auto& line : juce::StringArray::fromLines(status))
+        if (line.startsWith("VmHWM:"))
+            return line.fromFirstOccurrenceOf(":", false, false).trim().getDoubleValue() / 1024.0;
+    return 0;
+}
+
+void dropFromOsCache(const juce::File& file) {
+    const int fd = ::open(file.getFullPathName().toRawUTF8(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+// What a poll looks for in a part of the window (window coordinates).
+struct Look {
+    juce::Rectangle<int> area;
+    std::function<bool(const juce::Image&)> shows;
+};
+
+// The two pixels of the first rows' cards, as an image of the part from one to the other.
+const juce::Rectangle<int> kRowCards(kRowX, kFirstRowY, 1, kSecondRowY - kFirstRowY + 1);
+
+// The first rows of a list are on the window, undimmed.
+const Look kUsableList{kRowCards, [](const juce::Image& cards) {
+                           return cards.getHeight() == kRowCards.getHeight() &&
+                                  (support::shell::isPanelColour(cards.getPixelAt(0, 0)) ||
+                                   support::shell::isPanelColour(cards.getPixelAt(0, cards.getHeight() - 1)));
+                       }};
+
+// The overlay of a dialog dims the list: a card's colour at four tenths.
+const Look kDialog{kRowCards, [](const juce::Image& cards) {
+                       const auto dimmed = [&cards](int y) {
+                           const auto colour = cards.getPixelAt(0, y);
+                           return colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0;
+                       };
+                       return cards.getHeight() == kRowCards.getHeight() &&
+                              (dimmed(0) || dimmed(cards.getHeight() - 1));
+                   }};
+
+// The navigation bar at the window's foot drawn: a painted window.
+const Look kPaintedWindow{{0, kTabY - 45, 1023, 90}, support::shell::looksPainted};
+
+// The application on the prepared data folder, on the chosen cores.
+class RunningApplication {
+public:
+    explicit RunningApplication(const juce::File& root, const juce::StringArray& extra = {})
+        : process(options().cores.empty() ? juce::String(SONOCRAFT_EXECUTABLE) : juce::String("/usr/bin/taskset"), root,
+                  arguments(extra)) {}
+
+    static juce::StringArray arguments(const juce::StringArray& extra) {
+        juce::StringArray list;
+        if (!options().cores.empty())
+            list.addArray({"-c", juce::String(options().cores), SONOCRAFT_EXECUTABLE});
+        list.addArray(extra);
+        return list;
     }
+
+    // Polls the part of the window from outside until it shows `done`; the
+    // milliseconds from `start`, or -1 when it never did.
+    double waitFor(Clock::time_point start, const Look& look) {
+        const auto until = Clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (Clock::now() < until) {
+            if (window.isEmpty())
+                window = watch.findWindow("SonoCraft", process.getPid());
+            if (window.isNotEmpty() && look.shows(watch.grab(window, look.area)))
+                return millisecondsSince(start);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        }
+        return -1;
+    }
+
+    ApplicationProcess process;
+    WindowWatch watch;
+    juce::String window;
+};
+
+// ---- the prepared data folder ----
+
+juce::File dataRoot() {
+    static const juce::File root = [] {
+        const juce::File chosen = options().library.empty() ? juce::File::createTempFile("sonocraft-start-bench")
+                                                            : juce::File(juce::String(options().library));
+        return chosen;
+    }();
+    return root;
 }
 
-void BM_ColdStartLibraryInstalled(benchmark::State& state) {
-    const auto root = juce::File::createTempFile("sonocraft-bench");
-    root.createDirectory();
+juce::File databaseFile() {
+    return dataRoot().getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
+}
+
+juce::File preparedMark() {
+    return dataRoot().getChildFile("prepared-" + juce::String(options().presets) + "-" +
+                                   juce::String(options().artists));
+}
+
+// One start to the usable list and a close: installs the library on an
+// empty folder and settles what a first start does (the notes on the
+// version are shown once more, then not again).
+void startOnce(const juce::File& root) {
+    RunningApplication application(root);
+    const Look either{kRowCards,
+                      [](const juce::Image& cards) { return kUsableList.shows(cards) || kDialog.shows(cards); }};
+    if (application.waitFor(Clock::now(), either) < 0)
+        fail("no list at a preparing start");
+    if (kDialog.shows(application.watch.grab(application.window, kRowCards))) {
+        support::shell::click(application.window, kNotesNotAgainX, kNotesNotAgainY);
+        support::shell::click(application.window, kNotesCloseX, kNotesCloseY);
+    }
+    if (application.waitFor(Clock::now(), kUsableList) < 0)
+        fail("no usable list at a preparing start");
+    application.process.closeAndWait(kWaitMs);
+}
+
+void prepareDataFolder() {
+    if (preparedMark().existsAsFile() && databaseFile().existsAsFile())
+        return;
+    dataRoot().deleteRecursively();
+    dataRoot().getChildFile("SonoCraft").createDirectory();
     {
-        support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-        const auto window = first.waitForWindow(kWaitMs);
-        first.waitForPaintedWindow(window, root.getChildFile("window.png"), kWaitMs);
-        first.terminateAndWait(kWaitMs);
+        // Content requests go nowhere: the start is timed, not the network.
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
+        settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:9");
+        settings.saveIfNeeded();
     }
-    for (auto _ : state)
-        startToPaintedWindow(state, root);
-    root.deleteRecursively();
+    startOnce(dataRoot());
+    if (options().presets > 0) {
+        contentdb::LibraryGrowth growth;
+        growth.presets = options().presets;
+        growth.artists = options().artists;
+        if (!growth.grow(databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault()))
+            fail("library growth");
+    }
+    startOnce(dataRoot());
+    preparedMark().create();
+}
+
+// ---- the benchmarks ----
+
+void reportPeak(benchmark::State& state, double peakTotal, const char* name) {
+    state.counters[name] = benchmark::Counter(peakTotal / static_cast<double>(state.iterations()));
+}
+
+// One start per iteration, timed to the usable list; the window and the
+// peak memory at the usable list as counters.
+void startToUsableList(benchmark::State& state, bool cold) {
+    prepareDataFolder();
+    double windowTotal = 0;
+    double peakTotal = 0;
+    for (auto _ : state) {
+        if (cold)
+            dropFromOsCache(databaseFile());
+        const auto start = Clock::now();
+        RunningApplication application(dataRoot());
+        const double windowMs = application.waitFor(start, kPaintedWindow);
+        const double listMs = application.waitFor(start, kUsableList);
+        if (windowMs < 0 || listMs < 0) {
+            state.SkipWithError("no window or no usable list (is there a display?)");
+            break;
+        }
+        state.SetIterationTime(listMs / 1000.0);
+        windowTotal += windowMs;
+        peakTotal += peakMegabytes(application.process.getPid());
+        application.process.closeAndWait(kWaitMs);
+    }
+    state.counters["window_ms"] = windowTotal / static_cast<double>(state.iterations());
+    reportPeak(state, peakTotal, "peak_MB");
+    state.counters["presets"] = options().presets;
+}
+
+void BM_StartToUsableList_Warm(benchmark::State& state) {
+    startToUsableList(state, false);
+}
+
+void BM_StartToUsableList_Cold(benchmark::State& state) {
+    startToUsableList(state, true);
+}
+
+// The whole application's peak memory after a start and a look at every
+// tab's first list; the time is that of the whole walk.
+void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
+    prepareDataFolder();
+    double peakTotal = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        RunningApplication application(dataRoot());
+        if (application.waitFor(start, kUsableList) < 0) {
+            state.SkipWithError("no usable list");
+            break;
+        }
+        for (const int x : kTabX) {
+            support::shell::click(application.window, x, kTabY);
+            application.waitFor(Clock::now(), kUsableList);
+            // The first row opened: a product's or an artist's presets.
+            support::shell::click(application.window, kRowX, kFirstRowY);
+            application.waitFor(Clock::now(), kUsableList);
+        }
+        state.SetIterationTime(millisecondsSince(start) / 1000.0);
+        peakTotal += peakMegabytes(application.process.getPid());
+        application.process.closeAndWait(kWaitMs);
+    }
+    reportPeak(state, peakTotal, "peak_MB");
+    state.counters["presets"] = options().presets;
+}
+
+// The CPU the application takes while nobody uses it: from a few seconds
+// after its list is usable (the start's own work done), over idleSeconds.
+void idleCpu(benchmark::State& state, const juce::StringArray& pedal) {
+    prepareDataFolder();
+    double cpuTotal = 0;
+    for (auto _ : state) {
+        RunningApplication application(dataRoot(), pedal);
+        if (application.waitFor(Clock::now(), kUsableList) < 0) {
+            state.SkipWithError("no usable list");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+        const pid_t pid = application.process.getPid();
+        const double before = cpuSeconds(pid);
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(options().idleSeconds));
+        const double used = cpuSeconds(pid) - before;
+        state.SetIterationTime(millisecondsSince(start) / 1000.0);
+        cpuTotal += used;
+        application.process.closeAndWait(kWaitMs);
+    }
+    state.counters["cpu_s"] = cpuTotal / static_cast<double>(state.iterations());
+    state.counters["seconds"] = options().idleSeconds;
+}
+
+void BM_Idle_NoPedal(benchmark::State& state) {
+    idleCpu(state, {});
+}
+
+void BM_Idle_SimulatedPedal(benchmark::State& state) {
+    idleCpu(state, {"--simulated-pedal", "legacy"});
 }
 
 }  // namespace
 
-// One start per repetition; the median of the repetitions is the figure to read.
-BENCHMARK(BM_ColdStartEmptyDataFolder)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime();
-BENCHMARK(BM_ColdStartLibraryInstalled)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true)
-    ->UseRealTime();
+int main(int argc, char** argv) {
+    long long value = 0;
+    if (contentdb::generated::takeOption(argc, argv, "presets", value))
+        options().presets = static_cast<int>(value);
+    if (contentdb::generated::takeOption(argc, argv, "artists", value))
+        options().artists = static_cast<int>(value);
+    if (contentdb::generated::takeOption(argc, argv, "idle-seconds", value))
+        options().idleSeconds = static_cast<int>(value);
+    contentdb::generated::takeTextOption(argc, argv, "library", options().library);
+    contentdb::generated::takeTextOption(argc, argv, "cores", options().cores);
+    if (options().presets < 0 || options().artists < 1) {
+        std::fprintf(stderr, "--presets must be 0 or more and --artists at least 1\n");
+        return 1;
+    }
+    // A bare X server without a window manager lacks the atoms of the close
+    // request until a client makes them, and forgets them whenever its last
+    // client goes: held for the whole run, every start's window can be closed.
+    const uitest::WindowManagerAtoms atoms;
+    if (!atoms.isAvailable()) {
+        std::fprintf(stderr, "needs an X display (xvfb-run)\n");
+        return 1;
+    }
+    // One start per repetition: the median of the repetitions is the figure to read.
+    for (const auto& [name, run] : {std::pair{"BM_StartToUsableList/warm", &BM_StartToUsableList_Warm},
+                                    std::pair{"BM_StartToUsableList/cold", &BM_StartToUsableList_Cold},
+                                    std::pair{"BM_BrowseEveryTab_PeakMemory", &BM_BrowseEveryTab_PeakMemory}})
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(7)
+            ->ReportAggregatesOnly(true)
+            ->UseManualTime();
+    for (const auto& [name, run] : {std::pair{"BM_Idle/no_pedal", &BM_Idle_NoPedal},
+                                    std::pair{"BM_Idle/simulated_pedal", &BM_Idle_SimulatedPedal}})
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("presets", std::to_string(options().presets));
+    benchmark::AddCustomContext("cores", options().cores.empty() ? "any" : options().cores);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (options().library.empty())
+        dataRoot().deleteRecursively();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "app/ApplicationProcess.h"
 
+#include "app/WindowWatch.h"
+
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -16,9 +18,6 @@ extern char** environ;
 namespace support::shell {
 
 namespace {
-// More colours than an undrawn frame with its edges ever shows.
-constexpr int kFewestPaintedColours = 16;
-
 bool isExpired(juce::uint32 until) {
     return juce::Time::getMillisecondCounter() >= until;
 }

@@ -23,6 +23,8 @@ public:
     ~ApplicationProcess();
 
     bool isStarted() const { return pid > 0; }
+    // The process id while it runs; -1 once it has ended.
+    pid_t getPid() const { return pid; }
     // The window with this title once it is shown; empty when none came within the time.
     juce::String waitForWindow(int timeoutMs, const juce::String& title = "SonoCraft") const;
     // Takes screenshots of the window until the application's dark pages

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <sys/types.h>
+
+// A window read straight from the X server, in a few milliseconds, for
+// benchmarks that time a window as it changes: found by its title and
+// process, its picture taken without a helper program.
+namespace support::shell {
+
+class WindowWatch {
+public:
+    WindowWatch();
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    // False without an X display.
+    bool isAvailable() const { return display != nullptr; }
+    // The shown top-level window with this title that the process made, as
+    // the decimal id xdotool uses; empty while there is none.
+    juce::String findWindow(const juce::String& title, pid_t process) const;
+    // The window's picture as it is on the screen, or of the part of it in
+    // `area` (window coordinates; empty: all of it); a null image when it
+    // cannot be read. A part costs the server and the caller less.
+    juce::Image grab(const juce::String& windowId, juce::Rectangle<int> area = {}) const;
+
+private:
+    void* display = nullptr;
+};
+
+// More colours than an undrawn frame with its edges ever shows.
+inline constexpr int kFewestPaintedColours = 16;
+
+// Painted means the application's dark pages are on it: a frame the server
+// has not had drawn yet shows white, or black with a few white edges; drawn
+// text and pictures bring many colours.
+bool looksPainted(const juce::Image& window);
+
+}  // namespace support::shell

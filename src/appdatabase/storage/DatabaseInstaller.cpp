@@ -97,7 +97,7 @@ bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const Reso
     removeEntry(partial);
 
     const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
-                          DatabaseRecovery::findDamage(partial, key).isEmpty() &&
+                          DatabaseRecovery::findDamage(partial, key, true).isEmpty() &&
                           replaceFileAtomically(partial, target);
     if (!complete)
         removeEntry(partial);

@@ -10,6 +10,7 @@
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
+#include "ui/dialogs/ButtonDialog.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
 #include "ui/PictureButtons.h"
@@ -840,46 +841,56 @@ TEST_F(DialogQueueScriptTest, NoEditorWhileADialogIsUp) {
 }
 
 // Each kind of dialog goes on Escape as its cancelling button makes it go;
-// Return presses a dialog's only button and nothing else. The overlay takes
+// Return presses its default button: the action it offers, the safe choice
+// where the action destroys, the only button of a notice. The overlay takes
 // both keys, so the page behind never gets them.
-TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesOnlyALoneButton) {
+TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesItsDefaultButton) {
     struct Case {
         juce::CommandID show;
-        bool escapeCloses;
+        const char* defaultButton;  // empty: a prompt without buttons
         bool returnCloses;
     };
     const Case cases[] = {
-        {commands::showUserSonocraftStoreDialog, true, false},
-        {commands::showUserSonocraftRenameDialog, true, false},
-        {commands::showUserSonocraftDeleteDialog, true, false},
-        {commands::showUserSonocraftCopyDialog, true, false},
-        {commands::showTemplateSaveDialog, true, false},
-        {commands::showCalibrateExpressionPedalDialog, true, false},
-        {commands::boardRenameDialog, true, false},
-        {commands::showSelectSonocraftSlotPopup, true, false},
-        {commands::showSyncErrorPopup, true, false},
-        {commands::showProductNeedsUpdatePopup, true, false},
-        {commands::applicationHasBeenUpdated, true, true},
-        {commands::showProcessResultDialog, true, true},
-        {commands::showDownloadBetaContentDialog, true, false},
-        {commands::showCleanDBContentDialog, true, false},
-        {commands::showZaziredAriveSCSaveSchemeSelectorDialog, true, false},
-        {commands::showZaziredAriveXmlSonocraftSaveDialog, true, false},
-        {commands::showZaziredAriveNewXmlSonocraftSaveDialog, true, false},
-        {commands::showZaziredAriveXmlSonocraftSaveResultDialog, true, false},
+        {commands::showUserSonocraftStoreDialog, "Overwrite", true},
+        // An empty name is refused where the dialog can say so.
+        {commands::showUserSonocraftRenameDialog, "Done", false},
+        {commands::showUserSonocraftDeleteDialog, "Cancel", true},
+        {commands::showUserSonocraftCopyDialog, "Done", false},
+        {commands::showTemplateSaveDialog, "Done", false},
+        {commands::showCalibrateExpressionPedalDialog, "Calibrate", false},
+        {commands::boardRenameDialog, "Done", false},
+        {commands::showSelectSonocraftSlotPopup, "", false},
+        {commands::showSyncErrorPopup, "", false},
+        {commands::showProductNeedsUpdatePopup, "OK", true},
+        {commands::applicationHasBeenUpdated, "Thanks, got it", true},
+        {commands::showProcessResultDialog, "OK", true},
+        {commands::showDownloadBetaContentDialog, "Download Sonocrafts", false},
+        {commands::showCleanDBContentDialog, "Cancel", true},
+        {commands::showZaziredAriveSCSaveSchemeSelectorDialog, "Normal sonocraft", true},
+        {commands::showZaziredAriveXmlSonocraftSaveDialog, "Fix sonocraft", true},
+        {commands::showZaziredAriveNewXmlSonocraftSaveDialog, "Export", false},
+        {commands::showZaziredAriveXmlSonocraftSaveResultDialog, "OK", true},
         // A running download's one button cancels it.
-        {commands::showDownloadSonocraftsDialog, true, true},
+        {commands::showDownloadSonocraftsDialog, "Cancel", true},
     };
     auto& overlay = content->getDialogOverlay();
     for (const auto& c : cases) {
+        press(c.show);
+        ASSERT_TRUE(shows(c.show)) << std::hex << c.show;
+        auto* buttons = dynamic_cast<ui::ButtonDialog*>(content->getDialogOf(c.show));
+        const int index = buttons != nullptr ? buttons->getDefaultButtonIndex() : -1;
+        EXPECT_EQ(index >= 0 ? buttons->getButton(index).getButtonText() : juce::String(), c.defaultButton)
+            << std::hex << c.show;
+        for (int i = 0; buttons != nullptr && i < buttons->getNumButtons(); ++i)
+            EXPECT_EQ(buttons->getButton(i).isDefault(), i == index) << std::hex << c.show;
         for (const bool escape : {true, false}) {
             press(c.show);
-            ASSERT_TRUE(shows(c.show)) << std::hex << c.show;
             const juce::KeyPress key(escape ? juce::KeyPress::escapeKey : juce::KeyPress::returnKey);
             EXPECT_TRUE(overlay.keyPressed(key));
-            EXPECT_EQ(overlay.isVisible(), !(escape ? c.escapeCloses : c.returnCloses))
+            // The next dialog of a chain may take its place.
+            EXPECT_EQ(shows(c.show), !(escape || c.returnCloses))
                 << std::hex << c.show << (escape ? " escape" : " return");
-            if (overlay.isVisible())
+            while (overlay.isVisible())
                 press(commands::dialogShouldGoInvisible);
         }
     }

@@ -12,6 +12,7 @@ BoardRenameDialog::BoardRenameDialog(DialogServicesIf& servicesToUse)
                   {"Cancel", "Done"}, {}),
       services(servicesToUse) {
     bindButtons({[this] { cancel(); }, [this] { submit(); }});
+    setDefaultButton(1);
 }
 
 void BoardRenameDialog::prepare(const juce::String& boardName, const juce::String& key) {

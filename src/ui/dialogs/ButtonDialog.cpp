@@ -33,6 +33,8 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
         buttons.back()->setWantsKeyboardFocus(false);
         addAndMakeVisible(*buttons.back());
     }
+    if (buttons.size() == 1)
+        setDefaultButton(0);
     resized();
 }
 
@@ -137,7 +139,18 @@ void ButtonDialog::dismiss() {
     press(onlyUsableButton());
 }
 
+void ButtonDialog::setDefaultButton(int index) {
+    defaultButton = juce::isPositiveAndBelow(index, getNumButtons()) ? index : -1;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setDefault(static_cast<int>(i) == defaultButton);
+}
+
 void ButtonDialog::confirm() {
+    if (defaultButton >= 0 && buttons[static_cast<size_t>(defaultButton)]->isVisible()) {
+        auto& button = *buttons[static_cast<size_t>(defaultButton)];
+        press(isUsable(button) ? &button : nullptr);
+        return;
+    }
     press(onlyUsableButton());
 }
 
@@ -160,7 +173,10 @@ void ButtonDialog::resized() {
     const int w = getWidth();
     const double hh = getHeaderHeight();
     titleLabel.setBounds(0, static_cast<int>(hh * 0.6), w, 30);
-    messageLabel.setBounds(0, static_cast<int>(hh * 0.75), w, 40);
+    // The message may take the header down to its lower edge: a card with a
+    // taller header shows a message of more lines whole.
+    const int messageTop = static_cast<int>(hh * 0.75);
+    messageLabel.setBounds(0, messageTop, w, juce::jmax(40, static_cast<int>(hh) - messageTop - 2));
 
     std::vector<bool> visible;
     for (const auto& button : buttons)

@@ -53,10 +53,14 @@ public:
     virtual int getFooterTop() const;
 
     // Escape presses the cancelling button (the first unless the dialog names
-    // another), or the only usable one when that is hidden; Return presses
-    // the only usable button. A disabled button is never pressed.
+    // another), or the only usable one when that is hidden. Return presses the
+    // default button, or the only usable one when there is no default or it is
+    // hidden. A disabled button is never pressed.
     void dismiss() override;
     void confirm() override;
+    // The button Return presses, drawn as such: the one the dialog names, the
+    // only one of a one-button dialog; -1 when none.
+    int getDefaultButtonIndex() const { return defaultButton; }
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -65,6 +69,7 @@ protected:
     // Binds the buttons' actions in label order when every label made a button.
     void bindButtons(std::initializer_list<std::function<void()>> actions);
     void setCancelButton(int index) { cancelButton = index; }
+    void setDefaultButton(int index);
 
     juce::String inputText;
 
@@ -76,6 +81,7 @@ private:
 
     std::vector<std::unique_ptr<RedButton>> buttons;
     int cancelButton = 0;
+    int defaultButton = -1;
     juce::Label titleLabel;
     juce::Label messageLabel;
     juce::String title;

@@ -9,6 +9,7 @@ CalibrateExpPedalDialog::CalibrateExpPedalDialog(DialogServicesIf& servicesToUse
                    {"Cancel", "Calibrate"}),
       services(servicesToUse) {
     bindButtons({[this] { cancel(); }, [this] { nextStep(); }});
+    setDefaultButton(1);
 }
 
 void CalibrateExpPedalDialog::cancel() {

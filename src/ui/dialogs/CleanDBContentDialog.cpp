@@ -18,6 +18,8 @@ CleanDBContentDialog::CleanDBContentDialog(DialogServicesIf& servicesToUse)
                      reset();
                  },
                  [this] { startCleanAndDownload(); }});
+    // Return keeps the content: replacing it takes a click.
+    setDefaultButton(0);
 }
 
 void CleanDBContentDialog::startCleanAndDownload() {

@@ -17,6 +17,7 @@ DownloadBetaContentDialog::DownloadBetaContentDialog(DialogServicesIf& servicesT
     productsBox.setEditableText(false);
     addAndMakeVisible(productsBox);
     bindButtons({[this] { cancel(); }, [this] { startDownload(); }});
+    setDefaultButton(1);
     setHeaderProportion(0.53f);
     setDialogSize(510, 370);
     resized();

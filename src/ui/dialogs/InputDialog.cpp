@@ -12,8 +12,6 @@ InputDialog::InputDialog(const juce::String& title, const juce::String& message,
     styleTextField(textEditor);
     textEditor.setText(initialText, true);
     textEditor.addListener(this);
-    // Escape and Return go on to the overlay, which cancels or swallows them.
-    textEditor.setEscapeAndReturnKeysConsumed(false);
     addAndMakeVisible(textEditor);
     setHeaderProportion(0.6f);
     setDialogSize(510, 340);
@@ -35,6 +33,8 @@ void InputDialog::styleTextField(juce::TextEditor& field) {
     field.setReadOnly(false);
     field.setCaretVisible(true);
     field.setMultiLine(false, false);
+    // Escape and Return go on to the overlay: the dialog's cancelling and default buttons.
+    field.setEscapeAndReturnKeysConsumed(false);
 }
 
 juce::Rectangle<int> InputDialog::computeFieldBounds(int width, int height, float headerProportion) {

@@ -13,7 +13,8 @@ public:
 
     // The text field of a card of that size and header proportion.
     static juce::Rectangle<int> computeFieldBounds(int width, int height, float headerProportion);
-    // The single-line field look shared by every typed name.
+    // The single-line field shared by every typed name: its look, and Escape
+    // and Return left to the dialog.
     static void styleTextField(juce::TextEditor& field);
 
     void setInputText(const juce::String& text) { inputText = text; }

@@ -9,6 +9,7 @@ ProductNeedsUpdateDialog::ProductNeedsUpdateDialog(DialogServicesIf& servicesToU
       services(servicesToUse),
       firmwareUpdateUrl(services.getFirmwareUpdateUrl()) {
     bindButtons({[this] { close(); }, [this] { openUpdatePage(); }});
+    setDefaultButton(0);
 }
 
 void ProductNeedsUpdateDialog::updateMessage() {

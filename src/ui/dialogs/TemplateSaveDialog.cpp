@@ -12,6 +12,7 @@ TemplateSaveDialog::TemplateSaveDialog(DialogServicesIf& servicesToUse)
                   {"Cancel", "Done"}, {}),
       services(servicesToUse) {
     bindButtons({[this] { cancel(); }, [this] { submit(); }});
+    setDefaultButton(1);
 }
 
 void TemplateSaveDialog::cancel() {

@@ -7,28 +7,32 @@ namespace ui {
 UnsavedChangesDialog::UnsavedChangesDialog()
     : ButtonDialog(kTitle, {}, getImageResource("saveicon_png"), {"Cancel", "Discard", "Save"}) {
     bindButtons({[this] { cancel(); }, [this] { discard(); }, [this] { save(); }});
+    setDefaultButton(2);
 }
 
-namespace {
-
-// A name of many characters would push the question out of the card.
-juce::String shown(const juce::String& name) {
-    constexpr int kLongestShownName = 60;
-    return name.length() > kLongestShownName
-               ? name.substring(0, kLongestShownName - 1).trimEnd() + juce::String::charToString(0x2026)
-               : name;
+juce::String UnsavedChangesDialog::lineFitting(const juce::String& sonocraftName,
+                                               const std::function<juce::String(const juce::String&)>& line) {
+    // The name is shortened until its line fits the card: a wrapped line would
+    // push the question out of it.
+    const auto font = getMessageLabel().getFont();
+    const auto room = static_cast<float>(getWidth() - 2 * sideMargin);
+    if (font.getStringWidthFloat(line(sonocraftName)) <= room)
+        return line(sonocraftName);
+    const auto ellipsis = juce::String::charToString(0x2026);
+    juce::String shown = sonocraftName;
+    while (shown.isNotEmpty() && font.getStringWidthFloat(line(shown.trimEnd() + ellipsis)) > room)
+        shown = shown.dropLastCharacters(1);
+    return line(shown.trimEnd() + ellipsis);
 }
-
-}  // namespace
 
 void UnsavedChangesDialog::prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer) {
-    ask("\"" + shown(sonocraftName) + "\" has changes that are not saved.\nDo you want to save them first?", true,
-        std::move(answer));
+    const auto named = [](const juce::String& name) { return "\"" + name + "\" has changes that are not saved."; };
+    ask(lineFitting(sonocraftName, named) + "\nDo you want to save them first?", true, std::move(answer));
 }
 
 void UnsavedChangesDialog::prepareForLeftEdits(const juce::String& sonocraftName, std::function<void(Choice)> answer) {
-    ask("The pedal went on to another SonoCraft.\n\"" + shown(sonocraftName) +
-            "\" had changes that were not saved. Do you want to save them?",
+    const auto named = [](const juce::String& name) { return "\"" + name + "\" had changes that were not saved."; };
+    ask("The pedal went on to another SonoCraft.\n" + lineFitting(sonocraftName, named) + "\nDo you want to save them?",
         false, std::move(answer));
 }
 

@@ -30,6 +30,8 @@ public:
 private:
     void answerWith(Choice choice);
     void ask(const juce::String& question, bool canStay, std::function<void(Choice)> answer);
+    juce::String lineFitting(const juce::String& sonocraftName,
+                             const std::function<juce::String(const juce::String&)>& line);
 
     std::function<void(Choice)> pendingAnswer;
 };

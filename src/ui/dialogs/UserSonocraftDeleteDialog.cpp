@@ -10,6 +10,8 @@ UserSonocraftDeleteDialog::UserSonocraftDeleteDialog()
     : ButtonDialog("Delete SonoCraft?", "Are you sure you want to delete this SonoCraft?",
                    getImageResource("deleteicon_png"), {"Cancel", "Delete"}) {
     bindButtons({[this] { cancel(); }, [this] { confirmDelete(); }});
+    // Return keeps the SonoCraft: deleting takes a click.
+    setDefaultButton(0);
 }
 
 void UserSonocraftDeleteDialog::cancel() {

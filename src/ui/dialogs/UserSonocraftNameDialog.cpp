@@ -9,7 +9,9 @@ namespace ui {
 UserSonocraftNameDialog::UserSonocraftNameDialog(DialogServicesIf& servicesToUse, const juce::String& title,
                                                  const char* iconName)
     : InputDialog(title, "Enter a new name for your SonoCraft", getImageResource(iconName), {"Cancel", "Done"}, {}),
-      services(servicesToUse) {}
+      services(servicesToUse) {
+    setDefaultButton(1);
+}
 
 void UserSonocraftNameDialog::prepare(const juce::String& fieldText, int newModelId, const juce::String& sonocraftId) {
     modelId = newModelId;

@@ -10,6 +10,7 @@ UserSonocraftSaveDialog::UserSonocraftSaveDialog()
     : ButtonDialog("Save SonoCraft", "You can either overwrite your existing SonoCraft or save it as a new SonoCraft.",
                    getImageResource("saveicon_png"), {"Cancel", "Overwrite", "Save as new"}) {
     bindButtons({[this] { cancel(); }, [this] { overwrite(); }, [this] { saveAsNew(); }});
+    setDefaultButton(1);
 }
 
 void UserSonocraftSaveDialog::prepare() {

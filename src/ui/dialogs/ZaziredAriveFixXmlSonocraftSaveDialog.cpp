@@ -16,12 +16,16 @@ ZaziredAriveFixXmlSonocraftSaveDialog::ZaziredAriveFixXmlSonocraftSaveDialog(
       services(servicesToUse),
       resultDialog(resultDialogToUse) {
     bindButtons({[this] { cancel(); }, [this] { exportXml(); }});
+    setDefaultButton(1);
+    // A header of three message lines: artist, id, and what to do.
+    setHeaderProportion(0.625f);
+    setDialogSize(510, 390);
+    resized();
 }
 
 void ZaziredAriveFixXmlSonocraftSaveDialog::prepare() {
-    setMessage("Artist: " + services.getSelectedSonocraftArtistName() +
-               ", SonoCraft ID: " + services.getSelectedSonocraftId() +
-               ". In case you need to change\nthe name of the sonocraft, you can do so. Otherwise simply click Export");
+    setMessage("Artist: " + services.getSelectedSonocraftArtistName() + "\nSonoCraft ID: " +
+               services.getSelectedSonocraftId() + "\nChange the title if you need to, or simply click Export");
     getTextEditor().setText(services.getSelectedSonocraftName(), true);
 }
 

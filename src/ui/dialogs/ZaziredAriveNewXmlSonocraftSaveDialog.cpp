@@ -40,6 +40,7 @@ ZaziredAriveNewXmlSonocraftSaveDialog::ZaziredAriveNewXmlSonocraftSaveDialog(
                                                                           &artistNameEditor, &titleLabel, &titleEditor})
         addAndMakeVisible(child);
     bindButtons({[this] { cancel(); }, [this] { exportXml(); }});
+    setDefaultButton(1);
     setHeaderProportion(0.4f);
     setDialogSize(510, 490);
     resized();

@@ -13,6 +13,7 @@ ZaziredAriveSCSaveSchemeSelectorDialog::ZaziredAriveSCSaveSchemeSelectorDialog(D
                    getImageResource("saveicon_png"), {"Cancel", "Normal sonocraft", "XML sonocraft"}),
       services(servicesToUse) {
     bindButtons({[this] { close(); }, [this] { saveNormal(); }, [this] { saveAsXml(); }});
+    setDefaultButton(1);
 }
 
 void ZaziredAriveSCSaveSchemeSelectorDialog::saveNormal() {

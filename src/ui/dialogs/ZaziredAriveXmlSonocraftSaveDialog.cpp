@@ -13,6 +13,7 @@ ZaziredAriveXmlSonocraftSaveDialog::ZaziredAriveXmlSonocraftSaveDialog(DialogSer
                    getImageResource("saveicon_png"), {"Cancel", "Fix sonocraft", "New sonocraft"}),
       services(servicesToUse) {
     bindButtons({[this] { close(); }, [this] { fixExisting(); }, [this] { createNew(); }});
+    setDefaultButton(1);
 }
 
 void ZaziredAriveXmlSonocraftSaveDialog::fixExisting() {

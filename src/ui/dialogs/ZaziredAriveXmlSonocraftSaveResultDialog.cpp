@@ -9,6 +9,7 @@ ZaziredAriveXmlSonocraftSaveResultDialog::ZaziredAriveXmlSonocraftSaveResultDial
                    getImageResource("saveicon_png"), {"Copy message to Clipboard", "OK"}) {
     bindButtons({[this] { copyResultToClipboard(); }, [this] { ok(); }});
     setCancelButton(1);
+    setDefaultButton(1);
 }
 
 void ZaziredAriveXmlSonocraftSaveResultDialog::setResultText(const juce::String& text) {

@@ -133,6 +133,14 @@ void qz_LookAndFeel::drawButtonText(juce::Graphics& g, juce::TextButton& button,
     g.drawFittedText(button.getButtonText(), getButtonTextArea(button, font), juce::Justification::centred, 2);
 }
 
+void qz_LookAndFeel::drawDefaultButtonMark(juce::Graphics& g, juce::Button& button, juce::Colour ink) {
+    const auto ring = button.getLocalBounds().toFloat().reduced(kDefaultMarkInset);
+    if (ring.isEmpty())
+        return;
+    g.setColour(ink.withAlpha(0.85f));
+    g.drawRoundedRectangle(ring, 3.0f, 1.5f);
+}
+
 // ------------------------------------------------------- menus and combos
 
 void qz_LookAndFeel::drawPopupMenuBackground(juce::Graphics& g, int width, int height) {

@@ -17,6 +17,10 @@ public:
     void drawButtonBackground(juce::Graphics& g, juce::Button& button, const juce::Colour& colour, bool highlighted,
                               bool down) override;
     void drawButtonText(juce::Graphics& g, juce::TextButton& button, bool highlighted, bool down) override;
+    // The mark of the button that Return presses: a ring inside its edge in
+    // the colour of its caption.
+    virtual void drawDefaultButtonMark(juce::Graphics& g, juce::Button& button, juce::Colour ink);
+    static constexpr float kDefaultMarkInset = 3.5f;
 
     // Every system typeface draws the characters it lacks with a symbol
     // typeface that has them.

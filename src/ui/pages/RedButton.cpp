@@ -2,9 +2,17 @@
 
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/ButtonPainting.h"
 
 namespace ui {
+
+void RedButton::setDefault(bool isDefault) {
+    if (isDefaultButton == isDefault)
+        return;
+    isDefaultButton = isDefault;
+    repaint();
+}
 
 void RedButton::paintButton(juce::Graphics& g, bool, bool) {
     const bool cancel = getButtonText() == "Cancel";
@@ -18,7 +26,11 @@ void RedButton::paintButton(juce::Graphics& g, bool, bool) {
     }
     if (!isEnabled())
         buttonpainting::fillBody(g, *this, juce::Colour(kDisabledBody));
-    g.setColour(cancel ? palette::deepRed : juce::Colours::white);
+    const auto ink = cancel ? palette::deepRed : juce::Colours::white;
+    if (isDefaultButton && isEnabled())
+        if (auto* lookAndFeel = dynamic_cast<qz_LookAndFeel*>(&getLookAndFeel()))
+            lookAndFeel->drawDefaultButtonMark(g, *this, ink);
+    g.setColour(ink);
     g.setFont(makeSansFont16());
     g.drawFittedText(getButtonText(), getLocalBounds(), juce::Justification::centred, 1);
 }

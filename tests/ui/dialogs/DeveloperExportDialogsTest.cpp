@@ -65,7 +65,7 @@ TEST_F(DeveloperExportDialogsTest, RefusedCharacters) {
 TEST_F(DeveloperExportDialogsTest, FixExportsUnderTheSelectedId) {
     FixDialog dialog(services, result);
     dialog.prepare();
-    EXPECT_TRUE(dialog.getMessageText().startsWith("Artist: Ada Wren, SonoCraft ID: F00D. In case"));
+    EXPECT_TRUE(dialog.getMessageText().startsWith("Artist: Ada Wren\nSonoCraft ID: F00D\n"));
     EXPECT_EQ(dialog.getTextEditor().getText(), "Warm Lead");
 
     dialog.getTextEditor().setText("Warm.Lead");

@@ -2,10 +2,13 @@
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/InputDialog.h"
 #include "ui/dialogs/ProgressBarDialog.h"
+#include "ui/dialogs/TemplateSaveDialog.h"
+#include "ui/dialogs/UserSonocraftDeleteDialog.h"
 
 namespace {
 
 using ui::ButtonDialog;
+namespace commands = ui::commands;
 using R = juce::Rectangle<int>;
 
 class DialogBaseTest : public DialogTest {};
@@ -44,7 +47,75 @@ TEST_F(DialogBaseTest, HiddenButtonMovesTheOtherToTheCentreOnLayout) {
     dialog.resized();
     EXPECT_EQ(dialog.getButton(1).getBounds(), R(143, 227, 225, 45));
     EXPECT_EQ(dialog.getTitleLabel().getBounds(), R(0, 121, 510, 30));
-    EXPECT_EQ(dialog.getMessageLabel().getBounds(), R(0, 152, 510, 40));
+    EXPECT_EQ(dialog.getMessageLabel().getBounds(), R(0, 152, 510, 49));
+}
+
+// A dialog whose buttons record which one was pressed.
+class PressRecordingDialog : public ButtonDialog {
+public:
+    PressRecordingDialog(const juce::StringArray& labels, int defaultButton)
+        : ButtonDialog("Title", "Message", {}, labels) {
+        for (int i = 0; i < getNumButtons(); ++i)
+            getButton(i).onClick = [this, i] { pressed.add(i); };
+        if (defaultButton >= 0)
+            setDefaultButton(defaultButton);
+    }
+    juce::Array<int> pressed;
+};
+
+TEST_F(DialogBaseTest, ReturnPressesTheDefaultButtonAndOnlyAUsableOne) {
+    enum class State { shown, disabled, hidden };
+    struct Case {
+        const char* what;
+        juce::StringArray labels;
+        int named;  // -1: the dialog names none
+        State defaultState;
+        int expectedDefault;
+        int expectedPressed;  // -1: nothing
+    };
+    const Case cases[] = {
+        {"a notice's one button", {"OK"}, -1, State::shown, 0, 0},
+        {"the named action", {"Cancel", "Done"}, 1, State::shown, 1, 1},
+        {"the named safe choice", {"Cancel", "Delete"}, 0, State::shown, 0, 0},
+        {"several without a default", {"Cancel", "Done"}, -1, State::shown, -1, -1},
+        {"a disabled default", {"Cancel", "Done"}, 1, State::disabled, 1, -1},
+        {"a hidden default leaves the only one shown", {"Cancel", "Done"}, 1, State::hidden, 1, 0},
+        {"a default out of range", {"Cancel", "Done"}, 5, State::shown, -1, -1},
+    };
+    for (const auto& c : cases) {
+        PressRecordingDialog dialog(c.labels, c.named);
+        EXPECT_EQ(dialog.getDefaultButtonIndex(), c.expectedDefault) << c.what;
+        for (int i = 0; i < dialog.getNumButtons(); ++i)
+            EXPECT_EQ(dialog.getButton(i).isDefault(), i == c.expectedDefault) << c.what;
+        if (c.expectedDefault >= 0) {
+            auto& button = dialog.getButton(c.expectedDefault);
+            button.setEnabled(c.defaultState != State::disabled);
+            button.setVisible(c.defaultState != State::hidden);
+        }
+        dialog.confirm();
+        EXPECT_EQ(dialog.pressed, c.expectedPressed < 0 ? juce::Array<int>() : juce::Array<int>({c.expectedPressed}))
+            << c.what;
+    }
+}
+
+// Return on the delete confirmation keeps the preset; on a name dialog it is Done.
+TEST_F(DialogBaseTest, ReturnKeepsAPresetOnTheDeleteConfirmationAndSubmitsAName) {
+    ui::UserSonocraftDeleteDialog remove;
+    remove.confirm();
+    EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{commands::deselectListButtonsForAllRows}));
+
+    ui::TemplateSaveDialog templateSave(services);
+    router.routeShow(commands::showTemplateSaveDialog, templateSave);
+    ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+    templateSave.getTextEditor().setText("", true);
+    templateSave.confirm();  // an empty name is refused in the dialog
+    EXPECT_TRUE(queue.isShown(templateSave));
+    templateSave.getTextEditor().setText("Glassy Clean", true);
+    router.performed.clear();
+    templateSave.confirm();
+    EXPECT_FALSE(queue.isShown(templateSave));
+    EXPECT_EQ(router.others(),
+              (std::vector<juce::CommandID>{commands::storeUserSonoCraft, commands::userPressedStoreToPedal}));
 }
 
 TEST_F(DialogBaseTest, InputAndProgressDialogsReserveTheirRows) {

@@ -43,6 +43,16 @@ public:
 
 class DialogScreenshotsTest : public DialogTest {
 protected:
+    // The label's text laid out at its font within its width fits its height.
+    static bool messageIsWhole(const juce::Label& label) {
+        const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
+        juce::AttributedString text;
+        text.append(label.getText(), label.getFont());
+        juce::TextLayout layout;
+        layout.createLayout(text, static_cast<float>(area.getWidth()));
+        return layout.getHeight() <= static_cast<float>(area.getHeight());
+    }
+
     // Puts the dialog on the overlay over the page, checks the dimming and the
     // card, and keeps the picture.
     void shoot(juce::Component& dialog, const juce::String& name) {
@@ -60,13 +70,15 @@ protected:
         const auto card = dialog.getBounds();
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(card.getX() + 20, card.getY() + 10), juce::Colour(0xff16323f)))
             << name;
+        if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog))
+            EXPECT_TRUE(messageIsWhole(buttons->getMessageLabel())) << name << ": " << buttons->getMessageText();
         queue.dialogShouldGoInvisible();
         page.removeChildComponent(&overlay);
     }
 };
 
 TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
-    services.selectedId = "F00D";
+    services.selectedId = "9f8e7d6c5b4a39281706f5e4d3c2b1a0";
     services.selectedName = "Warm Lead";
     services.selectedArtist = "Ada Wren";
     services.artists = {"Ada Wren", "Bo Lark"};

@@ -57,6 +57,28 @@ TEST_F(ButtonsTest, RedButtonIsRedOrAWhiteCancelWithARedOutline) {
     }
 }
 
+// The button Return presses carries a ring inside its edge in its caption's
+// colour, drawn by the application's look-and-feel; a disabled one does not.
+TEST_F(ButtonsTest, TheDefaultDialogButtonCarriesARingInsideItsEdge) {
+    ui::qz_LookAndFeel lookAndFeel;
+    struct Case {
+        const char* text;
+        juce::Colour body, ring;
+    };
+    for (const auto& c : {Case{"Done", kRed, kWhite}, Case{"Cancel", kWhite, kRed}}) {
+        ui::RedButton button(c.text);
+        button.setButtonText(c.text);
+        button.setLookAndFeel(&lookAndFeel);
+        const auto ringAt = [](const juce::Image& image) { return image.getPixelAt(3, 20); };
+        EXPECT_TRUE(uitest::isNear(ringAt(paint(button, 120, 40)), c.body)) << c.text;
+        button.setDefault(true);
+        EXPECT_TRUE(uitest::isNear(ringAt(paint(button, 120, 40)), c.ring, 40)) << c.text;
+        button.setEnabled(false);
+        EXPECT_TRUE(uitest::isNear(ringAt(paint(button, 120, 40)), juce::Colour(0xffe4b6b2))) << c.text;
+        button.setLookAndFeel(nullptr);
+    }
+}
+
 TEST_F(ButtonsTest, WhiteButtonIsWhite) {
     ui::WhiteButton button("Sign up");
     button.setButtonText("Sign up");

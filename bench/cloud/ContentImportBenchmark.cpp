@@ -1,38 +1,80 @@
-// Import of 10,000 SonoCraft records, phase by phase (parse, records from the
-// XML, validate, write: together the work of the whole import), the write
-// phase beside a bare SQLite insert of the same rows, and the whole import as
-// the content updater runs it.
+// Import of 10,000 SonoCraft records: phase by phase (parse, records from the
+// XML, validate), and as the user waits for it, the content updater's whole
+// import into an existing library grown to the given size (the package read
+// from its file, every record checked and stored, the content cache loaded
+// again), beside the same rows through one bare SQLite insert into that library.
+//
+// Options (before Google Benchmark's own):
+//   --presets=N    presets of the existing library (default 100000; the shipped library grown)
+//   --library=DIR  the grown library is kept there and used again by later
+//                  runs with the same size (default: a temporary one); each
+//                  repetition imports into a fresh copy of it
 
-#include "appdatabase/ContentSchema.h"
+#include "appdatabase/BE_Sonocraft.h"
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "cloud/content/ContentCache.h"
+#include "cloud/content/ContentUpdater.h"
 #include "cloud/content/ContentXml.h"
+#include "cloud/library/ShippedLibraryResources.h"
+#include "contentdb/GeneratedLibraryShape.h"
+#include "contentdb/LibraryGrowth.h"
 #include "conversion/SonocraftValidator.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 constexpr int kRecords = 10000;
+constexpr const char* kSonocraftsFile = "sonocrafts.xml";
 
-// The shipped library's records, repeated under new ids up to kRecords.
-const juce::String& packageText() {
-    static const juce::String text = [] {
-        const auto shipped = cloud::ContentXml::parse(
-            juce::File(SONOCRAFT_CONTENT_FOLDER).getChildFile("sonocrafts.xml").loadFileAsString());
-        juce::XmlElement root("GetAllSonocraftsFullBetaResult");
-        root.setAttribute("xmlns:a", "http://sonocraft.example/content/data");
-        for (int i = 0; shipped != nullptr && i < kRecords; ++i) {
-            auto* copy = new juce::XmlElement(*shipped->getChildElement(i % shipped->getNumChildElements()));
-            copy->getChildByName("a:Id")->deleteAllChildElements();
-            copy->getChildByName("a:Id")->addTextElement("bench-" + juce::String(i));
-            root.addChildElement(copy);
+struct Options {
+    int presets = 100000;
+    std::string library;
+};
+
+Options& options() {
+    static Options instance;
+    return instance;
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "import bench: %s\n", what);
+    std::exit(2);
+}
+
+// The shipped library's records, repeated under new ids up to kRecords,
+// stamped as newer than anything stored (as an update from the service is).
+juce::String packageText(const juce::String& idPrefix, const juce::String& updated) {
+    const auto shipped =
+        cloud::ContentXml::parse(juce::File(SONOCRAFT_CONTENT_FOLDER).getChildFile(kSonocraftsFile).loadFileAsString());
+    if (shipped == nullptr)
+        fail("no shipped package");
+    juce::XmlElement root("GetAllSonocraftsFullBetaResult");
+    root.setAttribute("xmlns:a", "http://sonocraft.example/content/data");
+    for (int i = 0; i < kRecords; ++i) {
+        auto* copy = new juce::XmlElement(*shipped->getChildElement(i % shipped->getNumChildElements()));
+        for (const auto& [tag, text] :
+             {std::pair{"a:Id", idPrefix + juce::String(i)}, std::pair{"a:Updated", updated}}) {
+            auto* field = copy->getChildByName(tag);
+            field->deleteAllChildElements();
+            field->addTextElement(text);
         }
-        return root.toString();
-    }();
-    return text;
+        root.addChildElement(copy);
+    }
+    return root.toString();
 }
 
 std::vector<appdatabase::BE_Sonocraft::Ptr> entities(const juce::XmlElement& root) {
@@ -47,36 +89,22 @@ std::vector<appdatabase::BE_Sonocraft::Ptr> entities(const juce::XmlElement& roo
     return result;
 }
 
-// A fresh database file for each run.
-struct FreshDatabase {
-    FreshDatabase() : file(juce::File::createTempFile(".sqlite3")) {
-        appdatabase::ContentSchema::createFile(file, {});
-        database = std::make_unique<appdatabase::DBal>(file.getFullPathName(), "");
-    }
-    ~FreshDatabase() {
-        database.reset();
-        file.deleteFile();
-    }
-    juce::File file;
-    std::unique_ptr<appdatabase::DBal> database;
-};
-
 void BM_Parse(benchmark::State& state) {
-    const auto& text = packageText();
+    const auto text = packageText("bench-", "2030-01-01T00:00:00.000Z");
     for (auto _ : state)
         benchmark::DoNotOptimize(cloud::ContentXml::parse(text));
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
 void BM_Entities(benchmark::State& state) {
-    const auto root = cloud::ContentXml::parse(packageText());
+    const auto root = cloud::ContentXml::parse(packageText("bench-", "2030-01-01T00:00:00.000Z"));
     for (auto _ : state)
         benchmark::DoNotOptimize(entities(*root));
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
 void BM_Validate(benchmark::State& state) {
-    const auto root = cloud::ContentXml::parse(packageText());
+    const auto root = cloud::ContentXml::parse(packageText("bench-", "2030-01-01T00:00:00.000Z"));
     const auto rows = entities(*root);
     conversion::SonocraftValidator validator;
     for (auto _ : state) {
@@ -89,82 +117,202 @@ void BM_Validate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
-void BM_Write(benchmark::State& state) {
-    const auto root = cloud::ContentXml::parse(packageText());
-    const auto rows = entities(*root);
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshDatabase fresh;
-        state.ResumeTiming();
-        fresh.database->beginTransaction();
-        for (const auto& row : rows)
-            fresh.database->createOrUpdateSonocraft.execute(row);
-        fresh.database->commitTransaction();
-    }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+// ---- the existing library ----
+
+juce::File libraryFolder() {
+    static const juce::File folder = options().library.empty() ? juce::File::createTempFile("sonocraft-import-bench")
+                                                               : juce::File(juce::String(options().library));
+    return folder;
 }
 
-void BM_BareSqliteInsert(benchmark::State& state) {
-    const auto root = cloud::ContentXml::parse(packageText());
-    const auto rows = entities(*root);
+juce::File grownFile() {
+    return libraryFolder().getChildFile("databaseV1.sqlite3");
+}
+
+juce::File workFolder() {
+    return libraryFolder().getChildFile("work");
+}
+
+const juce::String& key() {
+    static const juce::String derived = appdatabase::ContentDatabaseKey::deriveDefault();
+    return derived;
+}
+
+// The shipped library installed and grown, once for the run (or kept from
+// an earlier run of the same size); the content folder beside it holds the
+// shipped packages.
+void prepareLibrary() {
+    const juce::File mark = libraryFolder().getChildFile("grown-" + juce::String(options().presets));
+    if (mark.existsAsFile() && grownFile().existsAsFile())
+        return;
+    libraryFolder().deleteRecursively();
+    libraryFolder().createDirectory();
+    const cloud::ShippedLibraryResources shipped;
+    if (!appdatabase::DatabaseInstaller::installDatabaseFile(grownFile(), shipped, key()))
+        fail("install");
+    {
+        appdatabase::DBal encrypted(grownFile().getFullPathName(), key());
+        if (!encrypted.ensureEncrypted())
+            fail("key");
+    }
+    contentdb::LibraryGrowth growth;
+    growth.presets = options().presets;
+    if (!growth.grow(grownFile(), key()))
+        fail("growth");
+    mark.create();
+}
+
+void syncToDisk(const juce::File& file) {
+    const int descriptor = ::open(file.getFullPathName().toRawUTF8(), O_RDONLY);
+    if (descriptor < 0 || ::fsync(descriptor) != 0)
+        fail("sync");
+    ::close(descriptor);
+}
+
+// The content updater over a fresh copy of the grown library, as the
+// application builds it, its packages in a content folder of its own.
+struct ImportTarget {
+    support::pedal::ManualMessageThread clock;
+    std::unique_ptr<app::AppSettings> settings;
+    conversion::SonocraftValidator validator;
+    std::unique_ptr<appdatabase::DBal> database;
+    std::unique_ptr<cloud::ContentUpdater> updater;
+    juce::File contentFolder = workFolder().getChildFile("content");
+
+    ImportTarget() {
+        prepareLibrary();
+        workFolder().deleteRecursively();
+        contentFolder.createDirectory();
+        const auto databaseFile = workFolder().getChildFile(grownFile().getFileName());
+        if (!grownFile().copyFileTo(databaseFile))
+            fail("copy");
+        // Written out before the import: its commit's sync would otherwise
+        // wait for the whole copy to reach the disk.
+        syncToDisk(databaseFile);
+        settings = std::make_unique<app::AppSettings>(workFolder(), clock);
+        database = std::make_unique<appdatabase::DBal>(databaseFile.getFullPathName(), key());
+        if (!database->isOpened())
+            fail("open");
+        cloud::ContentUpdater::Services services;
+        services.validation.shared = &validator;
+        services.validation.makeValidator = [] { return std::make_unique<conversion::SonocraftValidator>(); };
+        services.contentFolder = contentFolder;
+        updater = std::make_unique<cloud::ContentUpdater>(*settings, services);
+        updater->setDatabase(database.get());
+        const auto xmlFolder = contentFolder.getChildFile("XML");
+        xmlFolder.createDirectory();
+        for (const auto& file :
+             juce::File(SONOCRAFT_CONTENT_FOLDER).findChildFiles(juce::File::findFiles, false, "*.xml"))
+            file.copyFileTo(xmlFolder.getChildFile(file.getFileName()));
+        updater->loadContentCache();
+    }
+
+    // A package of kRecords new presets, newer than the library, in place of the shipped one.
+    void placePackage(int run) {
+        const auto stamp = juce::Time(2030 + run, 0, 1, 0, 0, 0, 0, false).toISO8601(true);
+        if (!contentFolder.getChildFile("XML")
+                 .getChildFile(kSonocraftsFile)
+                 .replaceWithText(packageText(
+                     "import-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-", stamp)))
+            fail("package");
+    }
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// What the user waits for: the content updater's import of the package
+// into the library, from reading the files to the content cache loaded again.
+void BM_ImportIntoExistingLibrary(benchmark::State& state) {
+    ImportTarget target;
+    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshDatabase fresh;
-        sqlite3* db = fresh.database->getDatabase();
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db,
+        target.placePackage(++run);
+        state.ResumeTiming();
+        if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
+            state.SkipWithError("import failed");
+    }
+    state.counters["records"] = kRecords;
+    state.counters["library_presets"] = options().presets;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// The floor: the same rows through one bare prepared INSERT into the same
+// library, without reading, checking or looking up anything.
+void BM_BareInsertIntoExistingLibrary(benchmark::State& state) {
+    ImportTarget target;
+    sqlite3* db = target.database->getDatabase();
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db,
                            "INSERT INTO sonocraft (id, creatorId, effectId, modelId, productId, sonocraftEffectName, "
-                           "name, description, data) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                           -1, &insert, nullptr);
+                           "name, description, segment, data, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
+                           "?10, '2030-01-01T00:00:00.000Z')",
+                           -1, &insert, nullptr) != SQLITE_OK)
+        fail("bare statement");
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto root = cloud::ContentXml::parse(
+            packageText("bare-" + juce::String(++run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-",
+                        "2030-01-01T00:00:00.000Z"));
+        const auto rows = entities(*root);
         state.ResumeTiming();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (const auto& row : rows) {
-            sqlite3_bind_text(insert, 1, row->id.toRawUTF8(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, row->creatorId.toRawUTF8(), -1, SQLITE_TRANSIENT);
+            const auto text = [&](int parameter, const juce::String& value) {
+                sqlite3_bind_text(insert, parameter, value.toRawUTF8(), -1, SQLITE_TRANSIENT);
+            };
+            text(1, row->id);
+            text(2, row->creatorId);
             sqlite3_bind_int(insert, 3, row->effectId);
             sqlite3_bind_int(insert, 4, row->modelId);
             sqlite3_bind_int(insert, 5, row->productId);
-            sqlite3_bind_text(insert, 6, row->sonocraftEffectName.toRawUTF8(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 7, row->name.toRawUTF8(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 8, row->description.toRawUTF8(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_blob(insert, 9, row->data.getData(), static_cast<int>(row->data.getSize()), SQLITE_TRANSIENT);
+            text(6, row->sonocraftEffectName);
+            text(7, row->name);
+            text(8, row->description);
+            text(9, row->segment);
+            sqlite3_bind_blob(insert, 10, row->data.getData(), static_cast<int>(row->data.getSize()), SQLITE_TRANSIENT);
             sqlite3_step(insert);
             sqlite3_reset(insert);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_finalize(insert);
-        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
-}
-
-void BM_WholeImport(benchmark::State& state) {
-    const auto& text = packageText();
-    conversion::SonocraftValidator validator;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshDatabase fresh;
-        cloud::ContentCache::Validation validation;
-        validation.shared = &validator;
-        cloud::ContentCache cache(validation);
-        cache.setDatabase(fresh.database.get());
-        state.ResumeTiming();
-        const auto root = cloud::ContentXml::parse(text);
-        const juce::ScopedWriteLock writing(cache.getLock());
-        cache.updateDBSonocraft(*root, true, nullptr);
-        state.PauseTiming();
-        validator.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    sqlite3_finalize(insert);
+    state.counters["records"] = kRecords;
+    state.counters["library_presets"] = options().presets;
 }
 
 }  // namespace
 
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Entities)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeImport)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv) {
+    long long value = 0;
+    if (contentdb::generated::takeOption(argc, argv, "presets", value))
+        options().presets = static_cast<int>(value);
+    contentdb::generated::takeTextOption(argc, argv, "library", options().library);
+
+    benchmark::RegisterBenchmark("BM_Parse", BM_Parse)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Entities", BM_Entities)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Validate", BM_Validate)->Unit(benchmark::kMillisecond);
+    // One import per repetition: the median of the repetitions is the figure to read.
+    for (const auto& [name, run] : {std::pair{"BM_ImportIntoExistingLibrary", &BM_ImportIntoExistingLibrary},
+                                    std::pair{"BM_BareInsertIntoExistingLibrary", &BM_BareInsertIntoExistingLibrary}})
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("library_presets", std::to_string(options().presets));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (options().library.empty())
+        libraryFolder().deleteRecursively();
+    return 0;
+}

@@ -138,13 +138,20 @@ const juce::String& key() {
     return derived;
 }
 
+// Its indices brought up to date, as every start of the application does.
+void updateIndices() {
+    appdatabase::DBal database(grownFile().getFullPathName(), key());
+    if (!database.isOpened() || !database.createTableIndices.execute())
+        fail("indices");
+}
+
 // The shipped library installed and grown, once for the run (or kept from
 // an earlier run of the same size); the content folder beside it holds the
 // shipped packages.
 void prepareLibrary() {
     const juce::File mark = libraryFolder().getChildFile("grown-" + juce::String(options().presets));
     if (mark.existsAsFile() && grownFile().existsAsFile())
-        return;
+        return updateIndices();
     libraryFolder().deleteRecursively();
     libraryFolder().createDirectory();
     const cloud::ShippedLibraryResources shipped;
@@ -159,6 +166,7 @@ void prepareLibrary() {
     growth.presets = options().presets;
     if (!growth.grow(grownFile(), key()))
         fail("growth");
+    updateIndices();
     mark.create();
 }
 

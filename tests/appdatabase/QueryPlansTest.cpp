@@ -213,6 +213,9 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetArtistMap", 0, R"(SEARCH c USING PRIMARY KEY \(creatorId=\?\))"},
         {"GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID", 0,
          R"(SEARCH c1 USING COVERING INDEX creatorProductSegmentCountsByProduct \(productId=\?\))"},
+        // The newest content stamp an import starts from: the last entry of
+        // its own index (a MAX over any other index walks all of it).
+        {"GetLatestUpdateTime", 0, R"(SEARCH sonocraft USING (COVERING )?INDEX IDXScLatestContent)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.request) + " variant " + std::to_string(c.variant));

@@ -48,6 +48,9 @@ constexpr const char* kIndexStatements[] = {
     "CREATE INDEX IF NOT EXISTS IDXScFavoriteList ON sonocraft(isFavorite, productId, creatorId, effectId, segment, "
     "isFeatured, isUser, name, id, modelId, description, youtubeId, videoHeadline, videoDescription, soundcloudId, "
     "soundcloudType, created, updated, readPermission, cloudId, sonocraftEffectName) WHERE isFavorite=1;",
+    // The newest content stamp, which every import starts from, is the last
+    // entry here instead of the largest of a walk over every preset.
+    "CREATE INDEX IF NOT EXISTS IDXScLatestContent ON sonocraft(updated) WHERE isUser=0;",
     // Indices of earlier database versions.
     "DROP INDEX IF EXISTS IDXcreatorId;",
     "DROP INDEX IF EXISTS IDXEffectId;",

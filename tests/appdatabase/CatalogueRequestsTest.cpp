@@ -249,7 +249,8 @@ TEST_F(Maintenance, IndexMaintenanceReplacesTheOlderIndices) {
         "CREATE INDEX IDXcoverArtistMap ON sonocraft(creatorId, effectId, productId, segment);");
     const juce::StringArray expected({"IDXArtistName", "IDXJoinPEEffectId", "IDXJoinPEProductId", "IDXScArtistOrder",
                                       "IDXScCreatorList", "IDXScEffectId", "IDXScEffectNameOrder", "IDXScFavoriteList",
-                                      "IDXScModelId", "IDXScProductId", "IDXScProductList", "IDXScUserPresets"});
+                                      "IDXScLatestContent", "IDXScModelId", "IDXScProductId", "IDXScProductList",
+                                      "IDXScUserPresets"});
     EXPECT_TRUE(db->createTableIndices.execute());
     EXPECT_EQ(expected, indexNames(db->getDatabase()));
     EXPECT_TRUE(db->createTableIndices.execute());

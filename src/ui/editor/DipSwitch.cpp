@@ -1,6 +1,7 @@
 #include "ui/editor/DipSwitch.h"
 
 #include "ui/editor/VirtualDipSwitch.h"
+#include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
 namespace ui::editor {
@@ -12,8 +13,15 @@ void uiControlComponentDipSwitchThumb::paint(juce::Graphics& g) {
 DipSwitch::DipSwitch() {
     setUpDipSwitchLabel(*this, upperLabel);
     setUpDipSwitchLabel(*this, lowerLabel);
+    setUpDipSwitchLabel(*this, noteLabel);
+    noteLabel.setText(kNote, juce::dontSendNotification);
+    noteLabel.setColour(juce::Label::textColourId, palette::grey);
+    noteLabel.setFont(makeSansFont14());
     addAndMakeVisible(thumb);
-    setInterceptsMouseClicks(false, false);
+    thumb.setInterceptsMouseClicks(false, false);
+    // The switch itself answers the pointer, for its tooltip; a click does nothing.
+    setInterceptsMouseClicks(true, false);
+    setTooltip(kTooltip);
 }
 
 void DipSwitch::setCaptions(const juce::String& upper, const juce::String& lower) {
@@ -29,6 +37,8 @@ void DipSwitch::resized() {
     geometry = DipSwitchGeometry::compute(getWidth(), getHeight());
     upperLabel.setBounds(geometry.upperLabel);
     lowerLabel.setBounds(geometry.lowerLabel);
+    const int noteX = geometry.upperLabel.getRight() + 16;
+    noteLabel.setBounds(noteX, DipSwitchGeometry::kTrackTop, juce::jmax(0, getWidth() - noteX), geometry.trackLength);
     animator.cancelAnimation(&thumb, false);
     thumb.setBounds(getThumbTarget());
 }

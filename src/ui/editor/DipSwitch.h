@@ -12,9 +12,14 @@ public:
     void paint(juce::Graphics& g) override;
 };
 
-// A read-only picture of a hardware DIP switch; it takes no clicks.
-class DipSwitch : public juce::Component {
+// A read-only picture of a hardware DIP switch; it takes no clicks, and
+// says so beside it and in its tooltip.
+class DipSwitch : public juce::Component, public juce::SettableTooltipClient {
 public:
+    static constexpr const char* kNote = "Set on the pedal";
+    static constexpr const char* kTooltip =
+        "Set with the switch on the pedal itself; the application shows how it is set.";
+
     DipSwitch();
 
     void setCaptions(const juce::String& upper, const juce::String& lower);
@@ -26,6 +31,7 @@ public:
 
     const DipSwitchGeometry& getGeometry() const { return geometry; }
     juce::Component& getThumb() { return thumb; }
+    const juce::Label& getNoteLabel() const { return noteLabel; }
     juce::Rectangle<int> getThumbTarget() const { return state ? geometry.thumbOn : geometry.thumbOff; }
 
     bool state = false;
@@ -33,6 +39,7 @@ public:
 private:
     juce::Label upperLabel;
     juce::Label lowerLabel;
+    juce::Label noteLabel;
     uiControlComponentDipSwitchThumb thumb;
     juce::ComponentAnimator animator;
     DipSwitchGeometry geometry;

@@ -48,14 +48,14 @@ CurveArea curveArea(int viewWidth, int viewHeight, int margin) {
 
 int pointPictureX(int i, int m, int viewWidth, int margin) {
     const double w = clampedPictureWidth(viewWidth);
+    // The first and the last keep inside the panel, in line with their labels.
+    if (i == 0 || m < 2)
+        return static_cast<int>(margin * 0.5);
+    if (i == m - 1)
+        return static_cast<int>(w - margin * 0.5 - pointPictureSize(viewWidth));
     const double half = w * 0.07 * 0.5;
-    const double step = m > 1 ? (w - 2.0 * margin) / (m - 1) : 0.0;
-    double x = i * step + margin - half;
-    if (i == 0)
-        x += margin / 2;
-    else if (i == m - 1)
-        x -= margin / 2;
-    return static_cast<int>(x);
+    const double step = (w - 2.0 * margin) / (m - 1);
+    return static_cast<int>(i * step + margin - half);
 }
 
 juce::Point<float> curvePoint(int i, int n, float value, int w, int h) {

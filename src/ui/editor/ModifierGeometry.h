@@ -20,7 +20,8 @@ juce::Point<int> panelButtonPosition(int layoutX, int layoutY);
 int pointLabelX(int i, int n, int windowWidth, int margin);
 
 // Left edge of curve-point picture i of m at view width w (clamped to
-// 400..720); one picture sits at the left margin.
+// 400..720): centred under its point, the first and the last inside the
+// panel's margins, under their labels.
 int pointPictureX(int i, int m, int viewWidth, int margin);
 int pointPictureSize(int viewWidth);
 

@@ -283,16 +283,17 @@ void ModifierView::paintPointPictures(juce::Graphics& g, int pointCount) {
     if (pictures == nullptr)
         return;
 
-    // Points beyond the pictures there are get none.
+    // Points beyond the pictures there are get none. Each is drawn in its
+    // own colours: the control's position for that point is the picture.
     const int size = modifiergeometry::pointPictureSize(getWidth());
     const auto& scaled = reduced(*pictures, size);
-    g.setColour(kWireColour);
+    g.setOpacity(1.0f);
     for (int i = 0; i < juce::jmin(count, scaled.size()); ++i) {
         const auto& picture = scaled.getReference(i);
         if (!picture.isValid())
             continue;
         const int x = modifiergeometry::pointPictureX(i, count, getWidth(), margin);
-        g.drawImageWithin(picture, x, y, size, size, juce::RectanglePlacement::centred, true);
+        g.drawImageWithin(picture, x, y, size, size, juce::RectanglePlacement::centred, false);
     }
 }
 

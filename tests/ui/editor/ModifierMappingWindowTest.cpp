@@ -31,11 +31,14 @@ TEST(ModifierGeometryTest, PanelPositionsAndPictureRow) {
     EXPECT_EQ(geometry::panelButtonPosition(0, 0), juce::Point<int>(7, -55));
 
     EXPECT_EQ(geometry::pointPictureSize(720), 50);
-    EXPECT_EQ(geometry::pointPictureX(0, 5, 720, 15), -3);
-    EXPECT_EQ(geometry::pointPictureX(4, 5, 720, 15), 672);
-    EXPECT_EQ(geometry::pointPictureSize(300), 28);  // clamped to 400
+    // The end pictures keep half a margin from the panel's edges, under their labels.
+    EXPECT_EQ(geometry::pointPictureX(0, 5, 720, 15), 7);
+    EXPECT_EQ(geometry::pointPictureX(2, 5, 720, 15), 334);  // centred under its point at 360
+    EXPECT_EQ(geometry::pointPictureX(4, 5, 720, 15), 662);
+    EXPECT_EQ(geometry::pointPictureSize(300), 28);          // clamped to 400
+    EXPECT_EQ(geometry::pointPictureX(4, 5, 300, 15), 364);  // 400 - 7.5 - 28, truncated
     // A single picture stays at the left margin instead of dividing by zero.
-    EXPECT_EQ(geometry::pointPictureX(0, 1, 720, 15), -3);
+    EXPECT_EQ(geometry::pointPictureX(0, 1, 720, 15), 7);
 
     EXPECT_EQ(geometry::pointLabelX(0, 5, 690, 15), 7);
     EXPECT_EQ(geometry::pointLabelX(2, 5, 690, 15), 330);

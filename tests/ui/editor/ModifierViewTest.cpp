@@ -364,6 +364,38 @@ TEST_F(ModifierViewTest, PicturesAreReducedOncePerSizeNotOnEveryPaint) {
     }
 }
 
+// Under the curve, one picture per point shows the control at that point:
+// its light pointer turns from the first picture to the last, and the row
+// keeps inside the panel, clear of its edges.
+TEST_F(ModifierViewTest, PointPicturesShowTheControlsPositionInsideThePanel) {
+    frontPanel();
+    auto view = build("MAPPING", {"a"}, "Potentiometer");
+    for (int width : {720, 500}) {
+        view->setSize(width, 600);
+        const auto image = uitest::render(*view, juce::Colour(0xff0e222c));
+        const int size = modifiergeometry::pointPictureSize(width);
+        const int top = view->getCurveEditor()->getBottom() + 3;
+        const auto lightIn = [&](juce::Rectangle<int> area) {
+            juce::Array<juce::Point<int>> light;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    if (image.getPixelAt(x, y).getBrightness() > 0.75f)
+                        light.add({x - area.getX(), y - area.getY()});
+            return light;
+        };
+        const auto first = lightIn({modifiergeometry::pointPictureX(0, 5, width, 15), top, size, size});
+        const auto last = lightIn({modifiergeometry::pointPictureX(4, 5, width, 15), top, size, size});
+        EXPECT_GT(first.size(), 3) << width;
+        EXPECT_GT(last.size(), 3) << width;
+        EXPECT_NE(first, last) << width;
+        const int right = juce::jlimit(400, 720, width);
+        for (int y = top; y < top + size; ++y)
+            for (int x : {0, 1, 2, right - 3, right - 2, right - 1})
+                EXPECT_TRUE(uitest::isNear(image.getPixelAt(x, y), juce::Colour(0xff0e222c)))
+                    << width << ": " << x << "," << y;
+    }
+}
+
 // A model refresh sets the panel's button picture again, and a rebuild makes
 // the buttons anew: at one size they show the very pictures reduced before,
 // whichever state they picture.

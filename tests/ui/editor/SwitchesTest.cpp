@@ -80,16 +80,29 @@ TEST_F(SwitchesTest, AClickAnywhereOnTheSwitchPostsItsIdToTheParent) {
     EXPECT_NE(other.commandId, onOff.commandId);
 }
 
-TEST_F(SwitchesTest, AHardwareDipSwitchIgnoresClicks) {
+// A hardware DIP switch is a picture of the pedal's own switch: a click on it
+// (thumb, track or caption) posts nothing and moves nothing, and what it is
+// reads beside it and in its tooltip.
+TEST_F(SwitchesTest, AHardwareDipSwitchIgnoresClicksAndSaysItIsSetOnThePedal) {
     CommandRecordingParent parent;
     DipSwitch dip;
-    parent.setSize(300, 130);
+    parent.setSize(420, 130);
     parent.setVisible(true);
     parent.addAndMakeVisible(dip);
     dip.setBounds(parent.getLocalBounds());
-    for (const auto& point : {dip.getThumb().getBounds().getCentre(), juce::Point<int>{60, 40}})
-        EXPECT_EQ(dip.getComponentAt(point), nullptr);
-    EXPECT_EQ(parent.getComponentAt(dip.getThumb().getBounds().getCentre()), &parent);
+    const auto thumb = dip.getThumb().getBounds();
+    for (const auto& point : {thumb.getCentre(), juce::Point<int>{60, 40}, juce::Point<int>{300, 60}}) {
+        EXPECT_EQ(dip.getComponentAt(point), &dip) << point.toString();
+        pressAt(dip, point);
+    }
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_TRUE(parent.received.empty());
+    EXPECT_EQ(dip.getThumb().getBounds(), thumb);
+    EXPECT_EQ(dip.getTooltip(), DipSwitch::kTooltip);
+    EXPECT_EQ(dip.getNoteLabel().getText(), DipSwitch::kNote);
+    EXPECT_TRUE(dip.getNoteLabel().isVisible());
+    EXPECT_FALSE(dip.getNoteLabel().getBounds().intersects(dip.getGeometry().upperLabel));
+
     dip.state = true;
     dip.resized();
     EXPECT_EQ(dip.getThumb().getBounds(), dip.getGeometry().thumbOn);

@@ -108,8 +108,10 @@ void Librarian::resized() {
     gettingReadyLabel.setBounds(getLocalBounds().getProportion(juce::Rectangle<float>(0.1f, 0.5f, 0.8f, 0.05f)));
     backButton.setBounds(12, 12, 36, 36);
     progressLabel.setBounds(10, h / 3, w - 20, 40);
-    settingsPageButton.setBounds(332, 8, settingsImageWidth, settingsImageHeight);
-    profilePageButton.setBounds(332 - settingsImageWidth - 8, 8, settingsImageWidth, settingsImageHeight);
+    // At the column's right edge, however wide the window makes it.
+    const int settingsX = w - kSettingsButtonRightInset;
+    settingsPageButton.setBounds(settingsX, 8, settingsImageWidth, settingsImageHeight);
+    profilePageButton.setBounds(settingsX - settingsImageWidth - 8, 8, settingsImageWidth, settingsImageHeight);
     accountLabel.setBounds(60, 37, w - 60 - 10, 17);
     for (auto* guide : guides())
         guide->setBounds(0, 54, w, h - 124);
@@ -199,6 +201,9 @@ void Librarian::showBoardsTab() {
 }
 
 void Librarian::navigateBack() {
+    // The back key does what the arrow does, and nothing where none shows.
+    if (!backButton.isVisible())
+        return;
     showListJson(browseState.navigateBack());
     if (currentTab == userTab)
         updateGetStartedGuides();

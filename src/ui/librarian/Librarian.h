@@ -142,6 +142,8 @@ private:
     juce::Label progressLabel;
     int settingsImageWidth = 36;
     int settingsImageHeight = 36;
+    // The settings button's left edge from the column's right edge.
+    static constexpr int kSettingsButtonRightInset = 48;
     bool waitingForBoards = false;
     bool boardsTabShown = false;
     // A next page is on its way to the list (see moreRowsNeeded).

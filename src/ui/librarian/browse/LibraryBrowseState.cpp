@@ -85,7 +85,7 @@ void LibraryBrowseState::popNavigationEntries() {
 
 juce::var LibraryBrowseState::buildCurrentLevel() {
     const int level = stack().getLevel();
-    visibleBackButton = level >= 2;
+    visibleBackButton = stack().canGoBack();
     switch (browseMode) {
         case BrowseMode::byProduct:
             return buildByProductLevel(level);

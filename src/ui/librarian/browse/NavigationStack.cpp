@@ -14,4 +14,11 @@ void NavigationStack::pop() {
         entries.removeLast();
 }
 
+bool NavigationStack::canGoBack() const {
+    for (int i = 0; i < entries.size() - 1; ++i)
+        if (!entries.getReference(i).autoAdvanced)
+            return true;
+    return false;
+}
+
 }  // namespace librarian

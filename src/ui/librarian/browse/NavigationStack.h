@@ -29,6 +29,10 @@ public:
     // Removes the top, then every automatically left level below it, keeping
     // the root.
     void pop();
+    // Whether going back reaches a level the user chose: one below the top
+    // that was left by a choice. A root left automatically would only lead
+    // back to where the user is.
+    bool canGoBack() const;
 
 private:
     juce::Array<NavigationEntry> entries;

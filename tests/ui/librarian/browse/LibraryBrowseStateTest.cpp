@@ -46,13 +46,14 @@ TEST_F(LibraryBrowseStateTest, OneProductEffectAndArtistOpenAtThePresetList) {
     EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
     EXPECT_EQ(state->getLevel(), 4);
     EXPECT_EQ(uiStateOf(list)[keys::textContentFrame].toString(), "Artist Sonocrafts");
-    EXPECT_TRUE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
+    // Every level above was automatic: nothing to go back to, so no back arrow.
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
 
-    // Every level above was automatic: back goes to the root, which is never
-    // removed and advances again.
+    // Back anyway goes to the root, which is never removed and advances again.
     const juce::var again = parse(state->navigateBack());
     EXPECT_EQ(column(again, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
     EXPECT_EQ(state->getLevel(), 4);
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(again)[keys::visibleBackButton]));
 }
 
 TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
@@ -66,6 +67,8 @@ TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
     const juce::var list = parse(state->rowClicked(rowOf("Marlin V4"), 0.25));
     EXPECT_EQ(column(list, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
     EXPECT_EQ(state->getLevel(), 4);
+    // Above the automatic levels lies the product the user chose.
+    EXPECT_TRUE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
 
     // A preset row gives its detail; the list stays the current level.
     const juce::var detail = parse(state->rowClicked(1, 0.5));

@@ -216,6 +216,9 @@ void ApplicationCore::setHandler(int type, Handler handler) {
 
 void ApplicationCore::handleMessage(const juce::Message& message) {
     const int type = getMessageType(message);
+    if (messageLog)
+        if (const auto* event = dynamic_cast<const device::DeviceLinkMessage*>(&message))
+            messageLog(event->toString());
     if (syncErrorRaised && !passesSyncErrorGate(type))
         return;
     if (type >= 0 && type <= kLastMessageType && handlers[static_cast<size_t>(type)])
@@ -442,6 +445,9 @@ void ApplicationCore::timerCallback(int timerId) {
         case parameterFlushTimer:
             flush.flushChangedParameters();
             break;
+        case stressTestTimer:
+            runStressTestRound();
+            break;
         default:
             break;
     }
@@ -455,15 +461,36 @@ void ApplicationCore::beginSend() {
 }
 
 void ApplicationCore::onStressTest(bool on) {
-    if (awaitingInitialResponses)
+    if (awaitingInitialResponses) {
+        log("Stress test: not changed while the pedal's first answers are awaited");
         return;
+    }
     if (on) {
         timers.startTimer(stressTestTimer, kStressTestMs);
         stressTestRunning = true;
+        stressTestRounds = 0;
+        log("Stress test started: every " + juce::String(kStressTestMs) +
+            " ms, every value of the current slot goes to the pedal again");
     } else if (stressTestRunning) {
         timers.stopTimer(stressTestTimer);
         stressTestRunning = false;
+        log("Stress test stopped after " + juce::String(stressTestRounds) + " rounds");
     }
+}
+
+void ApplicationCore::runStressTestRound() {
+    ++stressTestRounds;
+    if (!model.isConnected()) {
+        log("Stress test round " + juce::String(stressTestRounds) + ": no pedal connected, nothing sent");
+        return;
+    }
+    flush.requestFullParameterResend();
+    log("Stress test round " + juce::String(stressTestRounds) + ": every value of the current slot sent again");
+}
+
+void ApplicationCore::log(const juce::String& line) const {
+    if (messageLog)
+        messageLog(line);
 }
 
 void ApplicationCore::onSonocraftChangedAck(const juce::Message& message) {
@@ -526,6 +553,10 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
         pendingResponseTypes = expected;
     }
     const bool speaksCommandProtocol = model.connectedProductUsesCommandProtocol();
+    // The version request that found the pedal went out inside the discovery
+    // probe, past the command handler: the inspector sees it now.
+    if (speaksCommandProtocol && commandTap)
+        commandTap(versionRequest->serializeToBuffer());
     if (!expected.empty()) {
         mainContent->setContentEnabled(false);
         timers.startTimer(responseTimeoutTimer, kResponseTimeoutMs);

@@ -139,6 +139,12 @@ public:
     // protocol inspector), on the message thread; none by default.
     using CommandTap = std::function<void(const framework::commandProtocol::CommandProtocolBase::SerializerPtr&)>;
     void setCommandTap(CommandTap tap) { commandTap = std::move(tap); }
+    // Hears, one line each, every event the application handles as it
+    // describes itself and every round of the stress test (the developer
+    // console); called on whichever thread handles the event. Set before
+    // the pedal connects; none by default.
+    using MessageLog = std::function<void(const juce::String&)>;
+    void setMessageLog(MessageLog log) { messageLog = std::move(log); }
     // Where the library's selection changes go (the browse state reports them).
     LibraryEventHandlers& getLibraryEventHandlers() { return libraryEventHandlers; }
     // Where the board the user chooses goes.
@@ -193,6 +199,10 @@ private:
     void onInitialRequestsHandled();
     void onSonocraftChangedAck(const juce::Message& message);
     void onStressTest(bool on);
+    // One tick of the stress test: every value of the current slot goes to
+    // the pedal again with the next flush.
+    void runStressTestRound();
+    void log(const juce::String& line) const;
     void onPresetChanged(int presetNumber);
     void showWhatsNewWhenDue();
     void sendWhenConnected(uint8_t command, const device::ByteArray& payload = {});
@@ -217,6 +227,7 @@ private:
     bool awaitingInitialResponses = false;
     bool syncErrorRaised = false;
     bool stressTestRunning = false;
+    int stressTestRounds = 0;
     bool sendInProgress = false;
     juce::StringArray startReport;
 
@@ -229,6 +240,7 @@ private:
 
     MainContentIf* mainContent = nullptr;
     CommandTap commandTap;
+    MessageLog messageLog;
     librarian::LibraryBrowseState* browseState = nullptr;
     std::unique_ptr<CommandHandlerServices> handlerServices;
     catalogue::products::CatalogueInitialRequestSource initialRequests;

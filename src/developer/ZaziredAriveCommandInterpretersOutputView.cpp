@@ -32,6 +32,11 @@ void ZaziredAriveCommandInterpretersOutputView::appendLine(const juce::String& l
         return;
     outputText.moveCaretToEnd();
     outputText.insertTextAtCaret("\n\n" + line);
+    if (const int total = outputText.getTotalNumChars(); total > kMaxChars) {
+        outputText.setHighlightedRegion({0, total - kMaxChars / 2});
+        outputText.insertTextAtCaret({});
+        outputText.moveCaretToEnd();
+    }
 }
 
 void ZaziredAriveCommandInterpretersOutputView::resized() {

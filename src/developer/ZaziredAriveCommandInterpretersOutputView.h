@@ -13,8 +13,11 @@ public:
     explicit ZaziredAriveCommandInterpretersOutputView(device::EventSinkIf& events);
     ~ZaziredAriveCommandInterpretersOutputView() override;
 
-    // Shows the line after an empty line, unless a filter drops it.
+    // Shows the line after an empty line, unless a filter drops it. The
+    // oldest half goes once the console holds more than kMaxChars: each line
+    // added costs the editor time in proportion to all it holds.
     void appendLine(const juce::String& line);
+    static constexpr int kMaxChars = 60000;
     juce::String getText() const { return outputText.getText(); }
 
     juce::Button& getStressTestButton() { return stressTestButton; }

@@ -34,14 +34,17 @@ ZaziredAriveTestView::ZaziredAriveTestView(const Context& context)
 }
 
 ZaziredAriveTestView::~ZaziredAriveTestView() {
-    stopTimer();
     tabs.clearTabs();
+    // After the tabs: taking them away may have woken the feed.
+    stopTimer();
 }
 
 void ZaziredAriveTestView::appendOutputLine(const juce::String& line) {
     {
         const juce::ScopedLock sl(pendingOutputLock);
         pendingOutputLines.add(line);
+        if (pendingOutputLines.size() > kMaxPendingLines)
+            pendingOutputLines.removeRange(0, pendingOutputLines.size() - kMaxPendingLines);
     }
     juce::MessageManager::callAsync([safeThis = juce::Component::SafePointer(this)] {
         if (safeThis != nullptr)
@@ -58,6 +61,11 @@ void ZaziredAriveTestView::drainPendingOutput() {
         }
     }
     stopTimer();
+}
+
+void ZaziredAriveTestView::startFeedWhenLinesWait() {
+    if (getPendingLineCount() > 0 && isConsoleShowing())
+        startTimer(10);
 }
 
 int ZaziredAriveTestView::getPendingLineCount() const {

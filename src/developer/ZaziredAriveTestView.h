@@ -38,8 +38,10 @@ public:
     explicit ZaziredAriveTestView(const Context& context);
     ~ZaziredAriveTestView() override;
 
-    // Queues a line for the command-interpreter console; any thread.
+    // Queues a line for the command-interpreter console; any thread. While
+    // the console is out of view only the latest kMaxPendingLines wait.
     void appendOutputLine(const juce::String& line);
+    static constexpr int kMaxPendingLines = 1000;
     // Hands the queued lines to the console when it is showing; the timer's one tick.
     void drainPendingOutput();
     int getPendingLineCount() const;
@@ -58,6 +60,21 @@ public:
 private:
     void timerCallback() override { drainPendingOutput(); }
 
+    // Hands the waiting lines over when the console comes into view: its tab
+    // chosen, or the page around it shown.
+    class ConsoleWatcher : public juce::ComponentMovementWatcher {
+    public:
+        ConsoleWatcher(juce::Component& console, ZaziredAriveTestView& owner)
+            : juce::ComponentMovementWatcher(&console), view(owner) {}
+        void componentMovedOrResized(bool, bool) override {}
+        void componentPeerChanged() override { view.startFeedWhenLinesWait(); }
+        void componentVisibilityChanged() override { view.startFeedWhenLinesWait(); }
+
+    private:
+        ZaziredAriveTestView& view;
+    };
+    void startFeedWhenLinesWait();
+
     juce::TabbedComponent tabs{juce::TabbedButtonBar::TabsAtTop};
     ZaziredAriveSonocraftValidatorTestView validatorView;
     ZaziredAriveSonocraftConverterTestView converterView;
@@ -69,6 +86,7 @@ private:
     juce::CriticalSection pendingOutputLock;
     juce::StringArray pendingOutputLines;  // guarded by pendingOutputLock
     juce::Label headingLabel;
+    ConsoleWatcher consoleWatcher{outputView, *this};
 };
 
 }  // namespace developer

@@ -27,6 +27,7 @@
 #include "device/events/SonocraftChangedAckMessage.h"
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
+#include "framework/commandProtocol/CommandHeader.h"
 #include "app/AppProductSettingsHost.h"
 #include "device/sysex/SysexCommand.h"
 #include "simulation/SimulatedLegacyPedal.h"
@@ -41,6 +42,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -232,6 +234,42 @@ TEST_F(ApplicationCoreTest, EditsWithinOneTickLeaveAsOneLegacyFrameWithTheLastVa
         EXPECT_EQ(value, minimum + 3);
         EXPECT_EQ(payload[1], 0);  // an effect parameter
     }
+}
+
+// The developer console hears every event the core handles, as it
+// describes itself, and every round of the stress test, which sends every
+// value of the current slot to the pedal again.
+TEST_F(ApplicationCoreTest, TheStressTestSendsTheSlotAgainEachRoundAndTheMessageLogTellsIt) {
+    juce::StringArray lines;
+    std::mutex linesLock;
+    const auto logged = [&] {
+        const std::lock_guard<std::mutex> scope(linesLock);
+        return lines;
+    };
+    pedal.plugIn();
+    createCore();
+    core->setMessageLog([&](const juce::String& line) {
+        const std::lock_guard<std::mutex> scope(linesLock);
+        lines.add(line);
+    });
+    core->initialise(content);
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    EXPECT_TRUE(logged().contains("MidiDeviceConnectedMessage")) << logged().joinIntoString("|");
+    advanceAndSettle(300);
+    ASSERT_EQ(pedal.countReceived(0x0D), 0);  // nothing changed, nothing sent
+
+    core->handleMessage(app::StressTestStartStopMessage(true));
+    advanceAndSettle(1000);
+    advanceAndSettle(300);
+    EXPECT_TRUE(pedal.waitForReceived(0x0D, 1, kWaitMs));
+    core->handleMessage(app::StressTestStartStopMessage(false));
+
+    const auto text = logged().joinIntoString("\n");
+    EXPECT_TRUE(text.contains("StressTestStartStopMessage: shouldBeOn = true")) << text;
+    EXPECT_TRUE(text.contains("Stress test started")) << text;
+    EXPECT_TRUE(text.contains("Stress test round 1: every value of the current slot sent again")) << text;
+    EXPECT_TRUE(text.contains("StressTestStartStopMessage: shouldBeOn = false")) << text;
+    EXPECT_TRUE(text.contains("Stress test stopped after 1 rounds")) << text;
 }
 
 TEST_F(ApplicationCoreTest, ShutdownLogsAfterClosingTheConnectionAndThePedalGetsNothingMore) {
@@ -532,6 +570,24 @@ protected:
 
     simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", 258};
 };
+
+// The protocol inspector sees both sides of the version exchange: the
+// request went out inside the discovery probe, past the command handler.
+TEST_F(PedalboardConnectionTest, TheCommandTapSeesTheVersionRequestThatFoundThePedalAndItsAnswer) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    createCore();
+    std::vector<int> tapped;
+    core->setCommandTap([&tapped](const framework::commandProtocol::CommandProtocolBase::SerializerPtr& bytes) {
+        tapped.push_back(
+            framework::commandProtocol::command::CommandHeader(framework::commandProtocol::getProtocolContext(), *bytes)
+                .commandId);
+    });
+    core->initialise(content);
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    ASSERT_TRUE(runUntil([&tapped] { return std::count(tapped.begin(), tapped.end(), 5) > 0; }));
+    EXPECT_EQ(std::count(tapped.begin(), tapped.end(), 4), 1);
+}
 
 TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAndOneCurvePointSendsOneRow) {
     ASSERT_TRUE(pedalboard.isReady());

@@ -134,6 +134,43 @@ TEST_F(DeveloperShellTest, OutputFeedWaitsForTheConsoleAndKeepsOrder) {
     EXPECT_EQ(view.getOutputView().getText(), "\n\none\n\ntwo");
 }
 
+// Out of view, only the latest lines wait; choosing the console's tab hands
+// them over without waiting for another line.
+TEST_F(DeveloperShellTest, TheConsoleGetsTheLatestWaitingLinesWhenItComesIntoView) {
+    developer::ZaziredAriveTestView view(context());
+    view.setSize(900, 600);
+    bool shown = false;
+    view.isConsoleShowing = [&shown] { return shown; };
+    const int extra = 5;
+    for (int i = 0; i < developer::ZaziredAriveTestView::kMaxPendingLines + extra; ++i)
+        view.appendOutputLine("line " + juce::String(i));
+    EXPECT_EQ(view.getPendingLineCount(), developer::ZaziredAriveTestView::kMaxPendingLines);
+
+    shown = true;
+    view.getTabs().setCurrentTabIndex(view.getTabs().getTabNames().indexOf("Command interpreter"));
+    const auto until = juce::Time::getMillisecondCounter() + 5000;
+    while (view.getPendingLineCount() > 0 && juce::Time::getMillisecondCounter() < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(view.getPendingLineCount(), 0);
+    const auto text = view.getOutputView().getText();
+    EXPECT_TRUE(text.startsWith("\n\nline " + juce::String(extra) + "\n")) << text.substring(0, 40);
+    EXPECT_TRUE(text.endsWith("line " + juce::String(developer::ZaziredAriveTestView::kMaxPendingLines + extra - 1)));
+}
+
+// A console that runs for long keeps its newest text and drops the oldest.
+TEST_F(DeveloperShellTest, TheConsoleKeepsItsNewestTextWithinItsLimit) {
+    developer::ZaziredAriveCommandInterpretersOutputView console(events);
+    console.setSize(900, 600);
+    const juce::String line = juce::String::repeatedString("word ", 399) + "end";  // 2000 characters with its break
+    const int lines = developer::ZaziredAriveCommandInterpretersOutputView::kMaxChars / 2000 + 5;
+    for (int i = 0; i < lines; ++i)
+        console.appendLine(line + juce::String(i % 10));
+    const auto text = console.getText();
+    EXPECT_LE(text.length(), developer::ZaziredAriveCommandInterpretersOutputView::kMaxChars);
+    EXPECT_GE(text.length(), developer::ZaziredAriveCommandInterpretersOutputView::kMaxChars / 2);
+    EXPECT_TRUE(text.endsWith(line + juce::String((lines - 1) % 10)));
+}
+
 TEST_F(DeveloperShellTest, ValidatorMarksTheElapsedTime) {
     developer::ZaziredAriveSonocraftValidatorTestView view(validator, [this] { ++downloads; });
     view.startValidation();

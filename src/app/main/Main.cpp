@@ -169,6 +169,8 @@ public:
                     contentServices->getService().startAllBetaContentDownload(model->getProductBetaKeys());
             },
             model->getSettings(), developerEvents, dataFolder});
+        // The command-interpreter console hears what the application handles.
+        core->setMessageLog([page = developerPage.get()](const juce::String& line) { page->appendOutputLine(line); });
         createProtocolInspector();
         mainWindow =
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });

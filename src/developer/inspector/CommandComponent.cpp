@@ -42,7 +42,9 @@ void CommandComponent::receiveCommand(const Bytes& bytes) {
         sessionIdText = juce::String(header.sessionId);
         sequenceNumberText = juce::String(header.sequenceId);
         fragmentsInSequenceText = juce::String(header.fragmentsInSequence);
-        fragmentsStillNeededText = juce::String(header.fragmentsInSequence - header.sequenceId - 1u);
+        // A command that is not split says it comes in 0 fragments: none still needed.
+        fragmentsStillNeededText = juce::String(
+            header.fragmentsInSequence > header.sequenceId ? header.fragmentsInSequence - header.sequenceId - 1u : 0u);
         individuallySerializableText = header.individuallySerializable ? "true" : "false";
         resultCode = header.resultCode;
         if (markOwnCommands)

@@ -115,6 +115,18 @@ TEST_F(InspectorTest, HeaderTextsLampAndHeldRequests) {
     own.receiveCommand(received(*request));
     EXPECT_TRUE(own.getLed().isGreen());
     EXPECT_EQ(own.getPendingRequest(), nullptr);
+    // Not split: no fragment is still needed, never an unsigned wrap of -1.
+    EXPECT_EQ(own.getHeaderLines()[4], "fragmentsStillNeeded: 0");
+    struct Fragments {
+        uint32_t inSequence, sequenceId;
+        const char* stillNeeded;
+    };
+    for (const auto& f : {Fragments{3, 0, "2"}, Fragments{3, 2, "0"}, Fragments{2, 5, "0"}}) {
+        request->fragmentsInSequence = f.inSequence;
+        request->sequenceId = f.sequenceId;
+        own.receiveCommand(received(*request));
+        EXPECT_EQ(own.getHeaderLines()[4], juce::String("fragmentsStillNeeded: ") + f.stillNeeded) << f.inSequence;
+    }
 
     CommandComponent noHold(1003, "AssignedSonocraftRead", false, false, &context);
     noHold.receiveCommand(received(*request));

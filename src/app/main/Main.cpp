@@ -2,6 +2,7 @@
 
 #include "app/AppAccountPreferences.h"
 #include "app/CloudAccountHandlers.h"
+#include "app/CommandLineHelp.h"
 #include "app/ApplicationCore.h"
 #include "app/BoundedShutdown.h"
 #include "app/BrowseEvents.h"
@@ -87,10 +88,18 @@ public:
     bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise(const juce::String&) override {
+        // Answered before anything needs a display or a data folder.
+        if (app::CommandLineHelp::isAsked(getCommandLineParameterArray())) {
+            std::fputs(app::CommandLineHelp::text().toRawUTF8(), stdout);
+            std::fflush(stdout);
+            setApplicationReturnValue(0);
+            quit();
+            return;
+        }
         const auto simulation = app::PedalPorts::parseCommandLine(getCommandLineParameterArray());
         if (!simulation.has_value()) {
-            std::fprintf(stderr, "%s takes \"legacy\" or \"pedalboard\"; %s takes the id of a legacy pedal\n",
-                         app::PedalPorts::kOption, app::PedalPorts::kProductOption);
+            std::fprintf(stderr, "%s takes \"legacy\" or \"pedalboard\"; %s takes the id of a legacy pedal (see %s)\n",
+                         app::PedalPorts::kOption, app::PedalPorts::kProductOption, app::CommandLineHelp::kOption);
             setApplicationReturnValue(2);
             quit();
             return;

@@ -15,7 +15,7 @@ packages=(
   libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libxcomposite-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev
-  xvfb xauth xdotool imagemagick openbox wmctrl fonts-dejavu-core fonts-liberation2 fonts-symbola librsvg2-bin
+  xvfb xauth xdotool x11-utils imagemagick openbox wmctrl fonts-dejavu-core fonts-liberation2 fonts-symbola librsvg2-bin
   postgresql python3 curl
 )
 

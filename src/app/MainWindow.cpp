@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/WindowGeometry.h"
+#include "app/WindowManagerState.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace app {
@@ -16,19 +17,23 @@ MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services
     setUsingNativeTitleBar(true);
     content = std::make_unique<MainContentComponent>(std::move(services));
     setResizable(true, true);
-    setResizeLimits(790, 600, 10000, 10000);
-    const bool maximise = restoreGeometry();
+    setResizeLimits(WindowGeometry::kMinimumWidth, WindowGeometry::kMinimumHeight, 10000, 10000);
+    const auto geometry = restoreGeometry();
     setContentNonOwned(content.get(), true);
+    normalPlace = getBounds();
+    restoredPlace = RestoredPlace{normalPlace, geometry.workArea};
+    // Placed once it is no longer maximised, where it was before.
+    awaitingMaximise = geometry.maximised;
     // Shortcuts reach the commands whichever child has the focus.
     addKeyListener(ui::getApplicationCommandManager().getKeyMappings());
     addToDesktop();
     setVisible(true);
     // Asked of the window manager, which maximises only a window it shows.
-    if (maximise)
+    if (geometry.maximised)
         setFullScreen(true);
 }
 
-bool MainWindow::restoreGeometry() {
+WindowGeometry MainWindow::restoreGeometry() {
     juce::Array<juce::Rectangle<int>> areas;
     juce::Rectangle<int> mainArea;
     for (const auto& display : juce::Desktop::getInstance().getDisplays().displays) {
@@ -38,22 +43,35 @@ bool MainWindow::restoreGeometry() {
     }
     const auto geometry =
         WindowGeometry::restore(model.getScreenGeometry(), model.getAppClosedWhileMaximized(), areas, mainArea);
-    if (!geometry.applied)
-        return false;
-    content->setSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
-    if (geometry.centred) {
-        centreWithSize(geometry.contentSize.getWidth(), geometry.contentSize.getHeight());
-        return false;
-    }
-    setTopLeftPosition(geometry.position);
-    if (!geometry.fullScreen)
-        restoredPosition = geometry.position;
-    return geometry.fullScreen;
+    content->setSize(geometry.content.getWidth(), geometry.content.getHeight());
+    if (geometry.centred)
+        centreWithSize(geometry.content.getWidth(), geometry.content.getHeight());
+    else
+        setTopLeftPosition(geometry.content.getPosition());
+    return geometry;
+}
+
+bool MainWindow::isMaximised() const {
+    if (auto* peer = getPeer())
+        if (const auto maximised = windowmanager::isMaximised(*peer))
+            return *maximised;
+    return isFullScreen();
+}
+
+void MainWindow::rememberNormalPlace() {
+    if (isShowing() && !isMinimised() && !isMaximised())
+        normalPlace = getScreenBounds();
 }
 
 void MainWindow::moved() {
     juce::DocumentWindow::moved();
     placeRestoredContent();
+    rememberNormalPlace();
+}
+
+void MainWindow::resized() {
+    juce::DocumentWindow::resized();
+    rememberNormalPlace();
 }
 
 void MainWindow::activeWindowStatusChanged() {
@@ -68,19 +86,27 @@ void MainWindow::broughtToFront() {
 
 void MainWindow::placeRestoredContent() {
     auto* peer = getPeer();
-    if (!restoredPosition.has_value() || peer == nullptr || isFullScreen())
+    if (!restoredPlace.has_value() || peer == nullptr)
+        return;
+    // A maximised window is the window manager's to place; one restored
+    // maximised is placed only once the maximise has been seen.
+    const bool maximised = isMaximised();
+    if (maximised)
+        awaitingMaximise = false;
+    if (maximised || awaitingMaximise)
         return;
     const auto frame = peer->getFrameSizeIfPresent();
     if (!frame || ((*frame).getTopAndBottom() == 0 && (*frame).getLeftAndRight() == 0))
         return;
     // Asked again now that the frame is known, the content lands where it
-    // was; a frame still settling gets a few more tries, then the user's moves win.
-    const auto target = *restoredPosition;
-    if (getScreenPosition() == target || ++placementRetries > kPlacementRetries) {
-        restoredPosition.reset();
+    // was, frame and all inside the user area; a frame still settling gets a
+    // few more tries, then the user's moves win.
+    const auto target = WindowGeometry::fitInside(restoredPlace->content, restoredPlace->workArea, *frame);
+    if (getScreenBounds() == target || ++placementRetries > kPlacementRetries) {
+        restoredPlace.reset();
         return;
     }
-    setTopLeftPosition(target);
+    setBounds(target);
 }
 
 MainWindow::~MainWindow() {
@@ -92,9 +118,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::recordGeometry() {
-    model.setAppClosedWhileMaximized(isFullScreen());
-    const auto topLeft = content->getScreenPosition();
-    model.saveScreenGeometry(topLeft.x, topLeft.y, content->getWidth(), content->getHeight());
+    const bool maximised = isMaximised();
+    model.setAppClosedWhileMaximized(maximised);
+    const auto place = maximised ? normalPlace : content->getScreenBounds();
+    model.saveScreenGeometry(place.getX(), place.getY(), place.getWidth(), place.getHeight());
 }
 
 void MainWindow::closeButtonPressed() {

@@ -8,7 +8,9 @@ namespace app {
 
 // Where the main content's panes go: the library column on the left, a
 // 3-pixel gap, and the right pane showing one page by priority (developer
-// tools, editor, detail, empty). Settings and profile cover the library
+// tools, editor, detail, empty). The widths are those of a window just wide
+// enough for the list and a whole detail page; a wider one shares the rest
+// between the list and the pages. Settings and profile cover the library
 // column; the login page covers everything.
 struct PaneLayout {
     enum class RightPage { developer, editor, detail, empty };

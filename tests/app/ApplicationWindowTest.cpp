@@ -981,7 +981,7 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
             << x << "," << y;
         previous = juce::ImageFileFormat::loadFrom(dialogShot);
     }
-    click(window, 634, 538);  // "Export"
+    click(window, 634, 538);  // "Export", under the card's three lines of artist, id and advice
     juce::Array<juce::File> written;
     for (int tries = 0; tries < 50 && written.isEmpty(); ++tries) {
         juce::Thread::sleep(100);

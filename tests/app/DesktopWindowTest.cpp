@@ -3,6 +3,8 @@
 // no controls that do nothing, and the command line's help.
 #include "ApplicationWindowFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
 #include "storage/TestContentDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,51 @@ using DesktopWindowTest = ApplicationWindowFixture;
 
 void pressKeyIn(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});
+}
+
+// The window manager holds the window maximised, as it tells every client.
+bool isMaximised(const juce::String& window) {
+    const auto state = support::shell::runCommand({"xprop", "-id", window, "_NET_WM_STATE"});
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void setMaximised(const juce::String& window, bool maximised) {
+    support::shell::runCommand({"wmctrl", "-i", "-r", window, "-b",
+                                juce::String(maximised ? "add" : "remove") + ",maximized_vert,maximized_horz"});
+}
+
+juce::Rectangle<int> screenArea() {
+    const auto size =
+        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}), false);
+    return {0, 0, size[0].getIntValue(), size[1].getIntValue()};
+}
+
+// The window with the frame the window manager draws around it, on the screen.
+juce::Rectangle<int> framedWindow(const juce::String& window) {
+    const auto info = support::shell::runCommand({"xwininfo", "-id", window});
+    const auto value = [&info](const char* label) {
+        return info.fromFirstOccurrenceOf(label, false, false)
+            .upToFirstOccurrenceOf("\n", false, false)
+            .trim()
+            .getIntValue();
+    };
+    const juce::Rectangle<int> client(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+                                      value("Height:"));
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const auto extents =
+        juce::StringArray::fromTokens(support::shell::runCommand({"xprop", "-id", window, "_NET_FRAME_EXTENTS"})
+                                          .fromFirstOccurrenceOf("=", false, false),
+                                      ",", "");
+    if (extents.size() != 4)
+        return client;
+    return client.withTrimmedLeft(-extents[0].trim().getIntValue())
+        .withTrimmedRight(-extents[1].trim().getIntValue())
+        .withTrimmedTop(-extents[2].trim().getIntValue())
+        .withTrimmedBottom(-extents[3].trim().getIntValue());
+}
+
+void screenshotOfTheScreen(const juce::File& png) {
+    support::shell::runCommand({"import", "-window", "root", png.getFullPathName()});
 }
 
 // A factory preset of the connected pedal saved under a name typed into the
@@ -43,6 +90,237 @@ TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT name FROM sonocraft WHERE isUser = 1"),
               "Kept by Return");
+}
+
+// Maximised by the window manager, closed, started again: the window opens
+// maximised, and taken out of it goes back to the place it had before.
+TEST_F(DesktopWindowTest, AWindowClosedMaximisedOpensMaximisedAndKeepsItsPlaceToGoBackTo) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    juce::Rectangle<int> before;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(
+            process.waitForPaintedWindow(window, artifacts.getChildFile("maximised_before.png"), kWindowWaitMs));
+        // Asked again until it holds: a window manager still framing the
+        // new window places it its own way.
+        int polls = 0;
+        ASSERT_TRUE(support::shell::waitUntil(
+            [&] {
+                if (polls++ % 20 == 0)
+                    support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
+                return windowGeometry(window)["WIDTH"].getIntValue() == 900;
+            },
+            kWindowWaitMs));
+        const auto sized = framedWindow(window).getPosition();
+        support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+        ASSERT_TRUE(
+            support::shell::waitUntil([&] { return framedWindow(window).getPosition() != sized; }, kWindowWaitMs));
+        before = framedWindow(window);
+        setMaximised(window, true);
+        ASSERT_TRUE(support::shell::waitUntil([&] { return isMaximised(window); }, kWindowWaitMs));
+        ASSERT_EQ(process.closeAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = again.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(support::shell::waitUntil([&] { return isMaximised(window); }, kWindowWaitMs));
+    const int screenWidth = screenArea().getWidth();
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("maximised_reopened.png"),
+        [screenWidth](const juce::Image& image) {
+            return image.getWidth() == screenWidth && (showsTheLibraryUndimmed(image) || showsADialog(image));
+        },
+        kWindowWaitMs));
+    screenshotOfTheScreen(artifacts.getChildFile("maximised_reopened_screen.png"));
+
+    setMaximised(window, false);
+    EXPECT_TRUE(waitForWindowWidth(window, 900));
+    // Placed again once the frame is known: where it was, frame and all (to
+    // a pixel of the window manager's border).
+    const auto backInPlace = [&] {
+        const auto now = framedWindow(window);
+        return now.getWidth() == before.getWidth() && now.getHeight() == before.getHeight() &&
+               std::abs(now.getX() - before.getX()) <= 2 && std::abs(now.getY() - before.getY()) <= 2;
+    };
+    EXPECT_TRUE(support::shell::waitUntil(backInPlace, kWindowWaitMs))
+        << framedWindow(window).toString() << " after " << before.toString();
+    screenshotOfTheScreen(artifacts.getChildFile("maximised_left_screen.png"));
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A place saved on a larger screen: the window opens moved and shrunk so
+// that it and its frame lie inside this screen.
+TEST_F(DesktopWindowTest, ASavedPlaceLargerThanTheScreenOpensInsideIt) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    const auto screen = screenArea();
+    ASSERT_GT(screen.getWidth(), 0);
+    {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder(), clock);
+        settings.setInt(app::AppSettings::kScreenPositionX, 100);
+        settings.setInt(app::AppSettings::kScreenPositionY, 80);
+        settings.setInt(app::AppSettings::kScreenSizeWidth, screen.getWidth() + 400);
+        settings.setInt(app::AppSettings::kScreenSizeHeight, screen.getHeight() + 300);
+        settings.setBool(app::AppSettings::kClosedWhileMaximized, false);
+        settings.saveIfNeeded();
+    }
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("larger_place.png"), kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return screen.contains(framedWindow(window)); }, kWindowWaitMs))
+        << framedWindow(window).toString() << " on " << screen.toString();
+    EXPECT_FALSE(isMaximised(window));
+    // As large as the screen allows.
+    EXPECT_GE(framedWindow(window).getWidth(), screen.getWidth() - 2);
+    EXPECT_GE(framedWindow(window).getHeight(), screen.getHeight() - 2);
+    screenshotOfTheScreen(artifacts.getChildFile("larger_place_screen.png"));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Where the detail page's panel ends along a row, from the right.
+int panelRight(const juce::Image& image, int y) {
+    for (int x = image.getWidth() - 1; x > 0; --x)
+        if (support::shell::isPanelColour(image.getPixelAt(x, y)))
+            return x + 1;
+    return 0;
+}
+
+// A preset's detail at the first start's size, then maximised: the list and
+// the detail share the wide window, the detail reaching almost to its edge.
+TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto shot = artifacts.getChildFile("library_default_size.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, 190, 595);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    const auto atDefault = juce::ImageFileFormat::loadFrom(shot);
+    const int defaultWidth = panelRight(atDefault, 400) - 383;
+
+    setMaximised(window, true);
+    const int screenWidth = screenArea().getWidth();
+    ASSERT_GT(screenWidth, atDefault.getWidth());
+    ASSERT_TRUE(waitForWindowWidth(window, screenWidth));
+    const auto wide = artifacts.getChildFile("library_maximised.png");
+    ASSERT_TRUE(waitForScreen(
+        window, wide,
+        [&](const juce::Image& image) {
+            return image.getWidth() == screenWidth && panelRight(image, 400) > screenWidth * 95 / 100;
+        },
+        kWindowWaitMs))
+        << panelRight(juce::ImageFileFormat::loadFrom(wide), 400);
+    const auto maximised = juce::ImageFileFormat::loadFrom(wide);
+    // The list column grew too: its rows reach past where they ended before.
+    EXPECT_TRUE(support::shell::isPanelColour(maximised.getPixelAt(420, 165)));
+    EXPECT_GT(panelRight(maximised, 400) - 400, defaultWidth);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Light pixels of the back arrow at the library column's top left.
+int backArrowPixels(const juce::Image& image) {
+    int light = 0;
+    for (int y = 12; y < 48; ++y)
+        for (int x = 12; x < 48; ++x)
+            light += image.getPixelAt(x, y).getBrightness() > 0.7f ? 1 : 0;
+    return light;
+}
+
+// With the Bass filter, Templates and Library open straight inside the only
+// bass product: no back arrow shows, and the back key leaves the list as it is.
+TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto shot = artifacts.getChildFile("bass_filter.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    // Without a filter, a product's own list has the arrow back to the products.
+    click(window, 190, 85);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
+        [](const juce::Image& image) { return backArrowPixels(image) > 20; }, kPageWaitMs));
+
+    click(window, 350, 22);   // the settings page
+    click(window, 265, 149);  // Instrument: Bass
+    click(window, 356, 27);   // OK
+    for (const auto& [x, name] : {std::pair{190, "templates"}, {114, "library"}}) {
+        click(window, x, 735);
+        const auto tab = artifacts.getChildFile(juce::String("bass_filter_") + name + ".png");
+        ASSERT_TRUE(waitForScreen(
+            window, tab,
+            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0; },
+            kPageWaitMs))
+            << name;
+        click(window, 300, 600);  // the list takes the keyboard
+        pressKeyIn(window, "BackSpace");
+        const auto after = artifacts.getChildFile(juce::String("bass_filter_") + name + "_back_key.png");
+        EXPECT_FALSE(waitForScreen(
+            window, after,
+            [&](const juce::Image& image) { return backArrowPixels(image) > 0 || !showsTheLibraryUndimmed(image); },
+            1000))
+            << name;
+        EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
+            << name;
+    }
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// "--help" needs no display: it prints the options and the environment
+// variables and ends with status 0.
+TEST_F(DesktopWindowTest, HelpPrintsTheOptionsAndEndsWithZeroWithoutADisplay) {
+    juce::ChildProcess help;
+    ASSERT_TRUE(help.start(juce::StringArray{"env", "-u", "DISPLAY", SONOCRAFT_EXECUTABLE, "--help"}));
+    const auto text = help.readAllProcessOutput();
+    ASSERT_TRUE(help.waitForProcessToFinish(kWindowWaitMs));
+    EXPECT_EQ(help.getExitCode(), 0u);
+    artifacts.getChildFile("help.txt").replaceWithText(text);
+    for (const char* expected :
+         {"--simulated-pedal legacy|pedalboard", "--simulated-product N", "--developer", "--help", "SONOCRAFT_DATA_DIR",
+          "SONOCRAFT_CLOUD_SERVER_URL", "SONOCRAFT_CLOUD_APPLICATION_ID", "SIGUSR1", "23 Monolith"})
+        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text;
+}
+
+// Pixels of the console's green text in its area.
+int consoleTextPixels(const juce::Image& image) {
+    int green = 0;
+    for (int y = 100; y < juce::jmin(image.getHeight(), 700); ++y)
+        for (int x = 560; x < juce::jmin(image.getWidth(), 1010); ++x) {
+            const auto colour = image.getPixelAt(x, y);
+            green += colour.getGreen() > 150 && colour.getRed() < 100 && colour.getBlue() < 100 ? 1 : 0;
+        }
+    return green;
+}
+
+// The command-interpreter console, cleared, then the stress test started:
+// lines come into the console, and the pedal gets every value of the slot
+// again without any edit.
+TEST_F(DesktopWindowTest, TheDeveloperConsoleShowsWhatTheStressTestDoes) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--developer", "--simulated-pedal", "legacy"});
+    const auto shot = artifacts.getChildFile("developer_console.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, 950, 22);   // "Developer tools"
+    click(window, 709, 72);   // "Command interpreter"
+    click(window, 468, 320);  // "Exclude raw midi messages": the pedal's reports come all the time
+    click(window, 468, 220);  // "Clear output"
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return consoleTextPixels(image) < 50; }, kPageWaitMs));
+    const auto parameterFrames = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 0d:"}); };
+    const int framesBefore = settled(parameterFrames);
+
+    click(window, 468, 120);  // "Test:Start/Stop"
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("developer_console_stress_test.png"),
+        [](const juce::Image& image) { return consoleTextPixels(image) > 300; }, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return parameterFrames() > framesBefore; }, kWindowWaitMs));
+    click(window, 468, 120);  // stopped
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

@@ -342,12 +342,22 @@ int nameWidth(const juce::Image& image, int row) {
     return juce::jmax(0, last - first);
 }
 
+// The library column's width, which grows with a wide window: where the gap
+// between it and the right pane starts.
+int columnWidth(const juce::Image& image) {
+    for (int x = kColumnWidth; x + 2 < image.getWidth(); ++x)
+        if (near(image.getPixelAt(x, 600), 0xff445b65) && near(image.getPixelAt(x + 2, 600), 0xff445b65))
+            return x;
+    return kColumnWidth;
+}
+
 // The captions of an open row menu (RENAME, COPY, DELETE) in the row's lower
 // part, its texts slid out of view: the runs of light grey columns, one a word.
 std::vector<juce::Range<int>> menuCaptions(const juce::Image& image, int row) {
     const int top = kRowTop + row * kRowHeight + 44;
     std::vector<juce::Range<int>> words;
-    for (int x = 0; x < kColumnWidth; ++x) {
+    const int width = columnWidth(image);
+    for (int x = 0; x < width; ++x) {
         bool light = false;
         for (int y = top; y < top + 10 && !light; ++y) {
             // Light grey, not the blue outline of the row.
@@ -369,7 +379,7 @@ bool showsTheWholeMenu(const juce::Image& image, int row) {
     const auto words = menuCaptions(image, row);
     const auto centre = [&](size_t i) { return (words[i].getStart() + words[i].getEnd()) / 2; };
     return words.size() == 3 && std::abs(centre(1) - centre(0) - 65) <= 3 &&
-           std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= kColumnWidth - 4;
+           std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= columnWidth(image) - 4;
 }
 
 // A preset of the connected pedal saved from the editor under a short name
@@ -394,7 +404,7 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     click(app.window, 362, rowY(0));  // the row's menu
     const auto wholeMenu = [](const juce::Image& image) { return showsTheWholeMenu(image, 0); };
     EXPECT_TRUE(app.waitFor("rename_menu", wholeMenu));
-    // The column keeps its width at the smallest window and at full screen: so does the open menu.
+    // The column is narrowest in the smallest window and grows in a wide one: the open menu stays whole in it.
     const int screenWidth = support::shell::runCommand({"xdotool", "getdisplaygeometry"})
                                 .upToFirstOccurrenceOf(" ", false, false)
                                 .getIntValue();

@@ -61,27 +61,41 @@ TEST(AppCommandsTest, InfoOfEveryCommandButTheUnnamedOne) {
     EXPECT_FALSE(commands::fillCommandInfo(0x123456, unknown));
 }
 
-TEST(PaneLayoutTest, RightPanePagesByTheirMaximumWidths) {
+// Up to the width of the list beside a whole detail page the list keeps its
+// width; a wider window shares the rest: the list grows by its proportion
+// (up to half its width again), the pages fill the right pane up to the
+// editor's width.
+TEST(PaneLayoutTest, AWideWindowSharesItsWidthBetweenTheListAndThePages) {
     const PaneLayout::Widths widths;
     struct Case {
         int width;
         Page page;
+        int expectedList;
         int expectedPageWidth;
     };
     const Case cases[] = {
-        {383 + 2000, Page::editor, 1280}, {383 + 2000, Page::detail, 640},
-        {383 + 2000, Page::empty, 640},   {383 + 2000, Page::developer, 640},
-        {383 + 900, Page::editor, 900},   {383 + 500, Page::detail, 500},
-        {300, Page::editor, 0},  // narrower than the list: the right pane has no width
+        {1023, Page::detail, 380, 640},
+        {1023, Page::editor, 380, 640},
+        {883, Page::detail, 380, 500},
+        {790, Page::empty, 380, 407},
+        {1283, Page::detail, 476, 804},
+        {1283, Page::editor, 476, 804},
+        {1920, Page::detail, 570, 1280},
+        {1920, Page::editor, 570, 1280},
+        {1920, Page::developer, 570, 1280},
+        {1920, Page::empty, 570, 1280},
+        {2383, Page::detail, 570, 1280},
+        {300, Page::editor, 380, 0},  // narrower than the list: the right pane has no width
     };
     for (const auto& c : cases) {
         const auto layout = PaneLayout::compute(c.width, 700, widths, c.page);
         ASSERT_TRUE(layout.has_value());
+        EXPECT_EQ(layout->librarian, juce::Rectangle<int>(0, 0, c.expectedList, 700)) << c.width;
         EXPECT_EQ(layout->page.getWidth(), c.expectedPageWidth) << c.width;
-        EXPECT_EQ(layout->librarian, juce::Rectangle<int>(0, 0, 380, 700));
-        EXPECT_EQ(layout->rightPane.getX(), 383);
-        EXPECT_GE(layout->rightPane.getWidth(), 0);
-        EXPECT_EQ(layout->libraryCover, juce::Rectangle<int>(0, 0, 383, 700));
+        EXPECT_EQ(layout->rightPane.getX(), c.expectedList + PaneLayout::kGap) << c.width;
+        EXPECT_EQ(layout->rightPane.getWidth(), juce::jmax(0, c.width - c.expectedList - PaneLayout::kGap)) << c.width;
+        EXPECT_LE(layout->page.getWidth(), layout->rightPane.getWidth()) << c.width;
+        EXPECT_EQ(layout->libraryCover, juce::Rectangle<int>(0, 0, c.expectedList + PaneLayout::kGap, 700));
         EXPECT_EQ(layout->whole, juce::Rectangle<int>(0, 0, c.width, 700));
     }
     EXPECT_FALSE(PaneLayout::compute(0, 700, widths, Page::editor).has_value());
@@ -107,44 +121,67 @@ TEST(WindowGeometryTest, RestoreOverTheDisplaysThereAre) {
     using R = juce::Rectangle<int>;
     const juce::Array<R> two{R(0, 0, 1920, 1040), R(1920, 0, 1280, 984)};
     const juce::Array<R> one{R(0, 0, 1920, 1040)};
+    const juce::Array<R> small{R(0, 0, 1366, 728)};
+    struct Case {
+        const char* what;
+        R saved;
+        bool maximised;
+        juce::Array<R> areas;
+        R expectedContent;  // only the size when centred
+        R expectedArea;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"where it was", R(100, 120, 1200, 800), false, two, R(100, 120, 1200, 800), two[0], false},
+        {"on the second display", R(2000, 50, 1000, 700), false, two, R(2000, 50, 1000, 700), two[1], false},
+        {"maximised on the second display", R(2000, 50, 1000, 700), true, two, R(2000, 50, 1000, 700), two[1], false},
+        // Closed maximised before it was kept as the place to go back to.
+        {"a maximised size", R(1920, 0, 1280, 984), true, two, R(1920, 0, 1280, 984), two[1], false},
+        {"maximised, its display gone", R(1920, 0, 1280, 984), true, one, R(640, 0, 1280, 984), one[0], false},
+        {"its display gone", R(2000, 100, 1200, 800), false, one, R(0, 0, 1023, 768), one[0], true},
+        {"larger than a smaller screen", R(0, 39, 1920, 1061), false, small, R(0, 0, 1366, 728), small[0], false},
+        {"partly left of the screen", R(-200, 100, 1000, 700), false, one, R(0, 100, 1000, 700), one[0], false},
+        {"below the screen's bottom", R(300, 900, 1000, 700), false, one, R(300, 340, 1000, 700), one[0], false},
+        {"first start", R(), false, one, R(0, 0, 1023, 768), one[0], true},
+        {"first start maximised", R(), true, one, R(0, 0, 1023, 768), one[0], true},
+        {"first start on a low area", R(), false, {R(0, 0, 1200, 700)}, R(0, 0, 932, 700), R(0, 0, 1200, 700), true},
+    };
+    for (const auto& c : cases) {
+        const auto g = app::WindowGeometry::restore(c.saved, c.maximised, c.areas, c.areas[0]);
+        EXPECT_EQ(g.centred, c.centred) << c.what;
+        EXPECT_EQ(g.maximised, c.maximised) << c.what;
+        EXPECT_EQ(g.workArea, c.expectedArea) << c.what;
+        if (c.centred)
+            EXPECT_EQ(g.content.withZeroOrigin(), c.expectedContent) << c.what;
+        else
+            EXPECT_EQ(g.content, c.expectedContent) << c.what;
+    }
+}
 
-    // Saved on a display that is there.
-    auto g = app::WindowGeometry::restore(R(100, 120, 1200, 800), false, two, two[0]);
-    EXPECT_TRUE(g.applied);
-    EXPECT_FALSE(g.fullScreen);
-    EXPECT_EQ(g.position, juce::Point<int>(100, 120));
-    EXPECT_EQ(g.contentSize.getWidth(), 1200);
-    EXPECT_EQ(g.contentSize.getHeight(), 800);
-
-    // Maximised on the second display: full screen there at its size.
-    g = app::WindowGeometry::restore(R(1920, 0, 1280, 984), true, two, two[0]);
-    EXPECT_TRUE(g.fullScreen);
-    EXPECT_EQ(g.position, juce::Point<int>(1920, 0));
-    EXPECT_EQ(g.contentSize.getWidth(), 1280);
-    EXPECT_EQ(g.contentSize.getHeight(), 984);
-
-    // Maximised on the second display, which is gone: lands on the one left.
-    g = app::WindowGeometry::restore(R(1920, 0, 1280, 984), true, one, one[0]);
-    EXPECT_TRUE(g.fullScreen);
-    EXPECT_EQ(g.position, juce::Point<int>(0, 0));
-    EXPECT_EQ(g.contentSize.getWidth(), 1920);
-    EXPECT_EQ(g.contentSize.getHeight(), 1040);
-
-    // Not maximised and its display gone: the first-start size, centred.
-    g = app::WindowGeometry::restore(R(2000, 100, 1200, 800), false, one, one[0]);
-    EXPECT_TRUE(g.centred);
-    EXPECT_EQ(g.contentSize.getWidth(), 1023);
-    EXPECT_EQ(g.contentSize.getHeight(), 768);
-
-    // First start on a short work area keeps the proportion.
-    g = app::WindowGeometry::restore({}, false, {R(0, 0, 1200, 700)}, R(0, 0, 1200, 700));
-    EXPECT_TRUE(g.centred);
-    EXPECT_EQ(g.contentSize.getWidth(), 932);
-    EXPECT_EQ(g.contentSize.getHeight(), 700);
-
-    // Maximised without a saved size: nothing.
-    g = app::WindowGeometry::restore({}, true, one, one[0]);
-    EXPECT_FALSE(g.applied);
+// The content and the frame the window manager puts around it lie inside
+// the work area; the window is never made smaller than it allows.
+TEST(WindowGeometryTest, AContentAndItsFrameAreFittedIntoTheWorkArea) {
+    using R = juce::Rectangle<int>;
+    const R area(0, 0, 1920, 1080);
+    const juce::BorderSize<int> frame(20, 1, 5, 1);  // a title bar above, thin sides
+    struct Case {
+        const char* what;
+        R content, areaUsed;
+        juce::BorderSize<int> frame;
+        R expected;
+    };
+    const Case cases[] = {
+        {"inside already", R(100, 100, 1023, 768), area, frame, R(100, 100, 1023, 768)},
+        {"as large as the screen", R(0, 39, 1920, 1061), area, frame, R(1, 20, 1918, 1055)},
+        {"off the right edge", R(1500, 100, 1023, 768), area, frame, R(896, 100, 1023, 768)},
+        {"its title bar above the top", R(100, 5, 1023, 768), area, frame, R(100, 20, 1023, 768)},
+        {"on a display right of the first", R(1900, 10, 900, 700), R(1920, 0, 1280, 1024), frame,
+         R(1921, 20, 900, 700)},
+        {"a screen below the smallest window", R(50, 50, 1023, 768), R(0, 0, 800, 600), frame, R(1, 20, 798, 600)},
+        {"no frame known", R(0, 39, 1920, 1061), area, {}, R(0, 19, 1920, 1061)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::WindowGeometry::fitInside(c.content, c.areaUsed, c.frame), c.expected) << c.what;
 }
 
 class MainContentTest : public ::testing::Test, protected uitest::MainContentFakes {
@@ -202,7 +239,7 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     EXPECT_EQ(saves.size(), 2);
 }
 
-TEST_F(MainContentTest, WidthZeroLaysOutNothingAndTheEditorIsAtMost1280Wide) {
+TEST_F(MainContentTest, WidthZeroLaysOutNothingAndThePagesAreAtMost1280Wide) {
     const auto before = content->getLibrarian().getBounds();
     content->setSize(0, 700);
     EXPECT_EQ(content->getLibrarian().getBounds(), before);  // nothing moved
@@ -217,7 +254,7 @@ TEST_F(MainContentTest, WidthZeroLaysOutNothingAndTheEditorIsAtMost1280Wide) {
 
     content->showDetailOrEmpty(true);
     EXPECT_EQ(content->getShownPage(), Page::detail);
-    EXPECT_EQ(content->getHolder(Page::detail).getWidth(), 640);
+    EXPECT_EQ(content->getHolder(Page::detail).getWidth(), 1280);
     EXPECT_FALSE(content->getHolder(Page::editor).isVisible());
 }
 
@@ -396,7 +433,8 @@ TEST_F(MainContentTest, SettingsProfileAndLoginPages) {
     perform(commands::settingsButtonPressed);
     EXPECT_TRUE(content->getSettingsPage().isVisible());
     EXPECT_FALSE(content->getLibrarian().isEnabled());
-    EXPECT_EQ(content->getSettingsPage().getBounds(), juce::Rectangle<int>(0, 0, 383, 700));
+    // Over the library column and its gap, which grow with a wide window.
+    EXPECT_EQ(content->getSettingsPage().getBounds(), juce::Rectangle<int>(0, 0, 520 + PaneLayout::kGap, 700));
     perform(commands::settingsDone);
     EXPECT_FALSE(content->getSettingsPage().isVisible());
     EXPECT_TRUE(content->getLibrarian().isEnabled());

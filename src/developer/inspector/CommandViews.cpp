@@ -9,6 +9,7 @@
 #include "framework/commandProtocol/EventResponse.h"
 #include "framework/commandProtocol/VersionRequest.h"
 #include "framework/commandProtocol/VersionResponse.h"
+#include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/commands/CRUDCommands.h"
 
 #include <algorithm>
@@ -24,6 +25,15 @@ namespace {
 namespace fc = framework::commands;
 namespace fp = framework::commandProtocol;
 using Bytes = CommandSpecificContentComponent::Bytes;
+
+// Every row holds the same bytes: each decodes its own copy, so a request that
+// fails to decode in one row leaves the bytes whole for the row that answers it.
+Bytes copyToDecode(const Bytes& bytes) {
+    bytes->rewind();
+    return std::make_shared<fp::CommandProtocolBase::Serializer>(const_cast<uint8_t*>(bytes->getBuffer()),
+                                                                 bytes->getReadableLength(),
+                                                                 framework::serializer::SerializerBuffer::kCopy);
+}
 
 // Shows nothing beyond the row's header.
 class RequestView : public CommandSpecificContentComponent {
@@ -44,7 +54,7 @@ public:
         const auto& protocol = fp::getProtocolContext();
         if (fp::command::CommandHeader(protocol, *bytes).commandId != Request::kCommandId)
             return;
-        Request request(protocol, *bytes);
+        Request request(protocol, *copyToDecode(bytes));
         if (decode(request))
             repaint();
     }
@@ -73,7 +83,7 @@ protected:
         if (pending == nullptr || context->dispatcher == nullptr)
             return;
         const auto& protocol = fp::getProtocolContext();
-        const Request request(protocol, *pending);
+        const Request request(protocol, *copyToDecode(pending));
         const auto requestBytes = request.serializeToBuffer();
         const auto reply = context->dispatcher->dispatch(*requestBytes);
         if (reply == nullptr)
@@ -123,8 +133,11 @@ public:
 
 private:
     bool inspectAnswer(fc::AssignedSonocraftReadResponse& response) override {
-        knownCount = 0;
-        unknownCount = 0;
+        // A failed read counts nothing; it still goes to the application.
+        knownCount = response.resultCode == fp::ResultCode::kSuccess ? 0 : -1;
+        unknownCount = knownCount;
+        if (knownCount < 0)
+            return true;
         const juce::StringArray known = context->knownSonocraftIds;
         std::set<std::string> ids;
         for (const auto& assigned : response.result)

@@ -4,13 +4,15 @@
 #include "framework/commandProtocol/CommandHeader.h"
 #include "framework/commandProtocol/handler/DeviceRequestHandler.h"
 #include "framework/commands/RequestBuilders.h"
+#include "framework/commands/RequestFactories.h"
 #include "pedal/RecordingEventSink.h"
 #include "support/commands/CommandBytes.h"
-#include "support/loopback/FakeBoardDatabase.h"
-#include "support/loopback/FakeDeviceController.h"
+#include "simulation/SimulatedPedalboard.h"
 #include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -27,10 +29,8 @@ Bytes received(const fp::CommandProtocolBase& command) {
 class InspectorTest : public ::testing::Test {
 protected:
     InspectorTest() {
-        context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, handler);
+        context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, pedal.handler);
         context.messageListener = &events;
-        context.knownSonocraftIds = {"p1", "p3"};
-        database.assignments = {{1, 1, "p1"}, {1, 2, "p2"}, {2, 1, "p1"}, {2, 2, "p9"}};
     }
 
     static void press(juce::Component& view) {
@@ -41,9 +41,8 @@ protected:
 
     juce::ScopedJuceInitialiser_GUI juce;
     fp::ContextPtr device = std::make_shared<fp::ContextObj>();
-    support::loopback::FakeBoardDatabase database;
-    support::loopback::FakeDeviceController controller;
-    fp::DeviceRequestHandler handler{database, database, controller};
+    // A new pedalboard answers the requests from its own board database.
+    simulation::SimulatedPedalboard pedal;
     support::pedal::RecordingEventSink events;
     CommandProtocolDebuggerContext context;
 };
@@ -55,13 +54,18 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
     press(*row.getContent());  // nothing held: nothing happens
     EXPECT_TRUE(events.getTypes().empty());
 
+    // Every board holds preset 30 in slot 0, 10 in slot 1 and the empty 2
+    // elsewhere; the application knows 2, 30 and one the pedal does not hold.
+    ASSERT_TRUE(
+        pedal.file.exec("UPDATE scFxState SET fk_scId = CASE slot WHEN 0 THEN '30' WHEN 1 THEN '10' ELSE '2' END"));
+    context.knownSonocraftIds = {"2", "30", "99"};
+
     EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
     EXPECT_TRUE(row.getLed().isRed());
     press(*row.getContent());
-    // p1, p2 and p9 assigned (p1 twice); the device knows p1 and p3.
     EXPECT_EQ(row.getContent()->getLineTexts(),
-              juce::StringArray({"Number of unique known sonocrafts: 1", "Number of unique unknown sonocrafts: 2"}));
+              juce::StringArray({"Number of unique known sonocrafts: 2", "Number of unique unknown sonocrafts: 1"}));
     ASSERT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
     const auto entry = events.getEntries().front();
     EXPECT_FALSE(entry.posted);
@@ -89,7 +93,7 @@ public:
 };
 
 TEST_F(InspectorTest, AnAnswerWithAnotherIdIsDropped) {
-    MislabellingHandler mislabelling{database, database, controller};
+    MislabellingHandler mislabelling{pedal.store, pedal.store, pedal.controller};
     context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, mislabelling);
     CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
@@ -101,9 +105,13 @@ TEST_F(InspectorTest, AnAnswerWithAnotherIdIsDropped) {
 TEST_F(InspectorTest, AFailedReadIsStillAnsweredInKind) {
     CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
-    database.forceResult("readAssignedSonocrafts", 1);
+    // The pedal's board database has lost the table the read needs.
+    ASSERT_TRUE(pedal.file.exec("PRAGMA foreign_keys = OFF; DROP TABLE scFxState;"));
     press(*row.getContent());
     EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    // Nothing counted from a failed read.
+    EXPECT_EQ(row.getContent()->getLineTexts(),
+              juce::StringArray({"Number of unique known sonocrafts: -1", "Number of unique unknown sonocrafts: -1"}));
 }
 
 TEST_F(InspectorTest, HeaderTextsLampAndHeldRequests) {
@@ -159,6 +167,10 @@ TEST_F(InspectorTest, ListRefreshReplacesRowsOfAnotherId) {
 TEST_F(InspectorTest, EveryViewRendersARecordedRequestAndResponse) {
     const auto ids = getInspectedCommandIds();
     ASSERT_EQ(ids.size(), 38);
+    // Requests whose empty body a new pedalboard answers with nothing the view
+    // shows: the version view waits for a product, a preset read needs exactly
+    // one preset, and the pedal has no program or control-change mappings.
+    const std::set<int> unanswered{4, 32, 102, 112};
     for (int i = 0; i < ids.size(); i += 2) {
         const int requestId = ids[i];
         // A recorded request of the pair's id, header and an empty body.
@@ -175,7 +187,7 @@ TEST_F(InspectorTest, EveryViewRendersARecordedRequestAndResponse) {
         EXPECT_EQ(response.getPendingRequest(), bytes) << requestId;
         events.clear();
         press(*response.getContent());
-        EXPECT_LE(events.getTypes().size(), 1u) << requestId;
+        EXPECT_EQ(events.getTypes().size(), unanswered.count(requestId) != 0 ? 0u : 1u) << requestId;
 
         juce::Component pair;
         pair.setBounds(0, 0, 600, 300);
@@ -230,25 +242,48 @@ TEST_F(InspectorTest, RequestViewsShowWhatTheirRequestCarried) {
     EXPECT_EQ(pcDelete.getContent()->getLineTexts()[0], "inOut = -1 (undefined)");
 }
 
+// Answers a preset read with the preset found and a second one beside it.
+class DoublingHandler : public fp::DeviceRequestHandler {
+public:
+    using DeviceRequestHandler::DeviceRequestHandler;
+    Answer<fc::SonocraftReadResponse> answer(const fc::SonocraftReadRequest& request) override {
+        auto response = DeviceRequestHandler::answer(request);
+        if (response != nullptr && !response->result.empty()) {
+            response->result.push_back(response->result.front());
+            response->result.back().scId = "other";
+        }
+        return response;
+    }
+    using DeviceRequestHandler::answer;
+};
+
 TEST_F(InspectorTest, ReadAnswersAreDeliveredOnlyWhenTheyHoldWhatTheViewNeeds) {
-    // The fake device has no presets and no control-change mappings.
+    // A read naming no preset finds none, and a new pedalboard has no
+    // control-change mappings: nothing to deliver.
     CommandComponent presetRead(33, "SonocraftRead", false, true, &context);
     presetRead.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
     press(*presetRead.getContent());
     EXPECT_TRUE(events.getTypes().empty());
+    EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
 
     CommandComponent ccRead(113, "MidiCCMappingRead", false, true, &context);
     ccRead.receiveCommand(received(fc::MidiCCMappingReadRequest(fp::getProtocolContext())));
     press(*ccRead.getContent());
     EXPECT_TRUE(events.getTypes().empty());
 
-    // Two presets: still not exactly one.
-    database.presets.resize(2);
-    database.presets[0].scId = "a";
-    database.presets[1].scId = "b";
+    // A read of one stored preset holds exactly one: delivered, and shown.
+    presetRead.receiveCommand(received(*fc::makeSonocraftReadRequest("30", false)));
+    press(*presetRead.getContent());
+    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: 30"}));
+
+    // Two presets: not exactly one, kept back, and the line stays.
+    events.clear();
+    DoublingHandler doubling{pedal.store, pedal.store, pedal.controller};
+    context.dispatcher = std::make_shared<fp::CommandRequestDispatcher>(device, doubling);
     press(*presetRead.getContent());
     EXPECT_TRUE(events.getTypes().empty());
-    EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
+    EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: 30"}));
 }
 
 TEST_F(InspectorTest, LiveUpdateViewTakesTheSingleModifierOfLayerOne) {

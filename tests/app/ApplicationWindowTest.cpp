@@ -577,6 +577,20 @@ protected:
     }
 };
 
+// Pixels of the tooltip's colour in the area (the library column unless given).
+int tooltipPixels(const juce::Image& image, juce::Rectangle<int> area = {0, 0, 380, 700}) {
+    int count = 0;
+    for (int y = area.getY(); y < juce::jmin(image.getHeight(), area.getBottom()); ++y)
+        for (int x = area.getX(); x < juce::jmin(image.getWidth(), area.getRight()); ++x) {
+            const auto colour = image.getPixelAt(x, y);
+            count += std::abs(colour.getRed() - 0x44) <= 2 && std::abs(colour.getGreen() - 0x5b) <= 2 &&
+                             std::abs(colour.getBlue() - 0x65) <= 2
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
 // A compressor's gain response tab draws the three bands the pedal reported
 // in both graphs, and its product settings show the DIP switches as the
 // pedal reports them: true bypass (the lower position), kill-dry on (the upper).
@@ -606,6 +620,25 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
                isNear(image.getPixelAt(420, 233), thumb) && !isNear(image.getPixelAt(420, 268), thumb);
     };
     EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("compressor_dip_switches.png"), dipsShown, 5000));
+
+    // Pictures of the pedal's own switches: clicks on thumb, track and caption
+    // move nothing and send nothing, and the pointer over one brings a
+    // tooltip saying where they are set.
+    const auto statusFrames = [this] { return countLogLines(simulatorLog(), {"command 0d:"}); };
+    const int framesBefore = settled(statusFrames);
+    for (const auto& [x, y] : {std::pair{431, 172}, {431, 137}, {508, 137}, {431, 250}})
+        click(window, x, y);
+    const auto clicked = artifacts.getChildFile("compressor_dip_switches_clicked.png");
+    EXPECT_FALSE(waitForScreen(
+        window, clicked, [&](const juce::Image& image) { return !dipsShown(image); }, 1000));
+    EXPECT_EQ(settled(statusFrames), framesBefore);
+    const juce::Rectangle<int> rightPane(390, 90, 630, 400);
+    const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(clicked), rightPane);
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "430", "150"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "431", "150"});
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("compressor_dip_switch_tooltip.png"),
+        [&](const juce::Image& image) { return tooltipPixels(image, rightPane) > before + 400; }, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -755,20 +788,6 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
     pressKey(window, "Escape");
     EXPECT_TRUE(waitForScreen(window, shot, showsTheLibraryUndimmed, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-}
-
-// Pixels of the tooltip's colour in the library column.
-int tooltipPixels(const juce::Image& image) {
-    int count = 0;
-    for (int y = 0; y < juce::jmin(image.getHeight(), 700); ++y)
-        for (int x = 0; x < 380; ++x) {
-            const auto colour = image.getPixelAt(x, y);
-            count += std::abs(colour.getRed() - 0x44) <= 2 && std::abs(colour.getGreen() - 0x5b) <= 2 &&
-                             std::abs(colour.getBlue() - 0x65) <= 2
-                         ? 1
-                         : 0;
-        }
-    return count;
 }
 
 // A factory preset of the connected pedal opened in the editor and saved

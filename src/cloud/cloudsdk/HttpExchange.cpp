@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,8 +26,13 @@ struct CurlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
 
+// The body is grown in place (a large block is moved by the system, not
+// copied) and never beyond the cap, so an answer takes about its own size.
+constexpr size_t kFirstBodyBlock = 64 * 1024;
+
 struct Transfer {
-    std::string bytes;
+    juce::MemoryBlock bytes;
+    size_t used = 0;
     juce::StringArray headerLines;
     size_t maxBytes = 0;
     bool overflowed = false;
@@ -55,11 +62,16 @@ int watchTransfer(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t,
 size_t appendBody(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);
     const size_t length = size * count;
-    if (transfer.bytes.size() + length > transfer.maxBytes) {
+    if (length > transfer.maxBytes - transfer.used) {
         transfer.overflowed = true;
         return 0;  // ends the transfer with an error
     }
-    transfer.bytes.append(data, length);
+    const size_t needed = transfer.used + length;
+    if (needed > transfer.bytes.getSize())
+        transfer.bytes.setSize(
+            std::min(transfer.maxBytes, std::max({needed, 2 * transfer.bytes.getSize(), kFirstBodyBlock})));
+    std::memcpy(static_cast<char*>(transfer.bytes.getData()) + transfer.used, data, length);
+    transfer.used = needed;
     return length;
 }
 
@@ -151,6 +163,9 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
         ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
         if (request.caFile != juce::File())
             ok = ok && curl_easy_setopt(h, CURLOPT_CAINFO, request.caFile.getFullPathName().toRawUTF8()) == CURLE_OK;
+        // An answer announced past the cap is refused before its body is read.
+        ok = ok &&
+             curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes)) == CURLE_OK;
         ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
         ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer) == CURLE_OK;
         ok = ok && curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, appendHeader) == CURLE_OK;
@@ -172,6 +187,7 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
         }
 
         const auto outcome = curl_easy_perform(h);
+        transfer.overflowed = transfer.overflowed || outcome == CURLE_FILESIZE_EXCEEDED;
         if (outcome != CURLE_OK || transfer.overflowed) {
             result.tooLarge = transfer.overflowed;
             result.error = transfer.overflowed                   ? "The answer is larger than allowed"
@@ -204,7 +220,8 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
             if (line.containsChar(':'))
                 result.headers.set(line.upToFirstOccurrenceOf(":", false, false).trim(),
                                    line.fromFirstOccurrenceOf(":", false, false).trim());
-        result.body.append(transfer.bytes.data(), transfer.bytes.size());
+        transfer.bytes.setSize(transfer.used);
+        result.body.swapWith(transfer.bytes);
         return result;
     }
     result.error = "Too many redirects";

@@ -199,10 +199,11 @@ bool ContentUpdater::downloadImage(const juce::String& url, juce::String& localN
         return path.existsAsFile();
 
     int status = 0;
-    auto stream = HttpTransport::openHttpGetStream(url, client.getConfig().trust, &status);
+    auto stream =
+        HttpTransport::openHttpGetStream(url, client.getConfig().trust, &status, static_cast<size_t>(kMaxImageBytes));
     juce::MemoryBlock fetchedBytes;
-    const bool fetched = stream != nullptr && status >= 200 && status < 300 &&
-                         stream->getTotalLength() <= kMaxImageBytes && stream->readIntoMemoryBlock(fetchedBytes) > 0;
+    const bool fetched =
+        stream != nullptr && status >= 200 && status < 300 && stream->readIntoMemoryBlock(fetchedBytes) > 0;
     // Only a picture that decodes to a sane size is kept, reduced here so the
     // window never decodes more than it shows; it reaches its name in one
     // step, so a reader never sees half a file.

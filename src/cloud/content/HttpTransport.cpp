@@ -52,13 +52,14 @@ bool HttpTransport::httpPost(const juce::String& extraHeaders, const juce::Strin
 }
 
 std::unique_ptr<juce::InputStream> HttpTransport::openHttpGetStream(const juce::String& url, const HttpTrust& trust,
-                                                                    int* statusCode) {
+                                                                    int* statusCode, size_t maxBytes) {
     if (statusCode != nullptr)
         *statusCode = 0;
     auto request = makeRequest("GET", url, trust);
     request.limits.connectTimeoutMs = kGetConnectTimeoutMs;
     request.limits.stallTimeoutMs = kGetConnectTimeoutMs;
     request.limits.deadlineMs = kGetDeadlineMs;
+    request.limits.maxResponseBytes = maxBytes;
     auto result = cloudsdk::performHttpExchange(request);
     if (!result.completed)
         return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/content/ContentXml.h"
+
 #include <juce_core/juce_core.h>
 
 #include <memory>
@@ -29,8 +31,9 @@ struct HttpTrust {
 // and a redirect is followed only within the server asked.
 class HttpTransport {
 public:
-    // Upper bound of a response read into memory; a longer one counts as failed.
-    static constexpr size_t kMaxResponseBytes = 256u * 1024u * 1024u;
+    // Upper bound of a response read into memory, by default that of the
+    // content readers (nothing longer could be read); a longer one counts as failed.
+    static constexpr size_t kMaxResponseBytes = ContentXml::kMaxBytes;
     static constexpr int kMaxRedirects = 3;
     static constexpr int kGetConnectTimeoutMs = 5000;
     static constexpr int kGetDeadlineMs = 60000;
@@ -45,9 +48,11 @@ public:
                          int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response);
 
     // GETs the URL; the body as a stream when the exchange completed (any
-    // status, handed back through statusCode when given), null otherwise.
+    // status, handed back through statusCode when given), null otherwise, and
+    // null when the body is longer than maxBytes.
     static std::unique_ptr<juce::InputStream> openHttpGetStream(const juce::String& url, const HttpTrust& trust,
-                                                                int* statusCode = nullptr);
+                                                                int* statusCode = nullptr,
+                                                                size_t maxBytes = kMaxResponseBytes);
 };
 
 }  // namespace cloud

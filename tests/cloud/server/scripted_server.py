@@ -118,7 +118,8 @@ class Handler(BaseHTTPRequestHandler):
         if answer.get("drip"):
             self.send_response(answer.get("status", 200))
             self.send_header("Content-Type", "application/json")
-            self.send_header("Content-Length", str(1 << 30))
+            # Long, yet within what any client accepts.
+            self.send_header("Content-Length", str(1 << 20))
             self.end_headers()
             try:
                 self.wfile.write(b"[")

@@ -223,6 +223,44 @@ TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The light pointer of a knob picture: where its pixels are, in the box.
+juce::Array<juce::Point<int>> pointerPixels(const juce::Image& image, juce::Rectangle<int> box) {
+    juce::Array<juce::Point<int>> light;
+    for (int y = box.getY(); y < box.getBottom(); ++y)
+        for (int x = box.getX(); x < box.getRight(); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.75f)
+                light.add({x - box.getX(), y - box.getY()});
+    return light;
+}
+
+// The editor's MAPPING tab: under the range curve, the first and the last
+// knob pictures show the knob turned to either end, and the row keeps clear
+// of the panel's edges.
+TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsideThePanel) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto shot = artifacts.getChildFile("mapping_knob_pictures.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    click(window, 572, 72);  // MAPPING
+    const juce::Rectangle<int> first(390, 605, 50, 50), last(962, 605, 50, 50);
+    const auto clearOfTheEdges = [](const juce::Image& image) {
+        for (int y = 605; y < 655; ++y)
+            for (int x : {384, 386, 388, 1012, 1014, 1016})
+                if (!isNear(image.getPixelAt(x, y), 0xff16323f))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(waitForScreen(
+        window, shot,
+        [&](const juce::Image& image) {
+            const auto atFirst = pointerPixels(image, first), atLast = pointerPixels(image, last);
+            return atFirst.size() > 3 && atLast.size() > 3 && atFirst != atLast && clearOfTheEdges(image);
+        },
+        kPageWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // Light pixels of the back arrow at the library column's top left.
 int backArrowPixels(const juce::Image& image) {
     int light = 0;

@@ -406,9 +406,17 @@ void ApplicationCore::registerHandlers() {
     });
     setHandler(DeviceAppearOfflineMessage::kType, [this](const juce::Message&) { mainContent->showAppIsOffline(); });
     setHandler(static_cast<int>(CommandProtocolEventType::enableUserInterface), [this](const juce::Message& m) {
-        if (const auto* event = as<CommandProtocolEventMessage>(m))
+        const auto* event = as<CommandProtocolEventMessage>(m);
+        if (event == nullptr)
+            return;
+        // The pages wait for the first answers as a whole, not one resent
+        // request at a time; after a sync error a silent pedal holds them no more.
+        const bool firstAnswersAwaited = protocolHandler != nullptr && protocolHandler->isInitialPhase();
+        if (event->event.enable ? !firstAnswersAwaited : !commandSyncFailed)
             mainContent->setContentEnabled(event->event.enable);
     });
+    setHandler(static_cast<int>(CommandProtocolEventType::syncError),
+               [this](const juce::Message&) { onCommandSyncError(); });
     setHandler(static_cast<int>(CommandProtocolEventType::initialRequestsHandled),
                [this](const juce::Message&) { onInitialRequestsHandled(); });
     setHandler(static_cast<int>(CommandProtocolEventType::commandProtocolVersion), [this](const juce::Message& m) {
@@ -632,6 +640,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
     mainContent->onDeviceDisconnected();
     mainContent->setContentEnabled(true);
     syncErrorRaised = false;
+    commandSyncFailed = false;
 
     if (protocolHandler != nullptr) {
         protocolHandler->reset();
@@ -680,10 +689,24 @@ void ApplicationCore::onRawMidiMessage(const juce::MidiMessage& message) {
 
 void ApplicationCore::onInitialRequestsHandled() {
     const juce::ScopedLock scope(appLock);
+    commandSyncFailed = false;
     tracking.snapshotSentValues();
     flush.setSuspended(false);
     mainContent->onDeviceReady();
     mainContent->setContentEnabled(true);
+}
+
+// The pedal never finished its first answers (or refused the version): the
+// user is told, and the window stays usable. Edits are kept and wait in the
+// command handler's queue until the pedal answers.
+void ApplicationCore::onCommandSyncError() {
+    commandSyncFailed = true;
+    {
+        const juce::ScopedLock scope(appLock);
+        flush.setSuspended(false);
+    }
+    mainContent->setContentEnabled(true);
+    mainContent->showNotice(kSyncErrorTitle, kPedalDidNotAnswerText);
 }
 
 void ApplicationCore::sendWhenConnected(uint8_t command, const device::ByteArray& payload) {

@@ -65,6 +65,11 @@ public:
     // The titles of the message that tells what the start found wrong.
     static constexpr const char* kLibraryDamagedTitle = "A damaged library was found";
     static constexpr const char* kPresetsNotImportedTitle = "Some presets were not imported";
+    // What a pedal of the command protocol that never finishes its first answers says.
+    static constexpr const char* kSyncErrorTitle = "Sync error";
+    static constexpr const char* kPedalDidNotAnswerText =
+        "The connected pedal did not answer the SonoCraft app.\n"
+        "Reconnect it; until it answers, your changes do not reach it.";
 
     struct Services {
         model::AppModel& model;
@@ -197,6 +202,7 @@ private:
     void checkLibraryInBackground();
     void onProgressUpdate(const juce::Message& message);
     void onInitialRequestsHandled();
+    void onCommandSyncError();
     void onSonocraftChangedAck(const juce::Message& message);
     void onStressTest(bool on);
     // One tick of the stress test: every value of the current slot goes to
@@ -226,6 +232,9 @@ private:
 
     bool awaitingInitialResponses = false;
     bool syncErrorRaised = false;
+    // The command-protocol pedal of this connection left its first answers
+    // unfinished: its silence no longer holds the pages disabled.
+    bool commandSyncFailed = false;
     bool stressTestRunning = false;
     int stressTestRounds = 0;
     bool sendInProgress = false;

@@ -142,6 +142,8 @@ void BoardEventHandlers::onSonocraftRenamed(const juce::String& id, const juce::
     if (model.getSelectedSonocraftId() == id) {
         LibraryEventHandlers::reloadEditedSonocraft(core, id);
     }
+    // The boards name the presets of their slots; the list reloads below.
+    model.renameBoardSlotSonocraft(id, newName);
     core.getMainContent().onSonocraftRenamed(id, newName);
 }
 
@@ -179,8 +181,16 @@ void BoardEventHandlers::onBoardMoved(const juce::String& boardId, int from, int
 void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
     auto& model = core.getModel();
     const int index = boardId.isNotEmpty() ? model.getBoardIndex(boardId) : -1;
-    if (!model.isConnected() || index < 0 || !model.connectedProductUsesCommandProtocol())
+    if (!model.isConnected() || index < 0)
         return;
+    if (!model.connectedProductUsesCommandProtocol()) {
+        // The older pedalboards take no board from the host: the window
+        // frames, and stores into, the board the pedal plays.
+        core.getMainContent().showNotice(kChooseOnThePedalTitle,
+                                         juce::String(kChooseOnThePedalText)
+                                             .replace("<pedal>", model.getProductName(model.getConnectedProductId())));
+        return;
+    }
     namespace datamodel = framework::datamodel;
     sender.sendRequest(framework::commands::makeSettingUpdateRequest(
         datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1)));

@@ -16,6 +16,12 @@ class ApplicationCore;
 // message thread.
 class BoardEventHandlers {
 public:
+    // What a board chosen in the library for a pedalboard that takes no board from the host says.
+    static constexpr const char* kChooseOnThePedalTitle = "Choose the board on the pedal";
+    static constexpr const char* kChooseOnThePedalText =
+        "<pedal> chooses its boards with its own switches.\n"
+        "The list frames the board it plays; a store goes there.";
+
     BoardEventHandlers(ApplicationCore& core, PedalSenderIf& sender);
 
     void registerHandlers();
@@ -28,7 +34,8 @@ public:
     void onBoardSwapped(const juce::String& boardId, int first, int second);
     // The user chose a board in the library: a command-protocol pedalboard is
     // asked to play it and then to report the board it plays, which the
-    // window frames when the report comes.
+    // window frames when the report comes; for an older pedalboard the user
+    // learns that the pedal chooses its boards itself.
     void onBoardChosen(const juce::String& boardId);
 
 private:

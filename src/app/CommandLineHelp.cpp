@@ -58,7 +58,13 @@ juce::String CommandLineHelp::text() {
          << "                        the product the simulated legacy pedal plays (with\n"
          << "                        " << PedalPorts::kOption << " legacy; " << PedalPorts::kLegacyProductId
          << " unless given), one of:\n"
-         << simulatedProducts() << "  " << MainContentComponent::kDeveloperOption
+         << simulatedProducts() << "  " << PedalPorts::kFirmwareOption << " major.minor.patch\n"
+         << "                        the firmware version the simulated pedal reports, to try\n"
+         << "                        one that needs an update\n"
+         << "  " << PedalPorts::kSyncHangsOption << "\n"
+         << "                        the simulated pedalboard answers the version exchange and\n"
+         << "                        then nothing more\n"
+         << "  " << MainContentComponent::kDeveloperOption
          << "           developer mode for this run: the developer tools,\n"
          << "                        the editor's developer tabs and the XML export\n"
          << "  " << kOption << ", " << kShortOption << "            this text\n"

@@ -105,6 +105,8 @@ MainContentComponent::MainContentComponent(Services s)
                              "SonoCraft app\n\nPlease relaunch the SonoCraft app or reconnect your pedal");
     dialogOverlay.setContent(&actionDialog, ui::DialogQueue::kAlpha);
     addChildComponent(dialogOverlay);
+    busyShade.setAlwaysOnTop(true);
+    addChildComponent(busyShade);
 
     templateSaveDialog.onCancelled = [this] {
         namedSave = nullptr;
@@ -165,6 +167,7 @@ std::optional<PaneLayout> MainContentComponent::computeLayout(PaneLayout::RightP
 }
 
 void MainContentComponent::resized() {
+    busyShade.setBounds(getLocalBounds());
     const auto page = getShownPage();
     const auto layout = computeLayout(page);
     if (!layout.has_value())

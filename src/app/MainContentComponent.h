@@ -6,6 +6,7 @@
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/AppIsOfflineDialog.h"
 #include "ui/dialogs/BoardRenameDialog.h"
+#include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/CalibrateExpPedalDialog.h"
 #include "ui/dialogs/CleanDBContentDialog.h"
 #include "ui/dialogs/ContentDialogFlow.h"
@@ -142,7 +143,9 @@ public:
     bool connectedProductUsesCommandProtocol() override {
         return services.usesCommandProtocol && services.usesCommandProtocol();
     }
-    bool isFirmwareUpdateRequired() override { return false; }
+    bool isFirmwareUpdateRequired() override {
+        return services.model != nullptr && services.model->isFirmwareUpdateRequired();
+    }
     void moveBoard(const juce::String& boardId, int sourceRow, int targetRow) override;
     void swapBoards(const juce::String& boardId, int sourceRow, int targetRow) override;
     void invokeCommand(int commandId) override;
@@ -240,7 +243,11 @@ public:
     void onEnterBoardModeAck() override;
     void awaitBoardModeAnswer() override;
     void onContentReady() override;
-    void setContentEnabled(bool enabled) override { setEnabled(enabled); }
+    // Disabled while the pedal's answers are awaited, under a shade that shows it.
+    void setContentEnabled(bool enabled) override {
+        setEnabled(enabled);
+        busyShade.setVisible(!enabled);
+    }
     bool isContentEnabled() const override { return isEnabled(); }
     void onDeviceReady() override;
     void updateSlotPopup(int presetNumber) override;
@@ -315,6 +322,8 @@ private:
     bool developerMode = false;
 
     ui::PopupWindowWithDisabledBackground dialogOverlay;
+    // Over everything, the dialogs too: while it shows nothing takes a click.
+    ui::BusyShade busyShade;
     ui::SimpleTextDialog syncErrorDialog;
     ui::ActionDialog actionDialog;
     ui::OKMessageDialog okMessageDialog;

@@ -139,6 +139,18 @@ std::optional<juce::String> optionValue(const juce::StringArray& arguments, cons
     }
     return std::nullopt;
 }
+
+// "major.minor.patch" as a legacy pedal's identity can carry it; nothing otherwise.
+std::optional<PedalPorts::FirmwareVersion> parseFirmwareVersion(const juce::String& text) {
+    const auto parts = juce::StringArray::fromTokens(text, ".", "");
+    const auto isNumber = [](const juce::String& part, int largest) {
+        return part.isNotEmpty() && part.length() <= 5 && part.containsOnly("0123456789") &&
+               part.getIntValue() <= largest;
+    };
+    if (parts.size() != 3 || !isNumber(parts[0], 255) || !isNumber(parts[1], 255) || !isNumber(parts[2], 65535))
+        return std::nullopt;
+    return PedalPorts::FirmwareVersion{parts[0].getIntValue(), parts[1].getIntValue(), parts[2].getIntValue()};
+}
 }  // namespace
 
 std::optional<PedalPorts::Choice> PedalPorts::parseCommandLine(const juce::StringArray& arguments) {
@@ -158,6 +170,16 @@ std::optional<PedalPorts::Choice> PedalPorts::parseCommandLine(const juce::Strin
         if (choice.simulation != Simulation::legacy || product == nullptr || !product->speaksLegacyProtocol)
             return std::nullopt;
         choice.legacyProductId = product->productId;
+    }
+    if (const auto value = optionValue(arguments, kFirmwareOption)) {
+        choice.firmware = parseFirmwareVersion(*value);
+        if (choice.simulation == Simulation::none || !choice.firmware)
+            return std::nullopt;
+    }
+    if (arguments.contains(kSyncHangsOption)) {
+        if (choice.simulation != Simulation::pedalboard)
+            return std::nullopt;
+        choice.syncHangs = true;
     }
     return choice;
 }
@@ -181,8 +203,13 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         const juce::String portName = choice.legacyProductId == kLegacyProductId || product == nullptr
                                           ? juce::String(kLegacyPortName)
                                           : juce::String(product->productName);
+        // A pedal that reports a three-part version reports a current one unless asked otherwise.
+        const bool threePartVersion = product != nullptr && product->threePartFirmwareVersion;
+        const uint32_t identity = choice.firmware || threePartVersion
+                                      ? choice.firmware.value_or(FirmwareVersion{}).packed()
+                                      : kLegacyIdentity;
         legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(
-            *loopback, portName, choice.legacyProductId, kLegacyIdentity, keptFile(kLegacyPedalboardDatabaseName));
+            *loopback, portName, choice.legacyProductId, identity, keptFile(kLegacyPedalboardDatabaseName));
         legacyPedal->setSerialNumber(kLegacySerialNumber);
         legacyPedal->plugIn();
         if (product != nullptr &&
@@ -195,6 +222,9 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         // The simulated pedal holds as many boards and slots as the product it stands in for.
         if (const auto* product = catalogue::effects::findProductModel(kPedalboardProductId))
             pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);
+        if (choice.firmware)
+            pedalboard->setFirmwareVersion(choice.firmware->text());
+        pedalboard->setAnswersAfterVersion(!choice.syncHangs);
         pedalboard->plugIn();
     }
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -30,14 +31,36 @@ public:
     static constexpr int kPedalboardProductId = 258;
     static constexpr const char* kPedalboardPortName = "Palisade V1";
 
+    // The firmware version the simulated pedal reports ("major.minor.patch"),
+    // to try a pedal that needs an update; a current one without it.
+    static constexpr const char* kFirmwareOption = "--simulated-firmware";
+    // The simulated pedalboard answers the version exchange and then no
+    // request, as a pedal whose firmware hangs once connected.
+    static constexpr const char* kSyncHangsOption = "--simulated-sync-hangs";
+
+    struct FirmwareVersion {
+        int major = 1, minor = 4, patch = 0;
+        // As a legacy pedal's identity carries it: 8, 8 and 16 bits.
+        uint32_t packed() const {
+            return static_cast<uint32_t>(major) << 24 | static_cast<uint32_t>(minor) << 16 |
+                   static_cast<uint32_t>(patch);
+        }
+        std::string text() const {
+            return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+        }
+    };
+
     struct Choice {
         Simulation simulation = Simulation::none;
         int legacyProductId = kLegacyProductId;
+        std::optional<FirmwareVersion> firmware;
+        bool syncHangs = false;
     };
 
     // The simulation the command line asks for; nothing when its value is
-    // not one of the two, or the product asked for is not a legacy pedal
-    // (the caller reports it).
+    // not one of the two, the product asked for is not a legacy pedal, the
+    // firmware is no version or a pedal hangs that does not speak the
+    // command protocol (the caller reports it).
     static std::optional<Choice> parseCommandLine(const juce::StringArray& arguments);
 
     // The simulated pedalboard keeps its board database in `dataFolder`

@@ -129,19 +129,26 @@ void SonocraftSender::storeSonocraftToTarget() {
         sendSonocraftToPedalLegacy(model.getStorage().getCurrentSonocraft());
         return;
     }
-    storeCurrentSonocraftToPedal();
-
     const auto* state = model.getCurrentProductState();
-    if (state == nullptr || !state->isBoardProduct)
+    if (state == nullptr || !state->isBoardProduct) {
+        storeCurrentSonocraftToPedal();
         return;
+    }
     juce::String boardId;
     {
         const juce::ScopedLock locked(model.getLock());
         boardId = state->currentBoardId;
     }
+    // A pedalboard stores into the slot it plays: without that board the
+    // preset would land where the window cannot show it, so nothing goes.
+    if (boardId.isEmpty()) {
+        core.getMainContent().showNotice(kNotStoredTitle, kNoCurrentBoardText);
+        return;
+    }
+    storeCurrentSonocraftToPedal();
     const int slot = model.getCurrentSlotIndex();
     const auto id = model.getSelectedSonocraftId();
-    if (boardId.isEmpty() || id.isEmpty() || slot < 0 || slot >= model.getSlotsPerBoard())
+    if (id.isEmpty() || slot < 0 || slot >= model.getSlotsPerBoard())
         return;
     model.assignSonocraftToBoardSlot(boardId, id, slot);
     if (model.connectedProductUsesCommandProtocol())

@@ -16,6 +16,12 @@ class ApplicationCore;
 // single product settings. Message thread only.
 class SonocraftSender {
 public:
+    // What a store into a pedalboard that has not told its board says.
+    static constexpr const char* kNotStoredTitle = "SonoCraft not stored";
+    static constexpr const char* kNoCurrentBoardText =
+        "The pedal has not told which board it plays.\n"
+        "Nothing was stored: choose a board on the pedal first.";
+
     SonocraftSender(ApplicationCore& core, PedalSenderIf& sender);
 
     // Adds the handlers of the load, store, copy and setting messages to the core.

@@ -350,6 +350,12 @@ void AppModel::refreshBoardSlotDetails() {
                     ProductBoards::fillAssignment(*slot, *sonocraft);
 }
 
+void AppModel::renameBoardSlotSonocraft(const juce::String& sonocraftId, const juce::String& name) {
+    const juce::ScopedLock scoped(lock);
+    if (const auto boards = currentBoards())
+        boards->renameSlotSonocraft(sonocraftId, name);
+}
+
 bool AppModel::updateBoardSlot(const juce::String& presetId, int board, int slot) {
     const juce::ScopedLock scoped(lock);
     const auto boards = currentBoards();

@@ -168,6 +168,8 @@ public:
     void assignSonocraftToBoardSlot(const juce::String& boardId, const juce::String& presetId, int slot);
     // Re-reads names, artists and effect details of every assigned slot (locked, while connected).
     void refreshBoardSlotDetails();
+    // The slots of the current product's boards that hold the SonoCraft show its new name.
+    void renameBoardSlotSonocraft(const juce::String& sonocraftId, const juce::String& name);
     void refreshBoardSlotNames() override { refreshBoardSlotDetails(); }
     // The pedal placed a preset in a slot (locked, while connected); an id the
     // database does not hold changes nothing. True when the slot now holds a stored SonoCraft.

@@ -184,4 +184,13 @@ void ProductBoards::updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, 
     }
 }
 
+void ProductBoards::renameSlotSonocraft(const juce::String& sonocraftId, const juce::String& name) {
+    if (sonocraftId.isEmpty())
+        return;
+    for (auto* board : state.boards)
+        for (auto* slot : board->slots)
+            if (slot->sonocraftId == sonocraftId)
+                slot->sonocraftName = name;
+}
+
 }  // namespace model

@@ -62,6 +62,8 @@ public:
     // Slot s of every board with that id gets the SonoCraft, or is emptied
     // for none (appended after the last assignment when the board has fewer).
     void assignSonocraftToBoardSlot(const juce::String& boardId, const appdatabase::BE_Sonocraft* sonocraft, int slot);
+    // Every slot holding that SonoCraft shows its new name.
+    void renameSlotSonocraft(const juce::String& sonocraftId, const juce::String& name);
     // Refills the existing assignment, or empties it for no SonoCraft;
     // nothing when it does not exist.
     void updateBoardSlot(const appdatabase::BE_Sonocraft* sonocraft, int board, int slot);

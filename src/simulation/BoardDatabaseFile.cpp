@@ -75,7 +75,12 @@ sqlite3* BoardDatabaseFile::openConnection() const {
         return nullptr;
     }
     sqlite3_exec(db, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
+    waitWhileBusy(db);
     return db;
+}
+
+void BoardDatabaseFile::waitWhileBusy(sqlite3* connection) {
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
 bool BoardDatabaseFile::exec(const std::string& sql) const {
@@ -131,6 +136,21 @@ bool BoardDatabaseFile::shapeBoards(int boardCount, int slotsPerBoard) const {
     if (!shaped)
         exec("ROLLBACK;");
     return shaped;
+}
+
+bool BoardDatabaseFile::addEffectType(std::int32_t effectTypeId, const std::string& name) const {
+    static constexpr const char* kInsert =
+        "INSERT OR IGNORE INTO scFx (pk_scFxId, scFxName, shortName, typeName, fk_defaultSc, singleton,"
+        " fk_switchBehaviourId, showEditParameters, showScList, showInScFxList, hasTapTempo)"
+        " VALUES (?1, ?2, ?2, ?2, '2', 'FALSE', 2, 1, 1, 1, 0);";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, kInsert, -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int(statement, 1, effectTypeId);
+    sqlite3_bind_text(statement, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const bool stored = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return stored;
 }
 
 }  // namespace simulation

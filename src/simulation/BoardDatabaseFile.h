@@ -33,12 +33,22 @@ public:
 
     // A new connection to the same file (foreign keys on); the caller closes it.
     sqlite3* openConnection() const;
+    // How long a connection to the file waits for another that reads or
+    // writes it (a test looking into a running pedal's database) before it
+    // gives up.
+    static constexpr int kBusyTimeoutMs = 5000;
+    static void waitWhileBusy(sqlite3* connection);
 
     // Runs statements on connection(); false on any failure.
     bool exec(const std::string& sql) const;
     // Column 0 of the first row; fallback when no row comes or the query fails.
     std::int64_t queryInt(const std::string& sql, std::int64_t fallback = -999) const;
     std::string queryText(const std::string& sql, const std::string& fallback = "<none>") const;
+
+    // Makes an effect type known by id and name, with the empty preset as
+    // its default; true also when it is known already. False when it cannot
+    // be stored.
+    bool addEffectType(std::int32_t effectTypeId, const std::string& name) const;
 
     // The board layout of a product: at least boardCount boards, each with
     // slots 0 to slotsPerBoard - 1 (new ones empty, those beyond removed).

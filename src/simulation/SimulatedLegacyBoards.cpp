@@ -19,6 +19,7 @@ constexpr const char* kEmptySlot = "2";
 
 SimulatedLegacyBoards::SimulatedLegacyBoards(int boardCount, int slotsPerBoard, const std::string& databasePath)
     : file(BoardDatabaseFile::Contents::kSeeded, databasePath), boards(file.path()) {
+    BoardDatabaseFile::waitWhileBusy(boards.getConnection());
     ready = file.isReady() && boards.isReady() && file.shapeBoards(boardCount, slotsPerBoard);
     // A new one holds no presets: those of the seed are unknown to the library.
     if (ready && file.isNew())
@@ -32,50 +33,81 @@ std::vector<framework::database::BoardRow> SimulatedLegacyBoards::boardsInOrder(
     return rows;
 }
 
-std::vector<juce::String> SimulatedLegacyBoards::boardRecords() {
+std::map<int32_t, std::map<int32_t, std::string>> SimulatedLegacyBoards::presetsOfBoards() {
     // Rows of (board number, preset id, slot).
     std::vector<framework::database::BoardRow> slotRows;
     boards.getBoardSlotSonocrafts(slotRows);
-    std::map<int32_t, std::map<int32_t, std::string>> presetsOfBoard;
+    std::map<int32_t, std::map<int32_t, std::string>> presets;
     for (const auto& row : slotRows)
-        presetsOfBoard[row.id][row.number] = row.name;
+        presets[row.id][row.number] = row.name;
+    return presets;
+}
 
+juce::String SimulatedLegacyBoards::makeBoardRecord(const framework::database::BoardRow& row, int index, int count,
+                                                    const std::map<int32_t, std::string>& presets) {
+    juce::Array<juce::var> slots;
+    for (const auto& [slot, presetId] : presets) {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty("Scid", juce::String(presetId));
+        slots.add(juce::var(entry));
+    }
+    auto* board = new juce::DynamicObject();
+    board->setProperty("Id", juce::String(row.id));
+    board->setProperty("Name", juce::String::fromUTF8(row.name.c_str()));
+    board->setProperty("Index", index);
+    board->setProperty("PCnum", index);
+    board->setProperty("Slots", slots);
+    auto* record = new juce::DynamicObject();
+    record->setProperty("Command", "Board");
+    record->setProperty("SeqNum", index);
+    record->setProperty("SeqTot", count);
+    record->setProperty("Board", juce::var(board));
+    return juce::JSON::toString(juce::var(record), true);
+}
+
+std::vector<juce::String> SimulatedLegacyBoards::boardRecords() {
+    auto presets = presetsOfBoards();
     const auto rows = boardsInOrder();
     std::vector<juce::String> records;
-    for (size_t index = 0; index < rows.size(); ++index) {
-        juce::Array<juce::var> slots;
-        for (const auto& [slot, presetId] : presetsOfBoard[rows[index].number]) {
-            auto* entry = new juce::DynamicObject();
-            entry->setProperty("Scid", juce::String(presetId));
-            slots.add(juce::var(entry));
-        }
-        auto* board = new juce::DynamicObject();
-        board->setProperty("Id", juce::String(rows[index].id));
-        board->setProperty("Name", juce::String::fromUTF8(rows[index].name.c_str()));
-        board->setProperty("Index", static_cast<int>(index));
-        board->setProperty("PCnum", static_cast<int>(index));
-        board->setProperty("Slots", slots);
-        auto* record = new juce::DynamicObject();
-        record->setProperty("Command", "Board");
-        record->setProperty("SeqNum", static_cast<int>(index));
-        record->setProperty("SeqTot", static_cast<int>(rows.size()));
-        record->setProperty("Board", juce::var(board));
-        records.push_back(juce::JSON::toString(juce::var(record), true));
-    }
+    for (size_t index = 0; index < rows.size(); ++index)
+        records.push_back(makeBoardRecord(rows[index], static_cast<int>(index), static_cast<int>(rows.size()),
+                                          presets[rows[index].number]));
     return records;
 }
 
-SimulatedLegacyBoards::Place SimulatedLegacyBoards::firstSlot() {
+juce::String SimulatedLegacyBoards::boardRecord(const juce::String& boardId) {
+    const auto key = keyOf(boardId);
     const auto rows = boardsInOrder();
-    if (rows.empty())
+    for (size_t index = 0; key && index < rows.size(); ++index)
+        if (rows[index].id == *key)
+            return makeBoardRecord(rows[index], static_cast<int>(index), static_cast<int>(rows.size()),
+                                   presetsOfBoards()[rows[index].number]);
+    return {};
+}
+
+SimulatedLegacyBoards::Place SimulatedLegacyBoards::currentPlace() {
+    std::vector<framework::database::BoardRow> current;
+    boards.getCurrentBoard(current);
+    if (current.size() != 1)
         return {};
-    std::vector<framework::database::BoardRow> slotRows;
-    boards.getBoardSlotSonocrafts(slotRows);
-    juce::String presetId = "0";
-    for (const auto& row : slotRows)
-        if (row.id == rows.front().number && row.number == 0 && row.name != kEmptySlot)
-            presetId = juce::String::fromUTF8(row.name.c_str());
-    return {juce::String(rows.front().id), presetId};
+    Place place{juce::String(current.front().id), boards.getLastSlotEdited(), "0"};
+    const auto& presets = presetsOfBoards()[current.front().number];
+    if (const auto found = presets.find(place.slot); found != presets.end() && found->second != kEmptySlot)
+        place.presetId = juce::String::fromUTF8(found->second.c_str());
+    return place;
+}
+
+bool SimulatedLegacyBoards::storeInCurrentSlot(const Preset& preset) {
+    const auto place = currentPlace();
+    if (place.boardId.isEmpty() || preset.id.isEmpty() || preset.name.isEmpty() || preset.artistId.isEmpty())
+        return false;
+    const auto id = preset.id.toStdString();
+    const auto artistId = preset.artistId.toStdString();
+    framework::datamodel::Artist known;
+    return file.addEffectType(preset.effectId, "Effect " + std::to_string(preset.effectId)) &&
+           (boards.getArtist(known, artistId) || boards.addArtist(artistId, preset.artistName.toStdString())) &&
+           boards.storeSonocraft(id, preset.effectId, artistId, preset.name.toStdString(), preset.data) &&
+           boards.assignSonocraftToSlot(id, place.slot);
 }
 
 bool SimulatedLegacyBoards::rename(const juce::String& boardId, const juce::String& name) {
@@ -85,6 +117,12 @@ bool SimulatedLegacyBoards::rename(const juce::String& boardId, const juce::Stri
     if (!key || name.isEmpty() || !boards.getBoardById(row, *key) || row.id != *key)
         return false;
     return boards.renameBoard(*key, name.toStdString());
+}
+
+bool SimulatedLegacyBoards::renamePreset(const juce::String& presetId, const juce::String& name) {
+    if (presetId.isEmpty() || name.isEmpty() || !boards.getSonocraftInfo(nullptr, presetId.toStdString()))
+        return false;
+    return boards.renameSonocraft(presetId.toStdString(), name.toStdString());
 }
 
 bool SimulatedLegacyBoards::move(const juce::String& boardId, int from, int to) {

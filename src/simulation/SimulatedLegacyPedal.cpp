@@ -1,5 +1,6 @@
 #include "simulation/SimulatedLegacyPedal.h"
 
+#include "catalogue/products/CatalogueLookups.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/parser/SysexText.h"
@@ -134,18 +135,27 @@ void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
             sendStatusParameters();
             break;
         case cmd::kEnterBoardMode:
-            if (boards != nullptr) {
+            if (boards != nullptr && firmwareHasBoardMode()) {
+                inBoardMode = true;
                 sendFrame(cmd::kEnterBoardModeAck, {});
                 sendBoards();
             }
             break;
+        case cmd::kLeaveBoardMode:
+            inBoardMode = false;
+            break;
         case cmd::kBoardRenamed:
             renameBoard(frame);
+            break;
+        case cmd::kSonocraftRenamed:
+            renamePreset(frame);
             break;
         case cmd::kBoardMoved:
             moveBoard(frame);
             break;
         case cmd::kPresetData:
+            storePreset(frame);
+            [[fallthrough]];
         case cmd::kPresetChunk:
             sendStatusParameters();
             if (hasGainResponseTab(product))
@@ -154,6 +164,19 @@ void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
         default:
             break;
     }
+}
+
+// Board mode came with the firmware the product's minimum names: a pedal of
+// older firmware does not answer it. The version is the identity's, 8, 8 and
+// 16 bits, so the words compare as the versions do.
+bool SimulatedLegacyPedal::firmwareHasBoardMode() const {
+    const auto* product = catalogue::products::findProductModel(productId);
+    const auto minimum = catalogue::products::getMinimumFirmwareVersion(productId);
+    if (product == nullptr || !product->threePartFirmwareVersion || minimum.size() < 3)
+        return true;
+    const auto needed = static_cast<uint32_t>(minimum[0]) << 24 | static_cast<uint32_t>(minimum[1]) << 16 |
+                        static_cast<uint32_t>(minimum[2]);
+    return identityValue >= needed;
 }
 
 void SimulatedLegacyPedal::sendStatusParameters() {
@@ -203,29 +226,86 @@ void SimulatedLegacyPedal::sendPlayedSlot() {
     SimulatedLegacyBoards::Place place;
     {
         const std::lock_guard<std::mutex> scope(boardsMutex);
-        place = boards->firstSlot();
+        place = boards->currentPlace();
     }
     device::ByteArray payload;
     device::appendFixedWidthText(payload, place.presetId);
     payload.insert(payload.end(), {0, 0, 0});
     device::appendFixedWidthText(payload, place.boardId);
-    payload.push_back(0);
+    payload.push_back(static_cast<uint8_t>(place.slot));
     sendFrame(cmd::kSonocraftFromId, payload);
 }
 
-// {new name, 0x00, board id in 32 bytes padded with spaces}
-void SimulatedLegacyPedal::renameBoard(const device::ByteArray& frame) {
+// {name, 0x00, id in 32 bytes, artist name, 0x00, artist id in 32 bytes,
+// effect id as 4 bytes big-endian, preset data}: a pedalboard keeps it in
+// the slot it plays, and in board mode reports that board as it is now.
+void SimulatedLegacyPedal::storePreset(const device::ByteArray& frame) {
     device::ByteArray payload;
     if (boards == nullptr || device::unpackFramePayload(payload, frame.data(), frame.size()) < 0)
         return;
+    SimulatedLegacyBoards::Preset preset;
+    const auto nameEnd = device::findTextEnd(payload, 0);
+    if (!nameEnd)
+        return;
+    const size_t artistNameAt = *nameEnd + 1 + device::kFixedTextLength;
+    const auto artistNameEnd = device::findTextEnd(payload, artistNameAt);
+    if (!artistNameEnd || payload.size() < *artistNameEnd + 1 + device::kFixedTextLength + 4)
+        return;
+    const size_t effectAt = *artistNameEnd + 1 + device::kFixedTextLength;
+    const auto name = device::readUtf8Text(payload, 0);
+    const auto id = device::readFixedWidthText(payload, *nameEnd + 1);
+    const auto artistName = device::readUtf8Text(payload, artistNameAt);
+    const auto artistId = device::readFixedWidthText(payload, *artistNameEnd + 1);
+    if (!name || !id || !artistName || !artistId)
+        return;
+    preset.name = *name;
+    preset.id = *id;
+    preset.artistName = *artistName;
+    preset.artistId = *artistId;
+    preset.effectId = static_cast<int32_t>(uint32_t(payload[effectAt]) << 24 | uint32_t(payload[effectAt + 1]) << 16 |
+                                           uint32_t(payload[effectAt + 2]) << 8 | uint32_t(payload[effectAt + 3]));
+    preset.data.assign(payload.begin() + static_cast<std::ptrdiff_t>(effectAt + 4), payload.end());
+
+    juce::String record;
+    {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        if (!boards->storeInCurrentSlot(preset) || !inBoardMode)
+            return;
+        record = boards->boardRecord(boards->currentPlace().boardId);
+    }
+    const auto* text = record.toRawUTF8();
+    sendFrame(cmd::kAsyncData, device::ByteArray(text, text + record.getNumBytesAsUTF8()));
+}
+
+// {new name, 0x00, id in 32 bytes padded with spaces}: a renamed board or preset.
+std::optional<SimulatedLegacyPedal::Rename> SimulatedLegacyPedal::readRename(const device::ByteArray& frame) {
+    device::ByteArray payload;
+    if (device::unpackFramePayload(payload, frame.data(), frame.size()) < 0)
+        return std::nullopt;
     const auto nameEnd = device::findTextEnd(payload, 0);
     const auto name = device::readUtf8Text(payload, 0);
     if (!nameEnd || !name)
+        return std::nullopt;
+    const auto id = device::readFixedWidthText(payload, *nameEnd + 1);
+    if (!id)
+        return std::nullopt;
+    return Rename{*id, *name};
+}
+
+void SimulatedLegacyPedal::renameBoard(const device::ByteArray& frame) {
+    const auto rename = boards != nullptr ? readRename(frame) : std::nullopt;
+    if (!rename)
         return;
-    if (const auto boardId = device::readFixedWidthText(payload, *nameEnd + 1)) {
-        const std::lock_guard<std::mutex> scope(boardsMutex);
-        boards->rename(*boardId, *name);
-    }
+    const std::lock_guard<std::mutex> scope(boardsMutex);
+    boards->rename(rename->id, rename->name);
+}
+
+void SimulatedLegacyPedal::renamePreset(const device::ByteArray& frame) {
+    const auto rename = boards != nullptr ? readRename(frame) : std::nullopt;
+    if (!rename)
+        return;
+    const std::lock_guard<std::mutex> scope(boardsMutex);
+    boards->renamePreset(rename->id, rename->name);
 }
 
 // {board id in 32 bytes padded with spaces, from position, to position}

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ namespace simulation {
 // hardware status) and records every frame the host sends it. Like the product it plays, it answers each keep-alive
 // with its hardware status (DIP switches, expression-pedal input), reports its status parameters after a preset or a
 // status change, and a compressor reports its three gain curves after every preset or parameter change.
-// A pedalboard tells the preset it plays on connection, acknowledges board mode and then reports every board, and keeps
-// the boards the host renames or moves.
+// A pedalboard tells the board, slot and preset it plays on connection, acknowledges board mode (from the firmware that
+// brought it on) and then reports every board, keeps the boards the host renames or moves, and keeps a preset the host
+// stores in the slot it plays, under the names the host gives it.
 class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do. A pedalboard
@@ -74,7 +76,15 @@ private:
     void sendGainCurves();
     void sendBoards();
     void sendPlayedSlot();
-    void renameBoard(const device::ByteArray& payload);
+    bool firmwareHasBoardMode() const;
+    void storePreset(const device::ByteArray& frame);
+    struct Rename {
+        juce::String id;
+        juce::String name;
+    };
+    static std::optional<Rename> readRename(const device::ByteArray& frame);
+    void renameBoard(const device::ByteArray& frame);
+    void renamePreset(const device::ByteArray& frame);
     void moveBoard(const device::ByteArray& payload);
 
     const uint32_t identityValue;
@@ -90,6 +100,9 @@ private:
     // Guarded by `boardsMutex`: the host's frames and a test's reads.
     std::mutex boardsMutex;
     std::unique_ptr<SimulatedLegacyBoards> boards;
+    // Between the host's enter and leave of board mode: the pedal reports a
+    // board it changes.
+    std::atomic<bool> inBoardMode{false};
 
     // Last: unplugged before the received frames go.
     SimulatedPedalPlug plug;

@@ -62,6 +62,7 @@ SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_
       dispatcher(context, handler) {
     context->protocolVersion = protocolVersion;
     context->commandHandlerVersion = kCommandHandlerVersion;
+    BoardDatabaseFile::waitWhileBusy(boards.getConnection());
 }
 
 bool SimulatedPedalboard::isReady() const {
@@ -69,15 +70,16 @@ bool SimulatedPedalboard::isReady() const {
 }
 
 bool SimulatedPedalboard::addEffectType(int32_t effectTypeId, const std::string& name) {
-    static constexpr const char* kInsert =
-        "INSERT INTO scFx (pk_scFxId, scFxName, shortName, typeName, fk_defaultSc, singleton, fk_switchBehaviourId,"
-        " showEditParameters, showScList, showInScFxList, hasTapTempo)"
-        " VALUES (?1, ?2, ?2, ?2, '2', 'FALSE', 2, 1, 1, 1, 0);";
+    return file.addEffectType(effectTypeId, name);
+}
+
+bool SimulatedPedalboard::setFirmwareVersion(const std::string& version) {
+    static constexpr const char* kUpdate =
+        "UPDATE systemInfo SET systemInfoValue = ?1 WHERE systemInfoKey IN ('softwareVersion', 'semanticVersion');";
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(file.connection(), kInsert, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(file.connection(), kUpdate, -1, &statement, nullptr) != SQLITE_OK)
         return false;
-    sqlite3_bind_int(statement, 1, effectTypeId);
-    sqlite3_bind_text(statement, 2, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 1, version.c_str(), static_cast<int>(version.size()), SQLITE_TRANSIENT);
     const bool stored = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     return stored;

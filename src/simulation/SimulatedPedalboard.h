@@ -41,6 +41,10 @@ public:
     // preset is the empty one. False when it cannot be stored.
     bool addEffectType(int32_t effectTypeId, const std::string& name);
 
+    // The firmware version the pedal reports in its product information
+    // ("major.minor.patch"). False when it cannot be stored.
+    bool setFirmwareVersion(const std::string& version);
+
     // Gives the pedal the board layout of the product it stands in for: at
     // least boardCount boards, each with effect slots 0 to slotsPerBoard - 1
     // (new ones empty). False when the database refuses it.

@@ -3,6 +3,7 @@
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
 #include "framework/commandProtocol/CommandHeader.h"
+#include "framework/commandProtocol/VersionRequest.h"
 #include "framework/serializer/SerializerGeneric.h"
 
 #include <algorithm>
@@ -32,6 +33,11 @@ void SimulatedPedalboardDevice::sendSysex(uint8_t command, const std::vector<uin
 bool SimulatedPedalboardDevice::shapeBoards(int boardCount, int slotsPerBoard) {
     const std::lock_guard<std::mutex> scope(lock);
     return pedalboard.shapeBoards(boardCount, slotsPerBoard);
+}
+
+bool SimulatedPedalboardDevice::setFirmwareVersion(const std::string& version) {
+    const std::lock_guard<std::mutex> scope(lock);
+    return pedalboard.setFirmwareVersion(version);
 }
 
 int SimulatedPedalboardDevice::getCurrentBoardNumber() {
@@ -64,9 +70,11 @@ void SimulatedPedalboardDevice::receiveFromHost(const device::ByteArray& frame) 
         const std::lock_guard<std::mutex> scope(lock);
         framework::serializer::SerializerGeneric bytes(command.data(), static_cast<uint32_t>(command.size()),
                                                        framework::serializer::SerializerBuffer::kCopy);
-        receivedCommandIds.push_back(
-            framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId);
-        answer = pedalboard.receive(command);
+        const int32_t commandId =
+            framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId;
+        receivedCommandIds.push_back(commandId);
+        if (answersAfterVersion || commandId == framework::commandProtocol::command::VersionRequest::kCommandId)
+            answer = pedalboard.receive(command);
     }
     if (answer.has_value())
         plug.sendFrame(device::sysexCommand::kCommandProtocol, *answer);

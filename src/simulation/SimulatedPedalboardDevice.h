@@ -4,7 +4,9 @@
 #include "simulation/SimulatedPedalboard.h"
 #include "simulation/SimulatedPedalPlug.h"
 
+#include <atomic>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace simulation {
@@ -31,6 +33,10 @@ public:
 
     // The board layout of the product the device stands in for.
     bool shapeBoards(int boardCount, int slotsPerBoard);
+    bool setFirmwareVersion(const std::string& version);
+    // False: after the version exchange the device answers nothing, as one
+    // whose firmware hangs; what it receives is still recorded.
+    void setAnswersAfterVersion(bool answers) { answersAfterVersion = answers; }
 
     // The number (from 1) of the board the pedal plays; -1 when it has none.
     int getCurrentBoardNumber();
@@ -48,6 +54,7 @@ private:
     SimulatedPedalboard pedalboard;
     std::vector<int32_t> receivedCommandIds;
     bool stocked = false;
+    std::atomic<bool> answersAfterVersion{true};
 
     // Last: unplugged before the pedalboard goes.
     SimulatedPedalPlug plug;

@@ -622,6 +622,40 @@ TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAn
     EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
 }
 
+// A pedalboard that answers the version exchange and then nothing: after the
+// first answers' time limit the user is told that the pedal did not answer,
+// and the pages stay usable with edits going out, although the request the
+// pedal leaves unanswered keeps being offered to it.
+TEST_F(PedalboardConnectionTest, APedalboardThatNeverFinishesItsFirstAnswersIsReportedAndTheWindowStaysUsable) {
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.setAnswersAfterVersion(false);
+    pedalboard.plugIn();
+    startCore();
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    ASSERT_TRUE(runUntil([this] { return !content.contentEnabled; }));
+    EXPECT_TRUE(core->getParameterFlush().isSuspended());
+    EXPECT_EQ(content.count("showNotice"), 0);
+
+    const auto notice = juce::String("showNotice ") + app::ApplicationCore::kSyncErrorTitle + " " +
+                        app::ApplicationCore::kPedalDidNotAnswerText;
+    const auto limit = juce::Time::getMillisecondCounter() + 2 * kWaitMs;
+    while (content.count(notice) == 0 && juce::Time::getMillisecondCounter() < limit) {
+        clock.advance(500);
+        clock.runPending();
+    }
+    ASSERT_EQ(content.count(notice), 1);
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_FALSE(core->getParameterFlush().isSuspended());
+    EXPECT_FALSE(core->isSyncErrorRaised());
+
+    // The unanswered request is offered again and again: the pages stay usable.
+    const int requests = static_cast<int>(pedalboard.getReceivedCommandIds().size());
+    ASSERT_TRUE(
+        runUntil([&] { return static_cast<int>(pedalboard.getReceivedCommandIds().size()) > requests + 1; }, 100));
+    EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(content.count(notice), 1);
+}
+
 }  // namespace
 
 namespace {

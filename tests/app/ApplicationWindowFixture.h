@@ -165,6 +165,15 @@ inline bool showsADialog(const juce::Image& image) {
         image, [](juce::Colour colour) { return colour.getBlue() < 0x3f / 2 && colour.getBlue() > 0; });
 }
 
+// The back button's chevron left of the caption: shown below a tab's first level.
+inline bool showsBackButton(const juce::Image& image) {
+    for (int y = 16; y < 38; ++y)
+        for (int x = 8; x < 26; ++x)
+            if (isNear(image.getPixelAt(x, y), 0xffe2e2e2, 40))
+                return true;
+    return false;
+}
+
 // The detail page's panel, where the empty page shows the window's background;
 // the editor's panel starts lower, below its title and tabs.
 inline bool showsDetail(const juce::Image& image) {
@@ -192,6 +201,37 @@ inline bool closeStartNotes(const juce::String& window, const juce::File& shot) 
     // A prompt queued behind the notes keeps the pages until the pedal answers it.
     return waitForScreen(
         window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+}
+
+// The whole window a shade darker while it waits for the pedal: the
+// navigation bar's background (blue 0x2c) under the busy shade alone (seven
+// tenths) or under a dialog's overlay too (four tenths of that).
+inline bool showsBusyShade(const juce::Image& image) {
+    const int blue = image.getWidth() >= 1000 ? image.getPixelAt(200, 760).getBlue() : 0;
+    return (blue >= 26 && blue <= 36) || (blue >= 8 && blue <= 15);
+}
+
+// The notes of a first start: their wide red button under their text.
+inline bool showsWhatsNew(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isNear(image.getPixelAt(300, 583), 0xff9b0000, 12);
+}
+
+// Waits for a dialog other than the notes of a first start, closing the
+// notes with their button whenever they show first (a click the window took
+// while it waited for the pedal is lost); false when none came in time.
+inline bool waitForDialogAfterTheNotes(const juce::String& window, const juce::File& shot, int timeoutMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (juce::Time::getMillisecondCounter() < until) {
+        const auto left = static_cast<int>(until - juce::Time::getMillisecondCounter());
+        if (!waitForScreen(window, shot, showsADialog, left))
+            return false;
+        if (!showsWhatsNew(juce::ImageFileFormat::loadFrom(shot)))
+            return true;
+        click(window, 512, 583);  // "Thanks, got it"
+        waitForScreen(
+            window, shot, [](const juce::Image& image) { return !showsWhatsNew(image); }, kPageWaitMs);
+    }
+    return false;
 }
 
 // The painted window of a start with its notes closed (when shown) and the

@@ -318,8 +318,9 @@ TEST_F(DesktopWindowTest, HelpPrintsTheOptionsAndEndsWithZeroWithoutADisplay) {
     EXPECT_EQ(help.getExitCode(), 0u);
     artifacts.getChildFile("help.txt").replaceWithText(text);
     for (const char* expected :
-         {"--simulated-pedal legacy|pedalboard", "--simulated-product N", "--developer", "--help", "SONOCRAFT_DATA_DIR",
-          "SONOCRAFT_CLOUD_SERVER_URL", "SONOCRAFT_CLOUD_APPLICATION_ID", "SIGUSR1", "23 Monolith"})
+         {"--simulated-pedal legacy|pedalboard", "--simulated-product N", "--simulated-firmware major.minor.patch",
+          "--simulated-sync-hangs", "--developer", "--help", "SONOCRAFT_DATA_DIR", "SONOCRAFT_CLOUD_SERVER_URL",
+          "SONOCRAFT_CLOUD_APPLICATION_ID", "SIGUSR1", "23 Monolith"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text;
 }
 

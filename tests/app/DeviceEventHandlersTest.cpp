@@ -180,7 +180,7 @@ TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFo
 }
 
 TEST_F(ToggleSwitchTest, APlayEditSwitchShowsThePopupOncePerChangeAndReentersBoardModeForEditing) {
-    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612};
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x01040000};  // firmware 1.4.0
     connect(pedal);
     content.boardModeActive = true;
 

@@ -4,6 +4,7 @@
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
 #include "model/events/BoardRenamedMessage.h"
+#include "model/events/StoreSonocraftToTargetMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
 #include "model/AppController.h"
 #include "simulation/BoardDatabaseFile.h"
@@ -72,6 +73,55 @@ protected:
         return names;
     }
 
+    // The preset id in a slot of the board with that number, as the pedal keeps it.
+    std::string storedPresetId(int boardNumber, int slot) const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        return file.queryText(
+            "SELECT x.fk_scId FROM scFxState AS x JOIN board AS b ON b.pk_boardId = x.fk_boardId"
+            " WHERE b.boardNumber = " +
+            std::to_string(boardNumber) + " AND x.slot = " + std::to_string(slot) + ";");
+    }
+
+    // A preset's name as the pedal keeps it.
+    std::string storedPresetName(const juce::String& id) const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        return file.queryText("SELECT scName FROM sonocraft WHERE pk_scId = '" + id.toStdString() + "';");
+    }
+
+    // The pedal is switched off, set to play that slot of that board (by
+    // number; none for 0) and plugged in again; true once the core is
+    // connected again and has heard what the pedal plays.
+    bool replugPlaying(int boardNumber, int slot) {
+        pedal.unplug();
+        if (!runUntil([this] { return !appModel->isConnected(); }))
+            return false;
+        {
+            const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                     boardDatabase.getFullPathName().toStdString());
+            const auto board =
+                boardNumber == 0
+                    ? std::string("NULL")
+                    : "(SELECT pk_boardId FROM board WHERE boardNumber = " + std::to_string(boardNumber) + ")";
+            if (!file.exec("UPDATE systemState SET fk_boardId = " + board + ";") ||
+                !file.exec("UPDATE board SET lastSlotEdited = " + std::to_string(slot) +
+                           " WHERE pk_boardId = " + board + ";"))
+                return false;
+        }
+        content.clear();
+        pedal.plugIn();
+        return runUntil([this] { return appModel->isConnected() && content.count("showDetailOrEmpty") > 0; });
+    }
+
+    // A user preset of the pedal's product, selected in the library.
+    juce::String selectNewUserPreset(const juce::String& name) {
+        juce::String id;
+        core->getController().saveUserSonocraft(name, id);
+        appModel->getStorage().setCurrentSonocraft(id);
+        return id;
+    }
+
     std::vector<std::string> modelBoardNames() const {
         std::vector<std::string> names;
         for (int i = 0; i < appModel->getBoardCount(); ++i)
@@ -81,7 +131,8 @@ protected:
 
     const juce::File boardDatabase =
         juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("legacy-boards", ".sqlite3");
-    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612,
+    // Firmware 1.4.0: a five-slot pedalboard with board mode.
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x01040000,
                                            boardDatabase.getFullPathName().toStdString()};
 };
 
@@ -181,6 +232,77 @@ TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDroppedAndChan
     ASSERT_TRUE(waitForFrames(kSonocraftWithDescription, 2));
     EXPECT_EQ(slot->loadedSonocraftId, second);
     EXPECT_NE(payloadsOf(kSonocraftWithDescription)[1], payloadsOf(kSonocraftWithDescription)[0]);
+}
+
+// The pedal tells the board and slot it plays when it connects, before it
+// reports any board: the model keeps that board as the current one and finds
+// it once board mode brings the boards. A preset stored then lands in that
+// slot of that board on the pedal, and the model's slot names it.
+TEST_F(LegacyPedalboardTest, AStoredPresetLandsInTheBoardAndSlotThePedalPlays) {
+    ASSERT_TRUE(replugPlaying(4, 2));
+    EXPECT_EQ(appModel->getCurrentBoardId(), "4");
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), 2);
+
+    // Stored before the boards have come: the pedal has it, and board mode shows it.
+    const auto first = selectNewUserPreset("Fourth Board");
+    ASSERT_TRUE(first.isNotEmpty());
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_TRUE(waitForFrames(kPresetData, 1));
+    EXPECT_EQ(storedPresetId(4, 2), first.toStdString());
+    ASSERT_TRUE(enterBoardMode());
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), 3);
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), first);
+    EXPECT_EQ(appModel->getBoard(3)->slots[2]->sonocraftName, "Fourth Board");
+
+    // Stored in board mode: the slot names it at once, and the pedal's report agrees.
+    const auto second = selectNewUserPreset("Replaced");
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), second);
+    EXPECT_EQ(content.count("refreshList"), 1);
+    ASSERT_TRUE(waitForFrames(kPresetData, 2));
+    ASSERT_TRUE(runUntil([&] { return storedPresetId(4, 2) == second.toStdString(); }));
+    EXPECT_EQ(storedPresetId(4, 1), "2");  // the neighbouring slot stays empty
+    EXPECT_EQ(storedPresetId(1, 2), "2");
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), second);
+}
+
+// A preset stored in a slot and then renamed: the slot shows the new name
+// at once (the list reloads), and the pedal keeps it under that name.
+TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
+    ASSERT_TRUE(enterBoardMode());
+    const auto id = selectNewUserPreset("Before");
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_EQ(appModel->getBoardSlotSonocraftId(0, 0), id);
+    ASSERT_TRUE(runUntil([&] { return storedPresetId(1, 0) == id.toStdString(); }));
+
+    content.clear();
+    core->getController().renameSonocraft(id, "After \"it\" all");
+    ASSERT_TRUE(runUntil([this] { return content.count("onSonocraftRenamed") > 0; }));
+    EXPECT_EQ(appModel->getBoard(0)->slots[0]->sonocraftName, "After \"it\" all");
+    ASSERT_TRUE(waitForFrames(kSonocraftRenamed, 1));
+    ASSERT_TRUE(runUntil([&] { return storedPresetName(id) == "After \"it\" all"; }));
+}
+
+// A pedal that names no board it plays takes no store: nothing is sent, and
+// the user is told why. Choosing a board in the list tells the user that this
+// pedal chooses its boards itself, and sends nothing either.
+TEST_F(LegacyPedalboardTest, WithoutABoardThePedalPlaysAStoreSendsNothingAndSaysWhy) {
+    ASSERT_TRUE(replugPlaying(0, 0));
+    ASSERT_EQ(appModel->getCurrentBoardId(), "");
+    selectNewUserPreset("Nowhere");
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle), 1);
+
+    ASSERT_TRUE(enterBoardMode());
+    core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(3)->id);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::BoardEventHandlers::kChooseOnThePedalTitle), 1);
+    EXPECT_EQ(appModel->getCurrentBoardId(), "");
+    // A later frame shows that nothing went before it.
+    core->handleMessage(model::BoardRenamedMessage("B1", "Marker"));
+    ASSERT_TRUE(waitForFrames(kBoardRenamed, 1));
+    EXPECT_EQ(pedal.countReceived(kPresetData), 0);
 }
 
 }  // namespace

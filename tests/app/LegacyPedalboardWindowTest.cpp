@@ -42,6 +42,39 @@ protected:
                 .c_str());
     }
 
+    // The pedal as a new one of the five-slot product, set to play that slot
+    // (from 0) of the board with that number, made before the application
+    // starts on it.
+    void preparePedalPlaying(int boardNumber, int slot) const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase().getFullPathName().toStdString());
+        ASSERT_TRUE(file.shapeBoards(127, 5));
+        ASSERT_TRUE(file.exec("UPDATE scFxState SET fk_scId = '2';"));
+        const auto board = std::to_string(boardNumber);
+        ASSERT_TRUE(file.exec("UPDATE systemState SET fk_boardId = " + board + ";"));
+        ASSERT_TRUE(file.exec("UPDATE board SET lastSlotEdited = " + std::to_string(slot) +
+                              " WHERE pk_boardId = " + board + ";"));
+    }
+
+    // The name of the preset a slot of a board holds, as the pedal keeps it; empty for none.
+    juce::String storedPresetName(int boardNumber, int slot) const {
+        if (!boardDatabase().existsAsFile())
+            return {};
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase().getFullPathName().toStdString());
+        return juce::String::fromUTF8(
+            file.queryText("SELECT s.scName FROM scFxState AS x JOIN board AS b ON b.pk_boardId = x.fk_boardId"
+                           " JOIN sonocraft AS s ON s.pk_scId = x.fk_scId WHERE x.fk_scId <> '2' AND b.boardNumber = " +
+                               std::to_string(boardNumber) + " AND x.slot = " + std::to_string(slot) + ";",
+                           "")
+                .c_str());
+    }
+
+    // A slot of a row holds a preset: its box is black, where an empty one is drawn dark blue.
+    static bool showsSlotFilled(const juce::Image& image, int row, int slot) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(12 + 65 * slot, rowTop(row) + 23), 0xff000000);
+    }
+
     // The window of a start with the Boards tab chosen and the pedal's boards
     // listed; empty when none came.
     juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
@@ -57,6 +90,17 @@ protected:
             click(window, kNotesButtonX, kNotesButtonY);
         }
         return {};
+    }
+
+    // The firmware guide's text in the empty list, light on the column's background.
+    static bool showsFirmwareGuide(const juce::Image& image) {
+        if (image.getWidth() < 1000)
+            return false;
+        int light = 0;
+        for (int y = 160; y < 200; ++y)
+            for (int x = 40; x < 340; x += 2)
+                light += image.getPixelAt(x, y).getBrightness() > 0.7f ? 1 : 0;
+        return light > 100;
     }
 
     // The white cards of the first rows.
@@ -214,6 +258,78 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
     EXPECT_TRUE(waitForScreen(
         window, shot, [&](const juce::Image& image) { return sameFirstRows(image, moved); }, kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A library preset of the pedal's product stored with the detail page's
+// button while the pedal plays the third slot of board 3: the pedal keeps it
+// there, and its row shows the slot filled (the preset's name is the slot's
+// tooltip), every other slot empty.
+TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays) {
+    preparePedalPlaying(3, 2);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_store.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    // The products of the library, scrolled to the end and back by two
+    // steps: the five-slot pedalboard's product is in the middle then.
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+    support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
+    click(window, 190, 310);  // the pedalboard's product
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    // The preset chosen (again) goes to the pedal, and the window shows that
+    // it waits for the pedal's answer until it takes clicks again.
+    click(window, 190, 85);
+    const auto busy = artifacts.getChildFile("legacy_store_busy.png");
+    EXPECT_TRUE(waitForScreen(window, busy, showsBusyShade, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, 650, 718);  // "Store in Board"
+    EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(3, 2).isNotEmpty(); }, kWindowWaitMs));
+    EXPECT_EQ(storedPresetName(3, 2), "Crimson Cascade");
+    EXPECT_EQ(storedPresetName(3, 1), "");
+    EXPECT_EQ(storedPresetName(1, 0), "");
+
+    const auto boards = artifacts.getChildFile("legacy_store_boards.png");
+    for (int attempt = 0;
+         attempt < 4 &&
+         !waitForScreen(
+             window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kPageWaitMs);
+         ++attempt)
+        click(window, kBoardsTabX, kTabY);
+    const auto image = juce::ImageFileFormat::loadFrom(boards);
+    ASSERT_TRUE(showsSlotFilled(image, 2, 2));
+    for (int row = 0; row < 5; ++row)
+        for (int slot = 0; slot < 5; ++slot)
+            if (row != 2 || slot != 2)
+                EXPECT_FALSE(showsSlotFilled(image, row, slot)) << "board " << row + 1 << " slot " << slot;
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A pedalboard whose firmware is older than the boards need: a start says
+// so, and the Boards tab shows the firmware guide in place of boards the
+// pedal does not report.
+TEST_F(LegacyPedalboardWindowTest, AnOutdatedPedalboardShowsTheFirmwareGuideOnItsBoardsTab) {
+    auto outdated = arguments;
+    outdated.addArray({"--simulated-firmware", "1.2.0"});
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, outdated);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_firmware.png");
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
+    // After the notes of a first start, the message that the pedal needs an update.
+    ASSERT_TRUE(
+        waitForDialogAfterTheNotes(window, artifacts.getChildFile("legacy_firmware_message.png"), kWindowWaitMs));
+    click(window, 389, 488);  // its "OK"
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    const auto guide = artifacts.getChildFile("legacy_firmware_guide.png");
+    EXPECT_TRUE(waitForScreen(window, guide, showsFirmwareGuide, kWindowWaitMs));
+    EXPECT_FALSE(showsBoardRows(juce::ImageFileFormat::loadFrom(guide)));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

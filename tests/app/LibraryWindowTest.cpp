@@ -72,15 +72,6 @@ int connectedOutlinePixels(const juce::Image& image) {
     return count;
 }
 
-// The back button's chevron left of the caption: shown below a tab's first level.
-bool showsBackButton(const juce::Image& image) {
-    for (int y = 16; y < 38; ++y)
-        for (int x = 8; x < 26; ++x)
-            if (near(image.getPixelAt(x, y), 0xffe2e2e2, 40))
-                return true;
-    return false;
-}
-
 // The settings page's radio button at (x, y) is the chosen one.
 std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
     return [x, y](const juce::Image& image) { return near(image.getPixelAt(x, y), 0xff67c7ea, 12); };

@@ -318,7 +318,7 @@ protected:
         return list;
     }
 
-    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x00040612};
+    simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x01040000};  // firmware 1.4.0
 };
 
 TEST_F(LegacyPedalboardTabTest, TheBoardsTabTakesClicksOnceThePedalIsInBoardMode) {

@@ -1,6 +1,7 @@
 #include "ApplicationWindowFixture.h"
 #include "app/PedalPorts.h"
 #include "simulation/BoardDatabaseFile.h"
+#include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -142,7 +143,13 @@ protected:
         };
     }
 
+    // The text of slot A of a row: the preset's name under its effect's.
+    static juce::Image slotAText(const juce::File& shot, int row) {
+        return juce::ImageFileFormat::loadFrom(shot).getClippedImage({kSlotALeft, rowTop(row) + 31, 160, 12});
+    }
+
     static constexpr int kEditButtonX = 990, kEditButtonY = 88;
+    static constexpr int kUserTabX = 38;
     static constexpr int kProductSettingsTabX = 900, kEditorTabY = 72;
     static constexpr int kThumbX = 420, kSwitchStep = 180;
 };
@@ -258,6 +265,76 @@ TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedO
     ASSERT_TRUE(window.isNotEmpty());
     EXPECT_TRUE(waitForScreen(window, shot, showsSwitches(true, false, false), kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The preset in slot A of boards 1 and 2 renamed from the User tab: both
+// slots name it anew as soon as the Boards tab shows again, and the pedal
+// keeps the new name.
+TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_rename_slot.png");
+    const auto window = showBoardsTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 1); }, kWindowWaitMs));
+    const auto before = slotAText(shot, 0);
+    ASSERT_TRUE(uitest::samePixels(before, slotAText(shot, 1)));
+
+    // The User tab: the pedal's product, its effect, then the preset's row menu.
+    click(window, kUserTabX, kTabY);
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsSlotAFilled(image, 1); }, kPageWaitMs));
+    for (int level = 0; level < 2; ++level) {
+        click(window, 190, 85);
+        ASSERT_TRUE(waitForScreen(window, shot, showsBackButton, kPageWaitMs));
+    }
+    click(window, 362, 85);  // the row's menu
+    click(window, 232, 85);  // its "Rename"
+    ASSERT_TRUE(enterNameInDialog(window, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog"));
+
+    click(window, kBoardsTabX, kTabY);
+    const auto renamed = artifacts.getChildFile("pedalboard_rename_slot_renamed.png");
+    EXPECT_TRUE(waitForScreen(
+        window, renamed,
+        [&before](const juce::Image& image) {
+            const auto text = image.getClippedImage({kSlotALeft, rowTop(0) + 31, 160, 12});
+            return showsSlotAFilled(image, 0) && !uitest::samePixels(text, before);
+        },
+        kWindowWaitMs));
+    EXPECT_TRUE(uitest::samePixels(slotAText(renamed, 0), slotAText(renamed, 1)));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [this] { return queryPedalboard("SELECT scName FROM sonocraft WHERE pk_scId = '30';") == "Crunch Rhythm"; },
+        kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A pedalboard that answers the version exchange and then nothing: the
+// window shows that it waits (dimmed, under the wait cursor), then, when the
+// first answers' time is up, says that the pedal did not answer; once that is
+// read the window takes clicks again and the library opens.
+TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAndTheWindowStaysUsable) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-sync-hangs"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    const auto shot = artifacts.getChildFile("pedalboard_sync_hangs_busy.png");
+    ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(window, shot, showsBusyShade, kWindowWaitMs));
+
+    // The command protocol gives a pedal a minute for its first answers.
+    const auto waited = artifacts.getChildFile("pedalboard_sync_hangs_waited.png");
+    ASSERT_TRUE(waitForScreen(
+        window, waited, [](const juce::Image& image) { return !showsBusyShade(image); }, 2 * kWindowWaitMs + 60000));
+    const auto notice = artifacts.getChildFile("pedalboard_sync_hangs_notice.png");
+    ASSERT_TRUE(waitForDialogAfterTheNotes(window, notice, kWindowWaitMs));
+    click(window, 512, 488);  // the notice's "OK"
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    click(window, kLibraryTabX, kTabY);
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"),
+                              showsTheLibraryUndimmed, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

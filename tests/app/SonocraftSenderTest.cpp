@@ -1,5 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
+#include "catalogue/effects/ModelRegistry.h"
 #include "events/ApplicationMessages.h"
 #include "device/sysex/SysexFrame.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
@@ -109,15 +110,46 @@ TEST_F(PedalboardSendTest, ALoadSendsOneLivePresetUpdateAndNoLegacyFrame) {
     EXPECT_EQ(countUsage("send sonocraft to pedal"), 1);
 }
 
-TEST_F(PedalboardSendTest, StoringToTheTargetWritesTheSonocraftToThePedal) {
+// The pedalboard shaped as its product plays board 1: a store writes the
+// SonoCraft into the pedal and into that board's slot, and the slot names it.
+TEST_F(PedalboardSendTest, StoringToTheTargetWritesTheSonocraftIntoTheSlotThePedalPlays) {
+    ASSERT_TRUE(pedalboard.isReady());
+    const auto* product = catalogue::effects::findProductModel(kPedalboard);
+    ASSERT_NE(product, nullptr);
+    ASSERT_TRUE(pedalboard.shapeBoards(product->boardCount, product->slotsPerBoard));
+    pedalboard.plugIn();
+    connectAndSelectOwnSonocraft();
+    ASSERT_EQ(appModel->getCurrentBoardIndex(), 0);
+    const int storesBefore = pedalboard.countReceived(34);
+    const int assignmentsBefore = pedalboard.countReceived(1004);
+
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(0, 0), appModel->getSelectedSonocraftId());
+    EXPECT_EQ(content.count("refreshList"), 1);
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(1004) > assignmentsBefore; }));
+    // The save that made the preset may be on its way too: at least the store went.
+    EXPECT_GT(pedalboard.countReceived(34), storesBefore);
+    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore + 1);
+    EXPECT_EQ(content.count("showNotice"), 0);
+}
+
+// A pedalboard whose boards are not those of its product names no board the
+// window knows: a store sends nothing and tells the user why.
+TEST_F(PedalboardSendTest, AStoreWithoutABoardThePedalPlaysSendsNothingAndSaysWhy) {
     ASSERT_TRUE(pedalboard.isReady());
     pedalboard.plugIn();
     connectAndSelectOwnSonocraft();
-    const int storesBefore = pedalboard.countReceived(34);
+    ASSERT_EQ(appModel->getCurrentBoardId(), "");
+    const auto sent = pedalboard.getReceivedCommandIds().size();
 
     core->handleMessage(model::StoreSonocraftToTargetMessage());
-    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > storesBefore; }));
-    EXPECT_EQ(pedalboard.countReceived(34), storesBefore + 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle), 1);
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.advance(100);
+        clock.runPending();
+    }
+    EXPECT_EQ(pedalboard.getReceivedCommandIds().size(), sent);
 }
 
 TEST_F(PedalboardSendTest, AnUnknownSettingSendsNothing) {

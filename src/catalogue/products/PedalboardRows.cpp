@@ -132,6 +132,10 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
     table[46].cmsEffectIds = {2448,  2449,  2450,  35726, 35696, 37433, 39894, 41348, 44428, 41402,
                               41241, 32998, 33003, 100,   3,     7,     48099, 48373, 48000};
 
+    // The one model with a firmware page: a pedal of it older than its
+    // minimum firmware is sent there.
+    table[46].downloadPageUrl = "https://www.sonocraft.invalid/firmware/palisade-v5";
+
     table[47].effectTypeNames = without(table[46].effectTypeNames, "Lantern Insert FX Loop");
     table[47].cmsEffectIds = without(table[46].cmsEffectIds, 3);
 

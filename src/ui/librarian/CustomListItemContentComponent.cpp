@@ -405,6 +405,15 @@ bool CustomListItemContentComponent::isOnSecondBoardOfPair(juce::Point<int> poin
            point.x >= getBoardSlotBox(1).getX() - 2;
 }
 
+juce::String CustomListItemContentComponent::getBoardSlotPresetName(juce::Point<int> point) const {
+    if (contentType != contentTypes::kBoardsList || boardId.isEmpty())
+        return {};
+    for (int k = 0; k < slots.size(); ++k)
+        if (getBoardSlotBox(k).contains(point))
+            return slots.getReference(k)[keys::boardSonocraftName].toString();
+    return {};
+}
+
 void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     const int w = static_cast<int>(getWidth() / 1.6);
     const int h = getHeight();

@@ -17,7 +17,7 @@ class SearchResultsList;
 // What one result row shows: texts, pictures and, for user presets and
 // boards, a settings button whose menu slides in from the right. It is 1.6
 // times as wide as its row; the part beyond the row holds the menu.
-class CustomListItemContentComponent : public juce::Component, public juce::ChangeListener {
+class CustomListItemContentComponent : public juce::Component, public juce::ChangeListener, public juce::TooltipClient {
 public:
     static constexpr int kUserMenuWidth = 195;
     static constexpr int kBoardMenuWidth = 65;
@@ -37,6 +37,11 @@ public:
     juce::Rectangle<int> getBoardSlotBox(int k) const;
     // True for a point on the second half of a row that pairs two boards (slot B).
     bool isOnSecondBoardOfPair(juce::Point<int> point) const;
+    // The name of the preset in the board row's slot at the point; empty
+    // elsewhere. A slot of several on a row is too small for its name.
+    juce::String getBoardSlotPresetName(juce::Point<int> point) const;
+    // A board row's tooltip: the preset in the slot under the mouse.
+    juce::String getTooltip() override { return getBoardSlotPresetName(getMouseXYRelative()); }
     int getMenuWidth() const { return menuWidth; }
     bool isMarkedForDeletion() const { return isMarkedDeleted; }
     int getBuildCount() const { return buildCount; }

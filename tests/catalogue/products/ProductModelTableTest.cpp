@@ -143,7 +143,8 @@ TEST(ProductModelTable, RowInvariantsHold) {
             EXPECT_TRUE(r.supportsEffectType(name)) << name;
 
         EXPECT_EQ(r.code.size(), 4u);
-        EXPECT_TRUE(r.downloadPageUrl.empty());
+        // The five-slot pedalboard alone has a firmware page.
+        EXPECT_EQ(r.downloadPageUrl.empty(), r.productId != 52);
         EXPECT_EQ(r.hasBoards, r.boardCount > 0 && r.slotsPerBoard > 0);
     }
 }

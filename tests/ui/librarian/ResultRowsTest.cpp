@@ -200,6 +200,27 @@ juce::String shotRows() {
     return makeListJson("Boards list items", boards);
 }
 
+// A slot of a row of several is too small for its preset's name: the slot
+// under the mouse names it as the row's tooltip; an empty slot, the gaps, the
+// row's header and rows that are no boards name nothing.
+TEST_F(ResultRowsTest, TheSlotUnderTheMouseNamesItsPreset) {
+    juce::Array<juce::var> slots{slot("s1", "Tape", "Delay", 0xff3aa0ff, 0xff1b5e9a),
+                                 makeRow({{"Board sonocraft id", ""}, {"Board sonocraft name", ""}}),
+                                 slot("s3", "Optical", "Comp", 0xff50c878, 0xff1f6b3a)};
+    auto board =
+        build("Boards list items",
+              makeRow({{"Board id", "b1"}, {"Board name", "Gig"}, {"Secondary text", "Gig"}, {"Board items", slots}}));
+    const auto first = board->getBoardSlotBox(0), third = board->getBoardSlotBox(2);
+    EXPECT_EQ(board->getBoardSlotPresetName(first.getCentre()), "Preset s1");
+    EXPECT_EQ(board->getBoardSlotPresetName(third.getTopLeft()), "Preset s3");
+    EXPECT_EQ(board->getBoardSlotPresetName(board->getBoardSlotBox(1).getCentre()), "");
+    EXPECT_EQ(board->getBoardSlotPresetName({first.getRight() + 1, first.getCentreY()}), "");
+    EXPECT_EQ(board->getBoardSlotPresetName({first.getCentreX(), 5}), "");
+
+    auto product = build("Product list items", makeRow({{"Primary text", "P"}}));
+    EXPECT_EQ(product->getBoardSlotPresetName(first.getCentre()), "");
+}
+
 TEST_F(ResultRowsTest, ScreenshotsOfTheRowKinds) {
     const auto product = picture("pedal", juce::Colour(0xffb0b8c0), 120, 80);
     const auto artist = picture("artist", juce::Colour(0xffd08060));

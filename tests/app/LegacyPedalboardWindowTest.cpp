@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -90,6 +91,15 @@ protected:
             click(window, kNotesButtonX, kNotesButtonY);
         }
         return {};
+    }
+
+    // Pixels of a tooltip's grey blue around the point.
+    static int tooltipPixelsNear(const juce::Image& image, int x, int y) {
+        int count = 0;
+        for (int row = std::max(0, y - 40); row < std::min(image.getHeight(), y + 40); ++row)
+            for (int column = std::max(0, x - 150); column < std::min(image.getWidth(), x + 150); ++column)
+                count += isNear(image.getPixelAt(column, row), 0xff445b65, 4) ? 1 : 0;
+        return count;
     }
 
     // The firmware guide's text in the empty list, light on the column's background.
@@ -265,6 +275,8 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
 // there, and its row shows the slot filled (the preset's name is the slot's
 // tooltip), every other slot empty.
 TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays) {
+    WindowManager windowManager;  // tooltips show in the focused window only
+    ASSERT_TRUE(windowManager.started);
     preparePedalPlaying(3, 2);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
     ASSERT_TRUE(process.isStarted());
@@ -292,19 +304,31 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     EXPECT_EQ(storedPresetName(3, 1), "");
     EXPECT_EQ(storedPresetName(1, 0), "");
 
+    // The window waits for the pedal's answers to the store, then takes clicks again.
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
     const auto boards = artifacts.getChildFile("legacy_store_boards.png");
-    for (int attempt = 0;
-         attempt < 4 &&
-         !waitForScreen(
-             window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kPageWaitMs);
-         ++attempt)
-        click(window, kBoardsTabX, kTabY);
+    ASSERT_TRUE(waitForScreen(
+        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kWindowWaitMs));
     const auto image = juce::ImageFileFormat::loadFrom(boards);
-    ASSERT_TRUE(showsSlotFilled(image, 2, 2));
-    for (int row = 0; row < 5; ++row)
-        for (int slot = 0; slot < 5; ++slot)
+    for (int row = 0; row < 5; ++row) {
+        for (int slot = 0; slot < 5; ++slot) {
             if (row != 2 || slot != 2)
                 EXPECT_FALSE(showsSlotFilled(image, row, slot)) << "board " << row + 1 << " slot " << slot;
+        }
+    }
+    // The slot is too small for the preset's name: the mouse resting on it shows it.
+    const int slotX = 12 + 65 * 2 + 20;
+    for (const int x : {slotX, slotX + 1})
+        support::shell::runCommand(
+            {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(slotsY(2))});
+    const int before = tooltipPixelsNear(image, slotX, slotsY(2));
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("legacy_store_slot_name.png"),
+        [slotX, before](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
+        kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "cloud/library/ShippedLibraryResources.h"
 #include "librarian/RecordingBrowseEvents.h"
 #include "model/AppModel.h"
+#include "model/FirmwareVersion.h"
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
@@ -773,6 +774,30 @@ TEST_F(ConnectedContentTest, TheSlotPopupShowsWhileThePedalIsOnNoneOfTheSlotsNum
     state->presetNumbers = {10};  // one number: nothing to choose
     content->updateSlotPopup(99);
     EXPECT_FALSE(showsSlotPopup());
+}
+
+// The Boards tab asks the model whether the pedal's firmware is too old for
+// its boards: the version the pedal reported against its product's minimum.
+TEST_F(ConnectedContentTest, TheBoardsTabShowsTheFirmwareGuideWhileThePedalsFirmwareIsTooOld) {
+    connected = true;
+    content->attachLibrary(*browseState, *appModel);
+    content->onContentReady();
+    auto* pane = content->getLibraryPane();
+    ASSERT_NE(pane, nullptr);
+    const auto packed = [](uint32_t major, uint32_t minor, uint32_t patch) {
+        return major << 24 | minor << 16 | patch;
+    };
+    const struct {
+        uint32_t versionWord;
+        bool guide;
+    } cases[] = {{packed(1, 2, 0), true}, {packed(1, 3, 5), true}, {packed(1, 3, 6), false}, {packed(2, 0, 0), false}};
+    for (const auto& version : cases) {
+        SCOPED_TRACE(model::FirmwareVersion::formatPackedWord(version.versionWord));
+        appModel->setDeviceVersionWord(version.versionWord);
+        ASSERT_TRUE(perform(commands::boardsButtonPressed));
+        EXPECT_EQ(pane->getVisibleGuide(), version.guide ? "boards firmware" : "");
+        ASSERT_TRUE(perform(commands::libraryButtonPressed));
+    }
 }
 
 TEST_F(ConnectedContentTest, AnAssignedSonocraftOfTheEditedSlotShowsTheDetail) {

@@ -9,7 +9,6 @@ namespace {
 
 struct RecordingHost : librarian::LibrarianHostIf {
     librarian_support::FakeBrowseModel* model = nullptr;
-    bool firmwareUpdateRequired = false;
     bool detailVisible = false;
     std::vector<int> commands;
     juce::Array<juce::var> details;
@@ -17,7 +16,8 @@ struct RecordingHost : librarian::LibrarianHostIf {
 
     bool isConnected() override { return model->isConnected(); }
     bool connectedProductUsesCommandProtocol() override { return model->connectedProductUsesCommandProtocol(); }
-    bool isFirmwareUpdateRequired() override { return firmwareUpdateRequired; }
+    // The firmware guide follows the model's own check: the content component's tests drive it.
+    bool isFirmwareUpdateRequired() override { return false; }
     bool connectedProductHasBoards() override { return model->isConnected() && model->getBoardCount() > 0; }
     void moveBoard(const juce::String& id, int from, int to) override {
         moves.add("move " + id + " " + juce::String(from) + " " + juce::String(to));
@@ -121,11 +121,6 @@ TEST_F(LibrarianTest, EmptyTabsShowTheirGuide) {
     model.addBoard(0, "B1", 5);
     pane->showBoardsTab();
     EXPECT_EQ(pane->getVisibleGuide(), "") << "a pedalboard still sending its boards";
-    model.boards.clear();
-    model.usesCommandProtocol = true;
-    host.firmwareUpdateRequired = true;
-    pane->showBoardsTab();
-    EXPECT_EQ(pane->getVisibleGuide(), "boards firmware");
 }
 
 TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {

@@ -64,6 +64,8 @@ void PopupWindowWithDisabledBackground::focusContent() {
 
 void PopupWindowWithDisabledBackground::visibilityChanged() {
     if (isVisible()) {
+        if (content != nullptr)
+            content->setVisible(true);
         // Above every page, also one added after the overlay.
         toFront(false);
         listenToWindow(true);
@@ -81,6 +83,9 @@ void PopupWindowWithDisabledBackground::visibilityChanged() {
     else if (movedByHiding)
         focused->giveAwayKeyboardFocus();
     focusBeforeShowing = nullptr;
+    // A dialog off screen is hidden too, so that what animates in it stops.
+    if (content != nullptr)
+        content->setVisible(false);
 }
 
 bool PopupWindowWithDisabledBackground::keyPressed(const juce::KeyPress& key, juce::Component*) {

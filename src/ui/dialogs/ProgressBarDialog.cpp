@@ -5,7 +5,9 @@ namespace ui {
 ProgressBarDialog::ProgressBarDialog(const juce::String& title, const juce::String& message, const juce::Image& icon,
                                      const juce::StringArray& buttonLabels)
     : ButtonDialog(title, message, icon, buttonLabels), statusText(getMessageText()) {
-    addAndMakeVisible(progressBar);
+    // The bar redraws itself many times a second while it is visible: it
+    // is shown only with the dialog.
+    addChildComponent(progressBar);
     setHeaderProportion(0.62f);
     setDialogSize(510, 290);
     resized();
@@ -31,6 +33,11 @@ void ProgressBarDialog::setProgress(float value, const juce::String& status) {
 void ProgressBarDialog::processFinished(bool) {
     progress = 1.0;
     stopTimer();
+}
+
+void ProgressBarDialog::visibilityChanged() {
+    ButtonDialog::visibilityChanged();
+    progressBar.setVisible(isVisible());
 }
 
 int ProgressBarDialog::getFooterTop() const {

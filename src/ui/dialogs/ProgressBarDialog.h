@@ -27,6 +27,7 @@ public:
     int getFooterTop() const override;
     void timerCallback() override;
     void resized() override;
+    void visibilityChanged() override;
 
 private:
     double progress = 0.0;

@@ -2,6 +2,8 @@
 #include "ui/dialogs/ContentDialogFlow.h"
 #include "ui/dialogs/UserSonocraftDeleteDialog.h"
 
+#include <vector>
+
 namespace {
 
 namespace commands = ui::commands;
@@ -61,6 +63,28 @@ TEST_F(ContentDialogFlowTest, FailureKeepsTheShownDialogWithItsFailureTitle) {
     // A failure of a dialog that is not shown changes nothing.
     flow.finished(Process::cleanAndDownload, false, "ignored");
     EXPECT_EQ(clean.getTitleText(), "Clean database");
+}
+
+// A progress bar redraws itself many times a second while it is visible:
+// the bars of dialogs off screen, never shown or shown and closed, are hidden.
+TEST_F(ContentDialogFlowTest, OnlyTheShownDialogsProgressBarIsVisible) {
+    const auto barsVisible = [this] {
+        return std::vector<bool>{update.getProgressBar().isVisible(), clean.getProgressBar().isVisible(),
+                                 beta.getProgressBar().isVisible()};
+    };
+    EXPECT_EQ(barsVisible(), (std::vector<bool>{false, false, false}));
+
+    ui::invokeApplicationCommand(commands::showDownloadSonocraftsDialog);
+    EXPECT_EQ(barsVisible(), (std::vector<bool>{true, false, false}));
+
+    flow.finished(Process::publicDownload, false, "ignored");
+    update.getButton(0).onClick();
+    ASSERT_FALSE(overlay.isVisible());
+    EXPECT_EQ(barsVisible(), (std::vector<bool>{false, false, false}));
+
+    // Shown again, its bar is back.
+    ui::invokeApplicationCommand(commands::showDownloadSonocraftsDialog);
+    EXPECT_EQ(barsVisible(), (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(ContentDialogFlowTest, SuccessOfAQueuedDialogDropsItsShowAndShowsOnlyTheResult) {

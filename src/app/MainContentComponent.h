@@ -275,6 +275,9 @@ public:
     void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override;
 
 private:
+    // The library's tab numbers (not the bar's order).
+    static constexpr int kUserTab = 0, kLibraryTab = 1, kTemplatesTab = 2, kFavoritesTab = 3, kBoardsTab = 4;
+
     bool isSelected(const juce::String& sonocraftId) const;
     void showLibrarian();
     // The cloud account's state under the profile button: signed in, offline or nobody.

@@ -1,0 +1,59 @@
+#include "app/MainContentComponent.h"
+
+namespace app {
+
+void MainContentComponent::onLoginResult(const juce::String& text, bool success) {
+    const bool skipped = loginPage.takeSkippedRequest();
+    if (success) {
+        accountOffline = false;
+        setPagesEnabled(true);
+        showLibrarian();
+    } else if (skipped) {
+        // The user went on without waiting: the refusal waits on the page for the next visit.
+        loginPage.setStatusText(text);
+    } else {
+        loginPage.show();
+        loginPage.setStatusText(text);
+    }
+    showAccountState();
+}
+
+void MainContentComponent::onSessionKeptOffline(const juce::String& text) {
+    accountOffline = true;
+    offlineNotice = text;
+    showAccountState();
+}
+
+void MainContentComponent::showAccountState() {
+    if (libraryPane == nullptr)
+        return;
+    if (services.account.isLoggedIn()) {
+        libraryPane->setAccountState(services.account.getLoginName(), false);
+    } else if (accountOffline) {
+        const auto kept = juce::JSON::parse(services.preferences.getAccountCredentialsJson());
+        libraryPane->setAccountState(kept["accountIdentifier"].toString(), true);
+    } else {
+        libraryPane->setAccountState({}, false);
+    }
+}
+
+void MainContentComponent::onLoggedOut(const juce::String& text) {
+    accountOffline = false;
+    showAccountState();
+    profilePage.setVisible(false);
+    loginPage.resetForLogIn();
+    loginPage.show();
+    loginPage.setStatusText(text);
+}
+
+void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool success) {
+    profilePage.showPasswordUpdateResult(text, success);
+    profilePage.setEnabled(true);
+}
+
+void MainContentComponent::onAccountUpdateResult(const juce::String& text) {
+    profilePage.setStatusText(text);
+    profilePage.setEnabled(true);
+}
+
+}  // namespace app

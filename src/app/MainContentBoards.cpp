@@ -1,0 +1,63 @@
+#include "app/MainContentComponent.h"
+
+#include "app/AppCommands.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace app {
+
+void MainContentComponent::onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String&) {
+    if (services.model != nullptr && boardNumber == services.model->getCurrentBoardIndex() + 1 &&
+        slotNumber == services.model->getCurrentSlotIndex())
+        showDetailView();
+}
+
+void MainContentComponent::moveBoard(const juce::String& boardId, int sourceRow, int targetRow) {
+    if (services.controller != nullptr)
+        services.controller->moveBoard(boardId, sourceRow, targetRow);
+}
+
+void MainContentComponent::swapBoards(const juce::String& boardId, int sourceRow, int targetRow) {
+    if (services.controller != nullptr)
+        services.controller->swapBoards(boardId, sourceRow, targetRow);
+}
+
+void MainContentComponent::leaveBoardModeIfActive() {
+    if (!boardModeActive)
+        return;
+    ui::invokeApplicationCommand(commands::leaveBoardMode);
+    boardModeActive = false;
+}
+
+bool MainContentComponent::connectedProductHasBoards() {
+    return libraryModel != nullptr && libraryModel->isConnected() && libraryModel->currentProductHasBoards();
+}
+
+juce::StringArray MainContentComponent::getBoardProductNames() {
+    return libraryModel != nullptr ? libraryModel->getBoardProductNamesNotInLibrary() : juce::StringArray();
+}
+
+void MainContentComponent::selectBoardsTab() {
+    librarianTab = kBoardsTab;
+    navigationBar.selectButton(kBoardsTab);
+    boardModeActive = true;
+    // Pedals that speak the command protocol have no board mode to enter.
+    if (isConnected() && !(services.usesCommandProtocol && services.usesCommandProtocol())) {
+        ui::invokeApplicationCommand(commands::enterBoardMode);
+        waitingForBoardModeAnswer = true;
+    }
+    showPaneTab(kBoardsTab);
+}
+
+void MainContentComponent::awaitBoardModeAnswer() {
+    waitingForBoardModeAnswer = true;
+    if (libraryPane != nullptr)
+        libraryPane->disableListClicksForBoardMode();
+}
+
+void MainContentComponent::onEnterBoardModeAck() {
+    waitingForBoardModeAnswer = false;
+    if (libraryPane != nullptr)
+        libraryPane->boardModeAcknowledged();
+}
+
+}  // namespace app

@@ -1,0 +1,160 @@
+#include "app/MainContentComponent.h"
+
+#include "app/AppCommands.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+namespace app {
+
+void MainContentComponent::showEditor() {
+    if (dialogOverlay.isVisible())
+        return;
+    if (isConnected()) {
+        detailView.setVisible(false);
+        emptyView.setVisible(false);
+        createEditorContent();
+        editor.setVisible(true);
+        services.paneLayout.editorVisible = true;
+        if (services.model != nullptr)
+            services.model->logEditorBecameVisible(true);
+    }
+    resized();
+}
+
+void MainContentComponent::hideEditor() {
+    editor.setVisible(false);
+    if (isConnected()) {
+        services.paneLayout.editorVisible = false;
+        if (services.model != nullptr)
+            services.model->logEditorBecameVisible(false);
+    }
+    resized();
+}
+
+// The page is built from the layout of the SonoCraft being edited now, so the
+// layout is made anew first whichever way the editor is asked for.
+void MainContentComponent::createEditorContent() {
+    // Sized first: the page's views are placed from the layout as it is made.
+    if (const auto layout = computeLayout(PaneLayout::RightPage::editor))
+        services.editorLayout.setSize(layout->page.getWidth(), layout->page.getHeight());
+    services.editorLayout.rebuild();
+    editor.recreateContent();
+    resized();
+}
+
+bool MainContentComponent::isSelected(const juce::String& sonocraftId) const {
+    return services.selectedSonocraftId && sonocraftId == services.selectedSonocraftId();
+}
+
+void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) {
+    if (isSelected(sonocraftId)) {
+        editor.setPresetNameText(newName);
+        if (detailPage != nullptr)
+            detailPage->refreshNames();
+    }
+    refreshList(true);
+}
+
+bool MainContentComponent::overwriteEditedSonocraft() {
+    if (services.controller == nullptr)
+        return false;
+    // A success is announced by the controller: onUserSonocraftSaved shows it.
+    const auto outcome = services.controller->saveEditorChangesToCurrentSonocraft();
+    if (!outcome.saved)
+        reportSaveRefused(outcome.reason);
+    return outcome.saved;
+}
+
+void MainContentComponent::reportSaveRefused(const juce::String& reason) {
+    editor.showSavingFailed();
+    showNotice(ui::editor::EditorContent::kFailedCaption, reason);
+}
+
+void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
+    noticeTitle = title;
+    noticeText = text;
+    ui::invokeApplicationCommand(commands::showNoticeDialog);
+}
+
+void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) {
+    if (!services.editorModel.hasUnsavedEdits()) {
+        answer(true);
+        return;
+    }
+    // One question at a time: a second leave while it is open stays.
+    if (leaveAnswer || afterNamedSave) {
+        answer(false);
+        return;
+    }
+    leaveAnswer = std::move(answer);
+    ui::invokeApplicationCommand(commands::showUnsavedChangesDialog);
+}
+
+void MainContentComponent::returnToEditedSonocraft() {
+    showEditor();
+    if (libraryPane != nullptr)
+        libraryPane->markSelectedPreset();
+}
+
+void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice) {
+    auto answer = std::move(leaveAnswer);
+    leaveAnswer = nullptr;
+    if (!answer)
+        return;
+    using Choice = ui::UnsavedChangesDialog::Choice;
+    if (choice != Choice::save) {
+        answer(choice == Choice::discard);
+    } else if (services.editorModel.getHost().isSelectedSonocraftUser()) {
+        // As the save dialog's Overwrite: the stored preset, then the pedal's copy.
+        const bool saved = overwriteEditedSonocraft();
+        if (saved)
+            ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
+        answer(saved);
+    } else {
+        // A library preset is kept under a name of the user's own.
+        afterNamedSave = std::move(answer);
+        ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+    }
+}
+
+void MainContentComponent::offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName,
+                                                KeptEditsSave save) {
+    leftEdits = {sonocraftName, needsNewName, std::move(save)};
+    ui::invokeApplicationCommand(commands::showLeftEditsDialog);
+}
+
+void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choice) {
+    auto edits = std::move(leftEdits);
+    leftEdits = {};
+    if (choice != ui::UnsavedChangesDialog::Choice::save || !edits.save)
+        return;
+    if (edits.needsNewName) {
+        namedSave = std::move(edits.save);
+        afterNamedSave = [this](bool) { refreshList(true); };
+        ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
+        return;
+    }
+    const auto outcome = edits.save({});
+    if (outcome.saved)
+        refreshList(true);
+    else
+        showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
+}
+
+void MainContentComponent::finishNamedSave(bool saved) {
+    auto answer = std::move(afterNamedSave);
+    afterNamedSave = nullptr;
+    if (!answer)
+        return;
+    // After the dialog's remaining commands (the store in the pedal), not inside them.
+    juce::MessageManager::callAsync([answer = std::move(answer), saved] { answer(saved); });
+}
+
+void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
+    if (!isConnected() || !isSelected(sonocraftId))
+        return;
+    if (services.selectedSonocraftName)
+        editor.setPresetNameText(services.selectedSonocraftName());
+    editor.showSavingSucceeded();
+}
+
+}  // namespace app

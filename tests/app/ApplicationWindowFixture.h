@@ -25,8 +25,6 @@ using support::shell::kShutdownLimitMs;
 using support::shell::kWindowWaitMs;
 // How long a click may take to show its page before the next one is tried.
 inline constexpr int kPageWaitMs = 6000;
-// Time for discovery and the pedalboard's initial requests once the window is painted.
-inline constexpr int kConnectionSettleMs = 3000;
 
 // The real executable under Xvfb against a simulated pedal, with an
 // empty data folder whose settings only turn usage analytics on (towards a
@@ -82,17 +80,19 @@ inline int countLogLines(const juce::String& log, const juce::StringArray& prefi
     return count;
 }
 
-// The count once it has stayed the same for a second (the pedal's frames come
-// in bursts); what it is after ten seconds when it never rests.
-inline int settled(const std::function<int()>& count) {
-    int last = count();
-    for (int quiet = 0, tries = 0; quiet < 10 && tries < 100; ++tries) {
-        juce::Thread::sleep(100);
-        const int now = count();
-        quiet = now == last ? quiet + 1 : 0;
-        last = now;
-    }
-    return last;
+// The keep-alives a connected legacy pedal has received: two a second, logged
+// by the application's message thread.
+inline int keepAlivesLogged(const juce::File& log) {
+    return countLogLines(log.loadFileAsString(), {"command 05:", "command 09:"});
+}
+
+// The count once the log shows four more keep-alives than now: the message
+// thread has written the log again at least twice since, so a click's or a
+// key's frames, queued before that, have reached the pedal.
+inline int countOnceCaughtUp(const juce::File& log, const std::function<int()>& count) {
+    const int target = keepAlivesLogged(log) + 4;
+    support::shell::waitUntil([&] { return keepAlivesLogged(log) >= target; }, kWindowWaitMs);
+    return count();
 }
 
 // A window manager as on a desktop: it frames the application's window and
@@ -245,6 +245,43 @@ inline juce::String showLibraryTab(const support::shell::ApplicationProcess& pro
     return window;
 }
 
+// The Boards tab chosen and the pedal's boards listed, which come with its
+// answers: the white cards of the first row and of `lastRow`. A click the
+// window takes while it waits for the pedal's first answers is lost: the tab
+// again until the rows show.
+inline bool showBoardsOnceTheyCome(const juce::String& window, const juce::File& shot, int lastRow) {
+    const auto rowsShown = [lastRow](const juce::Image& image) {
+        const auto cardAt = [&](int row) { return isNear(image.getPixelAt(150, 60 + 65 * row), 0xffffffff); };
+        return image.getWidth() >= 1000 && cardAt(0) && cardAt(lastRow);
+    };
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        click(window, 341, 735);  // the Boards tab
+        if (waitForScreen(window, shot, rowsShown, kPageWaitMs))
+            return true;
+    }
+    return false;
+}
+
+// A start against the simulated pedal with its notes closed and the Library
+// tab chosen; `shot` keeps the screenshots taken on the way.
+class StartedApplication {
+public:
+    StartedApplication(const juce::File& root, juce::File shotFile,
+                       const juce::StringArray& pedal = {"--simulated-pedal", "legacy"})
+        : process(SONOCRAFT_EXECUTABLE, root, pedal), shot(std::move(shotFile)) {
+        if (process.isStarted())
+            window = showLibraryTab(process, shot);
+    }
+
+    bool isUp() const { return window.isNotEmpty(); }
+    // Up, and the editor of the connected product's first preset open.
+    bool openConnectedPreset() const;
+
+    support::shell::ApplicationProcess process;
+    juce::String window;
+    const juce::File shot;
+};
+
 // Opens the first row of each level until a detail page shows (three levels at most).
 inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
     for (int level = 0; level < 3; ++level) {
@@ -268,6 +305,10 @@ inline bool openFirstPresetInEditor(const juce::String& window, int productRowY,
 // The same for the first-start simulated pedal's product, ninth in the list.
 inline bool openConnectedPresetInEditor(const juce::String& window, const juce::File& shot) {
     return openFirstPresetInEditor(window, 595, shot);
+}
+
+inline bool StartedApplication::openConnectedPreset() const {
+    return isUp() && openConnectedPresetInEditor(window, shot);
 }
 
 // The editor's "Save SonoCraft" button.

@@ -28,7 +28,10 @@ TEST_F(ApplicationWindowTest, StartsWithTheSimulatedPedalboardInstallsItsLibrary
     EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("application_window.png"), kWindowWaitMs));
     EXPECT_TRUE(dataFolder().getChildFile("databaseV1.sqlite3").existsAsFile());
 
-    juce::Thread::sleep(kConnectionSettleMs);
+    // Connected: the pedalboard's boards have come with its first answers.
+    const auto boardsShot = artifacts.getChildFile("application_window_boards.png");
+    EXPECT_TRUE(closeStartNotes(window, boardsShot));
+    EXPECT_TRUE(showBoardsOnceTheyCome(window, boardsShot, 6));
     // Still the window that showed first: a native window replaced after it
     // shows flickers and loses what the user typed into it.
     EXPECT_EQ(process.waitForWindow(kWindowWaitMs), window);
@@ -140,14 +143,11 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
 // Clicked through the library to a preset of the shipped library: the detail
 // page with the artist's picture unpacked at the first start fills the right pane.
 TEST_F(ApplicationWindowTest, ALibraryPresetShowsItsDetail) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("application_library_detail.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    EXPECT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    StartedApplication app(root, artifacts.getChildFile("application_library_detail.png"));
+    ASSERT_TRUE(app.isUp());
+    EXPECT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
     EXPECT_TRUE(dataFolder().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles) > 0);
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     // The simulated pedal's log: the probe it answered came first.
     const auto log = juce::StringArray::fromLines(dataFolder().getChildFile("simulated-pedal.log").loadFileAsString());
     ASSERT_FALSE(log.isEmpty());
@@ -164,20 +164,16 @@ int parameterChangesReceived(const juce::File& log) {
 // (command 0x0D), and a scripted edit, a click on the effect's on/off switch,
 // sends one more. Places are those of the first-start window.
 TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("application_pedal_preset.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    StartedApplication app(root, artifacts.getChildFile("application_pedal_preset.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
     const auto log = dataFolder().getChildFile("simulated-pedal.log");
-    const int opened = settled([&] { return parameterChangesReceived(log); });
+    const int opened = countOnceCaughtUp(log, [&] { return parameterChangesReceived(log); });
     EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
 
-    click(window, 448, 280);  // the first tab's on/off switch
+    click(app.window, 448, 280);  // the first tab's on/off switch
     EXPECT_TRUE(support::shell::waitUntil([&] { return parameterChangesReceived(log) > opened; }, kWindowWaitMs));
-    waitForScreen(window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    waitForScreen(app.window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // The width between the first and the last light pixel of a row of text.
@@ -227,29 +223,25 @@ juce::String lastFrameToThePedal(const juce::File& log) {
 // and the first opens again as stored; Save keeps the edit in the library
 // under a name of the user's own (a library preset is never overwritten).
 TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSays) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("unsaved_opened.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    StartedApplication app(root, artifacts.getChildFile("unsaved_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
     const auto log = simulatorLog();
-    const auto opened = juce::ImageFileFormat::loadFrom(shot);
+    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
     const int nameWidth = textWidthIn(opened, kEditorTitle);
     ASSERT_GT(nameWidth, 0);
     const bool storedOn = switchedOn(opened);
     const auto edit = [&](const juce::String& shotName) {
-        click(window, kSwitchX, kSwitchY);
+        click(app.window, kSwitchX, kSwitchY);
         return waitForScreen(
-            window, artifacts.getChildFile(shotName + ".png"),
+            app.window, artifacts.getChildFile(shotName + ".png"),
             [&](const juce::Image& image) {
                 return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
             },
             kWindowWaitMs);
     };
     const auto askedWhenLeavingFor = [&](int row, const juce::String& shotName) {
-        click(window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
-        return waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs);
+        click(app.window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
+        return waitForScreen(app.window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs);
     };
 
     ASSERT_TRUE(edit("unsaved_edited"));
@@ -260,9 +252,9 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
 
     // Cancel: the editor with its edit, the list's mark on it, the pedal's sound untouched.
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked"));
-    click(window, kCancelX, kAnswerY);
+    click(app.window, kCancelX, kAnswerY);
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_cancelled.png"),
+        app.window, artifacts.getChildFile("unsaved_cancelled.png"),
         [&](const juce::Image& image) {
             return showsEditor(image) && markedRow(image) == 0 && switchedOn(image) != storedOn &&
                    textWidthIn(image, kEditorTitle) > nameWidth + 100;
@@ -271,7 +263,7 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     EXPECT_EQ(lastSwitchFrame(log), editedFrame);
     // Nothing was sent before the next edit: the pedal still plays the edit.
     const int framesBefore = countLogLines(log.loadFileAsString(), {"command 0d:"});
-    click(window, kSwitchX, kSwitchY);
+    click(app.window, kSwitchX, kSwitchY);
     ASSERT_TRUE(support::shell::waitUntil(
         [&] { return lastFrameToThePedal(log) == lastSwitchFrame(log) && lastSwitchFrame(log) != editedFrame; },
         kWindowWaitMs));
@@ -281,20 +273,20 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     // Discard: the other preset, sent to the pedal; the first one opens again as stored.
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_again"));
     const int framesBeforeDiscard = countLogLines(log.loadFileAsString(), {"command 0d:"});
-    click(window, kDiscardX, kAnswerY);
+    click(app.window, kDiscardX, kAnswerY);
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_discarded.png"),
+        app.window, artifacts.getChildFile("unsaved_discarded.png"),
         [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
     EXPECT_TRUE(support::shell::waitUntil(
         [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}) > framesBeforeDiscard + 10; },
         kWindowWaitMs));
-    click(window, 190, kListRowTop + kListRowHeight / 2);
+    click(app.window, 190, kListRowTop + kListRowHeight / 2);
     ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_first_again.png"),
+        app.window, artifacts.getChildFile("unsaved_first_again.png"),
         [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }, kWindowWaitMs));
-    click(window, 942, 88);  // the detail page's edit button
+    click(app.window, 942, 88);  // the detail page's edit button
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_reopened.png"),
+        app.window, artifacts.getChildFile("unsaved_reopened.png"),
         [&](const juce::Image& image) {
             return showsEditor(image) && switchedOn(image) == storedOn &&
                    std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
@@ -305,12 +297,12 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     // and the other preset follows.
     ASSERT_TRUE(edit("unsaved_edited_to_save"));
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_to_save"));
-    click(window, kSaveX, kAnswerY);
-    ASSERT_TRUE(enterNameInDialog(window, "Kept Tide", artifacts, "unsaved_save_name"));
+    click(app.window, kSaveX, kAnswerY);
+    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Tide", artifacts, "unsaved_save_name"));
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("unsaved_saved.png"),
+        app.window, artifacts.getChildFile("unsaved_saved.png"),
         [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
@@ -329,30 +321,28 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
 TEST_F(ApplicationWindowTest, ClosingTheWindowWithAnUnsavedEditAsksFirst) {
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("unsaved_close_opened.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(shot), kEditorTitle);
-    click(window, kSwitchX, kSwitchY);
+    StartedApplication app(root, artifacts.getChildFile("unsaved_close_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kEditorTitle);
+    click(app.window, kSwitchX, kSwitchY);
     const auto editedEditor = [&](const juce::Image& image) {
         return showsEditor(image) && textWidthIn(image, kEditorTitle) > nameWidth + 100;
     };
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_close_edited.png"), editedEditor, kWindowWaitMs));
-
-    ASSERT_TRUE(process.requestClose());
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("unsaved_close_asked.png"), showsADialog, kWindowWaitMs));
-    click(window, kCancelX, kAnswerY);
-    EXPECT_TRUE(
-        waitForScreen(window, artifacts.getChildFile("unsaved_close_cancelled.png"), editedEditor, kWindowWaitMs));
-
-    ASSERT_TRUE(process.requestClose());
     ASSERT_TRUE(
-        waitForScreen(window, artifacts.getChildFile("unsaved_close_asked_again.png"), showsADialog, kWindowWaitMs));
-    click(window, kDiscardX, kAnswerY);
-    EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
+        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_edited.png"), editedEditor, kWindowWaitMs));
+
+    ASSERT_TRUE(app.process.requestClose());
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_asked.png"), showsADialog, kWindowWaitMs));
+    click(app.window, kCancelX, kAnswerY);
+    EXPECT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_cancelled.png"), editedEditor, kWindowWaitMs));
+
+    ASSERT_TRUE(app.process.requestClose());
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("unsaved_close_asked_again.png"), showsADialog,
+                              kWindowWaitMs));
+    click(app.window, kDiscardX, kAnswerY);
+    EXPECT_EQ(app.process.waitForExit(kShutdownLimitMs), 0);
     EXPECT_TRUE(queuedEventNames().contains("shutdown"));
 }
 
@@ -363,35 +353,32 @@ const juce::Rectangle<int> kSaveCaption{400, 712, 540, 32};
 // A name of spaces is refused; a user preset edited and overwritten says
 // so on the save button, its title loses the mark, and the library keeps the edit.
 TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("overwrite_opened.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    const int restingCaption = textWidthIn(juce::ImageFileFormat::loadFrom(shot), kSaveCaption);
+    StartedApplication app(root, artifacts.getChildFile("overwrite_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const int restingCaption = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kSaveCaption);
 
     // Spaces only: refused, the dialog stays with the reason.
-    click(window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_name.png"), showsADialog, kWindowWaitMs));
-    support::shell::runCommand({"xdotool", "type", "--window", window, "     "});
-    click(window, 633, 513);  // "Done"
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("overwrite_name.png"), showsADialog, kWindowWaitMs));
+    support::shell::runCommand({"xdotool", "type", "--window", app.window, "     "});
+    click(app.window, 633, 513);  // "Done"
     const auto refusal = artifacts.getChildFile("overwrite_spaces_refused.png");
-    EXPECT_TRUE(waitForScreen(window, refusal, showsADialog, kWindowWaitMs));
-    ASSERT_TRUE(enterNameInDialog(window, "Dusk", artifacts, "overwrite_named"));
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_saved_new.png"), showsEditor, kWindowWaitMs));
+    EXPECT_TRUE(waitForScreen(app.window, refusal, showsADialog, kWindowWaitMs));
+    ASSERT_TRUE(enterNameInDialog(app.window, "Dusk", artifacts, "overwrite_named"));
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("overwrite_saved_new.png"), showsEditor, kWindowWaitMs));
     const int userName =
         textWidthIn(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("overwrite_saved_new.png")), kEditorTitle);
 
-    click(window, kSwitchX, kSwitchY);
+    click(app.window, kSwitchX, kSwitchY);
     ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("overwrite_edited.png"),
+        app.window, artifacts.getChildFile("overwrite_edited.png"),
         [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > userName + 100; }, kWindowWaitMs));
-    click(window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("overwrite_asked.png"), showsADialog, kWindowWaitMs));
-    click(window, 512, kAnswerY);  // "Overwrite"
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("overwrite_asked.png"), showsADialog, kWindowWaitMs));
+    click(app.window, 512, kAnswerY);  // "Overwrite"
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("overwrite_saved.png"),
+        app.window, artifacts.getChildFile("overwrite_saved.png"),
         [&](const juce::Image& image) {
             return showsEditor(image) && textWidthIn(image, kSaveCaption) > restingCaption + 25 &&
                    std::abs(textWidthIn(image, kEditorTitle) - userName) <= 2;
@@ -399,10 +386,10 @@ TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit
         kWindowWaitMs));
     // Then the button rests again.
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("overwrite_resting.png"),
+        app.window, artifacts.getChildFile("overwrite_resting.png"),
         [&](const juce::Image& image) { return std::abs(textWidthIn(image, kSaveCaption) - restingCaption) <= 2; },
         kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
@@ -595,15 +582,11 @@ int tooltipPixels(const juce::Image& image, juce::Rectangle<int> area = {0, 0, 3
 // in both graphs, and its product settings show the DIP switches as the
 // pedal reports them: true bypass (the lower position), kill-dry on (the upper).
 TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitches) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "legacy", "--simulated-product", "23"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("compressor_editor.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
+    StartedApplication app(root, artifacts.getChildFile("compressor_editor.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "23"});
+    ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
 
-    click(window, 695, kTabBarY);  // GAIN RESPONSE
+    click(app.window, 695, kTabBarY);  // GAIN RESPONSE
     const juce::Rectangle<int> gainGraph(400, 115, 590, 245);
     const auto showsThreeBands = [&](const juce::Image& image) {
         for (const juce::uint32 band : {0xff527bb6u, 0xffbe9f5cu, 0xffe34f3du})
@@ -611,52 +594,51 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
                 return false;
         return true;
     };
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("compressor_gain_curves.png"), showsThreeBands, 5000));
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("compressor_gain_curves.png"), showsThreeBands,
+                              kWindowWaitMs));
 
-    click(window, kProductSettingsTabX, kTabBarY);
+    click(app.window, kProductSettingsTabX, kTabBarY);
     const auto dipsShown = [](const juce::Image& image) {
         const auto thumb = 0xff16323fu;  // the thumb is drawn darker than the track
         return isNear(image.getPixelAt(420, 172), thumb) && !isNear(image.getPixelAt(420, 137), thumb) &&
                isNear(image.getPixelAt(420, 233), thumb) && !isNear(image.getPixelAt(420, 268), thumb);
     };
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("compressor_dip_switches.png"), dipsShown, 5000));
+    EXPECT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("compressor_dip_switches.png"), dipsShown, kWindowWaitMs));
 
     // Pictures of the pedal's own switches: clicks on thumb, track and caption
     // move nothing and send nothing, and the pointer over one brings a
     // tooltip saying where they are set.
+    const auto log = ApplicationWindowFixture::simulatorLog();
     const auto statusFrames = [this] { return countLogLines(simulatorLog(), {"command 0d:"}); };
-    const int framesBefore = settled(statusFrames);
+    const int framesBefore = countOnceCaughtUp(log, statusFrames);
     for (const auto& [x, y] : {std::pair{431, 172}, {431, 137}, {508, 137}, {431, 250}})
-        click(window, x, y);
+        click(app.window, x, y);
+    EXPECT_EQ(countOnceCaughtUp(log, statusFrames), framesBefore);
     const auto clicked = artifacts.getChildFile("compressor_dip_switches_clicked.png");
-    EXPECT_FALSE(waitForScreen(
-        window, clicked, [&](const juce::Image& image) { return !dipsShown(image); }, 1000));
-    EXPECT_EQ(settled(statusFrames), framesBefore);
+    screenshot(app.window, clicked);  // the clicks have been handled by now
+    EXPECT_TRUE(dipsShown(juce::ImageFileFormat::loadFrom(clicked)));
     const juce::Rectangle<int> rightPane(390, 90, 630, 400);
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(clicked), rightPane);
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "430", "150"});
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "431", "150"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "430", "150"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "431", "150"});
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("compressor_dip_switch_tooltip.png"),
+        app.window, artifacts.getChildFile("compressor_dip_switch_tooltip.png"),
         [&](const juce::Image& image) { return tooltipPixels(image, rightPane) > before + 400; }, kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // A reverb with a squeeze switch and an expression-pedal input: flipping the
 // switch in the product settings reaches the pedal as a status change and its
 // commit, and the calibration goes through both ends to its last step.
 TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReachThePedal) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "legacy", "--simulated-product", "41"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("reverb_editor.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
-    click(window, 948, kTabBarY);  // PRODUCT SETTINGS, the last of eight tabs
+    StartedApplication app(root, artifacts.getChildFile("reverb_editor.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "41"});
+    ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+    click(app.window, 948, kTabBarY);  // PRODUCT SETTINGS, the last of eight tabs
     // The settings and the squeeze switch drawn (the pedal's report may still rebuild them).
     ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("reverb_product_settings.png"),
+        app.window, artifacts.getChildFile("reverb_product_settings.png"),
         [](const juce::Image& image) {
             return !isPanelColour(image.getPixelAt(431, 137)) && !isPanelColour(image.getPixelAt(448, 361));
         },
@@ -666,7 +648,7 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     // met the panel while the pedal's report rebuilt it is lost: click again.
     bool switched = false;
     for (int attempt = 0; attempt < 3 && !switched; ++attempt) {
-        click(window, 448, 361);  // the squeeze switch
+        click(app.window, 448, 361);  // the squeeze switch
         switched = waitForLogLine("command 0d:", " 0d 00 00 00 00 17 00 00 00 00 01 f7");
     }
     EXPECT_TRUE(switched) << simulatorLog();
@@ -674,23 +656,23 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     const auto switchedOn = [](const juce::Image& image) {
         return image.getPixelAt(466, 361).getBrightness() > 0.9f;  // the thumb at the right end
     };
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("reverb_squeeze_on.png"), switchedOn, 5000));
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("reverb_squeeze_on.png"), switchedOn, kWindowWaitMs));
 
-    click(window, 572, 430);  // Calibrate expression pedal
+    click(app.window, 572, 430);  // Calibrate expression pedal
     const auto isRed = [](juce::Colour colour) { return colour.getRed() > 120 && colour.getGreen() < 60; };
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("calibration_heel_down.png"),
-        [&](const juce::Image& image) { return isRed(image.getPixelAt(634, 470)); }, 5000));
-    click(window, 634, 488);  // Calibrate, heel down
+        app.window, artifacts.getChildFile("calibration_heel_down.png"),
+        [&](const juce::Image& image) { return isRed(image.getPixelAt(634, 470)); }, kWindowWaitMs));
+    click(app.window, 634, 488);  // Calibrate, heel down
     EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 02 f7")) << simulatorLog();
-    click(window, 634, 488);  // Calibrate, toe down
+    click(app.window, 634, 488);  // Calibrate, toe down
     EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 01 f7")) << simulatorLog();
     // The last step: only "Done" shows, in the middle; Cancel has gone.
     const auto lastStep = [&](const juce::Image& image) {
         return isRed(image.getPixelAt(512, 470)) && !isRed(image.getPixelAt(634, 470));
     };
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("calibration_done.png"), lastStep, 5000));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("calibration_done.png"), lastStep, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // A delay with three presets on a three-way selector. The first preset opened
@@ -700,51 +682,48 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
 // detail of that position's preset shows, not the one last seen, and the
 // preset is sent again. The list's mark follows the preset shown each time.
 TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetailOfItsPreset) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--simulated-pedal", "legacy", "--simulated-product", "16"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("selector_editor.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedProductsFirstPreset(window, shot));
-    const auto turnSelector = [&](int position) { return process.sendSignal(SIGRTMIN + position); };
+    StartedApplication app(root, artifacts.getChildFile("selector_editor.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "16"});
+    ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+    const auto turnSelector = [&](int position) { return app.process.sendSignal(SIGRTMIN + position); };
 
     // A preset sent: its mark (command 0x1E), then its values one by one.
     const auto presetsSent = [this] { return countLogLines(simulatorLog(), {"command 1e:"}); };
     // The title above the editor's tabs and the detail's name and artist.
     const juce::Rectangle<int> editorTitle{390, 28, 620, 26}, detailTitle{390, 40, 450, 50};
-    const auto firstEditor = juce::ImageFileFormat::loadFrom(shot);
+    const auto firstEditor = juce::ImageFileFormat::loadFrom(app.shot);
 
     ASSERT_TRUE(turnSelector(3));  // position 3 plays the second of the three slots
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("selector_empty_position.png"),
+        app.window, artifacts.getChildFile("selector_empty_position.png"),
         [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; },
         kWindowWaitMs));
-    click(window, 190, 54 + 65 + 32);  // the list's second preset
+    click(app.window, 190, 54 + 65 + 32);  // the list's second preset
     const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
     ASSERT_TRUE(waitForScreen(
-        window, secondDetailShot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; },
-        kWindowWaitMs));
+        app.window, secondDetailShot,
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
     const auto secondDetail = juce::ImageFileFormat::loadFrom(secondDetailShot);
 
     ASSERT_TRUE(turnSelector(1));  // the first slot
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("selector_editor_again.png"),
+        app.window, artifacts.getChildFile("selector_editor_again.png"),
         [&](const juce::Image& image) {
             return showsEditor(image) && differingPixels(image, firstEditor, editorTitle) < 20 && markedRow(image) == 0;
         },
         kWindowWaitMs));
-    const int sent = settled(presetsSent);
+    const int sent = countOnceCaughtUp(ApplicationWindowFixture::simulatorLog(), presetsSent);
     ASSERT_TRUE(turnSelector(3));
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("selector_second_detail_again.png"),
+        app.window, artifacts.getChildFile("selector_second_detail_again.png"),
         [&](const juce::Image& image) {
             return showsDetail(image) && differingPixels(image, secondDetail, detailTitle) < 20 &&
                    markedRow(image) == 1;
         },
         kWindowWaitMs));
-    EXPECT_GT(settled(presetsSent), sent) << "the detail shown sends its preset again";
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs))
+        << "the detail shown sends its preset again";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 void pressKey(const juce::String& window, const juce::String& key) {
@@ -797,30 +776,27 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
 TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHasATooltip) {
     WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("dialog_save_name.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    ASSERT_TRUE(saveAsUserPreset(window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
+    StartedApplication app(root, artifacts.getChildFile("dialog_save_name.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    ASSERT_TRUE(saveAsUserPreset(app.window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
 
-    click(window, kSaveButtonX, kSaveButtonY);  // a user preset now: overwrite or save as new
-    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
-    pressKey(window, "Escape");
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
+    click(app.window, kSaveButtonX, kSaveButtonY);  // a user preset now: overwrite or save as new
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsADialog, kWindowWaitMs));
+    pressKey(app.window, "Escape");
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
 
-    click(window, 38, 735);  // the User tab: the pedal's product,
-    click(window, 190, 85);  // then its one user preset
+    click(app.window, 38, 735);  // the User tab: the pedal's product,
+    click(app.window, 190, 85);  // then its one user preset
     const auto list = artifacts.getChildFile("user_list.png");
-    ASSERT_TRUE(waitForScreen(window, list, showsTheLibraryUndimmed, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(app.window, list, showsTheLibraryUndimmed, kWindowWaitMs));
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(list));
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "200", "76"});
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "201", "76"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "200", "76"});
+    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "201", "76"});
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("tooltip_shortened_name.png"),
+        app.window, artifacts.getChildFile("tooltip_shortened_name.png"),
         [&](const juce::Image& image) { return tooltipPixels(image) > before + 400; }, kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // The share of pixels in the area that differ clearly between two screenshots.
@@ -842,32 +818,30 @@ double differingShare(const juce::Image& a, const juce::Image& b, juce::Rectangl
 TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
     WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("editor_reflow.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    const auto wide = windowGeometry(window);
+    StartedApplication app(root, artifacts.getChildFile("editor_reflow.png"));
+    ASSERT_TRUE(app.isUp());
+    const auto wide = windowGeometry(app.window);
     // The editor opened at the first start's width: how its knobs sit there.
     const auto opened = artifacts.getChildFile("editor_reflow_opened_wide.png");
-    ASSERT_TRUE(openConnectedPresetInEditor(window, opened));
-    click(window, 190, 85);  // back to the preset's detail
-    ASSERT_TRUE(waitForScreen(window, shot, showsDetail, kWindowWaitMs));
+    ASSERT_TRUE(openConnectedPresetInEditor(app.window, opened));
+    click(app.window, 190, 85);  // back to the preset's detail
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDetail, kWindowWaitMs));
 
-    support::shell::runCommand({"xdotool", "windowsize", window, "790", "600"});  // the window's limits
-    ASSERT_TRUE(waitForWindowWidth(window, 790));
-    click(window, 790 - (wide["WIDTH"].getIntValue() - 942), 88);  // the edit button, right-aligned
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("editor_reflow_narrow.png"), showsEditor, kWindowWaitMs));
+    support::shell::runCommand({"xdotool", "windowsize", app.window, "790", "600"});  // the window's limits
+    ASSERT_TRUE(waitForWindowWidth(app.window, 790));
+    click(app.window, 790 - (wide["WIDTH"].getIntValue() - 942), 88);  // the edit button, right-aligned
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("editor_reflow_narrow.png"), showsEditor, kWindowWaitMs));
 
-    support::shell::runCommand({"xdotool", "windowsize", window, wide["WIDTH"], wide["HEIGHT"]});
-    ASSERT_TRUE(waitForWindowWidth(window, wide["WIDTH"].getIntValue()));
+    support::shell::runCommand({"xdotool", "windowsize", app.window, wide["WIDTH"], wide["HEIGHT"]});
+    ASSERT_TRUE(waitForWindowWidth(app.window, wide["WIDTH"].getIntValue()));
     const auto widened = artifacts.getChildFile("editor_reflow_widened.png");
-    ASSERT_TRUE(waitForScreen(window, widened, showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(app.window, widened, showsEditor, kWindowWaitMs));
     // The tabs' area below the title, down to the save button.
     const juce::Rectangle<int> knobs(390, 100, 610, 590);
     EXPECT_LT(differingShare(juce::ImageFileFormat::loadFrom(widened), juce::ImageFileFormat::loadFrom(opened), knobs),
               0.01);
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // The detail pane of a preset at the smallest window the application allows
@@ -876,25 +850,23 @@ TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
 TEST_F(ApplicationWindowTest, TheDetailPaneIsWholeFromTheSmallestWindowToFullScreen) {
     WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("detail_pane_smallest.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    support::shell::runCommand({"xdotool", "windowsize", window, "790", "600"});  // the window's limits
-    ASSERT_TRUE(waitForWindowWidth(window, 790));
-    click(window, 190, 595);
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    EXPECT_EQ(windowGeometry(window)["HEIGHT"], "600");
+    StartedApplication app(root, artifacts.getChildFile("detail_pane_smallest.png"));
+    ASSERT_TRUE(app.isUp());
+    support::shell::runCommand({"xdotool", "windowsize", app.window, "790", "600"});  // the window's limits
+    ASSERT_TRUE(waitForWindowWidth(app.window, 790));
+    click(app.window, 190, 595);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    EXPECT_EQ(windowGeometry(app.window)["HEIGHT"], "600");
 
-    support::shell::runCommand({"wmctrl", "-i", "-r", window, "-b", "add,maximized_vert,maximized_horz"});
+    support::shell::runCommand({"wmctrl", "-i", "-r", app.window, "-b", "add,maximized_vert,maximized_horz"});
     const int screenWidth = support::shell::runCommand({"xdotool", "getdisplaygeometry"})
                                 .upToFirstOccurrenceOf(" ", false, false)
                                 .getIntValue();
     ASSERT_GT(screenWidth, 790);
-    ASSERT_TRUE(waitForWindowWidth(window, screenWidth));
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("detail_pane_largest.png"), showsDetail, kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    ASSERT_TRUE(waitForWindowWidth(app.window, screenWidth));
+    EXPECT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("detail_pane_largest.png"), showsDetail, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
@@ -940,7 +912,7 @@ bool actAndCaptureChange(const juce::String& window, const std::function<void()>
         [&](const juce::Image& image) {
             return differingPixels(image, before, {390, 95, 620, 600}) > 100;
         },
-        3000);
+        kWindowWaitMs);
 }
 
 bool buttonShownAt(const juce::Image& image) {
@@ -968,60 +940,55 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
         settings.setString(app::AppSettings::kDeveloperXmlPath, exports.getFullPathName());
         settings.saveIfNeeded();
     }
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--developer", "--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("developer_editor.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    EXPECT_TRUE(buttonShownAt(juce::ImageFileFormat::loadFrom(shot)));
+    StartedApplication app(root, artifacts.getChildFile("developer_editor.png"),
+                           {"--developer", "--simulated-pedal", "legacy"});
+    ASSERT_TRUE(app.openConnectedPreset());
+    EXPECT_TRUE(buttonShownAt(juce::ImageFileFormat::loadFrom(app.shot)));
 
     // The hardware-status tab: the knob positions the pedal reports.
-    click(window, 654, 72);
+    click(app.window, 654, 72);
     const juce::Rectangle<int> statusArea{400, 100, 300, 100};
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("developer_hardware_status.png"),
-        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }, 5000));
+        app.window, artifacts.getChildFile("developer_hardware_status.png"),
+        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }, kWindowWaitMs));
 
     // Save, "XML sonocraft" and "Fix sonocraft" each bring the next dialog
     // with its own title; "Export" writes the file.
     const auto dialogShot = artifacts.getChildFile("developer_xml_export.png");
-    juce::Image previous = juce::ImageFileFormat::loadFrom(shot);
+    juce::Image previous = juce::ImageFileFormat::loadFrom(app.shot);
     for (const auto& [x, y] : {std::pair{671, 727}, {674, 488}, {511, 488}}) {
-        click(window, x, y);
+        click(app.window, x, y);
         ASSERT_TRUE(waitForScreen(
-            window, dialogShot,
+            app.window, dialogShot,
             [&](const juce::Image& image) {
                 return isColour(image.getPixelAt(300, 500), 0xffffffff) &&
                        differingPixels(image, previous, {380, 330, 260, 60}) > 50;
             },
-            3000))
+            kWindowWaitMs))
             << x << "," << y;
         previous = juce::ImageFileFormat::loadFrom(dialogShot);
     }
-    click(window, 634, 538);  // "Export", under the card's three lines of artist, id and advice
+    click(app.window, 634, 538);  // "Export", under the card's three lines of artist, id and advice
     juce::Array<juce::File> written;
-    for (int tries = 0; tries < 50 && written.isEmpty(); ++tries) {
-        juce::Thread::sleep(100);
-        written = exports.findChildFiles(juce::File::findFiles, false, "*.xml");
-    }
+    support::shell::waitUntil(
+        [&] { return !(written = exports.findChildFiles(juce::File::findFiles, false, "*.xml")).isEmpty(); },
+        kWindowWaitMs);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(developer::XmlChecksum::fileMatches(written[0])) << written[0].loadFileAsString();
-    screenshot(window, artifacts.getChildFile("developer_xml_export_result.png"));
-    click(window, 634, 488);  // "OK"
+    screenshot(app.window, artifacts.getChildFile("developer_xml_export_result.png"));
+    click(app.window, 634, 488);  // "OK"
 
     // The integrity test has the written file selected; its check succeeds.
-    click(window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(window, shot, showsDeveloperPage, 3000));
+    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
     const auto xmlShot = artifacts.getChildFile("developer_xml_integrity.png");
     const juce::Rectangle<int> resultRow{390, 305, 625, 25};
     // A click that meets the tab bar while the page is still being laid out is lost: click again.
     bool integrityShown = false;
     for (int attempt = 0; attempt < 3 && !integrityShown; ++attempt) {
-        click(window, 830, 72);  // "XML integrity test"
+        click(app.window, 830, 72);  // "XML integrity test"
         integrityShown = waitForScreen(
-            window, xmlShot,
+            app.window, xmlShot,
             [&](const juce::Image& image) {
                 return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
             },
@@ -1029,47 +996,47 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     }
     ASSERT_TRUE(integrityShown);
     const int waitingWidth = textWidthIn(juce::ImageFileFormat::loadFrom(xmlShot), resultRow);
-    click(window, 695, 392);  // "Check integrity of XML file"
+    click(app.window, 695, 392);  // "Check integrity of XML file"
     // "SUCCES! XML file and checksum match!" is the shortest of the row's three texts.
     EXPECT_TRUE(waitForScreen(
-        window, xmlShot,
+        app.window, xmlShot,
         [&](const juce::Image& image) {
             const int width = textWidthIn(image, resultRow);
             return width > 100 && width < waitingWidth * 85 / 100;
         },
-        3000));
+        kWindowWaitMs));
 
     // The validator over the shipped library: its report, copied to the
     // clipboard, counts every stored preset.
-    click(window, 445, 72);   // "Sonocarft Validation"
-    click(window, 579, 117);  // "Validate sonocrafts"
+    click(app.window, 445, 72);   // "Sonocarft Validation"
+    click(app.window, 579, 117);  // "Validate sonocrafts"
     juce::String report;
     for (int tries = 0; tries < 600 && !report.contains("END OF VALIDATION"); ++tries) {
         juce::Thread::sleep(100);
-        click(window, 820, 117);  // "Copy to clipboard"
+        click(app.window, 820, 117);  // "Copy to clipboard"
         report = juce::SystemClipboard::getTextFromClipboard();
     }
-    screenshot(window, artifacts.getChildFile("developer_validation.png"));
+    screenshot(app.window, artifacts.getChildFile("developer_validation.png"));
     ASSERT_TRUE(report.contains("END OF VALIDATION")) << report;
 
     // Every other developer view; the tabs beyond the bar's width come from its menu.
     for (const auto& [x, name] : {std::pair{575, "converters"}, {709, "command_interpreter"}, {945, "settings"}})
         EXPECT_TRUE(actAndCaptureChange(
-            window, [&, x = x] { click(window, x, 72); },
+            app.window, [&, x = x] { click(app.window, x, 72); },
             artifacts.getChildFile(juce::String("developer_") + name + ".png")))
             << name;
     for (int item = 1; item <= 3; ++item) {
         const auto chooseFromMenu = [&] {
-            click(window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
+            click(app.window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
             for (int down = 0; down < item; ++down)
                 support::shell::runCommand({"xdotool", "key", "Down"});
             support::shell::runCommand({"xdotool", "key", "Return"});
         };
-        EXPECT_TRUE(actAndCaptureChange(window, chooseFromMenu,
+        EXPECT_TRUE(actAndCaptureChange(app.window, chooseFromMenu,
                                         artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
             << item;
     }
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto libraryCount = storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
@@ -1099,38 +1066,35 @@ std::vector<int> convertedCounts(const juce::String& report, int converter) {
 TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTakes) {
     using ConverterView = developer::ZaziredAriveSonocraftConverterTestView;
     juce::ScopedJuceInitialiser_GUI gui;  // the test reads the clipboard the application fills
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--developer", "--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("developer_convert_all.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    click(window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(window, shot, showsDeveloperPage, 3000));
+    StartedApplication app(root, artifacts.getChildFile("developer_convert_all.png"),
+                           {"--developer", "--simulated-pedal", "legacy"});
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
     ASSERT_TRUE(actAndCaptureChange(
-        window, [&] { click(window, 575, 72); }, shot));  // "Sonocraft Converters"
+        app.window, [&] { click(app.window, 575, 72); }, app.shot));  // "Sonocraft Converters"
 
-    click(window, 579, 117);  // "Convert All Possible Sonocrafts"
+    click(app.window, 579, 117);  // "Convert All Possible Sonocrafts"
     juce::String report;
     const auto ended = [&report] {
         return report.endsWith(ConverterView::kAllGoodText) || report.endsWith(ConverterView::kSomeFailedText);
     };
     for (int tries = 0; tries < 600 && !ended(); ++tries) {
         juce::Thread::sleep(100);
-        click(window, 700, 250);  // the console, then all of its text to the clipboard
+        click(app.window, 700, 250);  // the console, then all of its text to the clipboard
         pressKeys({"ctrl+a", "ctrl+c"});
         report = juce::SystemClipboard::getTextFromClipboard();
     }
     // A click drops the selection, the wheel scrolls down to the totals and the verdict.
     ASSERT_TRUE(actAndCaptureChange(
-        window,
+        app.window,
         [&] {
-            click(window, 700, 250);
+            click(app.window, 700, 250);
             support::shell::runCommand({"xdotool", "click", "--repeat", "40", "5"});
         },
-        shot));
+        app.shot));
     EXPECT_TRUE(report.endsWith(ConverterView::kAllGoodText)) << report;
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto database = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
@@ -1159,22 +1123,19 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTake
 // and the choice is kept for the next start.
 TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKept) {
     {
-        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-        ASSERT_TRUE(process.isStarted());
-        const auto shot = artifacts.getChildFile("developer_mode_off.png");
-        const auto window = showLibraryTab(process, shot);
-        ASSERT_TRUE(window.isNotEmpty());
+        StartedApplication app(root, artifacts.getChildFile("developer_mode_off.png"));
+        ASSERT_TRUE(app.isUp());
         ASSERT_TRUE(waitForScreen(
-            window, shot, [](const juce::Image& image) { return image.getWidth() >= 1000; }, 3000));
-        EXPECT_FALSE(buttonShownAt(juce::ImageFileFormat::loadFrom(shot)));
-        EXPECT_FALSE(showsDeveloperPage(juce::ImageFileFormat::loadFrom(shot)));
+            app.window, app.shot, [](const juce::Image& image) { return image.getWidth() >= 1000; }, kWindowWaitMs));
+        EXPECT_FALSE(buttonShownAt(juce::ImageFileFormat::loadFrom(app.shot)));
+        EXPECT_FALSE(showsDeveloperPage(juce::ImageFileFormat::loadFrom(app.shot)));
 
-        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+shift+d"});
+        support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+shift+d"});
         const auto on = artifacts.getChildFile("developer_mode_on.png");
         EXPECT_TRUE(waitForScreen(
-            window, on, [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); },
-            3000));
-        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+            app.window, on, [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); },
+            kWindowWaitMs));
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::pedal::ManualMessageThread clock;
     const app::AppSettings settings(dataFolder(), clock);

@@ -129,13 +129,14 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
     click(app.window, kTemplatesTabX, kTabY);
     click(app.window, kBackButtonX, kBackButtonY);
     ASSERT_TRUE(app.waitFor("templates_products", [](const auto& image) { return listedRows(image) >= 9; }));
-    const int sentBefore = settled([this] { return framesToThePedal(simulatorLog()); });
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int sentBefore = countOnceCaughtUp(simulatorLog(), frames);
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("templates_connected_product",
                             [](const auto& image) { return listedRows(image) >= 1 && listedRows(image) < 9; }));
     app.clickRow(0);
     EXPECT_TRUE(app.waitFor("templates_connected_detail", showsDetail));
-    EXPECT_GT(settled([this] { return framesToThePedal(simulatorLog()); }), sentBefore);
+    EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > sentBefore; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -149,25 +150,25 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("keys_templates", [](const auto& image) { return listedRows(image) == 3; }));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
-    const int before = settled(frames);
+    const int before = countOnceCaughtUp(simulatorLog(), frames);
 
     app.rightClickRow(1);
     EXPECT_TRUE(app.waitFor("keys_right_click", [](const auto& image) {
         return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image);
     }));
-    EXPECT_EQ(settled(frames), before) << "a right-click sends nothing";
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), before) << "a right-click sends nothing";
 
     app.clickRow(0);
     EXPECT_TRUE(
         app.waitFor("keys_clicked", [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
-    const int clicked = settled(frames);
-    EXPECT_GT(clicked, before);
+    ASSERT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs));
+    const int clicked = countOnceCaughtUp(simulatorLog(), frames);
 
     pressKeys({"Down"});
     EXPECT_TRUE(app.waitFor("keys_down", [](const auto& image) { return markedRow(image) == 1; }));
-    EXPECT_EQ(settled(frames), clicked) << "moving the mark sends nothing";
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the mark sends nothing";
     pressKeys({"Return"});
-    EXPECT_GT(settled(frames), clicked);
+    EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > clicked; }, kWindowWaitMs));
     pressKeys({"BackSpace"});
     EXPECT_TRUE(app.waitFor("keys_back", [](const auto& image) { return listedRows(image) >= 9; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -209,14 +210,14 @@ TEST_F(LibraryWindowTest, APedalPluggedInAgainGetsTheShownPresetAgain) {
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, artifacts.getChildFile("replug_detail.png")));
     // A preset sent: its mark (command 0x1E), then its values one by one.
     const auto presetsSent = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 1e:"}); };
-    const int shown = settled(presetsSent);
-    EXPECT_GT(shown, 0);
+    ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > 0; }, kWindowWaitMs));
+    const int shown = countOnceCaughtUp(simulatorLog(), presetsSent);
 
     ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
     EXPECT_TRUE(app.waitFor("replug_unplugged", [](const juce::Image& image) {
         return showsDetail(image) && connectedOutlinePixels(image) == 0;
     }));
-    EXPECT_EQ(settled(presetsSent), shown);
+    EXPECT_EQ(presetsSent(), shown);
     ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
     EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > shown; }, kWindowWaitMs));
     EXPECT_TRUE(app.waitFor("replug_plugged_in", [](const juce::Image& image) {

@@ -351,7 +351,7 @@ TEST_F(DesktopWindowTest, TheDeveloperConsoleShowsWhatTheStressTestDoes) {
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return consoleTextPixels(image) < 50; }, kPageWaitMs));
     const auto parameterFrames = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 0d:"}); };
-    const int framesBefore = settled(parameterFrames);
+    const int framesBefore = countOnceCaughtUp(simulatorLog(), parameterFrames);
 
     click(window, 468, 120);  // "Test:Start/Stop"
     EXPECT_TRUE(waitForScreen(

@@ -86,12 +86,17 @@ inline int keepAlivesLogged(const juce::File& log) {
     return countLogLines(log.loadFileAsString(), {"command 05:", "command 09:"});
 }
 
-// The count once the log shows four more keep-alives than now: the message
-// thread has written the log again at least twice since, so a click's or a
-// key's frames, queued before that, have reached the pedal.
-inline int countOnceCaughtUp(const juce::File& log, const std::function<int()>& count) {
+// Waits until the log shows four more keep-alives than now: the message
+// thread has written the log again at least twice since, so a click or a key
+// given before has been handled and the frames it queued have reached the pedal.
+inline bool waitUntilCaughtUp(const juce::File& log) {
     const int target = keepAlivesLogged(log) + 4;
-    support::shell::waitUntil([&] { return keepAlivesLogged(log) >= target; }, kWindowWaitMs);
+    return support::shell::waitUntil([&] { return keepAlivesLogged(log) >= target; }, kWindowWaitMs);
+}
+
+// The count once the application has caught up with what came before.
+inline int countOnceCaughtUp(const juce::File& log, const std::function<int()>& count) {
+    waitUntilCaughtUp(log);
     return count();
 }
 

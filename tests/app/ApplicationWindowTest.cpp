@@ -172,7 +172,8 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
 
     click(app.window, 448, 280);  // the first tab's on/off switch
     EXPECT_TRUE(support::shell::waitUntil([&] { return parameterChangesReceived(log) > opened; }, kWindowWaitMs));
-    waitForScreen(app.window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, 1000);
+    EXPECT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

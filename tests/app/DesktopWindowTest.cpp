@@ -296,12 +296,13 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
             << name;
         click(window, 300, 600);  // the list takes the keyboard
         pressKeyIn(window, "BackSpace");
+        ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
         const auto after = artifacts.getChildFile(juce::String("bass_filter_") + name + "_back_key.png");
-        EXPECT_FALSE(waitForScreen(
-            window, after,
-            [&](const juce::Image& image) { return backArrowPixels(image) > 0 || !showsTheLibraryUndimmed(image); },
-            1000))
-            << name;
+        ASSERT_TRUE(waitForScreen(
+            window, after, [](const juce::Image& image) { return image.getWidth() >= 1000; }, kWindowWaitMs));
+        const auto afterImage = juce::ImageFileFormat::loadFrom(after);
+        EXPECT_EQ(backArrowPixels(afterImage), 0) << name;
+        EXPECT_TRUE(showsTheLibraryUndimmed(afterImage)) << name;
         EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
             << name;
     }

@@ -129,6 +129,7 @@ public:
     // Their first preset only: enough to tell whether a list is empty.
     request::GetSonocraftsForEffectAndProduct getFirstSonocraftForEffectAndProduct;
     request::GetSonocraftsForEffectAndProductAndArtist getFirstSonocraftForEffectAndProductAndArtist;
+    request::GetSonocraftsForArtistAndProduct getFirstSonocraftForArtistAndProduct;
     request::GetEffectsForProduct getEffectsForProduct;
     request::GetEffectsForProductAndArtist getEffectsForProductAndArtist;
     request::GetSonocraftsForProductGroupedByArtist getSonocraftsForProductGroupedByArtist;

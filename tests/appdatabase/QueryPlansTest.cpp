@@ -170,6 +170,7 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftsForProductGroupedByArtist", 0, kProductList},
         {"GetSonocraftsForArtistAndProduct", 0, kArtistAndProduct},
         {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistAndProduct},
+        {"GetFirstSonocraftForArtistAndProduct", 0, kArtistAndProduct},
         {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistsByName},
         {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistPage},
         {"GetSonocraftPageForProductGroupedByArtist", 1, kNextArtistsByName},

@@ -5,6 +5,9 @@ namespace appdatabase::request {
 GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* database)
     : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
 
+GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* database, int rowLimit)
+    : SonocraftQueryBase(database, limitedSuffix(kSuffix, rowLimit).c_str(), Columns::withoutData) {}
+
 bool GetSonocraftsForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
                                                int effectId, const SonocraftFilter& filter) {
     bindString(artistId, 1);

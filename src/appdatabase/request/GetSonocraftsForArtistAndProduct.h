@@ -15,6 +15,8 @@ public:
         "sonocraft.name";
 
     explicit GetSonocraftsForArtistAndProduct(sqlite3* database);
+    // The same request answering only the first rowLimit rows of the list.
+    GetSonocraftsForArtistAndProduct(sqlite3* database, int rowLimit);
 
     bool execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                  const SonocraftFilter& filter);

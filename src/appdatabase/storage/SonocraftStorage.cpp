@@ -294,6 +294,17 @@ BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProductAndArtis
     return result.getFirst();
 }
 
+BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForArtistAndProduct(const juce::String& creatorId, int productId,
+                                                                         int effectId) {
+    const SonocraftFilter filter = getBrowseFilter();
+    SonocraftList result;
+    if (filter.templatesOnly)
+        database->getSonocraftsForArtistAndProduct.execute(result, creatorId, productId, effectId, filter);
+    else
+        database->getFirstSonocraftForArtistAndProduct.execute(result, creatorId, productId, effectId, filter);
+    return result.getFirst();
+}
+
 bool SonocraftStorage::getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId) {
     return database->getSonocraftsForArtistGroupedByProduct.execute(result, creatorId, getBrowseFilter());
 }

@@ -127,6 +127,7 @@ public:
     BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProduct(int effectId, int productId);
     BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProductAndArtist(int effectId, int productId,
                                                                     const juce::String& creatorId);
+    BE_Sonocraft::Ptr getFirstSonocraftForArtistAndProduct(const juce::String& creatorId, int productId, int effectId);
     bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
     bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
     bool getSonocraftsForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId);

@@ -341,9 +341,7 @@ juce::var LibraryBrowseState::buildUserLevel(int level) {
             EffectList effects;
             storage.getEffectsForProductAndArtist(effects, p, kLocalCreator);
             return createEffectListOfNonEmpty(effects, [&storage, p](int e) {
-                SonocraftList presets;
-                storage.getSonocraftsForArtistAndProduct(presets, kLocalCreator, p, e);
-                return presets.getFirst();
+                return storage.getFirstSonocraftForArtistAndProduct(kLocalCreator, p, e);
             });
         }
         case 3: {

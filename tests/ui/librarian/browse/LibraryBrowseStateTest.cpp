@@ -270,6 +270,8 @@ TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
     library.addArtist("1210", "Templates");
     library.addPreset("t1", "Zulu", "1210", kMarlin, 2447, kDelayType, kMarlinPedal);
     library.addPreset("m0", "Alpha", "a1", kMarlin, 2447, kDelayType, kMarlinPedal);
+    library.addPreset("u2", "Mine B", "local", kMarlin, 2447, kDelayType, kMarlinPedal, true);
+    library.addPreset("u1", "Mine A", "local", kMarlin, 2447, kDelayType, kMarlinPedal, true);
     SonocraftStorage& storage = library.storage();
     for (const bool templates : {false, true}) {
         storage.setTemplatesOnly(templates);
@@ -281,6 +283,12 @@ TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
         const BE_Sonocraft::Ptr first = storage.getFirstSonocraftForEffectAndProductAndArtist(2447, kMarlin, "a1");
         EXPECT_EQ(first != nullptr ? first->id : juce::String(), all.isEmpty() ? juce::String() : all.getFirst()->id)
             << templates;
+        // The user's own presets, as the user tab's effect list asks them.
+        storage.getSonocraftsForArtistAndProduct(all, "local", kMarlin, 2447);
+        const BE_Sonocraft::Ptr mine = storage.getFirstSonocraftForArtistAndProduct("local", kMarlin, 2447);
+        EXPECT_EQ(mine != nullptr ? mine->id : juce::String(), all.isEmpty() ? juce::String() : all.getFirst()->id)
+            << templates;
+        EXPECT_EQ(all.isEmpty(), templates);
     }
     EXPECT_EQ(storage.getFirstSonocraftForEffectAndProduct(9999, kMarlin), nullptr);
 }

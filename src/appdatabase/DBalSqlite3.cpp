@@ -56,8 +56,8 @@ sqlite3* openFile(const std::string& filePath) {
     return db;
 }
 
-bool probe(sqlite3* db) {
-    return db != nullptr && sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr) == SQLITE_OK;
+int probe(sqlite3* db) {
+    return db == nullptr ? SQLITE_CANTOPEN : sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr);
 }
 
 // When a connection last waited for another's lock (millisecond counter + 1; 0: never).
@@ -108,7 +108,10 @@ DBalSqlite3::~DBalSqlite3() {
 bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {
     closeConnection();
     database = openFile(path);
-    opened = database != nullptr && applyKey(database, withKey) == SQLITE_OK && probe(database);
+    const int probed =
+        database != nullptr && applyKey(database, withKey) == SQLITE_OK ? probe(database) : SQLITE_CANTOPEN;
+    opened = probed == SQLITE_OK;
+    heldByLock = probed == SQLITE_BUSY || probed == SQLITE_LOCKED;
     if (opened)
         configureConnection();
     return opened;

@@ -39,6 +39,8 @@ public:
 
     sqlite3* getDatabase() const { return database; }
     bool isOpened() const { return opened; }
+    // The last open failed only because another connection held the file locked.
+    bool wasHeldByLock() const { return heldByLock; }
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }
@@ -103,6 +105,7 @@ private:
 
     sqlite3* database = nullptr;
     bool opened = false;
+    bool heldByLock = false;
     std::string path;
     juce::MemoryBlock key;
     BusyRetry busyRetry;

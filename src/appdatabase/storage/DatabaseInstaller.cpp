@@ -96,8 +96,9 @@ bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const Reso
     const juce::File partial = target.getSiblingFile(target.getFileName() + kPartialSuffix);
     removeEntry(partial);
 
+    bool unread = false;
     const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
-                          DatabaseRecovery::findDamage(partial, key, true).isEmpty() &&
+                          DatabaseRecovery::findDamage(partial, key, true, &unread).isEmpty() && !unread &&
                           replaceFileAtomically(partial, target);
     if (!complete)
         removeEntry(partial);

@@ -92,9 +92,18 @@ DatabaseRecovery::PageCheck DatabaseRecovery::checkEveryPage(sqlite3* database) 
     return result;
 }
 
-juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::String& key, bool everyPage) {
+juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::String& key, bool everyPage,
+                                          bool* unread) {
+    if (unread != nullptr)
+        *unread = false;
     const juce::int64 size = file.getSize();
     const DBalSqlite3 probe(file.getFullPathName(), key);
+    // Another program writing to the file is no damage: nothing was read.
+    if (!probe.isOpened() && probe.wasHeldByLock()) {
+        if (unread != nullptr)
+            *unread = true;
+        return {};
+    }
     // Every page size is a multiple of the smallest, 512 bytes: a file of a
     // page or more that is not was cut short, also where the lost bytes held
     // the schema.
@@ -107,8 +116,13 @@ juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::St
     // Bytes past the last page are harmless; a last page cut short is not.
     if (pageSize <= 0 || pageCount < 0 || pageSize * pageCount > size)
         return "it is cut short";
-    if (everyPage && checkEveryPage(db) != PageCheck::sound)
+    if (!everyPage)
+        return {};
+    const PageCheck pages = checkEveryPage(db);
+    if (pages == PageCheck::damaged)
         return kDamagedPages;
+    if (unread != nullptr)
+        *unread = pages == PageCheck::interrupted;
     return {};
 }
 

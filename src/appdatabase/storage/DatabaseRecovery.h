@@ -19,8 +19,10 @@ public:
     // Empty when the file opens as a content database (with the key, or
     // plain), holds all of its pages and, with everyPage, every page checks
     // out; otherwise what is wrong, in words. Without everyPage it reads a
-    // few pages, whatever the file's size.
-    static juce::String findDamage(const juce::File& file, const juce::String& key, bool everyPage = false);
+    // few pages, whatever the file's size. A read that another connection's
+    // lock held back finds nothing and sets *unread when given.
+    static juce::String findDamage(const juce::File& file, const juce::String& key, bool everyPage = false,
+                                   bool* unread = nullptr);
 
     // What reading every page of an open library found. The read ends early
     // (interrupted) when the connection's progress handler asks it to.

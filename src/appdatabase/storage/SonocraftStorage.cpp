@@ -99,12 +99,17 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
         // marker; damage a request met is confirmed by reading every page.
         const juce::File marker = damageMarker(databaseFile);
         const juce::String found = marker.existsAsFile() ? marker.loadFileAsString().trim() : juce::String();
-        const juce::String damage = found.isNotEmpty() ? found
-                                                       : DatabaseRecovery::findDamage(
-                                                             databaseFile, services.databaseKey, marker.existsAsFile());
+        bool unread = false;
+        const juce::String damage =
+            found.isNotEmpty()
+                ? found
+                : DatabaseRecovery::findDamage(databaseFile, services.databaseKey, marker.existsAsFile(), &unread);
         if (damage.isNotEmpty())
             report = DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
-        marker.deleteFile();
+        // A file another program held locked is no damaged file: it is read
+        // through at a later start.
+        if (!unread)
+            marker.deleteFile();
     }
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);

@@ -197,6 +197,36 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
     EXPECT_TRUE(asideFile().existsAsFile());
 }
 
+// A start while another program holds the library locked finds no damage,
+// whether it reads a few pages or, after damage met in the last run, every
+// one: the library stays in place and a due read of every page waits for a
+// later start.
+TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
+    startWithUserPresets();
+    const juce::File checkMarker = folder().getChildFile("databaseV1.sqlite3.check");
+    for (const bool everyPageDue : {false, true}) {
+        SCOPED_TRACE(everyPageDue ? "every page due" : "a few pages");
+        if (everyPageDue)
+            ASSERT_TRUE(checkMarker.create());  // a request met damage in the last run
+        {
+            appdatabase::DBalSqlite3 other(databaseFile().getFullPathName(), key);
+            ASSERT_EQ(sqlite3_exec(other.getDatabase(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            auto& storage = start();
+            EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+            EXPECT_FALSE(asideFile().exists());
+            EXPECT_EQ(checkMarker.existsAsFile(), everyPageDue);
+            sqlite3_exec(other.getDatabase(), "ROLLBACK", nullptr, nullptr, nullptr);
+            stop();
+        }
+        // Free again: read through, found sound, and nothing is due any more.
+        EXPECT_TRUE(start().getDamageReport().isEmpty());
+        stop();
+        EXPECT_FALSE(checkMarker.exists());
+        EXPECT_FALSE(asideFile().exists());
+        EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+    }
+}
+
 TEST_F(DatabaseRecoveryTest, SoundFilesShowNoDamage) {
     start();
     stop();

@@ -491,7 +491,7 @@ void MainContentComponent::showContentOfKind(int kind) {
 }
 
 void MainContentComponent::onContentReady() {
-    setEnabled(true);
+    setContentEnabled(true);
     if (gettingReady.isVisible()) {
         librarian.removeChildComponent(&gettingReady);
         gettingReady.setVisible(false);

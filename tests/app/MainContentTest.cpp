@@ -11,6 +11,7 @@
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
+#include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
@@ -465,12 +466,21 @@ TEST_F(MainContentTest, SettingsProfileAndLoginPages) {
     EXPECT_EQ(content->getLoginPage().getBounds(), juce::Rectangle<int>(0, 0, 1400, 700));
 }
 
+// Without a pedal nothing else enables the content the start disabled: the
+// shade over it goes with content ready too.
 TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {
-    content->setEnabled(false);
+    const auto shaded = [this] {
+        return std::any_of(content->getChildren().begin(), content->getChildren().end(), [](juce::Component* child) {
+            return dynamic_cast<ui::BusyShade*>(child) != nullptr && child->isVisible();
+        });
+    };
+    content->setContentEnabled(false);
+    EXPECT_TRUE(shaded());
     EXPECT_TRUE(content->isGettingReadyShown());
     EXPECT_FALSE(content->getNavigationBar().isEnabled());
     content->onContentReady();
-    EXPECT_TRUE(content->isEnabled());
+    EXPECT_TRUE(content->isContentEnabled());
+    EXPECT_FALSE(shaded());
     EXPECT_FALSE(content->isGettingReadyShown());
     EXPECT_TRUE(content->getNavigationBar().isEnabled());
     content->setSize(1023, 768);

@@ -69,22 +69,19 @@ void screenshotOfTheScreen(const juce::File& png) {
 TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("return_saves.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
+    StartedApplication app(root, artifacts.getChildFile("return_saves.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
 
-    click(window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("return_saves_dialog.png"), showsADialog, kWindowWaitMs));
-    pressKeyIn(window, "ctrl+a");
-    support::shell::runCommand({"xdotool", "type", "--window", window, "Kept by Return"});
-    pressKeyIn(window, "Return");
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("return_saves_dialog.png"), showsADialog, kWindowWaitMs));
+    pressKeyIn(app.window, "ctrl+a");
+    support::shell::runCommand({"xdotool", "type", "--window", app.window, "Kept by Return"});
+    pressKeyIn(app.window, "Return");
     ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("return_saves_done.png"),
+        app.window, artifacts.getChildFile("return_saves_done.png"),
         [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
@@ -195,22 +192,20 @@ int panelRight(const juce::Image& image, int y) {
 TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    const auto shot = artifacts.getChildFile("library_default_size.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    click(window, 190, 595);
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    const auto atDefault = juce::ImageFileFormat::loadFrom(shot);
+    StartedApplication app(root, artifacts.getChildFile("library_default_size.png"));
+    ASSERT_TRUE(app.isUp());
+    click(app.window, 190, 595);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    const auto atDefault = juce::ImageFileFormat::loadFrom(app.shot);
     const int defaultWidth = panelRight(atDefault, 400) - 383;
 
-    setMaximised(window, true);
+    setMaximised(app.window, true);
     const int screenWidth = screenArea().getWidth();
     ASSERT_GT(screenWidth, atDefault.getWidth());
-    ASSERT_TRUE(waitForWindowWidth(window, screenWidth));
+    ASSERT_TRUE(waitForWindowWidth(app.window, screenWidth));
     const auto wide = artifacts.getChildFile("library_maximised.png");
     ASSERT_TRUE(waitForScreen(
-        window, wide,
+        app.window, wide,
         [&](const juce::Image& image) {
             return image.getWidth() == screenWidth && panelRight(image, 400) > screenWidth * 95 / 100;
         },
@@ -220,7 +215,7 @@ TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
     // The list column grew too: its rows reach past where they ended before.
     EXPECT_TRUE(support::shell::isPanelColour(maximised.getPixelAt(420, 165)));
     EXPECT_GT(panelRight(maximised, 400) - 400, defaultWidth);
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // The light pointer of a knob picture: where its pixels are, in the box.
@@ -237,12 +232,9 @@ juce::Array<juce::Point<int>> pointerPixels(const juce::Image& image, juce::Rect
 // knob pictures show the knob turned to either end, and the row keeps clear
 // of the panel's edges.
 TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsideThePanel) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    const auto shot = artifacts.getChildFile("mapping_knob_pictures.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openConnectedPresetInEditor(window, shot));
-    click(window, 572, 72);  // MAPPING
+    StartedApplication app(root, artifacts.getChildFile("mapping_knob_pictures.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    click(app.window, 572, 72);  // MAPPING
     const juce::Rectangle<int> first(390, 605, 50, 50), last(962, 605, 50, 50);
     const auto clearOfTheEdges = [](const juce::Image& image) {
         for (int y = 605; y < 655; ++y)
@@ -252,13 +244,13 @@ TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsi
         return true;
     };
     EXPECT_TRUE(waitForScreen(
-        window, shot,
+        app.window, app.shot,
         [&](const juce::Image& image) {
             const auto atFirst = pointerPixels(image, first), atLast = pointerPixels(image, last);
             return atFirst.size() > 3 && atLast.size() > 3 && atFirst != atLast && clearOfTheEdges(image);
         },
         kPageWaitMs));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // Light pixels of the back arrow at the library column's top left.
@@ -273,40 +265,38 @@ int backArrowPixels(const juce::Image& image) {
 // With the Bass filter, Templates and Library open straight inside the only
 // bass product: no back arrow shows, and the back key leaves the list as it is.
 TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    const auto shot = artifacts.getChildFile("bass_filter.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    StartedApplication app(root, artifacts.getChildFile("bass_filter.png"));
+    ASSERT_TRUE(app.isUp());
     // Without a filter, a product's own list has the arrow back to the products.
-    click(window, 190, 85);
+    click(app.window, 190, 85);
     ASSERT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
+        app.window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
         [](const juce::Image& image) { return backArrowPixels(image) > 20; }, kPageWaitMs));
 
-    click(window, 350, 22);   // the settings page
-    click(window, 265, 149);  // Instrument: Bass
-    click(window, 356, 27);   // OK
+    click(app.window, 350, 22);   // the settings page
+    click(app.window, 265, 149);  // Instrument: Bass
+    click(app.window, 356, 27);   // OK
     for (const auto& [x, name] : {std::pair{190, "templates"}, {114, "library"}}) {
-        click(window, x, 735);
+        click(app.window, x, 735);
         const auto tab = artifacts.getChildFile(juce::String("bass_filter_") + name + ".png");
         ASSERT_TRUE(waitForScreen(
-            window, tab,
+            app.window, tab,
             [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0; },
             kPageWaitMs))
             << name;
-        click(window, 300, 600);  // the list takes the keyboard
-        pressKeyIn(window, "BackSpace");
+        click(app.window, 300, 600);  // the list takes the keyboard
+        pressKeyIn(app.window, "BackSpace");
         ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
         const auto after = artifacts.getChildFile(juce::String("bass_filter_") + name + "_back_key.png");
         ASSERT_TRUE(waitForScreen(
-            window, after, [](const juce::Image& image) { return image.getWidth() >= 1000; }, kWindowWaitMs));
+            app.window, after, [](const juce::Image& image) { return image.getWidth() >= 1000; }, kWindowWaitMs));
         const auto afterImage = juce::ImageFileFormat::loadFrom(after);
         EXPECT_EQ(backArrowPixels(afterImage), 0) << name;
         EXPECT_TRUE(showsTheLibraryUndimmed(afterImage)) << name;
         EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
             << name;
     }
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // "--help" needs no display: it prints the options and the environment
@@ -340,27 +330,25 @@ int consoleTextPixels(const juce::Image& image) {
 // lines come into the console, and the pedal gets every value of the slot
 // again without any edit.
 TEST_F(DesktopWindowTest, TheDeveloperConsoleShowsWhatTheStressTestDoes) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--developer", "--simulated-pedal", "legacy"});
-    const auto shot = artifacts.getChildFile("developer_console.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    click(window, 950, 22);   // "Developer tools"
-    click(window, 709, 72);   // "Command interpreter"
-    click(window, 468, 320);  // "Exclude raw midi messages": the pedal's reports come all the time
-    click(window, 468, 220);  // "Clear output"
+    StartedApplication app(root, artifacts.getChildFile("developer_console.png"),
+                           {"--developer", "--simulated-pedal", "legacy"});
+    ASSERT_TRUE(app.isUp());
+    click(app.window, 950, 22);   // "Developer tools"
+    click(app.window, 709, 72);   // "Command interpreter"
+    click(app.window, 468, 320);  // "Exclude raw midi messages": the pedal's reports come all the time
+    click(app.window, 468, 220);  // "Clear output"
     ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return consoleTextPixels(image) < 50; }, kPageWaitMs));
+        app.window, app.shot, [](const juce::Image& image) { return consoleTextPixels(image) < 50; }, kPageWaitMs));
     const auto parameterFrames = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 0d:"}); };
     const int framesBefore = countOnceCaughtUp(simulatorLog(), parameterFrames);
 
-    click(window, 468, 120);  // "Test:Start/Stop"
+    click(app.window, 468, 120);  // "Test:Start/Stop"
     EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("developer_console_stress_test.png"),
+        app.window, artifacts.getChildFile("developer_console_stress_test.png"),
         [](const juce::Image& image) { return consoleTextPixels(image) > 300; }, kWindowWaitMs));
     EXPECT_TRUE(support::shell::waitUntil([&] { return parameterFrames() > framesBefore; }, kWindowWaitMs));
-    click(window, 468, 120);  // stopped
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    click(app.window, 468, 120);  // stopped
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/FallbackTypeface.h"
+#include "ui/lookandfeel/FocusedCaret.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
@@ -179,6 +180,10 @@ juce::Font qz_LookAndFeel::getComboBoxFont(juce::ComboBox&) {
 }
 
 // ------------------------------------------------------------------ labels
+
+juce::CaretComponent* qz_LookAndFeel::createCaretComponent(juce::Component* keyFocusOwner) {
+    return new FocusedCaret(keyFocusOwner);
+}
 
 void qz_LookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label) {
     g.fillAll(label.findColour(juce::Label::backgroundColourId));

@@ -35,6 +35,9 @@ public:
 
     void drawLabel(juce::Graphics& g, juce::Label& label) override;
 
+    // A caret that blinks only while its field has the keyboard focus.
+    juce::CaretComponent* createCaretComponent(juce::Component* keyFocusOwner) override;
+
     void drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos, float maxPos,
                           juce::Slider::SliderStyle style, juce::Slider& slider) override;
     void drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos,

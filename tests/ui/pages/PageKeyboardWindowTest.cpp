@@ -6,6 +6,7 @@
 #include "ui/ComponentRendering.h"
 #include "ui/FakeSettingsPageModel.h"
 #include "ui/WindowManagerAtoms.h"
+#include "ui/lookandfeel/FocusedCaret.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
@@ -27,6 +28,17 @@ bool runUntil(const std::function<bool()>& done) {
     while (!done() && juce::Time::getMillisecondCounter() < until)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
     return done();
+}
+
+// The caret a text field shows, or nullptr when it has none of ours.
+const ui::FocusedCaret* caretOf(const juce::Component& component) {
+    for (const auto* child : component.getChildren()) {
+        if (const auto* caret = dynamic_cast<const ui::FocusedCaret*>(child))
+            return caret;
+        if (const auto* caret = caretOf(*child))
+            return caret;
+    }
+    return nullptr;
 }
 
 class PageKeyboardWindowTest : public ::testing::Test {
@@ -101,6 +113,62 @@ TEST_F(PageKeyboardWindowTest, LoginPageTakesTypingAtOnceAndLogsInOnReturn) {
     page.getLoginNameField().grabKeyboardFocus();
     press(juce::KeyPress::returnKey);
     EXPECT_EQ(account.requests.size(), 3u);
+}
+
+// Only the field holding the keyboard blinks its caret. The other fields,
+// the hidden sign-up ones included, and every field of a page put away run
+// no blink timer, so a window nobody uses is not woken for them.
+TEST_F(PageKeyboardWindowTest, OnlyTheFocusedFieldBlinksItsCaret) {
+    ui::LoginPage page(account, preferences);
+    ASSERT_TRUE(openWindowWith(page));
+    const std::vector<std::pair<const char*, juce::TextEditor*>> fields{{"email", &page.getEmailField()},
+                                                                        {"login name", &page.getLoginNameField()},
+                                                                        {"artist", &page.getArtistNameField()},
+                                                                        {"password", &page.getPasswordField()},
+                                                                        {"confirm", &page.getConfirmField()}};
+    const auto blinking = [&fields] {
+        std::vector<std::string> names;
+        for (const auto& [name, field] : fields)
+            if (const auto* caret = caretOf(*field); caret != nullptr && caret->isBlinking())
+                names.emplace_back(name);
+        return names;
+    };
+    // The window's own focus event from the display can land after the page
+    // took the keyboard, and the toolkit then hands it to the window: the
+    // field takes it back until it holds it and it alone blinks.
+    const auto settlesOn = [&](juce::TextEditor& field, const char* name) {
+        return runUntil([&] {
+            if (!field.hasKeyboardFocus(false))
+                field.grabKeyboardFocus();
+            return field.hasKeyboardFocus(false) && blinking() == std::vector<std::string>{name};
+        });
+    };
+
+    page.show();
+    ASSERT_NE(caretOf(page.getLoginNameField()), nullptr);
+    EXPECT_TRUE(settlesOn(page.getLoginNameField(), "login name"));
+    // It does blink: off and on again while its field holds the keyboard.
+    const auto& caret = *caretOf(page.getLoginNameField());
+    int changes = 0;
+    bool wasVisible = caret.isVisible();
+    EXPECT_TRUE(runUntil([&] {
+        if (!page.getLoginNameField().hasKeyboardFocus(false))
+            page.getLoginNameField().grabKeyboardFocus();
+        changes += caret.isVisible() != std::exchange(wasVisible, caret.isVisible()) ? 1 : 0;
+        return changes >= 2;
+    }));
+
+    press(juce::KeyPress::tabKey);
+    EXPECT_TRUE(settlesOn(page.getPasswordField(), "password"));
+
+    page.setVisible(false);
+    EXPECT_TRUE(runUntil([&blinking] { return blinking().empty(); }));
+    EXPECT_FALSE(caret.isVisible());
+
+    page.show();
+    EXPECT_TRUE(settlesOn(page.getLoginNameField(), "login name"));
+    page.toggleSignUpMode();
+    EXPECT_TRUE(settlesOn(page.getEmailField(), "email"));
 }
 
 // In sign-up mode the keyboard starts in the first field, Tab walks the form

@@ -49,7 +49,7 @@ TEST(SysexInDispatcher, StopsPromptlyAndCanRestart) {
     SysexInDispatcher dispatcher;
     dispatcher.setListener(&sink);
     dispatcher.startThread();
-    dispatcher.stopDispatching(1000);
+    dispatcher.stopDispatching();
     EXPECT_FALSE(dispatcher.isThreadRunning());
 
     dispatcher.addFrame(sysex(7));

@@ -7,13 +7,14 @@ namespace device {
 SysexInDispatcher::SysexInDispatcher() : juce::Thread("MidiInDispatcher") {}
 
 SysexInDispatcher::~SysexInDispatcher() {
-    stopDispatching(kWaitMs + 100);
+    stopDispatching();
 }
 
-void SysexInDispatcher::stopDispatching(int timeoutMs) {
+void SysexInDispatcher::stopDispatching() {
     signalThreadShouldExit();
     wake.signal();
-    stopThread(timeoutMs);
+    // Waited for, never killed: a thread killed in its loop takes the process down.
+    waitForThreadToExit(-1);
 }
 
 void SysexInDispatcher::addFrame(const juce::MidiMessage& frame) {

@@ -26,8 +26,8 @@ public:
     // True when no frame waits in either buffer.
     bool isIdle() const;
 
-    // Asks the thread to end and waits for it at most `timeoutMs`.
-    void stopDispatching(int timeoutMs);
+    // Asks the thread to end and waits until it has (it ends within one wait).
+    void stopDispatching();
 
     void run() override;
 

@@ -10,10 +10,6 @@
 namespace device {
 
 namespace {
-constexpr int kDispatcherStopMs = 300;
-constexpr int kSwitchStopMs = 300;
-constexpr int kCloseStopMs = 200;
-constexpr int kDestructionStopMs = 2000;
 // The identity reply carries one packed group: four raw bytes.
 constexpr size_t kIdentityPackedLength = 5;
 
@@ -66,10 +62,10 @@ USBMidiConnection::~USBMidiConnection() {
     // No input callback may run (and post) once the lifetime token is gone.
     deleteInput();
     lifetime.reset();
-    dispatcher->stopDispatching(kDispatcherStopMs);
+    dispatcher->stopDispatching();
     deleteOutput();
     clearSendQueue();
-    stopSendThread(kDestructionStopMs);
+    stopSendThread();
 }
 
 void USBMidiConnection::registerProbe(uint16_t productId, ByteArray frame) {
@@ -214,7 +210,7 @@ void USBMidiConnection::moveToNextPortPair() {
     if (inputCursor < inputCount) {
         switchToNextInput();
     } else if (outputCursor < outputCount) {
-        dispatcher->stopDispatching(kDispatcherStopMs);
+        dispatcher->stopDispatching();
         deleteOutput();
         while (output == nullptr && outputCursor < outputCount)
             openOutput(outputCursor++);
@@ -232,7 +228,7 @@ void USBMidiConnection::moveToNextPortPair() {
 
 void USBMidiConnection::switchToNextInput() {
     clearSendQueue();
-    stopSendThread(kSwitchStopMs);
+    stopSendThread();
     deleteInput();
     while (input == nullptr && inputCursor < inputCount)
         openInput(inputCursor++);
@@ -285,7 +281,7 @@ void USBMidiConnection::checkDeviceList() {
 }
 
 void USBMidiConnection::closeConnection() {
-    stopSendThread(kCloseStopMs);
+    stopSendThread();
     deleteInput();
     deleteOutput();
     outputCursor = inputCursor = 0;
@@ -474,10 +470,11 @@ void USBMidiConnection::startSendThread() {
     startThread();
 }
 
-void USBMidiConnection::stopSendThread(int timeoutMs) {
+void USBMidiConnection::stopSendThread() {
     signalThreadShouldExit();
     txWake.signal();
-    stopThread(timeoutMs);
+    // Waited for, never killed: a thread killed in its loop takes the process down.
+    waitForThreadToExit(-1);
 }
 
 void USBMidiConnection::run() {

@@ -92,7 +92,7 @@ private:
     void drainSendQueue();
     void sendKeepAliveWhenDue();
     void startSendThread();
-    void stopSendThread(int timeoutMs);
+    void stopSendThread();
 
     const DiscoveryProbe* findProbe(int productId) const;
     // Remembers whether the device being spoken to speaks the command

@@ -19,7 +19,6 @@
 namespace device {
 
 namespace {
-constexpr int kThreadStopMs = 1000;
 
 const char kPresetMarker[] = "Preset: ";
 constexpr int kPresetDigits = 2;
@@ -57,7 +56,8 @@ sysexCommandParser::sysexCommandParser(MessageThreadIf& messageThread)
 sysexCommandParser::~sysexCommandParser() {
     signalThreadShouldExit();
     asyncWake.signal();
-    stopThread(kThreadStopMs);
+    // Waited for, never killed: a thread killed in its loop takes the process down.
+    waitForThreadToExit(-1);
     presetTimer->stopTimer();
 }
 

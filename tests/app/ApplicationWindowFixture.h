@@ -192,22 +192,6 @@ inline bool showsEditor(const juce::Image& image) {
            !isPanelColour(image.getPixelAt(700, 60));
 }
 
-// Waits for the library's rows, which come with the content, and closes the
-// notes a first start shows with them; false when no rows came. A click
-// before then would be lost: the pages take none while the content gets ready.
-inline bool closeStartNotes(const juce::String& window, const juce::File& shot) {
-    if (!waitForScreen(
-            window, shot,
-            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); },
-            kWindowWaitMs))
-        return false;
-    if (showsADialog(juce::ImageFileFormat::loadFrom(shot)))
-        click(window, 512, 583);  // "Thanks, got it"
-    // A prompt queued behind the notes keeps the pages until the pedal answers it.
-    return waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
-}
-
 // The whole window a shade darker while it waits for the pedal: the
 // navigation bar's background (blue 0x2c) under the busy shade alone (seven
 // tenths) or under a dialog's overlay too (four tenths of that).
@@ -221,14 +205,17 @@ inline bool showsWhatsNew(const juce::Image& image) {
     return image.getWidth() >= 1000 && isNear(image.getPixelAt(300, 583), 0xff9b0000, 12);
 }
 
-// Waits for a dialog other than the notes of a first start, closing the
-// notes with their button whenever they show first (a click the window took
-// while it waited for the pedal is lost); false when none came in time.
-inline bool waitForDialogAfterTheNotes(const juce::String& window, const juce::File& shot, int timeoutMs) {
+// Closes the notes of a first start with their button whenever they show,
+// until the screen shows something `done` accepts that is not the notes. A
+// click the window takes while it waits for the pedal is lost, so the button
+// is clicked again while the notes stay; false when `done` never came.
+template <typename Done>
+bool closeNotesUntil(const juce::String& window, const juce::File& shot, Done done, int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     while (juce::Time::getMillisecondCounter() < until) {
         const auto left = static_cast<int>(until - juce::Time::getMillisecondCounter());
-        if (!waitForScreen(window, shot, showsADialog, left))
+        if (!waitForScreen(
+                window, shot, [&done](const juce::Image& image) { return showsWhatsNew(image) || done(image); }, left))
             return false;
         if (!showsWhatsNew(juce::ImageFileFormat::loadFrom(shot)))
             return true;
@@ -237,6 +224,32 @@ inline bool waitForDialogAfterTheNotes(const juce::String& window, const juce::F
             window, shot, [](const juce::Image& image) { return !showsWhatsNew(image); }, kPageWaitMs);
     }
     return false;
+}
+
+// Waits for a dialog other than the notes of a first start; false when none
+// came in time.
+inline bool waitForDialogAfterTheNotes(const juce::String& window, const juce::File& shot, int timeoutMs) {
+    return closeNotesUntil(window, shot, showsADialog, timeoutMs);
+}
+
+// Waits until no dialog shows, closing the notes of a first start when they
+// come (before or after another dialog was answered).
+inline bool waitForNoDialogClosingTheNotes(const juce::String& window, const juce::File& shot, int timeoutMs) {
+    return closeNotesUntil(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, timeoutMs);
+}
+
+// Waits for the library's rows, which come with the content, and closes the
+// notes a first start shows with them; false when no rows came. A click
+// before then would be lost: the pages take none while the content gets ready.
+inline bool closeStartNotes(const juce::String& window, const juce::File& shot) {
+    if (!waitForScreen(
+            window, shot,
+            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); },
+            kWindowWaitMs))
+        return false;
+    // A prompt queued behind the notes keeps the pages until the pedal answers it.
+    return waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs);
 }
 
 // The painted window of a start with its notes closed (when shown) and the

@@ -349,14 +349,7 @@ TEST_F(LegacyPedalboardWindowTest, AnOutdatedPedalboardShowsTheFirmwareGuideOnIt
     click(window, 389, 488);  // its "OK"
     // On a busy machine the pedal can answer before the content is ready:
     // the notes then come after the message, and are closed as they show.
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image) || showsWhatsNew(image); },
-        kWindowWaitMs));
-    if (showsWhatsNew(juce::ImageFileFormat::loadFrom(shot))) {
-        click(window, 512, 583);  // "Thanks, got it"
-        ASSERT_TRUE(waitForScreen(
-            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-    }
+    ASSERT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
     click(window, kBoardsTabX, kTabY);
     const auto guide = artifacts.getChildFile("legacy_firmware_guide.png");
     EXPECT_TRUE(waitForScreen(window, guide, showsFirmwareGuide, kWindowWaitMs));

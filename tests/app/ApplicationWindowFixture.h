@@ -226,10 +226,13 @@ bool closeNotesUntil(const juce::String& window, const juce::File& shot, Done do
     return false;
 }
 
-// Waits for a dialog other than the notes of a first start; false when none
-// came in time.
+// Waits for a dialog other than the notes of a first start that takes
+// clicks; false when none came in time. Under the busy shade the notes'
+// button is too dark to tell them from another dialog.
 inline bool waitForDialogAfterTheNotes(const juce::String& window, const juce::File& shot, int timeoutMs) {
-    return closeNotesUntil(window, shot, showsADialog, timeoutMs);
+    return closeNotesUntil(
+        window, shot, [](const juce::Image& image) { return showsADialog(image) && !showsBusyShade(image); },
+        timeoutMs);
 }
 
 // Waits until no dialog shows, closing the notes of a first start when they

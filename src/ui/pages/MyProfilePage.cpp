@@ -261,18 +261,6 @@ void MyProfilePage::paint(juce::Graphics& g) {
     }
 }
 
-bool MyProfilePage::keyPressed(const juce::KeyPress& key) {
-    if (key != juce::KeyPress::escapeKey)
-        return false;
-    done();
-    return true;
-}
-
-void MyProfilePage::visibilityChanged() {
-    if (isShowing() && !hasKeyboardFocus(true))
-        grabKeyboardFocus();
-}
-
 void MyProfilePage::resized() {
     const auto layout = computeLayout(getWidth(), getHeight());
     titleLabel.setBounds(layout.title);

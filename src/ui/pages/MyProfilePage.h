@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ui/pages/CommandIds.h"
 #include "cloud/CloudAccountIf.h"
+#include "ui/pages/ClosablePage.h"
+#include "ui/pages/CommandIds.h"
 #include "ui/pages/CustomTextButton.h"
 #include "ui/pages/SwitchButton.h"
 
@@ -13,9 +14,8 @@ namespace ui {
 // typing the password again), password change, "Stay logged in", log-out,
 // and the profile picture kept on this computer. Each change goes to the
 // account; the page hides itself while it runs and the answer shows it again.
-// Escape leaves it as OK does; leaving empties its password fields. Message
-// thread only.
-class MyProfilePage : public juce::Component {
+// Leaving empties its password fields. Message thread only.
+class MyProfilePage : public ClosablePage {
 public:
     static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
 
@@ -44,7 +44,7 @@ public:
     juce::String getStatusText() const { return statusLabel.getText(); }
 
     // The controls' actions.
-    void done();
+    void done() override;
     void submitArtistName();
     void submitEmail();
     void submitPassword();
@@ -53,8 +53,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    bool keyPressed(const juce::KeyPress& key) override;
-    void visibilityChanged() override;
 
     // For tests.
     juce::Label& getLoginNameLabel() { return loginNameLabel; }

@@ -30,18 +30,6 @@ void SettingsPageScrollable::done() {
     invokeApplicationCommand(kSettingsDoneCommand);
 }
 
-bool SettingsPageScrollable::keyPressed(const juce::KeyPress& key) {
-    if (key != juce::KeyPress::escapeKey)
-        return false;
-    done();
-    return true;
-}
-
-void SettingsPageScrollable::visibilityChanged() {
-    if (isShowing() && !hasKeyboardFocus(true))
-        grabKeyboardFocus();
-}
-
 void SettingsPageScrollable::paint(juce::Graphics& g) {
     g.fillAll(palette::darkest);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/ClosablePage.h"
 #include "ui/pages/CommandIds.h"
 #include "ui/pages/CustomTextButton.h"
 #include "ui/pages/SettingsPage.h"
@@ -7,9 +8,8 @@
 namespace ui {
 
 // What the main content component shows for the settings: a title bar with
-// "Settings" and "OK", and a viewport that scrolls the settings page. Shown,
-// it holds the keyboard; Escape leaves it as OK does.
-class SettingsPageScrollable : public juce::Component {
+// "Settings" and "OK", and a viewport that scrolls the settings page.
+class SettingsPageScrollable : public ClosablePage {
 public:
     static constexpr juce::CommandID kSettingsDoneCommand = commands::settingsDone;
     static constexpr int kTitleHeight = 54;
@@ -27,13 +27,10 @@ public:
     juce::Viewport& getViewport() { return viewport; }
     juce::Button& getOkButton() { return okButton; }
 
-    // OK's action.
-    void done();
+    void done() override;
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    bool keyPressed(const juce::KeyPress& key) override;
-    void visibilityChanged() override;
 
 private:
     int contentHeight = 670;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace ui {
+
+// A page the window shows in place of its panes, with an OK that leaves it.
+// Shown, it holds the keyboard; Escape leaves it as OK does.
+class ClosablePage : public juce::Component {
+public:
+    // OK's action.
+    virtual void done() = 0;
+
+    bool keyPressed(const juce::KeyPress& key) override;
+    void visibilityChanged() override;
+};
+
+}  // namespace ui

@@ -147,6 +147,24 @@ protected:
         return false;
     }
 
+    // Started with a kept session: clicks the profile button until the
+    // profile page shows. Until the session check is done the button leads
+    // to the login page, which Skip leaves.
+    bool openProfileOnceTheSessionIsChecked(const juce::String& window, const juce::String& name) const {
+        const auto size = screenshot(window, name).getBounds();
+        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        for (int tries = 0; tries < 20; ++tries) {
+            click(window, kProfileButtonX, kProfileButtonY);
+            if (waitFor(window, name, showsProfilePage, 1500))
+                return true;
+            if (waitFor(window, name, showsLoginPage, 500)) {
+                press(window, login.skip);
+                waitFor(window, name, showsLibrary);
+            }
+        }
+        return false;
+    }
+
     // Clicks into a text field, empties it and types the text.
     static void fill(const juce::String& window, juce::Rectangle<int> field, const juce::String& text) {
         click(window, field.getCentreX(), field.getCentreY());
@@ -301,20 +319,7 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
                                    environmentFor(server->getServerUrl()));
         const auto window = start(process, "account_restart.png");
         ASSERT_TRUE(window.isNotEmpty());
-        const auto size = screenshot(window, "account_restart.png").getBounds();
-        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-        // The session check may still be on its way: until it is done the
-        // button leads to the login page, which Skip leaves.
-        bool profileShown = false;
-        for (int tries = 0; tries < 20 && !profileShown; ++tries) {
-            click(window, kProfileButtonX, kProfileButtonY);
-            profileShown = waitFor(window, "account_restart_profile.png", showsProfilePage, 1500);
-            if (!profileShown && waitFor(window, "account_restart_profile.png", showsLoginPage, 500)) {
-                press(window, login.skip);
-                waitFor(window, "account_restart_profile.png", showsLibrary);
-            }
-        }
-        EXPECT_TRUE(profileShown);
+        EXPECT_TRUE(openProfileOnceTheSessionIsChecked(window, "account_restart_profile.png"));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
 
@@ -434,20 +439,9 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
                                    environmentFor(server->getServerUrl()), output);
         const auto window = start(process, "account_keys_restart.png");
         ASSERT_TRUE(window.isNotEmpty());
-        const auto size = screenshot(window, "account_keys_restart.png").getBounds();
-        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
-        // Until the session check is done the button leads to the login page.
-        bool profileShown = false;
-        for (int tries = 0; tries < 20 && !profileShown; ++tries) {
-            click(window, kProfileButtonX, kProfileButtonY);
-            profileShown = waitFor(window, "account_keys_restart_profile.png", showsProfilePage, 1500);
-            if (!profileShown && waitFor(window, "account_keys_restart_profile.png", showsLoginPage, 500)) {
-                press(window, login.skip);
-                waitFor(window, "account_keys_restart_profile.png", showsLibrary);
-            }
-        }
-        ASSERT_TRUE(profileShown);
+        ASSERT_TRUE(openProfileOnceTheSessionIsChecked(window, "account_keys_restart_profile.png"));
+        const auto height = screenshot(window, "account_keys_restart_profile.png").getHeight();
+        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, height);
 
         const auto changed = "changed-" + name + "@example.com";
         fill(window, profile.email, changed);

@@ -65,24 +65,10 @@ protected:
     }
 
     // The window of a start with the Boards tab chosen and its seven rows
-    // shown; empty when none came. A click the window takes while it waits
-    // for the pedal's first answers is lost: the tab again until the rows show.
+    // shown; empty when none came.
     juce::String showBoardsTab(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
         const auto window = showLibraryTab(process, shot);
-        if (window.isEmpty())
-            return {};
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            click(window, kBoardsTabX, kTabY);
-            if (waitForScreen(window, shot, showsBoardRows, kPageWaitMs))
-                return window;
-        }
-        return {};
-    }
-
-    // The white cards of the first and the last of the seven rows.
-    static bool showsBoardRows(const juce::Image& image) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(150, rowTop(0) + 5), 0xffffffff) &&
-               isNear(image.getPixelAt(150, rowTop(6) + 5), 0xffffffff);
+        return window.isNotEmpty() && showBoardsOnceTheyCome(window, shot, 6) ? window : juce::String();
     }
 
     // A slot of the row holds a preset: it is drawn as a black card, not as an empty socket.

@@ -27,11 +27,13 @@ public:
     void listen(std::function<void(const juce::String& commandLine)> onCommandLine);
 
     // A later start: gives the command line to the running one; false when
-    // it could not be reached within the time.
-    bool handOver(const juce::String& commandLine, int timeoutMs) const;
+    // it could not be reached, or did not answer that it handled it, within
+    // the time.
+    static bool handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs);
 
 private:
     class PipeListener;
+    class Sender;
 
     const juce::String pipePath;
     juce::InterProcessLock lock;

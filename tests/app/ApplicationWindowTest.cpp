@@ -408,22 +408,32 @@ juce::StringArray visibleApplicationWindows() {
 }
 
 // A second start on the same data folder hands its command line to the
-// running one and ends; the first goes on. A start on another folder runs
-// alongside.
+// running one, which comes back from the task bar, and ends; the first goes
+// on. A start on another folder runs alongside.
 TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
+    WindowManager windowManager;  // minimising takes one
+    ASSERT_TRUE(windowManager.started);
     support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(first.isStarted());
     const auto window = first.waitForWindow(kWindowWaitMs);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_first.png"), kWindowWaitMs));
 
-    for (int start = 0; start < 2; ++start) {
-        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {});
+    // Started with and without arguments, each start in a row is answered.
+    for (const auto& arguments : {juce::StringArray(), juce::StringArray("--developer"), juce::StringArray()}) {
+        support::shell::runCommand({"xdotool", "windowminimize", "--sync", window});
+        ASSERT_TRUE(visibleApplicationWindows().isEmpty());
+        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
         ASSERT_TRUE(again.isStarted());
-        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0) << start;
+        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0) << arguments.joinIntoString(" ");
+        EXPECT_TRUE(support::shell::waitUntil(
+            [&window] { return visibleApplicationWindows() == juce::StringArray(window); }, kWindowWaitMs))
+            << arguments.joinIntoString(" ");
     }
-    EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
-    EXPECT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_first_still.png"), kWindowWaitMs));
+    // Back with its pages drawn, the first start's notes or the library.
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("instance_first_still.png"),
+        [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); }, kWindowWaitMs));
 
     const juce::File otherRoot = root.getSiblingFile(root.getFileName() + "-other");
     {

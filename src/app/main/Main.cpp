@@ -258,10 +258,10 @@ public:
     }
 
 private:
-    static constexpr int kHandOverTimeoutMs = 1500;
+    static constexpr int kHandOverTimeoutMs = 5000;
 
     void handOverToTheRunningInstance(const juce::File& dataFolder) {
-        const bool taken = singleInstance->handOver(getCommandLineParameters(), kHandOverTimeoutMs);
+        const bool taken = app::SingleInstance::handOver(dataFolder, getCommandLineParameters(), kHandOverTimeoutMs);
         std::fprintf(stderr, "SonoCraft is already running with the data folder %s%s\n",
                      dataFolder.getFullPathName().toRawUTF8(), taken ? "" : ", and it did not answer");
         setApplicationReturnValue(taken ? 0 : 1);

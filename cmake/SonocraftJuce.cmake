@@ -4,6 +4,62 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
   libcurl libpng libjpeg zlib freetype2 fontconfig alsa)
 
+# Left as installed, each window's frame timer ticks at the display's rate for as
+# long as the window exists, waking an idle application about a hundred times a
+# second. juce_gui_basics is built from a copy in the build tree with our patch
+# applied, which lets that timer sleep while there is nothing to draw.
+function(sonocraft_patch_juce_gui_basics patch_file)
+  get_target_property(modules_dir juce_gui_basics INTERFACE_JUCE_MODULE_PATH)
+  set(installed "${modules_dir}/juce_gui_basics")
+  set(copy_root "${CMAKE_BINARY_DIR}/juce-patched")
+  set(copy "${copy_root}/juce_gui_basics")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
+
+  file(STRINGS "${patch_file}" patched_files REGEX "^\\+\\+\\+ b/")
+  list(TRANSFORM patched_files REPLACE "^\\+\\+\\+ b/" "")
+  file(SHA256 "${patch_file}" stamp)
+  foreach(file IN LISTS patched_files)
+    file(SHA256 "${installed}/${file}" file_hash)
+    string(APPEND stamp " ${file_hash}")
+  endforeach()
+
+  set(previous_stamp "")
+  if(EXISTS "${copy_root}/stamp")
+    file(READ "${copy_root}/stamp" previous_stamp)
+  endif()
+  if(NOT previous_stamp STREQUAL stamp OR NOT EXISTS "${copy}")
+    find_program(SONOCRAFT_PATCH patch)
+    if(NOT SONOCRAFT_PATCH)
+      message(FATAL_ERROR "The 'patch' program is needed to build JUCE's juce_gui_basics (scripts/install-deps.sh installs it)")
+    endif()
+    set(staging "${copy_root}/staging")
+    file(REMOVE_RECURSE "${copy_root}")
+    file(COPY "${installed}" DESTINATION "${staging}")
+    # The installed sources end their lines with CR LF; the patch is plain LF.
+    foreach(file IN LISTS patched_files)
+      file(READ "${staging}/juce_gui_basics/${file}" text)
+      string(REPLACE "\r\n" "\n" text "${text}")
+      file(WRITE "${staging}/juce_gui_basics/${file}" "${text}")
+    endforeach()
+    execute_process(
+      COMMAND "${SONOCRAFT_PATCH}" -p1 --batch --forward --fuzz=0 --no-backup-if-mismatch -i "${patch_file}"
+      WORKING_DIRECTORY "${staging}/juce_gui_basics"
+      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "The installed JUCE module ${installed} does not match ${patch_file}, "
+                          "so its idle frame timer cannot be built (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
+    endif()
+    file(RENAME "${staging}/juce_gui_basics" "${copy}")
+    file(REMOVE_RECURSE "${staging}")
+    file(WRITE "${copy_root}/stamp" "${stamp}")
+  endif()
+
+  get_target_property(sources juce_gui_basics INTERFACE_SOURCES)
+  string(REPLACE "${installed}/" "${copy}/" sources "${sources}")
+  set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${sources}")
+endfunction()
+sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle-frame-timer.patch")
+
 add_library(sonocraft_juce STATIC)
 target_link_libraries(sonocraft_juce
   PRIVATE

@@ -16,7 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev
   xvfb xauth xdotool x11-utils imagemagick openbox wmctrl fonts-dejavu-core fonts-liberation2 fonts-symbola librsvg2-bin
-  postgresql python3 curl
+  postgresql python3 curl patch
 )
 
 sudo_cmd=""

@@ -1,0 +1,135 @@
+// A shown window lets its frame timer sleep once it has nothing to draw, so an
+// idle application is not woken at the display's rate, and still paints every
+// repaint asked of it afterwards. Real windows, so these run under Xvfb.
+#include "ui/ComponentRendering.h"
+#include "ui/WindowManagerAtoms.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace {
+
+constexpr int kFailsafeMs = 60000;
+// Ticks of a timer at the frame rate that pass without a frame before the
+// frame timer counts as asleep: a running one would have ticked with them.
+constexpr int kQuietTicks = 20;
+
+class Square : public juce::Component {
+public:
+    void paint(juce::Graphics& g) override {
+        g.fillAll(colour);
+        ++paints;
+    }
+
+    juce::Colour colour = juce::Colours::darkblue;
+    int paints = 0;
+};
+
+// Hears the next frame only, then lets go, so it never keeps the timer awake.
+class NextFrame : public juce::ComponentPeer::VBlankListener {
+public:
+    explicit NextFrame(juce::ComponentPeer& peerToWatch) : peer(peerToWatch) { peer.addVBlankListener(this); }
+    ~NextFrame() override { peer.removeVBlankListener(this); }
+
+    void onVBlank() override {
+        heard = true;
+        peer.removeVBlankListener(this);
+    }
+
+    bool heard = false;
+
+private:
+    juce::ComponentPeer& peer;
+};
+
+class TickCounter : public juce::Timer {
+public:
+    void timerCallback() override { ++ticks; }
+    int ticks = 0;
+};
+
+int frameRateHz() {
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const auto hz = display != nullptr ? juce::roundToInt(display->verticalFrequencyHz.value_or(0.0)) : 0;
+    return hz != 0 ? hz : 100;
+}
+
+class FrameTimerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
+    static void TearDownTestSuite() { atoms.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        square.setBounds(40, 40, 160, 120);
+        square.addToDesktop(0);
+        square.setVisible(true);
+        ASSERT_TRUE(uitest::dispatchUntil([this] { return square.paints > 0; }, kFailsafeMs));
+    }
+
+    // Whether a frame passes unheard while a timer at the frame rate ticks
+    // kQuietTicks times.
+    bool framesStopped() {
+        NextFrame next(*square.getPeer());
+        TickCounter reference;
+        reference.startTimerHz(frameRateHz());
+        uitest::dispatchUntil([&] { return next.heard || reference.ticks >= kQuietTicks; }, kFailsafeMs);
+        return !next.heard;
+    }
+
+    // Frames go on for a few seconds after a paint, until the window's back
+    // buffer is let go of; then they stop.
+    bool waitUntilFramesStop() {
+        const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kFailsafeMs);
+        while (juce::Time::getMillisecondCounter() < until)
+            if (framesStopped())
+                return true;
+        return false;
+    }
+
+    // The window as the X server shows it.
+    juce::Image screenshot(const juce::String& fileName) {
+        const auto file = uitest::getArtifactsFolder().getChildFile(fileName);
+        const auto at = square.getScreenBounds();
+        juce::ChildProcess import;
+        const auto crop = juce::String(at.getWidth()) + "x" + juce::String(at.getHeight()) + "+" +
+                          juce::String(at.getX()) + "+" + juce::String(at.getY());
+        if (!import.start(juce::StringArray{"import", "-window", "root", "-crop", crop, "+repage",
+                                            "png:" + file.getFullPathName()}))
+            return {};
+        uitest::dispatchUntil([&] { return !import.isRunning(); }, kFailsafeMs);
+        return juce::ImageFileFormat::loadFrom(file);
+    }
+
+    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
+    juce::ScopedJuceInitialiser_GUI juce;
+    Square square;
+};
+
+TEST_F(FrameTimerTest, AnIdleWindowStopsItsFramesAndStillPaintsARepaint) {
+    ASSERT_TRUE(waitUntilFramesStop()) << "the frame timer of an idle window never stops";
+
+    const auto paintsBefore = square.paints;
+    square.colour = juce::Colours::orange;
+    square.repaint();
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return square.paints > paintsBefore; }, kFailsafeMs));
+    const auto shown = screenshot("platform-frame-timer-repaint-after-idle.png");
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_TRUE(uitest::isNear(shown.getPixelAt(shown.getWidth() / 2, shown.getHeight() / 2), juce::Colours::orange));
+
+    EXPECT_TRUE(waitUntilFramesStop()) << "frames go on after the repaint";
+}
+
+TEST_F(FrameTimerTest, AVBlankAttachmentMadeWhileTheWindowIdlesGetsFramesUntilItGoes) {
+    ASSERT_TRUE(waitUntilFramesStop());
+
+    int frames = 0;
+    auto attachment = std::make_unique<juce::VBlankAttachment>(&square, [&] { ++frames; });
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return frames >= 3; }, kFailsafeMs));
+    EXPECT_FALSE(framesStopped()) << "frames stop while an attachment listens";
+
+    attachment.reset();
+    EXPECT_TRUE(waitUntilFramesStop());
+}
+
+}  // namespace

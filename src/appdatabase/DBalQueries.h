@@ -36,9 +36,11 @@
 #include "appdatabase/request/GetProductTypeMap.h"
 #include "appdatabase/request/GetSelectTypeMap.h"
 #include "appdatabase/request/GetSelectedArtists.h"
+#include "appdatabase/request/GetSelectedSonocraftPage.h"
 #include "appdatabase/request/GetSelectedProducts.h"
 #include "appdatabase/request/GetSelectedSonocrafts.h"
 #include "appdatabase/request/GetSonocraftById.h"
+#include "appdatabase/request/GetSonocraftPageForArtistAndProduct.h"
 #include "appdatabase/request/GetSonocraftPageForEffectGroupedByArtist.h"
 #include "appdatabase/request/GetSonocraftPageForProductGroupedByArtist.h"
 #include "appdatabase/request/GetSonocrafts.h"
@@ -124,6 +126,7 @@ public:
     request::GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect
         getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect;
     request::GetSonocraftsForArtistAndProduct getSonocraftsForArtistAndProduct;
+    request::GetSonocraftPageForArtistAndProduct getSonocraftPageForArtistAndProduct;
     request::GetSonocraftsForEffectAndProduct getSonocraftsForEffectAndProduct;
     request::GetSonocraftsForEffectAndProductAndArtist getSonocraftsForEffectAndProductAndArtist;
     // Their first preset only: enough to tell whether a list is empty.
@@ -146,6 +149,7 @@ public:
     request::GetProductByCmsID getProductByCmsID;
     request::GetEffectById getEffectById;
     request::GetSelectedSonocrafts getSelectedSonocrafts;
+    request::GetSelectedSonocraftPage getSelectedSonocraftPage;
     request::GetSelectedArtists getSelectedArtists;
     request::GetSelectedProducts getSelectedProducts;
     request::GetArtistMapSimple getArtistMapSimple;

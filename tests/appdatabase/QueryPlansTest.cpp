@@ -58,6 +58,8 @@ struct WholeTable {
 const WholeTable kWholeTableReads[] = {
     {"GetSonocrafts", 0, "no creator and no id: the whole library (validator, export)"},
     {"GetSelectedSonocrafts", 0, "nothing selected: every preset"},
+    {"GetSelectedSonocraftPage", 0, "nothing selected: every preset, the first page"},
+    {"GetSelectedSonocraftPage", 1, "nothing selected: every preset, the next page"},
 };
 
 bool readsWholeTable(const std::string& request, size_t variant) {
@@ -122,22 +124,35 @@ TEST_F(QueryPlansTest, OnlyAnEffectsFirstPresetIsReadThroughTheNarrowIndexByName
     }
 }
 
-// A product's page walks the artists in the order of their index by name and
-// takes each one's presets in the order of theirs: nothing is sorted, so the
-// walk ends with the page instead of reading every artist's presets first.
-TEST_F(QueryPlansTest, TheProductPageWalkSortsNothing) {
+// A page read in the order of an index sorts nothing, so it ends with the
+// page instead of reading the whole list first: a product's page walks the
+// artists in the order of their index by name and takes each one's presets in
+// the order of theirs; an artist's presets of a product come in the order of
+// the product's artist index.
+TEST_F(QueryPlansTest, PagesInTheOrderOfAnIndexSortNothing) {
     ASSERT_TRUE(db->createTableIndices.execute());
-    int walks = 0;
-    for (const auto& [name, request] : db->getRequests()) {
-        if (std::string(name) != "GetSonocraftPageForProductGroupedByArtist")
-            continue;
-        for (const size_t variant : {0, 1}) {  // the first page and the next
-            ++walks;
-            for (const auto& line : queryPlan(db->getDatabase(), request->getSqlVariants().at(variant)))
-                EXPECT_EQ(line.find("TEMP B-TREE"), std::string::npos) << variant << ": " << line;
-        }
+    struct Page {
+        const char* request;
+        size_t variant;
+    };
+    const Page pages[] = {
+        {"GetSonocraftPageForProductGroupedByArtist", 0},  // the first page
+        {"GetSonocraftPageForProductGroupedByArtist", 1},  // the next
+        {"GetSonocraftPageForArtistAndProduct", 0},
+        {"GetSonocraftPageForArtistAndProduct", 1},
+        {"GetSelectedSonocraftPage", 10},  // an artist's presets of a product: the first page
+        {"GetSelectedSonocraftPage", 11},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(std::string(page.request) + " variant " + std::to_string(page.variant));
+        const appdatabase::request::QueryBase* found = nullptr;
+        for (const auto& [name, request] : db->getRequests())
+            if (std::string(name) == page.request)
+                found = request;
+        ASSERT_NE(found, nullptr);
+        for (const auto& line : queryPlan(db->getDatabase(), found->getSqlVariants().at(page.variant)))
+            EXPECT_EQ(line.find("TEMP B-TREE"), std::string::npos) << line;
     }
-    EXPECT_EQ(walks, 2);
 }
 
 // Where a request is bound by more than one value, its presets come from the
@@ -159,6 +174,9 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
     const char* kArtistsByName = R"(SCAN artist USING COVERING INDEX IDXArtistName)";
     const char* kNextArtistsByName = R"(SEARCH artist USING COVERING INDEX IDXArtistName)";
     const char* kArtistPage = R"(COVERING INDEX IDXSc(ArtistOrder|ProductList) \((?=.*productId=\?)(?=.*creatorId=\?))";
+    // The rows of an artist and product after a preset name and id.
+    const char* kArtistPageAfter =
+        R"(COVERING INDEX IDXScArtistOrder \(productId=\? AND creatorId=\? AND \(name,id\)>\(\?,\?\)\))";
     // One preset of an artist, product and effect, from either index that holds all three.
     const char* kArtistProductAndEffect =
         R"(SEARCH t (EXISTS )?USING COVERING INDEX \w+ \((?=.*creatorId=\?)(?=.*productId=\?)(?=.*effectId=\?))";
@@ -185,6 +203,21 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftPageForProductGroupedByArtist", 5, kProductList},
         {"GetSonocraftPageForEffectGroupedByArtist", 4, kProductAndEffectList},
         {"GetSonocraftPageForEffectGroupedByArtist", 5, kProductAndEffectList},
+        // An artist's presets of a product a page at a time: the next page
+        // starts at its position in the product's artist index.
+        {"GetSonocraftPageForArtistAndProduct", 0, kArtistAndProduct},
+        {"GetSonocraftPageForArtistAndProduct", 1, kArtistPageAfter},
+        // A selection's presets a page at a time, through the index of each shape.
+        {"GetSelectedSonocraftPage", 2, R"(COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
+        {"GetSelectedSonocraftPage", 3, R"(COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},
+        {"GetSelectedSonocraftPage", 4, R"(IDXScEffectId \(effectId=\?\))"},
+        {"GetSelectedSonocraftPage", 5, R"(IDXScEffectId \(effectId=\?\))"},
+        {"GetSelectedSonocraftPage", 6, kProductList},
+        {"GetSelectedSonocraftPage", 7, kProductList},
+        {"GetSelectedSonocraftPage", 8, R"(COVERING INDEX IDXScFavoriteList \(isFavorite=\?\))"},
+        {"GetSelectedSonocraftPage", 9, R"(COVERING INDEX IDXScFavoriteList \(isFavorite=\?\))"},
+        {"GetSelectedSonocraftPage", 10, kArtistAndProduct},
+        {"GetSelectedSonocraftPage", 11, kArtistPageAfter},
         // Nothing selected: each artist's counts per segment, not its presets.
         {"GetSelectedArtists", 0, R"(SEARCH c (EXISTS )?USING PRIMARY KEY \(creatorId=\?\))"},
         {"GetSelectedArtists", 4, R"(SEARCH t (EXISTS )?USING COVERING INDEX IDXScCreatorList \(creatorId=\?\))"},

@@ -2,6 +2,7 @@
 // template creator, favourites, featured, segments and grouping.
 #include "ContentDbFixture.h"
 #include "appdatabase/request/ArtistOrderedPageQuery.h"
+#include "appdatabase/request/PresetPageQuery.h"
 
 #include "appdatabase/Stamp.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
@@ -666,6 +667,107 @@ TEST_F(SonocraftQueries, PagesOfAGroupedListMakeTheWholeList) {
     juce::StringArray expected = flat(whole);
     expected.removeString("early");
     EXPECT_EQ(expected, ids);
+}
+
+// A plain list read a page at a time: at every length around a page's
+// size, the pages together are the whole list in its order, ties in the
+// names and in the artists' names included, and every page but the last is
+// full. A preset stored between two pages is listed once, where its key puts
+// it, or not at all when it sorts before the position.
+TEST_F(SonocraftQueries, PagesOfAPlainListMakeTheWholeList) {
+    ASSERT_TRUE(db->createTableIndices.execute());
+    const int pageRows = request::PresetPageQuery::kPageRows;
+    run("DELETE FROM sonocraft");
+    SonocraftFilter favorites;
+    favorites.favoritesOnly = true;
+
+    using ReadPage = std::function<bool(SonocraftList&, SonocraftPagePosition&)>;
+    using ReadWhole = std::function<bool(SonocraftList&)>;
+    struct PagedList {
+        const char* label;
+        // The values of row i after its id and name: creator, product, effect, isUser, isFavorite.
+        std::function<juce::String(int)> rowValues;
+        ReadPage readPage;
+        ReadWhole readWhole;
+    };
+    const PagedList lists[] = {
+        {"favourites of two products and two artists of one name",
+         [](int i) { return juce::String(i % 2 == 0 ? "'a', 45368, 41402" : "'b', 100, 5") + ", 0, 1"; },
+         [&](SonocraftList& l, SonocraftPagePosition& p) {
+             return db->getSelectedSonocraftPage.execute(l, {}, kNoSelection, kNoSelection, favorites, p);
+         },
+         [&](SonocraftList& l) {
+             return db->getSelectedSonocrafts.execute(l, {}, kNoSelection, kNoSelection, favorites);
+         }},
+        {"an artist's presets of a product's effect, as selected",
+         [](int i) { return juce::String("'a', 45368, 41402, 0, ") + juce::String(i % 5 == 0 ? 1 : 0); },
+         [&](SonocraftList& l, SonocraftPagePosition& p) {
+             return db->getSelectedSonocraftPage.execute(l, "a", 45368, 41402, {}, p);
+         },
+         [&](SonocraftList& l) { return db->getSelectedSonocrafts.execute(l, "a", 45368, 41402, {}); }},
+        {"the user's presets of an effect stored under both ids of its pair",
+         [](int i) { return juce::String("'local', 45368, ") + (i % 3 == 0 ? "2447" : "41402") + ", 1, 0"; },
+         [&](SonocraftList& l, SonocraftPagePosition& p) {
+             return db->getSonocraftPageForArtistAndProduct.execute(l, "local", 45368, 41402, {}, p);
+         },
+         [&](SonocraftList& l) { return db->getSonocraftsForArtistAndProduct.execute(l, "local", 45368, 41402, {}); }},
+        {"an artist's presets of a product", [](int) { return juce::String("'c', 100, 5, 0, 0"); },
+         [&](SonocraftList& l, SonocraftPagePosition& p) {
+             return db->getSonocraftPageForArtistAndProduct.execute(l, "c", 100, 5, {}, p);
+         },
+         [&](SonocraftList& l) { return db->getSonocraftsForArtistAndProduct.execute(l, "c", 100, 5, {}); }},
+    };
+    const auto store = [&](const PagedList& list, int count) {
+        run("DELETE FROM sonocraft");
+        juce::String rows;
+        for (int i = 0; i < count; ++i)
+            rows << (i == 0 ? "" : ", ") << "('q" << i << "', 'Name " << (i % 7) << "', " << list.rowValues(i) << ")";
+        if (count > 0)
+            run(("INSERT INTO sonocraft (id, name, creatorId, productId, effectId, isUser, isFavorite) VALUES " + rows)
+                    .toRawUTF8());
+    };
+
+    for (const auto& list : lists) {
+        for (const int count : {0, 1, pageRows - 1, pageRows, pageRows + 1, 2 * pageRows + 3}) {
+            SCOPED_TRACE(juce::String(list.label) + ", " + juce::String(count) + " presets");
+            store(list, count);
+            SonocraftList whole;
+            ASSERT_TRUE(list.readWhole(whole));
+            ASSERT_EQ(count, whole.size());
+            SonocraftList paged;
+            SonocraftPagePosition position;
+            int pages = 0;
+            for (; !position.complete && pages < 10; ++pages) {
+                const int before = paged.size();
+                ASSERT_TRUE(list.readPage(paged, position));
+                if (!position.complete) {
+                    EXPECT_EQ(pageRows, paged.size() - before);
+                }
+            }
+            EXPECT_EQ(idsOf(whole), idsOf(paged));
+            EXPECT_EQ(count / pageRows + 1, pages);
+        }
+
+        SCOPED_TRACE(juce::String(list.label) + ", stored between two pages");
+        store(list, pageRows + 1);
+        SonocraftList paged;
+        SonocraftPagePosition position;
+        ASSERT_TRUE(list.readPage(paged, position));
+        ASSERT_FALSE(position.complete);
+        // Early sorts before the position, late after it (for the favourites, on the second product).
+        run(("INSERT INTO sonocraft (id, name, creatorId, productId, effectId, isUser, isFavorite) VALUES ('early', "
+             "'', " +
+             list.rowValues(0) + "), ('late', 'Zulu', " + list.rowValues(1) + ")")
+                .toRawUTF8());
+        while (!position.complete)
+            ASSERT_TRUE(list.readPage(paged, position));
+        SonocraftList whole;
+        ASSERT_TRUE(list.readWhole(whole));
+        juce::StringArray expected = idsOf(whole);
+        expected.removeString("early");
+        EXPECT_EQ(expected, idsOf(paged));
+        EXPECT_TRUE(idsOf(paged).contains("late"));
+    }
 }
 
 TEST_F(SonocraftQueries, ListsAreEmptiedBeforeEachRun) {

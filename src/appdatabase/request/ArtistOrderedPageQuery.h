@@ -1,7 +1,6 @@
 #pragma once
 
-#include "appdatabase/SonocraftPagePosition.h"
-#include "appdatabase/request/SonocraftQueryBase.h"
+#include "appdatabase/request/PresetPageQuery.h"
 
 #include <functional>
 #include <vector>
@@ -12,14 +11,9 @@ namespace appdatabase::request {
 // artists are walked in name order and each one's presets are looked up in
 // the product's index, so a page costs the same however large the library and
 // the list. A short list is read whole from the product's index and sorted
-// instead: walking every artist would cost more than its rows. A page starts
-// after the sort key of the previous page's last row (keyset paging): rows
-// stored or removed meanwhile are neither repeated nor skipped. Rows without
-// their data (see SonocraftQueryBase::Columns).
-class ArtistOrderedPageQuery : public SonocraftQueryBase {
+// instead: walking every artist would cost more than its rows.
+class ArtistOrderedPageQuery : public PresetPageQuery {
 public:
-    // Rows a page asks for: more than the tallest list pane shows.
-    static constexpr int kPageRows = 200;
     // A list that fills no page is read whole and sorted: the walk would
     // probe every artist for it. A longer one is walked as far as its page.
     static constexpr int kShortListRows = kPageRows;
@@ -49,9 +43,6 @@ protected:
 private:
     // Whether the list, bound by bindList, has fewer than kShortListRows rows.
     bool isShortList(const std::function<void()>& bindList);
-
-    size_t keyColumns;
-    int firstKeyParameter;
 };
 
 }  // namespace appdatabase::request

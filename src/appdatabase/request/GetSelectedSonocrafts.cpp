@@ -2,46 +2,29 @@
 
 namespace appdatabase::request {
 
-namespace {
-
-enum SelectedSonocraftsVariant : size_t {
-    kNothingSelected,
-    kArtistSelected,
-    kEffectSelected,
-    kProductSelected,
-    kFavoritesOnly,
-    kArtistAndProductSelected
-};
-
-}  // namespace
-
 GetSelectedSonocrafts::GetSelectedSonocrafts(sqlite3* database)
     : SonocraftQueryBase(
           database, kSuffix,
           {kArtistCondition, kEffectCondition, kProductCondition, kFavoritesCondition, kArtistAndProductCondition},
           Columns::withoutData) {}
 
+GetSelectedSonocrafts::Shape GetSelectedSonocrafts::shapeOf(const juce::String& artistId, int productId, int effectId,
+                                                            const SonocraftFilter& filter) {
+    if (artistId.isNotEmpty() && productId != kNoSelection)
+        return kArtistAndProductSelected;
+    if (artistId.isNotEmpty())
+        return kArtistSelected;
+    if (effectId != kNoSelection)
+        return kEffectSelected;
+    if (productId != kNoSelection)
+        return kProductSelected;
+    return filter.favoritesOnly ? kFavoritesOnly : kNothingSelected;
+}
+
 bool GetSelectedSonocrafts::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                     const SonocraftFilter& filter) {
-    if (artistId.isNotEmpty() && productId != kNoSelection)
-        useVariant(kArtistAndProductSelected);
-    else if (artistId.isNotEmpty())
-        useVariant(kArtistSelected);
-    else if (effectId != kNoSelection)
-        useVariant(kEffectSelected);
-    else if (productId != kNoSelection)
-        useVariant(kProductSelected);
-    else if (filter.favoritesOnly)
-        useVariant(kFavoritesOnly);
-    else
-        useVariant(kNothingSelected);
-    bindString(artistId, 1);
-    bindBool(artistId.isEmpty(), 2);
-    bindInt(productId, 3);
-    bindBool(productId == kNoSelection, 4);
-    bindInt(effectId, 5);
-    bindBool(effectId == kNoSelection, 6);
-    bindFilter(filter);
+    useVariant(shapeOf(artistId, productId, effectId, filter));
+    bindSelection(artistId, productId, effectId, filter);
     return readList(result, filter);
 }
 

@@ -13,7 +13,7 @@ public:
         "sonocraft.creatorId=artist.creatorId WHERE (artistId=?1 OR (?2=true AND isUser=false)) "
         "AND (productId=?3 OR ?4=true) AND (effectId=?5 OR ?6=true) AND (segment=?7 OR ?8=true) "
         "AND (isFavorite=true OR ?9=false) AND (isFeatured=true OR ?10=false) ORDER BY "
-        "product.name, artist.name, sonocraft.name, sonocraft.rowid";
+        "product.name, artist.name, sonocraft.name, sonocraft.id";
 
     // Variants by the most selective part of the selection: the artist's
     // presets, then the effect's, then the product's; with no selection the
@@ -24,6 +24,17 @@ public:
     static constexpr const char* kFavoritesCondition = "sonocraft.isFavorite=1";
     // An artist's presets of one product (and effect): the product's artist index.
     static constexpr const char* kArtistAndProductCondition = "sonocraft.creatorId=?1 AND sonocraft.productId=?3";
+
+    // The shapes of a selection, by the variant each reads.
+    enum Shape : size_t {
+        kNothingSelected,
+        kArtistSelected,
+        kEffectSelected,
+        kProductSelected,
+        kFavoritesOnly,
+        kArtistAndProductSelected
+    };
+    static Shape shapeOf(const juce::String& artistId, int productId, int effectId, const SonocraftFilter& filter);
 
     explicit GetSelectedSonocrafts(sqlite3* database);
 

@@ -12,7 +12,7 @@ public:
         "JOIN product ON sonocraft.productId=product.cmsId WHERE (artistId=?1 AND productId=?2 "
         "AND effectId IN (?3, ?4) )AND (segment=?7 OR ?8=true) AND (isFavorite=true OR "
         "?9=false) AND (isFeatured=true OR ?10=false) AND isUser=?12 ORDER BY product.name, "
-        "sonocraft.name";
+        "sonocraft.name, sonocraft.id";
 
     explicit GetSonocraftsForArtistAndProduct(sqlite3* database);
     // The same request answering only the first rowLimit rows of the list.

@@ -124,6 +124,17 @@ int SonocraftQueryBase::alternateEffectId(int productId, int effectId) {
     return 0;
 }
 
+void SonocraftQueryBase::bindSelection(const juce::String& artistId, int productId, int effectId,
+                                       const SonocraftFilter& filter) {
+    bindString(artistId, 1);
+    bindBool(artistId.isEmpty(), 2);
+    bindInt(productId, 3);
+    bindBool(productId == kNoSelection, 4);
+    bindInt(effectId, 5);
+    bindBool(effectId == kNoSelection, 6);
+    bindFilter(filter);
+}
+
 bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& filter) {
     result.clear();
     RecentLinks recent;

@@ -89,6 +89,11 @@ protected:
     // readSonocraft, taking the row's entities from recent when they are the same.
     BE_Sonocraft::Ptr readSonocraft(RecentLinks& recent) const;
 
+    // Binds a browse selection the way the selection queries take it: ?1 the
+    // artist, ?3 the product, ?5 the effect, each with the switch after it
+    // that says it is not consulted, then the filter (see bindFilter).
+    void bindSelection(const juce::String& artistId, int productId, int effectId, const SonocraftFilter& filter);
+
     // Empties result, reads every row through the post-filter; true when the statement completed.
     bool readList(SonocraftList& result, const SonocraftFilter& filter);
     // The same into groups named after the record's product, artist or effect;

@@ -327,10 +327,14 @@ size_t rowCount(const SonocraftGroups& groups) {
     return rows;
 }
 
+size_t rowCount(const SonocraftList& list) {
+    return static_cast<size_t>(list.size());
+}
+
 // Reads pages until one adds a row or the list ends: the filter may drop
 // every row of a page after reading.
-template <typename ReadPage>
-bool nextPage(SonocraftGroups& result, SonocraftPagePosition& position, ReadPage readPage) {
+template <typename Rows, typename ReadPage>
+bool nextPage(Rows& result, SonocraftPagePosition& position, ReadPage readPage) {
     const size_t before = rowCount(result);
     while (!position.complete) {
         if (!readPage())
@@ -357,6 +361,24 @@ bool SonocraftStorage::getSonocraftPageForEffectGroupedByArtist(SonocraftGroups&
     return nextPage(result, position, [&] {
         return database->getSonocraftPageForEffectGroupedByArtist.execute(result, effectId, productId, filter,
                                                                           position);
+    });
+}
+
+bool SonocraftStorage::getSelectedSonocraftPage(SonocraftList& result, const juce::String& artistId, int productId,
+                                                int effectId, SonocraftPagePosition& position) {
+    const SonocraftFilter filter = getBrowseFilter();
+    return nextPage(result, position, [&] {
+        return database->getSelectedSonocraftPage.execute(result, artistId, productId, effectId, filter, position);
+    });
+}
+
+bool SonocraftStorage::getSonocraftPageForArtistAndProduct(SonocraftList& result, const juce::String& creatorId,
+                                                           int productId, int effectId,
+                                                           SonocraftPagePosition& position) {
+    const SonocraftFilter filter = getBrowseFilter();
+    return nextPage(result, position, [&] {
+        return database->getSonocraftPageForArtistAndProduct.execute(result, creatorId, productId, effectId, filter,
+                                                                     position);
     });
 }
 

@@ -139,6 +139,13 @@ public:
                                                    SonocraftPagePosition& position);
     bool getSonocraftPageForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
                                                   SonocraftPagePosition& position);
+    // The same a page at a time for two plain lists: the presets of a
+    // selection (getSelectedSonocrafts' list, the selection given rather
+    // than the current one) and getSonocraftsForArtistAndProduct's list.
+    bool getSelectedSonocraftPage(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
+                                  SonocraftPagePosition& position);
+    bool getSonocraftPageForArtistAndProduct(SonocraftList& result, const juce::String& creatorId, int productId,
+                                             int effectId, SonocraftPagePosition& position);
     bool getSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect(SonocraftGroups& result,
                                                                       const juce::String& creatorId, int productId);
     bool getEffectsForProduct(EffectList& result, int productId);

@@ -153,11 +153,12 @@ juce::var LibraryBrowseState::showDetailBelowList() {
     return createSonocraftDetail(sendOnDetail);
 }
 
-juce::var LibraryBrowseState::showPresetsOrTheOnlyOne(const SonocraftList& presets) {
-    if (presets.size() != 1)
-        return createSonocraftList(presets);
+juce::var LibraryBrowseState::showPresetsOrTheOnlyOne(const PagedListKey& key) {
+    startPages(key);
+    if (!pagePosition.complete || pagedPresets.size() != 1)
+        return showPages();
     if (services.events != nullptr)
-        services.events->selectedSonocraftChanged(presets.getFirst()->id);
+        services.events->selectedSonocraftChanged(pagedPresets.getFirst()->id);
     return advanceAutomatically();
 }
 
@@ -216,7 +217,10 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
                 if (!effectIds.empty())
                     storage.setCurrentEffect(effectIds.front());
             }
-            startPages(p, groupedEffect);
+            startPages({groupedEffect != kNoSelection ? PagedList::effectGroups : PagedList::productGroups,
+                        {},
+                        p,
+                        groupedEffect});
             // One group may be the start of many: read on until a second shows or the list ends.
             while (pagedGroups.size() == 1 && !pagePosition.complete && readNextPage()) {
             }
@@ -227,16 +231,11 @@ juce::var LibraryBrowseState::buildByProductLevel(int level) {
                     storage.setCurrentEffect(effectIds.front());
                 return advanceAutomatically();
             }
-            const juce::var list = createPresetGroupsByArtist(pagedGroups);
-            moreRows = !pagePosition.complete;
-            return list;
+            return showPages();
         }
-        case 4: {
-            SonocraftList presets;
-            storage.getSonocraftsForArtistAndProduct(presets, storage.getCurrentArtistId(), p,
-                                                     storage.getCurrentEffectId());
-            return showPresetsOrTheOnlyOne(presets);
-        }
+        case 4:
+            return showPresetsOrTheOnlyOne(
+                {PagedList::artistAndProduct, storage.getCurrentArtistId(), p, storage.getCurrentEffectId()});
         case 5:
             return showDetailBelowList();
         default:
@@ -288,11 +287,8 @@ juce::var LibraryBrowseState::buildByArtistLevel(int level) {
                 return storage.getFirstSonocraftForEffectAndProductAndArtist(e, p, a);
             });
         }
-        case 4: {
-            SonocraftList presets;
-            storage.getSelectedSonocrafts(presets);
-            return showPresetsOrTheOnlyOne(presets);
-        }
+        case 4:
+            return showPresetsOrTheOnlyOne({PagedList::selection, a, p, storage.getCurrentEffectId()});
         case 5:
             return showDetailBelowList();
         default:
@@ -308,9 +304,9 @@ juce::var LibraryBrowseState::buildFavoritesLevel(int level) {
         case 1: {
             visibleFavoriteButton = false;
             textContentFrame = "Favorites";
-            SonocraftList presets;
-            storage.getSelectedSonocrafts(presets);
-            return createSonocraftList(presets);
+            startPages({PagedList::selection, storage.getCurrentArtistId(), storage.getCurrentProductId(),
+                        storage.getCurrentEffectId()});
+            return showPages();
         }
         case 2:
             return showDetailBelowList();
@@ -344,12 +340,9 @@ juce::var LibraryBrowseState::buildUserLevel(int level) {
                 return storage.getFirstSonocraftForArtistAndProduct(kLocalCreator, p, e);
             });
         }
-        case 3: {
-            SonocraftList presets;
-            storage.getSonocraftsForArtistAndProduct(presets, storage.getCurrentArtistId(), p,
-                                                     storage.getCurrentEffectId());
-            return createUserPresetList(presets);
-        }
+        case 3:
+            startPages({PagedList::userPresets, storage.getCurrentArtistId(), p, storage.getCurrentEffectId()});
+            return showPages();
         case 4:
             return showDetailBelowList();
         default:
@@ -426,33 +419,89 @@ juce::String LibraryBrowseState::rowClicked(int row, double x, bool secondHalf) 
     return toJson(advance(x, row));
 }
 
-void LibraryBrowseState::startPages(int productId, int effectId) {
+bool LibraryBrowseState::PagedListKey::operator==(const PagedListKey& other) const {
+    return list == other.list && artistId == other.artistId && productId == other.productId &&
+           effectId == other.effectId;
+}
+
+void LibraryBrowseState::startPages(const PagedListKey& key) {
+    // A refresh after a rename, a delete or a favourite's change shows as
+    // many rows as before: a row that stays in them neither drops out nor
+    // comes twice, and the view keeps its place.
+    const size_t rowsShown = keepingRowsShown && key == pagedKey ? pagedRowCount() : 0;
+    pagedKey = key;
     pagedGroups.clear();
+    pagedPresets.clear();
     pagePosition = {};
-    pagedProductId = productId;
-    pagedEffectId = effectId;
     readNextPage();
+    while (pagedRowCount() < rowsShown && !pagePosition.complete && readNextPage()) {
+    }
 }
 
 bool LibraryBrowseState::readNextPage() {
     SonocraftStorage& storage = *services.storage;
-    const bool read =
-        pagedEffectId != kNoSelection
-            ? storage.getSonocraftPageForEffectGroupedByArtist(pagedGroups, pagedEffectId, pagedProductId, pagePosition)
-            : storage.getSonocraftPageForProductGroupedByArtist(pagedGroups, pagedProductId, pagePosition);
+    const PagedListKey& key = pagedKey;
+    bool read = false;
+    switch (key.list) {
+        case PagedList::productGroups:
+            read = storage.getSonocraftPageForProductGroupedByArtist(pagedGroups, key.productId, pagePosition);
+            break;
+        case PagedList::effectGroups:
+            read = storage.getSonocraftPageForEffectGroupedByArtist(pagedGroups, key.effectId, key.productId,
+                                                                    pagePosition);
+            break;
+        case PagedList::selection:
+            read =
+                storage.getSelectedSonocraftPage(pagedPresets, key.artistId, key.productId, key.effectId, pagePosition);
+            break;
+        case PagedList::artistAndProduct:
+        case PagedList::userPresets:
+            read = storage.getSonocraftPageForArtistAndProduct(pagedPresets, key.artistId, key.productId, key.effectId,
+                                                               pagePosition);
+            break;
+    }
     // A failed read ends the list where it stands rather than asking again and again.
     if (!read)
         pagePosition.complete = true;
     return read;
 }
 
+size_t LibraryBrowseState::pagedRowCount() const {
+    size_t rows = static_cast<size_t>(pagedPresets.size());
+    for (const auto& group : pagedGroups)
+        rows += static_cast<size_t>(group.second.size());
+    return rows;
+}
+
+juce::var LibraryBrowseState::createPagedList() {
+    switch (pagedKey.list) {
+        case PagedList::productGroups:
+        case PagedList::effectGroups:
+            return createPresetGroupsByArtist(pagedGroups);
+        case PagedList::selection:
+        case PagedList::artistAndProduct:
+            return createSonocraftList(pagedPresets);
+        case PagedList::userPresets:
+            return createUserPresetList(pagedPresets);
+    }
+    return emptyContent;
+}
+
+juce::var LibraryBrowseState::showPages() {
+    juce::var list = createPagedList();
+    // Pages whose rows are all held back (products listed only while
+    // connected) would leave an empty list that cannot scroll to the next.
+    while (list.getProperty(keys::items, juce::var()).size() == 0 && !pagePosition.complete && readNextPage())
+        list = createPagedList();
+    moreRows = !pagePosition.complete;
+    return list;
+}
+
 juce::String LibraryBrowseState::showMoreRows() {
     if (!moreRows)
         return toJson(currentList);
     readNextPage();
-    const juce::var list = createPresetGroupsByArtist(pagedGroups);
-    moreRows = !pagePosition.complete;
-    return toJson(list);
+    return toJson(showPages());
 }
 
 juce::String LibraryBrowseState::navigateBack() {
@@ -465,6 +514,7 @@ juce::String LibraryBrowseState::navigateBack() {
 juce::String LibraryBrowseState::refreshCurrentContent() {
     if (!tabSelected)
         return {};
+    const juce::ScopedValueSetter<bool> keeping(keepingRowsShown, true);
     return toJson(buildCurrentLevel());
 }
 

@@ -127,17 +127,34 @@ private:
     juce::var buildUserLevel(int level);
     juce::var buildBoardsLevel(int level);
     juce::var showDetailBelowList();
-    // The paged list of a product's (an effect's) presets by artist: its first
-    // page, and the page after those read; false when the read failed.
-    void startPages(int productId, int effectId);
+    // The lists read a page at a time: a product's (an effect's) presets by
+    // artist, the presets of a selection (the favourites, an artist's of a
+    // product and effect), an artist's presets of a product and effect, and
+    // the same of the user's own presets.
+    enum class PagedList { productGroups, effectGroups, selection, artistAndProduct, userPresets };
+    struct PagedListKey {
+        PagedList list = PagedList::productGroups;
+        juce::String artistId;
+        int productId = kNoSelection;
+        int effectId = kNoSelection;
+        bool operator==(const PagedListKey& other) const;
+    };
+    // Reads the list's first page; while a refresh rebuilds the list shown,
+    // as many rows as it showed, so that no row shown drops out.
+    void startPages(const PagedListKey& key);
+    // Adds the page after those read; false when the read failed.
     bool readNextPage();
+    size_t pagedRowCount() const;
+    // The list of the pages read; moreRows while a page follows.
+    juce::var showPages();
+    juce::var createPagedList();
     void setTabCaption();
     // The effects for which the presets query gives any preset, with the
     // effect-type name of the first preset of each.
     template <typename FirstPresetOf>
     juce::var createEffectListOfNonEmpty(const appdatabase::EffectList& effects, FirstPresetOf firstPresetOf);
-    // The list, or with exactly one preset, that preset selected and its detail.
-    juce::var showPresetsOrTheOnlyOne(const appdatabase::SonocraftList& presets);
+    // The paged list, or with exactly one preset, that preset selected and its detail.
+    juce::var showPresetsOrTheOnlyOne(const PagedListKey& key);
 
     // Row parts.
     juce::String imagePath(const juce::String& fileName) const;
@@ -167,14 +184,15 @@ private:
     bool sendOnDetail = false;
     // Set while a click on the second half of an A/B board row builds.
     bool secondHalfChosen = false;
-    // The current list shows the pages read so far of this product's presets
-    // grouped by artist (of this effect's, when one is given); moreRows while
-    // a page follows.
+    // The current list shows the pages read so far of the list pagedKey
+    // names, grouped or plain; moreRows while a page follows.
     bool moreRows = false;
+    PagedListKey pagedKey;
     appdatabase::SonocraftGroups pagedGroups;
+    appdatabase::SonocraftList pagedPresets;
     appdatabase::SonocraftPagePosition pagePosition;
-    int pagedProductId = kNoSelection;
-    int pagedEffectId = kNoSelection;
+    // Set while refreshCurrentContent rebuilds the level shown.
+    bool keepingRowsShown = false;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;
     juce::StringArray connectedOnlyArtistIds;

@@ -1,8 +1,13 @@
 #include "BrowseFixture.h"
 
 #include "appdatabase/request/GetSelectedProducts.h"
+#include "appdatabase/request/PresetPageQuery.h"
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using namespace appdatabase;
 using librarian::LibraryBrowseState;
@@ -438,3 +443,125 @@ TEST_F(LibraryBrowseStateTest, ALongProductListComesAPageAtATime) {
         EXPECT_EQ(juce::JSON::toString(itemAt(again, i)), juce::JSON::toString(itemAt(whole, i))) << i;
     EXPECT_EQ(juce::JSON::toString(itemsOf(remainingPages(again))), juce::JSON::toString(itemsOf(whole)));
 }
+
+// The favourites, the user's presets and an artist's presets come a page at
+// a time too: 450 presets of one artist (nine in ten favourites) and 450
+// of the user, on one product; their names tie in threes.
+class PagedPresetListTest : public LibraryBrowseStateTest, public ::testing::WithParamInterface<int> {
+public:
+    // Each list shown from a new start of the navigation.
+    juce::var showFavorites() { return parse(state->showFavoritesTab(0.0)); }
+    juce::var showUserPresets() {
+        state->showUserTab(0.0);
+        return parse(state->rowClicked(rowOf("Marlin V4"), 0.0));  // one effect: its presets
+    }
+    juce::var showByArtist() {
+        model.browseFilter = "ByArtist";
+        state->showLibraryTab(0.0);
+        state->rowClicked(rowOf("Alice"), 0.0);   // her products
+        return parse(state->rowClicked(0, 0.0));  // one effect: her presets
+    }
+    juce::var showByProduct() {
+        model.browseFilter = "ByProduct";
+        return parse(state->showLibraryTab(0.0));  // one product, effect and artist: her presets
+    }
+
+protected:
+    static constexpr int kPresets = 450;
+
+    void SetUp() override {
+        library.addArtist("a1", "Alice");
+        library.addArtist("local", "Me");
+        library.addEffect(2447, "Delay");
+        library.addProduct(kMarlin, "Marlin V4", {2447});
+        ASSERT_TRUE(library.begin());
+        for (int i = 0; i < kPresets; ++i) {
+            library.addPreset(presetId('c', i), nameOf(presetId('c', i)), "a1", kMarlin, 2447, kDelayType,
+                              kMarlinPedal);
+            library.addPreset(presetId('u', i), nameOf(presetId('u', i)), "local", kMarlin, 2447, kDelayType,
+                              kMarlinPedal, true);
+            if (i % 10 != 0)
+                ASSERT_TRUE(library.setFavorite(presetId('c', i)));
+        }
+        ASSERT_TRUE(library.commit());
+    }
+
+    static juce::String presetId(char kind, int i) {
+        return juce::String::charToString(kind) + juce::String(i).paddedLeft('0', 3);
+    }
+    static juce::String nameOf(const juce::String& id) {
+        return (id[0] == 'c' ? "Take " : "Mine ") + juce::String(id.substring(1).getIntValue() % 150);
+    }
+
+    // The ids of the presets of kind ('c' the artist's, 'u' the user's; nine
+    // in ten of the artist's for the favourites) by name, then id.
+    static juce::StringArray wholeList(char kind, bool favoritesOnly) {
+        std::vector<std::pair<std::string, std::string>> keys;
+        for (int i = 0; i < kPresets; ++i)
+            if (!favoritesOnly || i % 10 != 0)
+                keys.emplace_back(nameOf(presetId(kind, i)).toStdString(), presetId(kind, i).toStdString());
+        std::sort(keys.begin(), keys.end());
+        juce::StringArray sorted;
+        for (const auto& key : keys)
+            sorted.add(juce::String(key.second));
+        return sorted;
+    }
+
+    static juce::StringArray firstOf(const juce::StringArray& ids, int count) {
+        juce::StringArray first;
+        for (int i = 0; i < count && i < ids.size(); ++i)
+            first.add(ids[i]);
+        return first;
+    }
+};
+
+struct PagedPresetList {
+    const char* label;
+    char kind;           // 'c' the artist's presets, 'u' the user's
+    bool favoritesOnly;  // a row taken off the favourites leaves the list
+    std::function<juce::var(PagedPresetListTest&)> show;
+};
+
+const PagedPresetList kPagedPresetLists[] = {
+    {"favourites", 'c', true, [](PagedPresetListTest& t) { return t.showFavorites(); }},
+    {"the user's presets of a product", 'u', false, [](PagedPresetListTest& t) { return t.showUserPresets(); }},
+    {"an artist's presets, by artist", 'c', false, [](PagedPresetListTest& t) { return t.showByArtist(); }},
+    {"an artist's presets, by product", 'c', false, [](PagedPresetListTest& t) { return t.showByProduct(); }},
+};
+
+// Each list opens at its first page and scrolls to the whole list in its
+// order. A refresh after a rename and a delete (or a favourite's removal)
+// shows as many rows as before, each once and in the list's order, and the
+// rest still follows.
+TEST_P(PagedPresetListTest, OpensAtAPageScrollsToTheRestAndKeepsItsRowsOnARefresh) {
+    const PagedPresetList& list = kPagedPresetLists[GetParam()];
+    SCOPED_TRACE(list.label);
+    const int pageRows = request::PresetPageQuery::kPageRows;
+    const juce::StringArray whole = wholeList(list.kind, list.favoritesOnly);
+
+    const juce::var first = list.show(*this);
+    EXPECT_EQ(column(first, keys::sonocraftId), firstOf(whole, pageRows));
+    ASSERT_TRUE(state->hasMoreRows());
+    juce::var shown = parse(state->showMoreRows());
+    ASSERT_EQ(column(shown, keys::sonocraftId), firstOf(whole, 2 * pageRows));
+
+    // A row of the second page renamed to come first, one of the first page removed.
+    const juce::String renamed = whole[pageRows + 10];
+    const juce::String removed = whole[5];
+    ASSERT_TRUE(library.storage().renameSonocraft(renamed, "Aaa"));
+    ASSERT_TRUE(list.favoritesOnly ? library.storage().setFavorite(removed, false)
+                                   : library.storage().deleteSonocraft(removed));
+    juce::StringArray expected = whole;
+    expected.removeString(removed);
+    expected.removeString(renamed);
+    expected.insert(0, renamed);
+    const juce::var refreshed = parse(state->refreshCurrentContent());
+    EXPECT_EQ(column(refreshed, keys::sonocraftId), firstOf(expected, 2 * pageRows));
+    ASSERT_TRUE(state->hasMoreRows());
+
+    for (int pages = 0; state->hasMoreRows() && pages < 10; ++pages)
+        shown = parse(state->showMoreRows());
+    EXPECT_EQ(column(shown, keys::sonocraftId), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PagedPresetListTest, ::testing::Range(0, 4));

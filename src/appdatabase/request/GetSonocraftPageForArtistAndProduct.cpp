@@ -1,0 +1,34 @@
+#include "appdatabase/request/GetSonocraftPageForArtistAndProduct.h"
+
+#include "appdatabase/request/GetSonocraftsForArtistAndProduct.h"
+
+namespace appdatabase::request {
+
+namespace {
+
+// The product is one: its name, first in the whole list's order, is the same on every row.
+const std::vector<const char*> kArtistAndProductSortKey{"sonocraft.name", "sonocraft.id"};
+constexpr int kArtistAndProductKeyParameter = 13;
+
+}  // namespace
+
+GetSonocraftPageForArtistAndProduct::GetSonocraftPageForArtistAndProduct(sqlite3* database)
+    : PresetPageQuery(database,
+                      firstAndNextPage(kFromPresets + withoutOrder(GetSonocraftsForArtistAndProduct::kSuffix),
+                                       kArtistAndProductSortKey, kArtistAndProductKeyParameter),
+                      kArtistAndProductSortKey, kArtistAndProductKeyParameter) {}
+
+bool GetSonocraftPageForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
+                                                  int effectId, const SonocraftFilter& filter,
+                                                  SonocraftPagePosition& position) {
+    useVariant(position.atStart() ? 0 : 1);  // the first page or the next
+    bindString(artistId, 1);
+    bindInt(productId, 2);
+    bindInt(effectId, 3);
+    bindInt(alternateEffectId(productId, effectId), 4);
+    bindFilter(filter);
+    bindBool(artistId == BE_Artist::kLocalCreatorId, 12);  // the local user's presets are user presets
+    return readListPage(result, filter, position);
+}
+
+}  // namespace appdatabase::request

@@ -403,9 +403,10 @@ std::vector<NamedQuery> browseQueries() {
              db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, {}, first);
          }),
          false},
-        {"GetSonocraftsForArtistAndProduct", "by product 4: an artist's presets of the product",
+        {"GetSonocraftPageForArtistAndProduct", "by product 4: an artist's presets of the product",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
+             SonocraftPagePosition first;
+             db.getSonocraftPageForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {}, first);
          }),
          false},
         // ---- Library and Templates tabs, by artist ----
@@ -433,9 +434,10 @@ std::vector<NamedQuery> browseQueries() {
              });
          },
          false},
-        {"GetSelectedSonocrafts_ArtistProductEffect", "by artist 4: an artist's presets of an effect",
+        {"GetSelectedSonocraftPage_ArtistProductEffect", "by artist 4: an artist's presets of an effect",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSelectedSonocrafts.execute(list, s.artist, s.product, s.effect, {});
+             SonocraftPagePosition first;
+             db.getSelectedSonocraftPage.execute(list, s.artist, s.product, s.effect, {}, first);
          }),
          false},
         // ---- Templates tab: the steps that do not name the templates' creator ----
@@ -468,9 +470,10 @@ std::vector<NamedQuery> browseQueries() {
          }),
          false},
         // ---- Favorites tab ----
-        {"GetSelectedSonocrafts_Favorites", "favorites 1: the favourites",
+        {"GetSelectedSonocraftPage_Favorites", "favorites 1: the favourites",
          browse<SonocraftList>([](DBal& db, const Selection&, SonocraftList& list) {
-             db.getSelectedSonocrafts.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter());
+             SonocraftPagePosition first;
+             db.getSelectedSonocraftPage.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter(), first);
          }),
          false},
         // ---- User tab ----
@@ -483,14 +486,15 @@ std::vector<NamedQuery> browseQueries() {
          [](DBal& db, const Selection& s) -> size_t {
              EffectList effects;
              db.getEffectsForProductAndArtist.execute(effects, s.product, kLocalCreator, {});
-             return effectListStep(effects, [&](int effect, SonocraftList& list) {
-                 db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, effect, {});
+             return effectListStep(effects, [&](int effect, SonocraftList& first) {
+                 db.getFirstSonocraftForArtistAndProduct.execute(first, kLocalCreator, s.product, effect, {});
              });
          },
          false},
-        {"GetSonocraftsForArtistAndProduct_User", "user 3: the user's presets of a product",
+        {"GetSonocraftPageForArtistAndProduct_User", "user 3: the user's presets of a product",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
+             SonocraftPagePosition first;
+             db.getSonocraftPageForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {}, first);
          }),
          true},
         // ---- every tab ----
@@ -500,6 +504,26 @@ std::vector<NamedQuery> browseQueries() {
          },
          false},
         // ---- whole lists the pane no longer asks for, and other callers ----
+        {"GetSonocraftsForArtistAndProduct", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        {"GetSonocraftsForArtistAndProduct_User", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
+         }),
+         true},
+        {"GetSelectedSonocrafts_ArtistProductEffect", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, s.artist, s.product, s.effect, {});
+         }),
+         false},
+        {"GetSelectedSonocrafts_Favorites", kNotABrowseStep,
+         browse<SonocraftList>([](DBal& db, const Selection&, SonocraftList& list) {
+             db.getSelectedSonocrafts.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter());
+         }),
+         false},
         {"GetSelectedSonocrafts_Product", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, {}, s.product, kNoSelection, guitarFilter());

@@ -422,4 +422,109 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
               "Dusk over the harbour with a long tail of echoes");
 }
 
+// A library of many favourites and many user presets: the shipped library
+// installed by a first start, every content preset made a favourite, and 450
+// user presets of the simulated pedal's product whose names tie in threes.
+// The last user preset by name, then id.
+constexpr const char* kLastUserPreset = "paged399";
+
+bool fillWithFavoritesAndUserPresets(const juce::File& root, const juce::File& artifacts) {
+    {
+        support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = first.waitForWindow(kWindowWaitMs);
+        if (window.isEmpty() || !closeStartNotes(window, artifacts.getChildFile("paged_first_start.png")) ||
+            first.terminateAndWait(kShutdownLimitMs) != 0)
+            return false;
+    }
+    const auto database = root.getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    return storage::TestContentDatabase::exec(database, key, "UPDATE sonocraft SET isFavorite=1 WHERE isUser=0") &&
+           storage::TestContentDatabase::exec(
+               database, key,
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 449) "
+               "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
+               "segment, data, isUser) SELECT printf('paged%03d', i), 'local', productId, effectId, modelId, "
+               "sonocraftEffectName, 'Mine ' || (i % 150), segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE "
+               "isUser=0 AND modelId=10 LIMIT 1)") &&
+           storage::TestContentDatabase::query(database, key, "SELECT count(*) FROM sonocraft WHERE isUser=1") == "450";
+}
+
+// The marked row, counted from the top of the column, once End has scrolled
+// the list to its end: the tenth row, partly under the tab bar, counts too.
+int markedRowAtTheEnd(const juce::Image& image) {
+    for (int row = 0; row < 10; ++row)
+        if (isNear(image.getPixelAt(6, rowY(row)), 0xffbe9f5c))
+            return row;
+    return -1;
+}
+
+// Presses End until the list has read every page: each press marks the last
+// row read and scrolls to it, which asks for the next page. The screenshot
+// after each press stays in artifacts under `shot` and the press's number.
+void pressEndToTheLastPage(const juce::String& window, const juce::File& log, const juce::File& artifacts,
+                           const juce::String& shot) {
+    for (int press = 0; press < 5; ++press) {
+        pressKeys({"End"});
+        waitUntilCaughtUp(log);
+        waitForScreen(
+            window, artifacts.getChildFile(shot + juce::String(press) + ".png"),
+            [](const juce::Image& image) { return markedRowAtTheEnd(image) >= 0; }, kScreenWaitMs);
+    }
+}
+
+// The favourites and the user's presets are read a page at a time: End
+// scrolls on through the pages to the list's last row. The last favourite
+// opens its detail; the last user preset, renamed from its row's menu, is the
+// last of the user's presets by name, so every page was read in order.
+TEST_F(LibraryWindowTest, FavouritesAndUserPresetsScrollThroughTheirPages) {
+    ASSERT_TRUE(fillWithFavoritesAndUserPresets(root, artifacts));
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    const auto fullColumn = [](const juce::Image& image) { return listedRows(image) >= 9; };
+    const auto image = [this](const juce::String& shot) {
+        return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
+    };
+
+    click(app.window, kFavoritesTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("paged_favorites", fullColumn));
+    app.clickRow(0);
+    ASSERT_TRUE(app.waitFor("paged_favorite_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_favorites_end");
+    // The first press ends the first page; later ones reach further rows, then the last.
+    const auto differ = [&](const juce::String& a, const juce::String& b) {
+        const auto first = image(a), second = image(b);
+        for (int y = kRowTop; y < 690; y += 3)
+            for (int x = 40; x < 340; x += 3)
+                if (first.getPixelAt(x, y) != second.getPixelAt(x, y))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(differ("paged_favorites_end0", "paged_favorites_end4"));
+    EXPECT_FALSE(differ("paged_favorites_end3", "paged_favorites_end4"));
+    pressKeys({"Return"});
+    EXPECT_TRUE(app.waitFor("paged_favorite_last_detail", showsDetail));
+
+    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("paged_user_products", [](const auto& shown) { return listedRows(shown) >= 1; }));
+    app.clickRow(0);  // the pedal's product, the one with user presets
+    ASSERT_TRUE(app.waitFor("paged_user_presets",
+                            [](const auto& shown) { return listedRows(shown) >= 9 && showsBackButton(shown); }));
+    app.clickRow(0);
+    ASSERT_TRUE(app.waitFor("paged_user_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_user_end");
+    const int last = markedRowAtTheEnd(image("paged_user_end4"));
+    ASSERT_GE(last, 0);
+    click(app.window, 343, rowY(last));  // the row's menu, left of the list's scroll bar
+    // Its three captions, moved left of the scroll bar.
+    ASSERT_TRUE(
+        app.waitFor("paged_user_menu", [last](const auto& shown) { return menuCaptions(shown, last).size() >= 3; }));
+    click(app.window, 201, rowY(last));  // its "Rename"
+    ASSERT_TRUE(enterNameInDialog(app.window, "The last of the list", artifacts, "paged_user_rename"));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT id FROM sonocraft WHERE name='The last of the list'"),
+              kLastUserPreset);
+}
+
 }  // namespace

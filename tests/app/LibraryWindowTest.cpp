@@ -422,13 +422,13 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
               "Dusk over the harbour with a long tail of echoes");
 }
 
-// A library of many favourites and many user presets: the shipped library
-// installed by a first start, every content preset made a favourite, and 450
-// user presets of the simulated pedal's product whose names tie in threes.
-// The last user preset by name, then id.
+// A library of long paged lists: the shipped library installed by a first
+// start, every content preset made a favourite, and on the simulated pedal's
+// product 450 presets of an artist who comes first by name and 450 user
+// presets, whose names tie in threes. The last user preset by name, then id.
 constexpr const char* kLastUserPreset = "paged399";
 
-bool fillWithFavoritesAndUserPresets(const juce::File& root, const juce::File& artifacts) {
+bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
     {
         support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         const auto window = first.waitForWindow(kWindowWaitMs);
@@ -445,6 +445,15 @@ bool fillWithFavoritesAndUserPresets(const juce::File& root, const juce::File& a
                "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
                "segment, data, isUser) SELECT printf('paged%03d', i), 'local', productId, effectId, modelId, "
                "sonocraftEffectName, 'Mine ' || (i % 150), segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE "
+               "isUser=0 AND modelId=10 LIMIT 1)") &&
+           storage::TestContentDatabase::exec(
+               database, key, "INSERT INTO artist (creatorId, name) VALUES ('paged-artist', 'Aaron')") &&
+           storage::TestContentDatabase::exec(
+               database, key,
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 449) "
+               "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
+               "segment, data) SELECT printf('aaron%03d', i), 'paged-artist', productId, effectId, modelId, "
+               "sonocraftEffectName, 'Take ' || (i % 150), segment, data FROM n, (SELECT * FROM sonocraft WHERE "
                "isUser=0 AND modelId=10 LIMIT 1)") &&
            storage::TestContentDatabase::query(database, key, "SELECT count(*) FROM sonocraft WHERE isUser=1") == "450";
 }
@@ -472,12 +481,12 @@ void pressEndToTheLastPage(const juce::String& window, const juce::File& log, co
     }
 }
 
-// The favourites and the user's presets are read a page at a time: End
-// scrolls on through the pages to the list's last row. The last favourite
-// opens its detail; the last user preset, renamed from its row's menu, is the
+// The favourites, an artist's presets and the user's presets are read a page
+// at a time: End scrolls on through the pages to the list's last row. The last
+// favourite opens its detail; the last user preset, renamed from its row's menu, is the
 // last of the user's presets by name, so every page was read in order.
-TEST_F(LibraryWindowTest, FavouritesAndUserPresetsScrollThroughTheirPages) {
-    ASSERT_TRUE(fillWithFavoritesAndUserPresets(root, artifacts));
+TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages) {
+    ASSERT_TRUE(fillWithPagedLists(root, artifacts));
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
     const auto fullColumn = [](const juce::Image& image) { return listedRows(image) >= 9; };
@@ -503,6 +512,18 @@ TEST_F(LibraryWindowTest, FavouritesAndUserPresetsScrollThroughTheirPages) {
     EXPECT_FALSE(differ("paged_favorites_end3", "paged_favorites_end4"));
     pressKeys({"Return"});
     EXPECT_TRUE(app.waitFor("paged_favorite_last_detail", showsDetail));
+
+    click(app.window, kLibraryTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("paged_library", fullColumn));
+    app.clickRow(kConnectedProductRow);
+    ASSERT_TRUE(app.waitFor("paged_artists", [](const auto& shown) { return showsBackButton(shown); }));
+    app.clickRow(0);  // the artist first by name, with the most presets
+    ASSERT_TRUE(app.waitFor("paged_artist_presets", fullColumn));
+    app.clickRow(0);
+    ASSERT_TRUE(app.waitFor("paged_artist_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_artist_end");
+    EXPECT_TRUE(differ("paged_artist_end0", "paged_artist_end4"));
+    EXPECT_FALSE(differ("paged_artist_end3", "paged_artist_end4"));
 
     click(app.window, kUserTabX, kTabY);
     ASSERT_TRUE(app.waitFor("paged_user_products", [](const auto& shown) { return listedRows(shown) >= 1; }));

@@ -247,8 +247,9 @@ TEST_F(LegacyPedalboardTest, AStoredPresetLandsInTheBoardAndSlotThePedalPlays) {
     const auto first = selectNewUserPreset("Fourth Board");
     ASSERT_TRUE(first.isNotEmpty());
     core->handleMessage(model::StoreSonocraftToTargetMessage());
+    // The pedal notes a frame as it comes and keeps the preset after.
     ASSERT_TRUE(waitForFrames(kPresetData, 1));
-    EXPECT_EQ(storedPresetId(4, 2), first.toStdString());
+    EXPECT_TRUE(runUntil([&] { return storedPresetId(4, 2) == first.toStdString(); })) << storedPresetId(4, 2);
     ASSERT_TRUE(enterBoardMode());
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 3);
     EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), first);

@@ -41,6 +41,7 @@
 #include "ui/librarian/Librarian.h"
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
+#include "ui/lookandfeel/HoverTooltips.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
@@ -178,6 +179,7 @@ public:
 
     // The pages, for the window and for tests.
     ui::LoginPage& getLoginPage() { return loginPage; }
+    const ui::HoverTooltips& getTooltips() const { return tooltips; }
     ui::MyProfilePage& getProfilePage() { return profilePage; }
     ui::editor::Editor& getEditor() { return editor; }
     juce::Component& getLibrarian() { return librarian; }
@@ -385,7 +387,7 @@ private:
 
     // Shows what a component under the pointer tells, inside this component
     // and so above every page. Last, so it goes first.
-    juce::TooltipWindow tooltipWindow{this, 700};
+    ui::HoverTooltips tooltips{*this, 700};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MainContentComponent)
 };

@@ -676,10 +676,7 @@ TEST_F(LibraryPaneTest, TheProfileButtonLeadsToTheAccountAndTheLineUnderItShowsI
 TEST_F(LibraryPaneTest, EveryPictureButtonTellsWhatItDoesInATooltip) {
     content->attachLibrary(*browseState, *appModel);
     content->setSize(1023, 768);
-    const auto& children = content->getChildren();
-    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](const juce::Component* child) {
-        return dynamic_cast<const juce::TooltipWindow*>(child) != nullptr;
-    }));
+    EXPECT_EQ(&content->getTooltips().getArea(), content.get());
 
     browseState->updateConnectedOnlyLists();
     content->onContentReady();

@@ -1,0 +1,100 @@
+// Tooltips whose window exists only while the pointer is over their area: the
+// pointer moved by the X server, as a person moves it, so this runs under Xvfb.
+#include "ui/ComponentRendering.h"
+#include "ui/WindowManagerAtoms.h"
+#include "ui/lookandfeel/HoverTooltips.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFailsafeMs = 60000;
+
+class HoverTooltipsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
+    static void TearDownTestSuite() { atoms.reset(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
+        area.setOpaque(true);
+        area.addAndMakeVisible(knob);
+        knob.setTooltip("Gain: how hard the input drives the amplifier");
+        knob.setColour(juce::Label::backgroundColourId, juce::Colours::darkgrey);
+        knob.setBounds(20, 20, 80, 30);
+        area.setBounds(60, 60, 420, 240);
+        movePointer({5, 5});
+        area.addToDesktop(0);
+        area.setVisible(true);
+        // Tips show only in the application that has the keyboard.
+        area.toFront(true);
+        ASSERT_TRUE(uitest::dispatchUntil([this] { return area.isShowing() && juce::Process::isForegroundProcess(); },
+                                          kFailsafeMs));
+    }
+
+    // Moves the pointer on the screen and waits until the server has done so.
+    static void movePointer(juce::Point<int> to) {
+        juce::ChildProcess xdotool;
+        ASSERT_TRUE(
+            xdotool.start(juce::StringArray{"xdotool", "mousemove", "--sync", juce::String(to.x), juce::String(to.y)}));
+        uitest::dispatchUntil([&] { return !xdotool.isRunning(); }, kFailsafeMs);
+    }
+
+    juce::TooltipWindow* shownTip() {
+        for (auto* child : area.getChildren())
+            if (auto* tip = dynamic_cast<juce::TooltipWindow*>(child); tip != nullptr && tip->isVisible())
+                return tip;
+        return nullptr;
+    }
+
+    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::Component area;
+    juce::Label knob{{}, "Gain"};
+};
+
+// Over the area the tooltip window watches the pointer and shows the tip of
+// the component under it; once the pointer has left, the window is gone.
+TEST_F(HoverTooltipsTest, TheTooltipWindowLivesWhileThePointerIsOverTheArea) {
+    ui::HoverTooltips tooltips(area, 300);
+    EXPECT_FALSE(tooltips.isWatching());
+
+    movePointer(knob.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    EXPECT_TRUE(tooltips.isWatching());
+    EXPECT_EQ(shownTip()->getTipFor(knob), knob.getTooltip());
+    EXPECT_TRUE(area.getLocalBounds().contains(shownTip()->getBounds()));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(area, juce::Colours::black), "lookandfeel-hover-tooltip.png"));
+
+    movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
+
+    movePointer(area.getScreenBounds().getCentre());
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
+}
+
+// Once the pointer has rested long enough to read the tip, the window goes
+// and nothing watches the pointer; its next move brings the window back.
+TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
+    ui::HoverTooltips tooltips(area, 300, 1500);
+    const auto over = knob.getScreenBounds().getCentre();
+    movePointer(over);
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
+    EXPECT_EQ(shownTip(), nullptr);
+
+    movePointer(over + juce::Point<int>(3, 0));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+}
+
+// Made while the pointer already rests over the area, it watches at once.
+TEST_F(HoverTooltipsTest, MadeUnderThePointerItWatchesAtOnce) {
+    movePointer(area.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return area.isMouseOver(true); }, kFailsafeMs));
+    ui::HoverTooltips tooltips(area, 300);
+    EXPECT_TRUE(tooltips.isWatching());
+}
+
+}  // namespace

@@ -6,8 +6,14 @@
 
 #include <juce_events/juce_events.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -65,36 +71,70 @@ namespace {
 std::atomic<int> plugRequest{0};
 // The selector position asked for; 0 nothing asked.
 std::atomic<int> selectorRequest{0};
+// The write end of the pipe through which a handler wakes the message thread;
+// -1 while nobody follows the signals.
+std::atomic<int> wakeFd{-1};
+
+void wakeMessageThread() {
+    const int saved = errno;
+    const int fd = wakeFd.load();
+    const char byte = 1;
+    if (fd >= 0) {
+        // A full pipe already holds a wake: a failed write loses nothing.
+        [[maybe_unused]] const auto written = ::write(fd, &byte, 1);
+    }
+    errno = saved;
+}
 
 extern "C" void onPlugSignal(int signal) {
     plugRequest = signal == SIGUSR1 ? 1 : 2;
+    wakeMessageThread();
 }
 
 extern "C" void onSelectorSignal(int signal) {
     selectorRequest = signal - SIGRTMIN;
+    wakeMessageThread();
 }
 
 }  // namespace
 
-class PedalPorts::PlugSignals : private juce::Timer {
+// The requests of the signals are taken on the message thread when a handler
+// writes to the pipe, so nothing wakes the application while none comes.
+class PedalPorts::PlugSignals {
 public:
     explicit PlugSignals(PedalPorts& ports_) : ports(ports_) {
+        if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+            std::fprintf(stderr, "The plug and selector signals cannot be followed: %s\n", std::strerror(errno));
+            return;
+        }
+        juce::LinuxEventLoop::registerFdCallback(pipeFds[0], [this](int fd) { takeRequests(fd); });
+        wakeFd = pipeFds[1];
         std::signal(SIGUSR1, onPlugSignal);
         std::signal(SIGUSR2, onPlugSignal);
         for (int position = 1; position <= kSlotSelectorPositions; ++position)
             std::signal(SIGRTMIN + position, onSelectorSignal);
-        startTimer(50);
     }
-    ~PlugSignals() override {
-        stopTimer();
+    ~PlugSignals() {
+        if (pipeFds[0] < 0)
+            return;
         std::signal(SIGUSR1, SIG_DFL);
         std::signal(SIGUSR2, SIG_DFL);
         for (int position = 1; position <= kSlotSelectorPositions; ++position)
             std::signal(SIGRTMIN + position, SIG_DFL);
+        wakeFd = -1;
+        juce::LinuxEventLoop::unregisterFdCallback(pipeFds[0]);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
     }
 
+    PlugSignals(const PlugSignals&) = delete;
+    PlugSignals& operator=(const PlugSignals&) = delete;
+
 private:
-    void timerCallback() override {
+    void takeRequests(int fd) {
+        char bytes[64];
+        while (::read(fd, bytes, sizeof(bytes)) > 0) {
+        }
         const int request = plugRequest.exchange(0);
         if (request != 0)
             ports.setPlugged(request == 2);
@@ -104,6 +144,7 @@ private:
     }
 
     PedalPorts& ports;
+    int pipeFds[2] = {-1, -1};
 };
 
 void PedalPorts::followPlugSignals() {

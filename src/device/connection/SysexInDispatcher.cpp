@@ -32,8 +32,10 @@ bool SysexInDispatcher::isIdle() const {
 
 void SysexInDispatcher::run() {
     while (!threadShouldExit()) {
-        if (!wake.wait(kWaitMs) || threadShouldExit())
-            continue;
+        // Sleeps until a frame comes or the thread is asked to end (both signal).
+        wake.wait(-1);
+        if (threadShouldExit())
+            break;
 
         std::vector<juce::MidiMessage> batch;
         {

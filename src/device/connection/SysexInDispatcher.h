@@ -26,14 +26,12 @@ public:
     // True when no frame waits in either buffer.
     bool isIdle() const;
 
-    // Asks the thread to end and waits until it has (it ends within one wait).
+    // Asks the thread to end and waits until it has.
     void stopDispatching();
 
     void run() override;
 
 private:
-    static constexpr int kWaitMs = 200;
-
     juce::WaitableEvent wake;
     std::vector<juce::MidiMessage> bufferA;
     std::vector<juce::MidiMessage> bufferB;

@@ -33,7 +33,6 @@ public:
 
 private:
     class PipeListener;
-    class Sender;
 
     const juce::String pipePath;
     juce::InterProcessLock lock;

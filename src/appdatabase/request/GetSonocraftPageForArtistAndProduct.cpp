@@ -22,12 +22,7 @@ bool GetSonocraftPageForArtistAndProduct::execute(SonocraftList& result, const j
                                                   int effectId, const SonocraftFilter& filter,
                                                   SonocraftPagePosition& position) {
     useVariant(position.atStart() ? 0 : 1);  // the first page or the next
-    bindString(artistId, 1);
-    bindInt(productId, 2);
-    bindInt(effectId, 3);
-    bindInt(alternateEffectId(productId, effectId), 4);
-    bindFilter(filter);
-    bindBool(artistId == BE_Artist::kLocalCreatorId, 12);  // the local user's presets are user presets
+    bindArtistAndProduct(artistId, productId, effectId, filter);
     return readListPage(result, filter, position);
 }
 

@@ -10,12 +10,7 @@ GetSonocraftsForArtistAndProduct::GetSonocraftsForArtistAndProduct(sqlite3* data
 
 bool GetSonocraftsForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
                                                int effectId, const SonocraftFilter& filter) {
-    bindString(artistId, 1);
-    bindInt(productId, 2);
-    bindInt(effectId, 3);
-    bindInt(alternateEffectId(productId, effectId), 4);
-    bindFilter(filter);
-    bindBool(artistId == BE_Artist::kLocalCreatorId, 12);  // the local user's presets are user presets
+    bindArtistAndProduct(artistId, productId, effectId, filter);
     return readList(result, filter);
 }
 

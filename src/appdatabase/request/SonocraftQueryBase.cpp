@@ -135,6 +135,16 @@ void SonocraftQueryBase::bindSelection(const juce::String& artistId, int product
     bindFilter(filter);
 }
 
+void SonocraftQueryBase::bindArtistAndProduct(const juce::String& artistId, int productId, int effectId,
+                                              const SonocraftFilter& filter) {
+    bindString(artistId, 1);
+    bindInt(productId, 2);
+    bindInt(effectId, 3);
+    bindInt(alternateEffectId(productId, effectId), 4);
+    bindFilter(filter);
+    bindBool(artistId == BE_Artist::kLocalCreatorId, 12);
+}
+
 bool SonocraftQueryBase::readList(SonocraftList& result, const SonocraftFilter& filter) {
     result.clear();
     RecentLinks recent;

@@ -93,6 +93,10 @@ protected:
     // artist, ?3 the product, ?5 the effect, each with the switch after it
     // that says it is not consulted, then the filter (see bindFilter).
     void bindSelection(const juce::String& artistId, int productId, int effectId, const SonocraftFilter& filter);
+    // Binds one artist's presets of a product: ?1 the artist, ?2 the product,
+    // ?3 and ?4 the effect's two ids, the filter, and ?12 whether they are the
+    // local user's (user presets) or not.
+    void bindArtistAndProduct(const juce::String& artistId, int productId, int effectId, const SonocraftFilter& filter);
 
     // Empties result, reads every row through the post-filter; true when the statement completed.
     bool readList(SonocraftList& result, const SonocraftFilter& filter);

@@ -56,11 +56,10 @@ int frameRateHz() {
 
 class FrameTimerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
-    static void TearDownTestSuite() { atoms.reset(); }
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
 
     void SetUp() override {
-        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         square.setBounds(40, 40, 160, 120);
         square.addToDesktop(0);
         square.setVisible(true);
@@ -100,8 +99,6 @@ protected:
         uitest::dispatchUntil([&] { return !import.isRunning(); }, kFailsafeMs);
         return juce::ImageFileFormat::loadFrom(file);
     }
-
-    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
     juce::ScopedJuceInitialiser_GUI juce;
     Square square;
 };

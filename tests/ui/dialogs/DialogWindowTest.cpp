@@ -15,11 +15,10 @@ public:
 
 class DialogWindowTest : public DialogTest {
 protected:
-    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
-    static void TearDownTestSuite() { atoms.reset(); }
-    void SetUp() override { ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)"; }
-
-    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
+    void SetUp() override {
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
+    }
 };
 
 TEST_F(DialogWindowTest, DialogsTakeTurnsOnTheOverlayOfAWindow) {

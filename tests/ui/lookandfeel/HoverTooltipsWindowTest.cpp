@@ -12,11 +12,10 @@ constexpr int kFailsafeMs = 60000;
 
 class HoverTooltipsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
-    static void TearDownTestSuite() { atoms.reset(); }
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
 
     void SetUp() override {
-        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
         area.setOpaque(true);
         area.addAndMakeVisible(knob);
@@ -47,8 +46,6 @@ protected:
                 return tip;
         return nullptr;
     }
-
-    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
     juce::ScopedJuceInitialiser_GUI juce;
     juce::Component area;
     juce::Label knob{{}, "Gain"};

@@ -10,14 +10,11 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { atoms = std::make_unique<uitest::WindowManagerAtoms>(); }
-    static void TearDownTestSuite() { atoms.reset(); }
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
     void SetUp() override {
-        ASSERT_TRUE(atoms->isAvailable()) << "needs an X display (xvfb-run)";
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
     }
-
-    static inline std::unique_ptr<uitest::WindowManagerAtoms> atoms;
     juce::ScopedJuceInitialiser_GUI juce;
     ui::qz_LookAndFeel lookAndFeel;
 };

@@ -21,7 +21,7 @@ juce::Rectangle<int> NavigationBarButton::getImageBounds() const {
             static_cast<int>(0.1f * static_cast<float>(getHeight())), static_cast<int>(dw), static_cast<int>(dh)};
 }
 
-void NavigationBarButton::paint(juce::Graphics& g) {
+void NavigationBarButton::paintButton(juce::Graphics& g, bool, bool) {
     const int w = getWidth();
     const int h = getHeight();
     const bool on = getToggleState();

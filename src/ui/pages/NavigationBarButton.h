@@ -21,7 +21,9 @@ public:
     // centred across, one tenth of the height from the top.
     juce::Rectangle<int> getImageBounds() const;
 
-    void paint(juce::Graphics& g) override;
+    // The button's own paint runs first: it is what lets a clicked button up
+    // again and stops its timer.
+    void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
     void clicked() override;
 
 private:

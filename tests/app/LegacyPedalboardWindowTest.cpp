@@ -315,8 +315,9 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     const auto image = juce::ImageFileFormat::loadFrom(boards);
     for (int row = 0; row < 5; ++row) {
         for (int slot = 0; slot < 5; ++slot) {
-            if (row != 2 || slot != 2)
+            if (row != 2 || slot != 2) {
                 EXPECT_FALSE(showsSlotFilled(image, row, slot)) << "board " << row + 1 << " slot " << slot;
+            }
         }
     }
     // The slot is too small for the preset's name: the mouse resting on it shows it.

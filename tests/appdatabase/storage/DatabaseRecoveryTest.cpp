@@ -206,8 +206,9 @@ TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
     const juce::File checkMarker = folder().getChildFile("databaseV1.sqlite3.check");
     for (const bool everyPageDue : {false, true}) {
         SCOPED_TRACE(everyPageDue ? "every page due" : "a few pages");
-        if (everyPageDue)
+        if (everyPageDue) {
             ASSERT_TRUE(checkMarker.create());  // a request met damage in the last run
+        }
         {
             appdatabase::DBalSqlite3 other(databaseFile().getFullPathName(), key);
             ASSERT_EQ(sqlite3_exec(other.getDatabase(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);

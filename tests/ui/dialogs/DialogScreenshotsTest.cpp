@@ -70,8 +70,9 @@ protected:
         const auto card = dialog.getBounds();
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(card.getX() + 20, card.getY() + 10), juce::Colour(0xff16323f)))
             << name;
-        if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog))
+        if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog)) {
             EXPECT_TRUE(messageIsWhole(buttons->getMessageLabel())) << name << ": " << buttons->getMessageText();
+        }
         queue.dialogShouldGoInvisible();
         page.removeChildComponent(&overlay);
     }

@@ -160,7 +160,9 @@ TEST_F(KnobPopupTest, Screenshot) {
     for (int band = 0; band < 3; ++band) {
         std::array<uint8_t, model::GainCurveStore::kByteCount> bytes{};
         const auto put = [&bytes](size_t word, float value) {
-            const auto bits = juce::ByteOrder::swapIfLittleEndian(*reinterpret_cast<const uint32_t*>(&value));
+            uint32_t raw = 0;
+            std::memcpy(&raw, &value, 4);
+            const auto bits = juce::ByteOrder::swapIfLittleEndian(raw);
             std::memcpy(bytes.data() + word * 4, &bits, 4);
         };
         for (size_t k = 0; k < 9; ++k)

@@ -480,8 +480,9 @@ protected:
                               kMarlinPedal);
             library.addPreset(presetId('u', i), nameOf(presetId('u', i)), "local", kMarlin, 2447, kDelayType,
                               kMarlinPedal, true);
-            if (i % 10 != 0)
+            if (i % 10 != 0) {
                 ASSERT_TRUE(library.setFavorite(presetId('c', i)));
+            }
         }
         ASSERT_TRUE(library.commit());
     }

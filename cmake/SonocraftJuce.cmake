@@ -6,8 +6,9 @@ pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
 
 # Left as installed, each window's frame timer ticks at the display's rate for as
 # long as the window exists, waking an idle application about a hundred times a
-# second. juce_gui_basics is built from a copy in the build tree with our patch
-# applied, which lets that timer sleep while there is nothing to draw.
+# second, and a button hidden by its own click keeps a timer waiting for a paint
+# that never comes. juce_gui_basics is built from a copy in the build tree with
+# our patch applied, which lets both timers sleep when there is nothing to do.
 function(sonocraft_patch_juce_gui_basics patch_file)
   get_target_property(modules_dir juce_gui_basics INTERFACE_JUCE_MODULE_PATH)
   set(installed "${modules_dir}/juce_gui_basics")
@@ -47,7 +48,7 @@ function(sonocraft_patch_juce_gui_basics patch_file)
       RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
     if(NOT result EQUAL 0)
       message(FATAL_ERROR "The installed JUCE module ${installed} does not match ${patch_file}, "
-                          "so its idle frame timer cannot be built (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
+                          "so its idle timers cannot be built (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
     endif()
     file(RENAME "${staging}/juce_gui_basics" "${copy}")
     file(REMOVE_RECURSE "${staging}")
@@ -58,7 +59,7 @@ function(sonocraft_patch_juce_gui_basics patch_file)
   string(REPLACE "${installed}/" "${copy}/" sources "${sources}")
   set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${sources}")
 endfunction()
-sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle-frame-timer.patch")
+sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch")
 
 add_library(sonocraft_juce STATIC)
 target_link_libraries(sonocraft_juce

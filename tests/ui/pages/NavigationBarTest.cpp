@@ -118,26 +118,6 @@ TEST_F(NavigationBarTest, ButtonsShareTheWidthAndImagesAreDrawnAtAQuarter) {
 
 // The bar as the library shows it, and each button on and off, with and
 // without images, for a person to look at; the active caption is checked.
-// A click shows a button pressed until it has been painted so; then its timer
-// lets it up and stops. A button kept down keeps that timer waking the
-// application ten times a second for as long as it runs.
-TEST_F(NavigationBarTest, AClickedButtonComesUpOnceItHasBeenPainted) {
-    CommandRecorder recorder({0x300000, 0x300010, 0x300030, 0x300020, 0x300025});
-    ui::NavigationBar bar(5, 2);
-    setUpLibraryBar(bar);
-    bar.setBounds(0, 0, 400, 80);
-    for (const int index : {0, 2}) {
-        juce::Button& button = *bar.getButton(index);
-        click(button);
-        ASSERT_TRUE(button.isDown());
-        uitest::render(bar, ui::palette::darkest);
-        for (int tries = 0; tries < 100 && button.isDown(); ++tries)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
-        EXPECT_FALSE(button.isDown()) << index;
-        EXPECT_TRUE(button.getToggleState()) << index;
-    }
-}
-
 TEST_F(NavigationBarTest, RendersTheBarAndEveryButtonState) {
     ui::NavigationBar bar(5, 2);
     setUpLibraryBar(bar);

@@ -1,0 +1,53 @@
+// A button whose click hides it (a dialog's OK) in a real window (run under
+// Xvfb): clicked faster than a frame, it waits for a paint that shows it
+// pressed, which never comes once it is hidden; it comes up all the same and
+// its timer stops, instead of checking ten times a second for good.
+#include "ui/ComponentRendering.h"
+#include "ui/WindowManagerAtoms.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace {
+
+constexpr int kComeUpDeadlineMs = 10000;
+
+class ButtonHiddenByItsClickTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
+    void SetUp() override {
+        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+TEST_F(ButtonHiddenByItsClickTest, ComesUpOnceItIsNoLongerShowing) {
+    juce::Component window;
+    juce::Component dialog;
+    juce::TextButton ok("OK");
+    int clicks = 0;
+    ok.onClick = [&] {
+        ++clicks;
+        dialog.setVisible(false);
+    };
+    window.setBounds(40, 40, 300, 200);
+    window.addAndMakeVisible(dialog);
+    dialog.setBounds(20, 20, 260, 160);
+    dialog.addAndMakeVisible(ok);
+    ok.setBounds(80, 100, 100, 30);
+    window.addToDesktop(0);
+    window.setVisible(true);
+
+    for (int round = 1; round <= 2; ++round) {
+        dialog.setVisible(true);
+        ASSERT_TRUE(ok.isShowing());
+        ok.triggerClick();
+        ASSERT_TRUE(uitest::dispatchUntil([&] { return clicks == round; }, kComeUpDeadlineMs));
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(uitest::dispatchUntil([&] { return !ok.isDown(); }, kComeUpDeadlineMs))
+            << "round " << round << ": the hidden button stays pressed";
+    }
+}
+
+}  // namespace

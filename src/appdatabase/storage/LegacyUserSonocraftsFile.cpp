@@ -124,7 +124,13 @@ bool LegacyUserSonocraftsFile::readBinary(const char* data, size_t size) {
         error = "it is cut short";
         return false;
     }
-    auto count = static_cast<juce::int32>(readUint32(data));
+    // The count is signed in this format. One with its top bit set cannot be
+    // meant: the file is damaged, not empty, and is kept for the user.
+    const auto count = static_cast<juce::int32>(readUint32(data));
+    if (count < 0) {
+        error = "its entry count is damaged";
+        return false;
+    }
     size_t position = 4;
     const auto nextText = [&] {
         const size_t start = position;
@@ -136,7 +142,7 @@ bool LegacyUserSonocraftsFile::readBinary(const char* data, size_t size) {
         return text;
     };
 
-    while (--count >= 0 && position < size) {
+    for (juce::int32 read = 0; read < count && position < size; ++read) {
         const juce::String key = nextText();
         const juce::String value = nextText();
         if (key.isEmpty())

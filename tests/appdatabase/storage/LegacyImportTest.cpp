@@ -387,6 +387,7 @@ TEST_F(LegacyImportTest, HostileFilesAreRefusedWithAReason) {
         {"compressed bomb", std::string(static_cast<const char*>(bomb.getData()), bomb.getDataSize()),
          "expands to more than 64 MB"},
         {"cut compressed data", std::string(static_cast<const char*>(bomb.getData()), 40), "damaged"},
+        {"negative entry count", std::string("PROP\x00\x00\x00\x80user_7_a\0Kept\0", 22), "entry count is damaged"},
         {"over the file size", std::string(16 * 1024 * 1024 + 1, ' '), "larger than 16 MB"},
     };
     appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);

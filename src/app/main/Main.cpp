@@ -83,8 +83,11 @@ class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
     const juce::String getApplicationVersion() override { return model::AppVersion().getApplicationVersionString(); }
-    // One instance per data folder, which SingleInstance keeps: the toolkit's
-    // own check knows only the application's name.
+    // The toolkit's own check stays off: it locks the application's name for the
+    // whole machine, and on this platform its handover is a broadcast that is
+    // never delivered, so a later start would end unheard. SingleInstance hands
+    // the command line to the instance of the same data folder and waits for
+    // its answer instead.
     bool moreThanOneInstanceAllowed() override { return true; }
 
     void initialise(const juce::String&) override {

@@ -144,6 +144,8 @@ inline bool waitForWindowWidth(const juce::String& window, int width) {
 // The library column's result rows: 65 pixels high from y 54.
 inline constexpr int kListRowTop = 54;
 inline constexpr int kListRowHeight = 65;
+// The library column's width in a window of the first size.
+inline constexpr int kListColumnWidth = 380;
 
 // The result row carrying the selection's gold bar at its left edge; -1 when none does.
 inline int markedRow(const juce::Image& image) {
@@ -302,6 +304,46 @@ public:
     juce::String window;
     const juce::File shot;
 };
+
+// The library column's width, which grows with a wide window: where the gap
+// between it and the right pane starts.
+inline int columnWidth(const juce::Image& image) {
+    for (int x = kListColumnWidth; x + 2 < image.getWidth(); ++x)
+        if (isNear(image.getPixelAt(x, 600), 0xff445b65) && isNear(image.getPixelAt(x + 2, 600), 0xff445b65))
+            return x;
+    return kListColumnWidth;
+}
+
+// The captions of an open row menu (RENAME, COPY, DELETE) in the row's lower
+// part, its texts slid out of view: the runs of light grey columns, one a word.
+inline std::vector<juce::Range<int>> menuCaptions(const juce::Image& image, int row) {
+    const int top = kListRowTop + row * kListRowHeight + 44;
+    std::vector<juce::Range<int>> words;
+    const int width = columnWidth(image);
+    for (int x = 0; x < width; ++x) {
+        bool light = false;
+        for (int y = top; y < top + 10 && !light; ++y) {
+            // Light grey, not the blue outline of the row.
+            const auto colour = image.getPixelAt(x, y);
+            light = colour.getBrightness() > 0.6f && colour.getSaturation() < 0.2f;
+        }
+        if (!light)
+            continue;
+        if (!words.empty() && x - words.back().getEnd() <= 6)
+            words.back().setEnd(x + 1);
+        else
+            words.emplace_back(x, x + 1);
+    }
+    return words;
+}
+
+// The three captions whole, a button's width apart, the last clear of the column's edge.
+inline bool showsTheWholeMenu(const juce::Image& image, int row) {
+    const auto words = menuCaptions(image, row);
+    const auto centre = [&](size_t i) { return (words[i].getStart() + words[i].getEnd()) / 2; };
+    return words.size() == 3 && std::abs(centre(1) - centre(0) - 65) <= 3 &&
+           std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= columnWidth(image) - 4;
+}
 
 // Opens the first row of each level until a detail page shows (three levels at most).
 inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {

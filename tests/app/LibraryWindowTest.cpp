@@ -16,7 +16,6 @@ using LibraryWindowTest = ApplicationWindowFixture;
 
 // Places in the first-start window: the library column is 380 pixels wide,
 // its rows are 65 high from y 54, its tab bar sits at the bottom.
-constexpr int kColumnWidth = 380;
 constexpr int kRowTop = kListRowTop;
 constexpr int kRowHeight = kListRowHeight;
 constexpr int kRowX = 190;
@@ -46,17 +45,10 @@ int rowY(int row) {
     return kRowTop + row * kRowHeight + kRowHeight / 2;
 }
 
-bool near(juce::Colour colour, juce::uint32 argb, int tolerance = 6) {
-    const juce::Colour other(argb);
-    return std::abs(colour.getRed() - other.getRed()) <= tolerance &&
-           std::abs(colour.getGreen() - other.getGreen()) <= tolerance &&
-           std::abs(colour.getBlue() - other.getBlue()) <= tolerance;
-}
-
 // Rows shown in the library column: each row's card, right of its picture
 // and texts, the selected one drawn lighter.
 int listedRows(const juce::Image& image) {
-    const auto isCard = [](juce::Colour colour) { return isPanelColour(colour) || near(colour, 0xff2d4652, 3); };
+    const auto isCard = [](juce::Colour colour) { return isPanelColour(colour) || isNear(colour, 0xff2d4652, 3); };
     int rows = 0;
     for (int y = kRowTop + 50; y < 690 && isCard(image.getPixelAt(340, y)); y += kRowHeight)
         ++rows;
@@ -67,14 +59,14 @@ int listedRows(const juce::Image& image) {
 int connectedOutlinePixels(const juce::Image& image) {
     int count = 0;
     for (int y = kRowTop; y < 690; ++y)
-        for (int x = 0; x < kColumnWidth; x += 2)
-            count += near(image.getPixelAt(x, y), 0xff67c7ea, 10) ? 1 : 0;
+        for (int x = 0; x < kListColumnWidth; x += 2)
+            count += isNear(image.getPixelAt(x, y), 0xff67c7ea, 10) ? 1 : 0;
     return count;
 }
 
 // The settings page's radio button at (x, y) is the chosen one.
 std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
-    return [x, y](const juce::Image& image) { return near(image.getPixelAt(x, y), 0xff67c7ea, 12); };
+    return [x, y](const juce::Image& image) { return isNear(image.getPixelAt(x, y), 0xff67c7ea, 12); };
 }
 
 // Frames the simulated pedal received, apart from the probe and the keep-alives
@@ -324,7 +316,7 @@ TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
 // The width between the first and the last light pixel of a row's name.
 int nameWidth(const juce::Image& image, int row) {
     const int top = kRowTop + row * kRowHeight + 12;
-    int first = kColumnWidth, last = 0;
+    int first = kListColumnWidth, last = 0;
     for (int y = top; y < top + 24; ++y)
         for (int x = 40; x < 340; ++x)
             if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
@@ -332,46 +324,6 @@ int nameWidth(const juce::Image& image, int row) {
                 last = juce::jmax(last, x);
             }
     return juce::jmax(0, last - first);
-}
-
-// The library column's width, which grows with a wide window: where the gap
-// between it and the right pane starts.
-int columnWidth(const juce::Image& image) {
-    for (int x = kColumnWidth; x + 2 < image.getWidth(); ++x)
-        if (near(image.getPixelAt(x, 600), 0xff445b65) && near(image.getPixelAt(x + 2, 600), 0xff445b65))
-            return x;
-    return kColumnWidth;
-}
-
-// The captions of an open row menu (RENAME, COPY, DELETE) in the row's lower
-// part, its texts slid out of view: the runs of light grey columns, one a word.
-std::vector<juce::Range<int>> menuCaptions(const juce::Image& image, int row) {
-    const int top = kRowTop + row * kRowHeight + 44;
-    std::vector<juce::Range<int>> words;
-    const int width = columnWidth(image);
-    for (int x = 0; x < width; ++x) {
-        bool light = false;
-        for (int y = top; y < top + 10 && !light; ++y) {
-            // Light grey, not the blue outline of the row.
-            const auto colour = image.getPixelAt(x, y);
-            light = colour.getBrightness() > 0.6f && colour.getSaturation() < 0.2f;
-        }
-        if (!light)
-            continue;
-        if (!words.empty() && x - words.back().getEnd() <= 6)
-            words.back().setEnd(x + 1);
-        else
-            words.emplace_back(x, x + 1);
-    }
-    return words;
-}
-
-// The three captions whole, a button's width apart, the last clear of the column's edge.
-bool showsTheWholeMenu(const juce::Image& image, int row) {
-    const auto words = menuCaptions(image, row);
-    const auto centre = [&](size_t i) { return (words[i].getStart() + words[i].getEnd()) / 2; };
-    return words.size() == 3 && std::abs(centre(1) - centre(0) - 65) <= 3 &&
-           std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= columnWidth(image) - 4;
 }
 
 // A preset of the connected pedal saved from the editor under a short name

@@ -276,6 +276,8 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
         ASSERT_TRUE(waitForScreen(window, shot, showsBackButton, kPageWaitMs));
     }
     click(window, 362, 85);  // the row's menu
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsTheWholeMenu(image, 0); }, kPageWaitMs));
     click(window, 232, 85);  // its "Rename"
     ASSERT_TRUE(enterNameInDialog(window, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog"));
 

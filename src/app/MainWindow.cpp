@@ -21,7 +21,7 @@ MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services
     const auto geometry = restoreGeometry();
     setContentNonOwned(content.get(), true);
     normalPlace = getBounds();
-    restoredPlace = RestoredPlace{normalPlace, geometry.workArea};
+    restoredPlace = RestoredPlace{normalPlace, geometry.workArea, normalPlace, {}};
     // Placed once it is no longer maximised, where it was before.
     awaitingMaximise = geometry.maximised;
     // Shortcuts reach the commands whichever child has the focus.
@@ -71,6 +71,7 @@ void MainWindow::moved() {
 
 void MainWindow::resized() {
     juce::DocumentWindow::resized();
+    placeRestoredContent();
     rememberNormalPlace();
 }
 
@@ -88,24 +89,42 @@ void MainWindow::placeRestoredContent() {
     auto* peer = getPeer();
     if (!restoredPlace.has_value() || peer == nullptr)
         return;
+    // Where the display server has the window now, not where it was last
+    // reported: the user may have moved or sized it since.
+    const auto now = windowmanager::placeOnTheServer(*peer).value_or(getScreenBounds());
     // A maximised window is the window manager's to place; one restored
-    // maximised is placed only once the maximise has been seen.
+    // maximised is placed only once the maximise has been seen, and once it
+    // has left the maximised size (its state may say so a moment before).
     const bool maximised = isMaximised();
-    if (maximised)
+    if (maximised) {
         awaitingMaximise = false;
-    if (maximised || awaitingMaximise)
+        if (now.withZeroOrigin() != restoredPlace->asked.withZeroOrigin())
+            restoredPlace->maximisedSize = now.withZeroOrigin();
+    }
+    if (maximised || awaitingMaximise || now.withZeroOrigin() == restoredPlace->maximisedSize)
         return;
     const auto frame = peer->getFrameSizeIfPresent();
     if (!frame || ((*frame).getTopAndBottom() == 0 && (*frame).getLeftAndRight() == 0))
         return;
     // Asked again now that the frame is known, the content lands where it
     // was, frame and all inside the user area; a frame still settling gets a
-    // few more tries, then the user's moves win.
+    // few more tries. A window the user has moved or sized meanwhile stays
+    // as they left it.
     const auto target = WindowGeometry::fitInside(restoredPlace->content, restoredPlace->workArea, *frame);
-    if (getScreenBounds() == target || ++placementRetries > kPlacementRetries) {
+    if (now == target || WindowGeometry::changedByTheUser(restoredPlace->asked, now, *frame)) {
         restoredPlace.reset();
         return;
     }
+    // Until the server's report of the window manager's move is read, the
+    // window still believes it is where it was asked, and asking again is
+    // no request at all; the report brings it back here.
+    if (getScreenBounds() == target)
+        return;
+    if (++placementRetries > kPlacementRetries) {
+        restoredPlace.reset();
+        return;
+    }
+    restoredPlace->asked = target;
     setBounds(target);
 }
 

@@ -55,6 +55,11 @@ private:
     struct RestoredPlace {
         juce::Rectangle<int> content;
         juce::Rectangle<int> workArea;
+        // Where the content was last asked to be; a place the user gives it
+        // instead is theirs to keep.
+        juce::Rectangle<int> asked;
+        // The window's size while the window manager had it maximised.
+        juce::Rectangle<int> maximisedSize;
     };
     std::optional<RestoredPlace> restoredPlace;
     bool awaitingMaximise = false;

@@ -47,6 +47,14 @@ juce::Rectangle<int> WindowGeometry::fitInside(juce::Rectangle<int> content, juc
     return {x, y, width, height};
 }
 
+bool WindowGeometry::changedByTheUser(juce::Rectangle<int> asked, juce::Rectangle<int> now,
+                                      juce::BorderSize<int> frame) {
+    if (now.getWidth() != asked.getWidth() || now.getHeight() != asked.getHeight())
+        return true;
+    const auto shift = now.getPosition() - asked.getPosition();
+    return shift.x < 0 || shift.x > frame.getLeft() || shift.y < 0 || shift.y > frame.getTop();
+}
+
 WindowGeometry WindowGeometry::restore(juce::Rectangle<int> saved, bool closedMaximised,
                                        const juce::Array<juce::Rectangle<int>>& userAreas,
                                        juce::Rectangle<int> mainUserArea) {

@@ -34,6 +34,11 @@ struct WindowGeometry {
     // never below the smallest content (which then starts at the area's top left).
     static juce::Rectangle<int> fitInside(juce::Rectangle<int> content, juce::Rectangle<int> workArea,
                                           juce::BorderSize<int> frame);
+
+    // Whether the content, asked to be at `asked`, was since moved or sized
+    // by someone else: another size, or a place other than the one asked or
+    // shifted by the frame (a window manager puts the frame at the asked point).
+    static bool changedByTheUser(juce::Rectangle<int> asked, juce::Rectangle<int> now, juce::BorderSize<int> frame);
 };
 
 }  // namespace app

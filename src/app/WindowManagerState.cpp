@@ -57,4 +57,18 @@ std::optional<bool> isMaximised(juce::ComponentPeer& peer) {
 #endif
 }
 
+std::optional<juce::Rectangle<int>> placeOnTheServer(juce::ComponentPeer& peer) {
+#if JUCE_LINUX || JUCE_BSD
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    if (system == nullptr || system->getDisplay() == nullptr)
+        return std::nullopt;
+    const auto window = reinterpret_cast<::Window>(peer.getNativeHandle());
+    const auto physical = system->getWindowBounds(window, 0);
+    return physical / peer.getPlatformScaleFactor();
+#else
+    juce::ignoreUnused(peer);
+    return std::nullopt;
+#endif
+}
+
 }  // namespace app::windowmanager

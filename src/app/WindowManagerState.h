@@ -13,4 +13,10 @@ namespace app::windowmanager {
 // windows runs, or without a display.
 std::optional<bool> isMaximised(juce::ComponentPeer& peer);
 
+// The window's place on the screen as the display server has it now, in the
+// toolkit's units. The toolkit's own bounds follow the server's reports as
+// they are read, so they may still miss a move or resize the window manager
+// has already made. Nothing without a display.
+std::optional<juce::Rectangle<int>> placeOnTheServer(juce::ComponentPeer& peer);
+
 }  // namespace app::windowmanager

@@ -95,8 +95,25 @@ TEST_F(ApplicationWindowTest, EndsCleanlyWhileAContentRequestHangs) {
     }
 }
 
-// Resized and moved by the window manager, closed, started again: the window
-// comes back at the size it had, where it was.
+// Whether the window's content lies in the middle of the screen (which has
+// no panels under the test's window manager). Its place as the server has it:
+// xdotool's adds the frame's edges to it.
+bool isCentredOnTheScreen(const juce::String& window) {
+    const auto info = juce::StringArray::fromLines(support::shell::runCommand({"xwininfo", "-id", window}));
+    const auto field = [&info](const juce::String& name) {
+        for (const auto& line : info)
+            if (line.trim().startsWith(name))
+                return line.fromFirstOccurrenceOf(":", false, false).getIntValue();
+        return -1;
+    };
+    const auto screen =
+        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}).trim(), " ", "");
+    return std::abs(2 * field("Absolute upper-left X") + field("Width") - screen[0].getIntValue()) <= 1 &&
+           std::abs(2 * field("Absolute upper-left Y") + field("Height") - screen[1].getIntValue()) <= 1;
+}
+
+// Resized and moved by the user, closed, started again: the window comes
+// back at the size it had, where it was.
 TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
@@ -108,12 +125,18 @@ TEST_F(ApplicationWindowTest, TheWindowReopensWhereItWasClosed) {
         const auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
+        // A first start opens centred: the frame the window manager adds
+        // first pushes the content down by a title bar, and the window puts
+        // it back.
+        EXPECT_TRUE(support::shell::waitUntil([&] { return isCentredOnTheScreen(window); }, kWindowWaitMs))
+            << support::shell::runCommand({"xwininfo", "-id", window});
         support::shell::runCommand({"xdotool", "windowsize", window, "900", "640"});
         support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
         // The window manager carries the requests out in its own time.
         support::shell::waitUntil([&] { return windowGeometry(window)["WIDTH"] == "900"; }, kWindowWaitMs);
         before = windowGeometry(window);
         ASSERT_EQ(before["WIDTH"], "900");
+        ASSERT_EQ(before["HEIGHT"], "640");
         EXPECT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("main_window.png"), kWindowWaitMs));
         ASSERT_EQ(process.closeAndWait(kShutdownLimitMs), 0);
     }

@@ -186,6 +186,33 @@ TEST(WindowGeometryTest, AContentAndItsFrameAreFittedIntoTheWorkArea) {
         EXPECT_EQ(app::WindowGeometry::fitInside(c.content, c.areaUsed, c.frame), c.expected) << c.what;
 }
 
+// A window manager puts the frame where the content was asked to go, so the
+// content may land up to the frame's left and top edges from it; any other
+// place or size was given by the user, whose choice the window keeps.
+TEST(WindowGeometryTest, APlaceOrSizeOtherThanAskedIsTheUsers) {
+    using R = juce::Rectangle<int>;
+    const R asked(100, 100, 1023, 768);
+    const juce::BorderSize<int> frame(20, 1, 5, 1);
+    struct Case {
+        const char* what;
+        R now;
+        bool usersOwn;
+    };
+    const Case cases[] = {
+        {"where asked", asked, false},
+        {"below its title bar", R(101, 120, 1023, 768), false},
+        {"partly down", R(100, 110, 1023, 768), false},
+        {"sized", R(100, 100, 900, 640), true},
+        {"sized by a pixel", R(100, 100, 1023, 767), true},
+        {"moved left", R(99, 100, 1023, 768), true},
+        {"moved up", R(100, 99, 1023, 768), true},
+        {"moved past the frame", R(100, 121, 1023, 768), true},
+        {"moved elsewhere", R(120, 90, 1023, 768), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::WindowGeometry::changedByTheUser(asked, c.now, frame), c.usersOwn) << c.what;
+}
+
 class MainContentTest : public ::testing::Test, protected uitest::MainContentFakes {
 protected:
     bool perform(juce::CommandID id) { return content->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }

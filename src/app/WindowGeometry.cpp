@@ -51,8 +51,12 @@ bool WindowGeometry::changedByTheUser(juce::Rectangle<int> asked, juce::Rectangl
                                       juce::BorderSize<int> frame) {
     if (now.getWidth() != asked.getWidth() || now.getHeight() != asked.getHeight())
         return true;
+    // A maximised window's frame may lack its side borders and be a little
+    // lower; the frame last read may still be that one.
+    constexpr int kFrameChange = 4;
     const auto shift = now.getPosition() - asked.getPosition();
-    return shift.x < 0 || shift.x > frame.getLeft() || shift.y < 0 || shift.y > frame.getTop();
+    return shift.x < 0 || shift.x > frame.getLeft() + kFrameChange || shift.y < 0 ||
+           shift.y > frame.getTop() + kFrameChange;
 }
 
 WindowGeometry WindowGeometry::restore(juce::Rectangle<int> saved, bool closedMaximised,

@@ -37,7 +37,8 @@ struct WindowGeometry {
 
     // Whether the content, asked to be at `asked`, was since moved or sized
     // by someone else: another size, or a place other than the one asked or
-    // shifted by the frame (a window manager puts the frame at the asked point).
+    // shifted by the frame (a window manager puts the frame at the asked
+    // point), give or take a few pixels of a frame that changed with the state.
     static bool changedByTheUser(juce::Rectangle<int> asked, juce::Rectangle<int> now, juce::BorderSize<int> frame);
 };
 

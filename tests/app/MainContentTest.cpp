@@ -202,11 +202,12 @@ TEST(WindowGeometryTest, APlaceOrSizeOtherThanAskedIsTheUsers) {
         {"where asked", asked, false},
         {"below its title bar", R(101, 120, 1023, 768), false},
         {"partly down", R(100, 110, 1023, 768), false},
+        {"below a frame the maximised one replaced", R(102, 122, 1023, 768), false},
         {"sized", R(100, 100, 900, 640), true},
         {"sized by a pixel", R(100, 100, 1023, 767), true},
         {"moved left", R(99, 100, 1023, 768), true},
         {"moved up", R(100, 99, 1023, 768), true},
-        {"moved past the frame", R(100, 121, 1023, 768), true},
+        {"moved past the frame", R(100, 130, 1023, 768), true},
         {"moved elsewhere", R(120, 90, 1023, 768), true},
     };
     for (const auto& c : cases)

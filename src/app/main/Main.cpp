@@ -83,13 +83,6 @@ class QuillonApplication : public juce::JUCEApplication {
 public:
     const juce::String getApplicationName() override { return "SonoCraft"; }
     const juce::String getApplicationVersion() override { return model::AppVersion().getApplicationVersionString(); }
-    // The toolkit's own check stays off: it locks the application's name for the
-    // whole machine, and on this platform its handover is a broadcast that is
-    // never delivered, so a later start would end unheard. SingleInstance hands
-    // the command line to the instance of the same data folder and waits for
-    // its answer instead.
-    bool moreThanOneInstanceAllowed() override { return true; }
-
     void initialise(const juce::String&) override {
         // Answered before anything needs a display or a data folder.
         if (app::CommandLineHelp::isAsked(getCommandLineParameterArray())) {
@@ -115,6 +108,11 @@ public:
         }
         app::DataFolder::applyEnvironmentOverride();
         const juce::File dataFolder = appdatabase::getContentFolder();
+        // One instance per data folder, not the toolkit's own check (left at its
+        // default, off): that locks the application's name for the whole
+        // machine, and on this platform its handover is a broadcast that is
+        // never delivered, so a later start would end unheard. This one hands
+        // the command line over and waits for the running instance's answer.
         singleInstance = std::make_unique<app::SingleInstance>(dataFolder);
         if (!singleInstance->isFirst()) {
             handOverToTheRunningInstance(dataFolder);

@@ -20,8 +20,10 @@ void HoverTooltips::pointerAt(juce::Point<int> screenPosition) {
     if (screenPosition == lastPosition)
         return;
     lastPosition = screenPosition;
-    if (window == nullptr)
+    if (window == nullptr) {
         window = std::make_unique<juce::TooltipWindow>(&area, delayMs);
+        window->addComponentListener(this);
+    }
     startTimer(restMs);
 }
 
@@ -39,8 +41,24 @@ void HoverTooltips::handleAsyncUpdate() {
     }
 }
 
+void HoverTooltips::componentVisibilityChanged(juce::Component& tipWindow) {
+    if (tipWindow.isVisible())
+        startTimer(restMs);
+}
+
+bool HoverTooltips::tipIsDue() const {
+    if (window->isVisible())
+        return false;
+    const auto pointer = juce::Desktop::getInstance().getMainMouseSource();
+    auto* under = pointer.getComponentUnderMouse();
+    return under != nullptr && pointer.getLastMouseDownPosition() != pointer.getScreenPosition() &&
+           window->getTipFor(*under).isNotEmpty();
+}
+
 // The pointer has rested long enough for its tip to be read.
 void HoverTooltips::timerCallback() {
+    if (tipIsDue())
+        return;
     stopTimer();
     window.reset();
 }

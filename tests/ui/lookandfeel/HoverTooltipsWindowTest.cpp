@@ -40,6 +40,12 @@ protected:
         uitest::dispatchUntil([&] { return !xdotool.isRunning(); }, kFailsafeMs);
     }
 
+    static void clickPointer() {
+        juce::ChildProcess xdotool;
+        ASSERT_TRUE(xdotool.start(juce::StringArray{"xdotool", "click", "1"}));
+        uitest::dispatchUntil([&] { return !xdotool.isRunning(); }, kFailsafeMs);
+    }
+
     juce::TooltipWindow* shownTip() {
         for (auto* child : area.getChildren())
             if (auto* tip = dynamic_cast<juce::TooltipWindow*>(child); tip != nullptr && tip->isVisible())
@@ -84,6 +90,30 @@ TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
     movePointer(over + juce::Point<int>(3, 0));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+}
+
+// A busy machine can hold the message thread past the whole rest before the
+// tooltip window had its turn: the tip still shows, and is readable for the
+// rest from then on.
+TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
+    constexpr int kRestMs = 1500;
+    ui::HoverTooltips tooltips(area, 300, kRestMs);
+    movePointer(knob.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
+
+    juce::Thread::sleep(kRestMs + 500);
+
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
+}
+
+// The toolkit shows no tip where the pointer was pressed until it moves on, so
+// nothing is due there and the window goes at rest.
+TEST_F(HoverTooltipsTest, APressedSpotIsNotWatchedAtRest) {
+    ui::HoverTooltips tooltips(area, 300, 1500);
+    movePointer(knob.getScreenBounds().getCentre());
+    clickPointer();
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 }
 
 // Made while the pointer already rests over the area, it watches at once.

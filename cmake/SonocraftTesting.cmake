@@ -20,14 +20,20 @@ function(sonocraft_display_command out_var target needs_display)
 endfunction()
 
 # One GoogleTest executable per unit folder, registered as one CTest test.
-# GUI suites pass NEEDS_DISPLAY so they run under xvfb-run. A long suite
+# GUI suites pass NEEDS_DISPLAY so they run under xvfb-run, with a main that
+# prepares the display before the first test. A long suite
 # passes SHARDS n: it runs as n tests, each a share of its cases, so they
 # spread over the cores; they are queued first on a run without timings.
 function(sonocraft_add_test target)
   cmake_parse_arguments(T "NEEDS_DISPLAY" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   sonocraft_set_warnings(${target})
-  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(T_NEEDS_DISPLAY)
+    set(main sonocraft_support_ui_window_main)
+  else()
+    set(main GTest::gtest_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
   if(NOT T_SHARDS)
     sonocraft_display_command(command ${target} ${T_NEEDS_DISPLAY})
     add_test(NAME ${target} COMMAND ${command})

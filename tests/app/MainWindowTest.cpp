@@ -4,13 +4,10 @@
 #include "ToolkitDisplay.h"
 #include "model/AppModelFixture.h"
 #include "ui/TopLevelWindowWatch.h"
-#include "ui/WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using uitest::programWindowManagerAtoms;
 
 using WindowIds = std::set<uitest::TopLevelWindowWatch::WindowId>;
 
@@ -29,8 +26,6 @@ class MainWindowTest : public AppModelFixture,
                        public ::testing::WithParamInterface<Opening>,
                        protected uitest::MainContentFakes {
 protected:
-    void SetUp() override { ASSERT_TRUE(programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
-
     static juce::Rectangle<int> mainUserArea() {
         return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
     }
@@ -88,8 +83,6 @@ constexpr juce::uint32 kDeadlineMs = 10000;
 
 class MainWindowCloseTest : public AppModelFixture, protected uitest::MainContentFakes {
 protected:
-    void SetUp() override { ASSERT_TRUE(programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)"; }
-
     // Runs the message loop until `done` or the deadline.
     static bool runUntil(const std::function<bool()>& done) {
         const auto until = juce::Time::getMillisecondCounter() + kDeadlineMs;

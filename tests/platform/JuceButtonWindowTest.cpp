@@ -3,7 +3,6 @@
 // pressed, which never comes once it is hidden; it comes up all the same and
 // its timer stops, instead of checking ten times a second for good.
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,11 +13,6 @@ constexpr int kComeUpDeadlineMs = 10000;
 
 class ButtonHiddenByItsClickTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-    }
-
     juce::ScopedJuceInitialiser_GUI juce;
 };
 

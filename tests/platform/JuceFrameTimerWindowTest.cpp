@@ -2,7 +2,6 @@
 // idle application is not woken at the display's rate, and still paints every
 // repaint asked of it afterwards. Real windows, so these run under Xvfb.
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -56,10 +55,7 @@ int frameRateHz() {
 
 class FrameTimerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-
     void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         square.setBounds(40, 40, 160, 120);
         square.addToDesktop(0);
         square.setVisible(true);

@@ -4,7 +4,7 @@
 // window manager lacks the window-manager atoms that the toolkit only looks
 // up; creating them lets a window open there. The connection stays open while
 // this object lives: the server forgets its atoms when its last client goes.
-// Make it before the toolkit opens the display (in SetUpTestSuite).
+// Made before the toolkit opens the display, by the window tests' main.
 namespace uitest {
 
 class WindowManagerAtoms {

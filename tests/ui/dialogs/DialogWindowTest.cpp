@@ -1,6 +1,5 @@
 // A dialog on the overlay in a real window (run under Xvfb).
 #include "DialogTestSupport.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/dialogs/BoardRenameDialog.h"
 #include "ui/dialogs/UserSonocraftDeleteDialog.h"
 
@@ -13,13 +12,7 @@ public:
     void paint(juce::Graphics& g) override { g.fillAll(juce::Colour(0xff2a657b)); }
 };
 
-class DialogWindowTest : public DialogTest {
-protected:
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-    }
-};
+class DialogWindowTest : public DialogTest {};
 
 TEST_F(DialogWindowTest, DialogsTakeTurnsOnTheOverlayOfAWindow) {
     services.boardNames = {"Blues", "Metal"};

@@ -3,7 +3,6 @@
 
 #include "EditorFixture.h"
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +22,6 @@ public:
 
 class EditorWindowTest : public EditorFixture {
 protected:
-    // Before the toolkit opens the display and reads the atoms.
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-    }
     juce::ScopedJuceInitialiser_GUI juce;
 };
 

@@ -1,7 +1,6 @@
 // Tooltips whose window exists only while the pointer is over their area: the
 // pointer moved by the X server, as a person moves it, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/lookandfeel/HoverTooltips.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +11,7 @@ constexpr int kFailsafeMs = 60000;
 
 class HoverTooltipsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-
     void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
         ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
         area.setOpaque(true);
         area.addAndMakeVisible(knob);
@@ -101,6 +97,7 @@ TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
     movePointer(knob.getScreenBounds().getCentre());
     ASSERT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
 
+    // The message thread held past the rest, as a loaded machine holds it.
     juce::Thread::sleep(kRestMs + 500);
 
     ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));

@@ -1,7 +1,6 @@
 // Message boxes drawn through the look-and-feel; a message box is a window of
 // its own from its construction on, so these run under Xvfb.
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +9,7 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-        ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0);
-    }
+    void SetUp() override { ASSERT_GT(juce::Font::findAllTypefaceNames().size(), 0); }
     juce::ScopedJuceInitialiser_GUI juce;
     ui::qz_LookAndFeel lookAndFeel;
 };

@@ -4,7 +4,6 @@
 // application ten times a second for as long as it runs.
 #include "CommandRecorder.h"
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/pages/NavigationBar.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +14,6 @@ constexpr int kComeUpDeadlineMs = 10000;
 
 class NavigationBarWindowTest : public ::testing::Test {
 protected:
-    // Before the toolkit opens the display.
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-    }
-
     juce::ScopedJuceInitialiser_GUI juce;
 };
 

@@ -5,7 +5,6 @@
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
 #include "ui/FakeSettingsPageModel.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/lookandfeel/FocusedCaret.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/LoginPage.h"
@@ -43,12 +42,7 @@ const ui::FocusedCaret* caretOf(const juce::Component& component) {
 
 class PageKeyboardWindowTest : public ::testing::Test {
 protected:
-    // Before the toolkit opens the display.
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-    }
+    void SetUp() override { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
     void TearDown() override {
         window.reset();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);

@@ -1,7 +1,6 @@
 // The settings page in a real window (run under Xvfb).
 #include "ui/ComponentRendering.h"
 #include "ui/FakeSettingsPageModel.h"
-#include "ui/WindowManagerAtoms.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/SettingsPageScrollable.h"
 
@@ -11,12 +10,7 @@ namespace {
 
 class SettingsPageWindowTest : public ::testing::Test {
 protected:
-    // Before the toolkit opens the display.
-    static void SetUpTestSuite() { uitest::programWindowManagerAtoms(); }
-    void SetUp() override {
-        ASSERT_TRUE(uitest::programWindowManagerAtoms().isAvailable()) << "needs an X display (xvfb-run)";
-        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-    }
+    void SetUp() override { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
     void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
 
     juce::ScopedJuceInitialiser_GUI juce;

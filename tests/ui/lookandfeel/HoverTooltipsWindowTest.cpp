@@ -28,18 +28,17 @@ protected:
                                           kFailsafeMs));
     }
 
-    // Moves the pointer on the screen and waits until the server has done so.
-    static void movePointer(juce::Point<int> to) {
-        juce::ChildProcess xdotool;
-        ASSERT_TRUE(
-            xdotool.start(juce::StringArray{"xdotool", "mousemove", "--sync", juce::String(to.x), juce::String(to.y)}));
-        uitest::dispatchUntil([&] { return !xdotool.isRunning(); }, kFailsafeMs);
+    // Runs xdotool with the message loop running, so the events it causes are handled meanwhile.
+    static void xdotool(juce::StringArray arguments) {
+        arguments.insert(0, "xdotool");
+        juce::ChildProcess process;
+        ASSERT_TRUE(process.start(arguments));
+        uitest::dispatchUntil([&] { return !process.isRunning(); }, kFailsafeMs);
     }
 
-    static void clickPointer() {
-        juce::ChildProcess xdotool;
-        ASSERT_TRUE(xdotool.start(juce::StringArray{"xdotool", "click", "1"}));
-        uitest::dispatchUntil([&] { return !xdotool.isRunning(); }, kFailsafeMs);
+    // Moves the pointer on the screen and waits until the server has done so.
+    static void movePointer(juce::Point<int> to) {
+        xdotool({"mousemove", "--sync", juce::String(to.x), juce::String(to.y)});
     }
 
     juce::TooltipWindow* shownTip() {
@@ -109,7 +108,7 @@ TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
 TEST_F(HoverTooltipsTest, APressedSpotIsNotWatchedAtRest) {
     ui::HoverTooltips tooltips(area, 300, 1500);
     movePointer(knob.getScreenBounds().getCentre());
-    clickPointer();
+    xdotool({"click", "1"});
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 }
 

@@ -869,12 +869,15 @@ TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
 
     support::shell::runCommand({"xdotool", "windowsize", app.window, wide["WIDTH"], wide["HEIGHT"]});
     ASSERT_TRUE(waitForWindowWidth(app.window, wide["WIDTH"].getIntValue()));
-    const auto widened = artifacts.getChildFile("editor_reflow_widened.png");
-    ASSERT_TRUE(waitForScreen(app.window, widened, showsEditor, kWindowWaitMs));
-    // The tabs' area below the title, down to the save button.
+    // The tabs' area below the title, down to the save button. The window's
+    // new width reaches the server before the editor's new layout is painted.
     const juce::Rectangle<int> knobs(390, 100, 610, 590);
-    EXPECT_LT(differingShare(juce::ImageFileFormat::loadFrom(widened), juce::ImageFileFormat::loadFrom(opened), knobs),
-              0.01);
+    const auto openedWide = juce::ImageFileFormat::loadFrom(opened);
+    const auto laidOutAsOpenedWide = [&](const juce::Image& image) {
+        return showsEditor(image) && differingShare(image, openedWide, knobs) < 0.01;
+    };
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("editor_reflow_widened.png"), laidOutAsOpenedWide,
+                              kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -1,7 +1,9 @@
 # Warnings every target of ours is built with. Third-party code (JUCE, SQLite)
 # is compiled without them.
 function(sonocraft_set_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # A write's answer (a StoreOutcome, a SaveOutcome) dropped on the floor is
+  # a refusal the user never hears of: an error, not a warning.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror=unused-result)
   # A batch's file includes our files, and GCC then warns of every test
   # fixture in an anonymous namespace as it would in a shared header.
   if(SONOCRAFT_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

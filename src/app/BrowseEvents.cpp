@@ -79,12 +79,14 @@ void BrowseEvents::answered(bool goOn) {
         core.post(new SendSonoCraftToPedalMessage());
 }
 
-void BrowseEvents::addFavorite(const juce::String& sonocraftId) {
-    core.getController().addFavorite(sonocraftId);
+bool BrowseEvents::addFavorite(const juce::String& sonocraftId) {
+    return core.getMainContent().tellWhenRefused(MainContentIf::kFavoriteNotChangedTitle,
+                                                 core.getController().addFavorite(sonocraftId));
 }
 
-void BrowseEvents::removeFavorite(const juce::String& sonocraftId) {
-    core.getController().removeFavorite(sonocraftId);
+bool BrowseEvents::removeFavorite(const juce::String& sonocraftId) {
+    return core.getMainContent().tellWhenRefused(MainContentIf::kFavoriteNotChangedTitle,
+                                                 core.getController().removeFavorite(sonocraftId));
 }
 
 }  // namespace app

@@ -27,8 +27,8 @@ public:
     void postSendSonocraftToPedal() override;
     void selectedSonocraftChanged(const juce::String& sonocraftId) override;
     void selectedBoardChanged(const juce::String& boardId) override;
-    void addFavorite(const juce::String& sonocraftId) override;
-    void removeFavorite(const juce::String& sonocraftId) override;
+    bool addFavorite(const juce::String& sonocraftId) override;
+    bool removeFavorite(const juce::String& sonocraftId) override;
 
     bool isChoiceWaiting() const { return waiting.has_value(); }
 

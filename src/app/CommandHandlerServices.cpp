@@ -90,12 +90,14 @@ std::optional<device::StoredSonocraft> CommandHandlerServices::getSonocraftById(
 bool CommandHandlerServices::createUserSonocraft(const juce::String& name, juce::String& id,
                                                  const juce::MemoryBlock& data, int pedalProductId, int effectId,
                                                  const juce::String& effectName, const juce::String& description) {
-    return model.getStorage().createUserSonocraft(name, id, data, pedalProductId, effectId, effectName, description);
+    return model.getStorage()
+        .createUserSonocraft(name, id, data, pedalProductId, effectId, effectName, description)
+        .isStored();
 }
 
 bool CommandHandlerServices::updateSonocraft(const juce::String& id, const juce::String& name,
                                              const juce::MemoryBlock& data, const juce::String& description) {
-    return model.getStorage().updateSonocraft(id, name, data, description);
+    return model.getStorage().updateSonocraft(id, name, data, description).isStored();
 }
 
 juce::String CommandHandlerServices::getCurrentSonocraftId() const {

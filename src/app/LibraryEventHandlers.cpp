@@ -53,10 +53,8 @@ void LibraryEventHandlers::onSavingUserSonocraftSucceeded(const juce::String& id
 }
 
 void LibraryEventHandlers::onUserSonocraftDeleted(bool deleted, const juce::String& id) {
-    if (!deleted)
-        return;
     auto& model = core.getModel();
-    {
+    if (deleted) {
         const juce::ScopedLock handler(core.getHandlerLock());
         if (model.isConnected() && model.connectedProductUsesCommandProtocol()) {
             sender.sendRequest(framework::commands::makeSonocraftDeleteRequest(id.toStdString()));
@@ -75,6 +73,7 @@ void LibraryEventHandlers::onUserSonocraftDeleted(bool deleted, const juce::Stri
             core.getParameterFlush().setSuspended(false);
         }
     }
+    // Also after a refusal: the row its deletion slid away comes back.
     core.getMainContent().refreshList(true);
 }
 

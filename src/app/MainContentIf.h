@@ -103,6 +103,19 @@ public:
     virtual void returnToEditedSonocraft() = 0;
     // What could not be done, and why, in a notice the user closes.
     virtual void showNotice(const juce::String& title, const juce::String& text) = 0;
+
+    // The titles of the notices of writes the library refused.
+    static constexpr const char* kFavoriteNotChangedTitle = "Favorite not changed";
+    static constexpr const char* kNotRenamedTitle = "SonoCraft not renamed";
+    static constexpr const char* kNotCopiedTitle = "SonoCraft not copied";
+    static constexpr const char* kNotDeletedTitle = "SonoCraft not deleted";
+    // A write's answer: kept (true), or refused and told in a notice with
+    // that title and the library's reason.
+    bool tellWhenRefused(const juce::String& title, const appdatabase::StoreOutcome& outcome) {
+        if (!outcome.isStored())
+            showNotice(title, outcome.describe());
+        return outcome.isStored();
+    }
 };
 
 }  // namespace app

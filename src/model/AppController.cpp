@@ -59,29 +59,37 @@ SaveOutcome AppController::saveKeptEdits(const KeptEdits& kept, const juce::Stri
     return saving.saveKeptEdits(kept, newName);
 }
 
-void AppController::removeFavorite(const juce::String& sonocraftId) {
-    model.removeFavorite(sonocraftId);
+appdatabase::StoreOutcome AppController::removeFavorite(const juce::String& sonocraftId) {
+    const auto outcome = model.removeFavorite(sonocraftId);
     events.postEvent(new FavoriteListChangedMessages());
+    return outcome;
 }
 
-void AppController::addFavorite(const juce::String& sonocraftId) {
-    model.addFavorite(sonocraftId);
+appdatabase::StoreOutcome AppController::addFavorite(const juce::String& sonocraftId) {
+    const auto outcome = model.addFavorite(sonocraftId);
     events.postEvent(new FavoriteListChangedMessages());
+    return outcome;
 }
 
-void AppController::copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId) {
-    if (model.copyUserSonocraft(sourceId, newName, newId))
+appdatabase::StoreOutcome AppController::copySonocraft(const juce::String& sourceId, const juce::String& newName,
+                                                       juce::String& newId) {
+    const auto outcome = model.copyUserSonocraft(sourceId, newName, newId);
+    if (outcome.isStored())
         events.postEvent(new SonocraftCopiedMessage(newId));
+    return outcome;
 }
 
-void AppController::deleteUserSonocraft(const juce::String& sonocraftId) {
-    const bool deleted = model.deleteUserSonocraft(sonocraftId);
-    events.postEvent(new UserSonocraftDeletedMessage(deleted ? 1 : 0, sonocraftId));
+appdatabase::StoreOutcome AppController::deleteUserSonocraft(const juce::String& sonocraftId) {
+    const auto outcome = model.deleteUserSonocraft(sonocraftId);
+    events.postEvent(new UserSonocraftDeletedMessage(outcome.isStored() ? 1 : 0, sonocraftId));
+    return outcome;
 }
 
-void AppController::renameSonocraft(const juce::String& sonocraftId, const juce::String& newName) {
-    if (model.renameSonocraft(sonocraftId, newName))
+appdatabase::StoreOutcome AppController::renameSonocraft(const juce::String& sonocraftId, const juce::String& newName) {
+    const auto outcome = model.renameSonocraft(sonocraftId, newName);
+    if (outcome.isStored())
         events.postEvent(new SonocraftRenamedMessage(sonocraftId, newName));
+    return outcome;
 }
 
 void AppController::storeSonocraftToDeviceFromDetailView() {

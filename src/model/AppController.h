@@ -25,12 +25,15 @@ public:
     // Stores the edited SonoCraft as a new user SonoCraft and announces the
     // save; an empty id is replaced by the one it was stored under.
     SaveOutcome saveUserSonocraft(const juce::String& name, juce::String& id);
-    void removeFavorite(const juce::String& sonocraftId);
-    void addFavorite(const juce::String& sonocraftId);
+    // The library's writes answer what it did with them: the window keeps
+    // the state from before and tells why when one was refused.
+    appdatabase::StoreOutcome removeFavorite(const juce::String& sonocraftId);
+    appdatabase::StoreOutcome addFavorite(const juce::String& sonocraftId);
     // An empty newId is replaced by the id the copy was stored under.
-    void copySonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
-    void deleteUserSonocraft(const juce::String& sonocraftId);
-    void renameSonocraft(const juce::String& sonocraftId, const juce::String& newName);
+    appdatabase::StoreOutcome copySonocraft(const juce::String& sourceId, const juce::String& newName,
+                                            juce::String& newId);
+    appdatabase::StoreOutcome deleteUserSonocraft(const juce::String& sonocraftId);
+    appdatabase::StoreOutcome renameSonocraft(const juce::String& sonocraftId, const juce::String& newName);
     // Writes the editor's changes into the selected user SonoCraft and
     // announces the save; refused when it is not the one loaded in the slot
     // or the store refused.

@@ -234,13 +234,16 @@ public:
     void refreshSelectedSonocraft() { storage->reloadCurrentSonocraft(); }
     // The description as now stored; "" when nothing is selected.
     juce::String setSelectedSonocraftDescription(const juce::String& text);
-    void addFavorite(const juce::String& id) { setFavorite(id, true); }
-    void removeFavorite(const juce::String& id) { setFavorite(id, false); }
-    bool copyUserSonocraft(const juce::String& id, const juce::String& newName, juce::String& newId);
-    // Only a stored user SonoCraft is deleted; false when no such row was there.
-    bool deleteUserSonocraft(const juce::String& id);
-    // False when no stored SonoCraft has the id.
-    bool renameSonocraft(const juce::String& id, const juce::String& newName);
+    // The writes answer what the library did; the selected record is read
+    // anew only after a change it kept.
+    appdatabase::StoreOutcome addFavorite(const juce::String& id) { return setFavorite(id, true); }
+    appdatabase::StoreOutcome removeFavorite(const juce::String& id) { return setFavorite(id, false); }
+    appdatabase::StoreOutcome copyUserSonocraft(const juce::String& id, const juce::String& newName,
+                                                juce::String& newId);
+    // Only a stored user SonoCraft is deleted; refused as missing when no such row was there.
+    appdatabase::StoreOutcome deleteUserSonocraft(const juce::String& id);
+    // Refused as missing when no stored SonoCraft has the id.
+    appdatabase::StoreOutcome renameSonocraft(const juce::String& id, const juce::String& newName);
     static bool isNameLengthValid(const juce::String& name) { return name.length() < 256; }
     juce::String getProductName(int productId) const { return productStates->getProductName(productId); }
     juce::StringArray getLibraryProductNames() const;
@@ -343,7 +346,7 @@ private:
     juce::Array<appdatabase::BE_Sonocraft::Ptr> lookUpSonocrafts(const juce::StringArray& ids);
     // The slot ids as the model keeps them: the pedal's empty preset as an empty slot.
     static juce::StringArray slotIdsFromPedal(const juce::StringArray& presetIds);
-    void setFavorite(const juce::String& id, bool isFavorite);
+    appdatabase::StoreOutcome setFavorite(const juce::String& id, bool isFavorite);
     // The data folder's image folder "img".
     juce::File imageFolder() const;
     // The boards of the current product; null when there is no current product.

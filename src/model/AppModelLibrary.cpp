@@ -23,32 +23,42 @@ juce::String AppModel::setSelectedSonocraftDescription(const juce::String& text)
     const juce::String id = storage->getCurrentSonocraftId();
     if (id.isEmpty())
         return {};
-    storage->updateSonocraftDescription(id, text);
-    storage->setCurrentSonocraft(id);
+    // A refused change leaves the record as it was read: its text is the one shown.
+    if (storage->updateSonocraftDescription(id, text))
+        storage->setCurrentSonocraft(id);
     const auto selected = storage->getCurrentSonocraft();
     return selected != nullptr ? selected->description : juce::String();
 }
 
-void AppModel::setFavorite(const juce::String& id, bool isFavorite) {
-    storage->setFavorite(id, isFavorite);
-    if (storage->getCurrentSonocraftId() == id)
+appdatabase::StoreOutcome AppModel::setFavorite(const juce::String& id, bool isFavorite) {
+    const auto outcome = storage->setFavorite(id, isFavorite);
+    if (outcome.isStored() && storage->getCurrentSonocraftId() == id)
         storage->setCurrentSonocraft(id);
+    return outcome;
 }
 
-bool AppModel::copyUserSonocraft(const juce::String& id, const juce::String& newName, juce::String& newId) {
+appdatabase::StoreOutcome AppModel::copyUserSonocraft(const juce::String& id, const juce::String& newName,
+                                                      juce::String& newId) {
     return storage->copyUserSonocraft(id, newName, newId);
 }
 
-bool AppModel::deleteUserSonocraft(const juce::String& id) {
-    const auto sonocraft = id.isEmpty() ? nullptr : storage->getSonocraftById(id);
-    if (sonocraft == nullptr || !sonocraft->isUser)
-        return false;
-    return storage->deleteSonocraft(id) && storage->getSonocraftById(id) == nullptr;
+appdatabase::StoreOutcome AppModel::deleteUserSonocraft(const juce::String& id) {
+    using appdatabase::StoreOutcome;
+    appdatabase::BE_Sonocraft::Ptr sonocraft;
+    if (const auto read = storage->readForWrite(id, sonocraft); !read.isStored())
+        return read;
+    if (!sonocraft->isUser)
+        return StoreOutcome::refused(StoreOutcome::Refusal::missing);
+    const auto outcome = storage->deleteSonocraft(id);
+    if (outcome.isStored() && storage->getSonocraftById(id) != nullptr)
+        return StoreOutcome::refused(StoreOutcome::Refusal::failed);
+    return outcome;
 }
 
-bool AppModel::renameSonocraft(const juce::String& id, const juce::String& newName) {
-    if (id.isEmpty() || storage->getSonocraftById(id) == nullptr)
-        return false;
+appdatabase::StoreOutcome AppModel::renameSonocraft(const juce::String& id, const juce::String& newName) {
+    appdatabase::BE_Sonocraft::Ptr sonocraft;
+    if (const auto read = storage->readForWrite(id, sonocraft); !read.isStored())
+        return read;
     return storage->renameSonocraft(id, newName);
 }
 
@@ -142,7 +152,8 @@ bool AppModel::setUserProfileImage(const juce::String& filePath) {
     const juce::String fileName = UserProfileImage::store(juce::File(filePath), imageFolder(), userId);
     if (fileName.isEmpty())
         return false;
-    storage->updateArtistImage(userId, fileName);
+    if (!storage->updateArtistImage(userId, fileName))
+        return false;
     refreshSelectedSonocraft();
     return true;
 }

@@ -34,15 +34,18 @@ SaveOutcome SonocraftSaving::saveEditorChangesToCurrentSonocraft(uint32_t device
                             conversion::getSonocraftEffectTypeName(*record) == slot->getCurrentEffectName();
     if (!sameSonocraft) {
         outcome.reason = kNotTheEditedUserSonocraft;
-    } else if (!sameLayout) {
+        return outcome;
+    }
+    if (!sameLayout) {
         outcome.reason = kOtherLayout;
-    } else if (!store.updateSonocraft(record->id, record->name,
-                                      makeSonocraftDataBlock(*slot, deviceVersionWord, record->name),
-                                      record->description)) {
-        outcome.reason = kNotStored;
-    } else {
+        return outcome;
+    }
+    const auto stored = store.updateSonocraft(
+        record->id, record->name, makeSonocraftDataBlock(*slot, deviceVersionWord, record->name), record->description);
+    outcome.reason = stored.describe();
+    if (stored.isStored()) {
         slot->hasUnsavedEdits = false;
-        outcome.saved = true;
+        outcome.saved = stored.isStored();
         outcome.id = record->id;
     }
     return outcome;
@@ -62,13 +65,15 @@ SaveOutcome SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVers
         return outcome;
     }
     juce::String id;
-    if (!store.createUserSonocraft(name, id, makeSonocraftDataBlock(*slot, deviceVersionWord, name),
-                                   productStates.getConnectedProductId(), effectType->effectTypeId, effectName, {})) {
-        outcome.reason = kNotStored;
+    const auto stored =
+        store.createUserSonocraft(name, id, makeSonocraftDataBlock(*slot, deviceVersionWord, name),
+                                  productStates.getConnectedProductId(), effectType->effectTypeId, effectName, {});
+    if (!stored.isStored()) {
+        outcome.reason = stored.describe();
         return outcome;
     }
     setCurrentSlotSonocraft(true, id);
-    outcome.saved = true;
+    outcome.saved = stored.isStored();
     outcome.id = id;
     return outcome;
 }
@@ -95,23 +100,21 @@ std::optional<KeptEdits> SonocraftSaving::keepUnsavedEdits(uint32_t deviceVersio
 
 SaveOutcome SonocraftSaving::saveKeptEdits(const KeptEdits& kept, const juce::String& newName) {
     SaveOutcome outcome;
-    if (newName.isEmpty()) {
-        if (!kept.isUser)
-            outcome.reason = kNotTheEditedUserSonocraft;
-        else if (!store.updateSonocraft(kept.sonocraftId, kept.name, kept.data, kept.description))
-            outcome.reason = kNotStored;
-        else
-            outcome.id = kept.sonocraftId;
-    } else {
-        juce::String id;
-        // The image carries its name: the new one goes in.
-        if (!store.createUserSonocraft(newName, id, renameSonocraftDataBlock(kept.data, newName), kept.productId,
-                                       kept.effectTypeId, kept.effectName, {}))
-            outcome.reason = kNotStored;
-        else
-            outcome.id = id;
+    if (newName.isEmpty() && !kept.isUser) {
+        outcome.reason = kNotTheEditedUserSonocraft;
+        return outcome;
     }
-    outcome.saved = outcome.reason.isEmpty();
+    // A new SonoCraft gets its id from the store.
+    juce::String id = newName.isEmpty() ? kept.sonocraftId : juce::String();
+    // The image carries its name: a new one goes in.
+    const auto stored = newName.isEmpty()
+                            ? store.updateSonocraft(id, kept.name, kept.data, kept.description)
+                            : store.createUserSonocraft(newName, id, renameSonocraftDataBlock(kept.data, newName),
+                                                        kept.productId, kept.effectTypeId, kept.effectName, {});
+    outcome.saved = stored.isStored();
+    outcome.reason = stored.describe();
+    if (outcome.saved)
+        outcome.id = id;
     return outcome;
 }
 

@@ -11,7 +11,7 @@
 namespace model {
 
 // What a save did: stored, under which id, or why not.
-struct SaveOutcome {
+struct [[nodiscard]] SaveOutcome {
     bool saved = false;
     juce::String id;
     juce::String reason;  // for the user, when not saved
@@ -39,7 +39,6 @@ public:
         "Only your own SonoCraft that is open in the editor can be overwritten.";
     static constexpr const char* kOtherLayout = "The SonoCraft was made for another pedal or effect.";
     static constexpr const char* kUnknownEffect = "The effect of this SonoCraft is not known.";
-    static constexpr const char* kNotStored = "The library could not store it.";
 
     SonocraftSaving(ProductStateList& productStates, SonocraftStoreIf& store);
 

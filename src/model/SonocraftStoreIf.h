@@ -16,12 +16,14 @@ public:
     virtual appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const = 0;
     // The record with that id; null when none.
     virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const = 0;
-    virtual bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                                 const juce::String& description) = 0;
+    virtual appdatabase::StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name,
+                                                      const juce::MemoryBlock& data,
+                                                      const juce::String& description) = 0;
     // An empty id is replaced by the new record's id.
-    virtual bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                                     int pedalProductId, int effectId, const juce::String& effectName,
-                                     const juce::String& description) = 0;
+    virtual appdatabase::StoreOutcome createUserSonocraft(const juce::String& name, juce::String& id,
+                                                          const juce::MemoryBlock& data, int pedalProductId,
+                                                          int effectId, const juce::String& effectName,
+                                                          const juce::String& description) = 0;
 };
 
 // The application's content storage behind that interface.
@@ -33,13 +35,14 @@ public:
     appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
         return storage.getSonocraftById(id);
     }
-    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                         const juce::String& description) override {
+    appdatabase::StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name,
+                                              const juce::MemoryBlock& data, const juce::String& description) override {
         return storage.updateSonocraft(id, name, data, description);
     }
-    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                             int pedalProductId, int effectId, const juce::String& effectName,
-                             const juce::String& description) override {
+    appdatabase::StoreOutcome createUserSonocraft(const juce::String& name, juce::String& id,
+                                                  const juce::MemoryBlock& data, int pedalProductId, int effectId,
+                                                  const juce::String& effectName,
+                                                  const juce::String& description) override {
         return storage.createUserSonocraft(name, id, data, pedalProductId, effectId, effectName, description);
     }
 

@@ -65,7 +65,7 @@ TEST_F(BoardEventHandlersTest, AMoveFromPosition4To1AssignsEverySlotOfBoards2To5
     ASSERT_GT(slots, 0);
     ASSERT_GE(appModel->getBoardCount(), 5);
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     // Five boards as the pedal reports them; the last slot of the fourth holds the SonoCraft.
     for (int board = 0; board < 5; ++board) {
@@ -224,7 +224,7 @@ TEST_F(BoardEventHandlersTest, AMoveSendsOneAssignmentRequestAndRenamesGoOutOnly
     core->handleMessage(model::SonocraftRenamedMessage("unknown", "New"));
     EXPECT_EQ(content.count("onSonocraftRenamed unknown New"), 1);
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     core->handleMessage(model::SonocraftRenamedMessage(id, "Renamed"));
     ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > updatesBefore; }));

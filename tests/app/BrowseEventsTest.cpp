@@ -27,8 +27,8 @@ protected:
             return last != nullptr && last->id.isNotEmpty();
         }));
         browse = std::make_unique<app::BrowseEvents>(*core, *appModel);
-        core->getController().saveUserSonocraft("Edited", edited);
-        core->getController().saveUserSonocraft("Other", other);
+        EXPECT_TRUE(core->getController().saveUserSonocraft("Edited", edited).saved);
+        EXPECT_TRUE(core->getController().saveUserSonocraft("Other", other).saved);
         ASSERT_TRUE(edited.isNotEmpty() && other.isNotEmpty());
         browse->selectedSonocraftChanged(edited);
         browse->postSendSonocraftToPedal();

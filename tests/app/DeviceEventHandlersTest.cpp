@@ -58,7 +58,7 @@ TEST_F(DeviceEventHandlersTest, APedalSelectionTheAppCannotLoadShowsItsNoticeAnd
 TEST_F(DeviceEventHandlersTest, APedalSelectionOfAKnownSonocraftLoadsItOnceAndReleasesTheFlush) {
     connect();
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     appModel->getStorage().setCurrentSonocraft({});
 
@@ -77,7 +77,7 @@ TEST_F(DeviceEventHandlersTest, APedalSelectionOfAKnownSonocraftLoadsItOnceAndRe
 TEST_F(DeviceEventHandlersTest, ALoadAfterAnUnknownSonocraftOnThePedalStillReachesThePedal) {
     connect();
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     selectOnPedal("not-in-the-library", device::SetSonocraftFromIdMessage::kNoSlot);
     ASSERT_TRUE(core->getParameterFlush().isSuspended());
@@ -168,7 +168,7 @@ TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFo
     // A SonoCraft in the middle slot: selecting it shows its detail, leaving it closes the editor.
     toggle(1, 3);
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(appModel->loadSonocraftForEditing(id));
     toggle(1, 1);
     EXPECT_EQ(content.calls.back(), "showContentOfKind 0");

@@ -117,7 +117,7 @@ protected:
     // A user preset of the pedal's product, selected in the library.
     juce::String selectNewUserPreset(const juce::String& name) {
         juce::String id;
-        core->getController().saveUserSonocraft(name, id);
+        EXPECT_TRUE(core->getController().saveUserSonocraft(name, id).saved);
         appModel->getStorage().setCurrentSonocraft(id);
         return id;
     }
@@ -197,14 +197,14 @@ TEST_F(LegacyPedalboardTest, ADeletedUserSonocraftIsNamedToThePedalByItsPaddedId
     const auto payloads = payloadsOf(kUserSonocraftDeleted);
     ASSERT_EQ(payloads.size(), 1u);
     EXPECT_EQ(payloads[0], bytesOf("user-7" + std::string(26, ' ')));
-    EXPECT_EQ(content.count("refreshList 1"), 1);
+    EXPECT_EQ(content.count("refreshList 1"), 2);  // after each: the list shows what the library holds
 }
 
 TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDroppedAndChangesNothing) {
     juce::String first;
     juce::String second;
-    core->getController().saveUserSonocraft("First", first);
-    core->getController().saveUserSonocraft("Second", second);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("First", first).saved);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Second", second).saved);
     ASSERT_TRUE(first.isNotEmpty() && second.isNotEmpty());
     const auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
     ASSERT_NE(slot, nullptr);
@@ -278,7 +278,7 @@ TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
     ASSERT_TRUE(runUntil([&] { return storedPresetId(1, 0) == id.toStdString(); }));
 
     content.clear();
-    core->getController().renameSonocraft(id, "After \"it\" all");
+    EXPECT_TRUE(core->getController().renameSonocraft(id, "After \"it\" all").isStored());
     ASSERT_TRUE(runUntil([this] { return content.count("onSonocraftRenamed") > 0; }));
     EXPECT_EQ(appModel->getBoard(0)->slots[0]->sonocraftName, "After \"it\" all");
     ASSERT_TRUE(waitForFrames(kSonocraftRenamed, 1));

@@ -12,7 +12,7 @@ class LibraryEventHandlersTest : public PedalboardCoreFixture {
 protected:
     juce::String saveUserSonocraft(const juce::String& name) {
         juce::String id;
-        core->getController().saveUserSonocraft(name, id);
+        EXPECT_TRUE(core->getController().saveUserSonocraft(name, id).saved);
         return id;
     }
 };
@@ -27,12 +27,14 @@ TEST_F(LibraryEventHandlersTest, DeletingAnotherSonocraftTellsThePedalOnceAndKee
 
     const int deletesBefore = pedalboard.countReceived(36);
     const int refreshesBefore = content.count("refreshList 1");
+    // A refused deletion tells the pedal nothing; the list is read again,
+    // which brings back the row its deletion slid away.
     core->handleMessage(model::UserSonocraftDeletedMessage(0, other));
-    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore);
+    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore + 1);
     core->handleMessage(model::UserSonocraftDeletedMessage(1, other));
     ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(36) > deletesBefore; }));
     EXPECT_EQ(pedalboard.countReceived(36), deletesBefore + 1);
-    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore + 1);
+    EXPECT_EQ(content.count("refreshList 1"), refreshesBefore + 2);
     EXPECT_EQ(content.count("hideEditor"), 0);
     EXPECT_EQ(appModel->getSelectedSonocraftId(), edited);
 

@@ -108,7 +108,7 @@ TEST_F(LiveSonocraftHandlersTest, BoardAndSlotReportsOutsideTheProductChangeNoth
 TEST_F(LiveSonocraftHandlersTest, AssignmentsOutsideTheBoardsOrForUnknownSonocraftsAreIgnored) {
     connect();
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     const int boards = appModel->getBoardCount();
     const int slots = appModel->getCurrentProductSlotCount();

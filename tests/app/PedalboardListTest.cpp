@@ -148,7 +148,7 @@ TEST_F(PedalboardListTest, ABoardDroppedBetweenRowsSwapsAndAMismatchedDragChange
 
 TEST_F(PedalboardListTest, PresetCommandsActOnWhatTheirDialogsHold) {
     juce::String id;
-    core->getController().saveUserSonocraft("Mine", id);
+    EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     const int savedBefore = content.count("onUserSonocraftSaved " + id);
 

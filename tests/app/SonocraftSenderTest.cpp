@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
         ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
         juce::String id;
-        core->getController().saveUserSonocraft("Mine", id);
+        EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
         ASSERT_TRUE(id.isNotEmpty());
         appModel->getStorage().setCurrentSonocraft(id);
         ASSERT_NE(appModel->getStorage().getCurrentSonocraft(), nullptr);

@@ -25,7 +25,7 @@ BE_Sonocraft::Ptr contentPreset(const juce::String& id) {
 
 class SonocraftWrites : public ContentDbFixture {
 protected:
-    bool createUser(const juce::String& id, const juce::String& name, int modelId = 11020) {
+    appdatabase::StoreOutcome createUser(const juce::String& id, const juce::String& name, int modelId = 11020) {
         return db->createUserSonocraft.execute(id, "local", 5, 100, modelId, "Drive", name, "mine",
                                                juce::MemoryBlock("\x07", 1));
     }

@@ -12,6 +12,8 @@
 #include "model/events/StoreSonocraftToTargetMessage.h"
 #include "model/events/UserSonocraftDeletedMessage.h"
 #include "pedal/RecordingEventSink.h"
+#include "appdatabase/ContentDatabaseKey.h"
+#include "storage/LibraryHolder.h"
 
 namespace {
 
@@ -68,50 +70,96 @@ TEST_F(AppControllerTest, BoardActionsPostOnlyWhatWasDone) {
 }
 
 TEST_F(AppControllerTest, RenameAndDeleteReportUnknownIds) {
-    controller->renameSonocraft("unknown", "New");
+    using Refusal = appdatabase::StoreOutcome::Refusal;
+    EXPECT_EQ(controller->renameSonocraft("unknown", "New").getRefusal(), Refusal::missing);
     EXPECT_TRUE(postedTypes().empty());
-    controller->renameSonocraft("f1", "New name");
+    EXPECT_TRUE(controller->renameSonocraft("f1", "New name").isStored());
     EXPECT_EQ(postedTypes(), (std::vector<int>{62}));
     EXPECT_EQ(model->getSonocraftName("f1"), "New name");
 
-    controller->deleteUserSonocraft("unknown");
+    EXPECT_EQ(controller->deleteUserSonocraft("unknown").getRefusal(), Refusal::missing);
     auto deleted = events.lastPosted<model::UserSonocraftDeletedMessage>();
     ASSERT_NE(deleted, nullptr);
     EXPECT_EQ(deleted->wasSuccessful, 0);
 
     // Factory presets are never deleted.
-    controller->deleteUserSonocraft("f1");
+    EXPECT_FALSE(controller->deleteUserSonocraft("f1").isStored());
     EXPECT_EQ(events.lastPosted<model::UserSonocraftDeletedMessage>()->wasSuccessful, 0);
     EXPECT_EQ(model->getSonocraftName("f1"), "New name");
 }
 
 TEST_F(AppControllerTest, CopyThenDeleteTheCopy) {
     juce::String newId;
-    controller->copySonocraft("f1", "Copy", newId);
+    EXPECT_TRUE(controller->copySonocraft("f1", "Copy", newId).isStored());
     EXPECT_EQ(newId.length(), 32);
     ASSERT_NE(events.lastPosted<model::SonocraftCopiedMessage>(), nullptr);
     EXPECT_EQ(events.lastPosted<model::SonocraftCopiedMessage>()->sonocraftId, newId);
     EXPECT_EQ(model->getSonocraftName(newId), "Copy");
 
-    controller->deleteUserSonocraft(newId);
+    EXPECT_TRUE(controller->deleteUserSonocraft(newId).isStored());
     const auto deleted = events.lastPosted<model::UserSonocraftDeletedMessage>();
     EXPECT_EQ(deleted->wasSuccessful, 1);
     EXPECT_EQ(deleted->sonocraftId, newId);
     EXPECT_EQ(model->getSonocraftName(newId), "");
 
     juce::String none;
-    controller->copySonocraft("unknown", "Copy", none);
+    EXPECT_EQ(controller->copySonocraft("unknown", "Copy", none).getRefusal(),
+              appdatabase::StoreOutcome::Refusal::missing);
     EXPECT_EQ(postedTypes(), (std::vector<int>{63, 60}));
 }
 
 TEST_F(AppControllerTest, FavouritesPostAlwaysAndReselect) {
     model->getStorage().setCurrentSonocraft("f1");
-    controller->addFavorite("f1");
+    EXPECT_TRUE(controller->addFavorite("f1").isStored());
     EXPECT_TRUE(model->getStorage().getCurrentSonocraft()->isFavorite);
-    controller->removeFavorite("f1");
+    EXPECT_TRUE(controller->removeFavorite("f1").isStored());
     EXPECT_FALSE(model->getStorage().getCurrentSonocraft()->isFavorite);
-    controller->addFavorite("unknown");
+    EXPECT_TRUE(controller->addFavorite("unknown").isStored());
     EXPECT_EQ(postedTypes(), (std::vector<int>{56, 56, 56}));
+}
+
+// Edits the pedal left behind, saved while another program holds the
+// library: over their own preset or as a new one, the save is refused with
+// the library's reason and nothing is stored; once it is free, both are kept.
+TEST_F(AppControllerTest, KeptEditsTheLibraryRefusesAreNotSaved) {
+    const juce::MemoryBlock stored(32, true);
+    juce::String mine;
+    ASSERT_TRUE(model->getStorage().createUserSonocraft("Mine", mine, stored, kMarlin,
+                                                        storage::TestContentDatabase::kEffectA, "Marlin V4 Delay", {}));
+    model::KeptEdits kept;
+    kept.sonocraftId = mine;
+    kept.name = "Mine";
+    kept.isUser = true;
+    kept.productId = kMarlin;
+    kept.effectTypeId = storage::TestContentDatabase::kEffectA;
+    kept.effectName = "Marlin V4 Delay";
+    kept.data = juce::MemoryBlock(32);
+    kept.data.fillWith(7);
+    const auto userPresets = [this, &stored] {
+        appdatabase::SonocraftList all;
+        EXPECT_TRUE(model->getStorage().getAllSonocrafts(all));
+        juce::StringArray names;
+        for (const auto& each : all)
+            if (each->isUser)
+                names.add(each->name + (each->data == stored ? "" : " (edited)"));
+        return names.joinIntoString(",");
+    };
+
+    {
+        storage::LibraryHolder otherProgram(databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault());
+        ASSERT_TRUE(otherProgram.isHeld());
+        for (const juce::String newName : {"", "Kept apart"}) {
+            const auto outcome = controller->saveKeptEdits(kept, newName);
+            EXPECT_FALSE(outcome.saved) << newName;
+            EXPECT_EQ(outcome.reason,
+                      appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::inUse).describe());
+        }
+    }
+    EXPECT_EQ(userPresets(), "Mine");
+
+    EXPECT_TRUE(controller->saveKeptEdits(kept, {}).saved);
+    EXPECT_TRUE(controller->saveKeptEdits(kept, "Kept apart").saved);
+    EXPECT_EQ(userPresets(), "Kept apart (edited),Mine (edited)");
 }
 
 TEST_F(AppControllerTest, DirectDeliveriesAndStoreUsageEvents) {

@@ -155,12 +155,12 @@ TEST_F(ContentActionsTest, SavedUserSonocraftIsAnnouncedWithItsId) {
     support::pedal::RecordingEventSink events;
     model::AppController controller(*model, events);
     juce::String refused;
-    controller.saveUserSonocraft("Nothing connected", refused);
+    EXPECT_FALSE(controller.saveUserSonocraft("Nothing connected", refused).saved);
     EXPECT_TRUE(events.getEntries().empty());
 
     model->setConnectedProduct(true, kMarlin);
     juce::String id;
-    controller.saveUserSonocraft("Saved here", id);
+    EXPECT_TRUE(controller.saveUserSonocraft("Saved here", id).saved);
     ASSERT_EQ(events.getTypes(), std::vector<int>{57});
     EXPECT_FALSE(events.getEntries()[0].posted);
     EXPECT_EQ(id.length(), 32);

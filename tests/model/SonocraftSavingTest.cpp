@@ -19,22 +19,25 @@ public:
     appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
         return current != nullptr && current->id == id ? current : nullptr;
     }
-    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                         const juce::String& description) override {
+    appdatabase::StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name,
+                                              const juce::MemoryBlock& data, const juce::String& description) override {
         if (refuseUpdate)
-            return false;
+            return kRefused;
         updates.add({id, name, data, description});
-        return true;
+        return appdatabase::StoreOutcome::stored();
     }
-    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                             int pedalProductId, int effectId, const juce::String& effectName,
-                             const juce::String&) override {
+    appdatabase::StoreOutcome createUserSonocraft(const juce::String& name, juce::String& id,
+                                                  const juce::MemoryBlock& data, int pedalProductId, int effectId,
+                                                  const juce::String& effectName, const juce::String&) override {
         if (refuseCreate)
-            return false;
+            return kRefused;
         id = "0123456789abcdef0123456789abcdef";
         created = {name, data, pedalProductId, effectId, effectName};
-        return true;
+        return appdatabase::StoreOutcome::stored();
     }
+
+    static inline const auto kRefused =
+        appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::diskFull);
 
     struct Update {
         juce::String id;
@@ -106,7 +109,7 @@ TEST_F(SonocraftSavingTest, AnOverwriteTheStoreRefusesKeepsTheEditsMarked) {
     store.refuseUpdate = true;
     const auto outcome = saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord);
     EXPECT_FALSE(outcome.saved);
-    EXPECT_EQ(outcome.reason, SonocraftSaving::kNotStored);
+    EXPECT_EQ(outcome.reason, FakeSonocraftStore::kRefused.describe());
     EXPECT_TRUE(slot->hasUnsavedEdits);
     store.refuseUpdate = false;
     EXPECT_TRUE(saving.saveEditorChangesToCurrentSonocraft(kNoDeviceVersionWord).saved);
@@ -159,7 +162,7 @@ TEST_F(SonocraftSavingTest, SavesANewUserSonocraft) {
     store.refuseCreate = true;
     const auto refused = saving.saveEditorChangesAsNewSonocraft(kNoDeviceVersionWord, "Refused");
     EXPECT_FALSE(refused.saved);
-    EXPECT_EQ(refused.reason, SonocraftSaving::kNotStored);
+    EXPECT_EQ(refused.reason, FakeSonocraftStore::kRefused.describe());
     EXPECT_EQ(slot->loadedSonocraftId, id);
 }
 

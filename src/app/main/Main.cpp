@@ -341,7 +341,10 @@ private:
                 },
                 [&appModel] { appModel.saveSettingsIfNeeded(); },
                 editorTabs.get(),
-                [this](const juce::String& id) { core->getController().deleteUserSonocraft(id); },
+                [this](const juce::String& id) {
+                    mainWindow->getMainContent().tellWhenRefused(app::MainContentIf::kNotDeletedTitle,
+                                                                 core->getController().deleteUserSonocraft(id));
+                },
                 [this] { core->getController().storeSonocraftToDeviceFromDetailView(); },
                 &appModel,
                 &core->getController(),

@@ -6,9 +6,10 @@ namespace appdatabase::request {
 
 CreateUserSonocraft::CreateUserSonocraft(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool CreateUserSonocraft::execute(const juce::String& id, const juce::String& creatorId, int effectId, int productId,
-                                  int modelId, const juce::String& effectName, const juce::String& name,
-                                  const juce::String& description, const juce::MemoryBlock& data) {
+StoreOutcome CreateUserSonocraft::execute(const juce::String& id, const juce::String& creatorId, int effectId,
+                                          int productId, int modelId, const juce::String& effectName,
+                                          const juce::String& name, const juce::String& description,
+                                          const juce::MemoryBlock& data) {
     const juce::String now = Stamp::now();
     bindString(id, 1);
     bindString(creatorId, 2);
@@ -23,7 +24,7 @@ bool CreateUserSonocraft::execute(const juce::String& id, const juce::String& cr
     bindBool(false, 11);
     bindString(now, 12);
     bindString(now, 13);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

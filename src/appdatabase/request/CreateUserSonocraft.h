@@ -14,10 +14,10 @@ public:
 
     explicit CreateUserSonocraft(sqlite3* database);
 
-    // False when the id is already stored.
-    bool execute(const juce::String& id, const juce::String& creatorId, int effectId, int productId, int modelId,
-                 const juce::String& effectName, const juce::String& name, const juce::String& description,
-                 const juce::MemoryBlock& data);
+    // Refused when the id is already stored.
+    StoreOutcome execute(const juce::String& id, const juce::String& creatorId, int effectId, int productId,
+                         int modelId, const juce::String& effectName, const juce::String& name,
+                         const juce::String& description, const juce::MemoryBlock& data);
 };
 
 }  // namespace appdatabase::request

@@ -4,9 +4,9 @@ namespace appdatabase::request {
 
 DeleteSonocraft::DeleteSonocraft(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool DeleteSonocraft::execute(const juce::String& id) {
+StoreOutcome DeleteSonocraft::execute(const juce::String& id) {
     bindString(id, 1);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

@@ -11,7 +11,7 @@ public:
 
     explicit DeleteSonocraft(sqlite3* database);
 
-    bool execute(const juce::String& id);
+    StoreOutcome execute(const juce::String& id);
 };
 
 }  // namespace appdatabase::request

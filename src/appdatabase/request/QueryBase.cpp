@@ -40,13 +40,14 @@ bool QueryBase::ensurePrepared() {
 
 void QueryBase::prepareTexts() {
     preparePending = false;
+    lastResult = SQLITE_MISUSE;
     if (database == nullptr)
         return;
     // Usable only when every text prepares: a missing shape would fail at run time.
     for (size_t i = 0; i < sqlVariants.size(); ++i) {
         const std::string& sql = sqlVariants[i];
-        if (sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr) !=
-            SQLITE_OK) {
+        lastResult = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
+        if (lastResult != SQLITE_OK) {
             finalize();
             return;
         }
@@ -158,12 +159,32 @@ bool QueryBase::runOnce() {
     return result == SQLITE_DONE;
 }
 
+StoreOutcome QueryBase::runWrite() {
+    return StoreOutcome::fromResult(waitingOutLocks([this] {
+        const int result = ensurePrepared() ? stepStatement() : lastResult;
+        resetStatement();
+        return result;
+    }));
+}
+
+int QueryBase::waitingOutLocks(const std::function<int()>& attempt) {
+    constexpr int kPauseMs = 10;
+    const auto until = juce::Time::getMillisecondCounter() + kWriteLockWaitMs;
+    for (;;) {
+        const int result = attempt();
+        const int primary = result & 0xff;
+        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || juce::Time::getMillisecondCounter() >= until)
+            return result;
+        sqlite3_sleep(kPauseMs);
+    }
+}
+
 int QueryBase::stepStatement() {
     if (!ensurePrepared())
         return SQLITE_MISUSE;
-    const int result = sqlite3_step(statement);
-    DBalSqlite3::noteResult(database, result);
-    return result;
+    lastResult = sqlite3_step(statement);
+    DBalSqlite3::noteResult(database, lastResult);
+    return lastResult;
 }
 
 void QueryBase::resetStatement() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "appdatabase/SonocraftFilter.h"
+#include "appdatabase/StoreOutcome.h"
 
 #include <juce_core/juce_core.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -34,6 +36,16 @@ public:
     bool ensurePrepared();
     // The statement texts, one per argument shape (see the second constructor).
     const std::vector<std::string>& getSqlVariants() const { return sqlVariants; }
+
+    // What the last step answered (SQLITE_ROW, SQLITE_DONE or the failure),
+    // or why the statement did not prepare.
+    int getLastResult() const { return lastResult; }
+
+    // Runs `attempt`, which answers an SQLite result, again while another
+    // connection holds the file locked, for as long as a user's write waits
+    // for a lock; answers the last result.
+    static int waitingOutLocks(const std::function<int()>& attempt);
+    static constexpr juce::uint32 kWriteLockWaitMs = 1500;
 
     // Used when the connection is replaced: the statement is finalised before
     // the old connection closes and prepared on the new one at its next use.
@@ -74,6 +86,9 @@ protected:
 
     // Steps once and resets; true when the step answered DONE.
     bool runOnce();
+    // The same for a write the user asked for: a lock another connection
+    // holds for a moment is waited out, a longer one answers "in use".
+    StoreOutcome runWrite();
     // Steps every row, calling onRow while the step answers ROW, then resets;
     // true when the last step answered DONE. False at once when not prepared.
     template <typename OnRow>
@@ -94,6 +109,9 @@ private:
     sqlite3_stmt* statement = nullptr;
     // Set by construction and prepare(): the texts wait for their first use.
     bool preparePending = true;
+    // A connection opened under another's lock cannot read the schema: its
+    // statements do not prepare, and say why.
+    int lastResult = SQLITE_OK;
 };
 
 template <typename OnRow>

@@ -4,10 +4,10 @@ namespace appdatabase::request {
 
 UpdateArtistImage::UpdateArtistImage(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool UpdateArtistImage::execute(const juce::String& creatorId, const juce::String& imagePath) {
+StoreOutcome UpdateArtistImage::execute(const juce::String& creatorId, const juce::String& imagePath) {
     bindString(creatorId, 1);
     bindString(imagePath, 2);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

@@ -11,7 +11,7 @@ public:
 
     explicit UpdateArtistImage(sqlite3* database);
 
-    bool execute(const juce::String& creatorId, const juce::String& imagePath);
+    StoreOutcome execute(const juce::String& creatorId, const juce::String& imagePath);
 };
 
 }  // namespace appdatabase::request

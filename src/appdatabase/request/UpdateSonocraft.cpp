@@ -6,15 +6,15 @@ namespace appdatabase::request {
 
 UpdateSonocraft::UpdateSonocraft(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool UpdateSonocraft::execute(const juce::String& id, const juce::String& name, const juce::String& description,
-                              const juce::MemoryBlock& data) {
+StoreOutcome UpdateSonocraft::execute(const juce::String& id, const juce::String& name, const juce::String& description,
+                                      const juce::MemoryBlock& data) {
     bindString(id, 1);
     bindString(name, 2);
     bindString(description, 3);
     bindBlob(data, 4);
     bindBool(false, 5);
     bindString(Stamp::now(), 6);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

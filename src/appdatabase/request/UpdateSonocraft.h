@@ -13,8 +13,8 @@ public:
 
     explicit UpdateSonocraft(sqlite3* database);
 
-    bool execute(const juce::String& id, const juce::String& name, const juce::String& description,
-                 const juce::MemoryBlock& data);
+    StoreOutcome execute(const juce::String& id, const juce::String& name, const juce::String& description,
+                         const juce::MemoryBlock& data);
 };
 
 }  // namespace appdatabase::request

@@ -4,10 +4,10 @@ namespace appdatabase::request {
 
 UpdateSonocraftDescription::UpdateSonocraftDescription(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool UpdateSonocraftDescription::execute(const juce::String& id, const juce::String& description) {
+StoreOutcome UpdateSonocraftDescription::execute(const juce::String& id, const juce::String& description) {
     bindString(id, 1);
     bindString(description, 2);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

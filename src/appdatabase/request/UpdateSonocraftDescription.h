@@ -11,7 +11,7 @@ public:
 
     explicit UpdateSonocraftDescription(sqlite3* database);
 
-    bool execute(const juce::String& id, const juce::String& description);
+    StoreOutcome execute(const juce::String& id, const juce::String& description);
 };
 
 }  // namespace appdatabase::request

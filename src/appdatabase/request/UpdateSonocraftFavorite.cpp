@@ -4,10 +4,10 @@ namespace appdatabase::request {
 
 UpdateSonocraftFavorite::UpdateSonocraftFavorite(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool UpdateSonocraftFavorite::execute(const juce::String& id, bool isFavorite) {
+StoreOutcome UpdateSonocraftFavorite::execute(const juce::String& id, bool isFavorite) {
     bindString(id, 1);
     bindBool(isFavorite, 2);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

@@ -11,7 +11,7 @@ public:
 
     explicit UpdateSonocraftFavorite(sqlite3* database);
 
-    bool execute(const juce::String& id, bool isFavorite);
+    StoreOutcome execute(const juce::String& id, bool isFavorite);
 };
 
 }  // namespace appdatabase::request

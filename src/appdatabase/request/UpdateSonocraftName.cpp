@@ -4,10 +4,10 @@ namespace appdatabase::request {
 
 UpdateSonocraftName::UpdateSonocraftName(sqlite3* database) : QueryBase(database, kSql) {}
 
-bool UpdateSonocraftName::execute(const juce::String& id, const juce::String& name) {
+StoreOutcome UpdateSonocraftName::execute(const juce::String& id, const juce::String& name) {
     bindString(id, 1);
     bindString(name, 2);
-    return runOnce();
+    return runWrite();
 }
 
 }  // namespace appdatabase::request

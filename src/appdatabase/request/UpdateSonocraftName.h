@@ -11,7 +11,7 @@ public:
 
     explicit UpdateSonocraftName(sqlite3* database);
 
-    bool execute(const juce::String& id, const juce::String& name);
+    StoreOutcome execute(const juce::String& id, const juce::String& name);
 };
 
 }  // namespace appdatabase::request

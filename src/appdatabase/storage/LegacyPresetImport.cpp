@@ -42,6 +42,7 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
     juce::StringArray refused;
     int presets = 0;
     int failed = 0;
+    juce::String whyFailed;  // what the library answered to the first that failed
     int overLimit = 0;
     {
         // Destroying the file object writes the normalised entries back, so
@@ -64,15 +65,20 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
                 if (reason.isEmpty()) {
                     const Outcome outcome =
                         store(LegacyEntries::readLegacyUserSonocraft(entry.key, entry.value), reason);
-                    if (outcome == Outcome::failed)
-                        ++failed;
+                    if (outcome == Outcome::failed && ++failed == 1)
+                        whyFailed = reason;
                     if (outcome != Outcome::refused)
                         continue;
                 }
                 refused.add(describe(entry) + ": " + reason);
             }
-            if (inTransaction && database.commitTransaction() != SQLITE_OK)
-                failed = presets;
+            if (inTransaction) {
+                const StoreOutcome committed = StoreOutcome::fromResult(database.commitTransaction());
+                if (!committed.isStored()) {
+                    failed = presets;
+                    whyFailed = committed.describe();
+                }
+            }
             if (failed == 0 && refused.isEmpty() && overLimit == 0)
                 file.discardChanges();
         }
@@ -81,11 +87,12 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
     if (unreadable.isNotEmpty()) {
         setAside(legacyFile, "The presets of the older version could not be read: " + unreadable + ".");
     } else if (failed > 0) {
-        report.add(failed == 1 ? "1 preset of the older version could not be stored in the library; it will be tried "
-                                 "again at the next start."
-                               : juce::String(failed) +
-                                     " presets of the older version could not be stored in the library; they will be "
-                                     "tried again at the next start.");
+        report.add((failed == 1 ? juce::String("1 preset of the older version could not be stored in the library; it "
+                                               "will be tried again at the next start.")
+                                : juce::String(failed) +
+                                      " presets of the older version could not be stored in the library; they will be "
+                                      "tried again at the next start.") +
+                   " " + whyFailed);
     } else if (!refused.isEmpty() || overLimit > 0) {
         const int left = refused.size() + overLimit;
         juce::StringArray details;
@@ -144,10 +151,10 @@ LegacyPresetImport::Outcome LegacyPresetImport::store(const LegacyUserSonocraft&
     validate(record, model->cmsProductId, effectName);
 
     juce::String id = record.id;
-    return storage.createUserSonocraft(record.name, id, record.data, record.productId, model->cmsEffectIds.front(),
-                                       effectName, {})
-               ? Outcome::stored
-               : Outcome::failed;
+    const StoreOutcome stored = storage.createUserSonocraft(record.name, id, record.data, record.productId,
+                                                            model->cmsEffectIds.front(), effectName, {});
+    reason = stored.describe();
+    return stored.isStored() ? Outcome::stored : Outcome::failed;
 }
 
 void LegacyPresetImport::validate(const LegacyUserSonocraft& record, int cmsProductId, const juce::String& effectName) {

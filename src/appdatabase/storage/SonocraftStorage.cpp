@@ -479,54 +479,66 @@ BE_Sonocraft::Ptr SonocraftStorage::getSonocraftById(const juce::String& id) {
     return database->getSonocraftById.execute(id);
 }
 
-bool SonocraftStorage::createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                                           int pedalProductId, int effectId, const juce::String& effectName,
-                                           const juce::String& description) {
+StoreOutcome SonocraftStorage::createUserSonocraft(const juce::String& name, juce::String& id,
+                                                   const juce::MemoryBlock& data, int pedalProductId, int effectId,
+                                                   const juce::String& effectName, const juce::String& description) {
     if (id.isEmpty())
         id = PresetIds::makeNewPresetId();
 
     const auto* model = catalogue::products::findProductModel(pedalProductId);
     if (model == nullptr)
-        return false;
+        return StoreOutcome::refused(StoreOutcome::Refusal::failed);
 
     return database->createUserSonocraft.execute(id, getCreatorId(), effectId, model->cmsProductId, pedalProductId,
                                                  effectName, name, description, data);
 }
 
-bool SonocraftStorage::copyUserSonocraft(const juce::String& sourceId, const juce::String& newName,
-                                         juce::String& newId) {
-    const BE_Sonocraft::Ptr source = database->getSonocraftById.execute(sourceId);
-    if (source == nullptr)
-        return false;
+StoreOutcome SonocraftStorage::readForWrite(const juce::String& id, BE_Sonocraft::Ptr& record) {
+    auto& request = database->getSonocraftById;
+    const int result = request::QueryBase::waitingOutLocks([&] {
+        record = request.execute(id);
+        return request.getLastResult();
+    });
+    if (record != nullptr)
+        return StoreOutcome::stored();
+    const StoreOutcome unread = StoreOutcome::fromResult(result);
+    return unread.isStored() ? StoreOutcome::refused(StoreOutcome::Refusal::missing) : unread;
+}
+
+StoreOutcome SonocraftStorage::copyUserSonocraft(const juce::String& sourceId, const juce::String& newName,
+                                                 juce::String& newId) {
+    BE_Sonocraft::Ptr source;
+    if (const auto read = readForWrite(sourceId, source); !read.isStored())
+        return read;
     return createUserSonocraft(newName, newId, source->data, source->modelId, source->effectId,
                                source->sonocraftEffectName, source->description);
 }
 
-bool SonocraftStorage::updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                                       const juce::String& description) {
-    const bool done = database->updateSonocraft.execute(id, name, description, data);
-    if (done && id.isNotEmpty() && getCurrentSonocraftId() == id)
+StoreOutcome SonocraftStorage::updateSonocraft(const juce::String& id, const juce::String& name,
+                                               const juce::MemoryBlock& data, const juce::String& description) {
+    const StoreOutcome outcome = database->updateSonocraft.execute(id, name, description, data);
+    if (outcome.isStored() && id.isNotEmpty() && getCurrentSonocraftId() == id)
         setCurrentSonocraft(id);
-    return done;
+    return outcome;
 }
 
-bool SonocraftStorage::renameSonocraft(const juce::String& id, const juce::String& name) {
+StoreOutcome SonocraftStorage::renameSonocraft(const juce::String& id, const juce::String& name) {
     return database->updateSonocraftName.execute(id, name);
 }
 
-bool SonocraftStorage::updateSonocraftDescription(const juce::String& id, const juce::String& description) {
+StoreOutcome SonocraftStorage::updateSonocraftDescription(const juce::String& id, const juce::String& description) {
     return database->updateSonocraftDescription.execute(id, description);
 }
 
-bool SonocraftStorage::setFavorite(const juce::String& id, bool isFavorite) {
+StoreOutcome SonocraftStorage::setFavorite(const juce::String& id, bool isFavorite) {
     return database->updateSonocraftFavorite.execute(id, isFavorite);
 }
 
-bool SonocraftStorage::deleteSonocraft(const juce::String& id) {
+StoreOutcome SonocraftStorage::deleteSonocraft(const juce::String& id) {
     return database->deleteSonocraft.execute(id);
 }
 
-bool SonocraftStorage::updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation) {
+StoreOutcome SonocraftStorage::updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation) {
     return database->updateArtistImage.execute(creatorId, imageLocation);
 }
 

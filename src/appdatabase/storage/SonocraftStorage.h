@@ -6,6 +6,7 @@
 #include "appdatabase/SonocraftFilter.h"
 #include "appdatabase/SonocraftGroups.h"
 #include "appdatabase/SonocraftPagePosition.h"
+#include "appdatabase/StoreOutcome.h"
 #include "appdatabase/storage/DatabaseCheck.h"
 #include "appdatabase/storage/ResourceProviderIf.h"
 #include "appdatabase/storage/UserAccountIf.h"
@@ -159,22 +160,28 @@ public:
     juce::StringArray getArtistsOnlyForProducts(const juce::Array<int>& productIds);
     bool getArtists(ArtistList& result);
 
-    // Single presets and artists.
+    // Single presets and artists. Each write answers what the library did
+    // with it (kept, or why not).
     BE_Sonocraft::Ptr getSonocraftById(const juce::String& id);
+    // The preset a write is about, read waiting for a lock as the write
+    // would: kept in record, or why the library gives none (missing when it
+    // holds no such preset).
+    StoreOutcome readForWrite(const juce::String& id, BE_Sonocraft::Ptr& record);
     // Stores a preset made here. An empty id is replaced by a new one, handed
     // back through id. Refused for a pedal product the catalogue does not know.
-    bool createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
-                             int pedalProductId, int effectId, const juce::String& effectName,
-                             const juce::String& description);
-    bool copyUserSonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
+    StoreOutcome createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
+                                     int pedalProductId, int effectId, const juce::String& effectName,
+                                     const juce::String& description);
+    // Refused as missing when the source is not in the library.
+    StoreOutcome copyUserSonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
     // Also re-reads the selected preset when it is the one changed.
-    bool updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
-                         const juce::String& description);
-    bool renameSonocraft(const juce::String& id, const juce::String& name);
-    bool updateSonocraftDescription(const juce::String& id, const juce::String& description);
-    bool setFavorite(const juce::String& id, bool isFavorite);
-    bool deleteSonocraft(const juce::String& id);
-    bool updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation);
+    StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
+                                 const juce::String& description);
+    StoreOutcome renameSonocraft(const juce::String& id, const juce::String& name);
+    StoreOutcome updateSonocraftDescription(const juce::String& id, const juce::String& description);
+    StoreOutcome setFavorite(const juce::String& id, bool isFavorite);
+    StoreOutcome deleteSonocraft(const juce::String& id);
+    StoreOutcome updateArtistImage(const juce::String& creatorId, const juce::String& imageLocation);
     // False when the user already has a preset of that name for the pedal
     // product, counting presets made while signed out ("local") as the user's.
     bool isSonocraftNameUnique(const juce::String& name, int pedalProductId);

@@ -8,11 +8,8 @@ void AppDetailHost::invokeCommand(int commandId) {
     ui::invokeApplicationCommand(commandId);
 }
 
-void AppDetailHost::setFavorite(bool favorite) {
-    if (favorite)
-        browseState.addFavorite();
-    else
-        browseState.removeFavorite();
+bool AppDetailHost::setFavorite(bool favorite) {
+    return favorite ? browseState.addFavorite() : browseState.removeFavorite();
 }
 
 }  // namespace librarian

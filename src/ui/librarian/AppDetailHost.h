@@ -14,7 +14,7 @@ public:
         : appModel(appModel), browseState(browseState) {}
 
     void invokeCommand(int commandId) override;
-    void setFavorite(bool favorite) override;
+    bool setFavorite(bool favorite) override;
     juce::String getSonocraftName(const juce::String& sonocraftId) override {
         return appModel.getSonocraftName(sonocraftId);
     }

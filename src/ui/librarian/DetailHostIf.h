@@ -13,8 +13,9 @@ public:
 
     // Synchronous: done when it returns.
     virtual void invokeCommand(int commandId) = 0;
-    // Marks or unmarks the preset of the shown detail as a favourite.
-    virtual void setFavorite(bool favorite) = 0;
+    // Marks or unmarks the preset of the shown detail as a favourite; false
+    // when the library refused it (the user has been told why).
+    virtual bool setFavorite(bool favorite) = 0;
     // "" when the preset has no name or does not exist.
     virtual juce::String getSonocraftName(const juce::String& sonocraftId) = 0;
     // Stores the text as the selected preset's description and returns what

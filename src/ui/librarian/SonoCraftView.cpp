@@ -297,7 +297,10 @@ void SonoCraftView::editButtonClicked() {
 }
 
 void SonoCraftView::favoriteButtonClicked() {
-    host.setFavorite(favoriteButton->getToggleState());
+    // The star shows what the library holds: a refused change puts it back.
+    const bool favorite = favoriteButton->getToggleState();
+    if (!host.setFavorite(favorite))
+        favoriteButton->setToggleState(!favorite, juce::dontSendNotification);
 }
 
 void SonoCraftView::startDescriptionEdit() {

@@ -30,7 +30,8 @@ protected:
 
     SonocraftStorage& storage() { return *storageObject; }
 
-    bool create(const juce::String& name, juce::String& id, int pedal = TestContentDatabase::kPedalA) {
+    appdatabase::StoreOutcome create(const juce::String& name, juce::String& id,
+                                     int pedal = TestContentDatabase::kPedalA) {
         return storage().createUserSonocraft(name, id, juce::MemoryBlock("\1\2\3\4", 4), pedal,
                                              TestContentDatabase::kEffectA, "Marlin V4 Delay", "desc");
     }

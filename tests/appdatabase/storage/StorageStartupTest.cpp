@@ -48,7 +48,7 @@ TEST_F(StorageStartupTest, FirstStartInstallsOpensAndListsThePresets) {
 }
 
 TEST_F(StorageStartupTest, SecondStartOpensWithoutInstallingAgain) {
-    start().renameSonocraft("f1", "Renamed");
+    EXPECT_TRUE(start().renameSonocraft("f1", "Renamed").isStored());
     stop();
     resources.remove("databaseV1_sqlite3");  // would fail if it were needed
 

@@ -30,7 +30,7 @@ public:
                                              const juce::String& creatorId, int productId, int effectId,
                                              const juce::String& effectName, int modelId, bool isUser = false,
                                              const juce::String& segment = {});
-    bool setFavorite(const juce::String& id) { return storage().setFavorite(id, true); }
+    bool setFavorite(const juce::String& id) { return storage().setFavorite(id, true).isStored(); }
 
     // Many inserts in one transaction.
     bool begin();

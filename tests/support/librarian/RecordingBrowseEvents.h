@@ -16,8 +16,14 @@ public:
             storage->setCurrentSonocraft(id);
     }
     void selectedBoardChanged(const juce::String& id) override { events.add("board " + id); }
-    void addFavorite(const juce::String& id) override { events.add("favourite " + id); }
-    void removeFavorite(const juce::String& id) override { events.add("unfavourite " + id); }
+    bool addFavorite(const juce::String& id) override {
+        events.add("favourite " + id);
+        return true;
+    }
+    bool removeFavorite(const juce::String& id) override {
+        events.add("unfavourite " + id);
+        return true;
+    }
 
     int sends() const {
         int n = 0;

@@ -159,6 +159,21 @@ TEST_F(DetailViewTest, StoreClicksDoNothingForOtherCaptionsOrADisabledButton) {
     EXPECT_TRUE(host.commands.empty());
 }
 
+// A change the library refused (the application has told why): the star
+// shows again what the library holds.
+TEST_F(DetailViewTest, AFavouriteTheLibraryRefusesLeavesTheStarAsItWas) {
+    host.refuseFavorites = true;
+    for (const bool favorite : {true, false}) {
+        detail.showSonocraftDetail(pedalPreset({{"Is favorite", favorite}}));
+        const size_t asked = host.favorites.size();
+        page.getFavoriteButton().triggerClick();
+        for (int turn = 0; turn < 500 && host.favorites.size() == asked; ++turn)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        EXPECT_EQ(page.getFavoriteButton().getToggleState(), favorite);
+    }
+    EXPECT_EQ(host.favorites, (std::vector<bool>{false, true}));
+}
+
 TEST_F(DetailViewTest, EditAndFavouriteButtons) {
     detail.showSonocraftDetail(pedalPreset({{"Is favorite", true}}));
     EXPECT_TRUE(page.getFavoriteButton().getToggleState());

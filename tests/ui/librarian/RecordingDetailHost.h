@@ -13,13 +13,18 @@ struct RecordingDetailHost : librarian::DetailHostIf {
     std::vector<bool> favorites;
     std::map<juce::String, juce::String> names;
     bool hasSelection = true;
+    bool refuseFavorites = false;
     juce::String storedDescription;
     juce::String boardName;
     juce::String notice;
     juce::uint32 now = 10000;
 
     void invokeCommand(int id) override { commands.push_back(id); }
-    void setFavorite(bool favorite) override { favorites.push_back(favorite); }
+    // Answers as the library would: kept, unless refusing.
+    bool setFavorite(bool favorite) override {
+        favorites.push_back(favorite);
+        return !refuseFavorites;
+    }
     juce::String getSonocraftName(const juce::String& id) override {
         const auto found = names.find(id);
         return found != names.end() ? found->second : juce::String();

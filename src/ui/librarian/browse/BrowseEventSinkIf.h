@@ -18,9 +18,11 @@ public:
     // Handled at once, before the next level is built.
     virtual void selectedSonocraftChanged(const juce::String& sonocraftId) = 0;
     virtual void selectedBoardChanged(const juce::String& boardId) = 0;
-    // The controller's favourite actions (they post the favourite-list change).
-    virtual void addFavorite(const juce::String& sonocraftId) = 0;
-    virtual void removeFavorite(const juce::String& sonocraftId) = 0;
+    // The controller's favourite actions (they post the favourite-list
+    // change); false when the library refused the change, which the
+    // application has then told the user.
+    virtual bool addFavorite(const juce::String& sonocraftId) = 0;
+    virtual bool removeFavorite(const juce::String& sonocraftId) = 0;
 };
 
 }  // namespace librarian

@@ -528,16 +528,16 @@ juce::String LibraryBrowseState::getSelectedSonocraftId() const {
     return services.storage->getCurrentSonocraftId();
 }
 
-void LibraryBrowseState::addFavorite() {
+bool LibraryBrowseState::addFavorite() {
     const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
-    if (itemsOfDetail.size() == 1 && services.events != nullptr)
-        services.events->addFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
+    return itemsOfDetail.size() != 1 || services.events == nullptr ||
+           services.events->addFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
 }
 
-void LibraryBrowseState::removeFavorite() {
+bool LibraryBrowseState::removeFavorite() {
     const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
-    if (itemsOfDetail.size() == 1 && services.events != nullptr)
-        services.events->removeFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
+    return itemsOfDetail.size() != 1 || services.events == nullptr ||
+           services.events->removeFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
 }
 
 int LibraryBrowseState::syncWithPedalSelection() {

@@ -61,8 +61,9 @@ public:
     juce::String getSelectedPresetDetailJson(bool sendToPedal);
     // The storage's selected preset; "" while none is.
     juce::String getSelectedSonocraftId() const;
-    void addFavorite();
-    void removeFavorite();
+    // The shown preset marked or unmarked; false when the library refused it.
+    bool addFavorite();
+    bool removeFavorite();
     int syncWithPedalSelection();
     void updateConnectedOnlyLists();
     void refreshBrowseFilter();

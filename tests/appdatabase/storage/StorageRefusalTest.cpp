@@ -1,0 +1,163 @@
+#include "StorageTestFixture.h"
+
+#include "appdatabase/DBalSqlite3.h"
+#include "storage/FolderFault.h"
+#include "storage/LibraryHolder.h"
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+
+using appdatabase::StoreOutcome;
+using Refusal = appdatabase::StoreOutcome::Refusal;
+using storage::FolderFault;
+using storage::LibraryHolder;
+using storage::TestContentDatabase;
+
+// The library's writes when the disk, the folder or another program refuses
+// them for real: each answers why, in words for the user, and the library is
+// as it was, also after the next start.
+class StorageRefusalTest : public StorageTestFixture {
+protected:
+    // The presets before any fault: the factory "f1" and the user's
+    // favourite "Mine".
+    void startWithAUserPreset() {
+        cache.addArtist("a1", "Artist One");
+        cache.addProduct(TestContentDatabase::kProductA, "Marlin V4");
+        ASSERT_TRUE(start().createUserSonocraft("Mine", mine, juce::MemoryBlock("\1\2\3\4", 4),
+                                                TestContentDatabase::kPedalA, TestContentDatabase::kEffectA,
+                                                "Marlin V4 Delay", "desc"));
+        ASSERT_TRUE(storageObject->setFavorite(mine, true));
+    }
+
+    // Every write a user can make from the window, with what it should leave.
+    struct Write {
+        const char* name;
+        std::function<StoreOutcome(appdatabase::SonocraftStorage&, const juce::String& mine)> write;
+    };
+    static std::vector<Write> writes() {
+        return {
+            {"favourite", [](auto& s, auto&) { return s.setFavorite("f1", true); }},
+            {"unfavourite", [](auto& s, auto& mine) { return s.setFavorite(mine, false); }},
+            {"rename", [](auto& s, auto& mine) { return s.renameSonocraft(mine, "Renamed"); }},
+            {"copy",
+             [](auto& s, auto& mine) {
+                 juce::String copy;
+                 return s.copyUserSonocraft(mine, "Copied", copy);
+             }},
+            {"save over",
+             [](auto& s, auto& mine) {
+                 return s.updateSonocraft(mine, "Mine", {"\5", 1}, "saved");
+             }},
+            {"save new",
+             [](auto& s, auto&) {
+                 juce::String id;
+                 return s.createUserSonocraft("New", id, {"\5", 1}, TestContentDatabase::kPedalA,
+                                              TestContentDatabase::kEffectA, "Marlin V4 Delay", {});
+             }},
+            {"description", [](auto& s, auto& mine) { return s.updateSonocraftDescription(mine, "changed"); }},
+            {"delete", [](auto& s, auto& mine) { return s.deleteSonocraft(mine); }},
+        };
+    }
+
+    // What the library holds of the presets the writes touch.
+    juce::String libraryState() const {
+        return query(
+            "SELECT group_concat(name || ':' || isFavorite || ':' || description || ':' || hex(data), ',') "
+            "FROM (SELECT * FROM sonocraft WHERE id IN ('f1') OR isUser = 1 ORDER BY name)");
+    }
+
+    juce::String mine;
+};
+
+// The faults a test can make for real.
+struct Fault {
+    const char* name;
+    Refusal refusal;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class StorageFaultTest : public StorageRefusalTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(StorageFaultTest, EveryWriteAnswersWhyTheLibraryRefusedItAndLeavesItAsItWas) {
+    const Refusal refusal = GetParam().refusal;
+    std::optional<FolderFault> folderFault;
+    if (refusal == Refusal::diskFull) {
+        folderFault.emplace(folder(), FolderFault::Kind::smallDisk);
+        ASSERT_TRUE(folderFault->isActive()) << folderFault->getError();
+    }
+    startWithAUserPreset();
+    ASSERT_TRUE(mine.isNotEmpty());
+    stop();
+    const juce::String before = libraryState();
+    ASSERT_TRUE(before.contains("Mine")) << before;
+
+    if (refusal == Refusal::folderReadOnly) {
+        folderFault.emplace(folder(), FolderFault::Kind::readOnly);
+        ASSERT_TRUE(folderFault->isActive()) << folderFault->getError();
+    }
+    auto& storage = start();
+    std::optional<LibraryHolder> holder;
+    if (refusal == Refusal::inUse) {
+        holder.emplace(databaseFile(), key);
+        ASSERT_TRUE(holder->isHeld());
+    } else if (refusal == Refusal::diskFull) {
+        ASSERT_TRUE(folderFault->fillUp());
+    }
+    for (const auto& each : writes()) {
+        SCOPED_TRACE(each.name);
+        const StoreOutcome outcome = each.write(storage, mine);
+        EXPECT_EQ(outcome.getRefusal(), refusal);
+        EXPECT_EQ(outcome.describe(), StoreOutcome::refused(refusal).describe());
+    }
+    EXPECT_FALSE(storage.getDBal().isDamaged());
+    holder.reset();
+    stop();
+    if (refusal == Refusal::diskFull)
+        EXPECT_TRUE(folderFault->makeRoom());
+    else
+        folderFault.reset();
+    EXPECT_EQ(libraryState(), before);
+
+    // Free again, after a start: the library is sound and the same writes are kept.
+    auto& restarted = start();
+    EXPECT_TRUE(restarted.getDamageReport().isEmpty()) << restarted.getDamageReport();
+    for (const auto& each : writes())
+        EXPECT_TRUE(each.write(restarted, mine).isStored()) << each.name;
+    stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
+                         ::testing::Values(Fault{"DiskFull", Refusal::diskFull},
+                                           Fault{"ReadOnlyFolder", Refusal::folderReadOnly},
+                                           Fault{"HeldByAnotherProgram", Refusal::inUse}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lock another program holds for a moment is waited out: the write goes
+// through once it is released, and the user hears of no refusal.
+TEST_F(StorageRefusalTest, AShortLockIsWaitedOut) {
+    startWithAUserPreset();
+    auto& storage = *storageObject;
+    LibraryHolder holder(databaseFile(), key);
+    ASSERT_TRUE(holder.isHeld());
+    const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();
+    // Released as soon as the write is seen waiting for it.
+    std::atomic<bool> released{false};
+    std::thread releaser([&] {
+        const auto until = juce::Time::getMillisecondCounter() + 10000;
+        while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
+               juce::Time::getMillisecondCounter() < until)
+            std::this_thread::yield();
+        holder.release();
+        released = true;
+    });
+    const StoreOutcome outcome = storage.renameSonocraft(mine, "Waited for");
+    releaser.join();
+    ASSERT_TRUE(released);
+    EXPECT_TRUE(outcome.isStored()) << outcome.describe();
+    EXPECT_EQ(storage.getSonocraftById(mine)->name, "Waited for");
+}

@@ -1,0 +1,71 @@
+#include "storage/FolderFault.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace storage {
+
+namespace {
+
+constexpr const char* kFillerName = "filler";
+
+juce::String failure(const char* what) {
+    return juce::String(what) + ": " + juce::String(std::strerror(errno)) + " (the fault tests need root to mount)";
+}
+
+}  // namespace
+
+FolderFault::FolderFault(const juce::File& folder_, Kind kind) : folder(folder_) {
+    folder.createDirectory();
+    const auto path = folder.getFullPathName().toStdString();
+    if (kind == Kind::smallDisk) {
+        active = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8m") == 0;
+        if (!active)
+            error = failure("mount -t tmpfs");
+        return;
+    }
+    if (::mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+        error = failure("mount --bind");
+        return;
+    }
+    active = ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (!active) {
+        error = failure("mount -o remount,bind,ro");
+        ::umount2(path.c_str(), MNT_DETACH);
+    }
+}
+
+FolderFault::~FolderFault() {
+    if (!active)
+        return;
+    const auto path = folder.getFullPathName().toStdString();
+    // Lazily when a file in it is still open: the folder's own contents show at once.
+    if (::umount2(path.c_str(), 0) != 0)
+        ::umount2(path.c_str(), MNT_DETACH);
+}
+
+bool FolderFault::fillUp() {
+    if (!active)
+        return false;
+    const auto filler = folder.getChildFile(kFillerName).getFullPathName().toStdString();
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // Page by page, so that no room is left for even one more page.
+    static const char page[4096] = {};
+    ssize_t written = 0;
+    while ((written = ::write(fd, page, sizeof(page))) > 0) {
+    }
+    const bool full = written < 0 && errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
+bool FolderFault::makeRoom() {
+    return folder.getChildFile(kFillerName).deleteFile();
+}
+
+}  // namespace storage

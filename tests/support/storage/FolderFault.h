@@ -1,0 +1,39 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace storage {
+
+// A real fault of a folder, for tests that need the disk to refuse a write
+// (they run as root): a small filesystem mounted on the folder that the test
+// fills up, or the folder seen through a read-only mount of itself. The
+// folder comes back as it was when the object goes.
+class FolderFault {
+public:
+    enum class Kind {
+        smallDisk,  // an empty 8 MB tmpfs on the folder (what it held is hidden meanwhile)
+        readOnly    // the folder's own contents, read-only
+    };
+
+    FolderFault(const juce::File& folder, Kind kind);
+    ~FolderFault();
+
+    FolderFault(const FolderFault&) = delete;
+    FolderFault& operator=(const FolderFault&) = delete;
+
+    // The mount is in place; otherwise getError says why not.
+    bool isActive() const { return active; }
+    const juce::String& getError() const { return error; }
+
+    // A small disk written full, to its last block; true once the disk refused.
+    bool fillUp();
+    // The room fillUp took, given back.
+    bool makeRoom();
+
+private:
+    juce::File folder;
+    bool active = false;
+    juce::String error;
+};
+
+}  // namespace storage

@@ -195,7 +195,7 @@ std::vector<ParameterDependencyDefinition> pitchShifterRules() {
         {1, {31}, {0, 1, 2, 3, 4}},
         {1, {26}, {0, 1, 2, 3, 5}},
         {39, indexRange(40, 45), {0}},
-        {1, {4, 13, 15, 24}, {3, 4}},
+        {1, {14, 13, 15, 24}, {3, 4}},
         {1, indexRange(15, 24), {2}},
         {7, {10}, {0}},
         {18, {21}, {0}},
@@ -203,7 +203,7 @@ std::vector<ParameterDependencyDefinition> pitchShifterRules() {
 }
 
 std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch) {
-    std::vector<ParameterControlType> types{{1, 2},  {3, 2},  {14, 2}, {11, 1}, {22, 1},
+    std::vector<ParameterControlType> types{{1, 2},  {3, 2},  {4, 2},  {11, 1}, {22, 1},
                                             {27, 2}, {31, 2}, {35, 2}, {39, 1}, {41, 2}};
     if (withEnableSwitch)
         types.insert(types.begin(), {0, 1});
@@ -212,8 +212,9 @@ std::vector<ParameterControlType> pitchShifterControlTypes(bool withEnableSwitch
 
 std::vector<ParameterSubsectionDefinition> pitchShifterGroups() {
     return {
-        {"COMMON", -1, 0, nullptr, {1, 2, 3, 25, 33, 34, 14, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32}},
-        {"VOICE 1", -1, 0, nullptr, indexRange(4, 13)},
+        {"COMMON", -1, 0, nullptr, {1, 2, 3, 25, 33, 34, 4, 35, 36, 37, 38, 26, 27, 28, 29, 30, 31, 32}},
+        // The voice's fine tuning is stored after its pitch and shows first.
+        {"VOICE 1", -1, 0, nullptr, {14, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
         {"VOICE 2", -1, 0, nullptr, indexRange(15, 24)},
         {"SOFTCLIPPER", -1, 0, nullptr, indexRange(39, 45)},
     };

@@ -125,8 +125,9 @@ void appendSecondGenerationRows(std::vector<ProductModelDefinition>& table) {
     const std::vector<ProductSectionMask> e7{section("Router", 7, {}), section("Tremolo", 21, {to(1, 20)})};
     const std::vector<ProductSectionMask> e8{section("Router", 7, {}),
                                              section("Harmony", 20, {1, 2, to(4, 7), 10, 11, 13, 14, to(17, 19)})};
-    const std::vector<ProductSectionMask> e9{section("Router", 7, {5}),
-                                             section("Pitch Shifter", 46, {to(1, 13), to(15, 34), to(39, 45)})};
+    const std::vector<ProductSectionMask> e9{
+        section("Router", 7, {5}),
+        section("Pitch Shifter", 46, {to(1, 3), to(5, 12), to(14, 23), to(25, 34), to(39, 45)})};
 
     setOwnSections(table, {35}, e1);
     setOwnSections(table, {42, 45}, e2);

@@ -133,4 +133,35 @@ TEST(EffectTypeRows, Row12GroupsLeaveTheFilterBankOut) {
     EXPECT_FALSE(modulation.hasVisibilityController());
 }
 
+// The router of the first-generation delay and reverb, which the converters
+// carry into the advanced router value by value: its names and limits.
+TEST(EffectTypeRows, OldRouterOfTheFirstGenerationDelayAndReverb) {
+    struct Parameter {
+        const char* name;
+        int32_t min;
+        int32_t max;
+    };
+    const Parameter expected[] = {
+        {"In Level Bypassed", -100, 0},
+        {"Out Level Bypassed", -100, 0},
+        {"Kill dry Bypassed", 0, 1},
+        {"FX chain mix Bypassed", 0, 100},
+        {"In Level", -100, 0},
+        {"Out Level UnBypassed", -100, 0},
+        {"Kill dry (while effect is engaged)", 0, 1},
+        {"FX chain mix UnBypassed", 0, 100},
+        {"(Reserved)", 0, 1},
+    };
+    for (const char* effectType : {"Marlin Delay", "Cobalt Hall Reverb"}) {
+        const auto& router = sectionOf(effectType, 0);
+        ASSERT_EQ(router.name, "Router");
+        ASSERT_EQ(router.parameterCount, static_cast<int32_t>(std::size(expected))) << effectType;
+        for (size_t p = 0; p < std::size(expected); ++p) {
+            EXPECT_STREQ(router.parameters[p].name, expected[p].name) << effectType << " " << p;
+            EXPECT_EQ(router.parameters[p].min, expected[p].min) << effectType << " " << expected[p].name;
+            EXPECT_EQ(router.parameters[p].max, expected[p].max) << effectType << " " << expected[p].name;
+        }
+    }
+}
+
 }  // namespace

@@ -306,7 +306,24 @@ bool sectionHasParameterNamed(const EffectTypeDefinition& effectType, const std:
     return false;
 }
 
-TEST(ParameterArrays, KnobLabelsNameParametersOfTheirEffectType) {
+// A knob of a single pedal running an effect of the same id carries that label.
+bool singlePedalKnobNamed(const EffectTypeDefinition& effectType, const std::string& label) {
+    for (const auto& product : catalogue::products::productModelTable()) {
+        if (product.isMultiEffect() || product.effectTypeNames.size() != 1)
+            continue;
+        const auto* own = findEffectType(product.effectTypeNames.front());
+        if (own == nullptr || own->effectTypeId != effectType.effectTypeId)
+            continue;
+        for (const auto& knob : product.knobLayout)
+            if (knob.name == label)
+                return true;
+    }
+    return false;
+}
+
+// A board knob names the parameter it drives, or the control of that name on
+// the effect's own pedal (the reverb's "Tone").
+TEST(ParameterArrays, KnobLabelsNameParametersOrPedalKnobsOfTheirEffectType) {
     int checked = 0;
     for (const auto& product : catalogue::products::productModelTable())
         for (const auto& knob : product.knobLayout)
@@ -315,7 +332,8 @@ TEST(ParameterArrays, KnobLabelsNameParametersOfTheirEffectType) {
                     continue;  // the generic "A", "B", "C" knobs of the one-slot pedalboard
                 const auto* effectType = findEffectType(effectTypeName);
                 ASSERT_NE(effectType, nullptr) << effectTypeName;
-                EXPECT_TRUE(sectionHasParameterNamed(*effectType, label)) << effectTypeName << ": " << label;
+                EXPECT_TRUE(sectionHasParameterNamed(*effectType, label) || singlePedalKnobNamed(*effectType, label))
+                    << effectTypeName << ": " << label;
                 ++checked;
             }
     EXPECT_GT(checked, 0);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -115,6 +117,101 @@ TEST(ProductModelTable, BoardKnobLabelsCoverOnlyEffectTypesWithSections) {
     EXPECT_EQ(findProductModel(257)->knobLayout.at(2).labelByEffectType.at("Lantern Parsec Pitch Shifter"), "Voice 2");
     EXPECT_EQ(findProductModel(258)->knobLayout.at(0).labelByEffectType.size(), 16u);
     EXPECT_EQ(findProductModel(258)->knobLayout.at(0).labelByEffectType.at("Lantern Tandem 2 Doubler"), "A");
+}
+
+std::string repeated(char bit, size_t count) {
+    return std::string(count, bit);
+}
+
+// "Section mask; ..." of one effect type, as the row writes it.
+std::string masksOf(const ProductModelDefinition& r, const std::string& effectTypeName) {
+    for (const auto& entry : r.effectTypeSections)
+        if (entry.effectTypeName == effectTypeName) {
+            std::string text;
+            for (const auto& section : entry.sections) {
+                text += (text.empty() ? "" : "; ") + section.sectionName + " ";
+                for (const bool bit : section.parameterMask)
+                    text += bit ? '1' : '0';
+            }
+            return text;
+        }
+    return "none";
+}
+
+// The board effects' masks, the same on the three pedalboards that run them.
+TEST(ProductModelTable, BoardEffectTypesShowTheirParametersOnEveryPedalboard) {
+    const std::string delay =
+        "Router 00010011000001; Delay 001111111111111111101111100; Tape Delay "
+        "01111111111111111100; Modulation 1111111111111100110; Octaver 11111110110";
+    const std::map<std::string, std::string> expected{
+        {"Lantern Marlin 2 Delay", delay},
+        {"Lantern Parsec Pitch Shifter",
+         "Router 0000010; Pitch Shifter 0111011111111111111111111111111111100001111111"},
+        {"Lantern Halcyon Chorus", "Router 000000101; Modulation 1111111111111100110"},
+        {"Lantern Quasar 2 Phaser", "Router 0001001; Phaser 011111111111111"},
+        {"Lantern Copper Vibe", "Router 0001001; Vibe 0111111111111110001; Modulation 1111111111111100110"},
+        {"Lantern CBH 2 Reverb",
+         "Router 00010011000001; Reverb 11011111111100111110; Modulation "
+         "1111111111111100110; Octaver 11111110110"},
+        {"Lantern Monolith Compressor",
+         "Router 0000000; Compressor " + repeated('1', 11) + repeated('0', 34) + repeated('1', 24) + "; limiter 0000"},
+        {"Lantern Trellis Tremolo", "Router 0000000; Tremolo 011111111111111111111"},
+        {"Lantern Zenith Harmonizer", "Router 0000000; Harmony 01101111001111100111"},
+        {"Lantern Garnet Noise Gate", "Router 0000000; Noise Gate " + repeated('1', 2) + repeated('0', 15) +
+                                          repeated('1', 28) + repeated('0', 24) + "; limiter 0000"},
+        {"Lantern Willow Vibrato", "Router 000000101; Modulation 1111111111111100111"},
+        {"Lantern Kismet Octaver",
+         "Router 0000001; Octaver " + repeated('0', 8) + repeated('1', 56) + "; Modulation 1111111111111100110"},
+        {"Lantern Juniper Flanger", "Router 000000101; Modulation 1111111111111100110"},
+        {"Lantern Tamarind Delay", delay},
+        {"Lantern Perennial Sustainer",
+         "Router 1111111; Perennial 0001111111011111011; Modulation 1111111111111100110"},
+    };
+    for (const int32_t productId : {52, 257, 258})
+        for (const auto& [effectTypeName, masks] : expected)
+            EXPECT_EQ(masksOf(*findProductModel(productId), effectTypeName), masks)
+                << effectTypeName << " on product " << productId;
+    EXPECT_EQ(masksOf(*findProductModel(258), "Lantern Tandem 2 Doubler"),
+              "Router 0000001; Overdub " + repeated('1', 39));
+    for (const auto* unmasked : {"Lantern Tandem Doubler", "Lantern Insert FX Loop", "Lantern Marlin 2 Looper"})
+        EXPECT_EQ(masksOf(*findProductModel(52), unmasked), "none") << unmasked;
+}
+
+// What the three knobs of the larger pedalboards drive, per effect type; the
+// one-slot pedalboard's knobs are A, B and C whatever it runs.
+TEST(ProductModelTable, BoardKnobsDriveTheirEffectsParameters) {
+    const std::vector<std::array<std::string, 4>> expected{
+        {"Lantern Tamarind Delay", "Delay", "Feedback", "FX Level"},
+        {"Lantern Parsec Pitch Shifter", "Mix", "Voice 1", "Voice 2"},
+        {"Lantern Halcyon Chorus", "Depth", "Speed", "FX Level"},
+        {"Lantern Marlin 2 Delay", "Delay", "Feedback", "FX Level"},
+        {"Lantern CBH 2 Reverb", "Decay", "Tone", "FX Level"},
+        {"Lantern Quasar 2 Phaser", "Speed", "Depth", "Feedback"},
+        {"Lantern Monolith Compressor", "Sustain", "Attack", "Level"},
+        {"Lantern Perennial Sustainer", "A", "B", "C"},
+        {"Lantern Trellis Tremolo", "Speed", "Depth", "Volume"},
+        {"Lantern Zenith Harmonizer", "Mix", "Key", "Scale"},
+        {"Lantern Garnet Noise Gate", "Threshold", "Damp", "Decay"},
+        {"Lantern Willow Vibrato", "Depth", "Speed", "Ramp"},
+        {"Lantern Kismet Octaver", "Dry", "Sub", "Up"},
+        {"Lantern Copper Vibe", "Speed", "Intensity", "Volume"},
+        {"Lantern Juniper Flanger", "Depth", "Speed", "Feedback"},
+    };
+    for (const int32_t productId : {52, 257}) {
+        const auto& knobs = findProductModel(productId)->knobLayout;
+        ASSERT_EQ(knobs.size(), 3u);
+        for (size_t k = 0; k < knobs.size(); ++k) {
+            EXPECT_EQ(knobs[k].name, "Knob " + std::to_string(k + 1));
+            EXPECT_EQ(knobs[k].labelByEffectType.size(), expected.size());
+            for (const auto& line : expected)
+                EXPECT_EQ(knobs[k].labelByEffectType.at(line[0]), line[k + 1])
+                    << line[0] << ", knob " << k + 1 << " on product " << productId;
+        }
+    }
+    const auto& oneSlot = *findProductModel(258);
+    for (size_t k = 0; k < oneSlot.knobLayout.size(); ++k)
+        for (const auto& entry : oneSlot.effectTypeSections)
+            EXPECT_EQ(oneSlot.knobLayout[k].labelByEffectType.at(entry.effectTypeName), std::string(1, char('A' + k)));
 }
 
 TEST(ProductModelTable, RowInvariantsHold) {

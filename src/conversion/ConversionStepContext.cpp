@@ -1,5 +1,7 @@
 #include "conversion/ConversionStepContext.h"
 
+#include "catalogue/effects/ModelRegistry.h"
+
 #include <cstring>
 #include <utility>
 
@@ -118,6 +120,45 @@ juce::String parameterLabel(const catalogue::effects::EffectTypeDefinition* effe
     if (definition == nullptr || value == nullptr || value->name == nullptr)
         return "section " + juce::String(section) + " / parameter " + juce::String(parameter);
     return juce::String(definition->name) + " / " + juce::String::fromUTF8(value->name);
+}
+
+void forEachAssignedSlot(const ValueList& modifier, int curvePoints, const std::function<void(int at)>& visit) {
+    if (curvePoints < 0)
+        return;
+    for (int k = 0; k < kSlotCount; ++k) {
+        const int at = k * (curvePoints + 2);
+        if (static_cast<size_t>(at) + 1 < modifier.size() && modifier[static_cast<size_t>(at)] >= 0 &&
+            modifier[static_cast<size_t>(at) + 1] >= 0)
+            visit(at);
+    }
+}
+
+void unassignSlotsOnSwitchedOffSections(ParsedSonocraftData& data,
+                                        const catalogue::effects::EffectTypeDefinition* destination,
+                                        int destinationProductId, ConversionTrace& trace) {
+    using namespace valuelists;
+    for (size_t j = 0; j < data.modifierValues.size(); ++j) {
+        auto& modifier = data.modifierValues[j];
+        const int curvePoints =
+            catalogue::effects::getModifierCurvePointCount(destinationProductId, static_cast<int>(j));
+        forEachAssignedSlot(modifier, curvePoints, [&](int at) {
+            const int32_t s = modifier[static_cast<size_t>(at)];
+            const auto* section = sectionAt(destination, s);
+            if (section == nullptr || !section->hasVisibilityController())
+                return;
+            const int32_t cs = section->visibilitySectionIndex;
+            const int32_t cp = section->visibilityParameterIndex;
+            if (valueAt(listAt(data.sectionValues, cs), cp) != 0)
+                return;
+            trace.add(ConversionChange::Kind::unassignedSlot,
+                      "unassigned a modifier slot on " +
+                          parameterLabel(destination, s, modifier[static_cast<size_t>(at) + 1]) + " (" +
+                          parameterLabel(destination, cs, cp) + " is off: " + juce::String(destination->fullName) +
+                          " hides " + juce::String(section->name) + ")");
+            writeValue(modifier, at, -1);
+            writeValue(modifier, at + 1, -1);
+        });
+    }
 }
 
 bool applyConversionStep(StepContext& context) {

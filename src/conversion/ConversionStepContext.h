@@ -89,6 +89,17 @@ int32_t adaptToRange(int32_t value, int32_t a, int32_t b, int32_t c, int32_t d);
 constexpr int kSlotSize = 7;
 constexpr int kSlotCount = 3;
 
+// Calls `visit` with the start of every assigned slot the modifier holds whole
+// enough to name its target (a short list is data that did not parse).
+void forEachAssignedSlot(const ValueList& modifier, int curvePoints, const std::function<void(int at)>& visit);
+
+// A slot on a section the destination switches off drives a parameter its
+// editor hides, which the validator refuses: each such slot is unassigned
+// and told. Run when a converter's steps are done, on its destination.
+void unassignSlotsOnSwitchedOffSections(ParsedSonocraftData& data,
+                                        const catalogue::effects::EffectTypeDefinition* destination,
+                                        int destinationProductId, ConversionTrace& trace);
+
 // The steps by name: those that change the structure of sections and modifiers
 // and those that carry values between layouts and ranges.
 using ConversionStepTable = std::map<juce::String, std::function<void(StepContext&)>>;

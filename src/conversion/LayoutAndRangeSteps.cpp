@@ -18,17 +18,28 @@ namespace dm = framework::datamodel;
 using namespace valuelists;
 using Layout = std::vector<const char*>;
 
+// A value of the old list the new one does not carry: `lost` tells whether
+// this preset loses it, `why` what the destination does instead.
+struct DroppedValue {
+    int position;
+    bool (*lost)(const ValueList& o);
+    const char* why;
+};
+
 // One of the four section rewrites: the section name O and D are searched
-// for, the layouts both must have, and the new list built from the old one.
+// for, the layouts both must have, the new list built from the old one, and
+// the old values it does not carry. Reserved positions hold nothing to lose.
 struct SectionRewrite {
     const char* sectionName;
     const Layout& from;
     const Layout& to;
     std::function<ValueList(const ValueList&)> build;
+    std::vector<DroppedValue> dropped;
 };
 
 // One of the three modifier re-pointings: new parameter index per old one,
-// -1 to unassign; an old index not listed stays.
+// -1 to unassign; an old index not listed stays. A slot follows its
+// parameter's value where the new list carries it.
 struct ModifierRepointing {
     const char* sectionName;
     const Layout& from;
@@ -69,16 +80,28 @@ ValueList newReverbFrom(const ValueList& o) {
 }
 // clang-format on
 
-const SectionRewrite kRouterRewrite{"Router", layouts::kOldRouter, layouts::kAdvancedRouter, advancedRouterFrom};
-const SectionRewrite kDelayRewrite{"Delay", layouts::kOldDelay, layouts::kNewDelay, newDelayFrom};
-const SectionRewrite kChorusRewrite{"Modulation", layouts::kChorus, layouts::kModulation, modulationFrom};
-const SectionRewrite kReverbRewrite{"Reverb", layouts::kOldReverb, layouts::kNewReverb, newReverbFrom};
+bool always(const ValueList&) {
+    return true;
+}
 
 // clang-format off
+// The advanced router has one kill-dry for both states, taken from the bypassed one.
+const SectionRewrite kRouterRewrite{"Router", layouts::kOldRouter, layouts::kAdvancedRouter, advancedRouterFrom,
+    {{6, [](const ValueList& o) { return valueAt(o, 6) != valueAt(o, 2); },
+      "keeps one kill-dry for both states, the bypassed one"}}};
+// Only the digital, ping-pong and reverse subtypes have a new one.
+const SectionRewrite kDelayRewrite{"Delay", layouts::kOldDelay, layouts::kNewDelay, newDelayFrom,
+    {{0, [](const ValueList& o) { return valueAt(o, 0) != 0 && valueAt(o, 0) != 6 && valueAt(o, 0) != 8; },
+      "has no such subtype and plays it digital"},
+     {11, always, "has no place for it"},
+     {14, always, "has no place for it"}}};
+const SectionRewrite kChorusRewrite{"Modulation", layouts::kChorus, layouts::kModulation, modulationFrom, {}};
+const SectionRewrite kReverbRewrite{"Reverb", layouts::kOldReverb, layouts::kNewReverb, newReverbFrom, {}};
+
 const ModifierRepointing kRouterRepointing{"Router", layouts::kOldRouter, layouts::kAdvancedRouter,
-    {{2, -1}, {3, 2}, {4, 3}, {5, 4}, {6, -1}, {7, 5}, {8, -1}}};
+    {{2, 13}, {3, 2}, {4, 3}, {5, 4}, {6, -1}, {7, 5}, {8, -1}}};
 const ModifierRepointing kDelayRepointing{"Delay", layouts::kOldDelay, layouts::kNewDelay,
-    {{9, 15}, {10, 16}, {11, -1}, {12, -1}, {13, 18}, {14, -1}, {15, 20}, {16, 21}, {17, 22}, {18, 23}, {19, -1}}};
+    {{9, 15}, {10, 16}, {11, -1}, {12, 17}, {13, 18}, {14, -1}, {15, 20}, {16, 21}, {17, 22}, {18, 23}, {19, -1}}};
 const ModifierRepointing kReverbRepointing{"Reverb", layouts::kOldReverb, layouts::kNewReverb,
     {{7, -1}, {8, 7}, {9, 8}, {10, 9}, {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 15}, {17, 16},
      {18, 17}, {19, 18}}};
@@ -90,7 +113,16 @@ void rewriteSection(StepContext& c, const SectionRewrite& rewrite) {
     if (!hasLayout(sectionAt(c.origin, io), rewrite.from) || !hasLayout(sectionAt(c.destination, id), rewrite.to))
         return;
     const int i = findReplacedSectionIndex(c.origin, c.destination, rewrite.sectionName, rewrite.sectionName);
-    storeList(c.data.sectionValues, i, rewrite.build(listAt(c.data.sectionValues, i)));
+    if (i < 0)
+        return;
+    const ValueList old = listAt(c.data.sectionValues, i);
+    for (const auto& dropped : rewrite.dropped)
+        if (static_cast<size_t>(dropped.position) < old.size() && dropped.lost(old))
+            c.trace.add(ConversionChange::Kind::droppedValue,
+                        "dropped " + parameterLabel(c.origin, io, dropped.position) + ": " +
+                            juce::String(c.destination->fullName) + " " + dropped.why,
+                        valueAt(old, dropped.position));
+    storeList(c.data.sectionValues, i, rewrite.build(old));
 }
 
 void repointModifier(StepContext& c, const ModifierRepointing& repointing) {

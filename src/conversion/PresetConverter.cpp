@@ -43,13 +43,16 @@ ConversionResult convert(int destinationProductId, int destinationContentProduct
     for (size_t n = 0; n < steps.size(); ++n) {
         const auto& step = steps[n];
         const auto* origin = ce::findEffectType(step.originEffectName.toStdString());
+        const auto* destination = ce::findEffectType(step.destinationEffectName.toStdString());
         if (n == 0 || !sameConverter(step, steps[n - 1]))
             trace.startConverter(origin, parsed.sectionValues.size());
-        StepContext context{parsed, step, origin, ce::findEffectType(step.destinationEffectName.toStdString()), trace};
+        StepContext context{parsed, step, origin, destination, trace};
         const bool known = step.name == juce::String(framework::datamodel::kUseAlternativeConverterStep) ||
                            applyConversionStep(context);
         if (!known)
             return {};
+        if (n + 1 == steps.size() || !sameConverter(step, steps[n + 1]))
+            unassignSlotsOnSwitchedOffSections(parsed, destination, step.destinationProductId, trace);
     }
 
     const auto bytes = parsed.serialise();

@@ -50,19 +50,6 @@ int curvePointsOf(const StepContext& c, size_t j) {
     return catalogue::effects::getModifierCurvePointCount(c.step.originProductId, static_cast<int>(j));
 }
 
-// Calls `visit` with the start of every assigned slot the modifier holds whole
-// enough to name its target (a short list is data that did not parse).
-void forEachAssignedSlot(const ValueList& modifier, int curvePoints, const std::function<void(int at)>& visit) {
-    if (curvePoints < 0)
-        return;
-    for (int k = 0; k < kSlotCount; ++k) {
-        const int at = k * (curvePoints + 2);
-        if (static_cast<size_t>(at) + 1 < modifier.size() && modifier[static_cast<size_t>(at)] >= 0 &&
-            modifier[static_cast<size_t>(at) + 1] >= 0)
-            visit(at);
-    }
-}
-
 // Inserts the section at argument 0 when D's first section of that name has the layout.
 void addSection(StepContext& c, const std::string& sectionName, const std::vector<const char*>& layout,
                 const ValueList& values) {

@@ -103,9 +103,10 @@ TEST(ShippedLibrary, AFirstStartInAnEmptyFolderListsTheWholeLibrary) {
 }
 
 // Every shipped preset that a converter takes becomes a preset its destination
-// accepts; the only changes are the sections the converters drop and the
-// decay they force into the newer reverb's range. The library holds presets
-// of every origin the converters take.
+// accepts; the only changes are the sections the converters drop, the old
+// values the newer router and delay have no place for, and the decay they
+// force into the newer reverb's range. The library holds presets of every
+// origin the converters take.
 TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithOnlyTheChangesItsStepsMake) {
     FirstStart start;
     ASSERT_TRUE(start.cache.reloadAll());
@@ -129,6 +130,7 @@ TEST(ShippedLibrary, EveryPresetAConverterTakesConvertsWithOnlyTheChangesItsStep
                 << converter.id << " " << preset->id << validator.getLastIssueText();
             for (const auto& change : result.changes)
                 EXPECT_TRUE(change.kind == conversion::ConversionChange::Kind::droppedSection ||
+                            change.kind == conversion::ConversionChange::Kind::droppedValue ||
                             (change.kind == conversion::ConversionChange::Kind::clampedValue &&
                              change.summary.contains("Reverb / Decay")))
                     << converter.id << " " << preset->id << " " << change.describe();

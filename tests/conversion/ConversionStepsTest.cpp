@@ -262,10 +262,10 @@ ValueList counting(int from, int count) {
     return values;
 }
 
-// One worked example of the layout and range steps: the step between two
-// effect types (by catalogue name, or one of the one-parameter types above),
-// the data before, and the data after as the example gives it.
-struct WorkedExample {
+// One case of the layout and range steps: the step between two effect types
+// (by catalogue name, or one of the one-parameter types above), the data
+// before, and the data the step must leave.
+struct StepCase {
     const char* what;
     std::string step;
     std::vector<int32_t> arguments;
@@ -290,7 +290,7 @@ ValueList oldDelayWithSubtype(int32_t subtype) {
 
 }  // namespace
 
-TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
+TEST_F(StepTest, LayoutAndRangeStepsLeaveTheDataOfEachCase) {
     const ValueList oldRouter = {-10, -20, 1, 50, -3, -4, 0, 60, 0};
     const ValueList advancedRouter = {-10, -20, 50, -3, -4, 60, 0, -100, 0, -100, -100, -100, 0, 1};
     const auto oldReverb = counting(100, 21);
@@ -301,7 +301,7 @@ TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
     auto paddedChorus = counting(1, 15);
     paddedChorus.insert(paddedChorus.end(), {0, 0, 0, 0});
 
-    const std::vector<WorkedExample> examples = {
+    const std::vector<StepCase> cases = {
         {"old router into the advanced router",
          dm::kReplaceRouterStep,
          {-1},
@@ -392,6 +392,33 @@ TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
          {slotsOf({1, 11, 1, 2, 3, 4, 5})},
          {},
          {slotsOf({-1, -1, 1, 2, 3, 4, 5})}},
+        {"modifier on the delay's Output Level and Offset: the level goes where its value goes",
+         dm::kModifyModifierToNewDelayStep,
+         {1},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {},
+         {{}, slotsOf({1, 12, 1, 2, 3, 4, 5}, {1, 14, 6, 7, 8, 9, 10}, {1, 19, 0, 0, 0, 0, 0})},
+         {},
+         {{}, slotsOf({1, 17, 1, 2, 3, 4, 5}, {-1, -1, 6, 7, 8, 9, 10}, {-1, -1, 0, 0, 0, 0, 0})}},
+        {"modifier on the router's kill-dry switches and mixes",
+         dm::kModifyModifierToAdvancedRouterStep,
+         {0},
+         type("Cobalt Hall Reverb"),
+         type("Cobalt Hall 2 Reverb"),
+         {},
+         {slotsOf({0, 2, 0, 1, 1, 0, 1}, {0, 6, 1, 1, 1, 1, 1}, {0, 7, 10, 20, 30, 40, 50})},
+         {},
+         {slotsOf({0, 13, 0, 1, 1, 0, 1}, {-1, -1, 1, 1, 1, 1, 1}, {0, 5, 10, 20, 30, 40, 50})}},
+        {"modifier on the router's levels and its reserved place",
+         dm::kModifyModifierToAdvancedRouterStep,
+         {0},
+         type("Marlin Delay"),
+         type("Marlin 2 Delay"),
+         {},
+         {slotsOf({0, 3, 1, 1, 1, 1, 1}, {0, 5, 2, 2, 2, 2, 2}, {0, 8, 3, 3, 3, 3, 3})},
+         {},
+         {slotsOf({0, 2, 1, 1, 1, 1, 1}, {0, 4, 2, 2, 2, 2, 2}, {-1, -1, 3, 3, 3, 3, 3})}},
         {"adapt 30 from 0..100 into -50..50",
          dm::kAdaptParameterRangeStep,
          {0, 0, 0, 0},
@@ -447,18 +474,18 @@ TEST_F(StepTest, LayoutAndRangeStepsFollowTheirWorkedExamples) {
          {{100}},
          {}},
     };
-    for (const auto& example : examples) {
-        SCOPED_TRACE(example.what);
-        data.sectionValues = example.sections;
-        data.modifierValues = example.modifiers;
-        run(example.step, example.arguments, example.origin, example.destination, 42, 52);
-        for (size_t s = 0; s < example.expectedSections.size(); ++s) {
-            if (!example.expectedSections[s].empty()) {
-                EXPECT_EQ(data.sectionValues[s], example.expectedSections[s]) << "section " << s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data.sectionValues = c.sections;
+        data.modifierValues = c.modifiers;
+        run(c.step, c.arguments, c.origin, c.destination, 42, 52);
+        for (size_t s = 0; s < c.expectedSections.size(); ++s) {
+            if (!c.expectedSections[s].empty()) {
+                EXPECT_EQ(data.sectionValues[s], c.expectedSections[s]) << "section " << s;
             }
         }
-        for (size_t m = 0; m < example.expectedModifiers.size(); ++m)
-            EXPECT_EQ(data.modifierValues[m], example.expectedModifiers[m]) << "modifier " << m;
+        for (size_t m = 0; m < c.expectedModifiers.size(); ++m)
+            EXPECT_EQ(data.modifierValues[m], c.expectedModifiers[m]) << "modifier " << m;
     }
 
     // The delay subtypes: 7, 6 and 8 become 0, 2 and 3.
@@ -494,6 +521,65 @@ TEST_F(StepTest, LayoutAndRangeStepsTellWhatTheyHadToChange) {
     data.sectionValues[1][13] = 48;
     run(dm::kAdaptParameterRangeStep, {13, 1, 13, 1}, "Parsec Pitch Shifter", "Lantern Parsec Pitch Shifter");
     EXPECT_EQ(data.sectionValues[1][13], 96);
+    EXPECT_TRUE(trace.changes.empty());
+}
+
+// A section rewrite tells each old value the new list does not carry: the
+// engaged kill-dry where it differs from the bypassed one the new router keeps
+// for both states, a delay subtype the new delay lacks, and the old delay's
+// Mix and Offset; the chorus and the reverb carry everything that matters.
+TEST_F(StepTest, SectionRewritesTellTheValuesTheyDrop) {
+    const juce::String killDry =
+        "dropped Router / Kill dry (while effect is engaged): Marlin 2 Delay keeps one "
+        "kill-dry for both states, the bypassed one";
+    const juce::String subtype = "dropped Delay / Subtype: Marlin 2 Delay has no such subtype and plays it digital";
+    const juce::String mix = "dropped Delay / Mix: Marlin 2 Delay has no place for it";
+    const juce::String offset = "dropped Delay / Offset: Marlin 2 Delay has no place for it";
+    const auto router = [](int32_t bypassed, int32_t engaged) {
+        return ValueList{0, 0, bypassed, 100, 0, 0, engaged, 100, 0};
+    };
+    const auto delay = [](int32_t subtypeValue) {
+        auto values = counting(100, 20);
+        values[0] = subtypeValue;
+        return values;
+    };
+    struct Case {
+        const char* what;
+        std::string step;
+        ValueLists sections;
+        juce::StringArray told;
+    };
+    const std::vector<Case> cases = {
+        {"both kill-dry switches off", dm::kReplaceRouterStep, {router(0, 0)}, {}},
+        {"both on", dm::kReplaceRouterStep, {router(1, 1)}, {}},
+        {"only the engaged one on", dm::kReplaceRouterStep, {router(0, 1)}, {killDry + " (it was 1)"}},
+        {"only the bypassed one on", dm::kReplaceRouterStep, {router(1, 0)}, {killDry + " (it was 0)"}},
+        {"digital delay", dm::kReplaceDelayStep, {{}, delay(0)}, {mix + " (it was 111)", offset + " (it was 114)"}},
+        {"ping-pong delay", dm::kReplaceDelayStep, {{}, delay(6)}, {mix + " (it was 111)", offset + " (it was 114)"}},
+        {"reverse delay", dm::kReplaceDelayStep, {{}, delay(8)}, {mix + " (it was 111)", offset + " (it was 114)"}},
+        {"tape delay",
+         dm::kReplaceDelayStep,
+         {{}, delay(2)},
+         {subtype + " (it was 2)", mix + " (it was 111)", offset + " (it was 114)"}},
+        {"slapback delay",
+         dm::kReplaceDelayStep,
+         {{}, delay(7)},
+         {subtype + " (it was 7)", mix + " (it was 111)", offset + " (it was 114)"}},
+        {"chorus", dm::kReplaceChorusStep, {{}, {}, counting(1, 19)}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        trace = {};
+        data.sectionValues = c.sections;
+        run(c.step, {-1}, "Marlin Delay", "Marlin 2 Delay");
+        EXPECT_EQ(changes(), c.told);
+        for (const auto& change : trace.changes)
+            EXPECT_EQ(change.kind, ConversionChange::Kind::droppedValue);
+    }
+
+    trace = {};
+    data.sectionValues = {{}, counting(100, 21)};
+    run(dm::kReplaceReverbStep, {-1}, "Cobalt Hall Reverb", "Cobalt Hall 2 Reverb");
     EXPECT_TRUE(trace.changes.empty());
 }
 

@@ -37,10 +37,7 @@ TEST(ConverterProperty, EveryRowKeepsValidPresetsValid) {
         std::vector<conversiontest::PresetValues> presets{valuesAtLimit(converter.originProductId, originEffect, false),
                                                           valuesAtLimit(converter.originProductId, originEffect, true)};
         for (int n = 0; n < kRandomPresetsPerRow; ++n) {
-            auto values = conversiontest::randomValidValues(converter.originProductId, originEffect, random);
-            if (originEffect == "Marlin Delay")
-                values.sections[1][1] = 1;  // see SwitchedOffDelayTakesNoModifierIntoTheNewDelay
-            presets.push_back(std::move(values));
+            presets.push_back(conversiontest::randomValidValues(converter.originProductId, originEffect, random));
         }
         int failures = 0;
         for (const auto& values : presets) {
@@ -54,32 +51,6 @@ TEST(ConverterProperty, EveryRowKeepsValidPresetsValid) {
                 ADD_FAILURE() << conversion::PresetConverter::describeFailure(validator);
         }
     }
-}
-
-// The second-generation delay switches its section off with its "Enable",
-// which a modifier slot then cannot drive: a first-generation delay preset
-// whose delay is off and which has a slot on the delay converts into a
-// preset the validator refuses, and convert-all leaves it out.
-TEST(ConverterProperty, SwitchedOffDelayTakesNoModifierIntoTheNewDelay) {
-    auto values = conversiontest::minimalValues(103, "Marlin Delay");
-    values.sections[1][1] = 0;  // "Off On"
-    values.modifiers[0][0] = 1;
-    values.modifiers[0][1] = 2;  // "Delay Time"
-    for (size_t l = 2; l < 7; ++l)
-        values.modifiers[0][l] = 300;
-    const auto preset = conversiontest::makePreset(103, "Marlin Delay", values);
-    conversion::SonocraftValidator validator;
-    ASSERT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
-
-    appdatabase::SonocraftList list;
-    list.add(preset);
-    const auto summary = conversion::PresetConverter::convertAllSonocrafts(list);
-    EXPECT_FALSE(summary.allSucceeded());
-    EXPECT_EQ(summary.converted(), 0);
-    EXPECT_EQ(summary.leftOut(), 2);  // by rows 2 and 25
-    values.sections[1][1] = 1;
-    list.set(0, conversiontest::makePreset(103, "Marlin Delay", values));
-    EXPECT_TRUE(conversion::PresetConverter::convertAllSonocrafts(list).allSucceeded());
 }
 
 // Every assignment a valid preset of a converter's origin may hold (a slot on

@@ -156,12 +156,13 @@ SectionSpec newReverbFrom(int s) {
     return listed(sources);
 }
 
+// A slot follows its parameter's value; one whose value has no place is unassigned.
 std::vector<SlotRule> advancedRouterSlots(int s) {
-    return {unassigned(s, 2), moved(s, 3, s, 2), moved(s, 4, s, 3), moved(s, 5, s, 4), unassigned(s, 6),
+    return {moved(s, 2, s, 13), moved(s, 3, s, 2), moved(s, 4, s, 3), moved(s, 5, s, 4), unassigned(s, 6),
             moved(s, 7, s, 5), unassigned(s, 8)};
 }
 std::vector<SlotRule> newDelaySlots(int s) {
-    return {moved(s, 9, s, 15), moved(s, 10, s, 16), unassigned(s, 11), unassigned(s, 12), moved(s, 13, s, 18),
+    return {moved(s, 9, s, 15), moved(s, 10, s, 16), unassigned(s, 11), moved(s, 12, s, 17), moved(s, 13, s, 18),
             unassigned(s, 14), moved(s, 15, s, 20), moved(s, 16, s, 21), moved(s, 17, s, 22), moved(s, 18, s, 23),
             unassigned(s, 19)};
 }
@@ -426,15 +427,32 @@ TEST(ConverterRowTable, EveryRowPutsEveryValueAndSlotWhereItsStepsSay) {
     }
 }
 
-// Only the dropped sections and the forced decay are changes on a preset
-// without modifier slots; every other converter carries each value as it is.
+// On a preset without modifier slots the changes are the dropped sections,
+// the forced decay and the old values the new router and delay have no place
+// for; every other converter carries each value as it is.
 TEST(ConverterRowTable, ChangesOfAPresetWithoutSlots) {
+    const juce::StringArray killDry{
+        "dropped Router / Kill dry (while effect is engaged): Marlin 2 Delay keeps one "
+        "kill-dry for both states, the bypassed one (it was 1007)"};
+    const juce::StringArray oldDelay{
+        "dropped Delay / Subtype: Marlin 2 Delay has no such subtype and plays it digital (it was 2001)",
+        "dropped Delay / Mix: Marlin 2 Delay has no place for it (it was 2012)",
+        "dropped Delay / Offset: Marlin 2 Delay has no place for it (it was 2015)", "dropped section Looper",
+        "dropped section Audio tapping"};
+    const juce::StringArray reverb{
+        "dropped Router / Kill dry (while effect is engaged): Cobalt Hall 2 Reverb keeps "
+        "one kill-dry for both states, the bypassed one (it was 1007)",
+        "clamped Reverb / Decay into 1 to 100 (2001 became 100)"};
+    const auto joined = [](juce::StringArray a, const juce::StringArray& b) {
+        a.addArray(b);
+        return a;
+    };
     const std::map<int, juce::StringArray> told = {
         {1, {"dropped section Looper"}},
-        {2, {"dropped section Looper", "dropped section Audio tapping", "dropped section Looper"}},
-        {7, {"clamped Reverb / Decay into 1 to 100 (2001 became 100)"}},
-        {22, {"clamped Reverb / Decay into 1 to 100 (2001 became 100)"}},
-        {25, {"dropped section Looper", "dropped section Audio tapping"}},
+        {2, joined(joined(killDry, oldDelay), {"dropped section Looper"})},
+        {7, reverb},
+        {22, reverb},
+        {25, joined(killDry, oldDelay)},
     };
     const auto& table = conversion::presetConverterTable();
     for (size_t n = 0; n < table.size(); ++n) {

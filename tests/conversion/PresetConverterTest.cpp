@@ -142,3 +142,83 @@ TEST(PresetConverter, ConvertAllTellsPerConverterWhatItDidAndWhy) {
             {"    clamped Reverb / Decay into 1 to 100: 1 preset"});
     EXPECT_EQ(lines[lines.size() - 1], "All converters: 5 presets, 3 converted, 3 adjusted, 2 left out");
 }
+
+// The newer delays hide their delay and modulation while the delay is off,
+// and refuse a modifier slot on a parameter they hide. A first-generation
+// delay shows them whatever its switch: a preset with the delay off and
+// slots on the delay and the modulation converts with those slots
+// unassigned and told, and the slot on the router follows its value.
+TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
+    auto values = conversiontest::minimalValues(103, "Marlin Delay");
+    values.sections[1][1] = 0;                               // the delay's "Off On"
+    values.sections[2][1] = 1;                               // "Modulation Active"
+    values.modifiers[0] = {1,  2,  300, 300, 300, 300, 300,  // "Delay Time"
+                           0,  4,  -20, -20, -20, -20, -20,  // "In Level"
+                           -1, -1, 0,   0,   0,   0,   0};
+    values.modifiers[1] = {2,  4,  100, 100, 100, 100, 100,  // "Speed"
+                           -1, -1, 0,   0,   0,   0,   0,   -1, -1, 0, 0, 0, 0, 0};
+    const auto preset = conversiontest::makePreset(103, "Marlin Delay", values, "switched-off");
+    preset->isUser = true;
+    conversion::SonocraftValidator validator;
+    ASSERT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+
+    const std::vector<int32_t> delaySlotGone = {-1,  -1,  300, 300, 300, 300, 300, 0, 3, -20, -20,
+                                                -20, -20, -20, -1,  -1,  0,   0,   0, 0, 0};
+    const std::vector<int32_t> modulationSlotGone = {-1, -1, 100, 100, 100, 100, 100, -1, -1, 0, 0,
+                                                     0,  0,  0,   -1,  -1,  0,   0,   0,  0,  0};
+    const std::vector<int32_t> fxLevel = {0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1};
+    const std::vector<int32_t> inactive = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
+    const juce::StringArray marlin2Changes{
+        "dropped Delay / Mix: Marlin 2 Delay has no place for it (it was 0)",
+        "dropped Delay / Offset: Marlin 2 Delay has no place for it (it was 0)",
+        "dropped section Looper",
+        "dropped section Audio tapping",
+        "unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: Marlin 2 Delay hides Delay)",
+        "unassigned a modifier slot on Modulation / LFO1 Speed (Delay / Enable is off: Marlin 2 Delay hides "
+        "Modulation)"};
+    auto boardChanges = marlin2Changes;
+    boardChanges.add("dropped section Looper");
+
+    struct Destination {
+        int productId;
+        const char* effectName;
+        std::vector<std::vector<int32_t>> modifiers;
+        juce::StringArray changes;
+    };
+    for (const auto& destination :
+         {Destination{35, "Marlin 2 Delay", {delaySlotGone, modulationSlotGone, fxLevel, inactive}, marlin2Changes},
+          Destination{52,
+                      "Lantern Marlin 2 Delay",
+                      {delaySlotGone, modulationSlotGone, fxLevel, inactive, inactive},
+                      boardChanges}}) {
+        SCOPED_TRACE(destination.effectName);
+        const auto result = conversion::PresetConverter::convert(
+            destination.productId, catalogue::effects::getCmsProductId(destination.productId), destination.effectName,
+            preset);
+        ASSERT_NE(result.sonocraft, nullptr);
+        const conversion::ParsedSonocraftData parsed(*result.sonocraft);
+        EXPECT_EQ(parsed.modifierValues, destination.modifiers);
+        juce::StringArray changes;
+        for (const auto& change : result.changes)
+            changes.add(change.describe());
+        EXPECT_EQ(changes, destination.changes);
+        EXPECT_TRUE(validator.validateSonocraft(*result.sonocraft, true)) << validator.getLastIssueText();
+    }
+
+    // Convert-all takes it by both converters, converts it each time and tells the unassigned slots.
+    appdatabase::SonocraftList list;
+    list.add(preset);
+    const auto summary = convertAllSonocrafts(list);
+    EXPECT_TRUE(summary.allSucceeded());
+    EXPECT_EQ(summary.converted(), 2);
+    EXPECT_EQ(summary.adjusted(), 2);
+    const auto text = summary.toText();
+    EXPECT_TRUE(
+        text.contains("2. Marlin Delay -> Lantern Marlin 2 Delay: 1 preset, 1 converted, 1 adjusted, 0 left "
+                      "out\n"))
+        << text;
+    EXPECT_TRUE(
+        text.contains("    unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: Marlin 2 "
+                      "Delay hides Delay): 1 preset\n"))
+        << text;
+}

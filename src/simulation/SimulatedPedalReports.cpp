@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace simulation {
 
@@ -15,12 +16,12 @@ struct StatusLayout {
     int bypassBit;
     int killDryBit;
     int senseBit;  // -1: no expression-pedal input
-    // The preset selector's position, two bits in two bytes: byte and bit of
-    // the low one, then of the high one; byte -1 for a platform without one.
+    // The preset selector's two contacts, A and B, each a bit in a byte of
+    // its own: byte and bit of A, then of B; byte -1 for a platform without one.
     struct Bit {
         int byte;
         int bit;
-    } selectorLow, selectorHigh;
+    } selectorA, selectorB;
 };
 
 constexpr StatusLayout::Bit kNoBit{-1, 0};
@@ -32,6 +33,11 @@ constexpr StatusLayout kLayouts[] = {
     {"HardwareStatusPackageParserVeskSqueeze", 23, 20, 4, 3, -1, kNoBit, kNoBit},
     {"HardwareStatusPackageParserTesselIC4", 31, 26, 4, 3, 5, kNoBit, kNoBit},
 };
+
+// A three-way selector closes contact A in its first position, both in the
+// middle one and B alone in the last: the pedal reports 1, 3 and 2.
+constexpr bool kContactAClosed[] = {false, true, true, false};
+constexpr bool kContactBClosed[] = {false, false, true, true};
 
 void setBit(device::ByteArray& package, StatusLayout::Bit where, bool on) {
     if (where.byte >= 0 && on)
@@ -65,8 +71,10 @@ std::optional<device::ByteArray> makeHardwareStatusPackage(const std::string& pl
         switches |= static_cast<uint8_t>((report.killDryDipSwitch != 0 ? 1 : 0) << layout.killDryBit);
         if (layout.senseBit >= 0)
             switches |= static_cast<uint8_t>((report.expressionPedalSense != 0 ? 1 : 0) << layout.senseBit);
-        setBit(package, layout.selectorLow, (report.slotSelector & 1) != 0);
-        setBit(package, layout.selectorHigh, (report.slotSelector & 2) != 0);
+        if (juce::isPositiveAndBelow(report.slotSelector, static_cast<int>(std::size(kContactAClosed)))) {
+            setBit(package, layout.selectorA, kContactAClosed[report.slotSelector]);
+            setBit(package, layout.selectorB, kContactBClosed[report.slotSelector]);
+        }
         return package;
     }
     return std::nullopt;

@@ -727,7 +727,7 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     const juce::Rectangle<int> editorTitle{390, 28, 620, 26}, detailTitle{390, 40, 450, 50};
     const auto firstEditor = juce::ImageFileFormat::loadFrom(app.shot);
 
-    ASSERT_TRUE(turnSelector(3));  // position 3 plays the second of the three slots
+    ASSERT_TRUE(turnSelector(2));  // the second of the three slots
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("selector_empty_position.png"),
         [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; },
@@ -747,7 +747,7 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
         },
         kWindowWaitMs));
     const int sent = countOnceCaughtUp(ApplicationWindowFixture::simulatorLog(), presetsSent);
-    ASSERT_TRUE(turnSelector(3));
+    ASSERT_TRUE(turnSelector(2));
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("selector_second_detail_again.png"),
         [&](const juce::Image& image) {

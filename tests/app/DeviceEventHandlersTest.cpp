@@ -1,6 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
 #include "app/DeviceEventHandlers.h"
+#include "catalogue/products/ProductModelTable.h"
 #include "events/ApplicationMessages.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
@@ -15,6 +16,11 @@
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -203,6 +209,59 @@ TEST_F(ToggleSwitchTest, APlayEditSwitchShowsThePopupOncePerChangeAndReentersBoa
     EXPECT_EQ(content.count("awaitBoardModeAnswer"), 1);
     EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
     EXPECT_EQ(content.count("showContentOfKind"), 0);
+}
+
+// Every legacy product whose selector picks one of its slots: the pedal's
+// selector turned to position n brings up the n-th slot, the one whose
+// sections are numbered n, from the report its decoder reads to the model.
+struct SelectorPosition {
+    int productId;
+    int position;
+};
+
+void PrintTo(const SelectorPosition& each, std::ostream* out) {
+    *out << "product " << each.productId << ", position " << each.position;
+}
+
+std::vector<SelectorPosition> everySelectorPosition() {
+    std::vector<SelectorPosition> positions;
+    for (const auto& product : catalogue::products::productModelTable())
+        if (product.speaksLegacyProtocol && product.slotCount > 1 && product.toggleSwitchRole == 1)
+            for (int position = 1; position <= product.slotCount; ++position)
+                positions.push_back({product.productId, position});
+    return positions;
+}
+
+class PresetSelectorTest : public ToggleSwitchTest, public ::testing::WithParamInterface<SelectorPosition> {};
+
+TEST_P(PresetSelectorTest, APositionBringsUpTheSlotOfItsNumber) {
+    const auto [productId, position] = GetParam();
+    const auto* product = catalogue::products::findProductModel(productId);
+    ASSERT_NE(product, nullptr);
+    simulation::SimulatedLegacyPedal pedal{ports, product->productName, productId, 0x00040612};
+    pedal.setSlotSelector(position);
+    connect(pedal);
+    // The selector is read from the status the pedal answers each keep-alive with.
+    ASSERT_TRUE(runUntil([this] { return appModel->getSwitchState().isToggleSwitchStateKnown(); }));
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), position - 1);
+    const auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_GT(slot->getCurrentEffectSectionCount(), 0);
+    for (int s = 0; s < slot->getCurrentEffectSectionCount(); ++s)
+        EXPECT_TRUE(slot->getSectionName(s).endsWith(" " + juce::String(position))) << slot->getSectionName(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLegacyProductWithASelector, PresetSelectorTest,
+                         ::testing::ValuesIn(everySelectorPosition()),
+                         [](const ::testing::TestParamInfo<SelectorPosition>& info) {
+                             return "Product" + std::to_string(info.param.productId) + "Position" +
+                                    std::to_string(info.param.position);
+                         });
+
+TEST(PresetSelectorProducts, TheThreePresetDelayIsAmongThem) {
+    const auto positions = everySelectorPosition();
+    EXPECT_EQ(std::count_if(positions.begin(), positions.end(), [](const auto& each) { return each.productId == 16; }),
+              3);
 }
 
 TEST_F(DeviceEventHandlersTest, AHardwareStatusTextIsShownAsItIs) {

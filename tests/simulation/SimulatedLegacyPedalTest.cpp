@@ -186,10 +186,11 @@ TEST_F(SimulatedLegacyPedalTest, AKeepAliveIsAnsweredWithTheSwitchesInThePlatfor
 }
 
 // A three-preset delay reports where its preset selector stands with each
-// keep-alive, as its decoder reads the two bits.
-TEST_F(SimulatedLegacyPedalTest, AKeepAliveReportsThePresetSelectorsPosition) {
+// keep-alive: its two contacts, A alone in the first position, both in the
+// middle, B alone in the last, which its decoder reads as 1, 3 and 2.
+TEST_F(SimulatedLegacyPedalTest, AKeepAliveReportsThePresetSelectorsContacts) {
     plugIn(16, std::make_unique<device::HardwareStatusPackageParserV4>());
-    for (const int position : {1, 2, 3, 1}) {
+    for (const auto& [position, reported] : {std::pair{1, 1}, {2, 3}, {3, 2}, {1, 1}}) {
         SCOPED_TRACE(position);
         host.log.events.clear();
         pedal->setSlotSelector(position);
@@ -197,7 +198,7 @@ TEST_F(SimulatedLegacyPedalTest, AKeepAliveReportsThePresetSelectorsPosition) {
         ASSERT_TRUE(
             host.parseUntil([&] { return !host.log.ofType(device::ToggleSwitchChangedMessage::kType).empty(); }));
         EXPECT_EQ(host.log.ofType(device::ToggleSwitchChangedMessage::kType).front().values,
-                  (std::vector<int>{0, position}));
+                  (std::vector<int>{0, reported}));
     }
 }
 

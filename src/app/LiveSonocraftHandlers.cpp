@@ -5,8 +5,7 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/PresetDataLayout.h"
-#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
-#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
 #include "device/appcommands/onLiveSonocraftReceivedMessage.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
@@ -46,14 +45,11 @@ LiveSonocraftHandlers::LiveSonocraftHandlers(ApplicationCore& core_) : core(core
 
 void LiveSonocraftHandlers::registerHandlers() {
     using namespace device;
-    core.setHandler(handleLiveSonocraftUpdateEffectLayerReceivedMessage::kType, [this](const juce::Message& m) {
-        if (const auto* event = dynamic_cast<const LiveSonocraftLayerMessage*>(&m))
-            onLiveEffectLayerUpdate(event->slotNumber, event->layer);
-    });
-    core.setHandler(handleLiveSonocraftUpdateModifierLayerReceivedMessage::kType, [this](const juce::Message& m) {
-        if (const auto* event = dynamic_cast<const LiveSonocraftLayerMessage*>(&m))
-            onLiveModifierLayerUpdate(event->slotNumber, event->layer);
-    });
+    for (const int type : {LiveSonocraftLayerMessage::kEffectLayerType, LiveSonocraftLayerMessage::kModifierLayerType})
+        core.setHandler(type, [this](const juce::Message& m) {
+            if (const auto* event = dynamic_cast<const LiveSonocraftLayerMessage*>(&m))
+                onLiveLayerUpdate(*event);
+        });
     core.setHandler(onLiveSonocraftReceivedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const onLiveSonocraftReceivedMessage*>(&m))
             onLiveSonocraftReceived(event->liveSonocraft);
@@ -68,12 +64,18 @@ void LiveSonocraftHandlers::registerHandlers() {
     });
 }
 
-void LiveSonocraftHandlers::onLiveEffectLayerUpdate(int slotNumber,
-                                                    const framework::datamodel::LiveSonocraftLayer& layer) {
-    auto& model = core.getModel();
+void LiveSonocraftHandlers::onLiveLayerUpdate(const device::LiveSonocraftLayerMessage& event) {
     const SuspendedFlush suspended(core);
-    if (slotNumber != model.getCurrentSlotIndex())
+    if (event.slotNumber != core.getModel().getCurrentSlotIndex())
         return;
+    if (event.which == device::LiveSonocraftLayerMessage::Layer::effects)
+        applyEffectSections(event.slotNumber, event.layer);
+    else
+        storeKnobReadings(event.layer);
+}
+
+void LiveSonocraftHandlers::applyEffectSections(int slotNumber, const framework::datamodel::LiveSonocraftLayer& layer) {
+    auto& model = core.getModel();
     auto& states = model.getProductStates();
     for (const auto& section : layer.effects) {
         for (const auto& parameter : section.presetParameters)
@@ -91,12 +93,8 @@ void LiveSonocraftHandlers::onLiveEffectLayerUpdate(int slotNumber,
     }
 }
 
-void LiveSonocraftHandlers::onLiveModifierLayerUpdate(int slotNumber,
-                                                      const framework::datamodel::LiveSonocraftLayer& layer) {
+void LiveSonocraftHandlers::storeKnobReadings(const framework::datamodel::LiveSonocraftLayer& layer) {
     auto& model = core.getModel();
-    const SuspendedFlush suspended(core);
-    if (slotNumber != model.getCurrentSlotIndex())
-        return;
     bool stored = false;
     for (const auto& section : layer.modifiers)
         if (section.potmeterValue.hasValue())

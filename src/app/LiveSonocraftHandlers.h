@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "framework/datamodel/LiveSonocraft.h"
 #include "framework/datamodel/LiveSonocraftLayer.h"
 
@@ -19,13 +20,16 @@ public:
 
     void registerHandlers();
 
-    void onLiveEffectLayerUpdate(int slotNumber, const framework::datamodel::LiveSonocraftLayer& layer);
-    void onLiveModifierLayerUpdate(int slotNumber, const framework::datamodel::LiveSonocraftLayer& layer);
+    // A live edit of the current slot: its effect values or its knob readings.
+    void onLiveLayerUpdate(const device::LiveSonocraftLayerMessage& event);
     void onLiveSonocraftReceived(const framework::datamodel::LiveSonocraft& live);
     void onAssignedSonocraftUpdateRequest(int boardNumber, int slotIndex, const juce::String& id);
     void onCurrentBoardAndSlot(int boardIndex, int slotIndex);
 
 private:
+    void applyEffectSections(int slotNumber, const framework::datamodel::LiveSonocraftLayer& layer);
+    // The readings are only stored: the next knob report applies them.
+    void storeKnobReadings(const framework::datamodel::LiveSonocraftLayer& layer);
     // Reloads the edited SonoCraft with the flush held back; true when it loaded.
     bool loadForEditing(const juce::String& id);
 

@@ -1,7 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
-#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
-#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
 
@@ -14,6 +13,14 @@ using framework::datamodel::SonocraftEffectSection;
 using framework::datamodel::SonocraftModifierSection;
 
 constexpr int kExpressionInput = 5;
+
+device::LiveSonocraftLayerMessage effectLayer(int slot, const LiveSonocraftLayer& layer) {
+    return {device::LiveSonocraftLayerMessage::Layer::effects, slot, layer};
+}
+
+device::LiveSonocraftLayerMessage modifierLayer(int slot, const LiveSonocraftLayer& layer) {
+    return {device::LiveSonocraftLayerMessage::Layer::modifiers, slot, layer};
+}
 
 class LiveSonocraftHandlersTest : public PedalboardCoreFixture {
 protected:
@@ -40,17 +47,15 @@ TEST_F(LiveSonocraftHandlersTest, AnEffectLayerOfTheCurrentSlotChangesTheModelAn
 
     // Another slot: nothing changes.
     const int otherSlot = appModel->getCurrentSlotIndex() + 1;
-    core->handleMessage(device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(otherSlot, layer));
+    core->handleMessage(effectLayer(otherSlot, layer));
     EXPECT_EQ(slot->getParameterValue(0, 0), current);
     EXPECT_EQ(content.count("refreshParameterControl"), 0);
 
-    core->handleMessage(
-        device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    core->handleMessage(effectLayer(appModel->getCurrentSlotIndex(), layer));
     EXPECT_EQ(slot->getParameterValue(0, 0), other);
     EXPECT_EQ(content.count("refreshParameterControl 0 0"), 1);
     // The same value again refreshes nothing.
-    core->handleMessage(
-        device::handleLiveSonocraftUpdateEffectLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    core->handleMessage(effectLayer(appModel->getCurrentSlotIndex(), layer));
     EXPECT_EQ(content.count("refreshParameterControl"), 1);
 
     tick(3);
@@ -68,8 +73,7 @@ TEST_F(LiveSonocraftHandlersTest, AnExpressionReadingWithoutAPedalSensedKeepsOnl
     section.id = kExpressionInput;
     section.potmeterValue.set(700);
     layer.modifiers.push_back(section);
-    core->handleMessage(
-        device::handleLiveSonocraftUpdateModifierLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    core->handleMessage(modifierLayer(appModel->getCurrentSlotIndex(), layer));
     EXPECT_EQ(knobs.getKnobValues()[kExpressionInput], before);
     EXPECT_EQ(knobs.getPreviousKnobValues()[kExpressionInput], before);
     EXPECT_EQ(content.count("showPotentiometerPositions"), 0);
@@ -80,8 +84,7 @@ TEST_F(LiveSonocraftHandlersTest, AnExpressionReadingWithoutAPedalSensedKeepsOnl
     unknown.id = -1;
     unknown.potmeterValue.set(5);
     layer.modifiers.push_back(unknown);
-    core->handleMessage(
-        device::handleLiveSonocraftUpdateModifierLayerReceivedMessage(appModel->getCurrentSlotIndex(), layer));
+    core->handleMessage(modifierLayer(appModel->getCurrentSlotIndex(), layer));
     EXPECT_EQ(knobs.getKnobValues()[0], 700);
     EXPECT_EQ(content.count("showPotentiometerPositions"), 1);
 }

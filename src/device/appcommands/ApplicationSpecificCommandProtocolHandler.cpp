@@ -2,8 +2,7 @@
 
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/PresetDataLayout.h"
-#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
-#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/appcommands/onLiveSonocraftReceivedMessage.h"
@@ -307,9 +306,11 @@ void ApplicationSpecificCommandProtocolHandler::onLiveSonocraftUpdateRequest(
     // An edit of another preset than the one selected here is not shown.
     if (live.scId.empty() || toJuce(live.scId) == store.getCurrentSonocraftId()) {
         if (const auto& modifierLayer = live.getModifierLayer(); modifierLayer.hasModifierSections())
-            events.handleEvent(handleLiveSonocraftUpdateModifierLayerReceivedMessage(slotNumber, modifierLayer));
+            events.handleEvent(
+                LiveSonocraftLayerMessage(LiveSonocraftLayerMessage::Layer::modifiers, slotNumber, modifierLayer));
         if (const auto& effectLayer = live.getEffectLayer(); effectLayer.hasEffectSections())
-            events.handleEvent(handleLiveSonocraftUpdateEffectLayerReceivedMessage(slotNumber, effectLayer));
+            events.handleEvent(
+                LiveSonocraftLayerMessage(LiveSonocraftLayerMessage::Layer::effects, slotNumber, effectLayer));
     }
 
     commands::LiveSonocraftUpdateResponse answer(request, ResultCode::kRejected);

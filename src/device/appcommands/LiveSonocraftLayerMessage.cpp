@@ -2,12 +2,24 @@
 
 namespace device {
 
-LiveSonocraftLayerMessage::LiveSonocraftLayerMessage(int type, const char* className, int32_t slot,
+namespace {
+
+const char* classNameOf(LiveSonocraftLayerMessage::Layer which) {
+    return which == LiveSonocraftLayerMessage::Layer::effects ? "handleLiveSonocraftUpdateEffectLayerReceivedMessage"
+                                                              : "handleLiveSonocraftUpdateModifierLayerReceivedMessage";
+}
+
+}  // namespace
+
+LiveSonocraftLayerMessage::LiveSonocraftLayerMessage(Layer layerKind, int32_t slot,
                                                      framework::datamodel::LiveSonocraftLayer liveLayer)
-    : DeviceLinkMessage(type, className), slotNumber(slot), layer(std::move(liveLayer)), name(className) {}
+    : DeviceLinkMessage(layerKind == Layer::effects ? kEffectLayerType : kModifierLayerType, classNameOf(layerKind)),
+      which(layerKind),
+      slotNumber(slot),
+      layer(std::move(liveLayer)) {}
 
 juce::String LiveSonocraftLayerMessage::toString() const {
-    return dataFormHeader(" ") + name + ":" + "\nslotNumber = " + juce::String(slotNumber) +
+    return dataFormHeader(" ") + classNameOf(which) + ":" + "\nslotNumber = " + juce::String(slotNumber) +
            "\neffect sections = " + juce::String(static_cast<int>(layer.effects.size())) +
            "\nmodifier sections = " + juce::String(static_cast<int>(layer.modifiers.size()));
 }

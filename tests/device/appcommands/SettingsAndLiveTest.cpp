@@ -1,7 +1,6 @@
 #include "AppCommandsTestFixture.h"
 
-#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
-#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
 
@@ -126,10 +125,10 @@ TEST_F(AppCommandsTest, LiveEditOfTheSelectedPresetPostsModifierThenEffectLayer)
         loop.layers.clear();
         EXPECT_EQ(sendLiveEdit(loop, pedalboard.context, liveEdit(scId)), -1);
         ASSERT_EQ(loop.layers.size(), 2u) << scId;
-        EXPECT_EQ(loop.layers[0].type, handleLiveSonocraftUpdateModifierLayerReceivedMessage::kType);
+        EXPECT_EQ(loop.layers[0].type, LiveSonocraftLayerMessage::kModifierLayerType);
         EXPECT_EQ(loop.layers[0].slot, 2);
         EXPECT_EQ(loop.layers[0].layer.modifiers.size(), 1u);
-        EXPECT_EQ(loop.layers[1].type, handleLiveSonocraftUpdateEffectLayerReceivedMessage::kType);
+        EXPECT_EQ(loop.layers[1].type, LiveSonocraftLayerMessage::kEffectLayerType);
         EXPECT_EQ(loop.layers[1].layer.effects.size(), 1u);
     }
 }

@@ -1,7 +1,6 @@
 #include "support/appcommands/AppCommandsLoopback.h"
 
-#include "device/appcommands/handleLiveSonocraftUpdateEffectLayerReceivedMessage.h"
-#include "device/appcommands/handleLiveSonocraftUpdateModifierLayerReceivedMessage.h"
+#include "device/appcommands/LiveSonocraftLayerMessage.h"
 #include "device/appcommands/onAssignedSonocraftUpdateRequestReceivedMessage.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/appcommands/onLiveSonocraftReceivedMessage.h"

@@ -1,41 +1,38 @@
 #include "app/SingleInstance.h"
 
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace app {
 
 namespace {
 
-// Marks the messages of this handover, so no other program's bytes are taken for one.
+// Marks the messages of this hand-over, so no other program's bytes are taken for one.
 constexpr juce::uint32 kMagic = 0x53434931;
 constexpr size_t kHeaderSize = 2 * sizeof(juce::uint32);
 // A command line longer than this is no start's.
 constexpr juce::uint32 kLargestMessage = 64 * 1024;
 // The running one's answer once it has handled a handed-over command line.
 constexpr char kTaken[] = {'t', 'a', 'k', 'e', 'n'};
-// How often a later start looks again for a pipe that is not there yet.
+// How often a later start tries again to reach a running one not listening yet.
 constexpr int kRetryMs = 10;
+// How long a connection may take to send its command line before it is closed.
+constexpr juce::uint32 kSenderLimitMs = 1000;
 
-// The lock's and the pipe's absolute paths keep both inside the data folder.
-juce::String pathIn(const juce::File& folder, const char* name) {
-    return folder.getChildFile(name).getFullPathName();
-}
-
-// The pipe is two FIFOs: starts write their command lines into the first,
-// the running one answers through the second.
-juce::String inboundPath(const juce::String& pipePath) {
-    return pipePath + "_in";
-}
-juce::String answersPath(const juce::String& pipePath) {
-    return pipePath + "_out";
-}
-
-// A message as it goes through the pipe: the mark, the size, the bytes.
+// A message as it goes through the socket: the mark, the size, the bytes.
 juce::MemoryBlock frame(const void* data, size_t size) {
     const juce::uint32 header[] = {juce::ByteOrder::swapIfBigEndian(kMagic),
                                    juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint32>(size))};
@@ -45,7 +42,7 @@ juce::MemoryBlock frame(const void* data, size_t size) {
 }
 
 // Takes the first whole message off the front of `bytes`; bytes that cannot
-// start one are dropped, so a stray writer's bytes do not block the pipe.
+// start one are dropped, so a stray writer's bytes do not block the socket.
 std::optional<juce::MemoryBlock> takeMessage(juce::MemoryBlock& bytes) {
     while (bytes.getSize() >= kHeaderSize) {
         juce::uint32 header[2];
@@ -72,22 +69,12 @@ int millisecondsLeft(juce::uint32 until) {
     return isExpired(until) ? 0 : static_cast<int>(until - juce::Time::getMillisecondCounter());
 }
 
-// Opens a FIFO, trying again until the time is up while it is not there yet
-// or (for writing) nobody reads it yet; -1 when it never opened.
-int openWhenReady(const juce::String& path, int flags, juce::uint32 until) {
-    for (;;) {
-        const int fd = ::open(path.toRawUTF8(), flags | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0 || isExpired(until))
-            return fd;
-        juce::Thread::sleep(kRetryMs);
-    }
-}
-
 // Writes the whole block before the time is up; false when it could not.
 bool writeAll(int fd, const juce::MemoryBlock& block, juce::uint32 until) {
     size_t written = 0;
     while (written < block.getSize()) {
-        const auto done = ::write(fd, static_cast<const char*>(block.getData()) + written, block.getSize() - written);
+        const auto done =
+            ::send(fd, static_cast<const char*>(block.getData()) + written, block.getSize() - written, MSG_NOSIGNAL);
         if (done > 0) {
             written += static_cast<size_t>(done);
             continue;
@@ -100,39 +87,109 @@ bool writeAll(int fd, const juce::MemoryBlock& block, juce::uint32 until) {
     return true;
 }
 
+// A folder of this user's own that no one else can write into.
+bool isOwnFolder(const juce::File& folder, bool privateToo) {
+    struct stat info {};
+    const juce::String path = folder.getFullPathName();
+    if (::lstat(path.toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return !privateToo || (info.st_mode & 077) == 0 || ::chmod(path.toRawUTF8(), 0700) == 0;
+}
+
+juce::File runtimeFolder() {
+    const juce::String given = juce::SystemStats::getEnvironmentVariable("XDG_RUNTIME_DIR", {});
+    if (juce::File::isAbsolutePath(given) && isOwnFolder(juce::File(given), false))
+        return juce::File(given);
+    const auto own = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                         .getChildFile("sonocraft-" + juce::String(static_cast<juce::int64>(::getuid())));
+    ::mkdir(own.getFullPathName().toRawUTF8(), 0700);
+    return isOwnFolder(own, true) ? own : juce::File();
+}
+
+// The data folder's own name in the runtime folder: a start through a link
+// to the folder meets the one through its real path.
+juce::File runtimeFileFor(const juce::File& dataFolder, const char* suffix) {
+    const auto folder = runtimeFolder();
+    if (folder == juce::File())
+        return {};
+    juce::String path = dataFolder.getFullPathName();
+    if (char* real = ::realpath(path.toRawUTF8(), nullptr)) {
+        path = juce::String::fromUTF8(real);
+        std::free(real);
+    }
+    const juce::String name = juce::SHA256(path.toUTF8()).toHexString().substring(0, 24);
+    return folder.getChildFile("sonocraft-" + name + suffix);
+}
+
+// The socket's address; false when the path does not fit in one.
+bool toAddress(const juce::File& socketFile, sockaddr_un& address) {
+    const juce::String path = socketFile.getFullPathName();
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (socketFile == juce::File() || path.getNumBytesAsUTF8() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.toRawUTF8(), path.getNumBytesAsUTF8());
+    return true;
+}
+
+// The later start's side once connected: sends the command line and waits
+// for the answer that it was handled.
+bool exchange(int fd, const juce::String& commandLine, juce::uint32 until) {
+    // With its terminating zero, so that a start without arguments sends bytes too.
+    if (!writeAll(fd, frame(commandLine.toRawUTF8(), commandLine.getNumBytesAsUTF8() + 1), until))
+        return false;
+    juce::MemoryBlock received;
+    while (!isExpired(until)) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, millisecondsLeft(until)) <= 0)
+            continue;
+        char bytes[kHeaderSize + sizeof(kTaken)];
+        const auto got = ::recv(fd, bytes, sizeof(bytes), 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return false;  // the running one went away without an answer
+        if (got > 0)
+            received.append(bytes, static_cast<size_t>(got));
+        if (const auto message = takeMessage(received))
+            return message->matches(kTaken, sizeof(kTaken));
+    }
+    return false;
+}
+
 }  // namespace
 
-// The running one's side. Its thread sleeps in poll() until a start writes
-// or the listener ends, so an idle application is not woken by it. Each
-// command line is answered once the message thread has handled it.
-class SingleInstance::PipeListener : private juce::Thread {
+// The running one's side. Its thread sleeps in poll() until a start connects
+// or writes, or the listener ends, so an idle application is not woken by it.
+// Each command line is answered once the message thread has handled it; a
+// connection that sends none in time is closed, and others are served meanwhile.
+class SingleInstance::Listener : private juce::Thread {
 public:
-    PipeListener(juce::String path, std::function<void(const juce::String&)> callback)
-        : juce::Thread("SonoCraft handover"),
-          inbound(inboundPath(path)),
-          answers(answersPath(path)),
+    Listener(const juce::File& socketFile, std::function<void(const juce::String&)> callback)
+        : juce::Thread(kThreadName),
+          path(socketFile.getFullPathName()),
           handoff(std::make_shared<Handoff>(std::move(callback))) {
-        for (const auto& fifo : {inbound, answers})
-            if (::mkfifo(fifo.toRawUTF8(), 0600) != 0 && errno != EEXIST)
-                return;
-        // Read and write: a start closing its end then never reads as the end of the pipe.
-        readEnd = ::open(inbound.toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (readEnd >= 0 && ::pipe2(wake, O_CLOEXEC) == 0)
+        sockaddr_un address;
+        if (!toAddress(socketFile, address))
+            return;
+        // The lock is ours: what carries the socket's name was left by a run that ended.
+        ::unlink(path.toRawUTF8());
+        server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (server >= 0 && ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::listen(server, SOMAXCONN) == 0 && ::pipe2(wake, O_CLOEXEC) == 0)
             startThread();
     }
 
-    ~PipeListener() override {
+    ~Listener() override {
         handoff->listening = false;
         signalThreadShouldExit();
         if (wake[1] >= 0) [[maybe_unused]]
             const auto woken = ::write(wake[1], "x", 1);
         handoff->handled.signal();
         stopThread(-1);
-        for (const int fd : {readEnd, wake[0], wake[1]})
+        for (const int fd : {server, wake[0], wake[1]})
             if (fd >= 0)
                 ::close(fd);
-        ::unlink(inbound.toRawUTF8());
-        ::unlink(answers.toRawUTF8());
+        if (server >= 0)
+            ::unlink(path.toRawUTF8());
     }
 
 private:
@@ -145,25 +202,57 @@ private:
         bool listening = true;
     };
 
+    // A later start connected, and what it has sent so far.
+    struct Sender {
+        int fd;
+        juce::uint32 until;
+        juce::MemoryBlock received;
+    };
+
     void run() override {
-        juce::MemoryBlock pending;
+        std::vector<Sender> senders;
         while (!threadShouldExit()) {
-            pollfd ready[] = {{readEnd, POLLIN, 0}, {wake[0], POLLIN, 0}};
-            if (::poll(ready, 2, -1) < 0 && errno != EINTR)
-                return;
-            if (ready[1].revents != 0)
-                return;
-            char bytes[4096];
-            const auto got = ::read(readEnd, bytes, sizeof(bytes));
-            if (got <= 0)
-                continue;
-            pending.append(bytes, static_cast<size_t>(got));
-            while (const auto message = takeMessage(pending)) {
-                if (!handleOnMessageThread(message->toString()))
-                    return;
-                answer();
+            std::vector<pollfd> ready{{wake[0], POLLIN, 0}, {server, POLLIN, 0}};
+            int timeoutMs = -1;
+            for (const auto& sender : senders) {
+                ready.push_back({sender.fd, POLLIN, 0});
+                const int left = millisecondsLeft(sender.until);
+                timeoutMs = timeoutMs < 0 ? left : std::min(timeoutMs, left);
             }
+            if (::poll(ready.data(), static_cast<nfds_t>(ready.size()), timeoutMs) < 0 && errno != EINTR)
+                break;
+            if (ready[0].revents != 0)
+                break;
+            // From the last, so the ones before keep their places in `ready`.
+            for (size_t i = senders.size(); i-- > 0;) {
+                if ((ready[i + 2].revents != 0 && serve(senders[i])) || isExpired(senders[i].until)) {
+                    ::close(senders[i].fd);
+                    senders.erase(senders.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+            }
+            if (ready[1].revents != 0)
+                for (int fd; (fd = ::accept4(server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+                    senders.push_back({fd, juce::Time::getMillisecondCounter() + kSenderLimitMs, {}});
         }
+        for (const auto& sender : senders)
+            ::close(sender.fd);
+    }
+
+    // Reads what the sender has sent; true once it is done with: answered,
+    // gone, or sending what is no command line.
+    bool serve(Sender& sender) {
+        char bytes[4096];
+        const auto got = ::recv(sender.fd, bytes, sizeof(bytes), 0);
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+            return true;
+        if (got > 0)
+            sender.received.append(bytes, static_cast<size_t>(got));
+        const auto message = takeMessage(sender.received);
+        if (!message.has_value())
+            return false;
+        if (handleOnMessageThread(message->toString()))
+            writeAll(sender.fd, frame(kTaken, sizeof(kTaken)), juce::Time::getMillisecondCounter() + kSenderLimitMs);
+        return true;
     }
 
     // False when the listener ends before the command line was handled.
@@ -178,70 +267,93 @@ private:
         return !threadShouldExit();
     }
 
-    // A start that has gone no longer reads the answers: nothing to tell.
-    void answer() const {
-        const int writeEnd = ::open(answers.toRawUTF8(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (writeEnd < 0)
-            return;
-        writeAll(writeEnd, frame(kTaken, sizeof(kTaken)), juce::Time::getMillisecondCounter() + 1000);
-        ::close(writeEnd);
-    }
-
-    const juce::String inbound, answers;
+    const juce::String path;
     const std::shared_ptr<Handoff> handoff;
-    int readEnd = -1;
+    int server = -1;
     int wake[2] = {-1, -1};
 };
 
-SingleInstance::SingleInstance(const juce::File& dataFolder)
-    : pipePath(pathIn(dataFolder, kPipeName)), lock(pathIn(dataFolder, kLockFileName)) {
+juce::File SingleInstance::lockFileFor(const juce::File& dataFolder) {
+    return runtimeFileFor(dataFolder, ".lock");
+}
+
+juce::File SingleInstance::socketFileFor(const juce::File& dataFolder) {
+    return runtimeFileFor(dataFolder, ".socket");
+}
+
+SingleInstance::SingleInstance(const juce::File& folder) : dataFolder(folder) {
     dataFolder.createDirectory();
-    first = lock.enter(0);
+    const auto lockFile = lockFileFor(dataFolder);
+    // Without a runtime folder of the user's own nothing can keep a second
+    // start out: this one runs.
+    if (lockFile == juce::File()) {
+        first = true;
+        return;
+    }
+    lockPath = lockFile.getFullPathName();
+    // The running one removes the file as it ends; a file taken just as it
+    // went is no longer the one of that name, and the name is tried again.
+    for (int attempt = 0; attempt < 8 && !first; ++attempt) {
+        lockFd = ::open(lockPath.toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // flock, not fcntl: the lock belongs to this open file, not to the
+        // whole process, so a second start in the same process is kept out too.
+        if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0)
+            break;
+        struct stat held {
+        }, named{};
+        first = ::fstat(lockFd, &held) == 0 && ::stat(lockPath.toRawUTF8(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+        if (!first) {
+            ::close(lockFd);
+            lockFd = -1;
+        }
+    }
 }
 
 SingleInstance::~SingleInstance() {
     listener.reset();
-    if (first)
-        lock.exit();
+    // Removed while still held, so no later start takes a file on its way out.
+    if (first && lockFd >= 0)
+        ::unlink(lockPath.toRawUTF8());
+    if (lockFd >= 0)
+        ::close(lockFd);
 }
 
 void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLine) {
-    if (first)
-        listener = std::make_unique<PipeListener>(pipePath, std::move(onCommandLine));
+    if (!first)
+        return;
+    // Older versions handed over through two pipes in the data folder; what
+    // is left of them would block whoever reads it. A plain file of that
+    // name is not theirs and stays.
+    for (const char* end : {"_in", "_out"}) {
+        const auto older = dataFolder.getChildFile(juce::String(kOlderPipeName) + end).getFullPathName();
+        struct stat info {};
+        if (::lstat(older.toRawUTF8(), &info) == 0 && S_ISFIFO(info.st_mode))
+            ::unlink(older.toRawUTF8());
+    }
+    listener = std::make_unique<Listener>(socketFileFor(dataFolder), std::move(onCommandLine));
 }
 
 bool SingleInstance::handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs) {
-    const auto path = pathIn(dataFolder, kPipeName);
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    // The answers are read from before the command line goes, so the running
-    // one has somewhere to put the answer; read and write, so that a poll
-    // waits for it rather than seeing the end of the pipe.
-    const int answers = openWhenReady(answersPath(path), O_RDWR, until);
-    if (answers < 0)
+    sockaddr_un address;
+    if (!toAddress(socketFileFor(dataFolder), address))
         return false;
-    bool taken = false;
-    if (const int inbound = openWhenReady(inboundPath(path), O_WRONLY, until); inbound >= 0) {
-        // With its terminating zero, so that a start without arguments sends bytes too.
-        const bool sent = writeAll(inbound, frame(commandLine.toRawUTF8(), commandLine.getNumBytesAsUTF8() + 1), until);
-        ::close(inbound);
-        // One answer at a time: starts that hand over at once share the
-        // answers, and each takes one.
-        juce::MemoryBlock received;
-        while (sent && !taken && !isExpired(until)) {
-            pollfd ready{answers, POLLIN, 0};
-            if (::poll(&ready, 1, millisecondsLeft(until)) <= 0)
-                continue;
-            char bytes[kHeaderSize + sizeof(kTaken)];
-            const auto wanted = received.getSize() < sizeof(bytes) ? sizeof(bytes) - received.getSize() : 1;
-            const auto got = ::read(answers, bytes, wanted);
-            if (got > 0)
-                received.append(bytes, static_cast<size_t>(got));
-            if (const auto message = takeMessage(received))
-                taken = message->matches(kTaken, sizeof(kTaken));
+    // The running one may still be on its way to listening: tried again
+    // until the time is up.
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+            const bool taken = exchange(fd, commandLine, until);
+            ::close(fd);
+            return taken;
         }
+        if (fd >= 0)
+            ::close(fd);
+        if (isExpired(until))
+            return false;
+        juce::Thread::sleep(kRetryMs);
     }
-    ::close(answers);
-    return taken;
 }
 
 }  // namespace app

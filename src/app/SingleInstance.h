@@ -8,13 +8,17 @@
 namespace app {
 
 // One running application per data folder. The first start on a folder holds
-// a lock file in it for as long as it runs and listens on a pipe beside it; a
-// later start on the same folder finds the lock taken, hands its command line
-// through the pipe and ends. A start on another folder runs alongside.
+// a lock for as long as it runs and listens on a socket; a later start on the
+// same folder finds the lock taken, hands its command line over the socket
+// and ends. A start on another folder runs alongside. Lock and socket live in
+// the user's runtime folder, named after the data folder's path, so a data
+// folder that cannot be written keeps the rule and holds nothing but data.
 class SingleInstance {
 public:
-    static constexpr const char* kLockFileName = "SonoCraft.lock";
-    static constexpr const char* kPipeName = "SonoCraft.pipe";
+    // The hand-over files of older versions, in the data folder.
+    static constexpr const char* kOlderPipeName = "SonoCraft.pipe";
+    // The running one's listening thread (short enough for the system to show it).
+    static constexpr const char* kThreadName = "Handover";
 
     explicit SingleInstance(const juce::File& dataFolder);
     ~SingleInstance();
@@ -31,13 +35,21 @@ public:
     // the time.
     static bool handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs);
 
-private:
-    class PipeListener;
+    // Where the lock and the socket of a data folder are: the user's runtime
+    // folder ($XDG_RUNTIME_DIR, else a folder of the user's own in the
+    // temporary folder), under a name made from the folder's path. Empty when
+    // there is no such folder the user alone can write.
+    static juce::File lockFileFor(const juce::File& dataFolder);
+    static juce::File socketFileFor(const juce::File& dataFolder);
 
-    const juce::String pipePath;
-    juce::InterProcessLock lock;
+private:
+    class Listener;
+
+    const juce::File dataFolder;
+    juce::String lockPath;
+    int lockFd = -1;
     bool first = false;
-    std::unique_ptr<PipeListener> listener;
+    std::unique_ptr<Listener> listener;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "ApplicationWindowFixture.h"
 #include "app/ApplicationCore.h"
+#include "app/SingleInstance.h"
 #include "analytics/AnalyticsQueueFile.h"
 #include "settings/AppSettings.h"
 #include "appdatabase/ContentDatabaseKey.h"
@@ -430,17 +431,40 @@ juce::StringArray visibleApplicationWindows() {
         support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"}).trim());
 }
 
+// The context switches of the process's thread of that name so far; -1 when
+// it has no such thread.
+juce::int64 threadSwitches(pid_t pid, const juce::String& threadName) {
+    const juce::File tasks("/proc/" + juce::String(pid) + "/task");
+    for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false)) {
+        if (task.getChildFile("comm").loadFileAsString().trim() != threadName)
+            continue;
+        juce::int64 switches = 0;
+        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString()))
+            if (line.contains("ctxt_switches:"))
+                switches += line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
+        return switches;
+    }
+    return -1;
+}
+
 // A second start on the same data folder hands its command line to the
 // running one, which comes back from the task bar, and ends; the first goes
-// on. A start on another folder runs alongside.
+// on. A start on another folder runs alongside. The hand-over keeps out of
+// the data folder: no pipe there, and plain files of the names older versions
+// gave their pipes (a backup put back) are left alone and wake nothing.
 TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
     WindowManager windowManager;  // minimising takes one
     ASSERT_TRUE(windowManager.started);
+    for (const auto* end : {"_in", "_out"})
+        ASSERT_TRUE(dataFolder().getChildFile(juce::String("SonoCraft.pipe") + end).replaceWithText("backup"));
     support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(first.isStarted());
     const auto window = first.waitForWindow(kWindowWaitMs);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_first.png"), kWindowWaitMs));
+    EXPECT_EQ(support::shell::runCommand({"find", dataFolder().getFullPathName(), "-type", "p"}), "");
+    for (const auto* end : {"_in", "_out"})
+        EXPECT_EQ(dataFolder().getChildFile(juce::String("SonoCraft.pipe") + end).loadFileAsString(), "backup");
 
     // Started with and without arguments, each start in a row is answered.
     for (const auto& arguments : {juce::StringArray(), juce::StringArray("--developer"), juce::StringArray()}) {
@@ -457,6 +481,23 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("instance_first_still.png"),
         [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); }, kWindowWaitMs));
+
+    // Between starts the hand-over's thread sleeps.
+    const auto switchesBefore = threadSwitches(first.getPid(), app::SingleInstance::kThreadName);
+    ASSERT_GE(switchesBefore, 0);
+    juce::Thread::sleep(1000);
+    EXPECT_LE(threadSwitches(first.getPid(), app::SingleInstance::kThreadName), switchesBefore + 2);
+
+    // A running one that cannot answer (stopped): the later start gives up and says so.
+    const juce::File output = root.getChildFile("later-start.txt");
+    ASSERT_TRUE(first.sendSignal(SIGSTOP));
+    {
+        support::shell::ApplicationProcess unanswered(SONOCRAFT_EXECUTABLE, root, {}, {}, output);
+        EXPECT_EQ(unanswered.waitForExit(kShutdownLimitMs), 1);
+    }
+    ASSERT_TRUE(first.sendSignal(SIGCONT));
+    EXPECT_TRUE(output.loadFileAsString().contains("already running")) << output.loadFileAsString();
+    EXPECT_TRUE(output.loadFileAsString().contains("did not answer")) << output.loadFileAsString();
 
     const juce::File otherRoot = root.getSiblingFile(root.getFileName() + "-other");
     {

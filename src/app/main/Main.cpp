@@ -259,7 +259,8 @@ public:
     }
 
 private:
-    static constexpr int kHandOverTimeoutMs = 5000;
+    // A later start has its answer, or gives up saying so, within this.
+    static constexpr int kHandOverTimeoutMs = 2000;
 
     void handOverToTheRunningInstance(const juce::File& dataFolder) {
         const bool taken = app::SingleInstance::handOver(dataFolder, getCommandLineParameters(), kHandOverTimeoutMs);

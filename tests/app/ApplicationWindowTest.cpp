@@ -6,6 +6,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "conversion/PresetConverterTable.h"
+#include "conversion/RandomPresets.h"
 #include "developer/XmlChecksum.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
 #include "storage/TestContentDatabase.h"
@@ -13,6 +14,7 @@
 #include "contentservice/ContentServiceServer.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -1137,13 +1139,47 @@ std::vector<int> convertedCounts(const juce::String& report, int converter) {
     return {};
 }
 
-// "Convert All Possible Sonocrafts" over the shipped library: the report,
-// copied out of the converters' console, counts for every converter as many
-// presets as the library holds of its origin, every one converted and none
-// left out, and ends with the success text.
-TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTakes) {
+// The indented lines under a converter's line of the converters' report:
+// its changes and its failures.
+juce::StringArray changesTold(const juce::String& report, int converter) {
+    const auto lines = juce::StringArray::fromLines(report);
+    juce::StringArray told;
+    int at = 0;
+    while (at < lines.size() && !lines[at].startsWith(juce::String(converter) + ". "))
+        ++at;
+    while (++at < lines.size() && lines[at].startsWith("    "))
+        told.add(lines[at]);
+    return told;
+}
+
+// A user's first-generation delay preset, brought in from the older
+// application's file: the delay off, the first knob on the delay time.
+void writeOlderDelayPresetWithTheDelayOff(const juce::File& dataFolder) {
+    auto values = conversiontest::minimalValues(103, "Marlin Delay");
+    values.sections[1][1] = 0;  // "Off On"
+    values.modifiers[0][0] = 1;
+    values.modifiers[0][1] = 2;  // "Delay Time"
+    for (size_t l = 2; l < 7; ++l)
+        values.modifiers[0][l] = 300;
+    juce::PropertiesFile::Options options;
+    options.millisecondsBeforeSaving = -1;
+    juce::PropertiesFile older(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder), options);
+    older.setValue("version", "1");
+    const auto blob = conversiontest::makeBlob(values);
+    older.setValue("user_67_0123456789abcdef0123456789abcdef",
+                   "Delay Off~|~" + juce::Base64::toBase64(blob.getData(), blob.getSize()));
+    ASSERT_TRUE(older.save());
+}
+
+// "Convert All Possible Sonocrafts" over the shipped library and a user's
+// preset: the report, copied out of the converters' console, counts for
+// every converter as many presets as the library holds of its origin, every
+// one converted and none left out, tells the user's modifier slot that the
+// newer delays hide, and ends with the success text.
+TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTellsWhatItChanged) {
     using ConverterView = developer::ZaziredAriveSonocraftConverterTestView;
     juce::ScopedJuceInitialiser_GUI gui;  // the test reads the clipboard the application fills
+    ASSERT_NO_FATAL_FAILURE(writeOlderDelayPresetWithTheDelayOff(dataFolder()));
     StartedApplication app(root, artifacts.getChildFile("developer_convert_all.png"),
                            {"--developer", "--simulated-pedal", "legacy"});
     ASSERT_TRUE(app.isUp());
@@ -1177,6 +1213,7 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTake
     const auto database = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
     int total = 0;
+    std::map<int, int> presetsOf;
     const auto& table = conversion::presetConverterTable();
     for (size_t n = 0; n < table.size(); ++n) {
         const auto& converter = table[n];
@@ -1189,12 +1226,31 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryShippedPresetAConverterTake
         EXPECT_EQ(counts[0], presets) << "converter " << n + 1;
         EXPECT_EQ(counts[1], presets) << "converter " << n + 1;
         EXPECT_EQ(counts[3], 0) << "converter " << n + 1;
+        presetsOf[static_cast<int>(n) + 1] = presets;
         total += presets;
     }
     EXPECT_GT(total, 100);
     EXPECT_TRUE(
         report.contains("All converters: " + juce::String(total) + " presets, " + juce::String(total) + " converted"))
         << report;
+
+    // The user's preset by both converters that take its delay.
+    const auto userPresets = storage::TestContentDatabase::query(
+        database, key, "SELECT COUNT(*) FROM sonocraft WHERE isUser = 1 AND modelId = 103");
+    EXPECT_EQ(userPresets, "1");
+    const juce::String unassigned =
+        "    unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: "
+        "Marlin 2 Delay hides Delay): 1 preset";
+    // Every first-generation delay loses its Mix: each is adjusted, and told so.
+    for (const int converter : {2, 25}) {
+        const auto told = changesTold(report, converter);
+        EXPECT_TRUE(told.contains(unassigned)) << "converter " << converter << "\n" << report;
+        EXPECT_TRUE(told.contains("    dropped Delay / Mix: Marlin 2 Delay has no place for it: " +
+                                  juce::String(presetsOf[converter]) + " presets"))
+            << "converter " << converter << "\n"
+            << report;
+        EXPECT_EQ(convertedCounts(report, converter)[2], presetsOf[converter]) << "converter " << converter;
+    }
 }
 
 // Without developer mode no developer control shows; its shortcut turns it on

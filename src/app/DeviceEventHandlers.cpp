@@ -2,6 +2,7 @@
 
 #include "app/ApplicationCore.h"
 #include "app/MessageTypes.h"
+#include "app/LibraryEventHandlers.h"
 #include "app/PedalTakeover.h"
 #include "device/appcommands/onHardwareStatusReceived.h"
 #include "device/events/DisabledSonocraftEffectsListMessage.h"
@@ -10,6 +11,8 @@
 #include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/sysex/SysexCommand.h"
 #include "framework/text/JsonText.h"
+
+#include <optional>
 
 namespace app {
 
@@ -65,10 +68,17 @@ void DeviceEventHandlers::registerHandlers() {
 void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
     showLegacyStatus("Toggle switch " + juce::String(switchId), position);
     auto& model = core.getModel();
+    const auto* state = model.getCurrentProductState();
+    const bool selectsSlot = state != nullptr && state->toggleSwitchMode == 1 && state->slots.size() >= 2;
+    // The selector takes the pedal to another slot before anyone is asked: the
+    // edits of the slot it leaves are kept aside and offered for saving.
+    std::optional<PedalTakeover> takeover;
+    if (selectsSlot)
+        takeover.emplace(core);
     auto& switches = model.getSwitchState();
     const int previousSwitchId = switches.getToggleSwitchId();
+    const int previousSlot = model.getCurrentSlotIndex();
     switches.setToggleSwitch(switchId, position);
-    const auto* state = model.getCurrentProductState();
     if (state == nullptr)
         return;
     auto& content = core.getMainContent();
@@ -82,8 +92,16 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
             content.awaitBoardModeAnswer();
     }
 
+    // Back on a slot it left, the pedal plays what is stored for it: any edit
+    // made there went aside when it left.
+    if (selectsSlot && model.getCurrentSlotIndex() != previousSlot)
+        if (const auto* slot = model.getProductStates().getCurrentSlotPresetModel(); slot != nullptr && slot->isLoaded) {
+            const juce::ScopedLock handler(core.getHandlerLock());
+            LibraryEventHandlers::reloadEditedSonocraft(core, slot->loadedSonocraftId);
+        }
+
     auto* browseState = core.getLibraryBrowseState();
-    if (state->toggleSwitchMode == 1 && state->slots.size() >= 2 && browseState != nullptr) {
+    if (selectsSlot && browseState != nullptr) {
         const int shown = browseState->syncWithPedalSelection();
         if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
             content.showContentOfKind(shown);

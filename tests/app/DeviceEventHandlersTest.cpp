@@ -185,6 +185,51 @@ TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFo
     EXPECT_EQ(content.count("setPlayEditPopup"), 0);
 }
 
+// The selector turned away from a slot whose preset has edits not saved:
+// the pedal has moved already, so the edits are offered for saving, and the
+// slot turned back to holds what is stored, the edits saved or not.
+TEST_F(ToggleSwitchTest, ASelectorTurnedAwayFromAnEditOffersToSaveItAndTheSlotComesBackAsStored) {
+    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", 16, 0x00040612};
+    connect(pedal);
+    librarian::AppModelBrowseSource source(*appModel);
+    librarian::LibraryBrowseState::Services services;
+    services.storage = &appModel->getStorage();
+    services.model = &source;
+    librarian::LibraryBrowseState browseState(services);
+    core->setLibraryBrowseState(&browseState);
+
+    toggle(1, 1);
+    juce::String id;
+    ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(id));
+    auto& states = appModel->getProductStates();
+    auto* first = states.getCurrentSlotPresetModel();
+    const int stored = first->getParameterValue(1, 0);
+    const int edited = stored == states.getParameterMinimum(1, 0) ? states.getParameterMaximum(1, 0)
+                                                                   : states.getParameterMinimum(1, 0);
+    const auto edit = [&] {
+        ASSERT_TRUE(states.setParameterValue(1, 0, edited));
+        first->hasUnsavedEdits = true;
+    };
+
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "discarded");
+        edit();
+        toggle(1, 3);  // the second slot, which holds nothing
+        ASSERT_EQ(content.count("offerToSaveLeftEdits Mine 0"), save ? 2 : 1);
+        EXPECT_FALSE(first->hasUnsavedEdits);
+        if (save)
+            ASSERT_TRUE(content.leftEditsSave({}).saved);
+        toggle(1, 1);
+        EXPECT_EQ(states.getCurrentSlotPresetModel(), first);
+        EXPECT_EQ(first->getParameterValue(1, 0), save ? edited : stored);
+        EXPECT_FALSE(first->hasUnsavedEdits);
+    }
+    // Nothing unsaved: a turn asks nothing.
+    toggle(1, 3);
+    EXPECT_EQ(content.count("offerToSaveLeftEdits"), 2);
+}
+
 TEST_F(ToggleSwitchTest, APlayEditSwitchShowsThePopupOncePerChangeAndReentersBoardModeForEditing) {
     simulation::SimulatedLegacyPedal pedal{ports, "Palisade", 52, 0x01040000};  // firmware 1.4.0
     connect(pedal);

@@ -66,8 +66,11 @@ void BrowseEvents::answered(bool goOn) {
         core.getMainContent().returnToEditedSonocraft();
         return;
     }
-    // Saved or dropped: no edit is left to ask about.
-    if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
+    // Saved or dropped: no edit is left to ask about. A save marks the slot
+    // saved itself, so edits still unsaved now are the ones the user dropped.
+    auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    const bool dropped = slot != nullptr && slot->hasUnsavedEdits;
+    if (slot != nullptr)
         slot->hasUnsavedEdits = false;
     if (choice.chosenBoardId.isNotEmpty())
         core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
@@ -77,6 +80,21 @@ void BrowseEvents::answered(bool goOn) {
     core.getLibraryEventHandlers().onSelectedSonocraftChanged(choice.chosenId);
     if (choice.send)
         core.post(new SendSonoCraftToPedalMessage());
+    else if (dropped)
+        putStoredPresetBack(choice.editedId, choice.chosenId);
+}
+
+void BrowseEvents::putStoredPresetBack(const juce::String& editedId, const juce::String& chosenId) {
+    const auto stored = model.getStorage().getSonocraftById(editedId);
+    if (stored == nullptr)
+        return;
+    {
+        const juce::ScopedLock handler(core.getHandlerLock());
+        LibraryEventHandlers::reloadEditedSonocraft(core, editedId);
+    }
+    // The window goes on showing the choice.
+    model.getStorage().setCurrentSonocraft(chosenId);
+    core.getSonocraftSender().sendSlotPreset(*stored);
 }
 
 bool BrowseEvents::addFavorite(const juce::String& sonocraftId) {

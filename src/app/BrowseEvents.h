@@ -46,6 +46,9 @@ private:
     bool choiceMustWait();
     void askAboutTheEdits();
     void answered(bool goOn);
+    // The choice cannot play on the pedal, which still plays the dropped
+    // edits: the slot and the pedal go back to the edited preset as stored.
+    void putStoredPresetBack(const juce::String& editedId, const juce::String& chosenId);
 
     ApplicationCore& core;
     model::AppModel& model;

@@ -95,7 +95,8 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
     // Back on a slot it left, the pedal plays what is stored for it: any edit
     // made there went aside when it left.
     if (selectsSlot && model.getCurrentSlotIndex() != previousSlot)
-        if (const auto* slot = model.getProductStates().getCurrentSlotPresetModel(); slot != nullptr && slot->isLoaded) {
+        if (const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+            slot != nullptr && slot->isLoaded) {
             const juce::ScopedLock handler(core.getHandlerLock());
             LibraryEventHandlers::reloadEditedSonocraft(core, slot->loadedSonocraftId);
         }

@@ -64,16 +64,21 @@ void SonocraftSender::sendPresetToPedal() {
 
     if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
         slot->setLoadedSonocraft(sonocraft->id, true, sonocraft->id.length() == 32, slot->isUserSonocraft);
+    sendSlotPreset(*sonocraft);
+}
 
-    if (commandProtocol) {
-        sendCommandProtocolLoad(*sonocraft);
-    } else if (!multiEffect) {
+void SonocraftSender::sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft) {
+    auto& model = core.getModel();
+    if (!model.isConnected())
+        return;
+    if (model.connectedProductUsesCommandProtocol()) {
+        sendCommandProtocolLoad(sonocraft);
+    } else if (!model.isConnectedProductMultiEffect()) {
         requestFullParameterResend();
     } else {
-        sendLegacyPresetSelect();
+        sendLegacyPresetSelect(sonocraft);
         core.beginSend();
     }
-
     core.logEvent("send sonocraft to pedal");
 }
 
@@ -113,14 +118,11 @@ device::ByteArray SonocraftSender::buildCurrentSlotImage(const juce::String& nam
     return image;
 }
 
-void SonocraftSender::sendLegacyPresetSelect() {
-    const auto sonocraft = core.getModel().getStorage().getCurrentSonocraft();
-    if (sonocraft == nullptr)
-        return;
+void SonocraftSender::sendLegacyPresetSelect(const appdatabase::BE_Sonocraft& sonocraft) {
     sender.sendLegacyCommand(
         device::sysexCommand::kSonocraftWithDescription,
-        device::makeSonocraftWithDescriptionPayload(sonocraft->name, sonocraft->id, sonocraft->effectId,
-                                                    buildCurrentSlotImage(sonocraft->name)));
+        device::makeSonocraftWithDescriptionPayload(sonocraft.name, sonocraft.id, sonocraft.effectId,
+                                                    buildCurrentSlotImage(sonocraft.name)));
 }
 
 void SonocraftSender::storeSonocraftToTarget() {

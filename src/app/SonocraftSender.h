@@ -28,6 +28,9 @@ public:
     void registerHandlers();
 
     void sendPresetToPedal();
+    // Puts the stored SonoCraft the current slot holds on the pedal, as the
+    // slot holds it, without showing anything.
+    void sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft);
     void storeSonocraftToTarget();
     void sendSettingToProduct(const juce::String& key, const juce::String& value);
     void sendSonocraftByIdLegacy(const juce::String& id);
@@ -36,7 +39,7 @@ public:
 
 private:
     void requestFullParameterResend();
-    void sendLegacyPresetSelect();
+    void sendLegacyPresetSelect(const appdatabase::BE_Sonocraft& sonocraft);
     void storeCurrentSonocraftToPedal();
     void sendCommandProtocolLoad(const appdatabase::BE_Sonocraft& sonocraft);
     // The current slot's edited values as a preset image under that name; empty without a slot.

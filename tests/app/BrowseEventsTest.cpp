@@ -4,6 +4,8 @@
 #include "app/LibraryEventHandlers.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
+#include "device/sysex/SysexCommand.h"
+#include "simulation/SimulatedLegacyPedal.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,71 @@ TEST_F(BrowseEventsTest, EditsThePedalLeavesAreOfferedForSaving) {
     // Nothing unsaved: the pedal's next move offers nothing.
     core->handleMessage(device::onSystemStateCurrentBoardAndSlotReceivedMessage(1 - board, 0));
     EXPECT_EQ(content.count("offerToSaveLeftEdits Edited 0"), 1);
+}
+
+// A legacy pedal plays each edit as it is made. A preset of another product
+// chosen over an unsaved edit cannot play on it: dropping the edit puts the
+// pedal back to the edited preset as stored, while saving it leaves the pedal
+// with what is stored now.
+class LegacyBrowseEventsTest : public ApplicationCoreFixture {
+protected:
+    static constexpr int kHalcyonMini = 10;
+    static constexpr const char* kOtherProductsPreset = "f1";
+
+    ~LegacyBrowseEventsTest() override { core.reset(); }
+
+    void SetUp() override {
+        pedal.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+        browse = std::make_unique<app::BrowseEvents>(*core, *appModel);
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Edited", edited).saved);
+        browse->selectedSonocraftChanged(edited);
+        browse->postSendSonocraftToPedal();
+        ASSERT_TRUE(runUntil([this] { return presetsSent() == 1; }));
+        auto& states = appModel->getProductStates();
+        stored = states.getCurrentSlotPresetModel()->getParameterValue(1, 0);
+        changed = stored == states.getParameterMaximum(1, 0) ? states.getParameterMinimum(1, 0)
+                                                             : states.getParameterMaximum(1, 0);
+        ASSERT_TRUE(states.setParameterValue(1, 0, changed));
+        states.getCurrentSlotPresetModel()->hasUnsavedEdits = true;
+        ASSERT_TRUE(runUntil([this] { return pedalValue() == changed; }));
+    }
+
+    int presetsSent() const { return pedal.countReceived(device::sysexCommand::kSonocraftSent); }
+    int pedalValue() const { return pedal.getParameterValue(1, 0); }
+    int slotValue() const { return appModel->getProductStates().getCurrentSlotPresetModel()->getParameterValue(1, 0); }
+
+    // The other product's preset chosen, and the question answered to go on,
+    // the edits saved first (as Save does) or dropped.
+    void chooseAndGoOn(bool saveFirst) {
+        browse->selectedSonocraftChanged(kOtherProductsPreset);
+        ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") == 1; }));
+        if (saveFirst)
+            ASSERT_TRUE(core->getController().saveEditorChangesToCurrentSonocraft().saved);
+        content.leaveAnswer(true);
+        EXPECT_EQ(appModel->getStorage().getCurrentSonocraftId(), kOtherProductsPreset);
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Halcyon Mini", kHalcyonMini, 0x00040612};
+    std::unique_ptr<app::BrowseEvents> browse;
+    juce::String edited;
+    int stored = 0, changed = 0;
+};
+
+TEST_F(LegacyBrowseEventsTest, DroppedEditsPutThePedalBackToTheEditedPresetAsStored) {
+    chooseAndGoOn(false);
+    ASSERT_TRUE(runUntil([this] { return presetsSent() == 2 && pedalValue() == stored; }));
+    EXPECT_EQ(slotValue(), stored);
+    EXPECT_EQ(appModel->getProductStates().getCurrentSlotPresetModel()->loadedSonocraftId, edited);
+}
+
+TEST_F(LegacyBrowseEventsTest, SavedEditsStayOnThePedal) {
+    chooseAndGoOn(true);
+    advanceAndSettle(app::ApplicationCore::kParameterFlushMs);
+    EXPECT_EQ(presetsSent(), 1);
+    EXPECT_EQ(pedalValue(), changed);
+    EXPECT_EQ(slotValue(), changed);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(ToggleSwitchTest, ASelectorTurnedAwayFromAnEditOffersToSaveItAndTheSlotCo
     auto* first = states.getCurrentSlotPresetModel();
     const int stored = first->getParameterValue(1, 0);
     const int edited = stored == states.getParameterMinimum(1, 0) ? states.getParameterMaximum(1, 0)
-                                                                   : states.getParameterMinimum(1, 0);
+                                                                  : states.getParameterMinimum(1, 0);
     const auto edit = [&] {
         ASSERT_TRUE(states.setParameterValue(1, 0, edited));
         first->hasUnsavedEdits = true;

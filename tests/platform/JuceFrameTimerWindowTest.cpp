@@ -106,9 +106,13 @@ TEST_F(FrameTimerTest, AnIdleWindowStopsItsFramesAndStillPaintsARepaint) {
     square.colour = juce::Colours::orange;
     square.repaint();
     ASSERT_TRUE(uitest::dispatchUntil([&] { return square.paints > paintsBefore; }, kFailsafeMs));
-    const auto shown = screenshot("platform-frame-timer-repaint-after-idle.png");
-    ASSERT_TRUE(shown.isValid());
-    EXPECT_TRUE(uitest::isNear(shown.getPixelAt(shown.getWidth() / 2, shown.getHeight() / 2), juce::Colours::orange));
+    // Painted is not yet on the screen: the server draws it in its own turn.
+    const auto showsOrange = [this] {
+        const auto shown = screenshot("platform-frame-timer-repaint-after-idle.png");
+        return shown.isValid() &&
+               uitest::isNear(shown.getPixelAt(shown.getWidth() / 2, shown.getHeight() / 2), juce::Colours::orange);
+    };
+    EXPECT_TRUE(uitest::dispatchUntil(showsOrange, kFailsafeMs)) << "the repaint never reaches the screen";
 
     EXPECT_TRUE(waitUntilFramesStop()) << "frames go on after the repaint";
 }

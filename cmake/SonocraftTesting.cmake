@@ -3,7 +3,9 @@ find_package(GTest REQUIRED)
 # The command running target: under an X server of its own when it needs a
 # display. xvfb-run -a takes the first free display from the one it is given;
 # each such test starts its search at its own number, ten apart, so tests
-# starting together do not race for the same display.
+# starting together do not race for the same display. The server is bare, or
+# holds a window manager before the test starts when the environment of the
+# run names one (scripts/with-window-manager.sh).
 function(sonocraft_display_command out_var target needs_display)
   set(command $<TARGET_FILE:${target}>)
   if(needs_display)
@@ -14,7 +16,7 @@ function(sonocraft_display_command out_var target needs_display)
     math(EXPR display "100 + 10 * ${count}")
     math(EXPR count "${count} + 1")
     set_property(GLOBAL PROPERTY SONOCRAFT_DISPLAY_TESTS ${count})
-    set(command xvfb-run -a -n ${display} ${command})
+    set(command xvfb-run -a -n ${display} "${PROJECT_SOURCE_DIR}/scripts/with-window-manager.sh" ${command})
   endif()
   set(${out_var} ${command} PARENT_SCOPE)
 endfunction()

@@ -6,6 +6,7 @@
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "ui/WindowManagerOnDisplay.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -101,14 +102,20 @@ inline int countOnceCaughtUp(const juce::File& log, const std::function<int()>& 
 }
 
 // A window manager as on a desktop: it frames the application's window and
-// gives it the keyboard, as a person's click on it does. Ended with the test;
-// it takes over from one of an earlier test that the display has not let go
-// of yet, which a busy machine can leave behind for a moment. A start that
-// never announces itself is ended and made once more: on a loaded machine one
-// in many did not, with no trace of why.
+// gives it the keyboard, as a person's click on it does. The desktop's own
+// when the display had one as the tests started, left as it is. On a bare
+// display one is started, and ended with the test; it takes over from one of
+// an earlier test that the display has not let go of yet, which a busy
+// machine can leave behind for a moment. A start that never announces itself
+// is ended and made once more: on a loaded machine one in many did not, with
+// no trace of why.
 class WindowManager {
 public:
     WindowManager() {
+        if (uitest::desktopHasWindowManager()) {
+            started = true;
+            return;
+        }
         for (int attempt = 0; attempt < 2 && !started; ++attempt) {
             end();
             started = process.start(juce::StringArray{"openbox", "--replace"}, 0) &&

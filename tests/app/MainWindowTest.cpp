@@ -3,6 +3,7 @@
 #include "MainContentFakes.h"
 #include "ToolkitDisplay.h"
 #include "model/AppModelFixture.h"
+#include "ui/ComponentRendering.h"
 #include "ui/TopLevelWindowWatch.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 namespace {
 
 using WindowIds = std::set<uitest::TopLevelWindowWatch::WindowId>;
+
+constexpr int kDeadlineMs = 10000;
 
 // What the settings hold from the last close.
 struct Opening {
@@ -46,30 +49,39 @@ TEST_P(MainWindowTest, OpensAsOneNativeWindowThatStays) {
     ASSERT_TRUE(watch.isAvailable());
     {
         app::MainWindow window(*model, contentServices(), [] {});
-        // Its first events from the server: exposure, placement, focus.
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
-
         auto* peer = window.getPeer();
         ASSERT_NE(peer, nullptr);
         const WindowIds shown{reinterpret_cast<uitest::TopLevelWindowWatch::WindowId>(peer->getNativeHandle())};
-        const auto seen = watch.seen();
-        EXPECT_EQ(seen.created, shown);
-        EXPECT_EQ(seen.mapped, shown);
-        EXPECT_EQ(seen.destroyed, WindowIds{});
-        EXPECT_TRUE(window.isShowing());
+        // Shown (by a window manager, when one runs, in its own time), and
+        // its first events from the server handled: exposure, placement, focus.
+        EXPECT_TRUE(uitest::dispatchUntil([&] { return !watch.seen().mapped.empty() && toolkitdisplay::isQuiet(); },
+                                          kDeadlineMs));
 
         const auto& content = window.getMainContent();
         EXPECT_EQ(window.isFullScreen(), opening.closedMaximised);
         if (opening.saved.isEmpty()) {
             EXPECT_EQ(content.getWidth(), 1023);
             EXPECT_EQ(content.getHeight(), 768);
-            EXPECT_NEAR(window.getBounds().getCentreX(), area.getCentreX(), 1);
-            EXPECT_NEAR(window.getBounds().getCentreY(), area.getCentreY(), 1);
+            // Centred, up to the frame a window manager draws around it.
+            const auto frameSize = peer->getFrameSizeIfPresent();
+            const auto frame = frameSize ? *frameSize : juce::BorderSize<int>();
+            EXPECT_NEAR(window.getBounds().getCentreX(), area.getCentreX(), 1 + frame.getLeftAndRight());
+            EXPECT_NEAR(window.getBounds().getCentreY(), area.getCentreY(), 1 + frame.getTopAndBottom());
         } else if (!opening.closedMaximised) {
-            EXPECT_EQ(content.getScreenBounds(), opening.saved);
+            // Placed again once a window manager's frame is known.
+            EXPECT_TRUE(uitest::dispatchUntil([&] { return content.getScreenBounds() == opening.saved; }, kDeadlineMs))
+                << content.getScreenBounds().toString();
         }
+
+        // Through all of that, still the one window first shown.
+        const auto seen = watch.seen();
+        EXPECT_EQ(seen.created, shown);
+        EXPECT_EQ(seen.mapped, shown);
+        EXPECT_EQ(seen.destroyed, WindowIds{});
+        EXPECT_TRUE(window.isShowing());
     }
-    // Closing takes the one window away.
+    // Closing takes the one window away (a window manager's frame goes in its own time).
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !watch.seen().destroyed.empty(); }, kDeadlineMs));
     EXPECT_EQ(watch.seen().destroyed, watch.seen().created);
 }
 
@@ -79,17 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Openings, MainWindowTest,
                                            Opening{"Maximised", {0, 0, 1024, 768}, true}),
                          [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
-constexpr juce::uint32 kDeadlineMs = 10000;
-
 class MainWindowCloseTest : public AppModelFixture, protected uitest::MainContentFakes {
 protected:
     // Runs the message loop until `done` or the deadline.
-    static bool runUntil(const std::function<bool()>& done) {
-        const auto until = juce::Time::getMillisecondCounter() + kDeadlineMs;
-        while (!done() && juce::Time::getMillisecondCounter() < until)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        return done();
-    }
+    static bool runUntil(const std::function<bool()>& done) { return uitest::dispatchUntil(done, kDeadlineMs); }
 };
 
 // The toolkit hands out X events when its connection to the server turns

@@ -67,9 +67,14 @@ bool samePixels(const juce::Image& a, const juce::Image& b) {
 
 bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    while (!condition() && juce::Time::getMillisecondCounter() < until)
+    // Asked once a turn: a passing state (a quiet connection) may be over by a second asking.
+    for (;;) {
+        if (condition())
+            return true;
+        if (juce::Time::getMillisecondCounter() >= until)
+            return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    return condition();
+    }
 }
 
 }  // namespace uitest

@@ -30,7 +30,7 @@ juce::String replacePicture(const juce::File& folder, const juce::String& name, 
                             int height, std::chrono::nanoseconds shift);
 
 // Runs the message loop until the condition holds (asked between its
-// events), at most timeoutMs as a failsafe; whether it holds.
+// events), at most timeoutMs as a failsafe; whether it held.
 bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
 // Each channel within tolerance.

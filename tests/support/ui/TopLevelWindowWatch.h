@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 // For tests that open real windows under Xvfb: which top-level windows the
 // server created, mapped (showed) and destroyed, from a connection of its own,
 // since the watch started. Make it after the toolkit has opened the display,
-// so only the windows made later are counted.
+// so only the windows made later are counted. A window manager's frame stands
+// for the window it holds: a framed window is shown and taken away through
+// its frame.
 namespace uitest {
 
 class TopLevelWindowWatch {
@@ -31,7 +34,8 @@ public:
 
 private:
     void* display = nullptr;
-    Seen events;
+    Seen events;                                 // as the server told them, frames included
+    std::map<WindowId, WindowId> clientOfFrame;  // the window each frame took in
 };
 
 }  // namespace uitest

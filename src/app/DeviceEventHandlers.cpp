@@ -101,6 +101,8 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
             LibraryEventHandlers::reloadEditedSonocraft(core, slot->loadedSonocraftId);
         }
 
+    if (selectsSlot)
+        content.onSlotReported();
     auto* browseState = core.getLibraryBrowseState();
     if (selectsSlot && browseState != nullptr) {
         const int shown = browseState->syncWithPedalSelection();

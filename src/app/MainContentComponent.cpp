@@ -240,6 +240,10 @@ void MainContentComponent::updateSlotPopup(int presetNumber) {
                                                                              : commands::showSelectSonocraftSlotPopup);
 }
 
+void MainContentComponent::onSlotReported() {
+    ui::invokeApplicationCommand(commands::hideSelectSonocraftSlotPopup);
+}
+
 void MainContentComponent::onSerialNumberReceived() {
     if (services.model != nullptr && services.model->isSerialNumberChanged())
         settingsPage.updateDeviceInfo();

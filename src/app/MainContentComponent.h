@@ -253,6 +253,7 @@ public:
     bool isContentEnabled() const override { return isEnabled(); }
     void onDeviceReady() override;
     void updateSlotPopup(int presetNumber) override;
+    void onSlotReported() override;
     void setPlayEditPopup(bool pedalInEditMode) override;
     void onDeviceDisconnected() override;
     void onSerialNumberReceived() override;

@@ -67,6 +67,8 @@ public:
     // Device, account and notices.
     virtual void onDeviceReady() = 0;
     virtual void updateSlotPopup(int presetNumber) = 0;
+    // The pedal has told which slot it plays: the prompt to choose one goes.
+    virtual void onSlotReported() = 0;
     virtual void setPlayEditPopup(bool pedalInEditMode) = 0;
     virtual void onDeviceDisconnected() = 0;
     virtual void onSerialNumberReceived() = 0;

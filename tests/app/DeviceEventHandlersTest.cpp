@@ -165,7 +165,10 @@ TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFo
         int slot;
     } positions[] = {{3, 1}, {2, 2}, {1, 0}, {4, 0}, {3, 1}, {0, 0}};
     for (const auto& each : positions) {
+        const auto reports = content.count("onSlotReported");
         toggle(1, each.position);
+        // A slot reported: the prompt to choose one goes.
+        EXPECT_EQ(content.count("onSlotReported"), reports + 1) << each.position;
         EXPECT_EQ(appModel->getCurrentSlotIndex(), each.slot) << each.position;
         // No slot holds a SonoCraft: the editor closes.
         EXPECT_EQ(content.calls.back(), "showContentOfKind 0") << each.position;
@@ -254,6 +257,7 @@ TEST_F(ToggleSwitchTest, APlayEditSwitchShowsThePopupOncePerChangeAndReentersBoa
     EXPECT_EQ(content.count("awaitBoardModeAnswer"), 1);
     EXPECT_EQ(pedal.countReceived(device::sysexCommand::kEnterBoardMode), 1);
     EXPECT_EQ(content.count("showContentOfKind"), 0);
+    EXPECT_EQ(content.count("onSlotReported"), 0);
 }
 
 // Every legacy product whose selector picks one of its slots: the pedal's

@@ -11,6 +11,7 @@
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
+#include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
@@ -811,6 +812,35 @@ TEST_F(ConnectedContentTest, TheSlotPopupShowsWhileThePedalIsOnNoneOfTheSlotsNum
     EXPECT_FALSE(showsSlotPopup());
 }
 
+// The slot prompt goes once the pedal reports a slot, or at its Close button
+// (Escape and Return too), and shows in the same place every time.
+TEST_F(ConnectedContentTest, TheSlotPopupGoesOnASlotReportOrItsCloseButtonAndKeepsItsPlace) {
+    auto* state = appModel->getCurrentProductState();
+    ASSERT_NE(state, nullptr);
+    state->presetNumbers = {10, 11, 12};
+    auto& prompt = dynamic_cast<ui::ActionDialog&>(*content->getDialogOf(commands::showSelectSonocraftSlotPopup));
+    const auto place = [&] { return content->getLocalArea(&prompt, prompt.getLocalBounds()); };
+    content->updateSlotPopup(99);
+    ASSERT_TRUE(showsSlotPopup());
+    const auto first = place();
+    EXPECT_EQ(first.getCentre(), content->getLocalBounds().getCentre());
+
+    const std::function<void()> ways[] = {
+        [&] { content->onSlotReported(); },
+        [&] { prompt.getCloseButton().triggerClick(); },
+        [&] { prompt.dismiss(); },
+        [&] { prompt.confirm(); },
+    };
+    for (const auto& away : ways) {
+        content->updateSlotPopup(99);
+        ASSERT_TRUE(showsSlotPopup());
+        EXPECT_EQ(place(), first);
+        away();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+        EXPECT_FALSE(showsSlotPopup());
+    }
+}
+
 // The Boards tab asks the model whether the pedal's firmware is too old for
 // its boards: the version the pedal reported against its product's minimum.
 TEST_F(ConnectedContentTest, TheBoardsTabShowsTheFirmwareGuideWhileThePedalsFirmwareIsTooOld) {
@@ -957,7 +987,8 @@ TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesItsD
         {commands::showTemplateSaveDialog, "Done", false},
         {commands::showCalibrateExpressionPedalDialog, "Calibrate", false},
         {commands::boardRenameDialog, "Done", false},
-        {commands::showSelectSonocraftSlotPopup, "", false},
+        // The prompt's own Close button takes Return.
+        {commands::showSelectSonocraftSlotPopup, "", true},
         {commands::showSyncErrorPopup, "", false},
         {commands::showProductNeedsUpdatePopup, "OK", true},
         {commands::applicationHasBeenUpdated, "Thanks, got it", true},

@@ -1,12 +1,18 @@
 #include "ui/dialogs/ActionDialog.h"
 
+#include "ui/dialogs/ButtonDialog.h"
 #include "ui/lookandfeel/Fonts.h"
 
 namespace ui {
 
 ActionDialog::ActionDialog(DialogServicesIf& servicesToUse) : services(servicesToUse) {
     setHeaderProportion(0.5f);
-    setDialogSize(510, 290);
+    closeButton.setButtonText(kCloseCaption);
+    closeButton.setDefault(true);
+    closeButton.setWantsKeyboardFocus(false);
+    closeButton.onClick = [this] { dismiss(); };
+    addAndMakeVisible(closeButton);
+    resized();
 }
 
 void ActionDialog::updateForConnectedProduct() {
@@ -38,14 +44,21 @@ void ActionDialog::updateForConnectedProduct() {
     repaint();
 }
 
+juce::Rectangle<int> ActionDialog::messageArea() const {
+    const int top = static_cast<int>(getHeaderHeight());
+    return {0, top, getWidth(), juce::jmax(0, closeButton.getY() - top)};
+}
+
 void ActionDialog::paint(juce::Graphics& g) {
     DialogBase::paint(g);
     paintHeaderTitle(g, title);
-    const int hh = static_cast<int>(getHeaderHeight());
     g.setColour(juce::Colours::black);
     g.setFont(makeSansFont16());
-    g.drawFittedText(message, 0, hh, getWidth(), static_cast<int>(getBodyProportion() * getHeight()),
-                     juce::Justification::centred, 4);
+    g.drawFittedText(message, messageArea(), juce::Justification::centred, 4);
+}
+
+void ActionDialog::resized() {
+    closeButton.setBounds(ButtonDialog::computeButtonBounds(getWidth(), getHeight(), {true}).front());
 }
 
 }  // namespace ui

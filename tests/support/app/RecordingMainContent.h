@@ -66,6 +66,7 @@ public:
     void onEnterBoardModeAck() override { record("onEnterBoardModeAck"); }
     void onContentReady() override { record("onContentReady"); }
     void onDeviceReady() override { record("onDeviceReady"); }
+    void onSlotReported() override { record("onSlotReported"); }
     void updateSlotPopup(int presetNumber) override {
         record(juce::String("updateSlotPopup") + " " + arg(presetNumber));
     }

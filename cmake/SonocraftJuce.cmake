@@ -4,21 +4,29 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
   libcurl libpng libjpeg zlib freetype2 fontconfig alsa)
 
-# Left as installed, each window's frame timer ticks at the display's rate for as
-# long as the window exists, waking an idle application about a hundred times a
-# second, and a button hidden by its own click keeps a timer waiting for a paint
-# that never comes. juce_gui_basics is built from a copy in the build tree with
-# our patch applied, which lets both timers sleep when there is nothing to do.
-function(sonocraft_patch_juce_gui_basics patch_file)
+# juce_gui_basics is built from a copy in the build tree with our patches
+# applied, in order. Left as installed, each window's frame timer ticks at the
+# display's rate for as long as the window exists, waking an idle application
+# about a hundred times a second, and a button hidden by its own click keeps a
+# timer waiting for a paint that never comes (the idle patch lets both timers
+# sleep when there is nothing to do); and under a window manager every menu and
+# drop-down list closes as it opens (the menus patch).
+function(sonocraft_patch_juce_gui_basics)
   get_target_property(modules_dir juce_gui_basics INTERFACE_JUCE_MODULE_PATH)
   set(installed "${modules_dir}/juce_gui_basics")
   set(copy_root "${CMAKE_BINARY_DIR}/juce-patched")
   set(copy "${copy_root}/juce_gui_basics")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
-
-  file(STRINGS "${patch_file}" patched_files REGEX "^\\+\\+\\+ b/")
-  list(TRANSFORM patched_files REPLACE "^\\+\\+\\+ b/" "")
-  file(SHA256 "${patch_file}" stamp)
+  set(patched_files "")
+  set(stamp "")
+  foreach(patch_file IN LISTS ARGN)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
+    file(STRINGS "${patch_file}" files REGEX "^\\+\\+\\+ b/")
+    list(TRANSFORM files REPLACE "^\\+\\+\\+ b/" "")
+    list(APPEND patched_files ${files})
+    file(SHA256 "${patch_file}" patch_hash)
+    string(APPEND stamp " ${patch_hash}")
+  endforeach()
+  list(REMOVE_DUPLICATES patched_files)
   foreach(file IN LISTS patched_files)
     file(SHA256 "${installed}/${file}" file_hash)
     string(APPEND stamp " ${file_hash}")
@@ -42,14 +50,16 @@ function(sonocraft_patch_juce_gui_basics patch_file)
       string(REPLACE "\r\n" "\n" text "${text}")
       file(WRITE "${staging}/juce_gui_basics/${file}" "${text}")
     endforeach()
-    execute_process(
-      COMMAND "${SONOCRAFT_PATCH}" -p1 --batch --forward --fuzz=0 --no-backup-if-mismatch -i "${patch_file}"
-      WORKING_DIRECTORY "${staging}/juce_gui_basics"
-      RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-      message(FATAL_ERROR "The installed JUCE module ${installed} does not match ${patch_file}, "
-                          "so its idle timers cannot be built (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
-    endif()
+    foreach(patch_file IN LISTS ARGN)
+      execute_process(
+        COMMAND "${SONOCRAFT_PATCH}" -p1 --batch --forward --fuzz=0 --no-backup-if-mismatch -i "${patch_file}"
+        WORKING_DIRECTORY "${staging}/juce_gui_basics"
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The installed JUCE module ${installed} does not match ${patch_file}, "
+                            "so it cannot be built patched (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
+      endif()
+    endforeach()
     file(RENAME "${staging}/juce_gui_basics" "${copy}")
     file(REMOVE_RECURSE "${staging}")
     file(WRITE "${copy_root}/stamp" "${stamp}")
@@ -59,7 +69,8 @@ function(sonocraft_patch_juce_gui_basics patch_file)
   string(REPLACE "${installed}/" "${copy}/" sources "${sources}")
   set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${sources}")
 endfunction()
-sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch")
+sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch"
+                                "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menus.patch")
 
 add_library(sonocraft_juce STATIC)
 target_link_libraries(sonocraft_juce

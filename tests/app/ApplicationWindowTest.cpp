@@ -1125,6 +1125,62 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     EXPECT_EQ(reportedTestedCount(report), libraryCount.getIntValue()) << report;
 }
 
+// The protocol inspector plays a pedalboard of its own: its version row
+// answers the version request once a product is chosen from the row's list.
+// Under a window manager, whose notice of the window's activation used to
+// close every menu and list that had just opened: the inspector's tab comes
+// from the tab bar's menu, the product from the list, and the answer's three
+// numbers replace the zeros.
+TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductChosenFromItsList) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),
+                           {"--developer", "--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
+    ASSERT_TRUE(actAndCaptureChange(
+        app.window,
+        [&] {
+            click(app.window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
+            for (int down = 0; down < 3; ++down)
+                support::shell::runCommand({"xdotool", "key", "Down"});
+            support::shell::runCommand({"xdotool", "key", "Return"});
+        },
+        app.shot));
+
+    // The version row's response view: its three lines, the product box at
+    // their right and, while it is open, the box's list below it, reaching
+    // beyond the view.
+    const juce::Rectangle<int> numbers{850, 133, 80, 30};
+    const juce::Rectangle<int> box{935, 141, 50, 16};
+    const juce::Rectangle<int> listBesideTheView{992, 162, 26, 16};
+    const auto zeros = juce::ImageFileFormat::loadFrom(app.shot);
+    const auto listShot = artifacts.getChildFile("inspector_version_list.png");
+    click(app.window, 958, 149);
+    ASSERT_TRUE(waitForScreen(
+        app.window, listShot,
+        [&](const juce::Image& image) { return differingPixels(image, zeros, listBesideTheView) > 20; },
+        kWindowWaitMs));
+    // The window manager activates the window again, as it does for a click
+    // on it, and tells it so; the list stays open for the keys that choose.
+    support::shell::runCommand({"wmctrl", "-i", "-a", app.window});
+    support::shell::runCommand({"xdotool", "key", "Down"});
+    support::shell::runCommand({"xdotool", "key", "Return"});
+    ASSERT_TRUE(waitForScreen(
+        app.window, app.shot,
+        [&](const juce::Image& image) {
+            return lightPixelsIn(image, listBesideTheView) <= lightPixelsIn(zeros, listBesideTheView) &&
+                   differingPixels(image, zeros, box) > 20;
+        },
+        kWindowWaitMs));
+    click(app.window, 900, 220);
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("inspector_version_answered.png"),
+        [&](const juce::Image& image) { return differingPixels(image, zeros, numbers) > 10; }, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The numbers of a converter's line of the converters' report: presets,
 // converted, adjusted, left out; empty when the report has no such line.
 std::vector<int> convertedCounts(const juce::String& report, int converter) {

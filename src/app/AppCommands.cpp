@@ -77,6 +77,8 @@ const CommandText kTexts[] = {
      "Asks whether the edited SonoCraft is saved before it is left", "Dialog category"},
     {showLeftEditsDialog, "Show left edits dialog", "Offers to save the edits of a SonoCraft the pedal has left",
      "Dialog category"},
+    {showReplaceStoredPresetDialog, "Show replace stored SonoCraft dialog",
+     "Asks before a store replaces the SonoCraft stored in a slot", "Dialog category"},
     {showZaziredAriveSCSaveSchemeSelectorDialog, "Show zaziredAriveSCSaveSchemeSelectorDialog",
      "Show zaziredAriveSCSaveSchemeSelectorDialog", "Dialog category"},
     {showZaziredAriveXmlSonocraftSaveDialog, "Show zaziredAriveXmlSonocraftSaveDialog",

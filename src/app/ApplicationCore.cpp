@@ -136,7 +136,7 @@ void ApplicationCore::initialise(MainContentIf& content) {
     protocolHandler = std::make_unique<device::ApplicationSpecificCommandProtocolHandler>(
         framework::commandProtocol::getProtocolContext(), protocolTimers, initialRequests, *handlerServices,
         device::ApplicationSpecificCommandProtocolHandler::Services{*handlerServices, *handlerServices,
-                                                                    *handlerServices, *deviceEvents});
+                                                                    *handlerServices, *deviceEvents, sonocraftSender});
     protocolHandler->setListener(protocolEvents.get());
     createMidiConnection();
 
@@ -456,6 +456,9 @@ void ApplicationCore::timerCallback(int timerId) {
         case stressTestTimer:
             runStressTestRound();
             break;
+        case storeAnswerTimer:
+            sonocraftSender.onStoreAnswerOverdue();
+            break;
         default:
             break;
     }
@@ -629,6 +632,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
         sysexParser->setSerialNumberIsText(false);
     }
     timers.stopTimer(parameterFlushTimer);
+    sonocraftSender.onPedalGone();
     // A replug within the response timeout starts afresh.
     timers.stopTimer(responseTimeoutTimer);
     clearPendingResponses();

@@ -53,6 +53,8 @@ public:
         userInterfaceReenableTimer = 4,
         sendSettleTimer = 5,
         parameterFlushTimer = 6,
+        // The time a pedal has to answer a store into a slot.
+        storeAnswerTimer = 7,
     };
     static constexpr int kSpareMs = 2000;
     static constexpr int kResponseTimeoutMs = 4000;

@@ -152,8 +152,12 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
     auto& model = core.getModel();
     if (!model.isConnected())
         return;
-    const PedalTakeover takeover(core);
     const int slotIndex = event.slotIndex;
+    // The pedal's word on a store into the slot it plays, not a new choice on the pedal.
+    if (event.boardId.isNotEmpty() &&
+        core.getSonocraftSender().takeSlotReport(event.boardId, slotIndex, event.sonocraftId))
+        return;
+    const PedalTakeover takeover(core);
     // A slot the product does not have (also 255, "none") is never made current.
     const bool slotExists = juce::isPositiveAndBelow(slotIndex, model.getCurrentProductSlotCount());
     if (event.boardId.isNotEmpty()) {

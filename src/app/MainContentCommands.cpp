@@ -184,6 +184,8 @@ juce::Component* MainContentComponent::getDialogOf(juce::CommandID showCommand) 
             return &unsavedChangesDialog;
         case showLeftEditsDialog:
             return &leftEditsDialog;
+        case showReplaceStoredPresetDialog:
+            return &replaceStoredPresetDialog;
         default:
             return nullptr;
     }
@@ -243,6 +245,15 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] {
             unsavedChangesDialog.prepare(services.selectedSonocraftName ? services.selectedSonocraftName() : "",
                                          [this](auto choice) { answerUnsavedEdits(choice); });
+        };
+    else if (id == showReplaceStoredPresetDialog)
+        prepare = [this] {
+            replaceStoredPresetDialog.prepare(replaceQuestion, [this](bool replace) {
+                auto answer = std::move(replaceAnswer);
+                replaceAnswer = nullptr;
+                if (answer)
+                    answer(replace);
+            });
         };
     else if (id == showLeftEditsDialog)
         prepare = [this] {

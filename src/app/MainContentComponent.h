@@ -15,6 +15,7 @@
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ProcessResultDialog.h"
 #include "ui/dialogs/ProductNeedsUpdateDialog.h"
+#include "ui/dialogs/ReplaceStoredPresetDialog.h"
 #include "ui/dialogs/SimpleTextDialog.h"
 #include "ui/dialogs/TemplateSaveDialog.h"
 #include "ui/dialogs/UpdateDBContentDialog.h"
@@ -274,6 +275,8 @@ public:
     void showDownloadContentDialog() override;
     void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override;
     void showNotice(const juce::String& title, const juce::String& text) override;
+    void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) override;
+    void onStoreFinished(bool stored) override;
     void returnToEditedSonocraft() override;
     void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override;
 
@@ -355,6 +358,7 @@ private:
     ui::ZaziredAriveNewXmlSonocraftSaveDialog newXmlSaveDialog;
     ui::UnsavedChangesDialog unsavedChangesDialog;
     ui::UnsavedChangesDialog leftEditsDialog;
+    ui::ReplaceStoredPresetDialog replaceStoredPresetDialog;
     ui::DialogQueue dialogQueue{dialogOverlay};
     ui::ContentDialogFlow contentFlow;
 
@@ -377,6 +381,9 @@ private:
     // Who waits for the answer about unsaved edits, and for a save under a new name.
     std::function<void(bool goOn)> leaveAnswer;
     std::function<void(bool goOn)> afterNamedSave;
+    // The question before a stored preset is replaced, and who waits for its answer.
+    juce::String replaceQuestion;
+    std::function<void(bool replace)> replaceAnswer;
     // Edits the pedal left, offered for saving, and the save a name is asked for.
     struct LeftEdits {
         juce::String name;

@@ -75,6 +75,23 @@ void MainContentComponent::showNotice(const juce::String& title, const juce::Str
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 
+void MainContentComponent::confirmReplacingSlotPreset(const juce::String& question,
+                                                      std::function<void(bool replace)> answer) {
+    // One question at a time: a second store while it is open keeps the slot.
+    if (replaceAnswer) {
+        answer(false);
+        return;
+    }
+    replaceQuestion = question;
+    replaceAnswer = std::move(answer);
+    ui::invokeApplicationCommand(commands::showReplaceStoredPresetDialog);
+}
+
+void MainContentComponent::onStoreFinished(bool stored) {
+    if (detailPage != nullptr)
+        detailPage->getSonocraftView().storeFinished(stored);
+}
+
 void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) {
     if (!services.editorModel.hasUnsavedEdits()) {
         answer(true);

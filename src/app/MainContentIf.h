@@ -105,6 +105,12 @@ public:
     virtual void returnToEditedSonocraft() = 0;
     // What could not be done, and why, in a notice the user closes.
     virtual void showNotice(const juce::String& title, const juce::String& text) = 0;
+    // A store would replace the preset stored in a slot: the user is asked
+    // the question, keeping it is the default. Answers once, after the dialog
+    // has gone: true to replace it.
+    virtual void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) = 0;
+    // The store asked for is over: stored as the pedal confirmed it, or not.
+    virtual void onStoreFinished(bool stored) = 0;
 
     // The titles of the notices of writes the library refused.
     static constexpr const char* kFavoriteNotChangedTitle = "Favorite not changed";

@@ -9,7 +9,9 @@
 #include "device/sysex/SysexFrame.h"
 #include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
+#include "framework/commandProtocol/handler/ResultCode.h"
 #include "framework/datamodel/SonocraftData.h"
+#include "model/ProductBoards.h"
 #include "model/PresetImage.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
 #include "model/events/SonocraftCopiedMessage.h"
@@ -133,7 +135,8 @@ void SonocraftSender::storeSonocraftToTarget() {
     }
     const auto* state = model.getCurrentProductState();
     if (state == nullptr || !state->isBoardProduct) {
-        storeCurrentSonocraftToPedal();
+        // A pedal without boards has no slot to report back: what went out is what can be told.
+        core.getMainContent().onStoreFinished(storeCurrentSonocraftToPedal());
         return;
     }
     juce::String boardId;
@@ -145,39 +148,215 @@ void SonocraftSender::storeSonocraftToTarget() {
     // preset would land where the window cannot show it, so nothing goes.
     if (boardId.isEmpty()) {
         core.getMainContent().showNotice(kNotStoredTitle, kNoCurrentBoardText);
+        core.getMainContent().onStoreFinished(false);
         return;
     }
-    storeCurrentSonocraftToPedal();
+    const auto sonocraft = model.getStorage().getCurrentSonocraft();
     const int slot = model.getCurrentSlotIndex();
-    const auto id = model.getSelectedSonocraftId();
-    if (id.isEmpty() || slot < 0 || slot >= model.getSlotsPerBoard())
+    const int slotsPerBoard = model.getSlotsPerBoard();
+    if (sonocraft == nullptr || sonocraft->id.isEmpty() || slot < 0 || slot >= slotsPerBoard) {
+        core.getMainContent().onStoreFinished(false);
         return;
-    model.assignSonocraftToBoardSlot(boardId, id, slot);
-    if (model.connectedProductUsesCommandProtocol())
-        sendAssignedSonocraftUpdate(id, model.getCurrentBoardIndex(), slot);
-    core.getMainContent().refreshList(false);
+    }
+    if (pendingStore.has_value() && !pendingStore->overdue) {
+        core.getMainContent().showNotice(kNotStoredTitle, kStoreBusyText);
+        core.getMainContent().onStoreFinished(false);
+        return;
+    }
+
+    SlotStore store;
+    store.presetId = sonocraft->id;
+    store.presetName = sonocraft->name;
+    store.boardId = boardId;
+    store.boardIndex = model.getBoardIndex(boardId);
+    store.slot = slot;
+    const int productId = model.getConnectedProductId();
+    store.productName = model.getProductName(productId);
+    store.placeText =
+        SlotStore::describePlace(model::ProductBoards::boardLabel(productId, store.boardIndex), slot, slotsPerBoard);
+    const auto occupant = presetIdInPlayedSlot(store.boardIndex, slot);
+    store.occupantName = occupant.isEmpty() ? juce::String() : presetName(occupant);
+    // Another preset is stored there: it goes only when the user says so.
+    if (occupant.isNotEmpty() && occupant != store.presetId) {
+        const auto question = store.replaceQuestion();
+        core.getMainContent().confirmReplacingSlotPreset(
+            question, [this, store, alive = std::weak_ptr<int>(lifetime)](bool replace) {
+                if (alive.lock() == nullptr)
+                    return;
+                if (replace && isStillPlayedSlot(store))
+                    storeIntoPlayedSlot(store);
+                else
+                    core.getMainContent().onStoreFinished(false);
+            });
+        return;
+    }
+    storeIntoPlayedSlot(std::move(store));
 }
 
-void SonocraftSender::storeCurrentSonocraftToPedal() {
+bool SonocraftSender::isStillPlayedSlot(const SlotStore& store) {
+    auto& model = core.getModel();
+    return model.isConnected() && model.getCurrentBoardId() == store.boardId &&
+           model.getCurrentSlotIndex() == store.slot && model.getSelectedSonocraftId() == store.presetId &&
+           !(pendingStore.has_value() && !pendingStore->overdue);
+}
+
+void SonocraftSender::storeIntoPlayedSlot(SlotStore store) {
+    const auto sonocraft = core.getModel().getStorage().getCurrentSonocraft();
+    if (sonocraft == nullptr)
+        return;
+    pendingStore = std::move(store);
+    if (core.getModel().connectedProductUsesCommandProtocol()) {
+        // The preset first; the slot takes it once the pedal has it.
+        awaitAnswer(SlotStore::Awaiting::presetWrite, writePresetToCommandProtocolPedal(*sonocraft));
+    } else {
+        sendPresetDataToLegacyPedal(sonocraft);
+        awaitAnswer(SlotStore::Awaiting::slotReport, 0);
+    }
+}
+
+void SonocraftSender::awaitAnswer(SlotStore::Awaiting awaiting, uint32_t sessionId) {
+    pendingStore->awaiting = awaiting;
+    pendingStore->sessionId = sessionId;
+    if (!pendingStore->overdue)
+        core.getTimers().startTimer(ApplicationCore::storeAnswerTimer, kStoreAnswerLimitMs);
+}
+
+juce::String SonocraftSender::presetIdInPlayedSlot(int boardIndex, int slot) const {
+    auto& model = core.getModel();
+    juce::String id;
+    {
+        const juce::ScopedLock locked(model.getLock());
+        const auto* board = boardIndex >= 0 ? model.getBoard(boardIndex) : nullptr;
+        if (board != nullptr && board->id.isNotEmpty())
+            id = model.getBoardSlotSonocraftId(boardIndex, slot);
+        else if (lastSlotReport.boardId == model.getCurrentBoardId() && lastSlotReport.slot == slot)
+            id = lastSlotReport.presetId;
+    }
+    return id == "-1" || model::ProductBoards::isEmptyPresetId(id) ? juce::String() : id;
+}
+
+juce::String SonocraftSender::presetName(const juce::String& id) const {
+    const auto sonocraft = core.getModel().getStorage().getSonocraftById(id);
+    return sonocraft != nullptr ? sonocraft->name : "a SonoCraft unknown to the app";
+}
+
+void SonocraftSender::onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) {
+    if (!pendingStore.has_value() || pendingStore->awaiting != SlotStore::Awaiting::presetWrite ||
+        pendingStore->sessionId != sessionId)
+        return;
+    if (resultCode != framework::commandProtocol::ResultCode::kSuccess) {
+        refuseStore(SlotStore::refusalReason(resultCode));
+        return;
+    }
+    // Told that the store did not land, the user does not get it in the slot after all.
+    if (pendingStore->overdue) {
+        pendingStore.reset();
+        return;
+    }
+    awaitAnswer(SlotStore::Awaiting::slotAssignment,
+                sendAssignedSonocraftUpdate(pendingStore->presetId, pendingStore->boardIndex, pendingStore->slot));
+}
+
+void SonocraftSender::onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) {
+    if (!pendingStore.has_value() || pendingStore->awaiting != SlotStore::Awaiting::slotAssignment ||
+        pendingStore->sessionId != sessionId)
+        return;
+    if (resultCode == framework::commandProtocol::ResultCode::kSuccess)
+        confirmStore();
+    else
+        refuseStore(SlotStore::refusalReason(resultCode));
+}
+
+bool SonocraftSender::takeSlotReport(const juce::String& boardId, int slot, const juce::String& presetId) {
+    lastSlotReport = {boardId, slot, model::ProductBoards::isEmptyPresetId(presetId) ? juce::String() : presetId};
+    if (!pendingStore.has_value() || pendingStore->awaiting != SlotStore::Awaiting::slotReport)
+        return false;
+    if (boardId != pendingStore->boardId || slot != pendingStore->slot) {
+        auto& model = core.getModel();
+        const int productId = model.getConnectedProductId();
+        refuseStore(SlotStore::movedReason(
+            SlotStore::describePlace(model::ProductBoards::boardLabel(productId, model.getBoardIndex(boardId)), slot,
+                                     model.getSlotsPerBoard())));
+        return false;
+    }
+    if (lastSlotReport.presetId == pendingStore->presetId)
+        confirmStore();
+    else
+        refuseStore(SlotStore::reportedReason(lastSlotReport.presetId.isEmpty() ? juce::String()
+                                                                                : presetName(lastSlotReport.presetId)));
+    return true;
+}
+
+void SonocraftSender::onStoreAnswerOverdue() {
+    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
+    if (!pendingStore.has_value() || pendingStore->overdue)
+        return;
+    leaveStoreUnconfirmed(SlotStore::noAnswerReason(kStoreAnswerLimitMs));
+    // A late answer still brings the slot to what the pedal holds.
+    pendingStore->overdue = true;
+}
+
+void SonocraftSender::onPedalGone() {
+    lastSlotReport = {};
+    if (pendingStore.has_value() && !pendingStore->overdue)
+        leaveStoreUnconfirmed(SlotStore::unpluggedReason());
+    pendingStore.reset();
+    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
+}
+
+void SonocraftSender::confirmStore() {
+    const auto store = std::move(*pendingStore);
+    pendingStore.reset();
+    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
+    core.getModel().assignSonocraftToBoardSlot(store.boardId, store.presetId, store.slot);
+    core.getMainContent().refreshList(false);
+    if (!store.overdue)
+        core.getMainContent().onStoreFinished(true);
+}
+
+void SonocraftSender::refuseStore(const juce::String& reason) {
+    const auto store = std::move(*pendingStore);
+    pendingStore.reset();
+    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
+    if (store.overdue)
+        return;
+    core.getMainContent().showNotice(kNotStoredTitle, store.notStoredText(reason));
+    core.getMainContent().onStoreFinished(false);
+}
+
+void SonocraftSender::leaveStoreUnconfirmed(const juce::String& reason) {
+    core.getMainContent().showNotice(kNotStoredTitle, pendingStore->notConfirmedText(reason));
+    core.getMainContent().onStoreFinished(false);
+}
+
+bool SonocraftSender::storeCurrentSonocraftToPedal() {
     auto& model = core.getModel();
     const auto sonocraft = model.getStorage().getCurrentSonocraft();
     if (sonocraft == nullptr)
-        return;
-    if (model.connectedProductUsesCommandProtocol()) {
-        const auto* bytes = static_cast<const uint8_t*>(sonocraft->data.getData());
-        const framework::datamodel::Sonocraft record(
-            sonocraft->id.toStdString(), sonocraft->name.toStdString(),
-            framework::datamodel::decodeBigEndianInt32s(bytes, sonocraft->data.getSize()),
-            sonocraft->creatorId.toStdString(), static_cast<uint32_t>(sonocraft->effectId));
-        sender.sendRequest(framework::commands::makeSonocraftUpdateRequest(record, true));
-        return;
-    }
+        return false;
+    if (model.connectedProductUsesCommandProtocol())
+        return writePresetToCommandProtocolPedal(*sonocraft) != 0;
+    return sendPresetDataToLegacyPedal(sonocraft);
+}
+
+uint32_t SonocraftSender::writePresetToCommandProtocolPedal(const appdatabase::BE_Sonocraft& sonocraft) {
+    const auto* bytes = static_cast<const uint8_t*>(sonocraft.data.getData());
+    const framework::datamodel::Sonocraft record(
+        sonocraft.id.toStdString(), sonocraft.name.toStdString(),
+        framework::datamodel::decodeBigEndianInt32s(bytes, sonocraft.data.getSize()), sonocraft.creatorId.toStdString(),
+        static_cast<uint32_t>(sonocraft.effectId));
+    const auto request = framework::commands::makeSonocraftUpdateRequest(record, true);
+    sender.sendRequest(request);
+    return request->sessionId;
+}
+
+bool SonocraftSender::sendPresetDataToLegacyPedal(const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
     device::ByteArray payload;
-    if (model.isConnectedProductMultiEffect())
+    if (core.getModel().isConnectedProductMultiEffect())
         model::appendPresetRecordHeader(payload, sonocraft);
     const auto image = buildCurrentSlotImage(sonocraft->name);
     payload.insert(payload.end(), image.begin(), image.end());
-    sender.sendLegacyCommand(device::sysexCommand::kPresetData, payload);
+    return sender.sendLegacyCommand(device::sysexCommand::kPresetData, payload);
 }
 
 void SonocraftSender::sendSonocraftToPedalLegacy(const appdatabase::BE_Sonocraft::Ptr& sonocraft) {
@@ -212,15 +391,17 @@ void SonocraftSender::sendSonocraftByIdLegacy(const juce::String& id) {
         sendSonocraftToPedalLegacy(sonocraft);
 }
 
-void SonocraftSender::sendAssignedSonocraftUpdate(const juce::String& id, int boardIndex, int slotIndex) {
+uint32_t SonocraftSender::sendAssignedSonocraftUpdate(const juce::String& id, int boardIndex, int slotIndex) {
     if (id.isEmpty() || boardIndex == -1 || slotIndex == -1)
-        return;
+        return 0;
     framework::datamodel::views::AssignedSonocraft assignment;
     assignment.groupNumber = 0;
     assignment.boardNumber = static_cast<uint32_t>(boardIndex + 1);
     assignment.slotNumber = static_cast<uint32_t>(slotIndex);
     assignment.sonocraftId = id.toStdString();
-    sender.sendRequest(framework::commands::makeAssignedSonocraftUpdateRequest({assignment}));
+    const auto request = framework::commands::makeAssignedSonocraftUpdateRequest({assignment});
+    sender.sendRequest(request);
+    return request->sessionId;
 }
 
 void SonocraftSender::sendSettingToProduct(const juce::String& key, const juce::String& value) {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "app/PedalSenderIf.h"
+#include "app/SlotStore.h"
 #include "appdatabase/BE_Sonocraft.h"
+#include "device/appcommands/PedalWriteAnswersIf.h"
 #include "device/sysex/ByteArray.h"
 
 #include <juce_events/juce_events.h>
+
+#include <memory>
+#include <optional>
 
 namespace app {
 
@@ -13,14 +18,22 @@ class ApplicationCore;
 // Puts SonoCrafts on the connected pedal: the library's load into the
 // current slot, the store into the pedal's own memory (and the current board
 // slot), a copied SonoCraft for a legacy pedal that keeps named presets, and
-// single product settings. Message thread only.
-class SonocraftSender {
+// single product settings. A store into a pedalboard's slot asks first when
+// the slot holds another preset, and the slot changes in the window only
+// once the pedal has confirmed it. Message thread only.
+class SonocraftSender : public device::PedalWriteAnswersIf {
 public:
     // What a store into a pedalboard that has not told its board says.
     static constexpr const char* kNotStoredTitle = "SonoCraft not stored";
     static constexpr const char* kNoCurrentBoardText =
         "The pedal has not told which board it plays.\n"
         "Nothing was stored: choose a board on the pedal first.";
+    static constexpr const char* kStoreBusyText =
+        "The pedal has not answered the last store yet.\n"
+        "Nothing was stored: store again once it has.";
+    // How long a pedal has to answer a store, as long as for its first
+    // answers after a connection.
+    static constexpr int kStoreAnswerLimitMs = 4000;
 
     SonocraftSender(ApplicationCore& core, PedalSenderIf& sender);
 
@@ -35,12 +48,44 @@ public:
     void sendSettingToProduct(const juce::String& key, const juce::String& value);
     void sendSonocraftByIdLegacy(const juce::String& id);
     void sendSonocraftToPedalLegacy(const appdatabase::BE_Sonocraft::Ptr& sonocraft);
-    void sendAssignedSonocraftUpdate(const juce::String& id, int boardIndex, int slotIndex);
+    // The request sent; its session id, 0 when nothing was sent.
+    uint32_t sendAssignedSonocraftUpdate(const juce::String& id, int boardIndex, int slotIndex);
+
+    // The pedal's answers to a store into a slot.
+    void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) override;
+    void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) override;
+    // An older pedalboard reports the preset of the slot it plays. True when
+    // the report answers the store awaiting it (the report is then no new
+    // choice on the pedal); false otherwise.
+    bool takeSlotReport(const juce::String& boardId, int slot, const juce::String& presetId);
+    // The time for the pedal's answer is up.
+    void onStoreAnswerOverdue();
+    // The pedal is gone: an unanswered store is told as unconfirmed.
+    void onPedalGone();
+    bool isStoreAwaitingAnswer() const { return pendingStore.has_value(); }
 
 private:
     void requestFullParameterResend();
     void sendLegacyPresetSelect(const appdatabase::BE_Sonocraft& sonocraft);
-    void storeCurrentSonocraftToPedal();
+    // Writes the current SonoCraft into the pedal's memory; false when nothing went out.
+    bool storeCurrentSonocraftToPedal();
+    // The preset write of a command-protocol pedal; its session id.
+    uint32_t writePresetToCommandProtocolPedal(const appdatabase::BE_Sonocraft& sonocraft);
+    // The preset data for an older pedal, into the slot it plays; false when nothing went out.
+    bool sendPresetDataToLegacyPedal(const appdatabase::BE_Sonocraft::Ptr& sonocraft);
+    // Stores into the slot the pedalboard plays, once the user agreed where it holds another preset.
+    void storeIntoPlayedSlot(SlotStore store);
+    // The store the user agreed to still goes where the pedal plays, with the same preset.
+    bool isStillPlayedSlot(const SlotStore& store);
+    void awaitAnswer(SlotStore::Awaiting awaiting, uint32_t sessionId);
+    void confirmStore();
+    void refuseStore(const juce::String& reason);
+    void leaveStoreUnconfirmed(const juce::String& reason);
+    // The name of the preset a slot of the played board holds, from the board
+    // list, or from the pedal's report of its played slot while the boards
+    // have not come; empty for an empty slot.
+    juce::String presetIdInPlayedSlot(int boardIndex, int slot) const;
+    juce::String presetName(const juce::String& id) const;
     void sendCommandProtocolLoad(const appdatabase::BE_Sonocraft& sonocraft);
     // The current slot's edited values as a preset image under that name; empty without a slot.
     device::ByteArray buildCurrentSlotImage(const juce::String& name);
@@ -49,6 +94,16 @@ private:
 
     ApplicationCore& core;
     PedalSenderIf& sender;
+    std::optional<SlotStore> pendingStore;
+    // What an older pedalboard last reported of the slot it plays.
+    struct SlotReport {
+        juce::String boardId;
+        int slot = -1;
+        juce::String presetId;
+    };
+    SlotReport lastSlotReport;
+    // Answers the user gives later reach the sender only while it lives.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace app

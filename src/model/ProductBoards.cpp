@@ -21,6 +21,14 @@ void ProductBoards::fillAssignment(BoardSlotAssignment& slot, const appdatabase:
     }
 }
 
+juce::String ProductBoards::boardLabel(int productId, int boardIndex) {
+    if (boardIndex < 0)
+        return {};
+    if (productId == kPairedBoardsProductId && boardIndex >= 0 && boardIndex < 2 * kPairedRowCount)
+        return juce::String(boardIndex % kPairedRowCount + 1) + (boardIndex < kPairedRowCount ? "A" : "B");
+    return juce::String(boardIndex + 1);
+}
+
 bool ProductBoards::isComplete() const {
     return state.isBoardProduct && state.slotsPerBoard > 0 && state.boards.size() == state.boardCount;
 }

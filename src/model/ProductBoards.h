@@ -13,6 +13,14 @@ class ProductBoards {
 public:
     explicit ProductBoards(ProductState& state) : state(state) {}
 
+    // The product that lists its first fourteen boards as seven A/B pairs:
+    // board n and board n + 7 are the two halves of one row.
+    static constexpr int kPairedBoardsProductId = 258;
+    static constexpr int kPairedRowCount = 7;
+    // A board as the user reads it: "5B" for the second half of the fifth
+    // pair, its number from 1 otherwise; empty for no board (a negative index).
+    static juce::String boardLabel(int productId, int boardIndex);
+
     // Fills an assignment from a stored SonoCraft and its effect type.
     static void fillAssignment(BoardSlotAssignment& slot, const appdatabase::BE_Sonocraft& sonocraft);
     // Pedals report a slot that holds no preset with their empty preset, "2"

@@ -91,7 +91,7 @@ SimulatedLegacyBoards::Place SimulatedLegacyBoards::currentPlace() {
     if (current.size() != 1)
         return {};
     Place place{juce::String(current.front().id), boards.getLastSlotEdited(), "0"};
-    const auto& presets = presetsOfBoards()[current.front().number];
+    const auto presets = presetsOfBoards()[current.front().number];
     if (const auto found = presets.find(place.slot); found != presets.end() && found->second != kEmptySlot)
         place.presetId = juce::String::fromUTF8(found->second.c_str());
     return place;

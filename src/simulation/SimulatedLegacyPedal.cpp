@@ -155,6 +155,9 @@ void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
             break;
         case cmd::kPresetData:
             storePreset(frame);
+            // A pedalboard answers a store with the report of the slot it plays, as it holds it now.
+            if (boards != nullptr)
+                sendPlayedSlot();
             [[fallthrough]];
         case cmd::kPresetChunk:
             sendStatusParameters();

@@ -26,7 +26,7 @@ namespace simulation {
 // status change, and a compressor reports its three gain curves after every preset or parameter change.
 // A pedalboard tells the board, slot and preset it plays on connection, acknowledges board mode (from the firmware that
 // brought it on) and then reports every board, keeps the boards the host renames or moves, and keeps a preset the host
-// stores in the slot it plays, under the names the host gives it.
+// stores in the slot it plays, under the names the host gives it, answering the store with the report of that slot.
 class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do. A pedalboard

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace device::sysexCommand;
@@ -237,7 +239,8 @@ TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDroppedAndChan
 // The pedal tells the board and slot it plays when it connects, before it
 // reports any board: the model keeps that board as the current one and finds
 // it once board mode brings the boards. A preset stored then lands in that
-// slot of that board on the pedal, and the model's slot names it.
+// slot of that board on the pedal, and the model's slot names it once the
+// pedal's report of that slot does.
 TEST_F(LegacyPedalboardTest, AStoredPresetLandsInTheBoardAndSlotThePedalPlays) {
     ASSERT_TRUE(replugPlaying(4, 2));
     EXPECT_EQ(appModel->getCurrentBoardId(), "4");
@@ -246,26 +249,61 @@ TEST_F(LegacyPedalboardTest, AStoredPresetLandsInTheBoardAndSlotThePedalPlays) {
     // Stored before the boards have come: the pedal has it, and board mode shows it.
     const auto first = selectNewUserPreset("Fourth Board");
     ASSERT_TRUE(first.isNotEmpty());
+    content.clear();
     core->handleMessage(model::StoreSonocraftToTargetMessage());
-    // The pedal notes a frame as it comes and keeps the preset after.
-    ASSERT_TRUE(waitForFrames(kPresetData, 1));
-    EXPECT_TRUE(runUntil([&] { return storedPresetId(4, 2) == first.toStdString(); })) << storedPresetId(4, 2);
+    ASSERT_TRUE(runUntil([this] { return content.count("onStoreFinished") > 0; }));
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
+    EXPECT_EQ(storedPresetId(4, 2), first.toStdString());
     ASSERT_TRUE(enterBoardMode());
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 3);
     EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), first);
     EXPECT_EQ(appModel->getBoard(3)->slots[2]->sonocraftName, "Fourth Board");
 
-    // Stored in board mode: the slot names it at once, and the pedal's report agrees.
+    // Stored in board mode over the first: the user is asked, and the slot
+    // names the new one once the pedal reports it there.
     const auto second = selectNewUserPreset("Replaced");
     content.clear();
     core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(content.count("confirmReplacingSlotPreset \"Fourth Board\" is stored in slot 3 of board 4 of "
+                            "Palisade.\nReplace it with \"Replaced\"?"),
+              1);
+    ASSERT_TRUE(content.replaceAnswer);
+    std::exchange(content.replaceAnswer, nullptr)(true);
+    ASSERT_TRUE(runUntil([this] { return content.count("onStoreFinished") > 0; }));
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
     EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), second);
-    EXPECT_EQ(content.count("refreshList"), 1);
-    ASSERT_TRUE(waitForFrames(kPresetData, 2));
-    ASSERT_TRUE(runUntil([&] { return storedPresetId(4, 2) == second.toStdString(); }));
+    EXPECT_GE(content.count("refreshList"), 1);
+    EXPECT_EQ(storedPresetId(4, 2), second.toStdString());
     EXPECT_EQ(storedPresetId(4, 1), "2");  // the neighbouring slot stays empty
     EXPECT_EQ(storedPresetId(1, 2), "2");
-    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), second);
+    EXPECT_EQ(content.count("showNotice"), 0);
+}
+
+// A pedal whose memory takes no preset into the slot reports the slot as it
+// holds it: the window keeps the slot so, the user reads why, and the pedal
+// plays on what it did before (no new choice is followed).
+TEST_F(LegacyPedalboardTest, ARefusedStoreKeepsTheSlotAsThePedalReportsItAndSaysWhy) {
+    ASSERT_TRUE(replugPlaying(4, 2));
+    ASSERT_TRUE(enterBoardMode());
+    const auto id = selectNewUserPreset("Not Kept");
+    {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        ASSERT_TRUE(file.exec(
+            "CREATE TRIGGER memoryFull BEFORE UPDATE ON scFxState BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
+    }
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_TRUE(runUntil([this] { return content.count("onStoreFinished") > 0; }));
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                            " Palisade did not store \"Not Kept\": it reports the slot empty.\nSlot 3 of board 4 "
+                            "stays empty."),
+              1);
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), "");
+    EXPECT_EQ(storedPresetId(4, 2), "2");
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
+    EXPECT_EQ(content.count("showDetailOrEmpty"), 0);
 }
 
 // A preset stored in a slot and then renamed: the slot shows the new name
@@ -274,7 +312,7 @@ TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
     ASSERT_TRUE(enterBoardMode());
     const auto id = selectNewUserPreset("Before");
     core->handleMessage(model::StoreSonocraftToTargetMessage());
-    ASSERT_EQ(appModel->getBoardSlotSonocraftId(0, 0), id);
+    ASSERT_TRUE(runUntil([&] { return appModel->getBoardSlotSonocraftId(0, 0) == id; }));
     ASSERT_TRUE(runUntil([&] { return storedPresetId(1, 0) == id.toStdString(); }));
 
     content.clear();

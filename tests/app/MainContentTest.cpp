@@ -14,6 +14,7 @@
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
+#include "ui/dialogs/ReplaceStoredPresetDialog.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
 #include "ui/PictureButtons.h"
@@ -32,16 +33,17 @@ using app::PaneLayout;
 using Page = PaneLayout::RightPage;
 namespace commands = app::commands;
 
-TEST(AppCommandsTest, OffersTheSixtyThreeCommandsInOrderEachOnce) {
+TEST(AppCommandsTest, OffersTheSixtyFourCommandsInOrderEachOnce) {
     const auto& all = commands::kAllCommands;
-    ASSERT_EQ(all.size(), 63u);
+    ASSERT_EQ(all.size(), 64u);
     EXPECT_EQ(all.front(), 0x100055);
     EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
     EXPECT_EQ(all[34], 0x201180);
     EXPECT_EQ(all[36], 0x201210);
     EXPECT_EQ(all[37], 0x201220);
     EXPECT_EQ(all[38], 0x201230);
-    EXPECT_EQ(all[60], 0x500110);
+    EXPECT_EQ(all[39], 0x201240);
+    EXPECT_EQ(all[61], 0x500110);
     EXPECT_EQ(all.back(), 0x600010);
     EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
 }
@@ -231,7 +233,7 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
     EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
     juce::Array<juce::CommandID> offered;
     content->getAllCommands(offered);
-    EXPECT_EQ(offered.size(), 63);
+    EXPECT_EQ(offered.size(), 64);
     EXPECT_FALSE(perform(commands::unnamedDialogCommand));
     EXPECT_FALSE(perform(0x123456));
     EXPECT_TRUE(perform(commands::refreshSearchResult));
@@ -268,6 +270,39 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     content->offerToSaveLeftEdits("Mine", false, save);
     asked.discard();
     EXPECT_EQ(saves.size(), 2);
+}
+
+// Before a stored preset is replaced the user is asked; keeping it is the
+// default button and Escape's answer too. A second question while one is
+// open keeps the slot at once.
+TEST_F(MainContentTest, TheQuestionBeforeAStoredPresetIsReplacedAnswersOnce) {
+    auto& asked =
+        dynamic_cast<ui::ReplaceStoredPresetDialog&>(*content->getDialogOf(commands::showReplaceStoredPresetDialog));
+    EXPECT_EQ(asked.getDefaultButtonIndex(), 0);
+    EXPECT_EQ(asked.getButton(0).getButtonText(), "Cancel");
+    std::vector<int> answers;
+    const auto answer = [&answers](bool replace) { answers.push_back(replace ? 1 : 0); };
+    const struct {
+        std::function<void()> press;
+        int expected;
+    } cases[] = {
+        {[&asked] { asked.confirm(); }, 0},
+        {[&asked] { asked.dismiss(); }, 0},
+        {[&asked] { asked.getButton(1).triggerClick(); }, 1},
+    };
+    for (const auto& c : cases) {
+        answers.clear();
+        content->confirmReplacingSlotPreset("\"Old\" is stored in board 1A of Pedal.\nReplace it with \"New\"?",
+                                            answer);
+        ASSERT_TRUE(content->getDialogQueue().isShown(asked));
+        EXPECT_EQ(asked.getMessageText(), "\"Old\" is stored in board 1A of Pedal.\nReplace it with \"New\"?");
+        content->confirmReplacingSlotPreset("another", answer);
+        EXPECT_EQ(answers, std::vector<int>{0});
+        c.press();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        EXPECT_EQ(answers, (std::vector<int>{0, c.expected}));
+        EXPECT_FALSE(content->getDialogQueue().isShown(asked));
+    }
 }
 
 TEST_F(MainContentTest, WidthZeroLaysOutNothingAndThePagesAreAtMost1280Wide) {

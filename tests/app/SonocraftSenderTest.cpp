@@ -5,6 +5,7 @@
 #include "device/sysex/SysexFrame.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
 #include "model/events/StoreSonocraftToTargetMessage.h"
+#include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 
@@ -110,28 +111,151 @@ TEST_F(PedalboardSendTest, ALoadSendsOneLivePresetUpdateAndNoLegacyFrame) {
     EXPECT_EQ(countUsage("send sonocraft to pedal"), 1);
 }
 
-// The pedalboard shaped as its product plays board 1: a store writes the
-// SonoCraft into the pedal and into that board's slot, and the slot names it.
-TEST_F(PedalboardSendTest, StoringToTheTargetWritesTheSonocraftIntoTheSlotThePedalPlays) {
-    ASSERT_TRUE(pedalboard.isReady());
-    const auto* product = catalogue::effects::findProductModel(kPedalboard);
-    ASSERT_NE(product, nullptr);
-    ASSERT_TRUE(pedalboard.shapeBoards(product->boardCount, product->slotsPerBoard));
-    pedalboard.plugIn();
-    connectAndSelectOwnSonocraft();
-    ASSERT_EQ(appModel->getCurrentBoardIndex(), 0);
-    const int storesBefore = pedalboard.countReceived(34);
-    const int assignmentsBefore = pedalboard.countReceived(1004);
+// The pedalboard shaped as its product, with a preset of the user selected:
+// a store into the slot it plays changes the slot in the window only once
+// the pedal has confirmed both the preset and the slot.
+class PedalboardStoreTest : public SonocraftSenderTest {
+protected:
+    ~PedalboardStoreTest() override {
+        core.reset();
+        databaseFile.deleteFile();
+    }
 
-    content.clear();
-    core->handleMessage(model::StoreSonocraftToTargetMessage());
-    EXPECT_EQ(appModel->getBoardSlotSonocraftId(0, 0), appModel->getSelectedSonocraftId());
+    void SetUp() override {
+        ASSERT_TRUE(pedalboard.isReady());
+        const auto* product = catalogue::effects::findProductModel(kPedalboard);
+        ASSERT_NE(product, nullptr);
+        ASSERT_TRUE(pedalboard.shapeBoards(product->boardCount, product->slotsPerBoard));
+        pedalboard.plugIn();
+        connectAndSelectOwnSonocraft();
+        ASSERT_EQ(appModel->getCurrentBoardIndex(), 0);
+        mine = appModel->getSelectedSonocraftId();
+    }
+
+    // The pedal plays the board at that index, as it reports.
+    void playBoard(int index) {
+        core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(index)->id);
+        ASSERT_TRUE(runUntil([&] { return appModel->getCurrentBoardIndex() == index; }));
+        appModel->getStorage().setCurrentSonocraft(mine);
+    }
+
+    // The pedal's own database, looked into as a person with the file would.
+    simulation::BoardDatabaseFile database() const {
+        return simulation::BoardDatabaseFile(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                             databaseFile.getFullPathName().toStdString());
+    }
+    // The preset id the pedal keeps in the first slot of that board (from 1).
+    std::string pedalSlot(int boardNumber) const {
+        return database().queryText(
+            "SELECT x.fk_scId FROM scFxState AS x JOIN board AS b ON b.pk_boardId = "
+            "x.fk_boardId WHERE x.slot = 0 AND b.boardNumber = " +
+            std::to_string(boardNumber) + ";");
+    }
+
+    void store() {
+        content.clear();
+        core->handleMessage(model::StoreSonocraftToTargetMessage());
+    }
+    bool finished() { return content.count("onStoreFinished") > 0; }
+
+    juce::String mine;
+    const juce::File databaseFile =
+        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("pedalboard", ".sqlite3");
+    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard,
+                                                     databaseFile.getFullPathName().toStdString()};
+};
+
+TEST_F(PedalboardStoreTest, AnEmptySlotNamesThePresetOnceThePedalHasItThere) {
+    playBoard(2);
+    const int assignmentsBefore = pedalboard.countReceived(1004);
+    store();
+    // Nothing shows before the pedal's word.
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
+    EXPECT_EQ(content.count("confirmReplacingSlotPreset"), 0);
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), mine);
     EXPECT_EQ(content.count("refreshList"), 1);
-    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(1004) > assignmentsBefore; }));
-    // The save that made the preset may be on its way too: at least the store went.
-    EXPECT_GT(pedalboard.countReceived(34), storesBefore);
-    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore + 1);
     EXPECT_EQ(content.count("showNotice"), 0);
+    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore + 1);
+    EXPECT_EQ(pedalSlot(3), mine.toStdString());
+}
+
+// Board 1 holds "Edge of Breakup": the user is asked first. Kept, nothing
+// goes to the pedal; replaced, it is stored as into an empty slot.
+TEST_F(PedalboardStoreTest, AnOccupiedSlotIsReplacedOnlyWhenTheUserSaysSo) {
+    const auto held = pedalSlot(1);
+    ASSERT_EQ(appModel->getBoardSlotSonocraftId(0, 0), juce::String(held));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        const int writesBefore = pedalboard.countReceived(34);
+        store();
+        ASSERT_EQ(content.calls.size(), 1u);
+        EXPECT_EQ(content.calls[0],
+                  "confirmReplacingSlotPreset \"Edge of Breakup\" is stored in board 1A of "
+                  "Palisade V1.\nReplace it with \"Mine\"?");
+        ASSERT_TRUE(content.replaceAnswer);
+        auto answer = std::move(content.replaceAnswer);
+        answer(replace);
+        ASSERT_TRUE(runUntil([&] { return finished(); }));
+        EXPECT_EQ(content.count(replace ? "onStoreFinished 1" : "onStoreFinished 0"), 1);
+        EXPECT_EQ(pedalboard.countReceived(34), writesBefore + (replace ? 1 : 0));
+        EXPECT_EQ(appModel->getBoardSlotSonocraftId(0, 0), replace ? mine : juce::String(held));
+        EXPECT_EQ(pedalSlot(1), replace ? mine.toStdString() : held);
+    }
+    // The same preset again replaces nothing: no question.
+    store();
+    EXPECT_EQ(content.count("confirmReplacingSlotPreset"), 0);
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
+}
+
+// A pedal whose memory takes no further preset refuses its write: the slot
+// is not asked for, and the user reads why.
+TEST_F(PedalboardStoreTest, ARefusedPresetLeavesTheSlotAsThePedalHoldsItAndSaysWhy) {
+    playBoard(2);
+    ASSERT_TRUE(database().exec(
+        "CREATE TRIGGER memoryFull BEFORE INSERT ON sonocraft BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
+    const int assignmentsBefore = pedalboard.countReceived(1004);
+    store();
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                            " Palisade V1 did not store \"Mine\": it answered that it could not keep the preset."
+                            "\nBoard 3A stays empty."),
+              1)
+        << content.calls.back();
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
+    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore);
+    EXPECT_EQ(pedalSlot(3), "2");
+}
+
+// A pedal that stops answering: once the time is up the user reads that the
+// store is not confirmed; a write the pedal answers later puts nothing in the slot.
+TEST_F(PedalboardStoreTest, NoAnswerInTimeIsToldAndALateAnswerPutsNothingInTheSlot) {
+    playBoard(2);
+    const int assignmentsBefore = pedalboard.countReceived(1004);
+    pedalboard.setAnswersAfterVersion(false);
+    store();
+    ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > 0; }));
+    EXPECT_FALSE(finished());
+    advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(
+        content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                      " Palisade V1 did not confirm that it stored \"Mine\": it did not answer within 4 "
+                      "seconds.\nThe list shows board 3A as the pedal last reported it, until the pedal answers."),
+        1)
+        << content.calls.back();
+
+    // The pedal answers the resent write: the slot stays as it was.
+    pedalboard.setAnswersAfterVersion(true);
+    const int writes = pedalboard.countReceived(34);
+    ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+    EXPECT_GT(pedalboard.countReceived(34), writes);
+    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore);
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
+    EXPECT_EQ(content.count("onStoreFinished"), 1);
 }
 
 // A pedalboard whose boards are not those of its product names no board the

@@ -154,3 +154,16 @@ TEST_F(ProductBoardsTest, ProductWithoutBoardsAnswersNeutrally) {
     none.setBoardCount(3);
     EXPECT_EQ(none.getBoardCount(), -1);
 }
+
+TEST(ProductBoardsLabelTest, PairedBoardsReadAsRowAndHalfOthersAsTheirNumber) {
+    const struct {
+        int productId;
+        int index;
+        const char* label;
+    } cases[] = {
+        {258, 0, "1A"},  {258, 6, "7A"}, {258, 7, "1B"},   {258, 11, "5B"}, {258, 13, "7B"},
+        {258, 14, "15"}, {52, 3, "4"},   {52, 126, "127"}, {52, -1, ""},    {258, -1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProductBoards::boardLabel(c.productId, c.index), c.label) << c.productId << " " << c.index;
+}

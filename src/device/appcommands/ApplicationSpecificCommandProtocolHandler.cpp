@@ -61,7 +61,8 @@ ApplicationSpecificCommandProtocolHandler::ApplicationSpecificCommandProtocolHan
       model(services.model),
       store(services.store),
       mainWindow(services.mainWindow),
-      events(services.events) {}
+      events(services.events),
+      writeAnswers(services.writeAnswers) {}
 
 //==============================================================================
 // 1003: the pedal's table of presets per board and slot.
@@ -133,6 +134,12 @@ void ApplicationSpecificCommandProtocolHandler::onAssignedSonocraftUpdateRequest
     sendResponse(answer);
 }
 
+// 1005: the pedal's answer to presets the application put in slots.
+void ApplicationSpecificCommandProtocolHandler::onAssignedSonocraftUpdateResponse(
+    const commands::AssignedSonocraftUpdateResponse& response) {
+    writeAnswers.onSlotAssignmentAnswered(response.sessionId, response.resultCode);
+}
+
 //==============================================================================
 // 33: the pedal answers a read of one preset.
 void ApplicationSpecificCommandProtocolHandler::onSonocraftReadResponse(
@@ -190,6 +197,12 @@ void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateRequest(
     }
 
     sendResponse(answer);
+}
+
+// 35: the pedal's answer to a preset the application stored in it.
+void ApplicationSpecificCommandProtocolHandler::onSonocraftUpdateResponse(
+    const commands::SonocraftUpdateResponse& response) {
+    writeAnswers.onPresetWriteAnswered(response.sessionId, response.resultCode);
 }
 
 juce::String ApplicationSpecificCommandProtocolHandler::checkedEffectTypeName(const Sonocraft& preset) const {

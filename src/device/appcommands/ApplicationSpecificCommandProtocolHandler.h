@@ -2,6 +2,7 @@
 
 #include "device/appcommands/AppModelIf.h"
 #include "device/appcommands/MainWindowIf.h"
+#include "device/appcommands/PedalWriteAnswersIf.h"
 #include "device/appcommands/SonocraftStoreIf.h"
 #include "device/services/EventSinkIf.h"
 #include "framework/commandProtocol/handler/CommandProtocolHandler.h"
@@ -23,6 +24,7 @@ public:
         SonocraftStoreIf& store;
         MainWindowIf& mainWindow;
         EventSinkIf& events;
+        PedalWriteAnswersIf& writeAnswers;
     };
 
     ApplicationSpecificCommandProtocolHandler(framework::commandProtocol::ContextPtr context,
@@ -40,8 +42,11 @@ public:
 protected:
     void onAssignedSonocraftReadResponse(const framework::commands::AssignedSonocraftReadResponse& response) override;
     void onAssignedSonocraftUpdateRequest(const framework::commands::AssignedSonocraftUpdateRequest& request) override;
+    void onAssignedSonocraftUpdateResponse(
+        const framework::commands::AssignedSonocraftUpdateResponse& response) override;
     void onSonocraftReadResponse(const framework::commands::SonocraftReadResponse& response) override;
     void onSonocraftUpdateRequest(const framework::commands::SonocraftUpdateRequest& request) override;
+    void onSonocraftUpdateResponse(const framework::commands::SonocraftUpdateResponse& response) override;
     void onSettingsReadResponse(const framework::commands::SettingsReadResponse& response) override;
     void onSettingsUpdateRequest(const framework::commands::SettingsUpdateRequest& request) override;
     void onLiveSonocraftReadResponse(const framework::commands::LiveSonocraftReadResponse& response) override;
@@ -59,6 +64,7 @@ private:
     SonocraftStoreIf& store;
     MainWindowIf& mainWindow;
     EventSinkIf& events;
+    PedalWriteAnswersIf& writeAnswers;
 };
 
 }  // namespace device

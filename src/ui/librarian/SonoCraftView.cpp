@@ -265,29 +265,45 @@ void SonoCraftView::storeButtonClicked() {
 }
 
 void SonoCraftView::storeToDevice() {
-    host.invokeCommand(ui::commands::userPressedStoreToPedalInDetailView);
     savingShownSince = savedShownSince = host.getMillisecondCounter();
+    storeConfirmed = false;
     storeButton->setButtonText(kSavingText);
     storeButton->setTextOnly(true);
     storeButton->setToggleState(true, juce::dontSendNotification);
     startTimer(kStatusTimerMs);
+    // Last: the store may be over before the command returns.
+    host.invokeCommand(ui::commands::userPressedStoreToPedalInDetailView);
+}
+
+void SonoCraftView::storeFinished(bool stored) {
+    if (storeButton->getButtonText() != kSavingText)
+        return;
+    if (stored)
+        storeConfirmed = true;
+    else
+        endStoreSequence();
+}
+
+void SonoCraftView::endStoreSequence() {
+    storeButton->setButtonText(storeButtonText);
+    storeButton->setToggleState(false, juce::dontSendNotification);
+    storeButton->setTextOnly(false);
+    stopTimer();
 }
 
 void SonoCraftView::timerCallback() {
     const juce::String caption = storeButton->getButtonText();
     const juce::uint32 now = host.getMillisecondCounter();
+    // Each status stays long enough to be read; "saved" only once the pedal said so.
     if (caption == kSavingText) {
-        if (static_cast<juce::int32>(now - savingShownSince) > kStatusTimerMs) {
+        if (storeConfirmed && static_cast<juce::int32>(now - savingShownSince) > kStatusTimerMs) {
             savingShownSince = savedShownSince = now;
             storeButton->setButtonText(kSavedText);
         }
     } else if (caption == kSavedText) {
         if (static_cast<juce::int32>(now - savedShownSince) > kStatusTimerMs) {
             savedShownSince = now;
-            storeButton->setButtonText(storeButtonText);
-            storeButton->setToggleState(false, juce::dontSendNotification);
-            storeButton->setTextOnly(false);
-            stopTimer();
+            endStoreSequence();
         }
     }
 }

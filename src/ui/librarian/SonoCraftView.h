@@ -41,6 +41,9 @@ public:
     void setVideoPageAddress(const juce::String& address) { videoPageAddress = address; }
 
     void storeButtonClicked();
+    // The store is over: "saved" shows only when the pedal confirmed it; the
+    // store caption comes back at once when it did not.
+    void storeFinished(bool stored);
     void editButtonClicked();
     void favoriteButtonClicked();
     void startDescriptionEdit();
@@ -93,6 +96,7 @@ private:
     int getTitleWidth() const;
     void storeToDevice();
     void showArtistPicture();
+    void endStoreSequence();
     void setEditButtonOverlay(juce::Colour overlay);
     void endDescriptionEdit();
     static bool isStoreCaption(const juce::String& text);
@@ -126,6 +130,8 @@ private:
 
     juce::uint32 savingShownSince = 0;
     juce::uint32 savedShownSince = 0;
+    // The pedal has confirmed the store the caption says is being saved.
+    bool storeConfirmed = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SonoCraftView)
 };

@@ -47,6 +47,7 @@ constexpr juce::CommandID showProcessResultDialog = 0x201200;
 constexpr juce::CommandID showNoticeDialog = 0x201210;
 constexpr juce::CommandID showUnsavedChangesDialog = 0x201220;
 constexpr juce::CommandID showLeftEditsDialog = 0x201230;
+constexpr juce::CommandID showReplaceStoredPresetDialog = 0x201240;
 constexpr juce::CommandID showZaziredAriveSCSaveSchemeSelectorDialog = 0x202010;
 constexpr juce::CommandID showZaziredAriveXmlSonocraftSaveDialog = 0x202020;
 constexpr juce::CommandID showZaziredAriveFixXmlSonocraftSaveDialog = 0x202030;
@@ -73,7 +74,7 @@ constexpr juce::CommandID toggleDeveloperMode = 0x600000;
 constexpr juce::CommandID developerToolsButtonPressed = 0x600010;
 
 // The commands the main content component offers, in the order it offers them.
-inline constexpr std::array<juce::CommandID, 63> kAllCommands{noLogin,
+inline constexpr std::array<juce::CommandID, 64> kAllCommands{noLogin,
                                                               editSonocraft,
                                                               hideTheEditor,
                                                               modifierValuesHasChanged,
@@ -112,6 +113,7 @@ inline constexpr std::array<juce::CommandID, 63> kAllCommands{noLogin,
                                                               showNoticeDialog,
                                                               showUnsavedChangesDialog,
                                                               showLeftEditsDialog,
+                                                              showReplaceStoredPresetDialog,
                                                               showZaziredAriveSCSaveSchemeSelectorDialog,
                                                               showZaziredAriveXmlSonocraftSaveDialog,
                                                               showZaziredAriveFixXmlSonocraftSaveDialog,

@@ -146,6 +146,44 @@ TEST_F(PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedal
     EXPECT_EQ(loop.store.wordsOf("written-here"), words);
 }
 
+// The pedal's answers to the application's writes of a preset and of slots
+// reach the application with the session of their request and the pedal's
+// result: a preset of an effect type the pedal does not know, and a slot of
+// a board it does not have, are refused.
+TEST_F(PedalboardEndToEnd, AnswersToWritesOfPresetsAndSlotsCarryTheirSessionAndResult) {
+    const auto words = support::appcommands::validPresetWords(kProductId, kEffectTypeName);
+    const auto* unknown = catalogue::effects::findEffectType("Lantern Halcyon Chorus");
+    ASSERT_NE(unknown, nullptr);
+    const struct {
+        const char* what;
+        framework::commandProtocol::CommandProtocolBase::Ptr request;
+        bool slots;
+        int32_t resultCode;
+    } cases[] = {
+        {"known effect",
+         framework::commands::makeSonocraftUpdateRequest(
+             {"kept-here", "Kept here", words, "local", static_cast<uint32_t>(effectId)}, true),
+         false, ResultCode::kSuccess},
+        {"unknown effect",
+         framework::commands::makeSonocraftUpdateRequest(
+             {"not-kept", "Not kept", words, "local", static_cast<uint32_t>(unknown->effectTypeId)}, true),
+         false, ResultCode::kFailure},
+        {"slot of board 2", framework::commands::makeSlotAssignmentRequest(2, 0, "kept-here"), true,
+         ResultCode::kSuccess},
+        {"slot of board 9", framework::commands::makeSlotAssignmentRequest(9, 0, "kept-here"), true,
+         ResultCode::kFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loop.writeAnswers.clear();
+        loop.send(*c.request);
+        ASSERT_EQ(loop.writeAnswers.size(), 1u);
+        EXPECT_EQ(loop.writeAnswers[0].slots, c.slots);
+        EXPECT_EQ(loop.writeAnswers[0].sessionId, c.request->sessionId);
+        EXPECT_EQ(loop.writeAnswers[0].resultCode, c.resultCode);
+    }
+}
+
 TEST_F(PedalboardEndToEnd, BoardRenamedOnThePedalReachesTheApplicationInItsBoardRecords) {
     // The pedal's own rename, then its board records (command 0x48).
     ASSERT_TRUE(pedalboard.boards.renameBoard(2, "Rock"));

@@ -118,6 +118,12 @@ public:
     void showNotice(const juce::String& title, const juce::String& text) override {
         record(juce::String("showNotice") + " " + arg(title) + " " + arg(text));
     }
+    // Kept for the test to answer as the user would.
+    void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) override {
+        record(juce::String("confirmReplacingSlotPreset") + " " + arg(question));
+        replaceAnswer = std::move(answer);
+    }
+    void onStoreFinished(bool stored) override { record(juce::String("onStoreFinished") + " " + arg(stored)); }
 
     void setContentEnabled(bool enabled) override {
         contentEnabled = enabled;
@@ -137,6 +143,7 @@ public:
     bool boardModeActive = false;
     std::function<void(bool goOn)> leaveAnswer;
     KeptEditsSave leftEditsSave;
+    std::function<void(bool replace)> replaceAnswer;
 
 private:
     void record(const juce::String& call) { calls.push_back(call); }

@@ -15,7 +15,7 @@ AppCommandsLoopback::AppCommandsLoopback(simulation::PedalboardIf& pedalboard, i
                                          device::AppModelIf* applicationModel)
     : LoopbackLink(std::move(context), pedalboard, product),
       handler(appContext, timers, initialRequests, connection,
-              {applicationModel != nullptr ? *applicationModel : model, store, mainWindow, appEvents}) {
+              {applicationModel != nullptr ? *applicationModel : model, store, mainWindow, appEvents, *this}) {
     model.productId = productId;
     appEvents.onEvent = [this](const device::DeviceLinkMessage& event) { recordPayload(event); };
     parser.setListener(&appEvents);

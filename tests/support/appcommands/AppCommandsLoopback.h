@@ -23,7 +23,7 @@ namespace support::appcommands {
 // routes them. The application events are recorded, with copies of what
 // they carry; events the parser posts from its own thread wait on
 // `messageThread` until the test runs them.
-class AppCommandsLoopback : public support::loopback::LoopbackLink {
+class AppCommandsLoopback : public support::loopback::LoopbackLink, private device::PedalWriteAnswersIf {
 public:
     // Copies of the payloads of the handler's application events.
     struct Assigned {
@@ -37,6 +37,13 @@ public:
         int type;
         int32_t slot;
         framework::datamodel::LiveSonocraftLayer layer;
+    };
+    // The pedal's answer to a write of the application: a preset (command
+    // 35) or slot assignments (1005).
+    struct WriteAnswer {
+        bool slots;
+        uint32_t sessionId;
+        int32_t resultCode;
     };
 
     // pedalboard: the device end, which must outlive the harness; productId:
@@ -62,6 +69,7 @@ public:
     std::vector<framework::datamodel::SettingsGroup> hardwareStatus;
     std::vector<framework::datamodel::LiveSonocraft> livePresets;
     std::vector<Layer> layers;
+    std::vector<WriteAnswer> writeAnswers;
 
     device::ApplicationSpecificCommandProtocolHandler handler;
     device::sysexCommandParser parser{messageThread};
@@ -73,6 +81,12 @@ protected:
 
 private:
     void recordPayload(const device::DeviceLinkMessage& event);
+    void onPresetWriteAnswered(uint32_t sessionId, int32_t resultCode) override {
+        writeAnswers.push_back({false, sessionId, resultCode});
+    }
+    void onSlotAssignmentAnswered(uint32_t sessionId, int32_t resultCode) override {
+        writeAnswers.push_back({true, sessionId, resultCode});
+    }
 };
 
 }  // namespace support::appcommands

@@ -120,7 +120,10 @@ TEST_F(DetailViewTest, EveryStorePictureIsEmbeddedAndUnknownFormsGetThePedal) {
     EXPECT_STRNE(SonoCraftView::storePictureFor("sonocraft amp"), "transfertopedal_png");
 }
 
-TEST_F(DetailViewTest, StoreSequenceFollowsTheClockAndIgnoresClicksWhileRunning) {
+// "Saving" stays until the pedal's answer; "saved" shows only when the pedal
+// confirmed the store, each status for more than 500 ms; a store the pedal
+// did not take brings the store caption back at once.
+TEST_F(DetailViewTest, StoreSequenceWaitsForThePedalsAnswerAndIgnoresClicksWhileRunning) {
     detail.showSonocraftDetail(pedalPreset());
     auto& store = page.getStoreButton();
     page.storeButtonClicked();
@@ -132,20 +135,46 @@ TEST_F(DetailViewTest, StoreSequenceFollowsTheClockAndIgnoresClicksWhileRunning)
     page.storeButtonClicked();  // the caption is a status text now
     EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 1);
 
-    host.now += 500;
+    host.now += 3000;
     page.timerCallback();
-    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft") << "a status stays more than 500 ms";
-    host.now += 1;
+    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft") << "no word from the pedal yet";
+    page.storeFinished(true);
+    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft");
     page.timerCallback();
     EXPECT_EQ(store.getButtonText(), "SonoCraft saved successfully");
     page.storeButtonClicked();
     EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 1);
 
-    host.now += 501;
+    host.now += 500;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "SonoCraft saved successfully") << "a status stays more than 500 ms";
+    host.now += 1;
     page.timerCallback();
     EXPECT_EQ(store.getButtonText(), "Store in Pedal");
     EXPECT_FALSE(store.getToggleState());
     EXPECT_FALSE(page.isStoreSequenceRunning());
+    page.storeFinished(true);  // an answer without a store going on
+    EXPECT_EQ(store.getButtonText(), "Store in Pedal");
+
+    // Confirmed at once: "Saving" is still shown for more than 500 ms.
+    page.storeButtonClicked();
+    page.storeFinished(true);
+    host.now += 500;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "Saving SonoCraft");
+    host.now += 1;
+    page.timerCallback();
+    EXPECT_EQ(store.getButtonText(), "SonoCraft saved successfully");
+    host.now += 501;
+    page.timerCallback();
+
+    // Not stored: the caption is the store caption again, never "saved".
+    page.storeButtonClicked();
+    page.storeFinished(false);
+    EXPECT_EQ(store.getButtonText(), "Store in Pedal");
+    EXPECT_FALSE(store.getToggleState());
+    EXPECT_FALSE(page.isStoreSequenceRunning());
+    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 3);
 }
 
 TEST_F(DetailViewTest, StoreClicksDoNothingForOtherCaptionsOrADisabledButton) {

@@ -1,5 +1,6 @@
 // Board rows of the Boards tab and the detail of the pedal's current board.
 #include "catalogue/effects/ModelRegistry.h"
+#include "model/ProductBoards.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
@@ -7,9 +8,8 @@ namespace librarian {
 
 namespace {
 
-// The product that lists its first fourteen boards as seven A/B pairs.
-constexpr int kABBoardProductId = 258;
-constexpr int kABRowCount = 7;
+constexpr int kABBoardProductId = model::ProductBoards::kPairedBoardsProductId;
+constexpr int kABRowCount = model::ProductBoards::kPairedRowCount;
 
 juce::var unnamedBoardRow() {
     auto* row = new juce::DynamicObject();

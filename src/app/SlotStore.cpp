@@ -1,0 +1,74 @@
+#include "app/SlotStore.h"
+
+#include "framework/commandProtocol/handler/ResultCode.h"
+
+namespace app {
+
+namespace {
+using framework::commandProtocol::ResultCode;
+
+// What a pedal answers when some or all of the slot assignments of one
+// request could not be made.
+constexpr int32_t kSomeAssignmentsFailed = 11;
+constexpr int32_t kAllAssignmentsFailed = 10;
+
+juce::String quoted(const juce::String& text) {
+    return "\"" + text + "\"";
+}
+}  // namespace
+
+juce::String SlotStore::describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard) {
+    const auto board = boardLabel.isEmpty() ? juce::String("the board it plays") : "board " + boardLabel;
+    return slotsPerBoard > 1 ? "slot " + juce::String(slot + 1) + " of " + board : board;
+}
+
+juce::String SlotStore::replaceQuestion() const {
+    return quoted(occupantName) + " is stored in " + placeText + " of " + productName + ".\nReplace it with " +
+           quoted(presetName) + "?";
+}
+
+juce::String SlotStore::notStoredText(const juce::String& reason) const {
+    const auto kept = occupantName.isEmpty()
+                          ? placeText.substring(0, 1).toUpperCase() + placeText.substring(1) + " stays empty."
+                          : quoted(occupantName) + " stays in " + placeText + ".";
+    return productName + " did not store " + quoted(presetName) + ": " + reason + ".\n" + kept;
+}
+
+juce::String SlotStore::notConfirmedText(const juce::String& reason) const {
+    return productName + " did not confirm that it stored " + quoted(presetName) + ": " + reason +
+           ".\nThe list shows " + placeText + " as the pedal last reported it, until the pedal answers.";
+}
+
+juce::String SlotStore::refusalReason(int32_t resultCode) {
+    switch (resultCode) {
+        case ResultCode::kFailure:
+            return "it answered that it could not keep the preset";
+        case ResultCode::kNotFound:
+            return "it answered that it does not know the preset";
+        case ResultCode::kMissingPresetFields:
+            return "it answered that the preset lacks what it needs";
+        case kAllAssignmentsFailed:
+        case kSomeAssignmentsFailed:
+            return "it answered that it could not put the preset in the slot";
+        default:
+            return "it refused the preset (answer " + juce::String(resultCode) + ")";
+    }
+}
+
+juce::String SlotStore::noAnswerReason(int waitedMs) {
+    return "it did not answer within " + juce::String(waitedMs / 1000) + " seconds";
+}
+
+juce::String SlotStore::reportedReason(const juce::String& reportedName) {
+    return reportedName.isEmpty() ? "it reports the slot empty" : "it reports " + quoted(reportedName) + " there";
+}
+
+juce::String SlotStore::movedReason(const juce::String& placeNow) {
+    return "it went on to " + placeNow + " before it answered";
+}
+
+juce::String SlotStore::unpluggedReason() {
+    return "it was unplugged before it answered";
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+
+namespace app {
+
+// One store into the slot a pedalboard plays, and what the user reads of it:
+// the question before a stored preset is replaced, and why a store did not
+// land. The window shows the preset in the slot only once the pedal confirms
+// it there.
+struct SlotStore {
+    // What the window waits for from the pedal.
+    enum class Awaiting {
+        presetWrite,     // the answer to the preset's write (command protocol)
+        slotAssignment,  // the answer to the preset put in the slot (command protocol)
+        slotReport,      // the report of the slot the pedal plays (older pedalboards)
+    };
+
+    // The preset and where it goes.
+    juce::String presetId;
+    juce::String presetName;
+    juce::String boardId;
+    int boardIndex = -1;
+    int slot = -1;
+    // The connected product's catalogue name, and the slot in the user's
+    // words ("board 5B", "slot 3 of board 4").
+    juce::String productName;
+    juce::String placeText;
+    // The name of the preset the slot holds now; empty for an empty slot.
+    juce::String occupantName;
+
+    Awaiting awaiting = Awaiting::presetWrite;
+    // The session id of the request whose answer is awaited.
+    uint32_t sessionId = 0;
+    // The user has been told that the pedal did not answer in time; a late
+    // answer still moves the slot to what the pedal holds.
+    bool overdue = false;
+
+    // "slot 3 of board 4", or "board 5B" for a board of one slot; "the board
+    // it plays" for a board whose place is not known yet (empty label).
+    static juce::String describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard);
+    // The question before a stored preset is replaced.
+    juce::String replaceQuestion() const;
+
+    // Why the store did not land, and what the slot holds, from the reason.
+    juce::String notStoredText(const juce::String& reason) const;
+    // The pedal's word is missing: whether it stored the preset is not known,
+    // and the slot shows what it last reported until it answers.
+    juce::String notConfirmedText(const juce::String& reason) const;
+    // The reasons.
+    static juce::String refusalReason(int32_t resultCode);
+    static juce::String noAnswerReason(int waitedMs);
+    static juce::String reportedReason(const juce::String& reportedName);
+    static juce::String movedReason(const juce::String& placeNow);
+    static juce::String unpluggedReason();
+};
+
+}  // namespace app

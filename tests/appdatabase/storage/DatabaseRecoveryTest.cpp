@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -41,9 +43,13 @@ protected:
     void damageTable(const char* table) {
         const juce::String sql = juce::String("SELECT rootpage FROM sqlite_master WHERE name='") + table + "'";
         const juce::int64 page = query(sql.toRawUTF8()).getLargeIntValue();
-        const juce::int64 pageSize = query("PRAGMA page_size").getLargeIntValue();
         ASSERT_GT(page, 1);
-        juce::FileOutputStream out(databaseFile());
+        damagePage(databaseFile(), page, query("PRAGMA page_size").getLargeIntValue());
+    }
+
+    // Random bytes over a page of the file (pages count from 1).
+    static void damagePage(const juce::File& file, juce::int64 page, juce::int64 pageSize) {
+        juce::FileOutputStream out(file);
         ASSERT_TRUE(out.openedOk());
         ASSERT_TRUE(out.setPosition((page - 1) * pageSize + 100));
         juce::Random random(7);
@@ -51,8 +57,37 @@ protected:
             out.writeByte(static_cast<char>(random.nextInt(256)));
     }
 
+    // The user presets' rows and names, in the order they were stored.
+    std::vector<std::pair<juce::int64, juce::String>> userRows() const {
+        std::vector<std::pair<juce::int64, juce::String>> rows;
+        const appdatabase::DBalSqlite3 library(databaseFile().getFullPathName(), key);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(library.getDatabase(), "SELECT rowid, name FROM sonocraft WHERE isUser=1 ORDER BY rowid",
+                               -1, &statement, nullptr) == SQLITE_OK)
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                rows.emplace_back(sqlite3_column_int64(statement, 0),
+                                  reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    // The name of the preset in that row, found through the table's tree from
+    // its root, not by reading the rows in order; empty where damage stops it.
+    static juce::String nameInRow(const appdatabase::DBalSqlite3& library, juce::int64 row) {
+        sqlite3_stmt* statement = nullptr;
+        juce::String name;
+        if (sqlite3_prepare_v2(library.getDatabase(), "SELECT name FROM sonocraft WHERE rowid=?1", -1, &statement,
+                               nullptr) == SQLITE_OK &&
+            sqlite3_bind_int64(statement, 1, row) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return name;
+    }
+
     juce::File asideFile() const { return folder().getChildFile("databaseV1.sqlite3.damaged"); }
     juce::File inUseMarker() const { return folder().getChildFile("databaseV1.sqlite3.in-use"); }
+    // Left by a request that met damage: the next start reads every page.
+    juce::File checkMarker() const { return folder().getChildFile("databaseV1.sqlite3.check"); }
 
     // Starts the background check, which must be due, and waits for its
     // report (empty when it found the file sound).
@@ -170,6 +205,62 @@ TEST_F(DatabaseRecoveryTest, AWriteThatMeetsTheChecksReadGoesThrough) {
     EXPECT_TRUE(found.get().isEmpty());
 }
 
+// A damaged page in the middle of the preset table stops a reading in row
+// order there. The presets stored after that page still come over, read from
+// the table's other end: only those on the damaged page are lost.
+TEST_F(DatabaseRecoveryTest, PresetsStoredAfterADamagedPageOfThePresetTableAreBroughtOver) {
+    // Enough presets of a realistic size for the table to spread over many pages.
+    auto& storage = start();
+    juce::MemoryBlock data(1000);
+    for (size_t i = 0; i < data.getSize(); ++i)
+        data[i] = static_cast<char>(i * 7);
+    for (int i = 1; i <= 40; ++i) {
+        juce::String id;
+        ASSERT_TRUE(storage.createUserSonocraft("Mine " + juce::String(i).paddedLeft('0', 2), id, data,
+                                                TestContentDatabase::kPedalA, TestContentDatabase::kEffectA,
+                                                "Marlin V4 Delay", {}));
+    }
+    stop();
+    const auto rows = userRows();
+    ASSERT_EQ(rows.size(), 40u);
+    const juce::int64 pageSize = query("PRAGMA page_size").getLargeIntValue();
+    ASSERT_GT(pageSize, 0);
+
+    // The page of the middle preset: damaged in a copy, that preset can no
+    // longer be found, the first and the last still can.
+    const auto middleRow = rows[rows.size() / 2].first;
+    const juce::File copy = folder().getChildFile("copy.sqlite3");
+    juce::int64 middlePage = 0;
+    for (juce::int64 page = 2; page <= databaseFile().getSize() / pageSize && middlePage == 0; ++page) {
+        ASSERT_TRUE(databaseFile().copyFileTo(copy));
+        damagePage(copy, page, pageSize);
+        const appdatabase::DBalSqlite3 damaged(copy.getFullPathName(), key);
+        if (nameInRow(damaged, middleRow).isEmpty() && nameInRow(damaged, rows.front().first).isNotEmpty() &&
+            nameInRow(damaged, rows.back().first).isNotEmpty())
+            middlePage = page;
+    }
+    ASSERT_NE(middlePage, 0) << "no page holds the middle preset alone";
+    damagePage(databaseFile(), middlePage, pageSize);
+
+    // Everything the damage left readable, found row by row.
+    juce::StringArray readable;
+    {
+        const appdatabase::DBalSqlite3 damaged(databaseFile().getFullPathName(), key);
+        for (const auto& row : rows)
+            if (const auto name = nameInRow(damaged, row.first); name.isNotEmpty())
+                readable.add(name);
+    }
+    ASSERT_TRUE(readable.contains("Mine 40")) << readable.joinIntoString(",");
+    ASSERT_LT(readable.size(), 40);
+
+    ASSERT_TRUE(checkMarker().create());  // a request met the damage in the last run
+    auto& repaired = start();
+    const juce::String report = repaired.getDamageReport();
+    EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
+    EXPECT_TRUE(report.contains(juce::String(readable.size()) + " of your own presets")) << report;
+    EXPECT_EQ(userPresetNames(), readable.joinIntoString(","));
+}
+
 TEST_F(DatabaseRecoveryTest, FileOneByteShortIsFoundAtTheStart) {
     startWithUserPresets();
     const juce::int64 size = databaseFile().getSize();
@@ -203,11 +294,10 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
 // later start.
 TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
     startWithUserPresets();
-    const juce::File checkMarker = folder().getChildFile("databaseV1.sqlite3.check");
     for (const bool everyPageDue : {false, true}) {
         SCOPED_TRACE(everyPageDue ? "every page due" : "a few pages");
         if (everyPageDue) {
-            ASSERT_TRUE(checkMarker.create());  // a request met damage in the last run
+            ASSERT_TRUE(checkMarker().create());  // a request met damage in the last run
         }
         {
             appdatabase::DBalSqlite3 other(databaseFile().getFullPathName(), key);
@@ -215,14 +305,14 @@ TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
             auto& storage = start();
             EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
             EXPECT_FALSE(asideFile().exists());
-            EXPECT_EQ(checkMarker.existsAsFile(), everyPageDue);
+            EXPECT_EQ(checkMarker().existsAsFile(), everyPageDue);
             sqlite3_exec(other.getDatabase(), "ROLLBACK", nullptr, nullptr, nullptr);
             stop();
         }
         // Free again: read through, found sound, and nothing is due any more.
         EXPECT_TRUE(start().getDamageReport().isEmpty());
         stop();
-        EXPECT_FALSE(checkMarker.exists());
+        EXPECT_FALSE(checkMarker().exists());
         EXPECT_FALSE(asideFile().exists());
         EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
     }

@@ -22,16 +22,14 @@ bool digitFollows(juce::CharPointer_UTF8 p) {
     return juce::CharacterFunctions::isDigit(*p);
 }
 
-}  // namespace
-
-// The framework's JSON reader gathers a number's digits in a 64-bit integer
-// and an exponent's in a 32-bit one, without a bound (undefined behaviour past
-// 18 and 9 digits), so a longer digit run outside the strings is refused.
-bool JsonText::hasUnreadableNumber(const juce::String& text) {
+// Calls `visit` with every character outside the text's strings (the quote
+// that opens one included) and the position after it, as the framework's
+// reader sees them: a string's characters, escapes and closing quote are
+// passed over. Stops, answering true, as soon as `visit` answers true.
+template <typename Visit>
+bool anyCharacterOutsideStrings(const juce::String& text, Visit visit) {
     juce::juce_wchar quote = 0;
     bool escaped = false;
-    int digits = 0;
-    int limit = kMaxDigits;
     for (auto p = text.getCharPointer(); !p.isEmpty();) {
         const auto c = p.getAndAdvance();
         if (quote != 0) {
@@ -43,47 +41,45 @@ bool JsonText::hasUnreadableNumber(const juce::String& text) {
                 quote = 0;
             continue;
         }
-        if (juce::CharacterFunctions::isDigit(c)) {
-            if (++digits > limit)
-                return true;
-            continue;
-        }
-        const bool exponentSign = (c == '+' || c == '-') && limit == kMaxExponentDigits && digits == 0;
-        if (c == '-' && !exponentSign && !digitFollows(p))
+        if (visit(c, p))
             return true;
-        if (!exponentSign) {
-            digits = 0;
-            limit = (c == 'e' || c == 'E') ? kMaxExponentDigits : kMaxDigits;
-        }
         if (c == '"' || c == '\'')
             quote = c;
     }
     return false;
 }
 
-bool JsonText::isNestedDeeperThan(const juce::String& text, int maxDepth) {
-    juce::juce_wchar quote = 0;
-    bool escaped = false;
-    int depth = 0;
-    for (auto p = text.getCharPointer(); !p.isEmpty();) {
-        const auto c = p.getAndAdvance();
-        if (quote != 0) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[' || c == '{') {
-            if (++depth > maxDepth)
-                return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+}  // namespace
+
+// The framework's JSON reader gathers a number's digits in a 64-bit integer
+// and an exponent's in a 32-bit one, without a bound (undefined behaviour past
+// 18 and 9 digits), so a longer digit run outside the strings is refused.
+bool JsonText::hasUnreadableNumber(const juce::String& text) {
+    int digits = 0;
+    int limit = kMaxDigits;
+    return anyCharacterOutsideStrings(text, [&](juce::juce_wchar c, juce::CharPointer_UTF8 next) {
+        if (juce::CharacterFunctions::isDigit(c))
+            return ++digits > limit;
+        const bool exponentSign = (c == '+' || c == '-') && limit == kMaxExponentDigits && digits == 0;
+        if (c == '-' && !exponentSign && !digitFollows(next))
+            return true;
+        if (!exponentSign) {
+            digits = 0;
+            limit = (c == 'e' || c == 'E') ? kMaxExponentDigits : kMaxDigits;
         }
-    }
-    return false;
+        return false;
+    });
+}
+
+bool JsonText::isNestedDeeperThan(const juce::String& text, int maxDepth) {
+    int depth = 0;
+    return anyCharacterOutsideStrings(text, [&](juce::juce_wchar c, juce::CharPointer_UTF8) {
+        if (c == '[' || c == '{')
+            return ++depth > maxDepth;
+        if (c == ']' || c == '}')
+            --depth;
+        return false;
+    });
 }
 
 // juce::var narrows a 64-bit integer by truncation and a double by a plain

@@ -6,26 +6,6 @@
 
 namespace catalogue::effects::tables {
 
-// Router of the board delays and of the board reverb
-// clang-format off
-const EffectParameterDefinition kBoardRouter14[14] = {
-    number  ("Input Level Bypassed",    0,  -100,     0, kDbLevel),
-    number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
-    number  ("FX Chain Mix Bypassed",   2,     0,   100, kMixPercent),
-    number  ("Input Level",             3,  -100,     0, kDbLevel),
-    number  ("Output Level",            4,  -100,     0, kDbLevel),
-    number  ("FX Chain Mix",            5,     0,   100, kMixPercent),
-    number  ("FX Level",                6,  -100,     0, kDbLevel),
-    number  ("Octaver to FX",           7,  -100,     0, kDbLevel),
-    number  ("Input to Effect",         8,  -100,     0, kDbLevel),
-    number  ("Effect to Octaver",       9,  -100,     0, kDbLevel),
-    number  ("Input to Octaver",       10,  -100,     0, kDbLevel),
-    number  ("Octaver Out",            11,  -100,     0, kDbLevel),
-    number  ("Effect Out",             12,  -100,     0, kDbLevel),
-    options ("Kill Dry",               13,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
 // Router of the board delays and of the board reverb, status parameters
 // clang-format off
 const EffectParameterDefinition kBoardRouter14Status[11] = {
@@ -197,170 +177,6 @@ const EffectParameterDefinition kBoardModulationStatus[5] = {
 };
 // clang-format on
 
-// Octaver section of the board delays
-// clang-format off
-const EffectParameterDefinition kBoardOctaver[11] = {
-    frequency ("Input Filter First",     0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
-    number  ("Input Filter Count",     2,     1,    80, kNumber),
-    number  ("Input Filter Q",         3,    15,   500, kNumberTenths),
-    number  ("Input Filter Q Tilt",    4,    -6,    10, kNumberTenths),
-    number  ("Q Output Rel Up",        5,     1,   100, kNumberHundredths),
-    number  ("FX Level Up",            6,  -100,     0, kDbGain),
-    number  ("Dry Level",              7,  -100,     0, kDbGain),
-    frequency ("Output HiCut Freq",      8,     0,    60, 4, 104),
-    number  ("Drive",                  9,     0,    40, kDbGain),
-    options ("Enable",                10,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Octaver section of the board delays, status parameters
-const EffectParameterDefinition kBoardOctaverStatus[1] = {
-    options("Unused", 11, 0, 1, "Off\nOn"),
-};
-
-// Octaver section of the board reverb
-// clang-format off
-const EffectParameterDefinition kCbh2BoardOctaver[11] = {
-    frequency ("Input Filter First",     0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
-    number  ("Input Filter Count",     2,     1,    80, kNumber),
-    number  ("Input Filter Q",         3,    15,   500, kNumberTenths),
-    number  ("Input Filter Q Tilt",    4,    -6,    10, kNumberTenths),
-    number  ("Q Output Rel Up",        5,     1,   100, kNumberHundredths),
-    number  ("FX Level Up",            6,  -100,     0, kDbGain),
-    number  ("Dry Level",              7,  -100,     0, kDbGain),
-    frequency ("Output HiCut Freq",      8,     0,    60, 4, 104),
-    number  ("Drive",                  9,     0,    30, kDbGain),
-    options ("Enable",                10,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Octaver section of the board reverb, status parameters
-const EffectParameterDefinition kCbh2BoardOctaverStatus[1] = {
-    options("Unused", 11, 0, 1, "Off\nOn"),
-};
-
-// Reverb section of the board reverb
-// clang-format off
-const EffectParameterDefinition kCbh2BoardReverb[20] = {
-    number  ("Decay",              0,     1,   100, kSecondsTenths),
-    number  ("PreDelay Short",     1,     0,   500, kMs),
-    number  ("PreDelay Long",      2,     0,  2000, kMs),
-    number  ("Diffuse",            3,     0,   100, kPercent),
-    frequency ("LoColor",            4,     0,    60, 4, 104),
-    frequency ("HiColor",            5,     0,    60, 4, 104),
-    number  ("HiFactor",           6,     0,   100, kPercent),
-    options ("Mod On/off",         7,     0,     1, "Off\nOn"),
-    speed   ("Modulation Rate",    8,     7,   160),
-    number  ("Modulation Depth",   9,     0,   100, kPercent),
-    number  ("Early",             10,  -100,     0, kDbGain),
-    number  ("Reverb",            11,  -100,     0, kDbGain),
-    number  ("Dry",               12,  -100,     0, kDbGain),
-    options ("RevType",           13,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
-    options ("Dynamix Mode",      14,     0,     2, "Off\nDucking\nExpanding"),
-    number  ("Dynamix Threshold", 15,   -60,     0, kDbGain),
-    number  ("Dynamix Damp",      16,     0,    40, kDbGain),
-    number  ("Dynamix Attack",    17,     1,   100, kMs),
-    number  ("Dynamix Release",   18,    10,  2000, kMs),
-    number  ("Reserved",          19,     0,     1, kNumber),
-};
-// clang-format on
-
-// Reverb section of the board reverb, status parameters
-// clang-format off
-const EffectParameterDefinition kCbh2BoardReverbStatus[2] = {
-    options ("Freeze Active",  20,     0,     1, "Off\nOn"),
-    options ("Reverb Tail",    21,     0,     1, "Trails\nCut"),
-};
-// clang-format on
-
-// Reverb section of the sustainer reverbs (board and pedal)
-// clang-format off
-const EffectParameterDefinition kPerennialReverb[20] = {
-    number  ("Decay",              0,     1,   300, kSecondsTenths),
-    number  ("PreDelay Short",     1,     0,   500, kMs),
-    number  ("PreDelay Long",      2,     0,  2000, kMs),
-    number  ("Diffuse",            3,     0,   100, kPercent),
-    frequency ("LoColor",            4,     0,    60, 4, 104),
-    frequency ("HiColor",            5,     0,    60, 4, 104),
-    number  ("HiFactor",           6,     0,   100, kPercent),
-    options ("Mod On/off",         7,     0,     1, "Off\nOn"),
-    speed   ("Modulation Rate",    8,     7,   160),
-    number  ("Modulation Depth",   9,     0,   100, kPercent),
-    number  ("Early",             10,  -100,     0, kDbGain),
-    number  ("Reverb",            11,  -100,     0, kDbGain),
-    number  ("Dry",               12,  -100,     0, kDbGain),
-    options ("RevType",           13,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
-    options ("Dynamix Mode",      14,     0,     2, "Off\nDucking\nExpanding"),
-    number  ("Dynamix Threshold", 15,   -60,     0, kDbGain),
-    number  ("Dynamix Damp",      16,     0,    40, kDbGain),
-    number  ("Dynamix Attack",    17,     1,   100, kMs),
-    number  ("Dynamix Release",   18,    10,  2000, kMs),
-    number  ("Reserved",          19,     0,     1, kNumber),
-};
-// clang-format on
-
-// Reverb section of the sustainer reverbs (board and pedal), status parameters
-// clang-format off
-const EffectParameterDefinition kPerennialReverbStatus[2] = {
-    options ("Freeze Active",  20,     0,     1, "Off\nOn"),
-    options ("Reverb Tail",    21,     0,     1, "Trails\nFade"),
-};
-// clang-format on
-
-// Board pitch shifter
-// clang-format off
-const EffectParameterDefinition kParsecBoardPitchShifter[46] = {
-    options ("Enable",                0,     0,     1, "Off\nOn"),
-    options ("FX Type",               1,     0,     5, "Pitch Shift\nDetune\nOctaves\nWhammy\nDrop Tune\nChord"),
-    number  ("Mix",                   2,     0,   100, kPercent),
-    options ("Voice Count",           3,     0,     1, "1 Voice\n2 Voices"),
-    options ("Latency Mode",          4,     0,     1, "Normal\nLow"),
-    number  ("Voice 1 Level",         5,  -100,     0, kDbGain),
-    number  ("Voice 1 Pan",           6,   -50,    50, kNumber),
-    number  ("Voice 1 Delay",         7,     0,   500, kMs),
-    frequency ("Voice 1 HiCut",         8,     0,    60, 4, 104),
-    frequency ("Voice 1 LoCut",         9,     0,    60, 4, 104),
-    number  ("Voice 1 Feedback",     10,     0,   100, kPercent),
-    options ("Voice 1 Formant",      11,     0,     1, "Off\nOn"),
-    number  ("Voice 1 Glide",        12,     0,  1000, kMs),
-    number  ("Voice 1",              13,     0,    96, kHalfSemitones),
-    number  ("Voice 1 Fine",         14,   -50,    50, kNumber),
-    number  ("Voice 2 Fine",         15,   -50,    50, kNumber),
-    number  ("Voice 2 Level",        16,  -100,     0, kDbGain),
-    number  ("Voice 2 Pan",          17,   -50,    50, kNumber),
-    number  ("Voice 2 Delay",        18,     0,   500, kMs),
-    frequency ("Voice 2 HiCut",        19,     0,    60, 4, 104),
-    frequency ("Voice 2 LoCut",        20,     0,    60, 4, 104),
-    number  ("Voice 2 Feedback",     21,     0,   100, kPercent),
-    options ("Voice 2 Formant",      22,     0,     1, "Off\nOn"),
-    number  ("Voice 2 Glide",        23,     0,  1000, kMs),
-    number  ("Voice 2",              24,     0,    96, kHalfSemitones),
-    number  ("Dry Level",            25,  -100,     0, kDbGain),
-    number  ("Drop Amount",          26,   -12,     0, kNumber),
-    options ("Whammy Range",         27,     0,     4, "+1 Oct\n+2 Oct\n-1 Oct\n-2 Oct\nDive Bomb"),
-    number  ("Whammy Time",          28,    10,  2000, kMs),
-    number  ("Detune Amount",        29,     0,    50, kNumber),
-    number  ("Detune Depth",         30,     0,   100, kPercent),
-    options ("Chord Type",           31,     0,     4, "Major\nMinor\nSus4\nPower\nOctaves"),
-    number  ("Whammy Position",      32,     0,   100, kPercent),
-    number  ("Output Level",         33,  -100,     0, kDbGain),
-    number  ("Width",                34,     0,   100, kPercent),
-    options ("Tracking",             35,     0,     1, "Poly\nMono"),
-    frequency ("Pitch Detect Low",     36,     0,    60, 4, 104),
-    frequency ("Pitch Detect High",    37,     0,    60, 4, 104),
-    number  ("Smoothing",            38,     0,   100, kPercent),
-    options ("Softclipper Enable",   39,     0,     1, "Off\nOn"),
-    number  ("Softclipper Drive",    40,     0,    30, kDbGain),
-    options ("Softclipper Type",     41,     0,     3, "Soft\nHard\nTube\nFuzz"),
-    number  ("Softclipper Symmetry", 42,  -100,   100, kPercent),
-    frequency ("Softclipper Tone",     43,     0,    60, 4, 104),
-    number  ("Softclipper Level",    44,  -100,     0, kDbGain),
-    number  ("Softclipper Mix",      45,     0,   100, kPercent),
-};
-// clang-format on
-
 // Board pitch shifter, status parameters
 // clang-format off
 const EffectParameterDefinition kParsecBoardPitchShifterStatus[10] = {
@@ -439,97 +255,12 @@ const EffectParameterDefinition kCopperBoardVibeStatus[2] = {
 };
 // clang-format on
 
-// Compressor and Noise Gate sections of the board dynamics
-// clang-format off
-const EffectParameterDefinition kBoardDynamics[69] = {
-    frequency ("Crossover Freq",          0,     0,    60, 4, 104),
-    options ("Crossover Slope",         1,     0,     1, "12 dB/oct\n24 dB/oct"),
-    options ("Dynamix Mode",            2,     0,     3, "Compressor\nSustainer\nLeveler\nLimiter"),
-    number  ("Sustain",                 3,     0,   100, kPercent),
-    number  ("Attack",                  4,     1,   200, kMs),
-    number  ("Level",                   5,   -20,    20, kDbGain),
-    number  ("Blend",                   6,     0,   100, kPercent),
-    number  ("Compression",             7,     0,   100, kPercent),
-    number  ("Input Gain",              8,   -20,    20, kDbGain),
-    number  ("Makeup Gain",             9,     0,    30, kDbGain),
-    number  ("Tone",                   10,   -12,    12, kDbGain),
-    options ("Detector Mode",          11,     0,     1, "Peak\nRMS"),
-    frequency ("Detector HiPass",        12,     0,    60, 4, 104),
-    number  ("Lookahead",              13,     0,    10, kMs),
-    number  ("Ref Level",              14,     0,    50, kRefLevel),
-    options ("Sidechain Source",       15,     0,     2, "Input\nLow Band\nHigh Band"),
-    options ("Stereo Link",            16,     0,     1, "Off\nOn"),
-    number  ("Threshold",              17,   -90,     0, kDbGain),
-    number  ("Damp",                   18,     0,    90, kDbGain),
-    number  ("Decay",                  19,     5,  2000, kMs),
-    options ("Gate Mode",              20,     0,     2, "Gate\nExpander\nDucker"),
-    number  ("Low Threshold Offset",   21,   -20,    20, kDbGain),
-    number  ("Low Damp",               22,     0,    90, kDbGain),
-    number  ("Low Attack",             23,     0,    50, kMs),
-    number  ("Low Hold",               24,     0,   500, kMs),
-    number  ("Low Decay",              25,     5,  2000, kMs),
-    number  ("Low Hysteresis",         26,     0,    20, kDbGain),
-    number  ("Low Ratio",              27,     2,    40, kRatioHalves),
-    options ("Low Enable",             28,     0,     1, "Off\nOn"),
-    number  ("High Threshold Offset",  29,   -20,    20, kDbGain),
-    number  ("High Damp",              30,     0,    90, kDbGain),
-    number  ("High Attack",            31,     0,    50, kMs),
-    number  ("High Hold",              32,     0,   500, kMs),
-    number  ("High Decay",             33,     5,  2000, kMs),
-    number  ("High Hysteresis",        34,     0,    20, kDbGain),
-    number  ("High Ratio",             35,     2,    40, kRatioHalves),
-    options ("High Enable",            36,     0,     1, "Off\nOn"),
-    frequency ("Key Filter Low",         37,     0,    60, 4, 104),
-    frequency ("Key Filter High",        38,     0,    60, 4, 104),
-    options ("Key Listen",             39,     0,     1, "Off\nOn"),
-    options ("Key Source",             40,     0,     1, "Input\nReturn"),
-    number  ("Gate Lookahead",         41,     0,    10, kMs),
-    number  ("Duck Amount",            42,     0,    40, kDbGain),
-    number  ("Gate Output Level",      43,   -20,    20, kDbGain),
-    options ("Gate Release Curve",     44,     0,     1, "Linear\nExponential"),
-    number  ("Band 1 Threshold",       45,   -60,     0, kDbGain),
-    number  ("Band 1 Ratio",           46,     2,    40, kRatioHalves),
-    number  ("Band 1 Attack",          47,     1,   200, kMs),
-    number  ("Band 1 Release",         48,    10,  2000, kMs),
-    number  ("Band 1 Knee",            49,     0,    24, kDbGain),
-    number  ("Band 1 Makeup",          50,     0,    30, kDbGain),
-    options ("Band 1 Enable",          51,     0,     1, "Off\nOn"),
-    options ("Band 1 Solo",            52,     0,     1, "Off\nOn"),
-    number  ("Band 2 Threshold",       53,   -60,     0, kDbGain),
-    number  ("Band 2 Ratio",           54,     2,    40, kRatioHalves),
-    number  ("Band 2 Attack",          55,     1,   200, kMs),
-    number  ("Band 2 Release",         56,    10,  2000, kMs),
-    number  ("Band 2 Knee",            57,     0,    24, kDbGain),
-    number  ("Band 2 Makeup",          58,     0,    30, kDbGain),
-    options ("Band 2 Enable",          59,     0,     1, "Off\nOn"),
-    options ("Band 2 Solo",            60,     0,     1, "Off\nOn"),
-    number  ("Band 3 Threshold",       61,   -60,     0, kDbGain),
-    number  ("Band 3 Ratio",           62,     2,    40, kRatioHalves),
-    number  ("Band 3 Attack",          63,     1,   200, kMs),
-    number  ("Band 3 Release",         64,    10,  2000, kMs),
-    number  ("Band 3 Knee",            65,     0,    24, kDbGain),
-    number  ("Band 3 Makeup",          66,     0,    30, kDbGain),
-    options ("Band 3 Enable",          67,     0,     1, "Off\nOn"),
-    options ("Band 3 Solo",            68,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
 // Compressor and Noise Gate sections of the board dynamics, status parameters
 // clang-format off
 const EffectParameterDefinition kBoardDynamicsStatus[3] = {
     number  ("Input Meter",     69,   -60,     0, kDbGain),
     number  ("Gain Reduction",  70,   -60,     0, kDbGain),
     options ("Gate State",      71,     0,     1, "Closed\nOpen"),
-};
-// clang-format on
-
-// limiter section of the board compressor
-// clang-format off
-const EffectParameterDefinition kMonolithBoardLimiter[4] = {
-    options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
-    number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
-    number  ("Limiter Release",     2,    10,  1000, kMs),
-    number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
 };
 // clang-format on
 
@@ -541,48 +272,11 @@ const EffectParameterDefinition kMonolithBoardLimiterStatus[2] = {
 };
 // clang-format on
 
-// limiter section of the board noise gate
-// clang-format off
-const EffectParameterDefinition kGarnetBoardLimiter[4] = {
-    options ("Limiter Enable",      0,     0,     1, "Off\nOn"),
-    number  ("Limiter Threshold",   1,   -30,     0, kDbGain),
-    number  ("Limiter Release",     2,    10,   500, kMs),
-    number  ("Limiter Ceiling",     3,   -12,     0, kDbGain),
-};
-// clang-format on
-
 // limiter section of the board noise gate, status parameters
 // clang-format off
 const EffectParameterDefinition kGarnetBoardLimiterStatus[2] = {
     number  ("Limiter Reduction",     4,   -30,     0, kDbGain),
     options ("Gate Clip Indicator",   5,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Board tremolo
-// clang-format off
-const EffectParameterDefinition kTrellisBoardTremolo[21] = {
-    options ("Enable",               0,     0,     1, "Off\nOn"),
-    options ("Subtype",              1,     0,     3, "Classic\nHarmonic\nStereo\nDual"),
-    speed   ("Speed",                2,     7,   208),
-    number  ("Depth",                3,     0,   100, kPercent),
-    number  ("Volume",               4,   -20,    12, kDbGain),
-    options ("LFO 1 Waveform",       5,     0,     5, "Sine\nTriangle\nSquare\nSharkfin\nRamp Up\nRamp Down"),
-    number  ("Sharkfin",             6, -1000,     0, kPercentTenths),
-    number  ("LFO 1 Symmetry",       7,  -100,   100, kPercent),
-    number  ("LFO 1 Phase",          8,     0,   360, kNumber),
-    options ("LFO 2 Enable",         9,     0,     1, "Off\nOn"),
-    options ("LFO 2 Waveform",      10,     0,     5, "Sine\nTriangle\nSquare\nSharkfin\nRamp Up\nRamp Down"),
-    options ("LFO 2 Speed Ratio",   11,     0,     4, "1/4\n1/2\n1\n2\n4"),
-    number  ("LFO 2 Depth",         12,     0,   100, kPercent),
-    number  ("LFO 2 Phase",         13,     0,   360, kNumber),
-    frequency ("Harmonic Crossover",  14,     0,    60, 4, 104),
-    number  ("Stereo Phase",        15,     0,   180, kNumber),
-    options ("Subdiv",              16,     0,     4, "4\n8.\n8\n8-3\n16"),
-    options ("Tempo Sync",          17,     0,     1, "Off\nOn"),
-    number  ("Tap Interval",        18,   100,  2000, kMs),
-    number  ("Swing",               19,     0,   100, kPercent),
-    number  ("Smoothing",           20,     0,   100, kPercent),
 };
 // clang-format on
 
@@ -594,49 +288,6 @@ const EffectParameterDefinition kTrellisBoardTremoloStatus[5] = {
     options ("Tap Source",        23,     0,     2, "Footswitch\nMIDI\nGlobal"),
     options ("Expression Speed",  24,     0,     1, "Off\nOn"),
     options ("Tempo Locked",      25,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Board harmonizer
-// clang-format off
-const EffectParameterDefinition kZenithBoardHarmony[20] = {
-    options ("Enable",         0,     0,     1, "Off\nOn"),
-    options ("Key",            1,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
-    options ("Scale",          2,     0,    17, "Major\nMinor\nHarmonic Minor\nMelodic Minor\nDorian\nPhrygian\nLydian\nMixolydian\nLocrian\nMajor Pentatonic\nMinor Pentatonic\nBlues\nWhole Tone\nDiminished\nHungarian Minor\nSpanish\nArabic\nChromatic"),
-    options ("Key Source",     3,     0,     1, "Manual\nAuto Detect"),
-    number  ("1. Pan",         4,   -50,    50, kNumber),
-    options ("1. Harmony",     5,     0,    14, "-Oct\n-7th\n-6th\n-5th\n-4th\n-3rd\n-2nd\nUnison\n+2nd\n+3rd\n+4th\n+5th\n+6th\n+7th\n+Oct"),
-    options ("2. Harmony",     6,     0,    14, "-Oct\n-7th\n-6th\n-5th\n-4th\n-3rd\n-2nd\nUnison\n+2nd\n+3rd\n+4th\n+5th\n+6th\n+7th\n+Oct"),
-    options ("Voice Mode",     7,     0,     2, "1 Voice\n2 Voices\n2 Voices Panned"),
-    options ("Tracking",       8,     0,     1, "Poly\nMono"),
-    options ("Latency",        9,     0,     1, "Normal\nLow"),
-    number  ("1. Level",      10,  -100,     0, kDbGain),
-    number  ("2. Level",      11,  -100,     0, kDbGain),
-    number  ("Mix",           12,     0,   100, kPercent),
-    number  ("2. Pan",        13,   -50,    50, kNumber),
-    number  ("Dry Level",     14,  -100,     0, kDbGain),
-    options ("Formant",       15,     0,     1, "Off\nOn"),
-    number  ("Glide",         16,     0,   500, kMs),
-    number  ("1. Detune",     17,   -50,    50, kNumber),
-    number  ("2. Detune",     18,   -50,    50, kNumber),
-    number  ("Harmony Delay", 19,     0,   100, kMs),
-};
-// clang-format on
-
-// Board harmonizer, status parameters
-// clang-format off
-const EffectParameterDefinition kZenithBoardHarmonyStatus[11] = {
-    options ("Detected Key",         20,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
-    options ("Detected Scale",       21,     0,     1, "Major\nMinor"),
-    number  ("Tuner Cents",          22,   -50,    50, kNumber),
-    number  ("Tracking Confidence",  23,     0,   100, kPercent),
-    options ("Key Switch",           24,     0,    11, "C\nC#\nD\nD#\nE\nF\nF#\nG\nG#\nA\nA#\nB"),
-    options ("Scale Switch",         25,     0,     6, "Major\nMinor\nHarmonic Minor\nMelodic Minor\nDorian\nMixolydian\nChromatic"),
-    options ("Harmony Switch",       26,     0,    14, "-Oct\n-7th\n-6th\n-5th\n-4th\n-3rd\n-2nd\nUnison\n+2nd\n+3rd\n+4th\n+5th\n+6th\n+7th\n+Oct"),
-    number  ("Mix Knob",             27,     0,   100, kPercent),
-    options ("Learn Key",            28,     0,     1, "Off\nOn"),
-    options ("Key Lock",             29,     0,     1, "Off\nOn"),
-    options ("Footswitch Hold",      30,     0,     1, "Off\nOn"),
 };
 // clang-format on
 
@@ -714,41 +365,6 @@ const EffectParameterDefinition kKismetBoardOctaver[64] = {
 const EffectParameterDefinition kKismetBoardOctaverStatus[1] = {
     options("Unused", 64, 0, 1, "Off\nOn"),
 };
-
-// Board sample sustainer
-// clang-format off
-const EffectParameterDefinition kPerennialBoardSustainer[19] = {
-    options ("Enable",             0,     0,     1, "Off\nOn"),
-    options ("Sustain Mode",       1,     0,     2, "Latch\nMomentary\nAuto"),
-    options ("Capture Source",     2,     0,     1, "Input\nPost FX"),
-    number  ("Layer A",            3,  -100,     0, kDbGain),
-    number  ("Layer B",            4,  -100,     0, kDbGain),
-    number  ("Layer C",            5,  -100,     0, kDbGain),
-    number  ("Fade in",            6,     0,   100, kSecondsTenths),
-    number  ("Decay",              7,     1,   300, kSecondsTenths),
-    number  ("Level",              8,  -100,     0, kDbGain),
-    options ("Type",               9,     0,     4, "Pad\nSwell\nDrone\nShimmer\nGlitch"),
-    options ("Layer Count",       10,     0,     2, "1\n2\n3"),
-    options ("Layer B Interval",  11,     0,     4, "-Oct\n-5th\nUnison\n+5th\n+Oct"),
-    options ("Layer C Interval",  12,     0,     4, "-Oct\n-5th\nUnison\n+5th\n+Oct"),
-    number  ("Texture",           13,     0,   100, kPercent),
-    frequency ("Filter",            14,     0,    60, 4, 104),
-    number  ("Movement",          15,     0,   100, kPercent),
-    number  ("Capture Length",    16,    50,  2000, kMs),
-    number  ("Dry Level",         17,  -100,     0, kDbGain),
-    number  ("Duck",              18,     0,   100, kPercent),
-};
-// clang-format on
-
-// Board sample sustainer, status parameters
-// clang-format off
-const EffectParameterDefinition kPerennialBoardSustainerStatus[4] = {
-    options ("Sustain Active",   19,     0,     1, "Off\nOn"),
-    options ("Layer Held",       20,     0,     3, "None\nA\nA+B\nA+B+C"),
-    number  ("Capture Level",    21,   -60,     0, kDbGain),
-    options ("Footswitch Mode",  22,     0,     1, "Latching\nMomentary"),
-};
-// clang-format on
 
 // Board doubler, four voices
 // clang-format off

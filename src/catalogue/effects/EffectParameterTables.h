@@ -2,13 +2,16 @@
 
 // The static parameter arrays of the effect-type rows. One array may serve several
 // sections of several rows; each holds the parameters of one section in index order
-// (a status array starts at the section's preset parameter count).
+// (a status array starts at the section's preset parameter count). An array that
+// differs from another in a few parameters is built from it (a std::array).
 
 #include "catalogue/effects/EffectTypeDefinition.h"
 
+#include <array>
+
 namespace catalogue::effects::tables {
 
-extern const EffectParameterDefinition kBoardRouter14[14];
+extern const std::array<EffectParameterDefinition, 14> kBoardRouter14;
 extern const EffectParameterDefinition kBoardRouter14Status[11];
 extern const EffectParameterDefinition kBoardRouter9Status[6];
 extern const EffectParameterDefinition kRouter7[7];
@@ -19,34 +22,34 @@ extern const EffectParameterDefinition kBoardTapeDelay[20];
 extern const EffectParameterDefinition kBoardTapeDelayStatus[3];
 extern const EffectParameterDefinition kBoardModulation[19];
 extern const EffectParameterDefinition kBoardModulationStatus[5];
-extern const EffectParameterDefinition kBoardOctaver[11];
-extern const EffectParameterDefinition kBoardOctaverStatus[1];
-extern const EffectParameterDefinition kCbh2BoardOctaver[11];
-extern const EffectParameterDefinition kCbh2BoardOctaverStatus[1];
-extern const EffectParameterDefinition kCbh2BoardReverb[20];
-extern const EffectParameterDefinition kCbh2BoardReverbStatus[2];
-extern const EffectParameterDefinition kPerennialReverb[20];
-extern const EffectParameterDefinition kPerennialReverbStatus[2];
-extern const EffectParameterDefinition kParsecBoardPitchShifter[46];
+extern const std::array<EffectParameterDefinition, 11> kBoardOctaver;
+extern const std::array<EffectParameterDefinition, 1> kBoardOctaverStatus;
+extern const std::array<EffectParameterDefinition, 11> kCbh2BoardOctaver;
+extern const std::array<EffectParameterDefinition, 1> kCbh2BoardOctaverStatus;
+extern const std::array<EffectParameterDefinition, 20> kCbh2BoardReverb;
+extern const std::array<EffectParameterDefinition, 2> kCbh2BoardReverbStatus;
+extern const std::array<EffectParameterDefinition, 20> kPerennialReverb;
+extern const std::array<EffectParameterDefinition, 2> kPerennialReverbStatus;
+extern const std::array<EffectParameterDefinition, 46> kParsecBoardPitchShifter;
 extern const EffectParameterDefinition kParsecBoardPitchShifterStatus[10];
 extern const EffectParameterDefinition kQuasarBoardPhaser[15];
 extern const EffectParameterDefinition kQuasarBoardPhaserStatus[2];
 extern const EffectParameterDefinition kCopperBoardVibe[19];
 extern const EffectParameterDefinition kCopperBoardVibeStatus[2];
-extern const EffectParameterDefinition kBoardDynamics[69];
+extern const std::array<EffectParameterDefinition, 69> kBoardDynamics;
 extern const EffectParameterDefinition kBoardDynamicsStatus[3];
-extern const EffectParameterDefinition kMonolithBoardLimiter[4];
+extern const std::array<EffectParameterDefinition, 4> kMonolithBoardLimiter;
 extern const EffectParameterDefinition kMonolithBoardLimiterStatus[2];
-extern const EffectParameterDefinition kGarnetBoardLimiter[4];
+extern const std::array<EffectParameterDefinition, 4> kGarnetBoardLimiter;
 extern const EffectParameterDefinition kGarnetBoardLimiterStatus[2];
-extern const EffectParameterDefinition kTrellisBoardTremolo[21];
+extern const std::array<EffectParameterDefinition, 21> kTrellisBoardTremolo;
 extern const EffectParameterDefinition kTrellisBoardTremoloStatus[5];
-extern const EffectParameterDefinition kZenithBoardHarmony[20];
-extern const EffectParameterDefinition kZenithBoardHarmonyStatus[11];
+extern const std::array<EffectParameterDefinition, 20> kZenithBoardHarmony;
+extern const std::array<EffectParameterDefinition, 11> kZenithBoardHarmonyStatus;
 extern const EffectParameterDefinition kKismetBoardOctaver[64];
 extern const EffectParameterDefinition kKismetBoardOctaverStatus[1];
-extern const EffectParameterDefinition kPerennialBoardSustainer[19];
-extern const EffectParameterDefinition kPerennialBoardSustainerStatus[4];
+extern const std::array<EffectParameterDefinition, 19> kPerennialBoardSustainer;
+extern const std::array<EffectParameterDefinition, 4> kPerennialBoardSustainerStatus;
 extern const EffectParameterDefinition kTandemOverdub[39];
 extern const EffectParameterDefinition kTandemOverdubStatus[2];
 extern const EffectParameterDefinition kOldRouter9[9];
@@ -83,7 +86,7 @@ extern const EffectParameterDefinition kGarnetLimiter[4];
 extern const EffectParameterDefinition kLatticeLimiter[4];
 extern const EffectParameterDefinition kMonolithMiniLimiter[4];
 extern const EffectParameterDefinition kKismetOctaver[64];
-extern const EffectParameterDefinition kKismetMiniOctaver[64];
+extern const std::array<EffectParameterDefinition, 64> kKismetMiniOctaver;
 extern const EffectParameterDefinition kPedalModulation[19];
 extern const EffectParameterDefinition kPedalModulationStatus[2];
 extern const EffectParameterDefinition kTrellisTremolo[21];

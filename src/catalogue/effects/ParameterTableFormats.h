@@ -8,6 +8,11 @@
 #include "framework/values/Unit.h"
 #include "framework/values/ValueKind.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
 namespace catalogue::effects::tables {
 
 // How a linear number is shown: units, scale, addend, knee and format flags.
@@ -110,6 +115,25 @@ constexpr EffectParameterDefinition frequency(const char* name, int32_t index, i
 constexpr EffectParameterDefinition speed(const char* name, int32_t index, int32_t min, int32_t max) {
     return {name,    index, min, max, 1,   -104, &framework::values::kKindLog80, &kUnitHz, &framework::values::kUnitBpm,
             nullptr, 1.0,   0.0, 0.0, 0.0, 0};
+}
+
+// The parameters of `base`, each of `changes` in place of the base's parameter
+// of the same index: an array that differs from another in a few parameters.
+// A change naming an index outside the base does not compile.
+template <typename Base>
+constexpr auto withChanges(const Base& base, std::initializer_list<EffectParameterDefinition> changes) {
+    std::array<EffectParameterDefinition, std::size(Base{})> result{};
+    for (size_t i = 0; i < result.size(); ++i)
+        result[i] = base[i];
+    for (const auto& changed : changes)
+        result[static_cast<size_t>(changed.id - base[0].id)] = changed;
+    return result;
+}
+
+// An array of its own with the parameters of `base`.
+template <typename Base>
+constexpr auto copyOf(const Base& base) {
+    return withChanges(base, {});
 }
 
 }  // namespace catalogue::effects::tables

@@ -21,8 +21,8 @@ EffectSectionDefinition router9(const char* name = "Router",
     return s;
 }
 
-template <size_t N>
-EffectSectionDefinition modulation(const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N]) {
+template <typename Parameters>
+EffectSectionDefinition modulation(const char* name, int32_t index, const Parameters& parameters) {
     auto s = section(name, index, parameters);
     s.dependencies = modulationRules();
     s.controlTypes = modulationControlTypes();
@@ -42,8 +42,8 @@ EffectSectionDefinition octaverModulation() {
 }
 
 // First-generation reverb, 21 parameters.
-template <size_t N>
-EffectSectionDefinition oldReverb(const EffectParameterDefinition (&parameters)[N]) {
+template <typename Parameters>
+EffectSectionDefinition oldReverb(const Parameters& parameters) {
     auto s = section("Reverb", 1, parameters);
     s.dependencies = oldReverbRules();
     s.controlTypes = oldReverbControlTypes();
@@ -51,31 +51,29 @@ EffectSectionDefinition oldReverb(const EffectParameterDefinition (&parameters)[
 }
 
 // Second-generation reverb, 20 parameters.
-template <size_t N, size_t M>
-EffectSectionDefinition newReverb(int32_t index, const EffectParameterDefinition (&parameters)[N],
-                                  const EffectParameterDefinition (&statusParameters)[M]) {
+template <typename Parameters, typename StatusParameters>
+EffectSectionDefinition newReverb(int32_t index, const Parameters& parameters,
+                                  const StatusParameters& statusParameters) {
     auto s = section("Reverb", index, parameters, statusParameters);
     s.dependencies = newReverbRules();
     s.controlTypes = newReverbControlTypes();
     return s;
 }
 
-template <size_t M>
-EffectSectionDefinition router14(const EffectParameterDefinition (&statusParameters)[M]) {
+template <typename StatusParameters>
+EffectSectionDefinition router14(const StatusParameters& statusParameters) {
     auto s = section("Router", 0, kPedalRouter14, statusParameters);
     s.controlTypes = {{13, 1}};
     return s;
 }
 
 // Second-generation delay pedals: the delay set built on their own parameter arrays.
-template <size_t D, size_t DS, size_t T, size_t TS, size_t O, size_t OS>
-std::vector<EffectSectionDefinition> delaySections(const EffectSectionDefinition& router,
-                                                   const EffectParameterDefinition (&delayParameters)[D],
-                                                   const EffectParameterDefinition (&delayStatus)[DS],
-                                                   const EffectParameterDefinition (&tapeParameters)[T],
-                                                   const EffectParameterDefinition (&tapeStatus)[TS],
-                                                   const EffectParameterDefinition (&octaverParameters)[O],
-                                                   const EffectParameterDefinition (&octaverStatus)[OS]) {
+template <typename Delay, typename DelayStatus, typename Tape, typename TapeStatus, typename Octaver,
+          typename OctaverStatus>
+std::vector<EffectSectionDefinition> delaySections(const EffectSectionDefinition& router, const Delay& delayParameters,
+                                                   const DelayStatus& delayStatus, const Tape& tapeParameters,
+                                                   const TapeStatus& tapeStatus, const Octaver& octaverParameters,
+                                                   const OctaverStatus& octaverStatus) {
     return delaySectionSet(router, section("Delay", 1, delayParameters, delayStatus),
                            section("Tape Delay", 2, tapeParameters, tapeStatus), pedalModulation(3),
                            section("Octaver", 4, octaverParameters, octaverStatus));
@@ -96,8 +94,8 @@ EffectSectionDefinition noiseGate() {
     return s;
 }
 
-template <size_t N>
-EffectSectionDefinition octaverBank(const EffectParameterDefinition (&parameters)[N]) {
+template <typename Parameters>
+EffectSectionDefinition octaverBank(const Parameters& parameters) {
     auto s = section("Octaver", 1, parameters);
     s.dependencies = octaverBankRules();
     s.controlTypes = octaverBankControlTypes();
@@ -105,8 +103,8 @@ EffectSectionDefinition octaverBank(const EffectParameterDefinition (&parameters
     return s;
 }
 
-template <size_t N>
-EffectSectionDefinition pitchShifter(const EffectParameterDefinition (&parameters)[N]) {
+template <typename Parameters>
+EffectSectionDefinition pitchShifter(const Parameters& parameters) {
     auto s = section("Pitch Shifter", 1, parameters);
     s.dependencies = pitchShifterRules();
     s.controlTypes = pitchShifterControlTypes(false);

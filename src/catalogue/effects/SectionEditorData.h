@@ -7,28 +7,29 @@
 #include "catalogue/effects/EffectTypeDefinition.h"
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace catalogue::effects::editor {
 
-// A section with preset parameters only.
-template <size_t N>
-EffectSectionDefinition section(const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N]) {
+// A section with preset parameters only (an array of them, built-in or std::array).
+template <typename Parameters>
+EffectSectionDefinition section(const char* name, int32_t index, const Parameters& parameters) {
     EffectSectionDefinition result;
     result.name = name;
     result.index = index;
-    result.parameterCount = static_cast<int32_t>(N);
-    result.parameters = parameters;
+    result.parameterCount = static_cast<int32_t>(std::size(parameters));
+    result.parameters = std::data(parameters);
     return result;
 }
 
 // A section with preset and status parameters.
-template <size_t N, size_t M>
-EffectSectionDefinition section(const char* name, int32_t index, const EffectParameterDefinition (&parameters)[N],
-                                const EffectParameterDefinition (&statusParameters)[M]) {
+template <typename Parameters, typename StatusParameters>
+EffectSectionDefinition section(const char* name, int32_t index, const Parameters& parameters,
+                                const StatusParameters& statusParameters) {
     auto result = section(name, index, parameters);
-    result.statusParameterCount = static_cast<int32_t>(M);
-    result.statusParameters = statusParameters;
+    result.statusParameterCount = static_cast<int32_t>(std::size(statusParameters));
+    result.statusParameters = std::data(statusParameters);
     return result;
 }
 

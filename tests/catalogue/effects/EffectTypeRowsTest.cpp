@@ -1,9 +1,11 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "framework/values/ParameterValueText.h"
+#include "framework/values/ValueKind.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 using namespace catalogue::effects;
@@ -131,6 +133,69 @@ TEST(EffectTypeRows, Row12GroupsLeaveTheFilterBankOut) {
     const auto& modulation = sectionOf("Lantern Kismet Octaver", 2);
     EXPECT_EQ(modulation.parameters, sectionOf("Lantern Marlin 2 Delay", 3).parameters);
     EXPECT_FALSE(modulation.hasVisibilityController());
+}
+
+// Row 0's router and octaver, the board's own names and limits over the
+// arrays it shares with the second-generation pedals.
+TEST(EffectTypeRows, Row0RouterAndOctaverParameters) {
+    struct Parameter {
+        const char* name;
+        int32_t min;
+        int32_t max;
+        int32_t step;
+        int32_t offset;
+        double scale;
+        int32_t flags;
+    };
+    const Parameter router[] = {
+        {"Input Level Bypassed", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Out Level Bypassed", -100, 0, 1, 0, 1.0, 0x8011},
+        {"FX Chain Mix Bypassed", 0, 100, 1, 0, 1.0, 0},
+        {"Input Level", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Output Level", -100, 0, 1, 0, 1.0, 0x8011},
+        {"FX Chain Mix", 0, 100, 1, 0, 1.0, 0},
+        {"FX Level", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Octaver to FX", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Input to Effect", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Effect to Octaver", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Input to Octaver", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Octaver Out", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Effect Out", -100, 0, 1, 0, 1.0, 0x8011},
+        {"Kill Dry", 0, 1, 1, 0, 1.0, 0},
+    };
+    const Parameter octaver[] = {
+        {"Input Filter First", 0, 136, 1, 104, 1.0, 0},
+        {"Input Filter Spacing", 32, 80, 1, 104, 1.0, 0},
+        {"Input Filter Count", 1, 80, 1, 0, 1.0, 0x8010},
+        {"Input Filter Q", 15, 500, 1, 0, 0.1, 0x8011},
+        {"Input Filter Q Tilt", -6, 10, 1, 0, 0.1, 0x8011},
+        {"Q Output Rel Up", 1, 100, 1, 0, 0.01, 0x8012},
+        {"FX Level Up", -100, 0, 1, 0, 1.0, 0x8010},
+        {"Dry Level", -100, 0, 1, 0, 1.0, 0x8010},
+        {"Output HiCut Freq", 0, 60, 4, 104, 1.0, 0},
+        {"Drive", 0, 40, 1, 0, 1.0, 0x8010},
+        {"Enable", 0, 1, 1, 0, 1.0, 0},
+    };
+    for (const auto& [index, expected, count] :
+         {std::tuple{size_t{0}, router, std::size(router)}, std::tuple{size_t{4}, octaver, std::size(octaver)}}) {
+        const auto& section = sectionOf("Lantern Marlin 2 Delay", index);
+        ASSERT_EQ(section.parameterCount, static_cast<int32_t>(count)) << section.name;
+        for (size_t p = 0; p < count; ++p) {
+            SCOPED_TRACE(section.name + " " + expected[p].name);
+            const auto& parameter = section.parameters[p];
+            EXPECT_STREQ(parameter.name, expected[p].name);
+            EXPECT_EQ(parameter.min, expected[p].min);
+            EXPECT_EQ(parameter.max, expected[p].max);
+            EXPECT_EQ(parameter.step, expected[p].step);
+            EXPECT_EQ(parameter.indexOffset, expected[p].offset);
+            if (parameter.kind == &framework::values::kKindLinear) {
+                EXPECT_DOUBLE_EQ(parameter.scale, expected[p].scale);
+                EXPECT_EQ(parameter.flags, expected[p].flags);
+            }
+        }
+    }
+    // The board reverb's octaver drives less than the delays'.
+    EXPECT_EQ(sectionOf("Lantern CBH 2 Reverb", 3).parameters[9].max, 30);
 }
 
 // The router of the first-generation delay and reverb, which the converters

@@ -999,6 +999,20 @@ bool buttonShownAt(const juce::Image& image) {
     return lightPixelsIn(image, {kDeveloperButtonX - 60, kDeveloperButtonY - 8, 120, 16}) > 20;
 }
 
+// The developer page, on its first tab, from the button at the window's top right.
+bool openDeveloperPage(const StartedApplication& app) {
+    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
+    return waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs);
+}
+
+// The developer page's tab `item` (from 1) of those its tab bar cannot show, from the bar's menu of them.
+void chooseTabFromTheMenu(const juce::String& window, int item) {
+    click(window, 1005, 72);
+    for (int down = 0; down < item; ++down)
+        support::shell::runCommand({"xdotool", "key", "Down"});
+    support::shell::runCommand({"xdotool", "key", "Return"});
+}
+
 int reportedTestedCount(const juce::String& report) {
     return report.fromFirstOccurrenceOf("Total number of sonocrafts tested:", false, false)
         .upToFirstOccurrenceOf("\n", false, false)
@@ -1059,8 +1073,7 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     click(app.window, 634, 488);  // "OK"
 
     // The integrity test has the written file selected; its check succeeds.
-    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
+    ASSERT_TRUE(openDeveloperPage(app));
     const auto xmlShot = artifacts.getChildFile("developer_xml_integrity.png");
     const juce::Rectangle<int> resultRow{390, 305, 625, 25};
     // A click that meets the tab bar while the page is still being laid out is lost: click again.
@@ -1105,17 +1118,11 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
             app.window, [&, x = x] { click(app.window, x, 72); },
             artifacts.getChildFile(juce::String("developer_") + name + ".png")))
             << name;
-    for (int item = 1; item <= 3; ++item) {
-        const auto chooseFromMenu = [&] {
-            click(app.window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
-            for (int down = 0; down < item; ++down)
-                support::shell::runCommand({"xdotool", "key", "Down"});
-            support::shell::runCommand({"xdotool", "key", "Return"});
-        };
-        EXPECT_TRUE(actAndCaptureChange(app.window, chooseFromMenu,
-                                        artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
+    for (int item = 1; item <= 3; ++item)
+        EXPECT_TRUE(actAndCaptureChange(
+            app.window, [&] { chooseTabFromTheMenu(app.window, item); },
+            artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
             << item;
-    }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto libraryCount = storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
@@ -1137,17 +1144,9 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),
                            {"--developer", "--simulated-pedal", "pedalboard"});
     ASSERT_TRUE(app.isUp());
-    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
+    ASSERT_TRUE(openDeveloperPage(app));
     ASSERT_TRUE(actAndCaptureChange(
-        app.window,
-        [&] {
-            click(app.window, 1005, 72);  // the tab bar's menu of the tabs it cannot show
-            for (int down = 0; down < 3; ++down)
-                support::shell::runCommand({"xdotool", "key", "Down"});
-            support::shell::runCommand({"xdotool", "key", "Return"});
-        },
-        app.shot));
+        app.window, [&] { chooseTabFromTheMenu(app.window, 3); }, app.shot));  // "Protocol inspector"
 
     // The version row's response view: its three lines, the product box at
     // their right and, while it is open, the box's list below it, reaching
@@ -1239,8 +1238,7 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
     StartedApplication app(root, artifacts.getChildFile("developer_convert_all.png"),
                            {"--developer", "--simulated-pedal", "legacy"});
     ASSERT_TRUE(app.isUp());
-    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs));
+    ASSERT_TRUE(openDeveloperPage(app));
     ASSERT_TRUE(actAndCaptureChange(
         app.window, [&] { click(app.window, 575, 72); }, app.shot));  // "Sonocraft Converters"
 

@@ -545,6 +545,7 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
     if (productId < 0 || states.indexOfProduct(productId) < 0)
         return;
 
+    unpluggedEdit.beforeConnection();
     model.setConnectedProduct(true, static_cast<uint16_t>(productId));
     auto* state = states.getCurrentProductState();
     if (state == nullptr)
@@ -588,6 +589,7 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
         mainContent->showProductNeedsUpdate();
     protocolHandler->loadInitialRequests(productId);
     timers.startTimer(parameterFlushTimer, kParameterFlushMs);
+    unpluggedEdit.afterConnection(productId);
 }
 
 void ApplicationCore::prepareConnectedProduct(model::ProductState& state) {
@@ -604,6 +606,7 @@ void ApplicationCore::prepareConnectedProduct(model::ProductState& state) {
 }
 
 void ApplicationCore::onMidiDeviceDisconnected() {
+    const bool keepEditor = unpluggedEdit.keepOnUnplug();
     const bool wasConnected = model.isConnected();
     const int lastProductId = model.getConnectedProductId();
     model.setConnectedProduct(false, model::ProductStateList::kNoProduct);
@@ -612,7 +615,9 @@ void ApplicationCore::onMidiDeviceDisconnected() {
 
     model.setSerialNumber({});
     model.setCurrentPresetNumber(-1);
-    states.setCurrentSlotIndex(-1);
+    // The slot of an edit the editor keeps stays current, for the editor and its save.
+    if (!keepEditor)
+        states.setCurrentSlotIndex(-1);
     {
         const juce::ScopedLock scope(model.getLock());
         for (int i = 0; i < states.getStateCount(); ++i)
@@ -641,7 +646,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
 
     if (model.clearDisabledEffects())
         mainContent->refreshList(true);
-    mainContent->onDeviceDisconnected();
+    mainContent->onDeviceDisconnected(keepEditor);
     mainContent->setContentEnabled(true);
     syncErrorRaised = false;
     commandSyncFailed = false;

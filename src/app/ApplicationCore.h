@@ -12,6 +12,7 @@
 #include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
+#include "app/UnpluggedEdit.h"
 #include "analytics/UsageLogIf.h"
 #include "catalogue/products/CatalogueInitialRequestSource.h"
 #include "device/appcommands/ApplicationSpecificCommandProtocolHandler.h"
@@ -264,6 +265,7 @@ private:
     DeviceEventHandlers deviceEventHandlers{*this, *this};
     BoardEventHandlers boardEventHandlers{*this, *this};
     LibraryEventHandlers libraryEventHandlers{*this, *this};
+    UnpluggedEdit unpluggedEdit{*this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

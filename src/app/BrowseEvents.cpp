@@ -15,8 +15,9 @@ void BrowseEvents::postSendSonocraftToPedal() {
 bool BrowseEvents::choiceMustWait() {
     if (waiting.has_value())
         return true;
+    // An edit the editor keeps over an unplug waits for its answer as well.
     const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
-    if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits)
+    if (slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits)
         return false;
     waiting = WaitingChoice{slot->loadedSonocraftId, {}, {}, false};
     core.getMessageThread().post([this, alive = std::weak_ptr<bool>(alive)] {

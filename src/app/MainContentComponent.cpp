@@ -103,6 +103,7 @@ MainContentComponent::MainContentComponent(Services s)
     addChildComponent(dialogOverlay);
     busyShade.setAlwaysOnTop(true);
     addChildComponent(busyShade);
+    addChildComponent(pedalNotice);
 
     templateSaveDialog.onCancelled = [this] {
         namedSave = nullptr;
@@ -199,6 +200,7 @@ void MainContentComponent::resized() {
     profilePage.setBounds(layout->libraryCover);
     loginPage.setBounds(layout->whole);
     dialogOverlay.setSize(layout->whole.getWidth(), layout->whole.getHeight());
+    pedalNotice.setBounds(pedalNotice.placeIn(layout->rightPane, kNoticeBottomGap));
     // In the title row of the right pane, at the window's top right corner.
     developerButton.setBounds(layout->whole.getRight() - kDeveloperButtonWidth - kDeveloperButtonMargin,
                               kDeveloperButtonMargin, kDeveloperButtonWidth, kDeveloperButtonHeight);
@@ -221,6 +223,7 @@ void MainContentComponent::showDeveloperTools(bool show) {
 }
 
 void MainContentComponent::onDeviceReady() {
+    pedalNotice.withdraw();
     keepSettingsPagesOfConnectedProduct();
     const auto* state = services.model != nullptr ? services.model->getCurrentProductState() : nullptr;
     if (state != nullptr && state->presetNumberCount > 1)
@@ -506,9 +509,13 @@ void MainContentComponent::onContentReady() {
         libraryPane->contentReady();
 }
 
-void MainContentComponent::onDeviceDisconnected() {
-    editor.deleteContent();
-    hideEditor();
+void MainContentComponent::onDeviceDisconnected(bool keepEditor) {
+    if (keepEditor) {
+        editor.setPedalUnplugged(true);
+    } else {
+        editor.deleteContent();
+        hideEditor();
+    }
     if (detailPage != nullptr)
         detailPage->disableStoreButton();
     // The list loses the connected product's rows and outlines.
@@ -520,7 +527,17 @@ void MainContentComponent::onDeviceDisconnected() {
     settingsPage.updateDeviceInfo();
     ui::invokeApplicationCommand(commands::hideSyncErrorPopup);
     ui::invokeApplicationCommand(commands::hideSelectSonocraftSlotPopup);
+    pedalNotice.show(keepEditor ? kUnpluggedKeepingText : kUnpluggedText);
     resized();
+}
+
+void MainContentComponent::onKeptEditReconnected(bool playing) {
+    editor.setPedalUnplugged(false);
+    if (!playing) {
+        editor.deleteContent();
+        hideEditor();
+    }
+    pedalNotice.withdraw();
 }
 
 }  // namespace app

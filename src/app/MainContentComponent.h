@@ -2,6 +2,7 @@
 
 #include "app/MainContentIf.h"
 #include "app/PaneLayout.h"
+#include "app/PassingNotice.h"
 #include "cloud/CloudAccountIf.h"
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/AppIsOfflineDialog.h"
@@ -69,6 +70,11 @@ public:
     static constexpr int kFreezeTimerId = 1;
     static constexpr int kFreezeIntervalMs = 1200;
     static constexpr int kNavigationBarHeight = 64;
+    // What a pedal unplugged leaves, in the notice that passes.
+    static constexpr const char* kUnpluggedText = "The pedal was unplugged.";
+    static constexpr const char* kUnpluggedKeepingText = "The pedal was unplugged. Your changes stay in the editor.";
+    // Between the notice and the bottom of the right pane: clear of the save button.
+    static constexpr int kNoticeBottomGap = 90;
 
     struct Services {
         cloud::CloudAccountIf& account;
@@ -169,7 +175,7 @@ public:
     juce::Button& getDeveloperButton() { return developerButton; }
 
     bool isGettingReadyShown() const { return gettingReady.isVisible(); }
-    bool isEditorShown() const { return editor.isVisible(); }
+    bool isEditorShown() const override { return editor.isVisible(); }
     bool isDetailViewShown() const { return detailView.isVisible(); }
     bool isEmptyViewShown() const { return emptyView.isVisible(); }
     PaneLayout::RightPage getShownPage() const;
@@ -191,6 +197,7 @@ public:
     juce::Component* getDialogOf(juce::CommandID showCommand);
     juce::Component& getHolder(PaneLayout::RightPage page);
     ui::NavigationBar& getNavigationBar() { return navigationBar; }
+    const PassingNotice& getPedalNotice() const { return pedalNotice; }
 
     // MainContentIf
     void showEditor() override;
@@ -256,7 +263,8 @@ public:
     void updateSlotPopup(int presetNumber) override;
     void onSlotReported() override;
     void setPlayEditPopup(bool pedalInEditMode) override;
-    void onDeviceDisconnected() override;
+    void onDeviceDisconnected(bool keepEditor) override;
+    void onKeptEditReconnected(bool playing) override;
     void onSerialNumberReceived() override;
     void updateDeviceInfo() override { settingsPage.updateDeviceInfo(); }
     void showSyncError() override;
@@ -333,6 +341,8 @@ private:
     ui::PopupWindowWithDisabledBackground dialogOverlay;
     // Over everything, the dialogs too: while it shows nothing takes a click.
     ui::BusyShade busyShade;
+    // What just happened to the pedal, over the right pane for a moment.
+    PassingNotice pedalNotice{services.timers()};
     ui::SimpleTextDialog syncErrorDialog;
     ui::ActionDialog actionDialog;
     ui::OKMessageDialog okMessageDialog;

@@ -123,7 +123,7 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
     } else if (services.editorModel.getHost().isSelectedSonocraftUser()) {
         // As the save dialog's Overwrite: the stored preset, then the pedal's copy.
         const bool saved = overwriteEditedSonocraft();
-        if (saved)
+        if (saved && isConnected())
             ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
         answer(saved);
     } else {
@@ -167,7 +167,8 @@ void MainContentComponent::finishNamedSave(bool saved) {
 }
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
-    if (!isConnected() || !isSelected(sonocraftId))
+    // An editor kept over an unplug shows its save too.
+    if (!(isConnected() || isEditorShown()) || !isSelected(sonocraftId))
         return;
     if (services.selectedSonocraftName)
         editor.setPresetNameText(services.selectedSonocraftName());

@@ -33,6 +33,7 @@ public:
     // Whether the editor holds its content (the cases that reach the editor
     // do nothing while it does not).
     virtual bool isEditorContentOpen() const = 0;
+    virtual bool isEditorShown() const = 0;
     virtual bool isExpressionPedalMappingWindowOpen() const = 0;
 
     // Editor content refreshers.
@@ -70,7 +71,13 @@ public:
     // The pedal has told which slot it plays: the prompt to choose one goes.
     virtual void onSlotReported() = 0;
     virtual void setPlayEditPopup(bool pedalInEditMode) = 0;
-    virtual void onDeviceDisconnected() = 0;
+    // The pedal is gone: the editor closes, or, with keepEditor, stays with
+    // the edit it shows, marked unplugged; a short notice says which.
+    virtual void onDeviceDisconnected(bool keepEditor) = 0;
+    // The pedal of an editor kept over an unplug is back and plays the edit
+    // again (true), or the pedal plugged in cannot take it and the editor
+    // closes (false).
+    virtual void onKeptEditReconnected(bool playing) = 0;
     virtual void onSerialNumberReceived() = 0;
     virtual void updateDeviceInfo() = 0;
     virtual void showSyncError() = 0;

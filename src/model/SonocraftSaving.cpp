@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kUserIdLength = 32;
 
+// The product whose slot holds the edit: the connected one, or the one last
+// connected when its pedal was unplugged with the edit open.
+int ownProductId(const SlotPresetModel& slot) {
+    return slot.owner != nullptr ? static_cast<int>(slot.owner->productId) : -1;
+}
+
 }  // namespace
 
 SonocraftSaving::SonocraftSaving(ProductStateList& states, SonocraftStoreIf& sonocraftStore)
@@ -65,9 +71,8 @@ SaveOutcome SonocraftSaving::saveEditorChangesAsNewSonocraft(uint32_t deviceVers
         return outcome;
     }
     juce::String id;
-    const auto stored =
-        store.createUserSonocraft(name, id, makeSonocraftDataBlock(*slot, deviceVersionWord, name),
-                                  productStates.getConnectedProductId(), effectType->effectTypeId, effectName, {});
+    const auto stored = store.createUserSonocraft(name, id, makeSonocraftDataBlock(*slot, deviceVersionWord, name),
+                                                  ownProductId(*slot), effectType->effectTypeId, effectName, {});
     if (!stored.isStored()) {
         outcome.reason = stored.describe();
         return outcome;
@@ -91,7 +96,7 @@ std::optional<KeptEdits> SonocraftSaving::keepUnsavedEdits(uint32_t deviceVersio
     kept.name = record->name;
     kept.description = record->description;
     kept.isUser = record->isUser;
-    kept.productId = productStates.getConnectedProductId();
+    kept.productId = ownProductId(*slot);
     kept.effectTypeId = effectType->effectTypeId;
     kept.effectName = slot->getCurrentEffectName();
     kept.data = makeSonocraftDataBlock(*slot, deviceVersionWord, record->name);

@@ -200,6 +200,104 @@ TEST_F(ApplicationCoreTest, UnplugAndReplugWithinTheTimeoutConnectsNormally) {
     EXPECT_EQ(content.count("showSyncError"), 0);
 }
 
+// The pedal is unplugged while the editor shows a preset with edits not saved.
+class UnpluggedEditTest : public ApplicationCoreTest {
+protected:
+    void SetUp() override {
+        pedal.plugIn();
+        connect();
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", mine).saved);
+        core->getLibraryEventHandlers().onSelectedSonocraftChanged(mine);
+        ASSERT_EQ(slot().loadedSonocraftId, mine);
+        stored = slot().getParameterValue(1, 0);
+        auto& states = appModel->getProductStates();
+        edited = stored == states.getParameterMaximum(1, 0) ? states.getParameterMinimum(1, 0)
+                                                            : states.getParameterMaximum(1, 0);
+        ASSERT_TRUE(states.setParameterValue(1, 0, edited));
+        slot().hasUnsavedEdits = true;
+        content.editorShown = true;
+        ASSERT_TRUE(runUntil([this] { return pedal.getParameterValue(1, 0) == edited; }));
+    }
+
+    model::SlotPresetModel& slot() { return *appModel->getProductStates().getCurrentSlotPresetModel(); }
+    int presetsSent(const simulation::SimulatedLegacyPedal& which) const {
+        return which.countReceived(device::sysexCommand::kSonocraftSent);
+    }
+
+    void unplug() {
+        pedal.unplug();
+        ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+    }
+
+    juce::String mine;
+    int stored = 0, edited = 0;
+};
+
+TEST_F(UnpluggedEditTest, TheEditStaysAndTheSamePedalPluggedInAgainPlaysIt) {
+    auto* edit = &slot();
+    unplug();
+    EXPECT_EQ(content.count("onDeviceDisconnected 1"), 1);
+    // Still the current slot, with its edit, for the editor and its save.
+    ASSERT_EQ(appModel->getProductStates().getCurrentSlotPresetModel(), edit);
+    EXPECT_TRUE(edit->hasUnsavedEdits);
+    EXPECT_EQ(edit->getParameterValue(1, 0), edited);
+
+    const int sentBefore = presetsSent(pedal);
+    pedal.plugIn();
+    ASSERT_TRUE(runUntil([&] { return presetsSent(pedal) > sentBefore && pedal.getParameterValue(1, 0) == edited; }));
+    EXPECT_EQ(content.count("onKeptEditReconnected 1"), 1);
+    ASSERT_EQ(appModel->getProductStates().getCurrentSlotPresetModel(), edit);
+    EXPECT_EQ(edit->loadedSonocraftId, mine);
+    EXPECT_TRUE(edit->hasUnsavedEdits);
+    EXPECT_EQ(content.count("offerToSaveLeftEdits"), 0);
+}
+
+// Saved while the pedal is away: stored under the product it was edited
+// for, and what the pedal gets back is the saved preset.
+TEST_F(UnpluggedEditTest, AnEditSavedWhileUnpluggedIsStoredForItsProductAndPlayedOnReturn) {
+    unplug();
+    juce::String saved;
+    ASSERT_TRUE(core->getController().saveUserSonocraft("Saved unplugged", saved).saved);
+    const auto record = appModel->getStorage().getSonocraftById(saved);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->modelId, kLegacyProduct);
+    EXPECT_FALSE(slot().hasUnsavedEdits);
+
+    pedal.plugIn();
+    ASSERT_TRUE(runUntil([&] { return content.count("onKeptEditReconnected 1") == 1; }));
+    EXPECT_EQ(slot().loadedSonocraftId, saved);
+    EXPECT_TRUE(runUntil([&] { return pedal.getParameterValue(1, 0) == edited; }));
+}
+
+// Another product plugged in cannot take the edit: the editor closes and the
+// edit is offered for saving, nothing of it reaching the other pedal.
+TEST_F(UnpluggedEditTest, APedalThatCannotTakeTheEditClosesTheEditorAndOffersItForSaving) {
+    unplug();
+    simulation::SimulatedLegacyPedal other{ports, "Marlin Triple Delay", 16, kIdentity};
+    other.plugIn();
+    ASSERT_TRUE(runUntil([&] { return content.count("onKeptEditReconnected 0") == 1; }));
+    EXPECT_EQ(appModel->getConnectedProductId(), 16);
+    EXPECT_EQ(content.count("offerToSaveLeftEdits Mine 0"), 1);
+    advanceAndSettle(app::ApplicationCore::kParameterFlushMs);
+    EXPECT_EQ(presetsSent(other), 0);
+
+    // Saved from the offer: over the user preset it belongs to.
+    EXPECT_TRUE(content.leftEditsSave({}).saved);
+    // The core goes before the pedal it talks to.
+    core.reset();
+}
+
+// Without an edit, or with the editor closed, an unplug keeps nothing.
+TEST_F(UnpluggedEditTest, NothingIsKeptWithoutAnEditOnScreen) {
+    content.editorShown = false;
+    unplug();
+    EXPECT_EQ(content.count("onDeviceDisconnected 0"), 1);
+    EXPECT_EQ(appModel->getProductStates().getCurrentSlotPresetModel(), nullptr);
+    pedal.plugIn();
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+    EXPECT_EQ(content.count("onKeptEditReconnected"), 0);
+}
+
 TEST_F(ApplicationCoreTest, EditsWithinOneTickLeaveAsOneLegacyFrameWithTheLastValue) {
     pedal.plugIn();
     connect();

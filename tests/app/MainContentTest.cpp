@@ -411,6 +411,50 @@ TEST_F(MainContentTest, ShowEditorWithoutAPedalOnlyRelaysOut) {
     EXPECT_FALSE(paneLayout.editorVisible);
 }
 
+// An unplug keeps an editor that shows an edit, its title marked, and says
+// so in a notice that passes over the right pane, clear of the save button.
+// The pedal back playing the edit takes mark and notice away; a pedal that
+// cannot take it closes the editor. Without an edit the editor closes.
+TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
+    content->setSize(1400, 800);
+    editorProductStates.connectProduct(258);
+    host.hasEditor = true;
+    connected = true;
+    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    const auto title = [this] { return content->getEditor().getContent()->getTitleText(); };
+    const auto& notice = content->getPedalNotice();
+
+    for (const bool playing : {true, false}) {
+        SCOPED_TRACE(playing ? "played again" : "not taken");
+        connected = false;
+        content->onDeviceDisconnected(true);
+        ASSERT_TRUE(content->isEditorShown());
+        ASSERT_NE(content->getEditor().getContent(), nullptr);
+        EXPECT_TRUE(title().endsWith(ui::editor::EditorContent::kUnpluggedMark)) << title();
+        EXPECT_TRUE(notice.isVisible());
+        EXPECT_EQ(notice.getText(), MainContentComponent::kUnpluggedKeepingText);
+        const auto& save = content->getEditor().getContent()->getSaveButton();
+        EXPECT_FALSE(notice.getBounds().intersects(content->getLocalArea(&save, save.getLocalBounds())));
+        auto& page = content->getHolder(Page::editor);
+        EXPECT_TRUE(content->getLocalArea(&page, page.getLocalBounds()).contains(notice.getBounds()));
+
+        connected = true;
+        content->onKeptEditReconnected(playing);
+        EXPECT_EQ(content->isEditorShown(), playing);
+        EXPECT_FALSE(notice.isVisible());
+        if (playing)
+            EXPECT_FALSE(title().contains(ui::editor::EditorContent::kUnpluggedMark)) << title();
+        else
+            EXPECT_EQ(content->getEditor().getContent(), nullptr);
+    }
+
+    connected = false;
+    content->onDeviceDisconnected(false);
+    EXPECT_FALSE(content->isEditorShown());
+    EXPECT_EQ(notice.getText(), MainContentComponent::kUnpluggedText);
+    EXPECT_TRUE(notice.isVisible());
+}
+
 // The edit command opens a page with the tabs of the connected pedal's
 // SonoCraft, not the empty page of a layout never made.
 TEST_F(MainContentTest, TheEditorOpensWithTheTabsOfTheEditedSonocraft) {

@@ -15,9 +15,15 @@ void Editor::recreateContent() {
         return;
     content.reset();
     content = std::make_unique<EditorContent>(model, layout, timers, tabFactory);
+    content->setPedalUnplugged(pedalUnplugged);
     content->setBounds(getLocalBounds());
     addAndMakeVisible(*content);
     resized();
+}
+
+void Editor::setPedalUnplugged(bool unplugged) {
+    pedalUnplugged = unplugged;
+    forward(&EditorContent::setPedalUnplugged, unplugged);
 }
 
 void Editor::deleteContent() {

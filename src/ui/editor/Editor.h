@@ -20,6 +20,8 @@ public:
     EditorContent* getContent() const { return content.get(); }
 
     void setPresetNameText(const juce::String& text) { forward(&EditorContent::setTitleText, text); }
+    // Kept for the pages made later too.
+    void setPedalUnplugged(bool unplugged);
     void showSavingSucceeded() { forward(&EditorContent::showSavingSucceeded); }
     void showSavingFailed() { forward(&EditorContent::showSavingFailed); }
     // Changed control values, then the modifier views with their curves.
@@ -56,6 +58,7 @@ private:
     TimerFactory timers;
     EditorTabFactoryIf* tabFactory;
     std::unique_ptr<EditorContent> content;
+    bool pedalUnplugged = false;
 };
 
 }  // namespace ui::editor

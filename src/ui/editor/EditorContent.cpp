@@ -86,7 +86,13 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
 
 void EditorContent::setTitleText(const juce::String& text) {
     sonocraftName = text;
-    title.setText(model.hasUnsavedEdits() ? text + kUnsavedMark : text, juce::dontSendNotification);
+    title.setText(text + (model.hasUnsavedEdits() ? kUnsavedMark : "") + (pedalUnplugged ? kUnpluggedMark : ""),
+                  juce::dontSendNotification);
+}
+
+void EditorContent::setPedalUnplugged(bool unplugged) {
+    pedalUnplugged = unplugged;
+    setTitleText(sonocraftName);
 }
 
 EditorContent::~EditorContent() {

@@ -32,6 +32,8 @@ public:
     static constexpr const char* kFailedCaption = "SonoCraft not saved";
     // After the name while the SonoCraft has edits not saved yet.
     static constexpr const char* kUnsavedMark = " (unsaved changes)";
+    // After the name while the pedal it plays on is unplugged.
+    static constexpr const char* kUnpluggedMark = " - pedal unplugged";
 
     static constexpr juce::CommandID kShowUserSonocraftStoreDialog = ui::commands::showUserSonocraftStoreDialog;
     static constexpr juce::CommandID kShowTemplateSaveDialog = ui::commands::showTemplateSaveDialog;
@@ -55,8 +57,10 @@ public:
     EditorContent(EditorModel& model, EditorLayoutModel& layout, TimerFactory timers, EditorTabFactoryIf* tabs);
     ~EditorContent() override;
 
-    // The SonoCraft's name; the title marks it while it has unsaved edits.
+    // The SonoCraft's name; the title marks it while it has unsaved edits
+    // and while its pedal is unplugged.
     void setTitleText(const juce::String& text);
+    void setPedalUnplugged(bool unplugged);
     juce::String getTitleText() const { return title.getText(); }
 
     // What the library answered to a save, on the save button for a moment.
@@ -123,6 +127,7 @@ private:
     void sonocraftEdited() override { setTitleText(sonocraftName); }
 
     juce::String sonocraftName;
+    bool pedalUnplugged = false;
     juce::Label title;
     ImageAndTextButtonWithBorder saveButton;
     // Modifier views with their tab names, in tab order.

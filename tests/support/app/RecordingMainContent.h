@@ -73,7 +73,12 @@ public:
     void setPlayEditPopup(bool pedalInEditMode) override {
         record(juce::String("setPlayEditPopup") + " " + arg(pedalInEditMode));
     }
-    void onDeviceDisconnected() override { record("onDeviceDisconnected"); }
+    void onDeviceDisconnected(bool keepEditor) override {
+        record(juce::String("onDeviceDisconnected") + " " + arg(keepEditor));
+    }
+    void onKeptEditReconnected(bool playing) override {
+        record(juce::String("onKeptEditReconnected") + " " + arg(playing));
+    }
     void onSerialNumberReceived() override { record("onSerialNumberReceived"); }
     void updateDeviceInfo() override { record("updateDeviceInfo"); }
     void showSyncError() override { record("showSyncError"); }
@@ -131,6 +136,7 @@ public:
     }
     bool isContentEnabled() const override { return contentEnabled; }
     bool isEditorContentOpen() const override { return editorContentOpen; }
+    bool isEditorShown() const override { return editorShown; }
     bool isExpressionPedalMappingWindowOpen() const override { return mappingWindowOpen; }
 
     int count(const juce::String& operation) const;
@@ -139,6 +145,7 @@ public:
     std::vector<juce::String> calls;
     bool contentEnabled = true;
     bool editorContentOpen = false;
+    bool editorShown = false;
     bool mappingWindowOpen = false;
     bool boardModeActive = false;
     std::function<void(bool goOn)> leaveAnswer;

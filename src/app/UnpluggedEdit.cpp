@@ -1,0 +1,61 @@
+#include "app/UnpluggedEdit.h"
+
+#include "app/ApplicationCore.h"
+
+namespace app {
+
+UnpluggedEdit::UnpluggedEdit(ApplicationCore& coreToUse) : core(coreToUse) {}
+
+bool UnpluggedEdit::keepOnUnplug() {
+    kept.reset();
+    auto& model = core.getModel();
+    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits ||
+        !core.getMainContent().isEditorShown())
+        return false;
+    kept = Kept{model.getConnectedProductId(), model.getCurrentSlotIndex(), {}, false, false, false};
+    return true;
+}
+
+void UnpluggedEdit::beforeConnection() {
+    if (!kept.has_value())
+        return;
+    const auto* slot = core.getModel().getProductStates().getCurrentSlotPresetModel();
+    // Nothing to bring back: the user left the edit while the pedal was away.
+    if (slot == nullptr || !slot->isLoaded || !core.getMainContent().isEditorShown()) {
+        kept.reset();
+        return;
+    }
+    kept->sonocraftId = slot->loadedSonocraftId;
+    kept->idIs32Chars = slot->idIs32Chars;
+    kept->isUser = slot->isUserSonocraft;
+    kept->unsaved = slot->hasUnsavedEdits;
+    takeover.emplace(core);
+}
+
+void UnpluggedEdit::afterConnection(int productId) {
+    if (!kept.has_value())
+        return;
+    const Kept edit = *kept;
+    kept.reset();
+    auto& model = core.getModel();
+    const auto record = model.getStorage().getSonocraftById(edit.sonocraftId);
+    // A command-protocol pedal reports its own live presets into the slots;
+    // only a legacy pedal plays what the slot holds once it is sent.
+    const bool takesIt = productId == edit.productId && !model.connectedProductUsesCommandProtocol() &&
+                         record != nullptr &&
+                         juce::isPositiveAndBelow(edit.slotIndex, model.getCurrentProductSlotCount());
+    if (takesIt) {
+        model.setCurrentSlotIndex(edit.slotIndex);
+        if (auto* slot = model.getProductStates().getCurrentSlotPresetModel()) {
+            slot->setLoadedSonocraft(edit.sonocraftId, true, edit.idIs32Chars, edit.isUser);
+            slot->hasUnsavedEdits = edit.unsaved;
+        }
+        core.getSonocraftSender().sendSlotPreset(*record);
+    }
+    core.getMainContent().onKeptEditReconnected(takesIt);
+    // Edits the pedal could not take are offered for saving now.
+    takeover.reset();
+}
+
+}  // namespace app

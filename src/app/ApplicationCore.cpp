@@ -126,8 +126,6 @@ ApplicationCore::~ApplicationCore() {
 void ApplicationCore::initialise(MainContentIf& content) {
     mainContent = &content;
     ensureClientId();
-    importLegacyUserSonocrafts();
-    showStartReport();
     handlerServices = std::make_unique<CommandHandlerServices>(model, content);
     mainContent->setContentEnabled(false);
 
@@ -140,9 +138,7 @@ void ApplicationCore::initialise(MainContentIf& content) {
     protocolHandler->setListener(protocolEvents.get());
     createMidiConnection();
 
-    model.startDataThread();
-    if (announceContentReady)
-        post(new ContentReadyMessage());
+    openLibrary();
     logEvent("startup");
     framework::commandProtocol::getProtocolContext()->protocolVersion = kProtocolVersion;
 }
@@ -161,6 +157,23 @@ void ApplicationCore::ensureClientId() {
         model.setClientId(juce::Uuid().toString());  // version 4, 32 lower-case hex digits
 }
 
+void ApplicationCore::openLibrary() {
+    auto& storage = model.getStorage();
+    storage.openAgainWhenHeld();
+    if (storage.isHeldByAnotherProgram()) {
+        mainContent->askToRetryLibraryInUse([this, alive = std::weak_ptr<int>(lifetime)] {
+            if (alive.lock() != nullptr)
+                openLibrary();
+        });
+        return;
+    }
+    importLegacyUserSonocrafts();
+    showStartReport();
+    model.startDataThread();
+    if (announceContentReady)
+        post(new ContentReadyMessage());
+}
+
 void ApplicationCore::importLegacyUserSonocrafts() {
     // Also brings the content database's indices up to date, at every start.
     conversion::SonocraftValidator validator;
@@ -170,15 +183,21 @@ void ApplicationCore::importLegacyUserSonocrafts() {
 }
 
 void ApplicationCore::showStartReport() {
-    // Read after the import, which may itself have met damage. Both problems
-    // are left behind once reported: the damaged file and the older presets
-    // are set aside, so the next start has nothing to say about them.
+    // Read after the import, which may itself have met damage. The damaged
+    // file and the older presets are set aside once reported, so the next
+    // start has nothing to say about them; a folder that cannot be written is
+    // told at every start while it lasts.
+    const juce::String unwritable = model.getStorage().getUnwritableReport();
+    if (unwritable.isNotEmpty())
+        startReport.insert(0, unwritable);
     const juce::String damage = model.getStorage().getDamageReport();
     if (damage.isNotEmpty())
         startReport.insert(0, damage);
+    const char* title = damage.isNotEmpty()       ? kLibraryDamagedTitle
+                        : unwritable.isNotEmpty() ? kChangesNotKeptTitle
+                                                  : kPresetsNotImportedTitle;
     if (!startReport.isEmpty())
-        mainContent->showStartReport(damage.isNotEmpty() ? kLibraryDamagedTitle : kPresetsNotImportedTitle,
-                                     startReport.joinIntoString("\n"));
+        mainContent->showStartReport(title, startReport.joinIntoString("\n"));
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {

@@ -68,6 +68,7 @@ public:
     // The titles of the message that tells what the start found wrong.
     static constexpr const char* kLibraryDamagedTitle = "A damaged library was found";
     static constexpr const char* kPresetsNotImportedTitle = "Some presets were not imported";
+    static constexpr const char* kChangesNotKeptTitle = "Changes cannot be kept";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =
@@ -93,12 +94,10 @@ public:
     ApplicationCore(const ApplicationCore&) = delete;
     ApplicationCore& operator=(const ApplicationCore&) = delete;
 
-    // Reads or makes the client id, imports the older application's user
-    // presets (and brings the content database's indices up to date), has
-    // the main content show what the start found wrong, creates the
-    // connection with its probes, the command handler and the SysEx parser,
-    // and logs "startup". The content stays disabled until the first content
-    // or connection event.
+    // Reads or makes the client id, creates the connection with its probes,
+    // the command handler and the SysEx parser, opens the library (below) and
+    // logs "startup". The content stays disabled until the first content or
+    // connection event.
     void initialise(MainContentIf& mainContent);
     // Closes the connection and logs "shutdown"; nothing reaches a pedal after it.
     void shutdown();
@@ -188,11 +187,18 @@ private:
     void registerHandlers();
     void createMidiConnection();
     void ensureClientId();
+    // Imports the older application's user presets (and brings the content
+    // database's indices up to date), has the main content show what the
+    // start found wrong and starts the content services, which announce the
+    // content. While another program holds the library the user is asked to
+    // let it go and try again first: nothing of it can be read until then,
+    // and the lists fill once it can.
+    void openLibrary();
     // Brings the older application's user presets into the content database
     // and keeps what could not be imported in the start report.
     void importLegacyUserSonocrafts();
-    // Adds the library's damage to the start report and shows the report
-    // when there is anything in it.
+    // Adds the library's damage and a data folder that cannot be written to
+    // the start report and shows the report when there is anything in it.
     void showStartReport();
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);

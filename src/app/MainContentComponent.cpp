@@ -301,6 +301,49 @@ void MainContentComponent::showStartReport(const juce::String& title, const juce
     });
 }
 
+void MainContentComponent::askToRetryLibraryInUse(std::function<void()> retry) {
+    showLibraryInUse("Quit", std::move(retry), [] { juce::JUCEApplicationBase::quit(); });
+}
+
+void MainContentComponent::libraryInUse() {
+    showLibraryInUse("Close",
+                     [this] {
+                         if (libraryPane != nullptr)
+                             libraryPane->refreshList(true);
+                     },
+                     {});
+}
+
+void MainContentComponent::showLibraryInUse(const juce::String& otherButton, std::function<void()> retry,
+                                            std::function<void()> other) {
+    if (libraryInUseShown)
+        return;
+    libraryInUseShown = true;
+    // Once the window is up, so the box comes over it.
+    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this), otherButton,
+                                     retry = std::move(retry), other = std::move(other)] {
+        if (safe == nullptr)
+            return;
+        const auto answered = [safe, retry, other](int button) {
+            if (safe == nullptr)
+                return;
+            safe->libraryInUseShown = false;
+            const auto& chosen = button == 1 ? retry : other;
+            if (chosen)
+                chosen();
+        };
+        juce::AlertWindow::showAsync(
+            juce::MessageBoxOptions()
+                .withIconType(juce::MessageBoxIconType::WarningIcon)
+                .withTitle(kLibraryInUseTitle)
+                .withMessage(appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::inUse).describe())
+                .withButton("Retry")
+                .withButton(otherButton)
+                .withAssociatedComponent(safe.getComponent()),
+            answered);
+    });
+}
+
 void MainContentComponent::showDownloadContentDialog() {
     performDialogCommand(commands::showDownloadSonocraftsDialog);
 }

@@ -164,6 +164,7 @@ public:
     bool connectedProductHasBoards() override;
     juce::StringArray getBoardProductNames() override;
     void registerUrlScheme() override;
+    void libraryInUse() override;
 
     // Developer mode: the developer tools button and page, the editor's
     // developer tabs and the XML export of its save. Off: none of them shows.
@@ -271,6 +272,7 @@ public:
     void showProductNeedsUpdate() override;
     void showWhatsNew(const juce::String& text) override;
     void showStartReport(const juce::String& title, const juce::String& text) override;
+    void askToRetryLibraryInUse(std::function<void()> retry) override;
     void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
     void onSessionKeptOffline(const juce::String& text) override;
@@ -310,6 +312,9 @@ private:
     bool overwriteEditedSonocraft();
     // A save the library refused: on the save button and in a notice.
     void reportSaveRefused(const juce::String& reason);
+    // The message box that another program holds the library, once at a
+    // time: Retry calls `retry`, the other button `other`.
+    void showLibraryInUse(const juce::String& otherButton, std::function<void()> retry, std::function<void()> other);
     void answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice);
     void answerLeftEdits(ui::UnsavedChangesDialog::Choice choice);
     // The save as a new SonoCraft a leave waits for: saved or given up.
@@ -388,6 +393,8 @@ private:
     bool waitingForBoardModeAnswer = false;
     // The notice the notice dialog shows next.
     juce::String noticeTitle, noticeText;
+    // The library-in-use box is up.
+    bool libraryInUseShown = false;
     // Who waits for the answer about unsaved edits, and for a save under a new name.
     std::function<void(bool goOn)> leaveAnswer;
     std::function<void(bool goOn)> afterNamedSave;

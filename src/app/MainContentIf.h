@@ -85,6 +85,9 @@ public:
     virtual void showWhatsNew(const juce::String& text) = 0;
     // What the start found wrong, in a message box over the window.
     virtual void showStartReport(const juce::String& title, const juce::String& text) = 0;
+    // Another program holds the library: a message box over the window says
+    // so, and its Retry calls `retry` (Quit ends the application).
+    virtual void askToRetryLibraryInUse(std::function<void()> retry) = 0;
     virtual void onBetaProductActivated() = 0;
     virtual void onLoginResult(const juce::String& text, bool success) = 0;
     virtual void onLoggedOut(const juce::String& text) = 0;
@@ -124,6 +127,8 @@ public:
     static constexpr const char* kNotRenamedTitle = "SonoCraft not renamed";
     static constexpr const char* kNotCopiedTitle = "SonoCraft not copied";
     static constexpr const char* kNotDeletedTitle = "SonoCraft not deleted";
+    // The title of the message box that another program holds the library.
+    static constexpr const char* kLibraryInUseTitle = "Library in use";
     // A write's answer: kept (true), or refused and told in a notice with
     // that title and the library's reason.
     bool tellWhenRefused(const juce::String& title, const appdatabase::StoreOutcome& outcome) {

@@ -27,8 +27,10 @@ constexpr int64_t kSmallestPageCache = 64 * kMebibyte;
 // few pages each: a larger cache would hold pages no list reads again, and
 // the application stays under 300 MB with a library of a million presets.
 constexpr int64_t kLargestPageCache = 200 * kMebibyte;
-// Names the connection's damage flag in SQLite's per-connection client data.
+// Name the connection's damage flag and count of reads refused by a lock in
+// SQLite's per-connection client data.
 constexpr const char* kDamageFlag = "sonocraft.damaged";
+constexpr const char* kReadsRefusedByLock = "sonocraft.readsRefusedByLock";
 
 const juce::MemoryBlock& noKey() {
     static const juce::MemoryBlock empty;
@@ -80,9 +82,18 @@ int waitForLock(void*, int attempts) {
 DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText, BusyRetry busyRetry_)
     : path(path_.toStdString()), key(ContentDatabaseKey::cipherKey(keyText)), busyRetry(std::move(busyRetry_)) {
     finishInterruptedRewrite();
-    if (openWithKey(key) || openWithPassphraseKey(keyText))
-        return;
-    openWithKey(noKey());
+    openWithKeys(keyText);
+}
+
+bool DBalSqlite3::openWithKeys(const juce::String& keyText) {
+    return openWithKey(key) || openWithPassphraseKey(keyText) || openWithKey(noKey());
+}
+
+bool DBalSqlite3::openAgain(const juce::String& keyText) {
+    releaseStatements();
+    const bool readable = openWithKeys(keyText);
+    renewStatements();
+    return readable;
 }
 
 // A file keyed by an earlier version through the passphrase derivation is
@@ -139,6 +150,13 @@ void DBalSqlite3::noteResult(sqlite3* db, int result) {
         flag->store(true);
 }
 
+void DBalSqlite3::noteReadRefusedByLock(sqlite3* db) {
+    if (db == nullptr)
+        return;
+    if (auto* count = static_cast<std::atomic<juce::uint32>*>(sqlite3_get_clientdata(db, kReadsRefusedByLock)))
+        ++*count;
+}
+
 DBalSqlite3::YieldingRead::YieldingRead() {
     ++yieldingReads;
 }
@@ -154,6 +172,7 @@ juce::uint32 DBalSqlite3::millisecondsSinceLockWait() {
 
 void DBalSqlite3::configureConnection() {
     sqlite3_set_clientdata(database, kDamageFlag, &damaged, nullptr);
+    sqlite3_set_clientdata(database, kReadsRefusedByLock, &readsRefusedByLock, nullptr);
     sqlite3_busy_handler(database, waitForLock, nullptr);
     sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);

@@ -41,12 +41,21 @@ public:
     bool isOpened() const { return opened; }
     // The last open failed only because another connection held the file locked.
     bool wasHeldByLock() const { return heldByLock; }
+    // Opens the file again as the constructor does (the key, an older
+    // version's key, no key), e.g. once another program let go of it; every
+    // prepared statement is renewed. Whether it opened.
+    bool openAgain(const juce::String& keyText);
     // True once a request on this connection found the file damaged
     // (SQLITE_CORRUPT or SQLITE_NOTADB); stays true until the object goes.
     bool isDamaged() const { return damaged.load(); }
     // Every request passes its result codes here; damage is noted for the
     // object that owns the connection. Any thread.
     static void noteResult(sqlite3* db, int result);
+    // A read of rows cut short because another connection held the file
+    // locked; counted for the object that owns the connection. Any thread.
+    static void noteReadRefusedByLock(sqlite3* db);
+    // How many reads of rows were cut short so since the object was made.
+    juce::uint32 getReadsRefusedByLock() const { return readsRefusedByLock.load(); }
     // Milliseconds since a connection of this process last waited for
     // another's lock on its file (a writer held back by a reader, mostly);
     // a long read of the same file in the background gives way while this is
@@ -93,6 +102,7 @@ protected:
     virtual void renewStatements() {}
 
 private:
+    bool openWithKeys(const juce::String& keyText);
     bool openWithKey(const juce::MemoryBlock& withKey);
     bool openWithPassphraseKey(const juce::String& keyText);
     void closeConnection();
@@ -110,6 +120,7 @@ private:
     juce::MemoryBlock key;
     BusyRetry busyRetry;
     std::atomic<bool> damaged{false};
+    std::atomic<juce::uint32> readsRefusedByLock{0};
 };
 
 }  // namespace appdatabase

@@ -4,6 +4,8 @@
 #include "events/ApplicationMessages.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
+#include "storage/FolderFault.h"
+#include "storage/LibraryHolder.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/AsyncDataReceivedMessage.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
@@ -528,6 +530,62 @@ TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShow
     EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kLibraryDamagedTitle))
         << *shown;
     EXPECT_TRUE(shown->contains("next start")) << *shown;
+}
+
+// A data folder that cannot be written (a read-only mount): the start says
+// that changes cannot be kept there, naming the folder.
+TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotBeKept) {
+    start().reset();  // installs the library
+    {
+        storage::FolderFault readOnly(profile.getDataFolder(), storage::FolderFault::Kind::readOnly);
+        ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
+        startCore();
+        ASSERT_EQ(content.count("showStartReport"), 1);
+        const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
+                                        [](const juce::String& call) { return call.startsWith("showStartReport "); });
+        EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
+            << *shown;
+        EXPECT_TRUE(shown->contains(profile.getDataFolder().getFullPathName().quoted())) << *shown;
+        core.reset();
+        appModel.reset();
+    }
+    content.clear();
+    startCore();
+    EXPECT_EQ(content.count("showStartReport"), 0);
+}
+
+// Another program holds the library as the application starts: nothing of it
+// is read, taken for damage or set aside; the user is asked to let it go and
+// try again, as often as it takes, and once it is free the start goes on as
+// any start does, the content announced and the older presets imported.
+TEST_F(ApplicationCoreTest, ALibraryAnotherProgramHoldsAtTheStartOpensOnceItIsFreeAndRetried) {
+    start().reset();  // installs the library
+    // Its key names no pedal product: reported once the import has run.
+    ASSERT_TRUE(
+        writeOlderPresets(profile.getDataFolder(), {{"0123456789abcdef0123456789abcdef", olderPreset("Orphan", 3)}}));
+    auto otherProgram =
+        std::make_unique<storage::LibraryHolder>(databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram->isHeld());
+    startCore();
+    EXPECT_EQ(content.count("askToRetryLibraryInUse"), 1);
+    EXPECT_EQ(services.dataThreadStarts, 0);
+    EXPECT_EQ(content.count("showStartReport"), 0);
+    EXPECT_FALSE(runUntil([this] { return content.count("onContentReady") > 0; }, 100));
+
+    content.retryLibrary();  // still held
+    EXPECT_EQ(content.count("askToRetryLibraryInUse"), 2);
+    EXPECT_EQ(services.dataThreadStarts, 0);
+
+    otherProgram.reset();
+    content.retryLibrary();
+    EXPECT_EQ(content.count("askToRetryLibraryInUse"), 2);
+    EXPECT_EQ(services.dataThreadStarts, 1);
+    EXPECT_TRUE(runUntil([this] { return content.count("onContentReady") > 0; }));
+    EXPECT_EQ(content.count("showStartReport"), 1);
+    EXPECT_EQ(profile.getDataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").size(), 0);
+    appdatabase::SonocraftList all;
+    EXPECT_TRUE(appModel->getStorage().getAllSonocrafts(all));
+    EXPECT_GT(all.size(), 0);
 }
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {

@@ -138,6 +138,45 @@ private:
     juce::ChildProcess process;
 };
 
+// The toolkit's message box titled `title`, a window of its own, clicked at
+// the place `at` gives for its size; true once that box has gone. Pointer
+// events that come while the box is being set up can wait in the toolkit's
+// queue until the next one arrives: the pointer moving on, as a person's
+// does, lets them through.
+inline bool clickMessageBox(const juce::String& title, const juce::String& box,
+                            const std::function<juce::Point<int>(int width, int height)>& at) {
+    const auto geometry = windowGeometry(box);
+    const auto place = at(geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue());
+    click(box, place.x, place.y);
+    const auto shown = [&] {
+        return juce::StringArray::fromLines(
+                   support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}))
+            .contains(box);
+    };
+    for (int tries = 0; tries < kWindowWaitMs / 100 && shown(); ++tries) {
+        juce::Thread::sleep(100);
+        support::shell::runCommand({"xdotool", "mousemove_relative", "--", juce::String(tries % 2 == 0 ? 1 : -1), "0"});
+    }
+    return !shown();
+}
+
+// The place of a message box's one button: in the middle, near the bottom edge.
+inline juce::Point<int> theOneButton(int width, int height) {
+    return {width / 2, height * 95 / 100 - 12};
+}
+
+// The pixels in the area that differ between two screenshots; all of them
+// when either did not load.
+inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    if (!a.isValid() || !b.isValid())
+        return area.getWidth() * area.getHeight();
+    int differing = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+    return differing;
+}
+
 // The settled window's width: the window manager resizes in its own time.
 inline bool waitForWindowWidth(const juce::String& window, int width) {
     for (int tries = 0; tries < kWindowWaitMs / 50; ++tries) {
@@ -207,6 +246,25 @@ inline bool showsEditor(const juce::Image& image) {
 inline bool showsBusyShade(const juce::Image& image) {
     const int blue = image.getWidth() >= 1000 ? image.getPixelAt(200, 760).getBlue() : 0;
     return (blue >= 26 && blue <= 36) || (blue >= 8 && blue <= 15);
+}
+
+// The notice of what could not be done: the orange of its warning sign at the
+// top of its card.
+inline bool showsANotice(const juce::Image& image) {
+    const auto sign = image.getPixelAt(image.getWidth() / 2 - 7, image.getHeight() / 2 - 79);
+    return showsADialog(image) && sign.getRed() > 180 && sign.getGreen() > 110 && sign.getGreen() < 190 &&
+           sign.getBlue() < 100;
+}
+
+// Waits for the notice (its screenshot left in `shot`) and closes it with its
+// OK; false when none came or it stayed.
+inline bool answerNotice(const juce::String& window, const juce::File& shot) {
+    if (!waitForScreen(window, shot, showsANotice, kWindowWaitMs))
+        return false;
+    click(window, 512, 488);  // "OK"
+    return waitForScreen(
+        window, shot.getSiblingFile(shot.getFileNameWithoutExtension() + "_closed.png"),
+        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
 }
 
 // The notes of a first start: their wide red button under their text.

@@ -546,23 +546,7 @@ TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMess
     EXPECT_TRUE(process.waitForPaintedWindow(box, artifacts.getChildFile("start_report.png"), kWindowWaitMs));
     EXPECT_TRUE(process.waitForWindow(kWindowWaitMs).isNotEmpty());  // the main window is up beneath it
 
-    // The one button sits in the middle, near the bottom edge.
-    const auto geometry = windowGeometry(box);
-    const int width = geometry["WIDTH"].getIntValue();
-    const int height = geometry["HEIGHT"].getIntValue();
-    ASSERT_GT(height, 0);
-    click(box, width / 2, height * 95 / 100 - 12);
-    // Pointer events that come while the box is being set up can wait in the
-    // toolkit's queue until the next one arrives; the pointer moving on, as a
-    // person's does, lets them through.
-    bool closed = false;
-    for (int tries = 0; tries < kWindowWaitMs / 100 && !closed; ++tries) {
-        juce::Thread::sleep(100);
-        support::shell::runCommand({"xdotool", "mousemove_relative", "--", juce::String(tries % 2 == 0 ? 1 : -1), "0"});
-        closed =
-            support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty();
-    }
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
     EXPECT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs),
                                              artifacts.getChildFile("start_report_closed.png"), kWindowWaitMs));
     EXPECT_TRUE(dataFolder().getChildFile("SonoCraft.UserSonoCrafts.not-imported").existsAsFile());
@@ -572,16 +556,6 @@ TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMess
 void screenshot(const juce::String& window, const juce::File& png) {
     waitForScreen(
         window, png, [](const juce::Image&) { return true; }, 0);
-}
-
-int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
-    if (!a.isValid() || !b.isValid())
-        return area.getWidth() * area.getHeight();
-    int differing = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
-    return differing;
 }
 
 // The editor of a legacy pedal's preset, reached as a person reaches it: the

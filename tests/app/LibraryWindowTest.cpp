@@ -1,8 +1,13 @@
 #include "ApplicationWindowFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "app/ApplicationCore.h"
+#include "app/MainContentIf.h"
+#include "storage/FolderFault.h"
+#include "storage/LibraryHolder.h"
 #include "storage/TestContentDatabase.h"
 
 #include <csignal>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -86,8 +91,10 @@ public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)
         : process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", pedal}), shots(std::move(artifacts)) {
         window = process.waitForWindow(kWindowWaitMs);
-        // Named after the test: tests of other shards start their windows at the same time.
-        const juce::String test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // Named after the test: tests of other shards start their windows at
+        // the same time. A parameterised test's name has a slash in it.
+        const juce::String test =
+            juce::String(::testing::UnitTest::GetInstance()->current_test_info()->name()).replaceCharacter('/', '_');
         const auto shot = shots.getChildFile("library_start_" + test + ".png");
         if (window.isNotEmpty() && process.waitForPaintedWindow(window, shot, kWindowWaitMs))
             closeStartNotes(window, shot);
@@ -498,6 +505,173 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT id FROM sonocraft WHERE name='The last of the list'"),
               kLastUserPreset);
+}
+
+// What the library holds of the user's presets and the favourites.
+juce::String storedPresets(const juce::File& dataFolder) {
+    return storage::TestContentDatabase::query(
+        dataFolder.getChildFile("databaseV1.sqlite3"), appdatabase::ContentDatabaseKey::deriveDefault(),
+        "SELECT group_concat(name || ':' || isFavorite, ',') FROM sonocraft WHERE isUser = 1 OR isFavorite = 1");
+}
+
+// The data folder's faults, made for real.
+struct FolderFaultCase {
+    const char* name;
+    storage::FolderFault::Kind kind;
+};
+
+void PrintTo(const FolderFaultCase& fault, std::ostream* out) {
+    *out << fault.name;
+}
+
+class LibraryFaultWindowTest : public LibraryWindowTest, public ::testing::WithParamInterface<FolderFaultCase> {};
+
+// A full disk or a data folder that cannot be written: the star, a rename and
+// a copy are each refused with a notice that says why, the rows stay as they
+// were, and after a restart the library is what the window showed.
+TEST_P(LibraryFaultWindowTest, TheStarRenameAndCopyTheLibraryRefusesAreToldAndLeaveTheRowsAsTheyWere) {
+    const bool smallDisk = GetParam().kind == storage::FolderFault::Kind::smallDisk;
+    const juce::String shot = juce::String("fault_") + GetParam().name;
+    const auto shotFile = [this, &shot](const char* name) { return artifacts.getChildFile(shot + name + ".png"); };
+    std::optional<storage::FolderFault> fault;
+    if (smallDisk) {
+        fault.emplace(dataFolder(), storage::FolderFault::Kind::smallDisk);
+        ASSERT_TRUE(fault->isActive()) << fault->getError();
+    }
+    const auto oneUserPreset = [](const juce::Image& image) {
+        return listedRows(image) == 1 && showsBackButton(image) && nameWidth(image, 0) > 0;
+    };
+    {
+        LibraryWindow app(root, "legacy", artifacts);
+        ASSERT_TRUE(app.isUp());
+        click(app.window, kLibraryTabX, kTabY);
+        ASSERT_TRUE(app.waitFor(shot + "_library", [](const auto& image) { return listedRows(image) >= 9; }));
+        ASSERT_TRUE(openConnectedPresetInEditor(app.window, shotFile("_editor")));
+        ASSERT_TRUE(saveAsUserPreset(app.window, "Mine", artifacts, shot + "_save"));
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const juce::String before = storedPresets(dataFolder());
+    ASSERT_EQ(before, "Mine:0");
+    if (smallDisk) {
+        ASSERT_TRUE(fault->fillUp());
+    } else {
+        fault.emplace(dataFolder(), storage::FolderFault::Kind::readOnly);
+        ASSERT_TRUE(fault->isActive()) << fault->getError();
+    }
+
+    int nameWidthBefore = 0;
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(process.waitForPaintedWindow(window, shotFile("_start"), kWindowWaitMs));
+        if (!smallDisk) {  // the start says that nothing can be kept
+            const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
+            const auto box = process.waitForWindow(kWindowWaitMs, title);
+            ASSERT_TRUE(box.isNotEmpty());
+            EXPECT_TRUE(process.waitForPaintedWindow(box, shotFile("_start_message"), kWindowWaitMs));
+            ASSERT_TRUE(clickMessageBox(title, box, theOneButton));
+        }
+        ASSERT_TRUE(closeStartNotes(window, shotFile("_start")));
+
+        // The star of a library preset.
+        click(window, kLibraryTabX, kTabY);
+        click(window, kRowX, rowY(0));
+        ASSERT_TRUE(clickFirstRowsUntilDetail(window, shotFile("_detail")));
+        const auto detail = juce::ImageFileFormat::loadFrom(shotFile("_detail"));
+        click(window, 990, 88);  // the star
+        ASSERT_TRUE(answerNotice(window, shotFile("_star_refused")));
+        const auto star = juce::Rectangle<int>(966, 66, 48, 46);
+        EXPECT_TRUE(waitForScreen(
+            window, shotFile("_star_kept"),
+            [&](const juce::Image& image) { return differingPixels(detail, image, star) == 0; }, kWindowWaitMs));
+
+        // The user's own preset, renamed and copied from its row's menu.
+        click(window, kUserTabX, kTabY);
+        click(window, kRowX, rowY(0));
+        ASSERT_TRUE(waitForScreen(window, shotFile("_user"), oneUserPreset, kWindowWaitMs));
+        nameWidthBefore = nameWidth(juce::ImageFileFormat::loadFrom(shotFile("_user")), 0);
+        for (const auto& [caption, x, newName] :
+             {std::tuple{"_rename", 232, "Renamed"}, std::tuple{"_copy", 297, "Copied"}}) {
+            click(window, 362, rowY(0));  // the row's menu
+            ASSERT_TRUE(waitForScreen(
+                window, shotFile(caption), [](const auto& image) { return showsTheWholeMenu(image, 0); },
+                kWindowWaitMs));
+            click(window, x, rowY(0));
+            ASSERT_TRUE(waitForScreen(window, shotFile(caption), showsADialog, kWindowWaitMs));
+            support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
+            support::shell::runCommand({"xdotool", "type", "--window", window, newName});
+            click(window, 633, 513);  // "Done"
+            ASSERT_TRUE(answerNotice(window, shotFile((juce::String(caption) + "_refused").toRawUTF8())));
+            EXPECT_TRUE(waitForScreen(
+                window, shotFile((juce::String(caption) + "_kept").toRawUTF8()),
+                [nameWidthBefore](const auto& image) {
+                    return listedRows(image) == 1 && nameWidth(image, 0) == nameWidthBefore;
+                },
+                kWindowWaitMs));
+        }
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    if (smallDisk)
+        EXPECT_TRUE(fault->makeRoom());
+    else
+        fault.reset();
+    EXPECT_EQ(storedPresets(dataFolder()), before);
+
+    // The next start shows the library as it was.
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kUserTabX, kTabY);
+    app.clickRow(0);
+    EXPECT_TRUE(app.waitFor(shot + "_restarted", [&](const juce::Image& image) {
+        return oneUserPreset(image) && nameWidth(image, 0) == nameWidthBefore;
+    }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LibraryFaultWindowTest,
+                         ::testing::Values(FolderFaultCase{"DiskFull", storage::FolderFault::Kind::smallDisk},
+                                           FolderFaultCase{"ReadOnlyFolder", storage::FolderFault::Kind::readOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holds the library as the application starts: a message
+// says so and keeps saying so while it does; once it lets go, Retry fills the
+// lists, and nothing of the library was taken for damage or set aside.
+TEST_F(LibraryWindowTest, ALibraryHeldAtTheStartFillsTheListsOnceFreeAndRetried) {
+    {
+        LibraryWindow first(root, "legacy", artifacts);  // installs the library
+        ASSERT_TRUE(first.isUp());
+        EXPECT_EQ(first.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const juce::File library = dataFolder().getChildFile("databaseV1.sqlite3");
+    auto otherProgram =
+        std::make_unique<storage::LibraryHolder>(library, appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram->isHeld());
+
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    const juce::String title = app::MainContentIf::kLibraryInUseTitle;
+    const auto retry = [](int width, int height) { return juce::Point<int>(width / 2 - 35, height - 22); };
+    for (const auto* held : {"locked_start_message", "locked_start_message_again"}) {
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty()) << held;
+        EXPECT_TRUE(
+            process.waitForPaintedWindow(box, artifacts.getChildFile(juce::String(held) + ".png"), kWindowWaitMs));
+        EXPECT_TRUE(
+            process.waitForPaintedWindow(window, artifacts.getChildFile("locked_start_window.png"), kWindowWaitMs));
+        EXPECT_EQ(listedRows(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("locked_start_window.png"))), 0);
+        if (juce::String(held).endsWith("again"))
+            otherProgram.reset();  // the other program lets go
+        ASSERT_TRUE(clickMessageBox(title, box, retry));
+    }
+    EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("locked_start_free.png")));
+    click(window, kLibraryTabX, kTabY);
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("locked_start_lists.png"),
+        [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
+    EXPECT_EQ(process.waitForWindow(1000, title), "");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").isEmpty());
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ int QueryBase::waitingOutLocks(const std::function<int()>& attempt) {
     }
 }
 
+void QueryBase::noteEndOfRows(int result) const {
+    const int primary = result & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        DBalSqlite3::noteReadRefusedByLock(database);
+}
+
 int QueryBase::stepStatement() {
     if (!ensurePrepared())
         return SQLITE_MISUSE;

@@ -96,6 +96,9 @@ protected:
 
     // SQLITE_MISUSE without a step when the texts did not prepare.
     int stepStatement();
+    // A read of rows that ended on this result: one another connection's
+    // lock cut short is counted for the connection's owner.
+    void noteEndOfRows(int result) const;
     void resetStatement();
 
     sqlite3* database;
@@ -116,14 +119,17 @@ private:
 
 template <typename OnRow>
 bool QueryBase::forEachRow(OnRow&& onRow) {
-    if (!ensurePrepared())
+    if (!ensurePrepared()) {
+        noteEndOfRows(lastResult);
         return false;
+    }
     int result = stepStatement();
     while (result == SQLITE_ROW) {
         onRow();
         result = stepStatement();
     }
     resetStatement();
+    noteEndOfRows(result);
     return result == SQLITE_DONE;
 }
 

@@ -9,6 +9,9 @@
 #include "appdatabase/request/SonocraftQueryBase.h"
 #include "catalogue/products/ProductModelTable.h"
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 namespace appdatabase {
 
 namespace {
@@ -114,6 +117,32 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
     return report;
+}
+
+juce::String SonocraftStorage::getUnwritableReport() const {
+    // access() asks the file system itself: a read-only mount refuses even
+    // the superuser, whom the permission bits do not stop.
+    const bool folderWritable = ::access(folder.getFullPathName().toRawUTF8(), W_OK) == 0;
+    sqlite3* connection = database->isOpened() ? database->getDatabase() : nullptr;
+    const bool libraryWritable = connection == nullptr || sqlite3_db_readonly(connection, "main") == 0;
+    if (folderWritable && libraryWritable)
+        return {};
+    return "The folder " + folder.getFullPathName().quoted() +
+           " cannot be written to. SonoCraft shows your library, but keeps no change you make (favorites, your own "
+           "SonoCrafts, settings) until the folder can be written again.";
+}
+
+bool SonocraftStorage::isHeldByAnotherProgram() const {
+    return !database->isOpened() && database->wasHeldByLock();
+}
+
+void SonocraftStorage::openAgainWhenHeld() {
+    if (isHeldByAnotherProgram())
+        database->openAgain(services.databaseKey);
+}
+
+juce::uint32 SonocraftStorage::getReadsRefusedByLock() const {
+    return database->getReadsRefusedByLock();
 }
 
 juce::String SonocraftStorage::getDamageReport() const {

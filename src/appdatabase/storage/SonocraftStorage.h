@@ -61,6 +61,9 @@ public:
     // was found damaged at the start and done about it, or that a request or
     // the background check has just met damage (the next start then repairs it).
     juce::String getDamageReport() const;
+    // Empty while changes can be kept; otherwise, in words for the user,
+    // that the storage folder or the library file cannot be written to.
+    juce::String getUnwritableReport() const;
 
     // The start checks only that the file opens and is whole, whatever its
     // size. After a run that did not end cleanly (a crash, a power cut) every
@@ -185,6 +188,15 @@ public:
     // False when the user already has a preset of that name for the pedal
     // product, counting presets made while signed out ("local") as the user's.
     bool isSonocraftNameUnique(const juce::String& name, int pedalProductId);
+
+    // Another program held the library locked when it was opened: nothing
+    // can be read until it lets go and the library is opened again.
+    bool isHeldByAnotherProgram() const;
+    // Opens the library again when another program held it.
+    void openAgainWhenHeld();
+    // How many reads of rows another program's lock has cut short so far;
+    // a list read while the count grew is incomplete. Any thread.
+    juce::uint32 getReadsRefusedByLock() const;
 
     // Accessors.
     DBal& getDBal() { return *database; }

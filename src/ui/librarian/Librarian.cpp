@@ -150,6 +150,14 @@ void Librarian::showListJson(const juce::String& json) {
 void Librarian::showList(const juce::var& description) {
     resultList.setContent(description);
     resultList.askForMoreRowsNearTheEnd();
+    tellWhenReadsWereRefused();
+}
+
+// The rows shown are what could be read: rows another program's lock kept
+// back are not passed off as no rows.
+void Librarian::tellWhenReadsWereRefused() {
+    if (browseState.takeReadsRefusedByLock())
+        host.libraryInUse();
 }
 
 // A long list comes a page at a time: the next page is read once the rows
@@ -167,6 +175,7 @@ void Librarian::moreRowsNeeded() {
             return;
         self->resultList.extendContent(juce::JSON::parse(self->browseState.showMoreRows()));
         self->resultList.askForMoreRowsNearTheEnd();
+        self->tellWhenReadsWereRefused();
     });
 }
 

@@ -122,6 +122,7 @@ private:
     }
     void showListJson(const juce::String& json);
     void showList(const juce::var& description);
+    void tellWhenReadsWereRefused();
     void applyUi(const juce::var& uiState);
     double scrollFraction() const { return resultList.getScrollFraction(); }
 

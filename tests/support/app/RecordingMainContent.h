@@ -87,6 +87,12 @@ public:
     void showStartReport(const juce::String& title, const juce::String& text) override {
         record(juce::String("showStartReport") + " " + arg(title) + " " + arg(text));
     }
+    // Kept for the test to answer.
+    void askToRetryLibraryInUse(std::function<void()> retry) override {
+        record("askToRetryLibraryInUse");
+        retryLibrary = std::move(retry);
+    }
+    std::function<void()> retryLibrary;
     void onBetaProductActivated() override { record("onBetaProductActivated"); }
     void onLoginResult(const juce::String& text, bool success) override {
         record(juce::String("onLoginResult") + " " + arg(text) + " " + arg(success));

@@ -1,5 +1,7 @@
 #include "browse/BrowseFixture.h"
 
+#include "appdatabase/ContentDatabaseKey.h"
+#include "storage/LibraryHolder.h"
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/Librarian.h"
 
@@ -36,6 +38,8 @@ struct RecordingHost : librarian::LibrarianHostIf {
     juce::StringArray getBoardProductNames() override { return {"Palisade V5", "Rampart"}; }
     int registrations = 0;
     void registerUrlScheme() override { ++registrations; }
+    int timesLibraryInUse = 0;
+    void libraryInUse() override { ++timesLibraryInUse; }
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
 };
 
@@ -136,6 +140,27 @@ TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
     EXPECT_TRUE(pane->getBackButton().isVisible());
     pane->navigateBack();
     EXPECT_GT(pane->getResultList().getNumRows(), 0);
+}
+
+// Another program holds the library while a list is read: rows its lock
+// kept back are not passed off as none, the application is told, once; when
+// the program has let go, the list reads whole again.
+TEST_F(LibrarianTest, RowsAnotherProgramKeepsBackAreToldOf) {
+    addLibrary();
+    pane->showLibraryTab();
+    const int rows = pane->getResultList().getNumRows();
+    ASSERT_GT(rows, 0);
+    {
+        const auto file =
+            library.storage().getStorageFolder().getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
+        storage::LibraryHolder otherProgram(file, appdatabase::ContentDatabaseKey::deriveDefault());
+        ASSERT_TRUE(otherProgram.isHeld());
+        pane->refreshList(true);
+        EXPECT_EQ(host.timesLibraryInUse, 1);
+    }
+    pane->refreshList(true);
+    EXPECT_EQ(pane->getResultList().getNumRows(), rows);
+    EXPECT_EQ(host.timesLibraryInUse, 1);
 }
 
 // A long list comes a page at a time: nothing more while the view is far

@@ -528,6 +528,13 @@ juce::String LibraryBrowseState::getSelectedSonocraftId() const {
     return services.storage->getCurrentSonocraftId();
 }
 
+bool LibraryBrowseState::takeReadsRefusedByLock() {
+    const juce::uint32 refused = services.storage->getReadsRefusedByLock();
+    const bool more = refused != readsRefusedByLockSeen;
+    readsRefusedByLockSeen = refused;
+    return more;
+}
+
 bool LibraryBrowseState::addFavorite() {
     const juce::var itemsOfDetail = currentDetail.getProperty(keys::items, juce::var());
     return itemsOfDetail.size() != 1 || services.events == nullptr ||

@@ -61,6 +61,9 @@ public:
     juce::String getSelectedPresetDetailJson(bool sendToPedal);
     // The storage's selected preset; "" while none is.
     juce::String getSelectedSonocraftId() const;
+    // Whether another program's lock has cut a read of the library short
+    // since the last time this was asked.
+    bool takeReadsRefusedByLock();
     // The shown preset marked or unmarked; false when the library refused it.
     bool addFavorite();
     bool removeFavorite();
@@ -167,6 +170,8 @@ private:
     Services services;
     juce::var currentList;
     juce::var currentDetail;
+    // The storage's count of reads refused by a lock when last asked.
+    juce::uint32 readsRefusedByLockSeen = 0;
     juce::var emptyContent;
     bool tabSelected = false;
     juce::String libraryCaption = "Artist Sonocrafts";

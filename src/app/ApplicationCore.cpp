@@ -33,6 +33,8 @@
 #include "ui/pages/ToggleStatusParameterMessage.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace app {
 
@@ -183,19 +185,22 @@ void ApplicationCore::importLegacyUserSonocrafts() {
 }
 
 void ApplicationCore::showStartReport() {
-    // Read after the import, which may itself have met damage. The damaged
-    // file and the older presets are set aside once reported, so the next
-    // start has nothing to say about them; a folder that cannot be written is
-    // told at every start while it lasts.
-    const juce::String unwritable = model.getStorage().getUnwritableReport();
-    if (unwritable.isNotEmpty())
-        startReport.insert(0, unwritable);
-    const juce::String damage = model.getStorage().getDamageReport();
-    if (damage.isNotEmpty())
-        startReport.insert(0, damage);
-    const char* title = damage.isNotEmpty()       ? kLibraryDamagedTitle
-                        : unwritable.isNotEmpty() ? kChangesNotKeptTitle
-                                                  : kPresetsNotImportedTitle;
+    // Read after the import, which may itself have met damage. Damaged files
+    // and the older presets are set aside once reported, so the next start
+    // has nothing to say about them; a folder that cannot be written is told
+    // at every start while it lasts. The worst comes first and gives the title.
+    const std::pair<juce::String, const char*> found[] = {
+        {model.getStorage().getDamageReport(), kLibraryDamagedTitle},
+        {model.getStorage().getUnwritableReport(), kChangesNotKeptTitle},
+        {model.getSettings().getDamageReport(), kSettingsResetTitle},
+    };
+    const char* title = kPresetsNotImportedTitle;
+    for (auto each = std::rbegin(found); each != std::rend(found); ++each) {
+        if (each->first.isNotEmpty()) {
+            startReport.insert(0, each->first);
+            title = each->second;
+        }
+    }
     if (!startReport.isEmpty())
         mainContent->showStartReport(title, startReport.joinIntoString("\n"));
 }

@@ -69,6 +69,7 @@ public:
     static constexpr const char* kLibraryDamagedTitle = "A damaged library was found";
     static constexpr const char* kPresetsNotImportedTitle = "Some presets were not imported";
     static constexpr const char* kChangesNotKeptTitle = "Changes cannot be kept";
+    static constexpr const char* kSettingsResetTitle = "Settings were reset";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =
@@ -197,8 +198,9 @@ private:
     // Brings the older application's user presets into the content database
     // and keeps what could not be imported in the start report.
     void importLegacyUserSonocrafts();
-    // Adds the library's damage and a data folder that cannot be written to
-    // the start report and shows the report when there is anything in it.
+    // Adds the library's damage, a data folder that cannot be written and a
+    // settings file that could not be read to the start report and shows the
+    // report when there is anything in it.
     void showStartReport();
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);

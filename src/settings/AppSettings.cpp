@@ -1,7 +1,9 @@
 #include "settings/AppSettings.h"
 
 #include "settings/BetaKeyList.h"
+#include "settings/SettingsFileCheck.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/FileReplace.h"
 
 namespace app {
 
@@ -31,6 +33,18 @@ AppSettings::AppSettings(const juce::File& dataFolder, device::MessageThreadIf& 
     : settingsFile(dataFolder.getChildFile(getSettingsFileName())),
       saveTimer(messageThread.createTimer([this] { onSaveTimer(); })) {
     fillDefaults();
+    // The toolkit takes in what it can of a damaged file: half the settings,
+    // and garbage for a key. Such a file goes aside, and the defaults are used whole.
+    const bool damaged = settingsFile.existsAsFile() && !SettingsFileCheck::readsWhole(settingsFile);
+    juce::File aside;
+    const bool keptAside = damaged && appdatabase::setFileAside(settingsFile, kDamagedSuffix, aside);
+    if (keptAside)
+        damageReport = "The settings file could not be read; it was kept as " + aside.getFullPathName().quoted() +
+                       ", and SonoCraft starts with its default settings.";
+    else if (damaged)  // the folder cannot be written: nor can the file be replaced
+        damageReport = "The settings file " + settingsFile.getFullPathName().quoted() +
+                       " could not be read, nor be put aside; SonoCraft starts with its default settings and leaves "
+                       "the file as it is.";
 
     juce::PropertiesFile::Options options;
     options.applicationName = kApplicationName;
@@ -47,6 +61,8 @@ AppSettings::AppSettings(const juce::File& dataFolder, device::MessageThreadIf& 
     file = std::make_unique<juce::PropertiesFile>(settingsFile, options);
     {
         const juce::ScopedLock lock(file->getLock());
+        if (damaged)
+            file->clear();
         file->setFallbackPropertySet(&defaults);
     }
 

@@ -63,6 +63,8 @@ public:
     static constexpr const char* kApplicationName = "SonoCraft";
     static constexpr const char* kFilenameSuffix = "Properties";
     static constexpr int kSaveDelayMs = 3000;
+    // Added to the name of a settings file that could not be read, set aside.
+    static constexpr const char* kDamagedSuffix = ".damaged";
 
     // "SonoCraft.Properties".
     static juce::String getSettingsFileName();
@@ -101,12 +103,16 @@ public:
     void removeActivatedBetaKey(const juce::String& key);
 
     const juce::File& getFile() const { return settingsFile; }
+    // Empty unless the file found at the start did not read whole: then, in
+    // words for the user, where it was kept aside (the defaults are used).
+    const juce::String& getDamageReport() const { return damageReport; }
 
 private:
     void fillDefaults();
     void onSaveTimer();
 
     juce::File settingsFile;
+    juce::String damageReport;
     juce::PropertySet defaults{true};
     std::unique_ptr<juce::PropertiesFile> file;
     std::unique_ptr<device::TimerIf> saveTimer;

@@ -435,11 +435,13 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
 }
 
 // What a start finds wrong: an older preset that cannot be imported, a
-// library file cut short. Title null: nothing is shown.
+// library file cut short, a settings file that is not one. Title null:
+// nothing is shown.
 struct StartReportCase {
     const char* name;
     bool unimportablePreset;
     bool damagedLibrary;
+    bool damagedSettings;
     const char* title;
 };
 
@@ -466,6 +468,9 @@ TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
         ASSERT_GT(size, 0);
         ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), size - 1), 0);
     }
+    if (param.damagedSettings) {
+        ASSERT_TRUE(profile.getDataFolder().getChildFile("SonoCraft.Properties").replaceWithText("not settings"));
+    }
     if (param.unimportablePreset) {  // the key names no pedal product
         ASSERT_TRUE(writeOlderPresets(profile.getDataFolder(),
                                       {{"0123456789abcdef0123456789abcdef", olderPreset("Orphan", 3)}}));
@@ -477,6 +482,7 @@ TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
     EXPECT_EQ(lines[0].contains("cut short"), param.damagedLibrary) << report;
     EXPECT_EQ(report.contains("\"Orphan\": its key names no pedal product"), param.unimportablePreset) << report;
     EXPECT_EQ(report.contains("SonoCraft.UserSonoCrafts.not-imported"), param.unimportablePreset) << report;
+    EXPECT_EQ(report.contains("SonoCraft.Properties.damaged"), param.damagedSettings) << report;
     if (param.title == nullptr) {
         EXPECT_TRUE(lines.isEmpty()) << report;
         EXPECT_EQ(content.count("showStartReport"), 0);
@@ -494,11 +500,12 @@ TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartReportTest,
-    ::testing::Values(StartReportCase{"AllWell", false, false, nullptr},
-                      StartReportCase{"UnimportablePreset", true, false,
+    ::testing::Values(StartReportCase{"AllWell", false, false, false, nullptr},
+                      StartReportCase{"UnimportablePreset", true, false, false,
                                       app::ApplicationCore::kPresetsNotImportedTitle},
-                      StartReportCase{"DamagedLibrary", false, true, app::ApplicationCore::kLibraryDamagedTitle},
-                      StartReportCase{"Both", true, true, app::ApplicationCore::kLibraryDamagedTitle}),
+                      StartReportCase{"DamagedLibrary", false, true, false, app::ApplicationCore::kLibraryDamagedTitle},
+                      StartReportCase{"DamagedSettings", true, false, true, app::ApplicationCore::kSettingsResetTitle},
+                      StartReportCase{"All", true, true, true, app::ApplicationCore::kLibraryDamagedTitle}),
     [](const ::testing::TestParamInfo<StartReportCase>& info) { return std::string(info.param.name); });
 
 // The start reads only a few pages of the library. After a run that did not

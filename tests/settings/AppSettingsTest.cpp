@@ -2,6 +2,7 @@
 
 #include "appdatabase/ContentDatabaseKey.h"
 #include "pedal/ManualMessageThread.h"
+#include "storage/FolderFault.h"
 #include "storage/SettingsFileText.h"
 #include "storage/TemporaryProfile.h"
 
@@ -130,6 +131,77 @@ TEST_F(AppSettingsTest, PasswordLeftByOlderVersionIsErased) {
     const std::string content = storage::readSettingsFileBytes(settings->getFile());
     EXPECT_NE(content.find(AppSettings::kClientId), std::string::npos);
     EXPECT_EQ(content.find("secret"), std::string::npos);
+}
+
+// A settings file that does not read whole (cut short, overwritten with
+// other bytes) is kept aside as it is, and every setting reads its default:
+// never half of the file with a garbage key. The user is told once.
+TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
+    const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
+    const juce::File aside = profile.getDataFolder().getChildFile("SonoCraft.Properties.damaged");
+    struct Damage {
+        const char* name;
+        std::function<void(juce::MemoryBlock&)> apply;
+    };
+    const Damage damages[] = {
+        {"cut to 150 bytes", [](juce::MemoryBlock& bytes) { bytes.setSize(150); }},
+        {"one byte short", [](juce::MemoryBlock& bytes) { bytes.setSize(bytes.getSize() - 1); }},
+        {"random bytes",
+         [](juce::MemoryBlock& bytes) {
+             juce::Random random(70);
+             for (size_t i = 0; i < bytes.getSize(); ++i)
+                 bytes[i] = static_cast<char>(random.nextInt(256));
+         }},
+        {"a header and nothing else", [](juce::MemoryBlock& bytes) { bytes.setSize(4); }},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        {
+            const auto settings = open();
+            EXPECT_TRUE(settings->getDamageReport().isEmpty());
+            // Enough settings that a cut-short file still holds some of them.
+            for (int i = 0; i < 40; ++i)
+                settings->setString("key" + juce::String(i), "a value that does not pack small " + juce::String(i));
+            settings->setInt(AppSettings::kUpdateRate, 17);
+            ASSERT_TRUE(settings->saveIfNeeded());
+        }
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE(file.loadFileAsData(bytes));
+        ASSERT_GT(bytes.getSize(), 150u);
+        damage.apply(bytes);
+        ASSERT_TRUE(file.replaceWithData(bytes.getData(), bytes.getSize()));
+
+        {
+            const auto settings = open();
+            EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
+            // Nothing of the damaged file is taken in.
+            for (int i = 0; i < 40; ++i)
+                EXPECT_EQ(settings->getString("key" + juce::String(i)), "") << i;
+            EXPECT_TRUE(settings->getDamageReport().contains(aside.getFullPathName())) << settings->getDamageReport();
+            juce::MemoryBlock kept;
+            ASSERT_TRUE(aside.loadFileAsData(kept));
+            EXPECT_EQ(kept, bytes);
+        }
+        // Told once: the next start finds nothing damaged.
+        EXPECT_TRUE(open()->getDamageReport().isEmpty());
+        EXPECT_TRUE(aside.deleteFile());
+    }
+}
+
+// A damaged file in a folder that cannot be written stays as it is, never
+// overwritten; the defaults are used whole all the same, and the user is told.
+TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
+    const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
+    ASSERT_TRUE(file.replaceWithText("CPRP and nothing a settings file holds"));
+    storage::FolderFault readOnly(profile.getDataFolder(), storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
+    {
+        const auto settings = open();
+        EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
+        settings->setInt(AppSettings::kUpdateRate, 17);
+        EXPECT_TRUE(settings->getDamageReport().contains(file.getFullPathName())) << settings->getDamageReport();
+    }
+    EXPECT_EQ(file.loadFileAsString(), "CPRP and nothing a settings file holds");
 }
 
 TEST_F(AppSettingsTest, ActivatedBetaKeys) {

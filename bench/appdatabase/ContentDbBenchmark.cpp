@@ -9,14 +9,18 @@
 // first page where the list comes a page at a time); its label names the
 // step, or says that the request serves no browse step. Every one runs in
 // three forms: warm (the same selection again and again), rotating (another
-// selection each iteration) and cold (each run in a new program on a new
+// selection each iteration) and cold (each repetition a new program on a new
 // connection, the library file dropped from the operating system's cache
-// first, the open timed with the request, another selection each run; the
-// counter first_page_ms is the request alone, the file dropped once more
-// after the open). The library is built by a child process, so the run's peak
+// first, the open timed with the request, another selection each run; read
+// the median of the repetitions). Of a cold run, first_page_ms is the request
+// alone (the file dropped once more after the open), bare_ms the same request
+// replayed by bare SQLite in the same program (open, key, the statements the
+// request ran with their values, every column of every row read) and
+// ratio_to_bare the open and request over the replay. The library is built by a child process, so the run's peak
 // memory, printed at its end, is what browsing needs (cold runs are children
 // and do not count either). The generated library holds user presets (one in
-// kUserPresetEvery), so the user's requests return rows, and a few hundred
+// kUserPresetEvery), so the user's requests return rows (their selections
+// are those of the user's presets), and a few hundred
 // templates spread over every product, as a shipped library has.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
@@ -32,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -230,14 +235,6 @@ constexpr int kProduct = kFirstProductId + 10;  // a single-effect product
 // One browse request: runs it for a selection and answers the size of its result.
 using BrowseQuery = std::function<size_t(DBal&, const Selection&)>;
 
-// The fixed selections the warm and first-look forms use: a busy artist's
-// preset on a multi-effect product, and a single-effect product for the
-// product-wide requests.
-Selection fixedSelection() {
-    const Library& lib = library();
-    return {54321 % options().presets, lib.artist, lib.multiProduct, lib.multiEffect};
-}
-
 enum class Form { warm, rotating, cold };
 
 // The library file's pages leave the operating system's cache.
@@ -253,6 +250,7 @@ void dropFromOsCache(const juce::String& path) {
 struct ColdResult {
     double seconds = 0;         // open and request
     double requestSeconds = 0;  // the request alone, on a connection opened before
+    double bareSeconds = 0;     // the bare replay: open, key and the request's statements
     size_t rows = 0;
     bool opened = false;
 };
@@ -295,35 +293,60 @@ ColdResult coldRun(int queryIndex, const Selection& selection) {
     return result;
 }
 
+// What a request's selections name: a preset's artist, product and effect;
+// a single-effect product (product-wide requests); or the product and effect
+// of one of the user's own presets.
+enum class Selects { preset, product, userPreset };
+
+// The selection the warm form repeats: a busy artist's preset on a
+// multi-effect product, a single-effect product, or the user's first preset.
+Selection fixedSelection(Selects selects) {
+    const Library& lib = library();
+    switch (selects) {
+        case Selects::preset:
+            break;
+        case Selects::product:
+            return {54321 % options().presets, lib.artist, kProduct, effectIdOf(kProduct - kFirstProductId, 0)};
+        case Selects::userPreset:
+            return selectionOf(0);
+    }
+    return {54321 % options().presets, lib.artist, lib.multiProduct, lib.multiEffect};
+}
+
+// The selections the rotating and cold forms take in turn: a prime stride
+// walks artists, products and effects; `next` goes on from one repetition to
+// the next.
+Selection nextSelection(int& next, Selects selects) {
+    next = (next + 7907) % options().presets;
+    return selectionOf(selects == Selects::userPreset ? next - next % kUserPresetEvery : next);
+}
+
 // `coldQuery` is the request's place in browseQueries() (-1: opening alone),
-// for the cold form's program of its own.
-void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, int coldQuery = -1) {
+// for the cold form's program of its own. A cold run is one repetition of one
+// iteration: its figures are read as the median over the repetitions.
+void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, Selects selects, int& next,
+               int coldQuery = -1) {
     DBal& db = *library().db;
-    const Selection fixed = fixedSelection();
+    const Selection fixed = fixedSelection(selects);
     size_t rows = 0;
-    double requestSeconds = 0;
-    int next = 0;
-    // A prime stride walks artists, products and effects in turn.
-    const auto nextSelection = [&next] {
-        next = (next + 7907) % options().presets;
-        return selectionOf(next);
-    };
     // Warm means the pages are in the cache already, also for the first timed run.
     if (form == Form::warm)
         query(db, fixed);
     for (auto _ : state) {
         if (form == Form::cold) {
-            const ColdResult result = coldRun(coldQuery, nextSelection());
+            const ColdResult result = coldRun(coldQuery, nextSelection(next, selects));
             state.SetIterationTime(result.seconds);
-            requestSeconds += result.requestSeconds;
             rows = result.rows;
+            if (coldQuery >= 0) {
+                state.counters["first_page_ms"] = result.requestSeconds * 1000.0;
+                state.counters["bare_ms"] = result.bareSeconds * 1000.0;
+                state.counters["ratio_to_bare"] = result.seconds / result.bareSeconds;
+            }
         } else {
-            rows = query(db, form == Form::rotating ? nextSelection() : fixed);
+            rows = query(db, form == Form::rotating ? nextSelection(next, selects) : fixed);
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
-    if (form == Form::cold && coldQuery >= 0)
-        state.counters["first_page_ms"] = requestSeconds * 1000.0 / static_cast<double>(state.iterations());
 }
 
 template <typename Result, typename Run>
@@ -341,9 +364,7 @@ struct NamedQuery {
     // asks it (tab, level, what the level shows), or kNotABrowseStep.
     const char* step;
     BrowseQuery query;
-    // A product-wide request: the warm and first-look forms use the fixed
-    // single-effect product; the rotating form takes each selection's product.
-    bool productWide;
+    Selects selects;
 };
 
 constexpr const char* kNotABrowseStep = "not a browse step";
@@ -381,7 +402,7 @@ std::vector<NamedQuery> browseQueries() {
          browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
              db.getSelectedProducts.execute(products, {}, kNoSelection, guitarFilter());
          }),
-         false},
+         Selects::preset},
         {"EffectList_Product", "by product 2: a multi-effect product's effects",
          [](DBal& db, const Selection& s) -> size_t {
              EffectList effects;
@@ -390,36 +411,36 @@ std::vector<NamedQuery> browseQueries() {
                  db.getFirstSonocraftForEffectAndProduct.execute(first, effect, s.product, guitarFilter());
              });
          },
-         false},
+         Selects::preset},
         {"GetSonocraftPageForProductGroupedByArtist", "by product 3: a single-effect product's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, guitarFilter(), first);
          }),
-         true},
+         Selects::product},
         {"GetSonocraftPageForEffectGroupedByArtist", "by product 3: an effect's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, {}, first);
          }),
-         false},
+         Selects::preset},
         {"GetSonocraftPageForArtistAndProduct", "by product 4: an artist's presets of the product",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              SonocraftPagePosition first;
              db.getSonocraftPageForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {}, first);
          }),
-         false},
+         Selects::preset},
         // ---- Library and Templates tabs, by artist ----
         {"GetSelectedArtists_Nothing", "by artist 1: the artists",
          browse<juce::StringArray>([](DBal& db, const Selection&, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, kNoSelection, kNoSelection, guitarFilter());
          }),
-         false},
+         Selects::preset},
         {"GetSonocraftsForArtistGroupedByProduct", "by artist 2: an artist's presets by product",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              db.getSonocraftsForArtistGroupedByProduct.execute(groups, s.artist, {});
          }),
-         false},
+         Selects::preset},
         {"EffectList_ProductAndArtist", "by artist 3: an artist's effects of a product",
          [](DBal& db, const Selection& s) -> size_t {
              EffectList effects;
@@ -433,19 +454,19 @@ std::vector<NamedQuery> browseQueries() {
                  db.getFirstSonocraftForEffectAndProductAndArtist.execute(first, effect, s.product, s.artist, {});
              });
          },
-         false},
+         Selects::preset},
         {"GetSelectedSonocraftPage_ArtistProductEffect", "by artist 4: an artist's presets of an effect",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              SonocraftPagePosition first;
              db.getSelectedSonocraftPage.execute(list, s.artist, s.product, s.effect, {}, first);
          }),
-         false},
+         Selects::preset},
         // ---- Templates tab: the steps that do not name the templates' creator ----
         {"GetSelectedProducts_Templates", "templates 1: the products, or whether the templates' creator is listed",
          browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
              db.getSelectedProducts.execute(products, kTemplateCreator, kNoSelection, templatesFilter());
          }),
-         false},
+         Selects::preset},
         {"EffectList_Templates", "templates by product 2: a multi-effect product's effects",
          [](DBal& db, const Selection& s) -> size_t {
              EffectList effects;
@@ -455,33 +476,33 @@ std::vector<NamedQuery> browseQueries() {
                                                                       templatesFilter());
              });
          },
-         false},
+         Selects::preset},
         {"GetSonocraftPageForProductGroupedByArtist_Templates",
          "templates by product 3: a single-effect product's templates",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, templatesFilter(), first);
          }),
-         true},
+         Selects::product},
         {"GetSonocraftPageForEffectGroupedByArtist_Templates", "templates by product 3: an effect's templates",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
              db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, templatesFilter(), first);
          }),
-         false},
+         Selects::preset},
         // ---- Favorites tab ----
         {"GetSelectedSonocraftPage_Favorites", "favorites 1: the favourites",
          browse<SonocraftList>([](DBal& db, const Selection&, SonocraftList& list) {
              SonocraftPagePosition first;
              db.getSelectedSonocraftPage.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter(), first);
          }),
-         false},
+         Selects::preset},
         // ---- User tab ----
         {"GetSelectedProducts_User", "user 1: the products of the user's presets",
          browse<juce::Array<int>>([](DBal& db, const Selection&, juce::Array<int>& products) {
              db.getSelectedProducts.execute(products, kLocalCreator, kNoSelection, {});
          }),
-         false},
+         Selects::preset},
         {"EffectList_User", "user 2: the effects of the user's presets of a product",
          [](DBal& db, const Selection& s) -> size_t {
              EffectList effects;
@@ -490,95 +511,95 @@ std::vector<NamedQuery> browseQueries() {
                  db.getFirstSonocraftForArtistAndProduct.execute(first, kLocalCreator, s.product, effect, {});
              });
          },
-         false},
+         Selects::userPreset},
         {"GetSonocraftPageForArtistAndProduct_User", "user 3: the user's presets of a product",
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              SonocraftPagePosition first;
              db.getSonocraftPageForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {}, first);
          }),
-         true},
+         Selects::userPreset},
         // ---- every tab ----
         {"GetSonocraftById", "a preset's detail",
          [](DBal& db, const Selection& s) -> size_t {
              return db.getSonocraftById.execute("sc" + juce::String(s.presetIndex)) != nullptr ? 1 : 0;
          },
-         false},
+         Selects::preset},
         // ---- whole lists the pane no longer asks for, and other callers ----
         {"GetSonocraftsForArtistAndProduct", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSonocraftsForArtistAndProduct.execute(list, s.artist, s.product, s.effect, {});
          }),
-         false},
+         Selects::preset},
         {"GetSonocraftsForArtistAndProduct_User", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSonocraftsForArtistAndProduct.execute(list, kLocalCreator, s.product, s.effect, {});
          }),
-         true},
+         Selects::userPreset},
         {"GetSelectedSonocrafts_ArtistProductEffect", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, s.artist, s.product, s.effect, {});
          }),
-         false},
+         Selects::preset},
         {"GetSelectedSonocrafts_Favorites", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection&, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, {}, kNoSelection, kNoSelection, favoritesFilter());
          }),
-         false},
+         Selects::preset},
         {"GetSelectedSonocrafts_Product", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, {}, s.product, kNoSelection, guitarFilter());
          }),
-         true},
+         Selects::product},
         {"GetSelectedSonocrafts_Artist", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSelectedSonocrafts.execute(list, s.artist, kNoSelection, kNoSelection, {});
          }),
-         false},
+         Selects::preset},
         {"GetSonocraftsForEffectAndProduct", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, guitarFilter());
          }),
-         true},
+         Selects::product},
         {"GetSonocraftsForEffectAndProductAndArtist", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getSonocraftsForEffectAndProductAndArtist.execute(list, s.effect, s.product, s.artist, {});
          }),
-         false},
+         Selects::preset},
         {"GetSonocraftsForProductGroupedByArtist", kNotABrowseStep,
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              db.getSonocraftsForProductGroupedByArtist.execute(groups, s.product, guitarFilter());
          }),
-         true},
+         Selects::product},
         {"GetSonocraftsForEffectGroupedByArtist", kNotABrowseStep,
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              db.getSonocraftsForEffectGroupedByArtist.execute(groups, s.effect, s.product, {});
          }),
-         false},
+         Selects::preset},
         {"GetUserSonocraftsForProductAndSonocraftEffect", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
              db.getUserSonocraftsForProductAndSonocraftEffect.execute(list, s.product,
                                                                       "Effect " + juce::String(s.effect));
          }),
-         true},
+         Selects::userPreset},
         {"GetSonocrafts_Artist", kNotABrowseStep,
          browse<SonocraftList>(
              [](DBal& db, const Selection& s, SonocraftList& list) { db.getSonocrafts.execute(list, s.artist, {}); }),
-         false},
+         Selects::preset},
         {"GetSelectedArtists_Product", kNotABrowseStep,
          browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, s.product, kNoSelection, guitarFilter());
          }),
-         true},
+         Selects::product},
         {"GetSelectedArtists_Effect", kNotABrowseStep,
          browse<juce::StringArray>([](DBal& db, const Selection& s, juce::StringArray& artists) {
              db.getSelectedArtists.execute(artists, s.product, s.effect, {});
          }),
-         false},
+         Selects::preset},
         {"GetSelectedProducts_Artist", kNotABrowseStep,
          browse<juce::Array<int>>([](DBal& db, const Selection& s, juce::Array<int>& products) {
              db.getSelectedProducts.execute(products, s.artist, kNoSelection, {});
          }),
-         false},
+         Selects::preset},
     };
 }
 
@@ -587,11 +608,148 @@ size_t nothingMore(DBal&, const Selection&) {
 }
 
 void openLibraryCold(benchmark::State& state) {
-    runBrowse(state, nothingMore, Form::cold, -1);
+    static int next = 0;
+    runBrowse(state, nothingMore, Form::cold, Selects::preset, next);
+}
+
+// ---- the bare replay ----
+
+// One statement a request ran: its text as prepared and the values bound to
+// its numbered parameters.
+struct TracedStatement {
+    struct Value {
+        int type = SQLITE_NULL;
+        long long integer = 0;
+        double real = 0;
+        std::string bytes;  // text, or a blob's bytes
+    };
+    std::string sql;
+    std::vector<std::pair<int, Value>> parameters;
+};
+
+int hexDigit(char c) {
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// The literal SQLite wrote for a bound value at `at` of an expanded statement; `at` moves past it.
+TracedStatement::Value readLiteral(const std::string& text, size_t& at) {
+    TracedStatement::Value value;
+    if (text.compare(at, 4, "NULL") == 0) {
+        at += 4;
+    } else if (text[at] == '\'') {
+        value.type = SQLITE_TEXT;
+        for (++at; at < text.size(); ++at) {
+            if (text[at] == '\'' && (at + 1 >= text.size() || text[at + 1] != '\''))
+                break;
+            value.bytes += text[at];
+            at += text[at] == '\'' ? 1 : 0;
+        }
+        ++at;
+    } else if (text.compare(at, 2, "x'") == 0) {
+        value.type = SQLITE_BLOB;
+        for (at += 2; text[at] != '\''; at += 2)
+            value.bytes += static_cast<char>(hexDigit(text[at]) * 16 + hexDigit(text[at + 1]));
+        ++at;
+    } else {
+        const size_t end = text.find_first_not_of("+-0123456789.eE", at);
+        const std::string number = text.substr(at, end - at);
+        value.type = number.find_first_of(".eE") == std::string::npos ? SQLITE_INTEGER : SQLITE_FLOAT;
+        value.integer = std::atoll(number.c_str());
+        value.real = std::atof(number.c_str());
+        at = end;
+    }
+    return value;
+}
+
+// The bound values read back from the expanded text: it is the prepared text
+// with each "?N" replaced by its value's literal.
+TracedStatement traced(const char* prepared, const char* expanded) {
+    TracedStatement statement{prepared, {}};
+    const std::string text(expanded);
+    size_t at = 0;
+    for (size_t i = 0; i < statement.sql.size();) {
+        if (statement.sql[i] != '?') {
+            ++i;
+            ++at;
+            continue;
+        }
+        size_t digits = i + 1;
+        while (digits < statement.sql.size() && std::isdigit(static_cast<unsigned char>(statement.sql[digits])))
+            ++digits;
+        statement.parameters.emplace_back(std::atoi(statement.sql.c_str() + i + 1), readLiteral(text, at));
+        i = digits;
+    }
+    return statement;
+}
+
+// The statements the request runs on a connection of the application's, as SQLite traces them.
+std::vector<TracedStatement> traceStatements(const std::string& path, const BrowseQuery& query,
+                                             const Selection& selection) {
+    std::vector<TracedStatement> statements;
+    DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
+    sqlite3_trace_v2(
+        db.getDatabase(), SQLITE_TRACE_STMT,
+        [](unsigned, void* context, void* statement, void* text) {
+            // Statements of triggers are traced as comments; the statement that fired them is replayed.
+            if (std::strncmp(static_cast<const char*>(text), "--", 2) == 0)
+                return 0;
+            auto* prepared = static_cast<sqlite3_stmt*>(statement);
+            char* expanded = sqlite3_expanded_sql(prepared);
+            static_cast<std::vector<TracedStatement>*>(context)->push_back(traced(sqlite3_sql(prepared), expanded));
+            sqlite3_free(expanded);
+            return 0;
+        },
+        &statements);
+    query(db, selection);
+    return statements;
+}
+
+// The floor of a request: a program of our own on the same SQLite build
+// opens the file with the same key, prepares the same statements, binds the
+// same values and reads every column of every row, then closes.
+double bareReplay(const std::string& path, const std::vector<TracedStatement>& statements) {
+    const juce::MemoryBlock key = ContentDatabaseKey::cipherKey(ContentDatabaseKey::deriveDefault());
+    dropFromOsCache(juce::String(path));
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_key_v2(db, nullptr, key.getData(), static_cast<int>(key.getSize())) != SQLITE_OK)
+        fail("bare open", 0);
+    size_t touched = 0;
+    for (const auto& each : statements) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, each.sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            fail("bare prepare", 0);
+        for (const auto& [number, value] : each.parameters) {
+            if (value.type == SQLITE_INTEGER)
+                sqlite3_bind_int64(statement, number, value.integer);
+            else if (value.type == SQLITE_FLOAT)
+                sqlite3_bind_double(statement, number, value.real);
+            else if (value.type == SQLITE_TEXT)
+                sqlite3_bind_text(statement, number, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                                  SQLITE_STATIC);
+            else if (value.type == SQLITE_BLOB)
+                sqlite3_bind_blob(statement, number, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                                  SQLITE_STATIC);
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                touched += sqlite3_column_type(statement, column) == SQLITE_INTEGER
+                               ? static_cast<size_t>(sqlite3_column_int64(statement, column) & 1)
+                               : static_cast<size_t>(sqlite3_column_bytes(statement, column));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(touched);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The cold program: one request on a new connection, its time and size
-// written to the parent's pipe.
+// written to the parent's pipe, with the bare replay of its statements.
 int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int resultFd) {
     contentdb::FakeContentLookup catalogue;
     loadContentCatalogue(catalogue);
@@ -600,60 +758,59 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
         return 1;
     const BrowseQuery query =
         queryIndex < 0 ? BrowseQuery(nothingMore) : queries[static_cast<size_t>(queryIndex)].query;
+    const Selection selection = selectionOf(presetIndex);
     ColdResult result;
     const auto start = std::chrono::steady_clock::now();
     {
         DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
         result.opened = db.isOpened();
-        result.rows = result.opened ? query(db, selectionOf(presetIndex)) : 0;
+        result.rows = result.opened ? query(db, selection) : 0;
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = secondsSince(start);
     // Once more, the request alone: opened, then the file dropped again.
     {
         DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
         dropFromOsCache(juce::String(path));
         const auto requestStart = std::chrono::steady_clock::now();
         if (db.isOpened())
-            query(db, selectionOf(presetIndex));
-        result.requestSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - requestStart).count();
+            query(db, selection);
+        result.requestSeconds = secondsSince(requestStart);
     }
+    if (queryIndex >= 0)
+        result.bareSeconds = bareReplay(path, traceStatements(path, query, selection));
     return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 
 void registerBrowseBenchmarks() {
+    // A cold run starts a program: one per repetition, the median the figure to read.
+    const auto cold = [](benchmark::internal::Benchmark* registered) {
+        registered->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(kColdRuns)
+            ->ReportAggregatesOnly(true);
+    };
     // Opening alone: the key, the schema and every statement.
-    benchmark::RegisterBenchmark("BM_OpenLibrary/cold", openLibraryCold)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(kColdRuns);
+    cold(benchmark::RegisterBenchmark("BM_OpenLibrary/cold", openLibraryCold));
     const auto queries = browseQueries();
     for (size_t index = 0; index < queries.size(); ++index) {
         const auto& each = queries[index];
-        const BrowseQuery fixed = each.productWide ? BrowseQuery([query = each.query](DBal& db, const Selection& s) {
-            Selection product = s;
-            product.product = kProduct;
-            product.effect = effectIdOf(kProduct - kFirstProductId, 0);
-            return query(db, product);
-        })
-                                                   : each.query;
         const std::string name = std::string("BM_") + each.name;
         const std::string step = each.step;
-        benchmark::RegisterBenchmark((name + "/warm").c_str(), [fixed, step](benchmark::State& state) {
-            runBrowse(state, fixed, Form::warm);
-            state.SetLabel(step);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/rotating").c_str(), [query = each.query, step](benchmark::State& state) {
-            runBrowse(state, query, Form::rotating);
-            state.SetLabel(step);
-        })->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/cold").c_str(),
-                                     [query = each.query, index, step](benchmark::State& state) {
-                                         runBrowse(state, query, Form::cold, static_cast<int>(index));
-                                         state.SetLabel(step);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kColdRuns);
+        for (const Form form : {Form::warm, Form::rotating, Form::cold}) {
+            const char* formName = form == Form::warm ? "/warm" : form == Form::rotating ? "/rotating" : "/cold";
+            auto next = std::make_shared<int>(0);
+            auto* registered = benchmark::RegisterBenchmark(
+                (name + formName).c_str(),
+                [query = each.query, selects = each.selects, form, index, step, next](benchmark::State& state) {
+                    runBrowse(state, query, form, selects, *next, static_cast<int>(index));
+                    state.SetLabel(step);
+                });
+            if (form == Form::cold)
+                cold(registered);
+            else
+                registered->Unit(benchmark::kMillisecond);
+        }
     }
 }
 
@@ -671,10 +828,6 @@ void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
 }
 
 // ---- bulk upsert ----
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A fresh keyed database with its indices, on a connection configured as the
 // application configures it; both bulk writers below run on such a connection.

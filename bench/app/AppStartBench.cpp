@@ -2,8 +2,10 @@
 // window, and to a usable list (the first rows of the library shown, "Getting
 // ready ..." gone), with the library file in the operating system's cache
 // (warm) and dropped from it (cold); the memory the whole application takes,
-// at the usable list and after browsing each tab; and the CPU it uses while
-// nobody uses it, with and without a (simulated) pedal.
+// at the usable list and after browsing each tab; and the CPU it uses and how
+// often its threads wake while nobody uses it, with and without a (simulated)
+// pedal: a wake is a voluntary context switch, a thread that slept and ran
+// again, counted per thread (printed after the idle runs) and in all.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N    the installed library grown to N presets (default 0: the
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -87,6 +90,30 @@ double cpuSeconds(pid_t pid) {
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
     // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
     return fields.size() > 13 ? (fields[12].getLargeIntValue() + fields[13].getLargeIntValue()) / ticks : -1;
+}
+
+// A thread of the process: its name and its voluntary context switches so far.
+struct ThreadWakes {
+    juce::String name;
+    long long wakes = 0;
+};
+
+// Every thread of the process by its id.
+std::map<int, ThreadWakes> threadWakes(pid_t pid) {
+    std::map<int, ThreadWakes> threads;
+    const juce::File tasks("/proc/" + juce::String(pid) + "/task");
+    for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false)) {
+        ThreadWakes thread;
+        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString())) {
+            const auto value = line.fromFirstOccurrenceOf(":", false, false).trim();
+            if (line.startsWith("Name:"))
+                thread.name = value;
+            else if (line.startsWith("voluntary_ctxt_switches:"))
+                thread.wakes = value.getLargeIntValue();
+        }
+        threads[task.getFileName().getIntValue()] = thread;
+    }
+    return threads;
 }
 
 double millisecondsSince(Clock::time_point start) {
@@ -304,11 +331,13 @@ void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
     state.counters["presets"] = options().presets;
 }
 
-// The CPU the application takes while nobody uses it: from a few seconds
-// after its list is usable (the start's own work done), over idleSeconds.
-void idleCpu(benchmark::State& state, const juce::StringArray& pedal) {
+// The CPU the application takes and the wakes of its threads while nobody
+// uses it: from a few seconds after its list is usable (the start's own work
+// done), over idleSeconds. Each thread's wakes are printed.
+void idleCpu(benchmark::State& state, const char* name, const juce::StringArray& pedal) {
     prepareDataFolder();
     double cpuTotal = 0;
+    long long wakesTotal = 0;
     for (auto _ : state) {
         RunningApplication application(dataRoot(), pedal);
         if (application.waitFor(Clock::now(), kUsableList) < 0) {
@@ -318,23 +347,35 @@ void idleCpu(benchmark::State& state, const juce::StringArray& pedal) {
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
         const pid_t pid = application.process.getPid();
         const double before = cpuSeconds(pid);
+        const auto threadsBefore = threadWakes(pid);
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(options().idleSeconds));
         const double used = cpuSeconds(pid) - before;
+        const auto threadsAfter = threadWakes(pid);
         state.SetIterationTime(millisecondsSince(start) / 1000.0);
         cpuTotal += used;
+        std::printf("%s, wakes over %d s:\n", name, options().idleSeconds);
+        for (const auto& [id, thread] : threadsAfter) {
+            const auto earlier = threadsBefore.find(id);
+            const long long woke = thread.wakes - (earlier != threadsBefore.end() ? earlier->second.wakes : 0);
+            wakesTotal += woke;
+            std::printf("  thread %d %-16s %lld\n", id, thread.name.toRawUTF8(), woke);
+        }
         application.process.closeAndWait(kWaitMs);
     }
-    state.counters["cpu_s"] = cpuTotal / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cpu_s"] = cpuTotal / iterations;
+    state.counters["wakes"] = static_cast<double>(wakesTotal) / iterations;
+    state.counters["wakes_per_s"] = static_cast<double>(wakesTotal) / iterations / options().idleSeconds;
     state.counters["seconds"] = options().idleSeconds;
 }
 
 void BM_Idle_NoPedal(benchmark::State& state) {
-    idleCpu(state, {});
+    idleCpu(state, "idle, no pedal", {});
 }
 
 void BM_Idle_SimulatedPedal(benchmark::State& state) {
-    idleCpu(state, {"--simulated-pedal", "legacy"});
+    idleCpu(state, "idle, simulated legacy pedal", {"--simulated-pedal", "legacy"});
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ ApplicationCore::ApplicationCore(Services services)
       timers(services.messageThread),
       protocolTimers(services.messageThread),
       tracking(appLock, services.model.getProductStates()),
-      flush(appLock, services.model, tracking, *this),
+      flush(appLock, services.model, tracking, *this, [this] { scheduleParameterFlush(); }),
       deviceEvents(std::make_unique<DeviceEvents>(*this)),
       protocolEvents(std::make_unique<ProtocolEvents>(*this)),
       controller(std::make_unique<model::AppController>(services.model, *deviceEvents)) {
@@ -106,6 +106,7 @@ ApplicationCore::ApplicationCore(Services services)
     versionRequest = std::make_shared<framework::commandProtocol::command::VersionRequest>(
         context, kDatamodelId, context->protocolVersion, kAnyHandlerVersion, kDeviceSenderId);
     timers.setCallback([this](int timerId) { timerCallback(timerId); });
+    model.getProductStates().setEditListener([this] { scheduleParameterFlush(); });
     registerHandlers();
     sonocraftSender.registerHandlers();
     liveSonocraftHandlers.registerHandlers();
@@ -123,6 +124,7 @@ ApplicationCore::~ApplicationCore() {
     midiConnection.reset();
     protocolHandler.reset();
     sysexParser.reset();
+    model.getProductStates().setEditListener({});
 }
 
 void ApplicationCore::initialise(MainContentIf& content) {
@@ -475,6 +477,8 @@ void ApplicationCore::timerCallback(int timerId) {
             timers.stopTimer(sendSettleTimer);
             break;
         case parameterFlushTimer:
+            timers.stopTimer(parameterFlushTimer);
+            parameterFlushPending = false;
             flush.flushChangedParameters();
             break;
         case stressTestTimer:
@@ -612,8 +616,25 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
     if (model.isFirmwareUpdateRequired())
         mainContent->showProductNeedsUpdate();
     protocolHandler->loadInitialRequests(productId);
-    timers.startTimer(parameterFlushTimer, kParameterFlushMs);
+    parameterFlushBeatStart = messageThread.getMillisecondCounter();
     unpluggedEdit.afterConnection(productId);
+}
+
+void ApplicationCore::scheduleParameterFlush() {
+    if (!parameterFlushPending.exchange(true))
+        messageThread.post([this, alive = std::weak_ptr<int>(lifetime)] {
+            if (alive.lock() != nullptr)
+                startParameterFlushAtBeat();
+        });
+}
+
+void ApplicationCore::startParameterFlushAtBeat() {
+    if (!model.isConnected()) {
+        parameterFlushPending = false;
+        return;
+    }
+    const uint32_t sinceStart = messageThread.getMillisecondCounter() - parameterFlushBeatStart;
+    timers.startTimer(parameterFlushTimer, kParameterFlushMs - static_cast<int>(sinceStart % kParameterFlushMs));
 }
 
 void ApplicationCore::prepareConnectedProduct(model::ProductState& state) {
@@ -661,6 +682,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
         sysexParser->setSerialNumberIsText(false);
     }
     timers.stopTimer(parameterFlushTimer);
+    parameterFlushPending = false;
     sonocraftSender.onPedalGone();
     // A replug within the response timeout starts afresh.
     timers.stopTimer(responseTimeoutTimer);

@@ -27,6 +27,8 @@
 #include <juce_events/juce_events.h>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -216,6 +218,11 @@ private:
     void onCommandSyncError();
     void onSonocraftChangedAck(const juce::Message& message);
     void onStressTest(bool on);
+    // An edit asks for the parameter flush (any thread): timer 6 runs it at
+    // the next 300 ms beat counted from the connection, as a timer ticking
+    // since then would, and nothing runs while nobody edits.
+    void scheduleParameterFlush();
+    void startParameterFlushAtBeat();
     // One tick of the stress test: every value of the current slot goes to
     // the pedal again with the next flush.
     void runStressTestRound();
@@ -257,6 +264,10 @@ private:
     juce::CriticalSection appLock;
     ChangeTracking tracking;
     ParameterFlush flush;
+    // A flush is asked for and not yet run.
+    std::atomic<bool> parameterFlushPending{false};
+    // When the connection began, which the flush's beat counts from.
+    uint32_t parameterFlushBeatStart = 0;
 
     MainContentIf* mainContent = nullptr;
     CommandTap commandTap;

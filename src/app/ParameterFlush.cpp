@@ -3,6 +3,8 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "framework/commands/RequestFactories.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -35,8 +37,23 @@ bool takeValue(model::ModifierModel& live, model::ModifierModel& sent, int i) {
 }  // namespace
 
 ParameterFlush::ParameterFlush(juce::CriticalSection& lock, model::AppModel& appModel, ChangeTracking& changeTracking,
-                               PedalSenderIf& pedalSender)
-    : appLock(lock), model(appModel), tracking(changeTracking), sender(pedalSender) {}
+                               PedalSenderIf& pedalSender, std::function<void()> schedule)
+    : appLock(lock),
+      model(appModel),
+      tracking(changeTracking),
+      sender(pedalSender),
+      scheduleFlush(std::move(schedule)) {}
+
+void ParameterFlush::requestFullParameterResend() {
+    forceFullParameterSend = true;
+    scheduleFlush();
+}
+
+void ParameterFlush::setSuspended(bool suspended) {
+    parameterFlushSuspended = suspended;
+    if (!suspended)
+        scheduleFlush();
+}
 
 int ParameterFlush::trackingSlot() const {
     return tracking.tracksCurrentSlotOnly() ? 0 : model.getProductStates().getCurrentSlotIndex();

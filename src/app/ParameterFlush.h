@@ -6,20 +6,23 @@
 #include "model/AppModel.h"
 
 #include <atomic>
+#include <functional>
 
 namespace app {
 
-// The live parameter flush: every tick of the application's timer 6 it sends
-// the parameter values and modifier rows of the edited SonoCraft that
-// changed since they were last sent, one update each; and the sends of a
-// single value and of a status parameter.
+// The live parameter flush: when the application's timer 6 runs after an
+// edit, it sends the parameter values and modifier rows of the edited
+// SonoCraft that changed since they were last sent, one update each; and the
+// sends of a single value and of a status parameter.
 class ParameterFlush {
 public:
     static constexpr uint8_t kSetParameterCommand = 0x0D;
     static constexpr uint8_t kStatusCommitCommand = 0x11;
 
+    // `scheduleFlush` asks for a flush soon: told when a full resend is asked
+    // for and when the flush is let go again, as the model tells it of edits.
     ParameterFlush(juce::CriticalSection& appLock, model::AppModel& model, ChangeTracking& tracking,
-                   PedalSenderIf& sender);
+                   PedalSenderIf& sender, std::function<void()> scheduleFlush);
 
     void flushChangedParameters();
     // Sends one value of the given slot; true when the legacy form was sent.
@@ -27,9 +30,11 @@ public:
     void toggleStatusParameter(uint8_t groupId, uint8_t valueIndex, uint8_t newValue);
 
     // The next flush sends every tracked value, changed or not.
-    void requestFullParameterResend() { forceFullParameterSend = true; }
+    void requestFullParameterResend();
     bool isFullResendPending() const { return forceFullParameterSend; }
-    void setSuspended(bool suspended) { parameterFlushSuspended = suspended; }
+    // While suspended the flush sends nothing; what was edited meanwhile goes
+    // with the flush after it is let go.
+    void setSuspended(bool suspended);
     bool isSuspended() const { return parameterFlushSuspended; }
 
     // Row r of a modifier as the pedal takes it: its target section and
@@ -51,6 +56,7 @@ private:
     model::AppModel& model;
     ChangeTracking& tracking;
     PedalSenderIf& sender;
+    const std::function<void()> scheduleFlush;
     std::atomic<bool> forceFullParameterSend{false};
     std::atomic<bool> parameterFlushSuspended{false};
 };

@@ -154,6 +154,7 @@ void ModifierTargets::setModifierTargetParameter(const juce::String& name, int r
         s = p = -1;
     sectionEntry->value = s;
     positionEntry->value = p;
+    productStates.noteEdit();
 }
 
 bool ModifierTargets::getTargetBound(const juce::String& name, int row, bool maximum, int& bound,
@@ -237,18 +238,22 @@ void ModifierTargets::setModifierCurveFromNormalised(const juce::String& name, c
     const auto* modifier = findModifier(name);
     if (modifier == nullptr)
         return;
-    int index = 0;
-    for (int row = 0; row < getRowCount(*modifier); ++row) {
-        int minimum = 0;
-        int maximum = 0;
-        const bool targeted = getRowRange(*modifier, row, minimum, maximum);
-        for (int j = 0; j < modifier->curvePointCount; ++j, ++index) {
-            auto* point = rowEntry(*modifier, row, 2 + j);
-            if (index >= curve.size() || point == nullptr)
-                return;
-            point->value = targeted ? fractionToRaw(curve[index], minimum, maximum) : -1;
+    // The points up to the curve's end (or a row without that point) are written.
+    [&] {
+        int index = 0;
+        for (int row = 0; row < getRowCount(*modifier); ++row) {
+            int minimum = 0;
+            int maximum = 0;
+            const bool targeted = getRowRange(*modifier, row, minimum, maximum);
+            for (int j = 0; j < modifier->curvePointCount; ++j, ++index) {
+                auto* point = rowEntry(*modifier, row, 2 + j);
+                if (index >= curve.size() || point == nullptr)
+                    return;
+                point->value = targeted ? fractionToRaw(curve[index], minimum, maximum) : -1;
+            }
         }
-    }
+    }();
+    productStates.noteEdit();
 }
 
 void ModifierTargets::setModifierCurvePoint(const juce::String& name, int row, int point, int value) {
@@ -256,8 +261,10 @@ void ModifierTargets::setModifierCurvePoint(const juce::String& name, int row, i
     auto* entry = modifier != nullptr && juce::isPositiveAndBelow(point, modifier->curvePointCount)
                       ? rowEntry(*modifier, row, 2 + point)
                       : nullptr;
-    if (entry != nullptr)
-        entry->value = value;
+    if (entry == nullptr)
+        return;
+    entry->value = value;
+    productStates.noteEdit();
 }
 
 juce::String ModifierTargets::getModifierTypeName(const juce::String& name) const {

@@ -205,12 +205,23 @@ juce::String ProductStateList::getCurrentEffectName() const {
 
 bool ProductStateList::setParameterValue(int s, int p, int v) {
     auto* slot = getCurrentSlotPresetModel();
-    return slot != nullptr && slot->setParameterValue(s, p, v);
+    const bool changed = slot != nullptr && slot->setParameterValue(s, p, v);
+    if (changed)
+        noteEdit();
+    return changed;
 }
 
 bool ProductStateList::setParameterValueInSection(int s, int p, int v) {
     auto* slot = getCurrentSlotPresetModel();
-    return slot != nullptr && slot->setParameterValueInSection(s, p, v);
+    const bool changed = slot != nullptr && slot->setParameterValueInSection(s, p, v);
+    if (changed)
+        noteEdit();
+    return changed;
+}
+
+void ProductStateList::noteEdit() const {
+    if (editListener)
+        editListener();
 }
 
 int ProductStateList::getParameterMaximum(int s, int p) const {
@@ -239,7 +250,10 @@ juce::String ProductStateList::getSectionName(int s) const {
 
 bool ProductStateList::setModifierValue(int n, int v, int value) {
     auto* slot = getCurrentSlotPresetModel();
-    return slot != nullptr && slot->setModifierValue(n, v, value);
+    const bool stored = slot != nullptr && slot->setModifierValue(n, v, value);
+    if (stored)
+        noteEdit();
+    return stored;
 }
 
 void ProductStateList::setModifierValueByIndex(int n, int v, int value) {

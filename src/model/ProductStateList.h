@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace model {
@@ -88,7 +90,15 @@ public:
     bool setModifierValue(int n, int v, int value);
     // setModifierValue without a result.
     void setModifierValueByIndex(int n, int v, int value);
+    // Loads the slot's values whole; no edit (the caller takes them as sent).
     bool loadSonocraftData(const uint8_t* data, size_t size);
+    // Hears every edit of the current slot's values (a changed parameter, a
+    // modifier value, target or curve point), on the thread that made it: the
+    // live parameter flush runs only after one. Set before any edit and
+    // cleared before the listener goes.
+    void setEditListener(std::function<void()> listener) { editListener = std::move(listener); }
+    // Tells the listener of an edit made through the slot's own models.
+    void noteEdit() const;
     bool isSectionActive(int s) const;
 
     int getStatusParameterCount() const;
@@ -116,6 +126,7 @@ private:
     std::atomic<int32_t> currentStateIndex{-1};
     int32_t currentSlotIndex = -1;
     juce::CriticalSection lock;
+    std::function<void()> editListener;
 };
 
 }  // namespace model

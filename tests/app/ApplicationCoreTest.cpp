@@ -45,6 +45,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include <unistd.h>
 
@@ -112,7 +113,8 @@ TEST_F(ApplicationCoreTest, APedalIsProbedOnlyOnceTheContentIsReadyAndThenConnec
     EXPECT_EQ(appModel->getConnectedProductId(), kLegacyProduct);
     EXPECT_TRUE(content.contentEnabled);
     EXPECT_EQ(content.count("onDeviceReady"), 1);
-    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 300);
+    // The flush runs after an edit only.
+    EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
     EXPECT_EQ(countUsage("startup"), 1);
     EXPECT_EQ(countUsage("midi connected"), 1);
 }
@@ -334,6 +336,52 @@ TEST_F(ApplicationCoreTest, EditsWithinOneTickLeaveAsOneLegacyFrameWithTheLastVa
         EXPECT_EQ(value, minimum + 3);
         EXPECT_EQ(payload[1], 0);  // an effect parameter
     }
+}
+
+// Nothing runs the flush while nobody edits; an edit after a long rest still
+// reaches the pedal by the next beat of 300 ms counted from the connection,
+// as it would have with the flush ticking all along.
+TEST_F(ApplicationCoreTest, AnEditAfterALongRestReachesThePedalByTheNextBeat) {
+    pedal.plugIn();
+    connect();
+    auto& states = appModel->getProductStates();
+    const int minimum = states.getParameterMinimum(0, 0);
+    // Edits the value, then runs the clock to the flush; when the pedal had it.
+    const auto editAndFlush = [&](int value, int frames) {
+        EXPECT_TRUE(states.setParameterValue(0, 0, value));
+        clock.runPending();
+        const int untilFlush = core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer);
+        EXPECT_GT(untilFlush, 0);
+        EXPECT_LE(untilFlush, app::ApplicationCore::kParameterFlushMs);
+        advanceAndSettle(untilFlush - 1);
+        EXPECT_EQ(pedal.countReceived(0x0D), frames - 1);
+        advanceAndSettle(1);
+        EXPECT_TRUE(pedal.waitForReceived(0x0D, frames, kWaitMs));
+        EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
+        return clock.now();
+    };
+    for (int rest = 0; rest < 10; ++rest) {
+        advanceAndSettle(1000);
+        EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
+    }
+    EXPECT_EQ(pedal.countReceived(0x0D), 0);
+
+    const auto firstFlush = editAndFlush(minimum + 1, 1);
+    advanceAndSettle(1234);
+    const auto secondFlush = editAndFlush(minimum + 2, 2);
+    EXPECT_EQ((secondFlush - firstFlush) % app::ApplicationCore::kParameterFlushMs, 0u);
+}
+
+// An edit from another thread (a value the pedal's parser hands over) asks
+// for the flush through the message thread.
+TEST_F(ApplicationCoreTest, AnEditOnAnotherThreadIsFlushedToo) {
+    pedal.plugIn();
+    connect();
+    auto& states = appModel->getProductStates();
+    std::thread([&states] { states.setParameterValue(0, 0, states.getParameterMinimum(0, 0) + 2); }).join();
+    ASSERT_TRUE(clock.waitForPosted(kWaitMs));
+    advanceAndSettle(300);
+    EXPECT_TRUE(pedal.waitForReceived(0x0D, 1, kWaitMs));
 }
 
 // The developer console hears every event the core handles, as it

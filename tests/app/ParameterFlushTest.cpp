@@ -36,7 +36,8 @@ protected:
         state = appModel->getProductStates().getCurrentProductState();
         ASSERT_NE(state, nullptr);
         tracking = std::make_unique<app::ChangeTracking>(appLock, appModel->getProductStates());
-        flush = std::make_unique<app::ParameterFlush>(appLock, *appModel, *tracking, sender);
+        flush =
+            std::make_unique<app::ParameterFlush>(appLock, *appModel, *tracking, sender, [this] { ++flushesAsked; });
         tracking->setConnectedProduct(productId);
         tracking->resetModifierEntries(state->slots.size());
         tracking->rebuildChangeTracking(*state);
@@ -67,6 +68,7 @@ protected:
     model::ProductState* state = nullptr;
     std::unique_ptr<app::ChangeTracking> tracking;
     std::unique_ptr<app::ParameterFlush> flush;
+    int flushesAsked = 0;
 };
 
 TEST(LegacyParameterPayload, ValueIsBigEndianAfterTheAddressAndThePresetBlockOnlyWhenAsked) {
@@ -121,7 +123,10 @@ TEST_F(ParameterFlushTest, SuspendedFlushSendsNothingAndKeepsTheSentCopies) {
     flush->setSuspended(true);
     flush->flushChangedParameters();
     EXPECT_TRUE(sender.legacy.empty());
+    // What was edited meanwhile waits for a flush, which letting go asks for.
+    const int asked = flushesAsked;
     flush->setSuspended(false);
+    EXPECT_EQ(flushesAsked, asked + 1);
     flush->flushChangedParameters();
     EXPECT_EQ(sender.legacy.size(), 1u);
 }
@@ -132,7 +137,9 @@ TEST_F(ParameterFlushTest, AFullResendSendsEveryValueOnceThenNothing) {
     for (const auto& list : tracking->getLiveParameterLists())
         tracked += static_cast<size_t>(list.parameters->size());
     ASSERT_GT(tracked, 0u);
+    const int asked = flushesAsked;
     flush->requestFullParameterResend();
+    EXPECT_EQ(flushesAsked, asked + 1);
     flush->flushChangedParameters();
     EXPECT_GE(sender.legacy.size(), tracked);
     EXPECT_FALSE(flush->isFullResendPending());

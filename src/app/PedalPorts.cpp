@@ -17,32 +17,40 @@
 
 namespace app {
 
-class PedalPorts::LogWriter : private juce::Timer {
+// Each frame's line is added to the file as the frame arrives, one write
+// each, so the file grows as the run goes on and nothing wakes in between.
+class PedalPorts::LogWriter {
 public:
-    LogWriter(const simulation::SimulatedLegacyPedal& pedal_, juce::File file_)
-        : pedal(pedal_), file(std::move(file_)) {
-        write();
-        startTimer(500);
+    LogWriter(simulation::SimulatedLegacyPedal& pedal_, const juce::File& file)
+        : pedal(pedal_),
+          descriptor(
+              ::open(file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644)) {
+        if (descriptor < 0) {
+            std::fprintf(stderr, "The simulated pedal's log cannot be written to %s: %s\n",
+                         file.getFullPathName().toRawUTF8(), std::strerror(errno));
+            return;
+        }
+        pedal.setFrameListener([this](const device::ByteArray& frame) { append(frame); });
     }
-    ~LogWriter() override {
-        stopTimer();
-        write();
+    ~LogWriter() {
+        if (descriptor < 0)
+            return;
+        pedal.setFrameListener({});
+        ::close(descriptor);
     }
+
+    LogWriter(const LogWriter&) = delete;
+    LogWriter& operator=(const LogWriter&) = delete;
 
 private:
-    void timerCallback() override { write(); }
-    // The file is rewritten only when a frame has come since the last write.
-    void write() {
-        auto text = pedal.describeReceivedFrames();
-        if (text == written && file.existsAsFile())
-            return;
-        if (file.replaceWithText(text))
-            written = std::move(text);
+    void append(const device::ByteArray& frame) const {
+        const auto line = simulation::SimulatedLegacyPedal::describeFrame(frame);
+        // A line that cannot be written is missing from the log; the pedal goes on.
+        [[maybe_unused]] const auto written = ::write(descriptor, line.toRawUTF8(), line.getNumBytesAsUTF8());
     }
 
-    const simulation::SimulatedLegacyPedal& pedal;
-    const juce::File file;
-    juce::String written;
+    simulation::SimulatedLegacyPedal& pedal;
+    const int descriptor;
 };
 
 // A pedal reports the state of its knobs while it is plugged in; the decoder
@@ -271,7 +279,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
 }
 
 PedalPorts::~PedalPorts() {
-    // The log's last word, then the simulated devices unplug before their ports go.
+    // The log stops hearing the pedal, then the simulated devices unplug before their ports go.
     plugSignals.reset();
     logWriter.reset();
     statusReporter.reset();

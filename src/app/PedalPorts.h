@@ -76,8 +76,8 @@ public:
     Simulation getSimulation() const { return simulation; }
     simulation::SimulatedLegacyPedal* getLegacyPedal() { return legacyPedal.get(); }
     // Keeps what the simulated legacy pedal received in the file, one frame a
-    // line, rewritten every half second and when the ports go, so a run driven
-    // from outside can be checked while it runs; nothing without that pedal.
+    // line, each line added as its frame arrives, so a run driven from
+    // outside can be checked (or followed) while it runs; nothing without that pedal.
     void keepSimulatorLog(const juce::File& file);
     static constexpr const char* kSimulatorLogName = "simulated-pedal.log";
     simulation::SimulatedPedalboardDevice* getPedalboard() { return pedalboard.get(); }

@@ -328,6 +328,8 @@ void SimulatedLegacyPedal::receiveFromHost(device::ByteArray frame) {
     {
         const std::lock_guard<std::mutex> scope(mutex);
         received.push_back(frame);
+        if (frameListener)
+            frameListener(frame);
     }
     arrived.notify_all();
 
@@ -364,9 +366,21 @@ juce::String SimulatedLegacyPedal::describeReceivedFrames() const {
     const std::lock_guard<std::mutex> scope(mutex);
     juce::String text;
     for (const auto& frame : received)
-        text << "command " << juce::String::toHexString(commandOf(frame)).paddedLeft('0', 2) << ": "
-             << juce::String::toHexString(frame.data(), static_cast<int>(frame.size())) << "\n";
+        text << describeFrame(frame);
     return text;
+}
+
+juce::String SimulatedLegacyPedal::describeFrame(const device::ByteArray& frame) {
+    return "command " + juce::String::toHexString(commandOf(frame)).paddedLeft('0', 2) + ": " +
+           juce::String::toHexString(frame.data(), static_cast<int>(frame.size())) + "\n";
+}
+
+void SimulatedLegacyPedal::setFrameListener(std::function<void(const device::ByteArray&)> listener) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    frameListener = std::move(listener);
+    if (frameListener)
+        for (const auto& frame : received)
+            frameListener(frame);
 }
 
 std::vector<uint8_t> SimulatedLegacyPedal::getKeepAlives() const {

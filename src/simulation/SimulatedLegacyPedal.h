@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,9 +60,13 @@ public:
     // Host to pedal, in arrival order.
     std::vector<device::ByteArray> getReceivedFrames() const;
     int countReceived(uint8_t command) const;
-    // One line per frame received, in arrival order: "command 0d:" and the
-    // frame's bytes, all in hexadecimal.
+    // One line per frame received, in arrival order (see describeFrame).
     juce::String describeReceivedFrames() const;
+    // A frame's line: "command 0d:" and the frame's bytes, all in hexadecimal, and a line break.
+    static juce::String describeFrame(const device::ByteArray& frame);
+    // Hears every frame from the host received so far, then each one as it
+    // arrives, in arrival order, on the thread that delivers it; none by default.
+    void setFrameListener(std::function<void(const device::ByteArray&)> listener);
     // The command bytes of the keep-alive frames (0x09, 0x05) received.
     std::vector<uint8_t> getKeepAlives() const;
 
@@ -91,10 +96,11 @@ private:
     const int productId;
     std::atomic<int64_t> serialNumberToSend{-1};
 
-    // Guards `received`, `switchReport` and `parameterValues`.
+    // Guards `received`, `frameListener`, `switchReport` and `parameterValues`.
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<device::ByteArray> received;
+    std::function<void(const device::ByteArray&)> frameListener;
     PedalSwitchReport switchReport;
     std::map<std::pair<int, int>, int> parameterValues;
     // Guarded by `boardsMutex`: the host's frames and a test's reads.

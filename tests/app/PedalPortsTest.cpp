@@ -1,4 +1,5 @@
 #include "app/PedalPorts.h"
+#include "device/sysex/SysexFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,31 @@ TEST(PedalPortsTest, AFirmwareVersionIsCarriedAsEachPedalReportsIt) {
     EXPECT_EQ(version.packed(), 0x01030006u);
     EXPECT_EQ(version.text(), "1.3.6");
     EXPECT_EQ((PedalPorts::FirmwareVersion{255, 255, 65535}).packed(), 0xffffffffu);
+}
+
+// The simulated pedal's log gets each frame's line as the frame arrives, added
+// to the same file: a reader that opened it before follows every line, and a
+// long session does not write the whole log again and again.
+TEST(PedalPortsTest, TheSimulatedPedalsLogGrowsAsFramesArrive) {
+    const juce::TemporaryFile log;
+    PedalPorts::Choice choice;
+    choice.simulation = PedalPorts::Simulation::legacy;
+    PedalPorts ports(choice);
+    ports.keepSimulatorLog(log.getFile());
+    juce::FileInputStream reader(log.getFile());
+    ASSERT_TRUE(reader.openedOk());
+    EXPECT_TRUE(reader.isExhausted());
+
+    const auto outputs = ports.getPorts().getOutputs();
+    ASSERT_EQ(outputs.size(), 1u);
+    auto output = ports.getPorts().openOutput(outputs.front().identifier);
+    ASSERT_NE(output, nullptr);
+    for (const uint8_t command : {0x05, 0x09, 0x05}) {
+        const auto frame = device::makeSysexFrame(PedalPorts::kLegacyProductId, command, {});
+        output->sendMessageNow(juce::MidiMessage(frame.data(), static_cast<int>(frame.size())));
+        EXPECT_EQ(reader.readNextLine() + "\n", simulation::SimulatedLegacyPedal::describeFrame(frame));
+    }
+    EXPECT_TRUE(reader.isExhausted());
 }
 
 }  // namespace

@@ -294,6 +294,8 @@ void USBMidiConnection::markConnected() {
     connected = true;
     discovering = false;
     copyProtocolFlags(findProbe(midiId));
+    // "MidiTx" sleeps without a deadline until then: the keep-alives start.
+    txWake.signal();
 }
 
 void USBMidiConnection::setSerialNumberKnown() {
@@ -477,22 +479,30 @@ void USBMidiConnection::stopSendThread() {
     waitForThreadToExit(-1);
 }
 
+// Sleeps until a frame is queued or the next keep-alive is due: nothing else
+// wakes it. What it sends at a wake goes out before it looks at the clock again.
 void USBMidiConnection::run() {
+    uint32_t now = messageThread.getMillisecondCounter();
     while (!threadShouldExit()) {
-        const bool woken = txWake.wait(kSendWaitMs);
-        if (threadShouldExit())
-            break;
-        if (woken)
-            drainSendQueue();
         if (connected && !connectedSpeaksCommandProtocol)
-            sendKeepAliveWhenDue();
+            sendKeepAliveWhenDue(now);
+        drainSendQueue();
+        now = messageThread.sleepUntil(txWake, nextKeepAliveDue(now));
     }
+}
+
+std::optional<uint32_t> USBMidiConnection::nextKeepAliveDue(uint32_t now) const {
+    if (!connected || connectedSpeaksCommandProtocol)
+        return std::nullopt;
+    // Counted from now, as the counter may have wrapped since the last one.
+    const uint32_t since = now - lastKeepAliveMs;
+    const auto interval = static_cast<uint32_t>(kKeepAliveIntervalMs);
+    return since > interval ? now : now + interval + 1 - since;
 }
 
 // The keep-alive alternates 0x09 (only once the serial number is known) and
 // 0x05, one half every 500 ms.
-void USBMidiConnection::sendKeepAliveWhenDue() {
-    const uint32_t now = messageThread.getMillisecondCounter();
+void USBMidiConnection::sendKeepAliveWhenDue(uint32_t now) {
     if (now - lastKeepAliveMs <= static_cast<uint32_t>(kKeepAliveIntervalMs))
         return;
 

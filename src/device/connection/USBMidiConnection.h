@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace device {
@@ -66,7 +67,6 @@ private:
     static constexpr int kWatchdogIntervalMs = 2000;
     static constexpr int kDevicePollIntervalMs = 1000;
     static constexpr int kKeepAliveIntervalMs = 500;
-    static constexpr int kSendWaitMs = 100;
 
     void handleIncomingMidiMessage(const juce::MidiMessage& message) override;
     void handleFrameBeforeConnection(const juce::MidiMessage& message);
@@ -90,7 +90,10 @@ private:
     void queueFrame(const ByteArray& frame);
     void clearSendQueue();
     void drainSendQueue();
-    void sendKeepAliveWhenDue();
+    // Both at the counter value `now`, on "MidiTx".
+    void sendKeepAliveWhenDue(uint32_t now);
+    // When "MidiTx" next has a keep-alive to send; none while no legacy product is connected.
+    std::optional<uint32_t> nextKeepAliveDue(uint32_t now) const;
     void startSendThread();
     void stopSendThread();
 

@@ -2,6 +2,8 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
+
 namespace device {
 
 namespace {
@@ -33,6 +35,13 @@ std::unique_ptr<TimerIf> JuceMessageThread::createTimer(std::function<void()> ca
 
 void JuceMessageThread::post(std::function<void()> call) {
     juce::MessageManager::callAsync(std::move(call));
+}
+
+uint32_t JuceMessageThread::sleepUntil(juce::WaitableEvent& wake, std::optional<uint32_t> deadline) {
+    // The counter wraps around: the deadline is in the past when the difference is negative.
+    const int timeout = deadline.has_value() ? std::max(0, static_cast<int>(*deadline - getMillisecondCounter())) : -1;
+    wake.wait(timeout);
+    return getMillisecondCounter();
 }
 
 }  // namespace device

@@ -70,6 +70,16 @@ void ManualMessageThread::post(std::function<void()> call) {
     changed.notify_all();
 }
 
+uint32_t ManualMessageThread::sleepUntil(juce::WaitableEvent& wake, std::optional<uint32_t> deadline) {
+    constexpr int kLookEveryMs = 5;
+    for (;;) {
+        const uint32_t time = getMillisecondCounter();
+        const bool due = deadline.has_value() && static_cast<int32_t>(time - *deadline) >= 0;
+        if (wake.wait(due ? 0 : kLookEveryMs) || due)
+            return time;
+    }
+}
+
 int ManualMessageThread::runPending() {
     int ran = 0;
     for (;;) {

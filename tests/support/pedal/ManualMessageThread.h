@@ -22,6 +22,11 @@ public:
     uint32_t getMillisecondCounter() override;
     std::unique_ptr<device::TimerIf> createTimer(std::function<void()> callback) override;
     void post(std::function<void()> call) override;
+    // Looks at the manual clock every few real milliseconds while it waits
+    // for `wake` (each look counts as a read, see waitForClockReads); returns
+    // the time of the look that ended the wait, so a caller that acts on it
+    // has done so before its next look.
+    uint32_t sleepUntil(juce::WaitableEvent& wake, std::optional<uint32_t> deadline) override;
 
     // Moves the clock on by `ms`, running posted calls and firing every due
     // timer in time order on the way.

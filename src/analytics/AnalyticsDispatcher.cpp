@@ -46,7 +46,7 @@ void AnalyticsDispatcher::restoreOnce() {
 int AnalyticsDispatcher::runCycle() {
     if (!isEnabled()) {
         dropEverything();
-        return batchPeriodMs.load();
+        return kUntilNextEvent;
     }
     restoreOnce();
 
@@ -57,7 +57,7 @@ int AnalyticsDispatcher::runCycle() {
             batch.push_back(queue[i]);
     }
     if (batch.empty())
-        return batchPeriodMs.load();
+        return kUntilNextEvent;
 
     const AnalyticsHitBuilder builder(settings.getString(AppSettings::kAnalyticsTrackingId), versionText);
     const juce::String body = builder.buildBody(batch);
@@ -65,15 +65,15 @@ int AnalyticsDispatcher::runCycle() {
     const int status = body.isEmpty() ? 200 : sender.post(settings.getString(AppSettings::kAnalyticsEndpoint), body);
     const bool delivered = status >= 200 && status < 300;
 
-    if (delivered) {
-        const juce::ScopedLock lock(queueLock);
-        // New events are only ever appended, so the batch is still the head.
-        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(batch.size()));
-        batchPeriodMs = kInitialBatchPeriodMs;
-    } else {
+    if (!delivered) {
         batchPeriodMs = juce::jmin(batchPeriodMs.load() * 2, kMaxBatchPeriodMs);
+        return batchPeriodMs.load();
     }
-    return batchPeriodMs.load();
+    batchPeriodMs = kInitialBatchPeriodMs;
+    const juce::ScopedLock lock(queueLock);
+    // New events are only ever appended, so the batch is still the head.
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(batch.size()));
+    return queue.empty() ? kUntilNextEvent : batchPeriodMs.load();
 }
 
 void AnalyticsDispatcher::stop() {

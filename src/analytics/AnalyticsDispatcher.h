@@ -20,12 +20,15 @@ public:
     static constexpr int kMaxBatchSize = 20;
     static constexpr int kInitialBatchPeriodMs = 1000;
     static constexpr int kMaxBatchPeriodMs = 10 * 60 * 1000;
+    // What runCycle answers when nothing is left to send: wait for an event.
+    static constexpr int kUntilNextEvent = -1;
 
     AnalyticsDispatcher(const AppSettings& settings, const juce::String& versionText, const juce::File& queueFile,
                         AnalyticsSenderIf& sender);
 
     void logEvent(const AnalyticsEvent& event);
-    // One turn of the loop; the wait in milliseconds before the next one.
+    // One turn of the loop; the wait in milliseconds before the next one, or
+    // kUntilNextEvent when the queue is empty (or analytics is off).
     int runCycle();
     // No further post starts and a running one is cancelled.
     void stop();

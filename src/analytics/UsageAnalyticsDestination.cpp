@@ -34,6 +34,11 @@ void UsageAnalyticsDestination::start() {
     startThread();
 }
 
+void UsageAnalyticsDestination::logEvent(const AnalyticsEvent& event) {
+    dispatcher.logEvent(event);
+    notify();
+}
+
 void UsageAnalyticsDestination::logEvent(const juce::String& name, const juce::StringPairArray& parameters) {
     AnalyticsEvent event;
     event.name = name;
@@ -41,14 +46,23 @@ void UsageAnalyticsDestination::logEvent(const juce::String& name, const juce::S
     event.parameters = parameters;
     event.userID = settings.getString(AppSettings::kClientId);
     event.userProperties.set("group", "beta");
-    dispatcher.logEvent(event);
+    logEvent(event);
 }
 
 void UsageAnalyticsDestination::run() {
     while (!threadShouldExit()) {
         const int waitMs = dispatcher.runCycle();
-        if (!threadShouldExit())
+        if (waitMs != AnalyticsDispatcher::kUntilNextEvent) {
             wait(waitMs);
+            continue;
+        }
+        // Asleep until an event is logged; the events that follow it within
+        // a batch period go out with it.
+        wait(-1);
+        const auto batchEnd =
+            juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(dispatcher.getBatchPeriodMs());
+        while (!threadShouldExit() && juce::Time::getMillisecondCounter() < batchEnd)
+            wait(static_cast<int>(batchEnd - juce::Time::getMillisecondCounter()));
     }
 }
 

@@ -8,7 +8,8 @@
 namespace app {
 
 // The application's usage analytics: events are queued on any thread and sent
-// in batches from the thread kThreadName. At destruction the thread is
+// in batches from the thread kThreadName, which sleeps while none waits. At
+// destruction the thread is
 // stopped (a running post is cancelled) and the unsent events are kept in the
 // queue file of the data folder for the next run.
 class UsageAnalyticsDestination : public UsageLogIf, private juce::Thread {
@@ -24,7 +25,7 @@ public:
     // Starts sending: the unsent events of the last run go first.
     void start();
 
-    void logEvent(const AnalyticsEvent& event) { dispatcher.logEvent(event); }
+    void logEvent(const AnalyticsEvent& event);
     // The event of that name with the parameters, stamped now, for the
     // analytics user id "clientId" with the user properties {"group": "beta"}.
     void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override;

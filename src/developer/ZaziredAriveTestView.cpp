@@ -40,12 +40,18 @@ ZaziredAriveTestView::~ZaziredAriveTestView() {
 }
 
 void ZaziredAriveTestView::appendOutputLine(const juce::String& line) {
+    bool firstWaiting = false;
     {
         const juce::ScopedLock sl(pendingOutputLock);
+        firstWaiting = pendingOutputLines.isEmpty();
         pendingOutputLines.add(line);
         if (pendingOutputLines.size() > kMaxPendingLines)
             pendingOutputLines.removeRange(0, pendingOutputLines.size() - kMaxPendingLines);
     }
+    // Lines that find others waiting go with them: the feed already started,
+    // or the console is out of view and the lines wait until it shows.
+    if (!firstWaiting)
+        return;
     juce::MessageManager::callAsync([safeThis = juce::Component::SafePointer(this)] {
         if (safeThis != nullptr)
             safeThis->startTimer(10);

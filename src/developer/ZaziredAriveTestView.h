@@ -38,8 +38,9 @@ public:
     explicit ZaziredAriveTestView(const Context& context);
     ~ZaziredAriveTestView() override;
 
-    // Queues a line for the command-interpreter console; any thread. While
-    // the console is out of view only the latest kMaxPendingLines wait.
+    // Queues a line for the command-interpreter console; any thread. Only the
+    // first of the lines waiting wakes the message thread. While the console
+    // is out of view only the latest kMaxPendingLines wait.
     void appendOutputLine(const juce::String& line);
     static constexpr int kMaxPendingLines = 1000;
     // Hands the queued lines to the console when it is showing; the timer's one tick.

@@ -68,8 +68,9 @@ TEST_F(AnalyticsDispatcherTest, TwentyFiveEventsGoOutAsTwentyThenFive) {
         dispatcher->logEvent(makeEvent("startup", juce::String(i)));
 
     EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kInitialBatchPeriodMs);
-    EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kInitialBatchPeriodMs);
-    EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kInitialBatchPeriodMs);
+    // Sent out: the loop waits for the next event.
+    EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kUntilNextEvent);
+    EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kUntilNextEvent);
 
     const auto requests = server.getRequests();
     ASSERT_EQ(requests.size(), 2u);
@@ -103,7 +104,8 @@ TEST_F(AnalyticsDispatcherTest, FailuresBackOffUpToTheCapAndSuccessResets) {
     EXPECT_EQ(dispatcher->getQueuedCount(), 1u);
 
     pointAt(server.getUrl("/batch"));
-    EXPECT_EQ(dispatcher->runCycle(), 1000);
+    EXPECT_EQ(dispatcher->runCycle(), AnalyticsDispatcher::kUntilNextEvent);
+    EXPECT_EQ(dispatcher->getBatchPeriodMs(), AnalyticsDispatcher::kInitialBatchPeriodMs);
     EXPECT_EQ(dispatcher->getQueuedCount(), 0u);
 }
 
@@ -210,4 +212,19 @@ TEST_F(AnalyticsDispatcherTest, DestinationThreadSendsAndKeepsTheRestAtShutdown)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].name, "shutdown");
     EXPECT_EQ(kept[0].userProperties["group"], "beta");
+}
+
+// The thread sleeps while nothing waits to be sent: an event logged long
+// after the last batch still goes out.
+TEST_F(AnalyticsDispatcherTest, DestinationThreadWakesForAnEventAfterAQuietTime) {
+    app::UsageAnalyticsDestination destination(settings, "4.6.18", profile.getDataFolder());
+    destination.start();
+    destination.logEvent("startup", {});
+    ASSERT_TRUE(server.waitForRequests(1, 10000));
+    for (int i = 0; i < 2000 && destination.getQueuedCount() > 0; ++i)
+        juce::Thread::sleep(5);
+    ASSERT_EQ(destination.getQueuedCount(), 0u);
+
+    destination.logEvent("midi connected", {});
+    EXPECT_TRUE(server.waitForRequests(2, 10000));
 }

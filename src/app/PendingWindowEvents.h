@@ -2,6 +2,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <atomic>
+#include <memory>
+
 namespace app {
 
 // Lets through window events the toolkit has read from the display but not
@@ -10,13 +13,17 @@ namespace app {
 // completion, a size query) also read whatever has arrived, into the
 // client's queues. An event read that way, such as the close the user asked
 // for while the window was busy, then waits for the next event to arrive,
-// which may never come. A few times a second this asks whether events wait
-// (reading what has arrived) and, when some do, sends the window an empty
-// message: its arrival makes the connection readable, and the toolkit hands
-// out everything queued.
+// which may never come. So shortly after this process has made requests to
+// the display, this asks whether events wait (reading what has arrived) and,
+// when some do, sends the window an empty message: its arrival makes the
+// connection readable, and the toolkit hands out everything queued. While
+// the process makes no requests, nothing can be read into the queues, and
+// nothing is checked.
 class PendingWindowEvents : private juce::Timer {
 public:
-    static constexpr int kIntervalMs = 100;
+    // The check comes this long after the requests that call for it, so a
+    // burst of them calls for one.
+    static constexpr int kCheckDelayMs = 100;
 
     explicit PendingWindowEvents(juce::Component& window);
     ~PendingWindowEvents() override;
@@ -24,13 +31,18 @@ public:
     PendingWindowEvents(const PendingWindowEvents&) = delete;
     PendingWindowEvents& operator=(const PendingWindowEvents&) = delete;
 
-    // The check the timer makes; true when it had to wake the toolkit.
+    // The check; true when it had to wake the toolkit.
     bool letQueuedEventsThrough();
 
 private:
-    void timerCallback() override { letQueuedEventsThrough(); }
+    // Told after each request of this process to the display, on the thread that made it.
+    void requestMade();
+    void timerCallback() override;
 
     juce::Component& window;
+    // A check is asked for and has not run yet.
+    std::atomic<bool> checkAsked{false};
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace app

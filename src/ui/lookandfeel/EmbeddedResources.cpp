@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace ui {
@@ -32,6 +33,42 @@ const std::vector<HashedName>& namesByHash() {
     return names;
 }
 
+// The decoded pictures by their bytes, shared while anyone holds them and let
+// go with their last holder. The toolkit's image cache kept them with a timer
+// that woke the idle application every two seconds for as long as any picture
+// was shown.
+class DecodedPictures : private juce::ImagePixelData::Listener {
+public:
+    ~DecodedPictures() override {
+        for (const auto& [data, pixels] : pictures)
+            pixels->listeners.remove(this);
+    }
+
+    juce::Image get(const char* data, int size) {
+        if (const auto found = pictures.find(data); found != pictures.end())
+            return juce::Image(juce::ImagePixelData::Ptr(found->second));
+        auto image = juce::ImageFileFormat::loadFrom(data, static_cast<size_t>(size));
+        if (auto* pixels = image.getPixelData()) {
+            pixels->listeners.add(this);
+            pictures[data] = pixels;
+        }
+        return image;
+    }
+
+private:
+    void forget(juce::ImagePixelData* pixels) {
+        pixels->listeners.remove(this);
+        for (auto each = pictures.begin(); each != pictures.end(); ++each)
+            if (each->second == pixels)
+                return static_cast<void>(pictures.erase(each));
+    }
+    // A holder drew on its picture: it is no longer the resource's.
+    void imageDataChanged(juce::ImagePixelData* pixels) override { forget(pixels); }
+    void imageDataBeingDeleted(juce::ImagePixelData* pixels) override { forget(pixels); }
+
+    std::map<const char*, juce::ImagePixelData*> pictures;
+};
+
 }  // namespace
 
 const char* findResource(const char* name, int& size) {
@@ -54,11 +91,13 @@ const void* getResourceData(const char* name, int& size) {
 }
 
 juce::Image getImageResource(const char* name) {
+    JUCE_ASSERT_MESSAGE_THREAD
     int size = 0;
     const char* data = findResource(name, size);
     if (data == nullptr)
         return {};
-    return juce::ImageCache::getFromMemory(data, size);
+    static DecodedPictures decoded;
+    return decoded.get(data, size);
 }
 
 juce::StringArray getResourceNames() {

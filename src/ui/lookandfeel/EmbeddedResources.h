@@ -14,8 +14,9 @@ const char* findResource(const char* name, int& size);
 // The same lookup for callers that want raw bytes (archives, database pieces).
 const void* getResourceData(const char* name, int& size);
 
-// The named image, decoded through JUCE's image cache (shared while the cache
-// holds it); a null image for an unknown name or bytes that do not decode.
+// The named image, decoded once and shared while anyone holds it (decoded
+// again when asked for after its last holder let it go); a null image for an
+// unknown name or bytes that do not decode. Message thread only.
 juce::Image getImageResource(const char* name);
 
 // Every resource name, in table order.

@@ -127,6 +127,22 @@ TEST_F(EmbeddedResourcesTest, RepeatedRequestsShareOneDecodedImage) {
     EXPECT_EQ(first.getPixelData(), second.getPixelData());
 }
 
+// A holder that draws on its picture has one of its own from then on: later
+// requests get the resource as it is.
+TEST_F(EmbeddedResourcesTest, APictureDrawnOnIsNoLongerShared) {
+    juce::Image drawnOn = ui::getImageResource("settings_png");
+    ASSERT_TRUE(drawnOn.isValid());
+    const auto original = drawnOn.getPixelAt(0, 0);
+    {
+        juce::Graphics g(drawnOn);
+        g.fillAll(juce::Colours::red);
+    }
+    const juce::Image asked = ui::getImageResource("settings_png");
+    EXPECT_NE(asked.getPixelData(), drawnOn.getPixelData());
+    EXPECT_EQ(asked.getPixelAt(0, 0), original);
+    EXPECT_EQ(ui::getImageResource("settings_png").getPixelData(), asked.getPixelData());
+}
+
 TEST_F(EmbeddedResourcesTest, TheStorageProviderAnswersLikeTheLookup) {
     const ui::EmbeddedResourceProvider provider;
     size_t size = 9;

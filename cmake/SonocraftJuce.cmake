@@ -4,73 +4,111 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
   libcurl libpng libjpeg zlib freetype2 fontconfig alsa)
 
-# juce_gui_basics is built from a copy in the build tree with our patches
-# applied, in order. Left as installed, each window's frame timer ticks at the
-# display's rate for as long as the window exists, waking an idle application
-# about a hundred times a second, and a button hidden by its own click keeps a
-# timer waiting for a paint that never comes (the idle patch lets both timers
-# sleep when there is nothing to do); and under a window manager every menu and
-# drop-down list closes as it opens (the menus patch).
-function(sonocraft_patch_juce_gui_basics)
-  get_target_property(modules_dir juce_gui_basics INTERFACE_JUCE_MODULE_PATH)
-  set(installed "${modules_dir}/juce_gui_basics")
-  set(copy_root "${CMAKE_BINARY_DIR}/juce-patched")
-  set(copy "${copy_root}/juce_gui_basics")
+# Left as installed, the toolkit keeps an idle application awake: its timer
+# thread wakes ten times a second and its message loop every two seconds
+# (juce_events); each window's frame timer ticks at the display's rate, a text
+# field keeps the desktop asking for the pointer ten times a second, the
+# active window is looked for every 1.7 s, and a button hidden by its own click
+# keeps a timer waiting for a paint that never comes (juce_gui_basics); and
+# under a window manager every menu and drop-down list closes as it opens. The
+# two modules are built from copies in the build tree with our patches
+# applied, in order (cmake/<module>-<what>.patch; the README's build notes say
+# how to port them). A patch a newer toolkit no longer fits is left out with a
+# loud warning instead of stopping the build: the application works, and the
+# tests of what that patch changes say they are skipped. Each module's applied
+# patches are listed in juce-patched/<module>.applied; SONOCRAFT_JUCE_PATCHES
+# holds them all for the tests.
+set(SONOCRAFT_JUCE_PATCHES "" CACHE INTERNAL "our patches of the toolkit that the build applied")
+
+function(sonocraft_patch_juce_module module)
+  get_target_property(modules_dir ${module} INTERFACE_JUCE_MODULE_PATH)
+  set(installed "${modules_dir}/${module}")
+  set(copy "${CMAKE_BINARY_DIR}/juce-patched/${module}")
+  set(stamp_file "${copy}.stamp")
+  set(applied_file "${copy}.applied")
+  set(staging "${copy}.staging")
   set(patched_files "")
   set(stamp "")
   foreach(patch_file IN LISTS ARGN)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
     file(STRINGS "${patch_file}" files REGEX "^\\+\\+\\+ b/")
     list(TRANSFORM files REPLACE "^\\+\\+\\+ b/" "")
+    # diff may put the file's time after a tab.
+    list(TRANSFORM files REPLACE "\t.*$" "")
     list(APPEND patched_files ${files})
     file(SHA256 "${patch_file}" patch_hash)
     string(APPEND stamp " ${patch_hash}")
   endforeach()
   list(REMOVE_DUPLICATES patched_files)
   foreach(file IN LISTS patched_files)
-    file(SHA256 "${installed}/${file}" file_hash)
-    string(APPEND stamp " ${file_hash}")
+    if(EXISTS "${installed}/${file}")
+      file(SHA256 "${installed}/${file}" file_hash)
+      string(APPEND stamp " ${file_hash}")
+    endif()
   endforeach()
 
   set(previous_stamp "")
-  if(EXISTS "${copy_root}/stamp")
-    file(READ "${copy_root}/stamp" previous_stamp)
+  if(EXISTS "${stamp_file}")
+    file(READ "${stamp_file}" previous_stamp)
   endif()
-  if(NOT previous_stamp STREQUAL stamp OR NOT EXISTS "${copy}")
-    find_program(SONOCRAFT_PATCH patch)
-    if(NOT SONOCRAFT_PATCH)
-      message(FATAL_ERROR "The 'patch' program is needed to build JUCE's juce_gui_basics (scripts/install-deps.sh installs it)")
-    endif()
-    set(staging "${copy_root}/staging")
-    file(REMOVE_RECURSE "${copy_root}")
+  if(NOT previous_stamp STREQUAL stamp OR NOT EXISTS "${copy}" OR NOT EXISTS "${applied_file}")
+    file(REMOVE_RECURSE "${copy}" "${stamp_file}" "${applied_file}" "${staging}")
     file(COPY "${installed}" DESTINATION "${staging}")
-    # The installed sources end their lines with CR LF; the patch is plain LF.
+    # The installed sources end their lines with CR LF; the patches are plain LF.
     foreach(file IN LISTS patched_files)
-      file(READ "${staging}/juce_gui_basics/${file}" text)
-      string(REPLACE "\r\n" "\n" text "${text}")
-      file(WRITE "${staging}/juce_gui_basics/${file}" "${text}")
-    endforeach()
-    foreach(patch_file IN LISTS ARGN)
-      execute_process(
-        COMMAND "${SONOCRAFT_PATCH}" -p1 --batch --forward --fuzz=0 --no-backup-if-mismatch -i "${patch_file}"
-        WORKING_DIRECTORY "${staging}/juce_gui_basics"
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-      if(NOT result EQUAL 0)
-        message(FATAL_ERROR "The installed JUCE module ${installed} does not match ${patch_file}, "
-                            "so it cannot be built patched (the patch is made for JUCE 7.0.5, found ${JUCE_VERSION}):\n${output}")
+      if(EXISTS "${staging}/${module}/${file}")
+        file(READ "${staging}/${module}/${file}" text)
+        string(REPLACE "\r\n" "\n" text "${text}")
+        file(WRITE "${staging}/${module}/${file}" "${text}")
       endif()
     endforeach()
-    file(RENAME "${staging}/juce_gui_basics" "${copy}")
+    find_program(SONOCRAFT_PATCH patch)
+    set(applied "")
+    foreach(patch_file IN LISTS ARGN)
+      set(output "There is no 'patch' program (scripts/install-deps.sh installs it).")
+      set(result 1)
+      set(patch_command "${SONOCRAFT_PATCH}" -p1 --batch --forward --fuzz=0 --no-backup-if-mismatch -i "${patch_file}")
+      if(SONOCRAFT_PATCH)
+        # Tried first, so that a patch that does not fit leaves no part of itself behind.
+        execute_process(COMMAND ${patch_command} --dry-run WORKING_DIRECTORY "${staging}/${module}"
+                        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      endif()
+      if(result EQUAL 0)
+        execute_process(COMMAND ${patch_command} WORKING_DIRECTORY "${staging}/${module}"
+                        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+      endif()
+      get_filename_component(patch_name "${patch_file}" NAME_WE)
+      if(result EQUAL 0)
+        list(APPEND applied "${patch_name}")
+      else()
+        message(WARNING
+          "\n"
+          "***************************************************************************\n"
+          "  JUCE's ${module} is built WITHOUT ${patch_file}:\n"
+          "  it does not fit the installed ${installed}\n"
+          "  (our patches were made for JUCE 7.0.5, found ${JUCE_VERSION}):\n"
+          "${output}\n"
+          "  The application builds and runs without what the patch changes (its\n"
+          "  head says what), and the tests of it are skipped. Port the patch to\n"
+          "  this version as the README's build notes say.\n"
+          "***************************************************************************")
+      endif()
+    endforeach()
+    file(RENAME "${staging}/${module}" "${copy}")
     file(REMOVE_RECURSE "${staging}")
-    file(WRITE "${copy_root}/stamp" "${stamp}")
+    file(WRITE "${applied_file}" "${applied}")
+    file(WRITE "${stamp_file}" "${stamp}")
   endif()
 
-  get_target_property(sources juce_gui_basics INTERFACE_SOURCES)
+  file(READ "${applied_file}" applied)
+  set(SONOCRAFT_JUCE_PATCHES ${SONOCRAFT_JUCE_PATCHES} ${applied} CACHE INTERNAL "our patches of the toolkit that the build applied")
+  get_target_property(sources ${module} INTERFACE_SOURCES)
   string(REPLACE "${installed}/" "${copy}/" sources "${sources}")
-  set_target_properties(juce_gui_basics PROPERTIES INTERFACE_SOURCES "${sources}")
+  set_target_properties(${module} PROPERTIES INTERFACE_SOURCES "${sources}")
 endfunction()
-sonocraft_patch_juce_gui_basics("${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch"
-                                "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menus.patch")
+sonocraft_patch_juce_module(juce_events "${CMAKE_CURRENT_LIST_DIR}/juce_events-idle.patch")
+sonocraft_patch_juce_module(juce_gui_basics "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch"
+                            "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menus.patch")
 
 add_library(sonocraft_juce STATIC)
 target_link_libraries(sonocraft_juce

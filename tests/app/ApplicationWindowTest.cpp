@@ -12,6 +12,7 @@
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
 #include "contentservice/ContentServiceServer.h"
+#include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -1113,6 +1114,7 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
 // from the tab bar's menu, the product from the list, and the answer's three
 // numbers replace the zeros.
 TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductChosenFromItsList) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kMenusPatched, "cmake/juce_gui_basics-menus.patch");
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),

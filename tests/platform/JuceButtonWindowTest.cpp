@@ -3,6 +3,7 @@
 // pressed, which never comes once it is hidden; it comes up all the same and
 // its timer stops, instead of checking ten times a second for good.
 #include "ui/ComponentRendering.h"
+#include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,6 +14,11 @@ constexpr int kComeUpDeadlineMs = 10000;
 
 class ButtonHiddenByItsClickTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
+                                   "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
 };
 

@@ -2,6 +2,7 @@
 // idle application is not woken at the display's rate, and still paints every
 // repaint asked of it afterwards. Real windows, so these run under Xvfb.
 #include "ui/ComponentRendering.h"
+#include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -56,6 +57,8 @@ int frameRateHz() {
 class FrameTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
+                                   "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
         square.setBounds(40, 40, 160, 120);
         square.addToDesktop(0);
         square.setVisible(true);

@@ -1,0 +1,89 @@
+// A shown window that holds a text field and has settled lets the toolkit's
+// timer thread sleep: no timer of the toolkit polls the pointer for the
+// field, and the checks of which window is active end after a while. Real
+// windows, so this runs under Xvfb.
+#include "ui/ComponentRendering.h"
+#include "ui/ToolkitPatches.h"
+
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace {
+
+constexpr int kSettleFailsafeMs = 60000;
+// A slow reference timer paces the look: while it ticks kQuietReferenceTicks times the
+// timer thread wakes for its ticks alone (a few wakes each) and for nothing else.
+constexpr int kReferenceIntervalMs = 500;
+constexpr int kQuietReferenceTicks = 6;
+constexpr long long kWakesPerReferenceTick = 3;
+
+// The voluntary context switches of this process's thread of that name so
+// far: each is one wake of a thread that slept; -1 when there is no such thread.
+long long wakesOfThread(const juce::String& name) {
+    for (const auto& task : juce::File("/proc/self/task").findChildFiles(juce::File::findDirectories, false)) {
+        if (task.getChildFile("comm").loadFileAsString().trim() != name)
+            continue;
+        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString()))
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                return line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
+    }
+    return -1;
+}
+
+class ReferenceTimer : public juce::Timer {
+public:
+    void timerCallback() override { ++ticks; }
+    int ticks = 0;
+};
+
+class Window : public juce::DocumentWindow {
+public:
+    Window() : juce::DocumentWindow("Idle", juce::Colours::darkgrey, 0) {
+        field.setText("A text field");
+        // The toolkit's caret blinks for as long as it exists (the
+        // application has one of its own that stops); not what is tested here.
+        field.setCaretVisible(false);
+        field.setBounds(0, 0, 240, 30);
+        setContentNonOwned(&field, true);
+        setBounds(60, 60, 240, 60);
+        setVisible(true);
+    }
+    ~Window() override { clearContentComponent(); }
+
+    juce::TextEditor field;
+};
+
+class IdleWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
+                                   "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
+    }
+
+    // Whether the timer thread woke only for the reference timer while it
+    // ticked kQuietReferenceTicks times.
+    static bool timerThreadSlept() {
+        ReferenceTimer reference;
+        reference.startTimer(kReferenceIntervalMs);
+        // Its first tick wakes the timer thread if nothing else has yet.
+        uitest::dispatchUntil([&] { return reference.ticks >= 1; }, kSettleFailsafeMs);
+        const long long before = wakesOfThread("JUCE Timer");
+        uitest::dispatchUntil([&] { return reference.ticks >= 1 + kQuietReferenceTicks; }, kSettleFailsafeMs);
+        const long long woke = wakesOfThread("JUCE Timer") - before;
+        return before >= 0 && woke <= kQuietReferenceTicks * kWakesPerReferenceTick;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+TEST_F(IdleWindowTest, AWindowWithATextFieldLetsTheTimerThreadSleepOnceSettled) {
+    Window window;
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return window.isShowing(); }, kSettleFailsafeMs));
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kSettleFailsafeMs);
+    bool slept = false;
+    while (!slept && juce::Time::getMillisecondCounter() < until)
+        slept = timerThreadSlept();
+    EXPECT_TRUE(slept) << "a timer of the toolkit keeps waking an idle window with a text field";
+}
+
+}  // namespace

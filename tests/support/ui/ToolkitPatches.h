@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+// Which of our patches of the toolkit the build applied (cmake/SonocraftJuce.cmake):
+// a patch a newer toolkit no longer fits is left out with a warning at
+// configure time, and the tests of what it changes are skipped and say why.
+namespace uitest {
+
+// The message loop's and the GUI module's idle patches: nothing wakes an idle window.
+constexpr bool kIdlePatched = SONOCRAFT_PATCHED_juce_events_idle && SONOCRAFT_PATCHED_juce_gui_basics_idle;
+// Menus and lists stay open when the window manager activates the window.
+constexpr bool kMenusPatched = SONOCRAFT_PATCHED_juce_gui_basics_menus;
+
+}  // namespace uitest
+
+// Skips the test (from its body or SetUp) when the build left the patch out.
+#define SKIP_WITHOUT_TOOLKIT_PATCH(patched, patches)                \
+    if (!(patched))                                                 \
+    GTEST_SKIP() << "the installed JUCE does not take " patches     \
+                    " (see the configure warning), so it is built " \
+                    "without it and what it changes cannot be tested"

@@ -53,26 +53,6 @@ private:
     const int descriptor;
 };
 
-// A pedal reports the state of its knobs while it is plugged in; the decoder
-// turns only changes into events, so a steady report costs nothing.
-class PedalPorts::StatusReporter : private juce::Timer {
-public:
-    // toggleSwitchId: where the pedal's toggle switch stands; 0 for none.
-    StatusReporter(simulation::SimulatedLegacyPedal& pedal_, int toggleSwitchId)
-        : pedal(pedal_),
-          package(simulation::makeKnobStatusPackage({std::begin(kSimulatedKnobs), std::end(kSimulatedKnobs)},
-                                                    toggleSwitchId)) {
-        startTimer(kStatusReportIntervalMs);
-    }
-    ~StatusReporter() override { stopTimer(); }
-
-private:
-    void timerCallback() override { pedal.sendHardwareStatus(package); }
-
-    simulation::SimulatedLegacyPedal& pedal;
-    const device::ByteArray package;
-};
-
 namespace {
 
 // 0 nothing asked, 1 unplug, 2 plug in; a signal handler may only set a flag.
@@ -261,10 +241,13 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
             *loopback, portName, choice.legacyProductId, identity, keptFile(kLegacyPedalboardDatabaseName));
         legacyPedal->setSerialNumber(kLegacySerialNumber);
         legacyPedal->plugIn();
+        // A pedal that reports its knobs alone reports them once a second; the decoder
+        // turns only changes into events, so a steady report costs the application nothing.
         if (product != nullptr &&
             !simulation::makeHardwareStatusPackage(product->statusParserClassName, {}).has_value())
-            statusReporter = std::make_unique<StatusReporter>(
-                *legacyPedal, product->toggleSwitchRole == kPlayEditToggleSwitch ? kEditModeSwitchId : 0);
+            legacyPedal->setKnobReport(simulation::makeKnobStatusPackage(
+                {std::begin(kSimulatedKnobs), std::end(kSimulatedKnobs)},
+                product->toggleSwitchRole == kPlayEditToggleSwitch ? kEditModeSwitchId : 0));
     } else {
         pedalboard = std::make_unique<simulation::SimulatedPedalboardDevice>(
             *loopback, kPedalboardPortName, kPedalboardProductId, keptFile(kPedalboardDatabaseName));
@@ -282,7 +265,6 @@ PedalPorts::~PedalPorts() {
     // The log stops hearing the pedal, then the simulated devices unplug before their ports go.
     plugSignals.reset();
     logWriter.reset();
-    statusReporter.reset();
     legacyPedal.reset();
     pedalboard.reset();
 }

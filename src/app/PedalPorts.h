@@ -92,17 +92,16 @@ public:
     static constexpr int kSlotSelectorPositions = 3;
 
     // The knob positions a simulated legacy pedal without DIP switches
-    // reports once a second (16-bit little-endian, knobs 1 to 4); the others
-    // report their controls with each keep-alive.
+    // reports once a second, with every second half of the keep-alive
+    // (16-bit little-endian, knobs 1 to 4); the others report their controls
+    // with each keep-alive.
     static constexpr uint16_t kSimulatedKnobs[] = {512, 256, 768, 128};
-    static constexpr int kStatusReportIntervalMs = 1000;
     // A pedalboard whose toggle switch chooses between playing and editing
     // reports it at edit, as a player sets it to edit from the application.
     static constexpr int kPlayEditToggleSwitch = 2;
     static constexpr int kEditModeSwitchId = 2;
 
 private:
-    class StatusReporter;
     class LogWriter;
     class PlugSignals;
 
@@ -110,7 +109,6 @@ private:
     simulation::LoopbackMidiPorts* loopback = nullptr;
     std::unique_ptr<device::MidiPortsIf> ports;
     std::unique_ptr<simulation::SimulatedLegacyPedal> legacyPedal;
-    std::unique_ptr<StatusReporter> statusReporter;
     std::unique_ptr<simulation::SimulatedPedalboardDevice> pedalboard;
     std::unique_ptr<LogWriter> logWriter;
     std::unique_ptr<PlugSignals> plugSignals;

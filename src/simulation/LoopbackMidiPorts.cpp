@@ -87,9 +87,12 @@ int LoopbackMidiPorts::plugIn(const juce::String& inputName, const juce::String&
     plugged->outputName = outputName;
     plugged->receiver = std::move(receiver);
 
-    const std::lock_guard<std::mutex> scope(mutex);
-    plugged->id = nextDeviceId++;
-    devices.push_back(plugged);
+    {
+        const std::lock_guard<std::mutex> scope(mutex);
+        plugged->id = nextDeviceId++;
+        devices.push_back(plugged);
+    }
+    tellChange();
     return plugged->id;
 }
 
@@ -104,9 +107,27 @@ void LoopbackMidiPorts::unplug(int deviceId) {
         unplugged = *found;
         devices.erase(found);
     }
-    // Waits for a frame in hand: its answer may still send to the host.
-    const std::lock_guard<std::mutex> scope(unplugged->receiverLock);
-    unplugged->pluggedIn = false;
+    {
+        // Waits for a frame in hand: its answer may still send to the host.
+        const std::lock_guard<std::mutex> scope(unplugged->receiverLock);
+        unplugged->pluggedIn = false;
+    }
+    tellChange();
+}
+
+void LoopbackMidiPorts::setChangeListener(std::function<void()> changed) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    changeListener = std::move(changed);
+}
+
+void LoopbackMidiPorts::tellChange() const {
+    std::function<void()> listener;
+    {
+        const std::lock_guard<std::mutex> scope(mutex);
+        listener = changeListener;
+    }
+    if (listener)
+        listener();
 }
 
 bool LoopbackMidiPorts::sendToHost(int deviceId, const juce::MidiMessage& message) {

@@ -34,16 +34,21 @@ public:
     std::unique_ptr<device::MidiInputPortIf> openInput(const juce::String& identifier,
                                                        device::MidiInputReceiverIf& receiver) override;
     std::unique_ptr<device::MidiOutputPortIf> openOutput(const juce::String& identifier) override;
+    // Each plug and unplug is told, on the thread that made it.
+    void setChangeListener(std::function<void()> changed) override;
+    bool tellsEveryChange() const override { return true; }
 
     struct Device;
 
 private:
     std::shared_ptr<Device> findDevice(int deviceId) const;
     std::shared_ptr<Device> findDevice(const juce::String& identifier, bool asInput) const;
+    void tellChange() const;
 
     mutable std::mutex mutex;
     std::vector<std::shared_ptr<Device>> devices;
     int nextDeviceId = 1;
+    std::function<void()> changeListener;  // guarded by `mutex`
 };
 
 }  // namespace simulation

@@ -89,6 +89,11 @@ void SimulatedLegacyPedal::setSwitchReport(const PedalSwitchReport& report) {
     switchReport = report;
 }
 
+void SimulatedLegacyPedal::setKnobReport(device::ByteArray package) {
+    const std::lock_guard<std::mutex> scope(mutex);
+    knobReport = std::move(package);
+}
+
 void SimulatedLegacyPedal::setSlotSelector(int position) {
     const std::lock_guard<std::mutex> scope(mutex);
     switchReport.slotSelector = position;
@@ -108,12 +113,16 @@ void SimulatedLegacyPedal::answer(const device::ByteArray& frame) {
         case cmd::kKeepAliveFirstHalf:
         case cmd::kKeepAliveSecondHalf: {
             PedalSwitchReport report;
+            device::ByteArray knobs;
             {
                 const std::lock_guard<std::mutex> scope(mutex);
                 report = switchReport;
+                knobs = knobReport;
             }
             if (const auto package = makeHardwareStatusPackage(product->statusParserClassName, report))
                 sendHardwareStatus(*package);
+            else if (!knobs.empty() && commandOf(frame) == cmd::kKeepAliveSecondHalf)
+                sendHardwareStatus(knobs);
             break;
         }
         case cmd::kParameterChange: {

@@ -51,6 +51,10 @@ public:
     bool sendHardwareStatus(const device::ByteArray& package);
     // The switches reported from the next keep-alive on.
     void setSwitchReport(const PedalSwitchReport& report);
+    // A pedal whose hardware status is its knobs alone (no switches to report
+    // with each keep-alive) reports this package with every second half of
+    // the keep-alive, once a second; none by default.
+    void setKnobReport(device::ByteArray package);
     // The preset selector moved to the position (1 to 3), reported from the next keep-alive on.
     void setSlotSelector(int position);
     // A parameter value as the pedal holds it (kind 0: effect and status
@@ -96,11 +100,12 @@ private:
     const int productId;
     std::atomic<int64_t> serialNumberToSend{-1};
 
-    // Guards `received`, `frameListener`, `switchReport` and `parameterValues`.
+    // Guards `received`, `frameListener`, `switchReport`, `knobReport` and `parameterValues`.
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::vector<device::ByteArray> received;
     std::function<void(const device::ByteArray&)> frameListener;
+    device::ByteArray knobReport;
     PedalSwitchReport switchReport;
     std::map<std::pair<int, int>, int> parameterValues;
     // Guarded by `boardsMutex`: the host's frames and a test's reads.

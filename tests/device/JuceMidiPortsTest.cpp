@@ -52,4 +52,18 @@ TEST(JuceMidiPortsTest, AMissingMidiSystemIsLoggedOnceAndLookedForQuietly) {
     EXPECT_EQ(logger.lines, juce::StringArray(device::JuceMidiPorts::kMissingMidiSystemText));
 }
 
+// Without a MIDI system nothing can come or go but the system itself: the
+// ports wait for it and tell of its arrival, so nobody reads the lists until then.
+TEST(JuceMidiPortsTest, AMissingMidiSystemIsWaitedForInsteadOfLookedFor) {
+    if (device::JuceMidiPorts::isMidiSystemAvailable())
+        GTEST_SKIP() << "this machine has a MIDI system";
+    juce::ScopedJuceInitialiser_GUI juce;
+    device::JuceMidiPorts ports;
+    EXPECT_FALSE(ports.tellsEveryChange());
+    ports.setChangeListener([] {});
+    EXPECT_TRUE(ports.tellsEveryChange());
+    ports.setChangeListener({});
+    EXPECT_FALSE(ports.tellsEveryChange());
+}
+
 }  // namespace

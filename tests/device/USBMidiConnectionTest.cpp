@@ -85,10 +85,16 @@ ByteArray legacyProbe(uint16_t productId) {
 }
 
 // The loopback's ports, counting how often their lists are read: each read
-// of the real lists opens the platform's MIDI service.
+// of the real lists opens the platform's MIDI service. They tell their
+// changes as the loopback does, or (`telling` off) as ports that cannot.
 class CountingPorts : public MidiPortsIf {
 public:
     explicit CountingPorts(MidiPortsIf& inner_) : inner(inner_) {}
+
+    void setChangeListener(std::function<void()> changed) override {
+        inner.setChangeListener(telling ? std::move(changed) : nullptr);
+    }
+    bool tellsEveryChange() const override { return telling; }
 
     std::vector<MidiPortInfo> getInputs() override {
         ++listings;
@@ -106,6 +112,8 @@ public:
     }
 
     int getListings() const { return listings; }
+
+    bool telling = false;  // set before the connection is made
 
 private:
     MidiPortsIf& inner;
@@ -297,6 +305,43 @@ TEST_F(USBMidiConnectionTest, ThePortListsAreReadAtTheWatchPaceWhileConnectedOrR
     before = countingPorts.getListings();
     messageThread.advance(kIntervals * USBMidiConnection::kPortWatchIntervalMs);
     EXPECT_LE(countingPorts.getListings() - before, kMostListings);
+}
+
+// Ports that tell their changes are not read while nothing changes, connected
+// or resting without ports; a pedal unplugged or plugged in is noticed at once.
+TEST_F(USBMidiConnectionTest, PortsThatTellTheirChangesAreReadOnlyWhenTheyChange) {
+    countingPorts.telling = true;
+    makeConnection({kHalcyonMini});
+    connectPedal();
+
+    int before = countingPorts.getListings();
+    messageThread.advance(20 * USBMidiConnection::kPortWatchIntervalMs);
+    EXPECT_EQ(countingPorts.getListings(), before);
+
+    pedal.unplug();
+    runUntil(MidiDeviceDisconnectMessage::kType, 1);
+    before = countingPorts.getListings();
+    messageThread.advance(20 * USBMidiConnection::kPortWatchIntervalMs);
+    EXPECT_EQ(countingPorts.getListings(), before);
+
+    pedal.plugIn();
+    ASSERT_TRUE(messageThread.waitForPosted(kWaitMs));
+    messageThread.runPending();
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
+    runUntil(MidiDeviceConnectedMessage::kType, 2);
+}
+
+// A pedal that says it disconnects is acted on at once with ports that tell
+// their changes too: nothing else would look at the ports.
+TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledWithPortsThatTellTheirChanges) {
+    countingPorts.telling = true;
+    makeConnection({kHalcyonMini});
+    connectPedal();
+
+    connection->setDeviceSaysDisconnected();
+    messageThread.advance(10);
+    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
 }
 
 TEST_F(USBMidiConnectionTest, CommandsGoOutOnlyWhileConnected) {

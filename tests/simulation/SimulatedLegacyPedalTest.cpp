@@ -4,12 +4,14 @@
 #include "device/events/EffectReceivedMessage.h"
 #include "device/events/ExpressionPedalSenseMessage.h"
 #include "device/events/GainCurvesReceivedMessage.h"
+#include "device/events/PotentiometerValuesMessage.h"
 #include "device/events/ToggleSwitchChangedMessage.h"
 #include "device/parser/sysexCommandParser.h"
 #include "device/status/HardwareStatusPackageParserTesselIC4.h"
 #include "device/status/HardwareStatusPackageParserV4.h"
 #include "device/status/HardwareStatusPackageParserVesk.h"
 #include "device/status/HardwareStatusPackageParserVeskCompGate.h"
+#include "device/status/HardwareStatusPackageParserVeskMini.h"
 #include "device/status/HardwareStatusPackageParserVeskSqueeze.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
@@ -209,6 +211,23 @@ TEST_F(SimulatedLegacyPedalTest, APedalWithoutDipSwitchesAnswersNoKeepAlive) {
     ASSERT_TRUE(pedal->waitForReceived(cmd::kParameterChange, 1, kWaitMs));
     host.parseArrived();
     EXPECT_TRUE(host.log.events.empty());
+}
+
+// A pedal whose status is its knobs alone reports them with the second half
+// of each keep-alive, once a second, and with nothing else.
+TEST_F(SimulatedLegacyPedalTest, APedalWithItsKnobsAloneReportsThemWithTheKeepAlivesSecondHalf) {
+    plugIn(10, std::make_unique<device::HardwareStatusPackageParserVeskMini>());
+    pedal->setKnobReport(makeKnobStatusPackage({512, 256, 768, 128}, 0));
+    const auto reports = [this] {
+        host.parseArrived();
+        return host.log.ofType(device::PotentiometerValuesMessage::kType).size();
+    };
+    sendKeepAlive();
+    EXPECT_EQ(reports(), 0u);
+    send(cmd::kKeepAliveSecondHalf, {});
+    EXPECT_EQ(reports(), 1u);
+    send(cmd::kParameterChange, {0, 0, 1, 2, 0, 0, 0, 5});
+    EXPECT_EQ(reports(), 1u);
 }
 
 // A compressor recomputes its three bands after a parameter change or a

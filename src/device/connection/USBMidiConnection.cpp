@@ -49,11 +49,18 @@ USBMidiConnection::USBMidiConnection(MidiPortsIf& portsToUse, MessageThreadIf& t
     watchdogTimer = messageThread.createTimer([this] { watchdogTimerCallback(); });
     devicePollTimer = messageThread.createTimer([this] { checkDeviceList(); });
     portWatchTimer = messageThread.createTimer([this] { portWatchTimerCallback(); });
+    ports.setChangeListener([&thread = messageThread, this, alive = std::weak_ptr<int>(lifetime)] {
+        thread.post([this, alive] {
+            if (alive.lock() != nullptr)
+                onPortsChanged();
+        });
+    });
 
     dispatcher->startThread();
 }
 
 USBMidiConnection::~USBMidiConnection() {
+    ports.setChangeListener({});
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
     devicePollTimer->stopTimer();
@@ -99,6 +106,7 @@ void USBMidiConnection::refreshDeviceCounts() {
 }
 
 void USBMidiConnection::restartDiscovery() {
+    discoveryStarted = true;
     refreshDeviceCounts();
 
     // A pedal shows up as an input and an output named after the product;
@@ -169,7 +177,7 @@ void USBMidiConnection::sendNextProbe() {
     probeIntervalMs = model != nullptr ? model->probeIntervalMs : kDefaultProbeIntervalMs;
     probeTimer->startTimer(probeIntervalMs);
     // From the first probe on, the ports are watched until discovery is suspended.
-    if (!portWatchTimer->isTimerRunning())
+    if (!portWatchTimer->isTimerRunning() && !ports.tellsEveryChange())
         portWatchTimer->startTimer(kPortWatchIntervalMs);
 
     // Only a pair whose input and output carry the same name can be a pedal.
@@ -237,16 +245,39 @@ void USBMidiConnection::switchToNextInput() {
 }
 
 void USBMidiConnection::watchdogTimerCallback() {
-    if (connected || discovering)
+    // Connected, it rests until a check of the ports finds the pedal gone.
+    if (connected) {
+        watchdogTimer->stopTimer();
+        return;
+    }
+    if (discovering)
         return;
     closeConnection();
+    // With nothing to probe, ports that tell their changes start discovery when one comes.
+    if (ports.tellsEveryChange() && (inputCount == 0 || outputCount == 0)) {
+        watchdogTimer->stopTimer();
+        return;
+    }
     resumeDiscovery();
 }
 
 void USBMidiConnection::portWatchTimerCallback() {
-    // Back to the usual pace after a check brought forward.
-    portWatchTimer->startTimer(kPortWatchIntervalMs);
+    // Back to the usual pace after a check brought forward; ports that tell
+    // their changes need no pace.
+    if (ports.tellsEveryChange())
+        portWatchTimer->stopTimer();
+    else
+        portWatchTimer->startTimer(kPortWatchIntervalMs);
     checkDeviceList();
+}
+
+void USBMidiConnection::onPortsChanged() {
+    if (!discoveryStarted)
+        return;
+    checkDeviceList();
+    // Ports that stopped telling their changes (a MIDI system that arrived) are looked at again.
+    if (!ports.tellsEveryChange() && !connected && !watchdogTimer->isTimerRunning())
+        watchdogTimer->startTimer(kWatchdogIntervalMs);
 }
 
 void USBMidiConnection::checkDeviceList() {
@@ -305,7 +336,7 @@ void USBMidiConnection::setSerialNumberKnown() {
 void USBMidiConnection::setDeviceSaysDisconnected() {
     deviceSaysDisconnected = true;
     // Acted on at the next device check, brought forward to the probe pace.
-    if (portWatchTimer->isTimerRunning())
+    if (portWatchTimer->isTimerRunning() || (connected && ports.tellsEveryChange()))
         portWatchTimer->startTimer(kDefaultProbeIntervalMs);
 }
 
@@ -315,7 +346,8 @@ void USBMidiConnection::suspendDiscovery() {
     probeTimer->stopTimer();
     watchdogTimer->stopTimer();
     portWatchTimer->stopTimer();
-    devicePollTimer->startTimer(kDevicePollIntervalMs);
+    if (!ports.tellsEveryChange())
+        devicePollTimer->startTimer(kDevicePollIntervalMs);
 }
 
 void USBMidiConnection::resumeDiscovery() {

@@ -59,7 +59,8 @@ public:
 
     // How often the port lists are read for a pedal plugged in or out, from
     // the first probe on until discovery is suspended. Reading them opens the
-    // platform's MIDI service each time, so they are not read at the probes' pace.
+    // platform's MIDI service each time, so they are not read at the probes'
+    // pace; ports that tell every change are read only when they tell one.
     static constexpr int kPortWatchIntervalMs = 500;
 
 private:
@@ -74,6 +75,8 @@ private:
     void probeTimerCallback();
     void watchdogTimerCallback();
     void portWatchTimerCallback();
+    // The ports told of a change (message thread).
+    void onPortsChanged();
 
     void refreshDeviceCounts();
     void checkDeviceList();
@@ -125,6 +128,8 @@ private:
 
     std::atomic<bool> connected{false};
     bool discovering = false;
+    // Discovery was started once: from then on port changes are looked at.
+    bool discoveryStarted = false;
     bool cycleDone = false;
     bool deviceSaysDisconnected = false;
 

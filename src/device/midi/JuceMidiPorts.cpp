@@ -4,6 +4,8 @@
 
 #if JUCE_LINUX
 #include <alsa/asoundlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #endif
 
 namespace device {
@@ -68,8 +70,95 @@ private:
 };
 }  // namespace
 
+#if JUCE_LINUX
+// The sequencer's device node, and the folders it appears in.
+class JuceMidiPorts::ArrivalWatch {
+public:
+    static constexpr const char* kDeviceFolder = "/dev";
+    static constexpr const char* kSoundFolder = "snd";
+    static constexpr const char* kSequencer = "seq";
+
+    // `arrived` runs once, on the message thread, when the system can be opened.
+    explicit ArrivalWatch(std::function<void()> arrived_)
+        : arrived(std::move(arrived_)), descriptor(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (descriptor < 0 || inotify_add_watch(descriptor, kDeviceFolder, IN_CREATE | IN_MOVED_TO) < 0)
+            return;
+        watchSoundFolder();
+        juce::LinuxEventLoop::registerFdCallback(descriptor, [this](int) { readEvents(); });
+        watching = true;
+    }
+    ~ArrivalWatch() {
+        if (watching)
+            juce::LinuxEventLoop::unregisterFdCallback(descriptor);
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+
+    ArrivalWatch(const ArrivalWatch&) = delete;
+    ArrivalWatch& operator=(const ArrivalWatch&) = delete;
+
+    // Waiting for the system, which has not come yet.
+    bool isWaiting() const { return watching && !hasArrived; }
+
+private:
+    void watchSoundFolder() {
+        const auto folder = juce::File(kDeviceFolder).getChildFile(kSoundFolder);
+        if (folder.isDirectory())
+            inotify_add_watch(descriptor, folder.getFullPathName().toRawUTF8(), IN_CREATE | IN_MOVED_TO | IN_ATTRIB);
+    }
+
+    void readEvents() {
+        alignas(inotify_event) char buffer[4096];
+        bool relevant = false;
+        for (ssize_t length; (length = ::read(descriptor, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const juce::String name(event->len > 0 ? event->name : "");
+                relevant = relevant || name == kSoundFolder || name == kSequencer;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        if (!relevant || hasArrived)
+            return;
+        watchSoundFolder();
+        hasArrived = isMidiSystemAvailable();
+        if (hasArrived)
+            arrived();
+    }
+
+    std::function<void()> arrived;
+    const int descriptor;
+    bool watching = false;
+    bool hasArrived = false;
+};
+#else
+class JuceMidiPorts::ArrivalWatch {
+public:
+    explicit ArrivalWatch(std::function<void()>) {}
+    bool isWaiting() const { return false; }
+};
+#endif
+
 JuceMidiPorts::JuceMidiPorts() {
     quietenPlatformComplaints();
+}
+
+JuceMidiPorts::~JuceMidiPorts() = default;
+
+void JuceMidiPorts::setChangeListener(std::function<void()> changed) {
+    changeListener = std::move(changed);
+    arrivalWatch.reset();
+    // The watch hands its events out on the message loop, which must be there.
+    if (!changeListener || isMidiSystemAvailable() || juce::MessageManager::getInstanceWithoutCreating() == nullptr)
+        return;
+    arrivalWatch = std::make_unique<ArrivalWatch>([this] { changeListener(); });
+    if (!arrivalWatch->isWaiting())
+        arrivalWatch.reset();
+}
+
+// Once the system is there, its ports come and go untold: the lists are read to notice them.
+bool JuceMidiPorts::tellsEveryChange() const {
+    return arrivalWatch != nullptr && arrivalWatch->isWaiting();
 }
 
 bool JuceMidiPorts::isMidiSystemAvailable() {

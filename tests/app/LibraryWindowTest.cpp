@@ -526,10 +526,11 @@ void PrintTo(const FolderFaultCase& fault, std::ostream* out) {
 
 class LibraryFaultWindowTest : public LibraryWindowTest, public ::testing::WithParamInterface<FolderFaultCase> {};
 
-// A full disk or a data folder that cannot be written: the star, a rename and
-// a copy are each refused with a notice that says why, the rows stay as they
-// were, and after a restart the library is what the window showed.
-TEST_P(LibraryFaultWindowTest, TheStarRenameAndCopyTheLibraryRefusesAreToldAndLeaveTheRowsAsTheyWere) {
+// A full disk or a data folder that cannot be written: the star, a rename, a
+// copy and a deletion are each refused with a notice that says why, the rows
+// stay as they were (the deleted one slides back), and after a restart the
+// library is what the window showed.
+TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTheyWere) {
     const bool smallDisk = GetParam().kind == storage::FolderFault::Kind::smallDisk;
     const juce::String shot = juce::String("fault_") + GetParam().name;
     const auto shotFile = [this, &shot](const char* name) { return artifacts.getChildFile(shot + name + ".png"); };
@@ -609,6 +610,19 @@ TEST_P(LibraryFaultWindowTest, TheStarRenameAndCopyTheLibraryRefusesAreToldAndLe
                 },
                 kWindowWaitMs));
         }
+        click(window, 362, rowY(0));  // the row's menu
+        ASSERT_TRUE(waitForScreen(
+            window, shotFile("_delete"), [](const auto& image) { return showsTheWholeMenu(image, 0); }, kWindowWaitMs));
+        click(window, 362, rowY(0));  // its "Delete"
+        ASSERT_TRUE(waitForScreen(window, shotFile("_delete_asked"), showsADialog, kWindowWaitMs));
+        click(window, 632, 488);  // the question's "Delete"
+        ASSERT_TRUE(answerNotice(window, shotFile("_delete_refused")));
+        EXPECT_TRUE(waitForScreen(
+            window, shotFile("_delete_kept"),
+            [nameWidthBefore](const auto& image) {
+                return listedRows(image) == 1 && nameWidth(image, 0) == nameWidthBefore;
+            },
+            kWindowWaitMs));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     if (smallDisk)

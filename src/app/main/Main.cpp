@@ -259,8 +259,9 @@ public:
     }
 
 private:
-    // A later start has its answer, or gives up saying so, within this.
-    static constexpr int kHandOverTimeoutMs = 2000;
+    // A later start has its answer, or gives up saying so, within two
+    // seconds of being started: this, and its own start.
+    static constexpr int kHandOverTimeoutMs = 1500;
 
     void handOverToTheRunningInstance(const juce::File& dataFolder) {
         const bool taken = app::SingleInstance::handOver(dataFolder, getCommandLineParameters(), kHandOverTimeoutMs);

@@ -27,6 +27,9 @@ MainWindow::MainWindow(model::AppModel& appModel, MainContentComponent::Services
     // Shortcuts reach the commands whichever child has the focus.
     addKeyListener(ui::getApplicationCommandManager().getKeyMappings());
     addToDesktop();
+    // Named as task lists read it before the window manager first sees it.
+    if (auto* peer = getPeer())
+        windowmanager::nameWindow(*peer, getName());
     setVisible(true);
     // Asked of the window manager, which maximises only a window it shows.
     if (geometry.maximised)

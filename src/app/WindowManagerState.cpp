@@ -71,4 +71,25 @@ std::optional<juce::Rectangle<int>> placeOnTheServer(juce::ComponentPeer& peer) 
 #endif
 }
 
+void nameWindow(juce::ComponentPeer& peer, const juce::String& name) {
+#if JUCE_LINUX || JUCE_BSD
+    auto* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    ::Display* display = system != nullptr ? system->getDisplay() : nullptr;
+    if (display == nullptr)
+        return;
+    auto* x = juce::X11Symbols::getInstance();
+    const juce::XWindowSystemUtilities::ScopedXLock lock;
+    const Atom utf8 = x->xInternAtom(display, "UTF8_STRING", False);
+    const auto window = reinterpret_cast<::Window>(peer.getNativeHandle());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.toRawUTF8());
+    const auto length = static_cast<int>(name.getNumBytesAsUTF8());
+    for (const char* property : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"})
+        x->xChangeProperty(display, window, x->xInternAtom(display, property, False), utf8, 8, PropModeReplace, bytes,
+                           length);
+    x->xFlush(display);
+#else
+    juce::ignoreUnused(peer, name);
+#endif
+}
+
 }  // namespace app::windowmanager

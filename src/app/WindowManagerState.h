@@ -19,4 +19,10 @@ std::optional<bool> isMaximised(juce::ComponentPeer& peer);
 // has already made. Nothing without a display.
 std::optional<juce::Rectangle<int>> placeOnTheServer(juce::ComponentPeer& peer);
 
+// Names the window for window managers and task lists in the form they read
+// first, UTF-8 (_NET_WM_NAME and _NET_WM_ICON_NAME): the toolkit writes only
+// the older name, as UTF-8 under a type that lists and `wmctrl` take for no
+// name at all. Nothing without a display.
+void nameWindow(juce::ComponentPeer& peer, const juce::String& name);
+
 }  // namespace app::windowmanager

@@ -113,6 +113,7 @@ const CommandText kTexts[] = {
     {myProfileDone, "My Profile done", "My profile done button pressed", "Settings category"},
     {toggleDeveloperMode, "Developer mode", "Turns the developer mode on or off", "Developer tools category"},
     {developerToolsButtonPressed, "Developer tools", "Shows or hides the developer tools", "Developer tools category"},
+    {quitApplication, "Quit", "Quits, asking first about edits not saved", "General"},
 };
 
 }  // namespace

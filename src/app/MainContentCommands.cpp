@@ -14,6 +14,8 @@ void MainContentComponent::getCommandInfo(juce::CommandID id, juce::ApplicationC
     commands::fillCommandInfo(id, info);
     if (id == commands::toggleDeveloperMode)
         info.addDefaultKeypress(developerModeKey().getKeyCode(), developerModeKey().getModifiers());
+    if (id == commands::quitApplication)
+        info.addDefaultKeypress(quitKey().getKeyCode(), quitKey().getModifiers());
 }
 
 bool MainContentComponent::perform(const InvocationInfo& info) {
@@ -121,6 +123,10 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             break;
         case developerToolsButtonPressed:
             showDeveloperTools(!isDeveloperToolsShown());
+            break;
+        case quitApplication:
+            if (services.requestQuit)
+                services.requestQuit();
             break;
         case unnamedDialogCommand:
             return false;

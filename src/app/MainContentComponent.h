@@ -114,6 +114,8 @@ public:
         std::function<void(const juce::String&)> appendDeveloperLogText = {};
         // Keeps the developer mode for the next start.
         std::function<void(bool on)> storeDeveloperMode = {};
+        // Quits as closing the window does: edits not saved are asked about first.
+        std::function<void()> requestQuit = {};
     };
 
     static constexpr const char* kDeveloperButtonText = "Developer tools";
@@ -123,6 +125,7 @@ public:
     static juce::KeyPress developerModeKey() {
         return juce::KeyPress('d', juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier, 0);
     }
+    static juce::KeyPress quitKey() { return juce::KeyPress('q', juce::ModifierKeys::commandModifier, 0); }
 
     explicit MainContentComponent(Services services);
     ~MainContentComponent() override;

@@ -33,9 +33,9 @@ using app::PaneLayout;
 using Page = PaneLayout::RightPage;
 namespace commands = app::commands;
 
-TEST(AppCommandsTest, OffersTheSixtyFourCommandsInOrderEachOnce) {
+TEST(AppCommandsTest, OffersTheSixtyFiveCommandsInOrderEachOnce) {
     const auto& all = commands::kAllCommands;
-    ASSERT_EQ(all.size(), 64u);
+    ASSERT_EQ(all.size(), 65u);
     EXPECT_EQ(all.front(), 0x100055);
     EXPECT_EQ(all[33], 0x201200);  // offered before 0x201180
     EXPECT_EQ(all[34], 0x201180);
@@ -44,7 +44,8 @@ TEST(AppCommandsTest, OffersTheSixtyFourCommandsInOrderEachOnce) {
     EXPECT_EQ(all[38], 0x201230);
     EXPECT_EQ(all[39], 0x201240);
     EXPECT_EQ(all[61], 0x500110);
-    EXPECT_EQ(all.back(), 0x600010);
+    EXPECT_EQ(all[63], 0x600010);
+    EXPECT_EQ(all.back(), juce::StandardApplicationCommandIDs::quit);
     EXPECT_EQ(std::set<juce::CommandID>(all.begin(), all.end()).size(), all.size());
 }
 
@@ -233,7 +234,7 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
     EXPECT_EQ(ui::getApplicationCommandManager().getFirstCommandTarget(0), content.get());
     juce::Array<juce::CommandID> offered;
     content->getAllCommands(offered);
-    EXPECT_EQ(offered.size(), 64);
+    EXPECT_EQ(offered.size(), 65);
     EXPECT_FALSE(perform(commands::unnamedDialogCommand));
     EXPECT_FALSE(perform(0x123456));
     EXPECT_TRUE(perform(commands::refreshSearchResult));

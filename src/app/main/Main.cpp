@@ -357,7 +357,8 @@ private:
                 [&appModel](bool on) {
                     appModel.getSettings().setBool(app::AppSettings::kDeveloperMode, on);
                     appModel.saveSettingsIfNeeded();
-                }};
+                },
+                [this] { systemRequestedQuit(); }};
     }
 
     // The look-and-feel outlives every component that draws with it.

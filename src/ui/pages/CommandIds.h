@@ -72,9 +72,11 @@ constexpr juce::CommandID myProfileButtonPressed = 0x500100;
 constexpr juce::CommandID myProfileDone = 0x500110;
 constexpr juce::CommandID toggleDeveloperMode = 0x600000;
 constexpr juce::CommandID developerToolsButtonPressed = 0x600010;
+// Quits as closing the window does (Ctrl+Q).
+constexpr juce::CommandID quitApplication = juce::StandardApplicationCommandIDs::quit;
 
 // The commands the main content component offers, in the order it offers them.
-inline constexpr std::array<juce::CommandID, 64> kAllCommands{noLogin,
+inline constexpr std::array<juce::CommandID, 65> kAllCommands{noLogin,
                                                               editSonocraft,
                                                               hideTheEditor,
                                                               modifierValuesHasChanged,
@@ -137,6 +139,7 @@ inline constexpr std::array<juce::CommandID, 64> kAllCommands{noLogin,
                                                               myProfileButtonPressed,
                                                               myProfileDone,
                                                               toggleDeveloperMode,
-                                                              developerToolsButtonPressed};
+                                                              developerToolsButtonPressed,
+                                                              quitApplication};
 
 }  // namespace ui::commands

@@ -247,6 +247,8 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] { downloadContentDialog.startDownload(); };
     else if (id == showNoticeDialog)
         prepare = [this] { okMessageDialog.prepare(noticeTitle, noticeText); };
+    else if (id == applicationHasBeenUpdated)
+        prepare = [this] { whatsNewDialog.markShown(); };
     else if (id == showUnsavedChangesDialog)
         prepare = [this] {
             unsavedChangesDialog.prepare(services.selectedSonocraftName ? services.selectedSonocraftName() : "",

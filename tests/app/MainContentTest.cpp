@@ -984,6 +984,18 @@ TEST_F(DialogQueueScriptTest, QueuedDialogsFollowOneAnotherOnceEach) {
     EXPECT_TRUE(queue().isEmpty());
 }
 
+// The notes of a new version are due until they reach the screen: waiting
+// behind another dialog they stay due, shown they are not due again.
+TEST_F(DialogQueueScriptTest, TheNotesOfANewVersionAreNoLongerDueOnceShown) {
+    press(commands::showUserSonocraftDeleteDialog);
+    content->showWhatsNew("Welcome");
+    EXPECT_EQ(queue(), juce::Array<int>({commands::applicationHasBeenUpdated}));
+    EXPECT_TRUE(dialogServices.showWhatsNew.empty());
+    press(commands::dialogShouldGoInvisible);
+    EXPECT_TRUE(shows(commands::applicationHasBeenUpdated));
+    EXPECT_EQ(dialogServices.showWhatsNew, (std::vector<bool>{false}));
+}
+
 TEST_F(DialogQueueScriptTest, PromptsAndTheirHideCommands) {
     press(commands::showSelectSonocraftSlotPopup);
     press(commands::showPlayEditModePopup);  // the same dialog is up

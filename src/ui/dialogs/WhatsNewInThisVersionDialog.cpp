@@ -16,12 +16,6 @@ WhatsNewInThisVersionDialog::WhatsNewInThisVersionDialog(DialogServicesIf& servi
     notesEditor.setFont(makeSansFont16());
     addAndMakeVisible(notesEditor);
 
-    dontShowAgainButton.setButtonText("Don't show this again");
-    dontShowAgainButton.setClickingTogglesState(true);
-    dontShowAgainButton.setToggleState(false, juce::dontSendNotification);
-    dontShowAgainButton.onClick = [this] { services.setShowWhatsNewPopup(!dontShowAgainButton.getToggleState()); };
-    addAndMakeVisible(dontShowAgainButton);
-
     bindButtons({[this] { close(); }});
     setHeaderProportion(0.42f);
     setDialogSize(510, 480);
@@ -33,14 +27,14 @@ void WhatsNewInThisVersionDialog::setNotesText(const juce::String& text) {
     notesEditor.setText(text, true);
 }
 
+void WhatsNewInThisVersionDialog::markShown() {
+    services.setShowWhatsNewPopup(false);
+}
+
 void WhatsNewInThisVersionDialog::resized() {
-    const int w = getWidth();
-    const int h = getHeight();
-    const float hp = getHeaderProportion();
-    const int bodyHeight = static_cast<int>((1.0f - hp) * static_cast<float>(h));
-    notesEditor.setBounds(20, static_cast<int>(static_cast<float>(h) * hp) + 20, w - 40,
-                          static_cast<int>(bodyHeight * 0.45));
-    dontShowAgainButton.setBounds(notesEditor.getX(), static_cast<int>(h * 0.75), 358, 40);
+    // The notes take the body down to the button, a margin apart.
+    const int top = static_cast<int>(static_cast<float>(getHeight()) * getHeaderProportion()) + kNotesMargin;
+    notesEditor.setBounds(kNotesMargin, top, getWidth() - 2 * kNotesMargin, getFooterTop() - kNotesMargin - top);
     ButtonDialog::resized();
 }
 

@@ -112,16 +112,14 @@ TEST_F(ContentDialogsTest, BetaDialogListsActivatedProducts) {
 
 TEST_F(ContentDialogsTest, WhatsNewAndResult) {
     ui::WhatsNewInThisVersionDialog whatsNew(services);
-    EXPECT_EQ(whatsNew.getNotesEditor().getBounds(), R(20, 221, 470, 125));
-    EXPECT_EQ(whatsNew.getDontShowAgainButton().getBounds(), R(20, 360, 358, 40));
+    // The notes reach down to the button, a margin above it.
+    EXPECT_EQ(whatsNew.getNotesEditor().getBounds(), R(20, 221, 470, 176));
     whatsNew.setNotesText(model::AppVersion().makeReleaseNotes());
     EXPECT_TRUE(whatsNew.getNotesEditor().getText().startsWith("Welcome to version 4.6.18"));
-    auto& box = whatsNew.getDontShowAgainButton();
-    box.setToggleState(true, juce::dontSendNotification);
-    box.onClick();
-    box.setToggleState(false, juce::dontSendNotification);
-    box.onClick();
-    EXPECT_EQ(services.showWhatsNew, (std::vector<bool>{false, true}));
+    // Due until they show, then not again.
+    EXPECT_TRUE(services.showWhatsNew.empty());
+    whatsNew.markShown();
+    EXPECT_EQ(services.showWhatsNew, (std::vector<bool>{false}));
 
     ui::ProcessResultDialog result;
     EXPECT_EQ(result.getResultEditor().getBounds(), R(20, 200, 470, 110));

@@ -81,6 +81,9 @@ void LibraryBrowseState::restoreNavigationEntry() {
 void LibraryBrowseState::popNavigationEntries() {
     stack().pop();
     restoreNavigationEntry();
+    // The level shown is now the one below: the back button follows it (a
+    // detail shows over the list it was picked from, which stays the level).
+    visibleBackButton = stack().canGoBack();
 }
 
 juce::var LibraryBrowseState::buildCurrentLevel() {

@@ -54,6 +54,11 @@ TEST_F(LibraryBrowseStateTest, OneProductEffectAndArtistOpenAtThePresetList) {
     // Every level above was automatic: nothing to go back to, so no back arrow.
     EXPECT_FALSE(static_cast<bool>(uiStateOf(list)[keys::visibleBackButton]));
 
+    // A preset's detail over that list has no arrow either: the list is the level shown.
+    const juce::var detail = parse(state->rowClicked(0, 0.0));
+    EXPECT_EQ(contentTypeOf(detail), "Sonocraft item");
+    EXPECT_FALSE(static_cast<bool>(uiStateOf(detail)[keys::visibleBackButton]));
+
     // Back anyway goes to the root, which is never removed and advances again.
     const juce::var again = parse(state->navigateBack());
     EXPECT_EQ(column(again, keys::sonocraftId), juce::StringArray({"m1", "m2"}));
@@ -81,6 +86,7 @@ TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
     EXPECT_EQ(itemAt(detail, 0)[keys::sonocraftId].toString(), "m2");
     EXPECT_EQ(state->getLevel(), 4);
     EXPECT_EQ(events.events, juce::StringArray({"preset m2"}));
+    EXPECT_TRUE(static_cast<bool>(uiStateOf(detail)[keys::visibleBackButton]));
 
     const juce::var back = parse(state->navigateBack());
     EXPECT_EQ(contentTypeOf(back), "Product list items");

@@ -28,9 +28,9 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
     for (const auto& text : buttonLabels) {
         buttons.push_back(std::make_unique<RedButton>(text));
         buttons.back()->setButtonText(text);
-        // A click leaves the keyboard where it was: in a name field, typing
-        // goes on after a refused name.
-        buttons.back()->setWantsKeyboardFocus(false);
+        // Tab reaches it; a click leaves the keyboard where it was: in a name
+        // field, typing goes on after a refused name.
+        buttons.back()->setMouseClickGrabsKeyboardFocus(false);
         addAndMakeVisible(*buttons.back());
     }
     if (buttons.size() == 1)

@@ -1,6 +1,7 @@
 #include "ui/dialogs/PopupWindowWithDisabledBackground.h"
 
 #include "ui/dialogs/DialogBase.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 
 #include <cmath>
 
@@ -42,6 +43,7 @@ void PopupWindowWithDisabledBackground::setContent(juce::Component* dialog, floa
     removeAllChildren();
     content = dialog;
     content->setVisible(true);
+    keyboard::showFocusRings(*content);
     addAndMakeVisible(content);
     resized();
     if (isVisible())
@@ -99,6 +101,13 @@ void PopupWindowWithDisabledBackground::globalFocusChanged(juce::Component* focu
 }
 
 bool PopupWindowWithDisabledBackground::keyPressed(const juce::KeyPress& key) {
+    if (keyboard::enterWithTab(*this, key))
+        return true;
+    // The window moves the keyboard between the dialog's parts, never out of it.
+    if (keyboard::isTab(key))
+        return false;
+    if (keyboard::pressFocusedButton(key))
+        return true;
     if (auto* dialog = dynamic_cast<DialogBase*>(content)) {
         if (key == juce::KeyPress::escapeKey)
             dialog->dismiss();

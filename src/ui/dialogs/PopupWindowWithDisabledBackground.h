@@ -7,8 +7,11 @@ namespace ui {
 // The full-size overlay that dims everything behind the dialog it centres and
 // swallows the clicks outside it and every key its dialog leaves: nothing
 // behind it acts while it is up. Escape cancels the dialog, Return presses its
-// only button. A dialog that shows gets the keyboard (its name field, or the
-// overlay); when the overlay hides, the keyboard goes back to where it was.
+// default button (or the button that has the keyboard), Space the button that
+// has the keyboard; Tab and Shift+Tab go round the dialog's parts, each
+// showing the focus ring. A dialog that shows gets the keyboard (its name
+// field, or the overlay); when the overlay hides, the keyboard goes back to
+// where it was.
 // It only points at its dialog: taking a dialog off never deletes it. Its
 // owner shows and hides it.
 class PopupWindowWithDisabledBackground : public juce::Component,

@@ -185,6 +185,32 @@ juce::CaretComponent* qz_LookAndFeel::createCaretComponent(juce::Component* keyF
     return new FocusedCaret(keyFocusOwner);
 }
 
+// ------------------------------------------------------------ focus ring
+
+std::unique_ptr<juce::FocusOutline> qz_LookAndFeel::createFocusOutlineForComponent(juce::Component&) {
+    struct Ring : juce::FocusOutline::OutlineWindowProperties {
+        // Kept inside the parent, which would cut a ring that stands out of it.
+        juce::Rectangle<int> getOutlineBounds(juce::Component& component) override {
+            const auto ring = component.getScreenBounds().expanded(kFocusRingGap);
+            auto* parent = component.getParentComponent();
+            return parent != nullptr ? ring.getIntersection(parent->getScreenBounds()) : ring;
+        }
+        void drawOutline(juce::Graphics& g, int width, int height) override {
+            drawFocusRing(g, juce::Rectangle<int>(width, height).toFloat());
+        }
+    };
+    return std::make_unique<juce::FocusOutline>(std::make_unique<Ring>());
+}
+
+void qz_LookAndFeel::drawFocusRing(juce::Graphics& g, juce::Rectangle<float> area) {
+    constexpr float kRing = 3.0f;
+    constexpr float kCorner = 6.0f;
+    g.setColour(palette::skyBlue);
+    g.drawRoundedRectangle(area.reduced(kRing / 2.0f), kCorner, kRing);
+    g.setColour(palette::darkest);
+    g.drawRoundedRectangle(area.reduced(kRing + 0.5f), kCorner - kRing, 1.0f);
+}
+
 void qz_LookAndFeel::drawLabel(juce::Graphics& g, juce::Label& label) {
     g.fillAll(label.findColour(juce::Label::backgroundColourId));
     if (!label.isBeingEdited()) {

@@ -38,6 +38,12 @@ public:
     // A caret that blinks only while its field has the keyboard focus.
     juce::CaretComponent* createCaretComponent(juce::Component* keyFocusOwner) override;
 
+    // The ring around the part that has the keyboard, just outside it: sky
+    // blue with a dark inner line, so it shows on dark pages and on white.
+    std::unique_ptr<juce::FocusOutline> createFocusOutlineForComponent(juce::Component& component) override;
+    static constexpr int kFocusRingGap = 4;
+    static void drawFocusRing(juce::Graphics& g, juce::Rectangle<float> area);
+
     void drawLinearSlider(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos, float maxPos,
                           juce::Slider::SliderStyle style, juce::Slider& slider) override;
     void drawLinearSliderBackground(juce::Graphics& g, int x, int y, int width, int height, float pos, float minPos,

@@ -1,8 +1,16 @@
 #include "ui/pages/ClosablePage.h"
 
+#include "ui/lookandfeel/KeyboardNavigation.h"
+
 namespace ui {
 
+ClosablePage::ClosablePage() {
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
+}
+
 bool ClosablePage::keyPressed(const juce::KeyPress& key) {
+    if (keyboard::enterWithTab(*this, key) || keyboard::pressFocusedButton(key))
+        return true;
     if (key != juce::KeyPress::escapeKey)
         return false;
     done();
@@ -10,7 +18,10 @@ bool ClosablePage::keyPressed(const juce::KeyPress& key) {
 }
 
 void ClosablePage::visibilityChanged() {
-    if (isShowing() && !hasKeyboardFocus(true))
+    if (!isShowing())
+        return;
+    keyboard::showFocusRings(*this);
+    if (!hasKeyboardFocus(true))
         grabKeyboardFocus();
 }
 

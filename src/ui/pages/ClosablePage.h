@@ -5,9 +5,13 @@
 namespace ui {
 
 // A page the window shows in place of its panes, with an OK that leaves it.
-// Shown, it holds the keyboard; Escape leaves it as OK does.
+// Shown, it holds the keyboard; Escape leaves it as OK does. Tab and
+// Shift+Tab go round its parts, each showing the focus ring, and Space
+// presses the button that has the keyboard.
 class ClosablePage : public juce::Component {
 public:
+    ClosablePage();
+
     // OK's action.
     virtual void done() = 0;
 

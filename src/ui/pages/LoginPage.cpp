@@ -1,6 +1,7 @@
 #include "ui/pages/LoginPage.h"
 
 #include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
@@ -60,6 +61,7 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
 LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferencesIf& preferencesToUse)
     : account(accountToUse), preferences(preferencesToUse) {
     setWantsKeyboardFocus(true);
+    setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
     addAndMakeVisible(statusLabel);
@@ -144,6 +146,7 @@ void LoginPage::show() {
     setFormEnabled(true);
     setEnabled(true);
     setVisible(true);
+    keyboard::showFocusRings(*this);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
     if (answered && !opening && focusAtSubmit != nullptr && focusAtSubmit->isVisible())
         focusField(*focusAtSubmit);
@@ -165,6 +168,8 @@ void LoginPage::resetForLogIn() {
 }
 
 bool LoginPage::keyPressed(const juce::KeyPress& key) {
+    if (keyboard::enterWithTab(*this, key) || keyboard::pressFocusedButton(key))
+        return true;
     if (key == juce::KeyPress::escapeKey) {
         skip();
         return true;

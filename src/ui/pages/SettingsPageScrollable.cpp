@@ -11,6 +11,8 @@ SettingsPageScrollable::SettingsPageScrollable(SettingsPageModelIf& model) : pag
     okButton.setButtonText("OK");
     okButton.onClick = [this] { done(); };
     setWantsKeyboardFocus(true);
+    // Tab goes to the settings themselves and scrolls them into view.
+    viewport.setWantsKeyboardFocus(false);
     viewport.setViewedComponent(&page, false);
     addAndMakeVisible(titleLabel);
     addAndMakeVisible(okButton);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/lookandfeel/KeyboardNavigation.h"
 #include "ui/pages/ClosablePage.h"
 #include "ui/pages/CommandIds.h"
 #include "ui/pages/CustomTextButton.h"
@@ -38,6 +39,7 @@ private:
     CustomTextButton okButton;
     juce::Viewport viewport;
     SettingsPage page;
+    keyboard::ScrollToFocus scrollToFocus{viewport};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SettingsPageScrollable)
 };

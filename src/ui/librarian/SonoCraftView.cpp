@@ -133,7 +133,6 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     effectIcon->setImagePlacement(juce::RectanglePlacement::centred);
     addAndMakeVisible(*effectIcon);
 
-    editButton->setTooltip("Open in the editor");
     editDescriptionButton->setTooltip("Edit the description");
     cancelDescriptionButton->setTooltip("Cancel the edit");
     saveDescriptionButton->setTooltip("Save the description");
@@ -170,8 +169,10 @@ void SonoCraftView::showSonocraftDetail(const juce::var& item) {
     const juce::String formType = text(item, keys::productFormType).toLowerCase();
     const juce::String productType = text(item, keys::productType);
 
+    productName = text(item, keys::productName);
     editButton->setEnabled(canEdit && connected);
     editButton->setVisible(canEdit);
+    editButton->setTooltip(connected ? juce::String(kEditTip) : connectPedalTip(kEditAction));
 
     storeButtonText = "Store in " + productType;
     storeButton->setImage(ui::getImageResource(storePictureFor(formType)), 0.8f);
@@ -182,6 +183,8 @@ void SonoCraftView::showSonocraftDetail(const juce::var& item) {
     const bool active = connected && !effectDisabled;
     storeButton->setButtonText(storeButtonText);
     storeButton->setEnabled(active);
+    // Not enough resources is the caption's to say; a missing pedal the tip's.
+    storeButton->setTooltip(connected ? juce::String() : connectPedalTip(kStoreAction));
     setEditButtonOverlay(active ? ui::palette::nearWhite : kDisabled);
 
     sonocraftId = text(item, keys::sonocraftId);
@@ -253,6 +256,16 @@ void SonoCraftView::refreshName() {
         sonocraftName = stored;
         repaint();
     }
+}
+
+void SonoCraftView::disableStoreButton() {
+    storeButton->setEnabled(false);
+    storeButton->setTooltip(connectPedalTip(kStoreAction));
+}
+
+juce::String SonoCraftView::connectPedalTip(const juce::String& action) const {
+    const juce::String tip = "Connect a pedal to " + action;
+    return productName.isEmpty() ? tip : tip + ": it is made for the " + productName;
 }
 
 bool SonoCraftView::isStoreCaption(const juce::String& caption) {

@@ -24,6 +24,9 @@ public:
     static constexpr const char* kNotEnoughResourcesText = "Not enough resources to run this SonoCraft";
     static constexpr const char* kNotAudiblePrefix = "(Not audible) ";
     static constexpr const char* kDescriptionPlaceholder = "Add a description here";
+    static constexpr const char* kEditTip = "Open in the editor";
+    static constexpr const char* kStoreAction = "store this SonoCraft in it";
+    static constexpr const char* kEditAction = "edit this SonoCraft";
     static constexpr int kStatusTimerMs = 500;
     // Where the title's line is centred: below the panel's top edge, one
     // default text line down.
@@ -36,7 +39,8 @@ public:
     void showSonocraftDetail(const juce::var& item);
     // The stored name replaces the title (without the not-audible prefix).
     void refreshName();
-    void disableStoreButton() { storeButton->setEnabled(false); }
+    // The pedal is gone: nothing can be stored, and the button says why on hover.
+    void disableStoreButton();
     // The watch-page address a preset's video id is appended to.
     void setVideoPageAddress(const juce::String& address) { videoPageAddress = address; }
 
@@ -100,6 +104,8 @@ private:
     void setEditButtonOverlay(juce::Colour overlay);
     void endDescriptionEdit();
     static bool isStoreCaption(const juce::String& text);
+    // What a control that needs the preset's pedal says while it is disabled.
+    juce::String connectPedalTip(const juce::String& action) const;
 
     DetailHostIf& host;
     juce::String sonocraftId;
@@ -107,6 +113,7 @@ private:
     bool effectDisabled = false;
     juce::String sonocraftName;
     juce::String secondaryText;
+    juce::String productName;
     juce::Image artistPicture;
     juce::Image effectIconImage;
     juce::String storeButtonText;

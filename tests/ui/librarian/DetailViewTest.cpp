@@ -76,7 +76,10 @@ protected:
     }
 };
 
+// A button that needs the preset's pedal says so on hover while it cannot act.
 TEST_F(DetailViewTest, StoreAndEditButtonsFollowTheConnectionAndTheEffect) {
+    constexpr const char* kConnectToStore = "Connect a pedal to store this SonoCraft in it: it is made for the Marlin";
+    constexpr const char* kConnectToEdit = "Connect a pedal to edit this SonoCraft: it is made for the Marlin";
     struct Case {
         const char* name;
         Properties properties;
@@ -85,30 +88,72 @@ TEST_F(DetailViewTest, StoreAndEditButtonsFollowTheConnectionAndTheEffect) {
         bool editVisible;
         bool editEnabled;
         const char* title;
+        const char* storeTip;
+        const char* editTip;
     };
     const Case cases[] = {
-        {"connected pedal", {}, "Store in Pedal", true, true, true, "Glass Hall"},
-        {"another product type", {{"Product type", "Looper"}}, "Store in Looper", true, true, true, "Glass Hall"},
+        {"connected pedal", {}, "Store in Pedal", true, true, true, "Glass Hall", "", "Open in the editor"},
+        {"another product type",
+         {{"Product type", "Looper"}},
+         "Store in Looper",
+         true,
+         true,
+         true,
+         "Glass Hall",
+         "",
+         "Open in the editor"},
+        // The caption says why.
         {"effect disabled",
          {{"SonoCraft effect disabled", true}},
          "Not enough resources to run this SonoCraft",
          false,
          true,
          true,
-         "(Not audible) Glass Hall"},
-        {"other product", {{"Is for connected product", false}}, "Store in Pedal", false, true, false, "Glass Hall"},
-        {"not editable", {{"Can be edited", false}}, "Store in Pedal", true, false, false, "Glass Hall"},
+         "(Not audible) Glass Hall",
+         "",
+         "Open in the editor"},
+        {"other product",
+         {{"Is for connected product", false}},
+         "Store in Pedal",
+         false,
+         true,
+         false,
+         "Glass Hall",
+         kConnectToStore,
+         kConnectToEdit},
+        {"other product without a name",
+         {{"Is for connected product", false}, {"Product name", ""}},
+         "Store in Pedal",
+         false,
+         true,
+         false,
+         "Glass Hall",
+         "Connect a pedal to store this SonoCraft in it",
+         "Connect a pedal to edit this SonoCraft"},
+        {"not editable", {{"Can be edited", false}}, "Store in Pedal", true, false, false, "Glass Hall", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        detail.showSonocraftDetail(pedalPreset(c.properties));
+        juce::var item = pedalPreset({{"Product name", "Marlin"}});
+        for (const auto& [key, value] : c.properties)
+            item.getDynamicObject()->setProperty(key, value);
+        detail.showSonocraftDetail(item);
         EXPECT_TRUE(page.isVisible());
         EXPECT_EQ(page.getStoreButton().getButtonText(), c.caption);
         EXPECT_EQ(page.getStoreButton().isEnabled(), c.storeEnabled);
         EXPECT_EQ(page.getEditButton().isVisible(), c.editVisible);
         EXPECT_EQ(page.getEditButton().isEnabled(), c.editEnabled);
         EXPECT_EQ(page.getTitle(), c.title);
+        EXPECT_EQ(page.getStoreButton().getTooltip(), c.storeTip);
+        if (c.editVisible)
+            EXPECT_EQ(page.getEditButton().getTooltip(), c.editTip);
     }
+
+    // The pedal unplugged under a shown preset.
+    detail.showSonocraftDetail(pedalPreset({{"Product name", "Marlin"}}));
+    detail.disableStoreButton();
+    EXPECT_FALSE(page.getStoreButton().isEnabled());
+    EXPECT_EQ(page.getStoreButton().getTooltip(), kConnectToStore);
 }
 
 TEST_F(DetailViewTest, EveryStorePictureIsEmbeddedAndUnknownFormsGetThePedal) {

@@ -35,7 +35,8 @@ void fillBottomRounded(juce::Graphics& g, juce::Rectangle<int> area, juce::Colou
 
 EditorContent::Layout EditorContent::computeLayout(int width, int height) {
     Layout layout;
-    const int t = juce::jmin(kTabAreaMaximumWidth, width);
+    // The tabs take the page, or its first column where the mapping shows beside them.
+    const int t = width >= kWideLimit ? kTabAreaMaximumWidth : width;
     layout.tabs = {0, kTabsTop, t - 5, height - 129};
     layout.title = {0, 0, layout.tabs.getWidth(), kTabsTop - 5};
     layout.saveButton = {5, layout.tabs.getBottom() + 5, layout.tabs.getWidth() - 20,

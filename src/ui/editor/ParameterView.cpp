@@ -28,7 +28,8 @@ ParameterView::ParameterView(EditorModel& editorModel, EditorLayoutModel& layout
     const auto* group = findGroup();
     if (group != nullptr) {
         addAndMakeVisible(viewport);
-        viewport.setViewedComponent(&content, false);
+        scaledContent.addAndMakeVisible(content);
+        viewport.setViewedComponent(&scaledContent, false);
         viewport.setScrollBarsShown(true, false, true, false);
         for (const auto& placement : group->placements) {
             auto control =
@@ -77,8 +78,19 @@ void ParameterView::resized() {
         for (int i = 0; i < controls.size(); ++i)
             controls[i]->setBounds(group->placements.getReference(i).cell);
     viewport.setBounds(getLocalBounds());
-    content.setBounds(0, 0, (group != nullptr ? group->contentWidth : 0) - viewport.getScrollBarThickness(),
+    const int layoutWidth = group != nullptr ? group->contentWidth : 0;
+    content.setBounds(0, 0, layoutWidth - viewport.getScrollBarThickness(),
                       group != nullptr ? group->contentHeight : 0);
+    scale = computeScale(getWidth(), layoutWidth);
+    content.setTransform(juce::AffineTransform::scale(scale));
+    scaledContent.setSize(juce::roundToInt(static_cast<float>(content.getWidth()) * scale),
+                          juce::roundToInt(static_cast<float>(content.getHeight()) * scale));
+}
+
+float ParameterView::computeScale(int viewWidth, int layoutWidth) {
+    if (layoutWidth <= 0)
+        return 1.0f;
+    return juce::jlimit(1.0f, kMaximumScale, static_cast<float>(viewWidth) / static_cast<float>(layoutWidth));
 }
 
 void ParameterView::paint(juce::Graphics& g) {

@@ -30,7 +30,13 @@ public:
     int getSubsection() const { return subsection; }
     const juce::OwnedArray<ParameterControlComponentBase>& getControls() const { return controls; }
     juce::Viewport& getViewport() { return viewport; }
+    // The controls at the places the layout gives them, before scaling.
     juce::Component& getContent() { return content; }
+    // How much the controls grow in a view wider than the layout: as much as
+    // the view is wider, up to twice their size, never smaller.
+    static float computeScale(int viewWidth, int layoutWidth);
+    static constexpr float kMaximumScale = 2.0f;
+    float getScale() const { return scale; }
     // Shown while one of the view's knobs is pressed; null when the group has none.
     SliderPopup* getSliderPopup() const { return sliderPopup.get(); }
 
@@ -52,7 +58,10 @@ private:
     // Outlives the knobs that point to it.
     std::unique_ptr<SliderPopup> sliderPopup;
     juce::Viewport viewport;
+    // What the viewport scrolls: the content at its scaled size.
+    juce::Component scaledContent;
     juce::Component content;
+    float scale = 1.0f;
     juce::OwnedArray<ParameterControlComponentBase> controls;
 };
 

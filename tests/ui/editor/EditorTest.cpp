@@ -80,6 +80,45 @@ TEST_F(EditorTest, PageGeometry) {
         EXPECT_EQ(l.mappingArea, juce::Rectangle<int>(0, 0, 635, height - 165));
     }
     EXPECT_EQ(EditorContent::computeLayout(500, 700).tabs.getWidth(), 495);
+    // Below the wide limit the tabs take the whole page.
+    EXPECT_EQ(EditorContent::computeLayout(900, 700).tabs.getWidth(), 895);
+    EXPECT_EQ(EditorContent::computeLayout(1279, 700).tabs.getWidth(), 1274);
+}
+
+// The knobs grow with a page wider than their layout, up to twice their size.
+TEST(ParameterViewScaleTest, TheScaleFollowsTheViewsWidth) {
+    struct Case {
+        int viewWidth, layoutWidth;
+        float expected;
+    };
+    const Case cases[] = {{635, 635, 1.0f},  {500, 635, 1.0f},  {800, 635, 800.0f / 635.0f},
+                          {1270, 635, 2.0f}, {1900, 635, 2.0f}, {800, 0, 1.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ui::editor::ParameterView::computeScale(c.viewWidth, c.layoutWidth), c.expected)
+            << c.viewWidth << " for " << c.layoutWidth;
+}
+
+// A page wider than the first window's shows the same grid of knobs larger,
+// filling its width: the controls keep their places in the layout, and the
+// view scrolls the grid at its shown size.
+TEST_F(EditorTest, AWiderPageShowsTheKnobsLarger) {
+    connect(kMarlinDelay);
+    show(640, 700);
+    auto* view = page().getParameterViews().getViews().getFirst();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getScale(), 1.0f);
+    const auto cellsAtFirst = view->getControls().getFirst()->getBounds();
+
+    layout.setSize(1000, 700);
+    editor.setSize(1000, 700);
+    EXPECT_NEAR(view->getScale(), 995.0f / 635.0f, 0.01f);
+    EXPECT_EQ(view->getControls().getFirst()->getBounds(), cellsAtFirst);
+    const auto shown =
+        view->getLocalArea(view->getControls().getFirst(), view->getControls().getFirst()->getLocalBounds());
+    EXPECT_NEAR(shown.getWidth(), cellsAtFirst.getWidth() * view->getScale(), 1.0);
+    auto* scrolled = view->getViewport().getViewedComponent();
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_NEAR(scrolled->getHeight(), view->getContent().getHeight() * view->getScale(), 1.0);
 }
 
 TEST_F(EditorTest, MappingMovesIntoTheOptionalWindowFrom1280Pixels) {
@@ -87,7 +126,7 @@ TEST_F(EditorTest, MappingMovesIntoTheOptionalWindowFrom1280Pixels) {
     auto& content = page();
     ASSERT_TRUE(tabNames().contains("MAPPING")) << tabNames().joinIntoString(", ");
     EXPECT_FALSE(content.getOptionalMappingWindow().isVisible());
-    EXPECT_EQ(content.getSaveButton().getBounds(), juce::Rectangle<int>(5, 730, 615, 60));
+    EXPECT_EQ(content.getSaveButton().getBounds(), juce::Rectangle<int>(5, 730, 1254, 60));
 
     editor.setSize(1280, 800);
     EXPECT_FALSE(tabNames().contains("MAPPING"));

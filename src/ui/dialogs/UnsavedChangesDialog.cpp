@@ -1,6 +1,7 @@
 #include "ui/dialogs/UnsavedChangesDialog.h"
 
 #include "ui/lookandfeel/EmbeddedResources.h"
+#include "ui/lookandfeel/ShortenedText.h"
 
 namespace ui {
 
@@ -12,17 +13,11 @@ UnsavedChangesDialog::UnsavedChangesDialog()
 
 juce::String UnsavedChangesDialog::lineFitting(const juce::String& sonocraftName,
                                                const std::function<juce::String(const juce::String&)>& line) {
-    // The name is shortened until its line fits the card: a wrapped line would
-    // push the question out of it.
+    // The name is shortened so that its line fits the card: a wrapped line
+    // would push the question out of it.
     const auto font = getMessageLabel().getFont();
-    const auto room = static_cast<float>(getWidth() - 2 * sideMargin);
-    if (font.getStringWidthFloat(line(sonocraftName)) <= room)
-        return line(sonocraftName);
-    const auto ellipsis = juce::String::charToString(0x2026);
-    juce::String shown = sonocraftName;
-    while (shown.isNotEmpty() && font.getStringWidthFloat(line(shown.trimEnd() + ellipsis)) > room)
-        shown = shown.dropLastCharacters(1);
-    return line(shown.trimEnd() + ellipsis);
+    const auto room = static_cast<float>(getWidth() - 2 * sideMargin) - font.getStringWidthFloat(line({}));
+    return line(shortenKeepingEnd(sonocraftName, font, room));
 }
 
 void UnsavedChangesDialog::prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer) {

@@ -6,6 +6,7 @@
 #include "ui/lookandfeel/DownscaledImage.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/ShortenedText.h"
 
 #include <algorithm>
 
@@ -283,8 +284,10 @@ void CustomListItemContentComponent::paintTexts(juce::Graphics& g, const TextCol
     const int boxHeight = h / 2 - static_cast<int>(0.075 * h);
     g.setColour(colour);
     ui::setBoldSansFont20(g);
-    g.drawText(primaryText, column.x, static_cast<int>(h / 5.5) - 3 + column.yShift, column.width, boxHeight,
-               juce::Justification::centredLeft, true);
+    // A name's end stays readable: a copy is told from its original.
+    g.drawText(ui::shortenKeepingEnd(primaryText, g.getCurrentFont(), static_cast<float>(column.width)), column.x,
+               static_cast<int>(h / 5.5) - 3 + column.yShift, column.width, boxHeight, juce::Justification::centredLeft,
+               true);
     ui::setSansFont12(g, false);
     g.drawText(secondaryText, column.x, static_cast<int>(h / 2.1) - 3 + column.yShift, column.width, boxHeight,
                juce::Justification::centredLeft, true);

@@ -5,6 +5,7 @@
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/ShortenedText.h"
 #include "ui/pages/CommandIds.h"
 
 #include <algorithm>
@@ -495,7 +496,8 @@ void SonoCraftView::paint(juce::Graphics& g) {
 
     g.setColour(ui::palette::nearWhite);
     ui::setBoldSansFont28(g);
-    g.drawText(sonocraftName, 19, static_cast<int>(y0), getTitleWidth(), 1, juce::Justification::centredLeft, true);
+    g.drawText(ui::shortenKeepingEnd(sonocraftName, g.getCurrentFont(), static_cast<float>(getTitleWidth())), 19,
+               static_cast<int>(y0), getTitleWidth(), 1, juce::Justification::centredLeft, true);
 
     ui::setSansFont16(g, false);
     const float y1 = y0 + 1.8f * g.getCurrentFont().getHeight();

@@ -250,14 +250,43 @@ void CustomListItemContentComponent::resized() {
     }
 }
 
+CustomListItemContentComponent::PresetRowLayout CustomListItemContentComponent::layOutPresetRow(
+    int w, int h, float imageScale, float secondImageScale, float mainAspect, std::optional<float> secondAspect) {
+    const float d = static_cast<float>(h - 3);
+    const int s1 = static_cast<int>(d * imageScale);
+    const int s2 = static_cast<int>(d * secondImageScale);
+    const int i = static_cast<int>(0.8f * d) - 2;
+    PresetRowLayout layout;
+    layout.main = {3, static_cast<int>(d / 2) - s1 / 2, static_cast<int>(s1 * mainAspect), s1};
+    float picturesRight = static_cast<float>(layout.main.getRight());
+    if (secondAspect.has_value()) {
+        layout.second = {3 + static_cast<int>(i / 2.3), static_cast<int>(d / 2) - s2 / 2, s2, s2};
+        // Drawn centred in its square: a tall icon is narrower than the square.
+        const float drawn = static_cast<float>(s2) * juce::jmin(1.0f, *secondAspect);
+        picturesRight = juce::jmax(picturesRight, layout.second.getX() + (static_cast<float>(s2) + drawn) / 2.0f);
+    }
+    const float circleX = juce::jmax(0.7f * static_cast<float>(s2) + 3.0f, picturesRight);
+    layout.circle = {circleX, d / 2 - static_cast<float>(i / 2), static_cast<float>(i), static_cast<float>(i)};
+    layout.circleImage = {static_cast<int>(circleX + 0.5f), static_cast<int>(d / 2 - static_cast<float>(i / 2)) + 1, i,
+                          i};
+    layout.textX = static_cast<int>(circleX + 9.0f) + i;
+    layout.textWidth = juce::jmax(0, juce::jmin(static_cast<int>(0.7 * w), w - layout.textX - kTextEndMargin));
+    return layout;
+}
+
+CustomListItemContentComponent::PresetRowLayout CustomListItemContentComponent::presetRowLayout() const {
+    return layOutPresetRow(static_cast<int>(getWidth() / 1.6), getHeight(), imageScale, secondImageScale,
+                           aspectOf(mainImage, 1.0f),
+                           showSecondImage ? std::optional<float>(aspectOf(secondImage, 1.0f)) : std::nullopt);
+}
+
 std::optional<CustomListItemContentComponent::TextColumn> CustomListItemContentComponent::textColumn() const {
     const int w = static_cast<int>(getWidth() / 1.6);
     const int h = getHeight();
     const float d = static_cast<float>(h - 3);
     if (contentType == contentTypes::kSonocraftList) {
-        const int s2 = static_cast<int>(d * secondImageScale);
-        const int i = static_cast<int>(0.8f * d) - 2;
-        return TextColumn{static_cast<int>(0.7 * s2 + 12 + i), static_cast<int>(0.7 * w), 0};
+        const auto layout = presetRowLayout();
+        return TextColumn{layout.textX, layout.textWidth, 0};
     }
     if (contentType == contentTypes::kUserSonocraftList) {
         const int width = static_cast<int>(static_cast<int>(d * secondImageScale) * aspectOf(mainImage, 1.0f));
@@ -325,20 +354,17 @@ void CustomListItemContentComponent::paint(juce::Graphics& g) {
     const bool showBorder = isForConnectedProduct && !isDisabled;
 
     if (contentType == contentTypes::kSonocraftList) {
-        const int s1 = static_cast<int>(d * imageScale);
-        const int s2 = static_cast<int>(d * secondImageScale);
-        const int i = static_cast<int>(0.8f * d) - 2;
+        const auto layout = presetRowLayout();
         if (!isDisabled)
             card();
-        drawWithin(g, mainImageScaled, 3, static_cast<int>(d / 2) - s1 / 2,
-                   static_cast<int>(s1 * aspectOf(mainImage, 1.0f)), s1);
+        drawWithin(g, mainImageScaled, layout.main.getX(), layout.main.getY(), layout.main.getWidth(),
+                   layout.main.getHeight());
         if (showBorder)
             border();
         if (showSecondImage)
-            drawWithin(g, secondImageScaled, 3 + static_cast<int>(i / 2.3), static_cast<int>(d / 2) - s2 / 2, s2, s2);
-        const juce::Rectangle<float> circle(0.7f * s2 + 3.0f, d / 2 - i / 2, static_cast<float>(i),
-                                            static_cast<float>(i));
-        paintArtistCircle(g, circle, {static_cast<int>(0.7 * s2 + 3.5), static_cast<int>(d / 2 - i / 2) + 1, i, i});
+            drawWithin(g, secondImageScaled, layout.second.getX(), layout.second.getY(), layout.second.getWidth(),
+                       layout.second.getHeight());
+        paintArtistCircle(g, layout.circle, layout.circleImage);
         paintTexts(g, *textColumn(), dimmed);
     } else if (contentType == contentTypes::kUserSonocraftList) {
         const int s2 = static_cast<int>(d * secondImageScale);

@@ -22,6 +22,8 @@ public:
     static constexpr int kUserMenuWidth = 195;
     static constexpr int kBoardMenuWidth = 65;
     static constexpr int kExtraWidthOnDelete = 25;
+    // Room left right of a preset row's texts, inside its card.
+    static constexpr int kTextEndMargin = 8;
 
     explicit CustomListItemContentComponent(SearchResultsList& owner);
     ~CustomListItemContentComponent() override;
@@ -54,6 +56,21 @@ public:
     // otherwise. The list hands it to the tooltip.
     juce::String getShortenedTextsInFull() const;
 
+    // Where a library preset row of that visible width and height draws its
+    // picture, the effect icon beside it (when shown), the artist's circle
+    // and its texts. The circle stands right of the pictures, so it never
+    // covers a wide one; the texts follow it inside the row.
+    struct PresetRowLayout {
+        juce::Rectangle<int> main;
+        juce::Rectangle<int> second;
+        juce::Rectangle<float> circle;
+        juce::Rectangle<int> circleImage;
+        int textX = 0;
+        int textWidth = 0;
+    };
+    static PresetRowLayout layOutPresetRow(int width, int height, float imageScale, float secondImageScale,
+                                           float mainAspect, std::optional<float> secondAspect);
+
     void paint(juce::Graphics& g) override;
     void resized() override;
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
@@ -80,6 +97,7 @@ private:
         int yShift = 0;
     };
     std::optional<TextColumn> textColumn() const;
+    PresetRowLayout presetRowLayout() const;
     void paintTexts(juce::Graphics& g, const TextColumn& column, juce::Colour colour) const;
     void paintBoard(juce::Graphics& g) const;
     int boardBarWidth() const;

@@ -62,6 +62,65 @@ TEST_F(ResultRowsTest, ALibraryRowChoosesItsPicturesByBrowseConfiguration) {
     EXPECT_FALSE(uitest::isNear(productImage.getPixelAt(8, 3), juce::Colours::lime));
 }
 
+// The artist's circle stands where it always stood beside a narrow pedal,
+// and right of a wider picture (a stack of pedals, a wide pedal, the effect
+// icon beside the pedal) instead of over it; the texts follow inside the row.
+TEST(PresetRowLayoutTest, TheArtistCircleNeverCoversThePictures) {
+    constexpr int kWidth = 380, kHeight = 65;
+    const float d = kHeight - 3;
+    const int i = static_cast<int>(0.8f * d) - 2;
+    struct Case {
+        const char* name;
+        float mainAspect;
+        std::optional<float> secondAspect;
+        float secondScale;
+    };
+    const Case cases[] = {
+        {"narrow pedal", 0.7f, std::nullopt, 1.0f},          {"wide pedal", 1.6f, std::nullopt, 1.0f},
+        {"stack of pedals", 1.1f, std::nullopt, 1.0f},       {"pedal and effect icon", 0.7f, 1.0f, 1.09f},
+        {"pedal and a tall effect icon", 0.7f, 0.5f, 1.09f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto layout = CustomListItemContentComponent::layOutPresetRow(kWidth, kHeight, 1.0f, c.secondScale,
+                                                                            c.mainAspect, c.secondAspect);
+        const float usual = 0.7f * static_cast<int>(d * c.secondScale) + 3.0f;
+        // Where the pictures end: a tall icon is drawn narrower than its square, centred in it.
+        float picturesEnd = static_cast<float>(layout.main.getRight());
+        if (c.secondAspect.has_value()) {
+            const auto square = static_cast<float>(layout.second.getWidth());
+            picturesEnd = juce::jmax(picturesEnd, static_cast<float>(layout.second.getX()) +
+                                                      (square + square * juce::jmin(1.0f, *c.secondAspect)) / 2.0f);
+        }
+        EXPECT_GE(layout.circle.getX(), usual);
+        EXPECT_GE(layout.circle.getX(), picturesEnd);
+        EXPECT_LE(layout.circle.getX(), juce::jmax(usual, picturesEnd) + 1.0f);
+        EXPECT_EQ(layout.circle.getWidth(), static_cast<float>(i));
+        EXPECT_GE(layout.textX, static_cast<int>(layout.circle.getRight()));
+        EXPECT_LE(layout.textX + layout.textWidth, kWidth - CustomListItemContentComponent::kTextEndMargin);
+        EXPECT_GT(layout.textWidth, 150);
+    }
+    // Beside a narrow pedal nothing moved.
+    const auto narrow = CustomListItemContentComponent::layOutPresetRow(kWidth, kHeight, 1.0f, 1.0f, 0.7f, {});
+    EXPECT_EQ(narrow.textX, static_cast<int>(0.7 * static_cast<int>(d) + 12 + i));
+    EXPECT_EQ(narrow.textWidth, static_cast<int>(0.7 * kWidth));
+}
+
+// A wide pedal picture shows whole, its right end too, with the artist's
+// picture beside it.
+TEST_F(ResultRowsTest, AWidePedalPictureShowsWholeBesideTheArtist) {
+    const auto pedal = picture("wide", juce::Colours::red, 160, 80);
+    const auto artist = picture("artist", juce::Colours::blue);
+    auto row = build("Sonocraft list items",
+                     makeRow({{"Browse configuration", "ByProduct"}, {"Product img", pedal}, {"Artist img", artist}}));
+    const auto image = renderRow(*row);
+    const int d = SearchResultsList::kRowHeight - 3;
+    const int pictureEnd = 3 + 2 * d;
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(pictureEnd - 4, d / 2), juce::Colours::red));
+    EXPECT_TRUE(uitest::isNear(image.getPixelAt(pictureEnd + 20, d / 2), juce::Colours::blue));
+    EXPECT_TRUE(uitest::writeArtifact(image, "librarian_wide_pedal_row.png"));
+}
+
 TEST_F(ResultRowsTest, TheSameRowObjectIsNotBuiltTwice) {
     const auto row = makeRow({{"Primary text", "One"}});
     auto content = build("Product list items", row);

@@ -444,15 +444,7 @@ void SonoCraftView::resized() {
     cancelProfileImageButton->setBounds(editProfileImageButton->getBounds());
     profileImageDropTarget->setBounds(picture);
 
-    const float k = static_cast<float>(side) / 3.5f;
-    if (effectIconImage.isValid() && side > 0) {
-        const float fw = static_cast<float>(effectIconImage.getWidth()) * k / 200.0f;
-        const int ih = static_cast<int>(static_cast<float>(effectIconImage.getHeight()) * k / 200.0f);
-        effectIcon->setBounds(picture.getX() - static_cast<int>(fw / 5.0f), picture.getBottom() - ih,
-                              static_cast<int>(fw), ih);
-    } else {
-        effectIcon->setBounds(picture.getX(), picture.getBottom(), 0, 0);
-    }
+    effectIcon->setBounds(computeBadge(picture, effectIconImage));
 
     if (side > 0) {
         effectIcon->setVisible(true);
@@ -464,6 +456,19 @@ void SonoCraftView::resized() {
         showEnabled(*editProfileImageButton, false);
         showEnabled(*cancelProfileImageButton, false);
     }
+}
+
+juce::Rectangle<int> SonoCraftView::computeBadge(juce::Rectangle<int> picture, const juce::Image& icon) {
+    if (!icon.isValid() || picture.isEmpty())
+        return {picture.getX(), picture.getBottom(), 0, 0};
+    // A quarter of the picture, but never too small to make out nor larger
+    // than the controls beside it: the picture grows with the window, the
+    // icon it carries only so far.
+    const int height = juce::jlimit(kMinBadge, kMaxBadge, picture.getHeight() / 4);
+    const int width = juce::roundToInt(static_cast<float>(height) * static_cast<float>(icon.getWidth()) /
+                                       static_cast<float>(icon.getHeight()));
+    // On the picture's lower left edge, a fifth of it outside.
+    return {picture.getX() - width / 5, picture.getBottom() - height, width, height};
 }
 
 int SonoCraftView::getTitleWidth() const {

@@ -68,6 +68,10 @@ public:
         juce::Rectangle<int> picture;
     };
     static BodyLayout computeBodyLayout(int width, int height);
+    // Where the effect icon sits on the artist picture; empty without either.
+    static juce::Rectangle<int> computeBadge(juce::Rectangle<int> picture, const juce::Image& icon);
+    static constexpr int kMinBadge = 32;
+    static constexpr int kMaxBadge = 64;
 
     // The title in full while the pointer is on it and it is shortened.
     juce::String getTooltip() override;

@@ -353,6 +353,29 @@ TEST_F(DetailViewTest, PicturesAndNarrowPages) {
     EXPECT_FALSE(page.getEffectIcon().isVisible());
 }
 
+// The effect icon on the artist picture: a quarter of the picture's height,
+// but at least 32 and at most 64 pixels, in the icon's proportions, whatever
+// the size of its file; a fifth of it stands left of the picture.
+TEST(DetailBadgeTest, TheEffectIconGrowsWithThePictureWithinLimits) {
+    const auto icon = [](int width, int height) { return juce::Image(juce::Image::ARGB, width, height, true); };
+    struct Case {
+        int side;
+        juce::Image icon;
+        juce::Rectangle<int> expected;
+    };
+    const Case cases[] = {
+        {96, icon(96, 96), {100 - 6, 154 + 96 - 32, 32, 32}},     // the smallest window: never a dot
+        {200, icon(96, 96), {100 - 10, 154 + 200 - 50, 50, 50}},  // a quarter
+        {200, icon(24, 24), {100 - 10, 154 + 200 - 50, 50, 50}},  // a small file the same
+        {200, icon(200, 100), {100 - 20, 154 + 200 - 50, 100, 50}},
+        {600, icon(96, 96), {100 - 12, 154 + 600 - 64, 64, 64}},  // maximised: never huge
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(librarian::SonoCraftView::computeBadge({100, 154, c.side, c.side}, c.icon), c.expected) << c.side;
+    EXPECT_TRUE(librarian::SonoCraftView::computeBadge({100, 154, 200, 200}, {}).isEmpty());
+    EXPECT_TRUE(librarian::SonoCraftView::computeBadge({}, icon(96, 96)).isEmpty());
+}
+
 TEST_F(DetailViewTest, LayoutOfThePage) {
     const int w = 900, h = 640;
     const int s = h - 249;  // the picture's side: as high as the store button allows
@@ -364,11 +387,8 @@ TEST_F(DetailViewTest, LayoutOfThePage) {
     EXPECT_EQ(page.getEditButton().getBounds(), juce::Rectangle<int>(w - 100, 69, 40, 40));
     EXPECT_EQ(page.getFavoriteButton().getBounds(), juce::Rectangle<int>(w - 52, 69, 40, 40));
     EXPECT_EQ(page.getArtistImage().getBounds(), juce::Rectangle<int>(x, 154, s, s));
-    const float k = s / 3.5f;
-    const float fw = 200 * k / 200.0f;
-    const int ih = static_cast<int>(100 * k / 200.0f);
-    EXPECT_EQ(page.getEffectIcon().getBounds(),
-              juce::Rectangle<int>(x - static_cast<int>(fw / 5), 154 + s - ih, static_cast<int>(fw), ih));
+    // The badge at its largest, in the icon's proportions.
+    EXPECT_EQ(page.getEffectIcon().getBounds(), juce::Rectangle<int>(x - 128 / 5, 154 + s - 64, 128, 64));
 
     page.setVideoPageAddress("https://video.invalid/watch?v=");
     detail.showSonocraftDetail(pedalPreset({{"YouTube id", "abc"}}));

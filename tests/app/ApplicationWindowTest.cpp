@@ -1030,7 +1030,8 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
         ASSERT_TRUE(waitForScreen(
             app.window, dialogShot,
             [&](const juce::Image& image) {
-                return isColour(image.getPixelAt(300, 500), 0xffffffff) &&
+                // Inside the first button's white, below the focus ring of a name field.
+                return isColour(image.getPixelAt(300, 505), 0xffffffff) &&
                        differingPixels(image, previous, {380, 330, 260, 60}) > 50;
             },
             kWindowWaitMs))

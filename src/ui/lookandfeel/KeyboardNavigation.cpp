@@ -11,11 +11,8 @@ constexpr int kScrollMargin = 8;
 
 void showFocusRings(juce::Component& root) {
     for (auto* child : root.getChildren()) {
-        if (child->getWantsKeyboardFocus()) {
+        if (child->getWantsKeyboardFocus())
             child->setHasFocusOutline(true);
-            if (auto* button = dynamic_cast<juce::Button*>(child))
-                button->setMouseClickGrabsKeyboardFocus(false);
-        }
         showFocusRings(*child);
     }
 }

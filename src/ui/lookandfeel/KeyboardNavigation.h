@@ -8,8 +8,7 @@
 namespace ui::keyboard {
 
 // Every part inside the root that takes the keyboard shows the
-// look-and-feel's ring while it has it; a click on a button leaves the
-// keyboard where it was (in a name field, typing goes on after a refused name).
+// look-and-feel's ring while it has it, whether Tab or a click gave it.
 void showFocusRings(juce::Component& root);
 
 // For a dialog or page that holds the keyboard itself while none of its parts

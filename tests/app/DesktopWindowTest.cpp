@@ -1,6 +1,8 @@
-// The window as a desktop user meets it: keyboard defaults in dialogs, a kept
-// maximised state and a place on the screen, the width used when it is wide,
-// no controls that do nothing, and the command line's help.
+// The window as a desktop user meets it: keyboard defaults in dialogs, Tab
+// and the focus ring, Ctrl+Q, a name window lists read, a kept maximised
+// state and a place on the screen, the width used when it is wide, pictures
+// and names that fit every size, no controls that do nothing or give no
+// reason, and the command line's help.
 #include "ApplicationWindowFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "pedal/ManualMessageThread.h"
@@ -63,6 +65,122 @@ void screenshotOfTheScreen(const juce::File& png) {
     support::shell::runCommand({"import", "-window", "root", png.getFullPathName()});
 }
 
+// The window's size now, as the window manager has it.
+juce::Point<int> windowSize(const juce::String& window) {
+    const auto geometry = windowGeometry(window);
+    return {geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue()};
+}
+
+// The three sizes a person meets: the smallest the window allows, the first
+// start's and maximised. Each asks the window manager and waits until the
+// window has that width.
+enum class WindowSize { smallest, firstStart, maximised };
+
+const char* nameOf(WindowSize size) {
+    switch (size) {
+        case WindowSize::smallest:
+            return "smallest";
+        case WindowSize::firstStart:
+            return "default";
+        case WindowSize::maximised:
+            return "maximised";
+    }
+    return "";
+}
+
+bool resizeTo(const juce::String& window, WindowSize size) {
+    if (size == WindowSize::maximised) {
+        setMaximised(window, true);
+        return waitForWindowWidth(window, screenArea().getWidth());
+    }
+    setMaximised(window, false);
+    const int width = size == WindowSize::smallest ? 790 : 1023;
+    const int height = size == WindowSize::smallest ? 600 : 768;
+    // Asked again until it holds: leaving the maximised state the window
+    // manager puts back the size it kept, in its own time.
+    int polls = 0;
+    return support::shell::waitUntil(
+        [&] {
+            if (polls++ % 20 == 0)
+                support::shell::runCommand(
+                    {"xdotool", "windowsize", window, juce::String(width), juce::String(height)});
+            return windowSize(window) == juce::Point<int>(width, height);
+        },
+        kWindowWaitMs);
+}
+
+// The focus ring: sky blue lines just above and below the part, along most of its width.
+bool ringAround(const juce::Image& image, juce::Rectangle<int> part) {
+    const auto lineAt = [&](int y) {
+        int blue = 0;
+        for (int x = part.getX() + 8; x < part.getRight() - 8; ++x)
+            blue += isNear(image.getPixelAt(x, y), 0xff67c7ea, 40) ? 1 : 0;
+        return blue > (part.getWidth() - 16) * 3 / 4;
+    };
+    const auto anyLine = [&](int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (lineAt(y))
+                return true;
+        return false;
+    };
+    return anyLine(part.getY() - 4, part.getY() - 1) && anyLine(part.getBottom(), part.getBottom() + 3);
+}
+
+// The longest run of the focus ring's sky blue along that row of the area.
+int ringRunAt(const juce::Image& image, juce::Rectangle<int> area, int y) {
+    int longest = 0, run = 0;
+    for (int x = area.getX(); x < juce::jmin(area.getRight(), image.getWidth()); ++x) {
+        run = isNear(image.getPixelAt(x, y), 0xff67c7ea, 40) ? run + 1 : 0;
+        longest = juce::jmax(longest, run);
+    }
+    return longest;
+}
+
+// A whole ring at least that wide inside the area: its top and bottom lines,
+// a part's height apart, both in it.
+bool wholeRingIn(const juce::Image& image, juce::Rectangle<int> area, int width) {
+    juce::Array<int> lines;
+    for (int y = area.getY(); y < juce::jmin(area.getBottom(), image.getHeight()); ++y)
+        if (ringRunAt(image, area, y) >= width)
+            lines.add(y);
+    for (const int top : lines)
+        for (const int bottom : lines)
+            if (bottom - top >= 24 && bottom - top <= 80)
+                return true;
+    return false;
+}
+
+// The parts of a name dialog (510 x 340) centred in a window of that size:
+// the name field, Cancel and Done.
+struct NameDialog {
+    juce::Rectangle<int> field, cancel, done;
+};
+
+NameDialog nameDialogIn(juce::Point<int> size) {
+    const juce::Point<int> topLeft(static_cast<int>(std::lround(size.x * 0.5)) - 255,
+                                   static_cast<int>(std::lround(size.y * 0.5)) - 170);
+    return {juce::Rectangle<int>(20, 217, 470, 48) + topLeft, juce::Rectangle<int>(20, 277, 225, 45) + topLeft,
+            juce::Rectangle<int>(265, 277, 225, 45) + topLeft};
+}
+
+// The buttons of a three-button dialog (510 x 290) centred in a window of
+// that size: the question about edits not saved (Cancel, Discard, Save), the
+// save of a user preset (Cancel, Overwrite, Save as new).
+std::array<juce::Rectangle<int>, 3> threeButtonsIn(juce::Point<int> size) {
+    const juce::Point<int> topLeft(static_cast<int>(std::lround(size.x * 0.5)) - 255,
+                                   static_cast<int>(std::lround(size.y * 0.5)) - 145);
+    return {juce::Rectangle<int>(20, 227, 143, 45) + topLeft, juce::Rectangle<int>(183, 227, 143, 45) + topLeft,
+            juce::Rectangle<int>(346, 227, 143, 45) + topLeft};
+}
+
+// The names of the user's presets, in the library's order.
+juce::StringArray userPresetNames(const juce::File& dataFolder) {
+    return juce::StringArray::fromLines(storage::TestContentDatabase::query(
+        dataFolder.getChildFile("databaseV1.sqlite3"), appdatabase::ContentDatabaseKey::deriveDefault(),
+        "SELECT group_concat(name, char(10)) FROM "
+        "(SELECT name FROM sonocraft WHERE isUser = 1 ORDER BY name)"));
+}
+
 // A factory preset of the connected pedal saved under a name typed into the
 // save dialog and confirmed with Return alone: the dialog goes, the editor
 // shows again and the library holds the preset under that name.
@@ -87,6 +205,181 @@ TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT name FROM sonocraft WHERE isUser = 1"),
               "Kept by Return");
+}
+
+// The save dialog walked with the keyboard alone at the first start's size:
+// Tab goes from the name to Cancel and Done, each with the focus ring, and
+// round to the name again; Shift+Tab back to Done, and Space saves. Then the
+// settings page in the smallest window: Tab reaches the Bass filter, Space
+// chooses it, Tab goes on down the page (a part below the fold scrolls into
+// view) and round to OK, Space leaves. Maximised, Return presses the focused
+// Cancel of the saved preset's save dialog, not its default Overwrite.
+TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKeyboardIs) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("focus_walk.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("focus_" + name + ".png"); };
+    const auto press = [&](const char* key) { pressKeyIn(app.window, key); };
+
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    auto dialog = nameDialogIn(windowSize(app.window));
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("dialog_name"), [&](const juce::Image& image) { return ringAround(image, dialog.field); },
+        kWindowWaitMs));
+    support::shell::runCommand({"xdotool", "type", "--window", app.window, "Walked by Tab"});
+    const std::pair<const char*, juce::Rectangle<int>> walk[] = {
+        {"Tab", dialog.cancel}, {"Tab", dialog.done}, {"Tab", dialog.field}, {"shift+Tab", dialog.done}};
+    int step = 0;
+    for (const auto& [key, part] : walk) {
+        press(key);
+        EXPECT_TRUE(waitForScreen(
+            app.window, shot("dialog_step" + juce::String(++step)),
+            [part = part](const juce::Image& image) { return ringAround(image, part); }, kWindowWaitMs))
+            << step;
+    }
+    press("space");
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("dialog_saved"), [](const juce::Image& image) { return !showsADialog(image); },
+        kWindowWaitMs));
+
+    ASSERT_TRUE(resizeTo(app.window, WindowSize::smallest));
+    click(app.window, 350, 22);  // the settings page
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("settings_smallest"),
+        [](const juce::Image& image) { return image.getWidth() == 790 && !showsBusyShade(image); }, kWindowWaitMs));
+    for (int i = 0; i < 4; ++i)  // OK, All, Guitar, Bass
+        press("Tab");
+    press("space");
+    // Product, Artist, then "Check for SonoCraft updates" below the fold.
+    for (int i = 0; i < 3; ++i)
+        press("Tab");
+    // Whole in the lower part of the page, where only a scrolled page shows it.
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("settings_below_the_fold"),
+        [](const juce::Image& image) {
+            return wholeRingIn(image, {0, 400, 380, 200}, 300);
+        },
+        kWindowWaitMs));
+    for (int i = 0; i < 4; ++i)  // three links, then round to OK
+        press("Tab");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("settings_ok"),
+        [](const juce::Image& image) {
+            return wholeRingIn(image, {320, 0, 70, 64}, 30);
+        },
+        kWindowWaitMs));
+    press("space");
+    ASSERT_TRUE(waitForScreen(app.window, shot("settings_left"), showsTheLibraryUndimmed, kWindowWaitMs));
+
+    // The editor stayed open beside the settings.
+    ASSERT_TRUE(resizeTo(app.window, WindowSize::maximised));
+    const auto size = windowSize(app.window);
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("maximised_editor"),
+        [&](const juce::Image& image) { return image.getWidth() == size.x && showsEditor(image); }, kWindowWaitMs));
+    click(app.window, size.x - 300, size.y - 40);  // the editor's save button
+    // A user preset's save: Overwrite is the default; Tab reaches Cancel first.
+    const auto buttons = threeButtonsIn(size);
+    ASSERT_TRUE(waitForScreen(app.window, shot("maximised_dialog"), showsADialog, kWindowWaitMs));
+    press("Tab");
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("maximised_dialog_cancel"),
+        [&](const juce::Image& image) { return ringAround(image, buttons[0]); }, kWindowWaitMs));
+    press("Return");
+    // No save: the save button reads as it did, not "SonoCraft saved successfully".
+    const auto editorBefore = juce::ImageFileFormat::loadFrom(shot("maximised_editor"));
+    const juce::Rectangle<int> saveButton(size.x / 2, size.y - 70, size.x / 2 - 20, 60);
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("maximised_dialog_cancelled"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && !showsADialog(image) && differingPixels(image, editorBefore, saveButton) < 20;
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+
+    EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Walked by Tab"}));
+    support::pedal::ManualMessageThread clock;
+    app::AppSettings settings(dataFolder(), clock);
+    EXPECT_EQ(juce::JSON::parse(
+                  settings.getString(app::AppSettings::kSettingsPageSettings))[app::AppSettings::kInstrumentFilter]
+                  .toString(),
+              "Bass");
+}
+
+// An edit not saved, then Ctrl+Q at each size: the question that closing the
+// window asks comes; Cancel keeps the window and the edit, in the first
+// start's window and in the smallest; maximised, Discard ends the application.
+TEST_F(DesktopWindowTest, CtrlQAsksAboutAnUnsavedEditAsClosingTheWindowDoes) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("quit_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
+    click(app.window, 448, 280);  // the first tab's on/off switch
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("quit_edited.png"),
+        [&](const juce::Image& image) {
+            return differingPixels(image, opened, {390, 28, 620, 26}) > 100;
+        },
+        kWindowWaitMs));
+
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        SCOPED_TRACE(nameOf(size));
+        ASSERT_TRUE(resizeTo(app.window, size));
+        const auto shot = [&](const char* what) {
+            return artifacts.getChildFile(juce::String("quit_") + nameOf(size) + "_" + what + ".png");
+        };
+        ASSERT_TRUE(waitForScreen(
+            app.window, shot("editor"),
+            [&](const juce::Image& image) {
+                return image.getWidth() == windowSize(app.window).x && !showsADialog(image);
+            },
+            kWindowWaitMs));
+        pressKeyIn(app.window, "ctrl+q");
+        const auto buttons = threeButtonsIn(windowSize(app.window));
+        ASSERT_TRUE(waitForScreen(
+            app.window, shot("asked"),
+            [&](const juce::Image& image) {
+                return isNear(image.getPixelAt(buttons[1].getCentreX(), buttons[1].getY() + 4), 0xff9b0000, 12);
+            },
+            kWindowWaitMs));
+        if (size != WindowSize::maximised) {
+            click(app.window, buttons[0].getCentreX(), buttons[0].getCentreY());  // Cancel
+            // Still running, the editor with its edit back.
+            EXPECT_TRUE(waitForScreen(
+                app.window, shot("cancelled"),
+                [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
+        }
+    }
+    const auto buttons = threeButtonsIn(windowSize(app.window));
+    click(app.window, buttons[1].getCentreX(), buttons[1].getCentreY());  // Discard
+    EXPECT_EQ(app.process.waitForExit(kShutdownLimitMs), 0);
+    EXPECT_TRUE(queuedEventNames().contains("shutdown"));
+    EXPECT_TRUE(userPresetNames(dataFolder()).isEmpty());
+}
+
+// Window managers and task lists name the window: its UTF-8 name and its
+// class are set, `wmctrl` lists it by name at every size and closes it by
+// name, which ends the application as its close button does.
+TEST_F(DesktopWindowTest, TheWindowIsNamedForWindowListsAndWmctrlClosesItByName) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("named_window.png"), kWindowWaitMs));
+    const auto properties = support::shell::runCommand({"xprop", "-id", window, "_NET_WM_NAME", "WM_CLASS"});
+    EXPECT_TRUE(properties.contains("_NET_WM_NAME(UTF8_STRING) = \"SonoCraft\"")) << properties;
+    EXPECT_TRUE(properties.contains("WM_CLASS(STRING) = \"SonoCraft\", \"SonoCraft\"")) << properties;
+    for (const auto size : {WindowSize::smallest, WindowSize::firstStart, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(window, size)) << nameOf(size);
+        const auto listed = support::shell::runCommand({"wmctrl", "-l"});
+        EXPECT_TRUE(listed.contains(" SonoCraft")) << listed;
+        screenshotOfTheScreen(artifacts.getChildFile(juce::String("named_window_") + nameOf(size) + ".png"));
+    }
+    support::shell::runCommand({"wmctrl", "-c", "SonoCraft"});
+    EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
 }
 
 // Maximised by the window manager, closed, started again: the window opens

@@ -11,6 +11,8 @@ PopupWindowWithDisabledBackground::PopupWindowWithDisabledBackground() {
     // Clicks outside the dialog land here and go no further.
     setInterceptsMouseClicks(true, true);
     setWantsKeyboardFocus(true);
+    // Nor do they take the keyboard from the dialog's name field.
+    setMouseClickGrabsKeyboardFocus(false);
     // Tab moves only between the parts of the dialog.
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
 }

@@ -15,8 +15,9 @@ SettingsPageScrollable::SettingsPageScrollable(SettingsPageModelIf& model) : pag
     viewport.setWantsKeyboardFocus(false);
     viewport.setViewedComponent(&page, false);
     addAndMakeVisible(titleLabel);
-    addAndMakeVisible(okButton);
     addAndMakeVisible(viewport);
+    // Over the viewport, so that its focus ring, which reaches below the title, shows whole.
+    addAndMakeVisible(okButton);
 }
 
 SettingsPageScrollable::~SettingsPageScrollable() {

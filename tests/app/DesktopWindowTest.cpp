@@ -286,16 +286,19 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
     ASSERT_TRUE(waitForScreen(
         app.window, shot("maximised_dialog_cancel"),
         [&](const juce::Image& image) { return ringAround(image, buttons[0]); }, kWindowWaitMs));
+    // Overwrite would store the preset in the pedal: nothing reaches it.
+    const auto framesToThePedal = [this] {
+        int frames = 0;
+        for (const auto& line : juce::StringArray::fromLines(simulatorLog().loadFileAsString()))
+            frames += line.startsWith("command ") && !line.startsWith("command 05:") && !line.startsWith("command 09:");
+        return frames;
+    };
+    const int framesBefore = countOnceCaughtUp(simulatorLog(), framesToThePedal);
     press("Return");
-    // No save: the save button reads as it did, not "SonoCraft saved successfully".
-    const auto editorBefore = juce::ImageFileFormat::loadFrom(shot("maximised_editor"));
-    const juce::Rectangle<int> saveButton(size.x / 2, size.y - 70, size.x / 2 - 20, 60);
     EXPECT_TRUE(waitForScreen(
         app.window, shot("maximised_dialog_cancelled"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && !showsADialog(image) && differingPixels(image, editorBefore, saveButton) < 20;
-        },
-        kWindowWaitMs));
+        [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), framesToThePedal), framesBefore);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Walked by Tab"}));

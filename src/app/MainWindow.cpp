@@ -95,19 +95,22 @@ void MainWindow::placeRestoredContent() {
     // Where the display server has the window now, not where it was last
     // reported: the user may have moved or sized it since.
     const auto now = windowmanager::placeOnTheServer(*peer).value_or(getScreenBounds());
+    const auto frame = peer->getFrameSizeIfPresent();
+    const bool framed = frame && ((*frame).getTopAndBottom() != 0 || (*frame).getLeftAndRight() != 0);
     // A maximised window is the window manager's to place; one restored
     // maximised is placed only once the maximise has been seen, and once it
     // has left the maximised size (its state may say so a moment before).
+    // Seen in the state or, once the window manager has framed the window, in
+    // the size it gave it: on a busy machine the state may be read only after
+    // the user has undone the maximise, while the window has the size still.
     const bool maximised = isMaximised();
-    if (maximised) {
+    const bool resized = now.withZeroOrigin() != restoredPlace->asked.withZeroOrigin();
+    if (maximised || (awaitingMaximise && framed && resized)) {
         awaitingMaximise = false;
-        if (now.withZeroOrigin() != restoredPlace->asked.withZeroOrigin())
+        if (resized)
             restoredPlace->maximisedSize = now.withZeroOrigin();
     }
-    if (maximised || awaitingMaximise || now.withZeroOrigin() == restoredPlace->maximisedSize)
-        return;
-    const auto frame = peer->getFrameSizeIfPresent();
-    if (!frame || ((*frame).getTopAndBottom() == 0 && (*frame).getLeftAndRight() == 0))
+    if (maximised || awaitingMaximise || now.withZeroOrigin() == restoredPlace->maximisedSize || !framed)
         return;
     // Asked again now that the frame is known, the content lands where it
     // was, frame and all inside the user area; a frame still settling gets a

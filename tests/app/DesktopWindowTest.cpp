@@ -412,6 +412,10 @@ TEST_F(DesktopWindowTest, AWindowClosedMaximisedOpensMaximisedAndKeepsItsPlaceTo
         ASSERT_TRUE(
             support::shell::waitUntil([&] { return framedWindow(window).getPosition() != sized; }, kWindowWaitMs));
         before = framedWindow(window);
+        // As a person's hand would, maximised only once the application has
+        // had the move: it learns its place to go back to from the moves it
+        // sees, and one undone by a maximise before it looked is not one.
+        ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
         setMaximised(window, true);
         ASSERT_TRUE(support::shell::waitUntil([&] { return isMaximised(window); }, kWindowWaitMs));
         ASSERT_EQ(process.closeAndWait(kShutdownLimitMs), 0);

@@ -187,6 +187,79 @@ inline bool waitForWindowWidth(const juce::String& window, int width) {
     return false;
 }
 
+// Frames the simulated pedal received, apart from the probe and the keep-alives
+// that come on their own.
+inline int framesToThePedal(const juce::File& log) {
+    int count = 0;
+    for (const auto& line : juce::StringArray::fromLines(log.loadFileAsString()))
+        count += line.startsWith("command ") && !line.startsWith("command 03:") && !line.startsWith("command 05:") &&
+                         !line.startsWith("command 09:")
+                     ? 1
+                     : 0;
+    return count;
+}
+
+// The window manager holds the window maximised, as it tells every client.
+inline bool isMaximised(const juce::String& window) {
+    const auto state = support::shell::runCommand({"xprop", "-id", window, "_NET_WM_STATE"});
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+inline void setMaximised(const juce::String& window, bool maximised) {
+    support::shell::runCommand({"wmctrl", "-i", "-r", window, "-b",
+                                juce::String(maximised ? "add" : "remove") + ",maximized_vert,maximized_horz"});
+}
+
+inline juce::Rectangle<int> screenArea() {
+    const auto size =
+        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}), false);
+    return {0, 0, size[0].getIntValue(), size[1].getIntValue()};
+}
+
+// The window's size now, as the window manager has it.
+inline juce::Point<int> windowSize(const juce::String& window) {
+    const auto geometry = windowGeometry(window);
+    return {geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue()};
+}
+
+// The three sizes a person meets: the smallest the window allows, the first
+// start's and maximised. Each asks the window manager and waits until the
+// window has that width.
+enum class WindowSize { smallest, firstStart, maximised };
+
+inline const char* nameOf(WindowSize size) {
+    switch (size) {
+        case WindowSize::smallest:
+            return "smallest";
+        case WindowSize::firstStart:
+            return "default";
+        case WindowSize::maximised:
+            return "maximised";
+    }
+    return "";
+}
+
+inline bool resizeTo(const juce::String& window, WindowSize size) {
+    if (size == WindowSize::maximised) {
+        setMaximised(window, true);
+        return waitForWindowWidth(window, screenArea().getWidth());
+    }
+    setMaximised(window, false);
+    const int width = size == WindowSize::smallest ? 790 : 1023;
+    const int height = size == WindowSize::smallest ? 600 : 768;
+    // Asked again until it holds: leaving the maximised state the window
+    // manager puts back the size it kept, in its own time.
+    int polls = 0;
+    return support::shell::waitUntil(
+        [&] {
+            if (polls++ % 20 == 0)
+                support::shell::runCommand(
+                    {"xdotool", "windowsize", window, juce::String(width), juce::String(height)});
+            return windowSize(window) == juce::Point<int>(width, height);
+        },
+        kWindowWaitMs);
+}
+
 // The pixels of the area that differ between two screenshots; all of them
 // when one is missing.
 inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {

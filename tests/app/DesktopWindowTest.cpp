@@ -7,7 +7,9 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "app/PaneLayout.h"
 #include "storage/TestContentDatabase.h"
+#include "ui/librarian/SonoCraftView.h"
 
 #include <gtest/gtest.h>
 
@@ -18,23 +20,6 @@ using DesktopWindowTest = ApplicationWindowFixture;
 
 void pressKeyIn(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});
-}
-
-// The window manager holds the window maximised, as it tells every client.
-bool isMaximised(const juce::String& window) {
-    const auto state = support::shell::runCommand({"xprop", "-id", window, "_NET_WM_STATE"});
-    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
-}
-
-void setMaximised(const juce::String& window, bool maximised) {
-    support::shell::runCommand({"wmctrl", "-i", "-r", window, "-b",
-                                juce::String(maximised ? "add" : "remove") + ",maximized_vert,maximized_horz"});
-}
-
-juce::Rectangle<int> screenArea() {
-    const auto size =
-        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}), false);
-    return {0, 0, size[0].getIntValue(), size[1].getIntValue()};
 }
 
 // The window with the frame the window manager draws around it, on the screen.
@@ -63,50 +48,6 @@ juce::Rectangle<int> framedWindow(const juce::String& window) {
 
 void screenshotOfTheScreen(const juce::File& png) {
     support::shell::runCommand({"import", "-window", "root", png.getFullPathName()});
-}
-
-// The window's size now, as the window manager has it.
-juce::Point<int> windowSize(const juce::String& window) {
-    const auto geometry = windowGeometry(window);
-    return {geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue()};
-}
-
-// The three sizes a person meets: the smallest the window allows, the first
-// start's and maximised. Each asks the window manager and waits until the
-// window has that width.
-enum class WindowSize { smallest, firstStart, maximised };
-
-const char* nameOf(WindowSize size) {
-    switch (size) {
-        case WindowSize::smallest:
-            return "smallest";
-        case WindowSize::firstStart:
-            return "default";
-        case WindowSize::maximised:
-            return "maximised";
-    }
-    return "";
-}
-
-bool resizeTo(const juce::String& window, WindowSize size) {
-    if (size == WindowSize::maximised) {
-        setMaximised(window, true);
-        return waitForWindowWidth(window, screenArea().getWidth());
-    }
-    setMaximised(window, false);
-    const int width = size == WindowSize::smallest ? 790 : 1023;
-    const int height = size == WindowSize::smallest ? 600 : 768;
-    // Asked again until it holds: leaving the maximised state the window
-    // manager puts back the size it kept, in its own time.
-    int polls = 0;
-    return support::shell::waitUntil(
-        [&] {
-            if (polls++ % 20 == 0)
-                support::shell::runCommand(
-                    {"xdotool", "windowsize", window, juce::String(width), juce::String(height)});
-            return windowSize(window) == juce::Point<int>(width, height);
-        },
-        kWindowWaitMs);
 }
 
 // The focus ring: sky blue lines just above and below the part, along most of its width.
@@ -287,18 +228,13 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
         app.window, shot("maximised_dialog_cancel"),
         [&](const juce::Image& image) { return ringAround(image, buttons[0]); }, kWindowWaitMs));
     // Overwrite would store the preset in the pedal: nothing reaches it.
-    const auto framesToThePedal = [this] {
-        int frames = 0;
-        for (const auto& line : juce::StringArray::fromLines(simulatorLog().loadFileAsString()))
-            frames += line.startsWith("command ") && !line.startsWith("command 05:") && !line.startsWith("command 09:");
-        return frames;
-    };
-    const int framesBefore = countOnceCaughtUp(simulatorLog(), framesToThePedal);
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int framesBefore = countOnceCaughtUp(simulatorLog(), frames);
     press("Return");
     EXPECT_TRUE(waitForScreen(
         app.window, shot("maximised_dialog_cancelled"),
         [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }, kWindowWaitMs));
-    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), framesToThePedal), framesBefore);
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), framesBefore);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Walked by Tab"}));
@@ -563,15 +499,32 @@ int backArrowPixels(const juce::Image& image) {
 }
 
 // With the Bass filter, Templates and Library open straight inside the only
-// bass product: no back arrow shows, and the back key leaves the list as it is.
+// bass product: no back arrow shows, and the back key leaves the list as it
+// is; a preset's detail from that list brings no arrow either, at any size.
+// Without a filter the arrow leads from a preset's detail back to the level
+// the user chose.
 TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("bass_filter.png"));
     ASSERT_TRUE(app.isUp());
-    // Without a filter, a product's own list has the arrow back to the products.
+    // Without a filter, a product's own list has the arrow back to the
+    // products, and so has a preset's detail shown over it.
     click(app.window, 190, 85);
     ASSERT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
         [](const juce::Image& image) { return backArrowPixels(image) > 20; }, kPageWaitMs));
+    const auto detailShot = artifacts.getChildFile("bass_filter_detail_with_arrow.png");
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, detailShot));
+    const auto detail = juce::ImageFileFormat::loadFrom(detailShot);
+    EXPECT_GT(backArrowPixels(detail), 20);
+    click(app.window, 30, 30);  // the arrow: another list
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("bass_filter_arrow_followed.png"),
+        [&](const juce::Image& image) {
+            return differingPixels(image, detail, {60, 60, 300, 300}) > 2000;
+        },
+        kPageWaitMs));
 
     click(app.window, 350, 22);   // the settings page
     click(app.window, 265, 149);  // Instrument: Bass
@@ -596,6 +549,187 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
         EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
             << name;
     }
+    click(app.window, 190, 85);  // the Library's first bass preset
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const int width = windowSize(app.window).x;
+        EXPECT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile(juce::String("bass_filter_detail_") + nameOf(size) + ".png"),
+            [width](const juce::Image& image) {
+                return image.getWidth() == width && showsDetail(image) && backArrowPixels(image) == 0;
+            },
+            kPageWaitMs))
+            << nameOf(size);
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The width of the tooltip shown in the window: the longest run of its
+// background along a row.
+int tooltipWidth(const juce::Image& image) {
+    int longest = 0;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.getWidth(); ++x) {
+            run = isNear(image.getPixelAt(x, y), 0xff445b65, 2) ? run + 1 : 0;
+            longest = juce::jmax(longest, run);
+        }
+    }
+    return longest;
+}
+
+// A preset of a product other than the pedal's: its detail page's store and
+// edit buttons are grey, and resting the pointer on either, at every size,
+// brings a tip that says to connect a pedal (a long line, where the enabled
+// edit button's tip is three words).
+TEST_F(DesktopWindowTest, AButtonThatNeedsThePresetsPedalSaysSoOnHover) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("pedal_tip.png"));
+    ASSERT_TRUE(app.isUp());
+    click(app.window, 190, 85);  // the first product, not the pedal's
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const auto s = windowSize(app.window);
+        // The edit button, right-aligned on the title's line; the store button's right part.
+        const std::pair<const char*, juce::Point<int>> parts[] = {{"edit", {s.x - 80, 89}},
+                                                                  {"store", {s.x - 100, s.y - 50}}};
+        for (const auto& [part, point] : parts) {
+            const auto shot = [&, part = part](const char* what) {
+                return artifacts.getChildFile(juce::String("pedal_tip_") + nameOf(size) + "_" + part + what + ".png");
+            };
+            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, juce::String(s.x - 300), "30"});
+            ASSERT_TRUE(waitForScreen(
+                app.window, shot("_away"),
+                [&](const juce::Image& image) {
+                    return image.getWidth() == s.x && showsDetail(image) && tooltipWidth(image) < 150;
+                },
+                kWindowWaitMs));
+            support::shell::runCommand(
+                {"xdotool", "mousemove", "--window", app.window, juce::String(point.x), juce::String(point.y)});
+            support::shell::runCommand(
+                {"xdotool", "mousemove", "--window", app.window, juce::String(point.x + 1), juce::String(point.y)});
+            EXPECT_TRUE(waitForScreen(
+                app.window, shot(""), [](const juce::Image& image) { return tooltipWidth(image) > 280; },
+                kWindowWaitMs))
+                << nameOf(size) << " " << part;
+        }
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The notes of a new version show at the first start, and once shown not
+// again: the next start, at every size, has no dialog over the library.
+TEST_F(DesktopWindowTest, TheNotesOfANewVersionShowOnceAndNotAgain) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    {
+        support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = first.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(
+            waitForScreen(window, artifacts.getChildFile("whats_new_first_start.png"), showsWhatsNew, kWindowWaitMs));
+        // Shown is shown, even left unanswered.
+        ASSERT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    {
+        support::pedal::ManualMessageThread clock;
+        EXPECT_FALSE(app::AppSettings(dataFolder(), clock).getBool(app::AppSettings::kShowWhatsNew));
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = again.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("whats_new_second_start.png"), showsTheLibraryUndimmed,
+                              kWindowWaitMs));
+    // Long enough for notes due at the content's readiness to have come.
+    ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(window, size)) << nameOf(size);
+        const int width = windowSize(window).x;
+        const auto shot = artifacts.getChildFile(juce::String("whats_new_not_again_") + nameOf(size) + ".png");
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [width](const juce::Image& image) { return image.getWidth() == width; }, kWindowWaitMs));
+        const auto image = juce::ImageFileFormat::loadFrom(shot);
+        EXPECT_TRUE(showsTheLibraryUndimmed(image)) << nameOf(size);
+        EXPECT_FALSE(showsADialog(image)) << nameOf(size);
+    }
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The detail page of the pedal's first preset at every size: the effect icon
+// on the artist picture has the size it is laid out at, a fifth of it left of
+// the picture, never a dot in the smallest window.
+TEST_F(DesktopWindowTest, TheEffectIconOnTheArtistPictureIsSeenAtEverySize) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("badge.png"));
+    ASSERT_TRUE(app.isUp());
+    click(app.window, 190, 595);  // the pedal's product
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const auto s = windowSize(app.window);
+        const auto layout = app::PaneLayout::compute(s.x, s.y, {}, app::PaneLayout::RightPage::detail);
+        ASSERT_TRUE(layout.has_value());
+        const auto page = layout->page + layout->rightPane.getPosition();
+        const auto picture =
+            librarian::SonoCraftView::computeBodyLayout(page.getWidth(), page.getHeight()).picture + page.getPosition();
+        const auto badge =
+            librarian::SonoCraftView::computeBadge(picture, juce::Image(juce::Image::ARGB, 96, 96, true));
+        EXPECT_GE(badge.getHeight(), librarian::SonoCraftView::kMinBadge) << nameOf(size);
+        // Just left of the picture's square nothing but the icon shows: there
+        // it stands as high as it is laid out, less its file's clear margin.
+        const int column = picture.getX() - 2;
+        const auto iconShown = [&](const juce::Image& image) {
+            if (image.getWidth() != s.x || !showsDetail(image))
+                return false;
+            int icon = 0;
+            for (int y = badge.getY(); y < badge.getBottom(); ++y)
+                icon += support::shell::isPanelColour(image.getPixelAt(column, y)) ? 0 : 1;
+            return icon >= badge.getHeight() * 7 / 10;
+        };
+        EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile(juce::String("badge_") + nameOf(size) + ".png"),
+                                  iconShown, kWindowWaitMs))
+            << nameOf(size) << " " << badge.toString();
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The rightmost pixel of the editor's controls in its tabs' area, left of the scroll bar.
+int controlsRight(const juce::Image& image, juce::Rectangle<int> page) {
+    int right = 0;
+    for (int y = 100; y < page.getBottom() - 90; ++y)
+        for (int x = page.getX(); x < page.getRight() - 30; ++x)
+            if (!support::shell::isPanelColour(image.getPixelAt(x, y)))
+                right = juce::jmax(right, x);
+    return right;
+}
+
+// The editor in the first start's window, the smallest and maximised: there
+// its knobs grow with the wider page and fill it, where they stayed at their
+// size in its left part.
+TEST_F(DesktopWindowTest, TheEditorsKnobsGrowWithAMaximisedWindow) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("editor_scale_default.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    ASSERT_TRUE(resizeTo(app.window, WindowSize::smallest));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("editor_scale_smallest.png"),
+        [](const juce::Image& image) { return image.getWidth() == 790 && showsEditor(image); }, kWindowWaitMs));
+    ASSERT_TRUE(resizeTo(app.window, WindowSize::maximised));
+    const auto s = windowSize(app.window);
+    const auto layout = app::PaneLayout::compute(s.x, s.y, {}, app::PaneLayout::RightPage::editor);
+    ASSERT_TRUE(layout.has_value());
+    const auto page = layout->page + layout->rightPane.getPosition();
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("editor_scale_maximised.png"),
+        [&](const juce::Image& image) {
+            return image.getWidth() == s.x && showsEditor(image) &&
+                   controlsRight(image, page) > page.getX() + page.getWidth() * 85 / 100;
+        },
+        kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -74,18 +74,6 @@ std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
     return [x, y](const juce::Image& image) { return isNear(image.getPixelAt(x, y), 0xff67c7ea, 12); };
 }
 
-// Frames the simulated pedal received, apart from the probe and the keep-alives
-// that come on their own.
-int framesToThePedal(const juce::File& log) {
-    int count = 0;
-    for (const auto& line : juce::StringArray::fromLines(log.loadFileAsString()))
-        count += line.startsWith("command ") && !line.startsWith("command 03:") && !line.startsWith("command 05:") &&
-                         !line.startsWith("command 09:")
-                     ? 1
-                     : 0;
-    return count;
-}
-
 class LibraryWindow {
 public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)
@@ -379,6 +367,94 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT name FROM sonocraft WHERE isUser = 1"),
               "Dusk over the harbour with a long tail of echoes");
+}
+
+// Where a row's name starts: its first near-white pixel from the left (the
+// coloured artist pictures and the pedals' dark faces have none there).
+int nameStart(const juce::Image& image, int row) {
+    const int top = kRowTop + row * kRowHeight + 12;
+    for (int x = 40; x < 340; ++x)
+        for (int y = top; y < top + 24; ++y) {
+            const auto colour = image.getPixelAt(x, y);
+            if (colour.getBrightness() > 0.75f && colour.getSaturation() < 0.15f)
+                return x;
+        }
+    return 0;
+}
+
+// A pedal whose picture is wide (the second product, a four-switch pedal):
+// its presets' rows show the picture whole, the artist's circle right of it
+// and the names after the circle, at every size of the window.
+TEST_F(LibraryWindowTest, AWidePedalPictureIsNotCoveredByTheArtistsCircle) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("wide_pedal_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    app.clickRow(1);
+    // Beside a narrow pedal a name starts about 105 pixels in; here the
+    // picture alone is about that wide.
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const int width = windowSize(app.window).x;
+        EXPECT_TRUE(app.waitFor(juce::String("wide_pedal_presets_") + nameOf(size), [width](const auto& image) {
+            return image.getWidth() == width && listedRows(image) >= 3 && nameStart(image, 0) > 150 &&
+                   nameStart(image, 1) > 150;
+        })) << nameOf(size);
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The light pixels of a row's name that differ from those of another row's.
+int namesDiffering(const juce::Image& image, int row, int otherRow) {
+    const int top = kRowTop + row * kRowHeight + 12, otherTop = kRowTop + otherRow * kRowHeight + 12;
+    int differing = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 40; x < columnWidth(image) - 10; ++x)
+            differing += (image.getPixelAt(x, top + y).getBrightness() > 0.6f) !=
+                                 (image.getPixelAt(x, otherTop + y).getBrightness() > 0.6f)
+                             ? 1
+                             : 0;
+    return differing;
+}
+
+// A preset saved under a name too long for its row, then copied from the
+// row's menu under the name the copy offers: the two rows read differently
+// at every size, the copy's keeping the end of its name.
+TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    constexpr const char* kLongName = "Shimmering cathedral reverb with long and slow swells";
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("long_name_library", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(openConnectedPresetInEditor(app.window, artifacts.getChildFile("long_name_editor.png")));
+    ASSERT_TRUE(saveAsUserPreset(app.window, kLongName, artifacts, "long_name_save"));
+
+    click(app.window, kUserTabX, kTabY);
+    app.clickRow(0);  // the pedal's product, the one with a user preset
+    ASSERT_TRUE(app.waitFor("long_name_user_list", [](const auto& image) { return listedRows(image) == 1; }));
+    click(app.window, 362, rowY(0));  // the row's menu
+    ASSERT_TRUE(app.waitFor("long_name_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+    click(app.window, 297, rowY(0));  // its "Copy"
+    ASSERT_TRUE(app.waitFor("long_name_copy_dialog", showsADialog));
+    pressKeys({"Return"});  // the name it offers
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const int width = windowSize(app.window).x;
+        EXPECT_TRUE(app.waitFor(juce::String("long_name_copied_") + nameOf(size), [width](const auto& image) {
+            return image.getWidth() == width && !showsADialog(image) && listedRows(image) == 2 &&
+                   namesDiffering(image, 0, 1) > 40;
+        })) << nameOf(size);
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT group_concat(name, '|') FROM "
+                                                  "(SELECT name FROM sonocraft WHERE isUser = 1 ORDER BY name)"),
+              juce::String(kLongName) + "|" + kLongName + " copy");
 }
 
 // A library of long paged lists: the shipped library installed by a first

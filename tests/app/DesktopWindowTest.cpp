@@ -696,12 +696,13 @@ TEST_F(DesktopWindowTest, TheEffectIconOnTheArtistPictureIsSeenAtEverySize) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The rightmost pixel of the editor's controls in its tabs' area, left of the scroll bar.
+// The rightmost pixel of the editor's controls, left of the scroll bar: the
+// knobs' rings and texts are lighter than the panel and the page around it.
 int controlsRight(const juce::Image& image, juce::Rectangle<int> page) {
     int right = 0;
     for (int y = 100; y < page.getBottom() - 90; ++y)
         for (int x = page.getX(); x < page.getRight() - 30; ++x)
-            if (!support::shell::isPanelColour(image.getPixelAt(x, y)))
+            if (image.getPixelAt(x, y).getBrightness() > 0.33f)
                 right = juce::jmax(right, x);
     return right;
 }

@@ -260,18 +260,6 @@ inline bool resizeTo(const juce::String& window, WindowSize size) {
         kWindowWaitMs);
 }
 
-// The pixels of the area that differ between two screenshots; all of them
-// when one is missing.
-inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
-    if (!a.isValid() || !b.isValid())
-        return area.getWidth() * area.getHeight();
-    int differing = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            differing += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
-    return differing;
-}
-
 // The library column's result rows: 65 pixels high from y 54.
 inline constexpr int kListRowTop = 54;
 inline constexpr int kListRowHeight = 65;

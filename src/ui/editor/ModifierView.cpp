@@ -8,6 +8,8 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
+#include <algorithm>
+
 namespace ui::editor {
 
 namespace {
@@ -77,6 +79,12 @@ ModifierView::ModifierView(const juce::String& tabName, int group, ModifierModel
     };
     mappingTitle = makeTitle("KNOB MAPPING");
     rangeTitle = makeTitle("KNOB RANGE");
+    noTargetsNote = std::make_unique<juce::Label>(juce::String(), kNoTargetsText);
+    noTargetsNote->setFont(makeSansFont16());
+    noTargetsNote->setJustificationType(juce::Justification::centredLeft);
+    noTargetsNote->setMinimumHorizontalScale(1.0f);
+    noTargetsNote->setColour(juce::Label::textColourId, palette::lightGrey);
+    addChildComponent(*noTargetsNote);
 
     loadPictures(knobPictures.originals, "editorknobdim", "_png", 5);
     loadPictures(togglePictures.originals, "editortoggledim", "_png", 3);
@@ -132,13 +140,27 @@ void ModifierView::addModifier(const juce::Array<float>& curvePoints, const juce
         createPointLabels();
 
     if (curveEditor != nullptr)
-        curveEditor->setVisible(true);
+        curveEditor->setVisible(targetsOffered);
     resized();
     repaint();
 }
 
 void ModifierView::setParameterNames(const juce::StringArray& names) {
+    targetsOffered =
+        std::any_of(names.begin(), names.end(), [](const juce::String& each) { return each.isNotEmpty(); });
+    for (auto* range :
+         std::initializer_list<juce::Component*>{curveEditor.get(), rangeTitle.get(), minLabel.get(), maxLabel.get()})
+        if (range != nullptr)
+            range->setVisible(targetsOffered);
+    for (auto* curveButton : curveButtons)
+        curveButton->setVisible(targetsOffered);
+    for (auto* label : pointValueLabels)
+        label->setVisible(targetsOffered);
+    for (auto* label : pointUnitLabels)
+        label->setVisible(targetsOffered);
+    noTargetsNote->setVisible(!targetsOffered);
     for (auto* box : targetBoxes) {
+        box->setVisible(targetsOffered);
         // Quietly: a notification would read "nothing selected" as a target.
         box->clear(juce::dontSendNotification);
         box->addItem("No selection", 1);
@@ -173,6 +195,7 @@ void ModifierView::resized() {
 
     const int left = controlWidth + 4 * margin + panelRight;
     const int boxWidth = w - left - 60;
+    noTargetsNote->setBounds(left, 83, juce::jmax(0, getWidth() - margin - left), 3 * 44 - 10);
     for (int k = 0; k < targetBoxes.size(); ++k) {
         targetBoxes[k]->setBounds(left, 83 + 44 * k, boxWidth, 34);
         const auto& box = *targetBoxes[k];
@@ -220,7 +243,8 @@ void ModifierView::createPointLabels() {
             label->setFont(makeSansFont12());
             label->addListener(this);
             label->setJustificationType(justification);
-            addAndMakeVisible(label);
+            addChildComponent(label);
+            label->setVisible(targetsOffered);
             return label;
         };
         auto* unit = pointUnitLabels.add(make());

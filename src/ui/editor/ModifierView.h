@@ -26,6 +26,9 @@ public:
         ui::commands::modifierControlledParameterHasChanged;
     static constexpr int kCurveRadioGroup = 42;
     static constexpr int kModifierRadioGroup = 17185;
+    // In place of the target boxes and the range when the current effect has
+    // nothing the control could drive.
+    static constexpr const char* kNoTargetsText = "No parameter of this effect can be mapped to its controls.";
 
     ModifierView(const juce::String& name, int groupIndex, ModifierModelIf& model);
     // The view of a "Modifier" tab of the editor layout description, built in
@@ -34,7 +37,10 @@ public:
     ~ModifierView() override;
 
     void addModifier(const juce::Array<float>& curvePoints, const juce::String& type, const juce::String& id);
+    // The targets the boxes offer; without any, the view says so instead.
     void setParameterNames(const juce::StringArray& names);
+    bool hasTargets() const { return targetsOffered; }
+    juce::Label& getNoTargetsNote() const { return *noTargetsNote; }
     void buildControlPanel();
     void setCurvePointTexts(const juce::StringArray& texts, const juce::String& minText, const juce::String& maxText);
     void setCurvePoints(const juce::String& id, const juce::Array<float>& values);
@@ -136,6 +142,8 @@ private:
     std::unique_ptr<juce::Label> minLabel;
     std::unique_ptr<juce::Label> mappingTitle;
     std::unique_ptr<juce::Label> rangeTitle;
+    std::unique_ptr<juce::Label> noTargetsNote;
+    bool targetsOffered = true;
     PictureSet knobPictures;
     PictureSet togglePictures;
     PictureSet squeezePictures;

@@ -167,7 +167,9 @@ void ModifierView::paint(juce::Graphics& g) {
     if (record < 0 || modifierButtons.isEmpty())
         return;
 
-    paintWire(g);
+    // Nothing to wire the controls to, and no range to show: only the rings.
+    if (targetsOffered)
+        paintWire(g);
 
     const int selected = getSelectedModifierIndex();
     if (!isPedalGroup(name))
@@ -177,6 +179,8 @@ void ModifierView::paint(juce::Graphics& g) {
             g.drawEllipse(static_cast<float>(b.getX()) - 3.5f, static_cast<float>(b.getY()) - 3.5f,
                           static_cast<float>(b.getWidth() + 7), static_cast<float>(b.getWidth() + 7), 2.4f);
         }
+    if (!targetsOffered)
+        return;
 
     paintPointPictures(g, mappings.getReference(record).curveValues[curve].size());
 }

@@ -6,6 +6,7 @@
 #include "ui/editor/EditorLayoutModel.h"
 #include "ui/editor/ModifierView.h"
 
+#include "catalogue/products/ProductModelTable.h"
 #include "model/AppModelFixture.h"
 #include "EditorFixture.h"
 #include "ui/ComponentRendering.h"
@@ -91,6 +92,57 @@ TEST_F(AppEditorTabFactoryTest, CommitsTheEditedModifierCurveIntoTheSlot) {
     mapping->setCurvePoints(id, edited);
     EXPECT_GT(editor->commitModifierCurves(), 0);
     EXPECT_FLOAT_EQ(modifiers.getModifierCurvePoints(id)[0], edited[0]);
+}
+
+// Every modifier tab of every legacy product's every effect, as the
+// application builds it: where the effect has parameters a control can drive,
+// the target boxes offer them and a choice maps the control; where it has
+// none, the tab says so in place of boxes that could offer nothing.
+TEST_F(AppEditorTabFactoryTest, EveryModifierTabOffersItsTargetsOrSaysThereAreNone) {
+    AppModelModifierModel modifiers(*appModel);
+    int mapped = 0, withoutTargets = 0;
+    for (const auto& product : catalogue::products::productModelTable()) {
+        if (!product.speaksLegacyProtocol || !product.hasEditor)
+            continue;
+        appModel->setConnectedProduct(true, static_cast<uint16_t>(product.productId));
+        appModel->getProductStates().connectProduct(static_cast<uint16_t>(product.productId));
+        for (const auto& effect : product.effectTypeNames) {
+            SCOPED_TRACE(juce::String(product.productId) + " " + effect);
+            auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
+            ASSERT_NE(slot, nullptr);
+            slot->selectEffect(effect);
+            const auto names = editorModel->getModifiableParameterNames();
+            layout->rebuild();
+            editor->setSize(900, 800);
+            editor->recreateContent();
+            auto* content = editor->getContent();
+            ASSERT_NE(content, nullptr);
+            for (int tab = 0; tab < content->getTabs().getNumTabs(); ++tab) {
+                auto* view = dynamic_cast<ModifierView*>(content->getTabs().getTabContentComponent(tab));
+                if (view == nullptr)
+                    continue;
+                EXPECT_EQ(view->hasTargets(), !names.isEmpty());
+                EXPECT_EQ(view->getNoTargetsNote().isVisible(), names.isEmpty());
+                auto* box = dynamic_cast<juce::ComboBox*>(view->getChildComponent(0));
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->isVisible(), !names.isEmpty());
+                if (names.isEmpty()) {
+                    if (withoutTargets++ == 0) {
+                        content->getTabs().setCurrentTabIndex(tab);
+                        EXPECT_TRUE(uitest::writeArtifact(uitest::render(*editor, juce::Colour(0xff0e222c)),
+                                                          "app-editor-modifier-tab-without-targets.png"));
+                    }
+                    continue;
+                }
+                EXPECT_EQ(box->getNumItems(), names.size() + 1);
+                box->setSelectedId(2, juce::sendNotificationSync);
+                EXPECT_EQ(modifiers.getModifierTargetIndex(view->getSelectedModifierId(), 0), 1);
+                ++mapped;
+            }
+        }
+    }
+    EXPECT_GT(mapped, 0);
+    EXPECT_GT(withoutTargets, 0);
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
             LibraryEventHandlers::reloadEditedSonocraft(core, slot->loadedSonocraftId);
         }
 
-    if (selectsSlot)
+    if (selectsSlot && model::PedalSwitchState::slotOfSelectorReport(position) >= 0)
         content.onSlotReported();
     auto* browseState = core.getLibraryBrowseState();
     if (selectsSlot && browseState != nullptr) {

@@ -24,6 +24,19 @@ PedalSwitchState::MappingCurve PedalSwitchState::getExpressionPedalMappingCurve(
     return expressionPedalMappingCurves[curve == 1 || curve == 2 ? static_cast<size_t>(curve) : 0];
 }
 
+int PedalSwitchState::slotOfSelectorReport(int position) {
+    switch (position) {
+        case 1:
+            return 0;
+        case 3:
+            return 1;
+        case 2:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
 void PedalSwitchState::setToggleSwitch(int switchId, int position) {
     toggleSwitchId = switchId;
     toggleSwitchPosition = position;
@@ -31,16 +44,9 @@ void PedalSwitchState::setToggleSwitch(int switchId, int position) {
     if (state == nullptr)
         return;
     if (state->toggleSwitchMode == 1 && state->slots.size() > 1) {
-        // The middle position selects the last of three slots.
-        int slot = 0;
-        if (position == 1)
-            slot = 0;
-        else if (position == 2)
-            slot = 2;
-        else if (position == 3)
-            slot = 1;
-        const bool named = position >= 1 && position <= 3;
-        if (slot < state->slots.size() && (!named || slot != productStates.getCurrentSlotIndex()))
+        const int named = slotOfSelectorReport(position);
+        const int slot = named >= 0 ? named : 0;
+        if (slot < state->slots.size() && (named < 0 || slot != productStates.getCurrentSlotIndex()))
             productStates.setCurrentSlotIndex(slot);
     } else if (state->toggleSwitchMode == 2) {
         if (switchId == 1)

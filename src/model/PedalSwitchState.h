@@ -27,10 +27,14 @@ public:
     MappingCurve getExpressionPedalMappingCurve(int curve) const;
     int getLastChangedMappingCurve() const { return lastChangedMappingCurve; }
 
-    // Stores the report and applies it: on a slot-selector product positions
-    // 1, 2, 3 select slots 0, 2, 1 and any other position slot 0; on a
-    // play/edit product switch 1 is play and 2 is edit.
+    // Stores the report and applies it: on a slot-selector product the slot
+    // the report names, slot 0 for any other report; on a play/edit product
+    // switch 1 is play and 2 is edit.
     void setToggleSwitch(int switchId, int position);
+    // The slot a selector's report names: the selector reports its two
+    // contacts, A alone (1) in its first position, both (3) in the middle and
+    // B alone (2) in the last; -1 for a report that names no position.
+    static int slotOfSelectorReport(int position);
     bool isToggleSwitchStateKnown() const { return toggleSwitchId != -1 && toggleSwitchPosition != -1; }
     // A disconnection forgets the toggle switch.
     void clearToggleSwitch();

@@ -167,8 +167,10 @@ TEST_F(ToggleSwitchTest, ASlotSelectorSelectsTheSlotOfItsPositionAndTheLibraryFo
     for (const auto& each : positions) {
         const auto reports = content.count("onSlotReported");
         toggle(1, each.position);
-        // A slot reported: the prompt to choose one goes.
-        EXPECT_EQ(content.count("onSlotReported"), reports + 1) << each.position;
+        // A slot reported: the prompt to choose one goes; a report that
+        // names no position leaves it.
+        const bool names = each.position >= 1 && each.position <= 3;
+        EXPECT_EQ(content.count("onSlotReported"), reports + (names ? 1 : 0)) << each.position;
         EXPECT_EQ(appModel->getCurrentSlotIndex(), each.slot) << each.position;
         // No slot holds a SonoCraft: the editor closes.
         EXPECT_EQ(content.calls.back(), "showContentOfKind 0") << each.position;

@@ -778,6 +778,274 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The lines of the simulator's log after its last line that starts so; the
+// whole log when none does.
+juce::StringArray linesAfterLast(const juce::File& log, const juce::String& start) {
+    auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith(start)) {
+            lines.removeRange(0, i + 1);
+            break;
+        }
+    return lines;
+}
+
+// The passing notice's colour over the right pane, above the save button.
+bool showsPedalNotice(const juce::Image& image) {
+    int count = 0;
+    for (int y = 600; y < 720 && y < image.getHeight(); ++y)
+        for (int x = 390; x < 1010 && x < image.getWidth(); ++x)
+            count += isNear(image.getPixelAt(x, y), 0xff2a657b, 6) ? 1 : 0;
+    return count > 2000;
+}
+
+// The cable pulled out while the editor shows an edit not saved: the edit
+// stays with its title marked, a notice says so, and Save stores it under a
+// name of its own; the pedal plugged in again plays the saved edit.
+TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalToPlayAgain) {
+    StartedApplication app(root, artifacts.getChildFile("unplug_edit_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
+    const int nameWidth = textWidthIn(opened, kEditorTitle);
+    const bool storedOn = switchedOn(opened);
+    click(app.window, kSwitchX, kSwitchY);
+    const auto editedShot = artifacts.getChildFile("unplug_edit_edited.png");
+    ASSERT_TRUE(waitForScreen(
+        app.window, editedShot,
+        [&](const juce::Image& image) {
+            return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
+        },
+        kWindowWaitMs));
+    ASSERT_TRUE(
+        support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
+    const auto editedFrame = lastSwitchFrame(log);
+    const int editedWidth = textWidthIn(juce::ImageFileFormat::loadFrom(editedShot), kEditorTitle);
+
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("unplug_edit_kept.png"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && switchedOn(image) != storedOn &&
+                   textWidthIn(image, kEditorTitle) > editedWidth + 50 && showsPedalNotice(image);
+        },
+        kWindowWaitMs));
+
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Unplugged", artifacts, "unplug_edit_save_name"));
+    const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
+    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+    // The saved edit goes to the pedal whole: its mark, then every value.
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] {
+            return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent &&
+                   linesAfterLast(log, "command 1e:").contains(editedFrame);
+        },
+        kWindowWaitMs))
+        << log.loadFileAsString().getLastCharacters(2000);
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("unplug_edit_plugged_again.png"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && switchedOn(image) != storedOn &&
+                   textWidthIn(image, kEditorTitle) < editedWidth && !showsPedalNotice(image);
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key,
+                                                  "SELECT name || '|' || modelId FROM sonocraft WHERE isUser = 1"),
+              "Kept Unplugged|10");
+}
+
+// Router 1's kill-dry switch of the three-preset delay, and the frames that
+// set it (section 0, parameter 6).
+constexpr int kKillDryX = 448, kKillDryY = 172;
+const juce::String kKillDryFrame = "command 0d: f0 7d 00 00 00 10 0d 00 00 00 00 06 ";
+
+juce::String lastKillDryFrame(const juce::File& log) {
+    const auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith(kKillDryFrame))
+            return lines[i];
+    return {};
+}
+
+// The three-preset delay's first preset opened in the editor and edited.
+class SelectorPedalWindowTest : public LegacyEditorWindowTest {
+protected:
+    SelectorPedalWindowTest() : app(root, artifacts.getChildFile("selector_pedal_opened.png"), kPedal) {}
+
+    void SetUp() override {
+        // The selector stands on the first slot, as a player's always stands
+        // somewhere: a slot prompt the start raised goes.
+        ASSERT_TRUE(turnSelector(1));
+        ASSERT_TRUE(waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs));
+        ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+        const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
+        nameWidth = textWidthIn(opened, kEditorTitle);
+        ASSERT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log).isNotEmpty(); }, kWindowWaitMs));
+        storedFrame = lastKillDryFrame(log);
+        click(app.window, kKillDryX, kKillDryY);
+        ASSERT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile("selector_pedal_edited.png"),
+            [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; },
+            kWindowWaitMs));
+        ASSERT_TRUE(support::shell::waitUntil(
+            [&] { return lastKillDryFrame(log) != storedFrame && lastFrameToThePedal(log) == lastKillDryFrame(log); },
+            kWindowWaitMs));
+    }
+
+    bool turnSelector(int position) { return app.process.sendSignal(SIGRTMIN + position); }
+
+    inline static const juce::StringArray kPedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
+    StartedApplication app;
+    const juce::File log = ApplicationWindowFixture::simulatorLog();
+    int nameWidth = 0;
+    juce::String storedFrame;
+};
+
+// The question about edits the pedal has left: Discard and Save, no Cancel.
+bool asksAboutLeftEdits(const juce::Image& image) {
+    return showsADialog(image) && isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&
+           !isNear(image.getPixelAt(kDiscardX + 60, kAnswerY), 0xffffffff);
+}
+
+// The selector turned over the edit: the pedal has moved, so the question
+// offers Save and Discard only; Discard drops the edit, and the slot turned
+// back to holds the preset as stored.
+TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
+    ASSERT_TRUE(turnSelector(2));
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("selector_turn_asked.png"), asksAboutLeftEdits,
+                              kWindowWaitMs));
+    click(app.window, kDiscardX, kAnswerY);
+    // The second slot holds nothing: no editor, no detail.
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("selector_turn_discarded.png"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
+        kWindowWaitMs));
+    ASSERT_TRUE(turnSelector(1));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("selector_turn_back.png"),
+        [&](const juce::Image& image) {
+            return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A preset of another product chosen over the edit, and Discard: the pedal,
+// which cannot play the choice, is put back to the edited preset as stored.
+TEST_F(SelectorPedalWindowTest, DiscardPutsThePedalBackToThePresetAsStored) {
+    click(app.window, 190, 735);  // the Templates tab: its products
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("discard_templates.png"),
+        [](const juce::Image& image) { return !showsBackButton(image); }, kWindowWaitMs));
+    click(app.window, 190, kListRowTop + kListRowHeight / 2);  // the first product, not the pedal's
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("discard_product_templates.png"), showsBackButton,
+                              kWindowWaitMs));
+    click(app.window, 190, kListRowTop + kListRowHeight / 2);  // its first template
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("discard_asked.png"), showsADialog, kWindowWaitMs));
+    const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
+    click(app.window, kDiscardX, kAnswerY);
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("discard_other_product.png"),
+        [](const juce::Image& image) { return !showsADialog(image) && showsDetail(image); }, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] {
+            return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent &&
+                   linesAfterLast(log, "command 1e:").contains(storedFrame);
+        },
+        kWindowWaitMs))
+        << log.loadFileAsString().getLastCharacters(2000);
+    EXPECT_EQ(lastKillDryFrame(log), storedFrame);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The slot prompt after the pedal is plugged in again has a Close button
+// that closes it, goes as soon as the selector reports a slot, and shows in
+// the same place each time.
+TEST_F(LegacyEditorWindowTest, TheSlotPromptGoesOnASlotReportOrItsButtonInOnePlace) {
+    StartedApplication app(root, artifacts.getChildFile("slot_prompt_start.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "16"});
+    ASSERT_TRUE(app.isUp());
+    // Unplugged (the notice says the application saw it), then plugged in again.
+    const auto replug = [&](const juce::String& shotName) {
+        if (!app.process.sendSignal(SIGUSR1) ||
+            !waitForScreen(app.window, artifacts.getChildFile("slot_prompt_unplugged.png"), showsPedalNotice,
+                           kWindowWaitMs) ||
+            !app.process.sendSignal(SIGUSR2))
+            return false;
+        return waitForScreen(app.window, artifacts.getChildFile(shotName), showsADialog, kWindowWaitMs);
+    };
+    const juce::Rectangle<int> card(257, 239, 510, 290);
+    // The pedal's selector has reported no position yet: the prompt stays
+    // until its Close button is pressed.
+    ASSERT_TRUE(replug("slot_prompt_shown.png"));
+    const auto first = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("slot_prompt_shown.png"));
+    EXPECT_TRUE(isNear(first.getPixelAt(512, 488), 0xff9b0000, 12));  // the red Close button
+    click(app.window, 512, 488);
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("slot_prompt_closed.png"),
+        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+
+    // Up again in the same place, it goes once the selector reports a slot.
+    ASSERT_TRUE(replug("slot_prompt_shown_again.png"));
+    const auto again = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("slot_prompt_shown_again.png"));
+    EXPECT_LT(differingPixels(first, again, card), 50);
+    ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 2));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("slot_prompt_reported.png"),
+        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A knob of the chorus pedal mapped in the MAPPING tab: its target box opens,
+// the parameter chosen there is the knob's, and the mapping reaches the pedal.
+TEST_F(LegacyEditorWindowTest, AKnobMappedOnTheChorusPedalReachesThePedal) {
+    StartedApplication app(root, artifacts.getChildFile("knob_mapping_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    click(app.window, 572, kTabBarY);  // MAPPING
+    const auto listOpen = [](const juce::Image& image) {
+        // The open list's rows below the first box, over the range's black.
+        return image.getWidth() >= 1000 && !isNear(image.getPixelAt(700, 480), 0xff000000) &&
+               isNear(image.getPixelAt(620, 420), 0xff0e222c, 10);
+    };
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        click(app.window, 780, 189);  // the first target box
+        opened = waitForScreen(app.window, artifacts.getChildFile("knob_mapping_list.png"), listOpen, kPageWaitMs);
+    }
+    ASSERT_TRUE(opened);
+    // A modifier row (kind 1) reaches the pedal once the target is chosen.
+    const int rowsBefore = countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00 00 0a 0d 00 00 01 "});
+    // "Chorus - Depth 1" under the pointer, chosen with Return as a list
+    // takes a choice: the list reads a click shorter than its polling as none.
+    for (const int x : {700, 701})
+        support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, juce::String(x), "481"});
+    support::shell::runCommand({"xdotool", "key", "Return"});
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("knob_mapping_mapped.png"),
+        [](const juce::Image& image) {
+            // The curve of the first row in the range, in its gold.
+            int gold = 0;
+            for (int y = 370; y < 600; ++y)
+                for (int x = 400; x < 1000; x += 2)
+                    gold += isNear(image.getPixelAt(x, y), 0xffbe9f5c, 20) ? 1 : 0;
+            return gold > 200;
+        },
+        kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] {
+            return countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00 00 0a 0d 00 00 01 "}) > rowsBefore;
+        },
+        kWindowWaitMs))
+        << log.loadFileAsString().getLastCharacters(2000);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 void pressKey(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});
 }

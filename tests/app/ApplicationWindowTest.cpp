@@ -906,6 +906,39 @@ protected:
     juce::String storedFrame;
 };
 
+// The selector table in the window: each position brings up its own slot,
+// whose tabs carry its number (Router 2, Delay 2 ... at the second): the
+// first preset opened there shows tabs unlike every other position's, and
+// those of the first position are the ones of the slot a connection starts on.
+TEST_F(LegacyEditorWindowTest, EachSelectorPositionBringsUpItsOwnSlot) {
+    StartedApplication app(root, artifacts.getChildFile("selector_table_start.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "16"});
+    ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+    const juce::Rectangle<int> tabBar{385, 55, 400, 35};
+    const auto connectedBar = juce::ImageFileFormat::loadFrom(app.shot);
+    std::vector<juce::Image> shots;
+    for (const int position : {1, 2, 3}) {
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
+        const auto shot = artifacts.getChildFile("selector_table_position_" + juce::String(position) + ".png");
+        if (position > 1) {
+            // A slot that holds nothing closes the editor; its preset opened again there.
+            ASSERT_TRUE(waitForScreen(
+                app.window, shot, [](const juce::Image& image) { return !showsEditor(image); }, kWindowWaitMs));
+            click(app.window, 190, kListRowTop + kListRowHeight / 2);
+            ASSERT_TRUE(waitForScreen(app.window, shot, showsDetail, kWindowWaitMs));
+            click(app.window, 942, 88);  // the detail page's edit button
+        }
+        ASSERT_TRUE(waitForScreen(app.window, shot, showsEditor, kWindowWaitMs));
+        shots.push_back(juce::ImageFileFormat::loadFrom(shot));
+    }
+    EXPECT_LT(differingPixels(shots[0], connectedBar, tabBar), 20);
+    EXPECT_GT(differingPixels(shots[1], shots[0], tabBar), 20);
+    EXPECT_GT(differingPixels(shots[2], shots[0], tabBar), 20);
+    EXPECT_GT(differingPixels(shots[2], shots[1], tabBar), 20);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The question about edits the pedal has left: Discard and Save, no Cancel.
 bool asksAboutLeftEdits(const juce::Image& image) {
     return showsADialog(image) && isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&

@@ -2,7 +2,8 @@
 // XML, validate), and as the user waits for it, the content updater's whole
 // import into an existing library grown to the given size (the package read
 // from its file, every record checked and stored, the content cache loaded
-// again), beside the same rows through one bare SQLite insert into that library.
+// again), beside the rows it stores through one bare SQLite insert into that
+// library in the same repetition, and the import's ratio to that floor.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N    presets of the existing library (default 100000; the shipped library grown)
@@ -13,6 +14,7 @@
 #include "appdatabase/BE_Sonocraft.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
+#include "appdatabase/Stamp.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "catalogue/products/ProductModelTable.h"
 #include "cloud/content/ContentCache.h"
@@ -232,66 +234,95 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // What the user waits for: the content updater's import of the package
-// into the library, from reading the files to the content cache loaded again.
-void BM_ImportIntoExistingLibrary(benchmark::State& state) {
+// into a fresh copy of the library, from reading the files to the content
+// cache loaded again.
+double timeImport(int run) {
     ImportTarget target;
-    int run = 0;
+    target.placePackage(run);
+    const auto start = std::chrono::steady_clock::now();
+    if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
+        fail("import");
+    return secondsSince(start);
+}
+
+// The floor: the rows the import stores (every field of each valid record),
+// through one bare prepared INSERT into a fresh copy of the same library, in
+// one transaction, without reading, checking or looking up anything.
+double timeBareInsert(int run) {
+    ImportTarget target;
+    const auto root = cloud::ContentXml::parse(
+        packageText("bare-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-",
+                    "2030-01-01T00:00:00.000Z"));
+    std::vector<appdatabase::BE_Sonocraft::Ptr> rows;
+    conversion::SonocraftValidator validator;
+    for (const auto& row : entities(*root))
+        if (validator.validateSonocraft(*row, false))
+            rows.push_back(row);
+    sqlite3* db = target.database->getDatabase();
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(
+            db,
+            "INSERT INTO sonocraft (id, creatorId, effectId, modelId, productId, sonocraftEffectName, "
+            "name, description, youtubeId, videoHeadline, videoDescription, soundcloudId, soundcloudType, "
+            "segment, data, isFeatured, isUser, created, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
+            "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)",
+            -1, &insert, nullptr) != SQLITE_OK)
+        fail("bare statement");
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& row : rows) {
+        const auto text = [&](int parameter, const juce::String& value) {
+            sqlite3_bind_text(insert, parameter, value.toRawUTF8(), -1, SQLITE_TRANSIENT);
+        };
+        text(1, row->id);
+        text(2, row->creatorId);
+        sqlite3_bind_int(insert, 3, row->effectId);
+        sqlite3_bind_int(insert, 4, row->modelId);
+        sqlite3_bind_int(insert, 5, row->productId);
+        text(6, row->sonocraftEffectName);
+        text(7, row->name);
+        text(8, row->description);
+        text(9, row->youtubeId);
+        text(10, row->videoHeadline);
+        text(11, row->videoDescription);
+        text(12, row->soundcloudId);
+        text(13, row->soundcloudType);
+        text(14, row->segment);
+        sqlite3_bind_blob(insert, 15, row->data.getData(), static_cast<int>(row->data.getSize()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 16, row->isFeatured ? 1 : 0);
+        sqlite3_bind_int(insert, 17, row->isUser ? 1 : 0);
+        text(18, appdatabase::Stamp::fromTime(row->created));
+        text(19, appdatabase::Stamp::fromTime(row->updated));
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            fail("bare insert");
+        sqlite3_reset(insert);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const double seconds = secondsSince(start);
+    sqlite3_finalize(insert);
+    return seconds;
+}
+
+// One repetition: the import, then the bare insert of the same rows into
+// another fresh copy; the time is the import's, bare_ms and ratio_to_bare
+// the same repetition's floor and the import over it.
+void BM_ImportBesideBareInsert(benchmark::State& state) {
+    static int run = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        target.placePackage(++run);
-        state.ResumeTiming();
-        if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
-            state.SkipWithError("import failed");
+        const double import = timeImport(++run);
+        const double bare = timeBareInsert(run);
+        state.SetIterationTime(import);
+        state.counters["bare_ms"] = bare * 1000.0;
+        state.counters["ratio_to_bare"] = import / bare;
     }
     state.counters["records"] = kRecords;
     state.counters["library_presets"] = options().presets;
     state.counters["peak_MB"] = peakMegabytes();
-}
-
-// The floor: the same rows through one bare prepared INSERT into the same
-// library, without reading, checking or looking up anything.
-void BM_BareInsertIntoExistingLibrary(benchmark::State& state) {
-    ImportTarget target;
-    sqlite3* db = target.database->getDatabase();
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           "INSERT INTO sonocraft (id, creatorId, effectId, modelId, productId, sonocraftEffectName, "
-                           "name, description, segment, data, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, "
-                           "?10, '2030-01-01T00:00:00.000Z')",
-                           -1, &insert, nullptr) != SQLITE_OK)
-        fail("bare statement");
-    int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const auto root = cloud::ContentXml::parse(
-            packageText("bare-" + juce::String(++run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-",
-                        "2030-01-01T00:00:00.000Z"));
-        const auto rows = entities(*root);
-        state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const auto& row : rows) {
-            const auto text = [&](int parameter, const juce::String& value) {
-                sqlite3_bind_text(insert, parameter, value.toRawUTF8(), -1, SQLITE_TRANSIENT);
-            };
-            text(1, row->id);
-            text(2, row->creatorId);
-            sqlite3_bind_int(insert, 3, row->effectId);
-            sqlite3_bind_int(insert, 4, row->modelId);
-            sqlite3_bind_int(insert, 5, row->productId);
-            text(6, row->sonocraftEffectName);
-            text(7, row->name);
-            text(8, row->description);
-            text(9, row->segment);
-            sqlite3_bind_blob(insert, 10, row->data.getData(), static_cast<int>(row->data.getSize()), SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    sqlite3_finalize(insert);
-    state.counters["records"] = kRecords;
-    state.counters["library_presets"] = options().presets;
 }
 
 }  // namespace
@@ -305,14 +336,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Parse", BM_Parse)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Entities", BM_Entities)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Validate", BM_Validate)->Unit(benchmark::kMillisecond);
-    // One import per repetition: the median of the repetitions is the figure to read.
-    for (const auto& [name, run] : {std::pair{"BM_ImportIntoExistingLibrary", &BM_ImportIntoExistingLibrary},
-                                    std::pair{"BM_BareInsertIntoExistingLibrary", &BM_BareInsertIntoExistingLibrary}})
-        benchmark::RegisterBenchmark(name, run)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+    // One import and its floor per repetition: the median of the repetitions is the figure to read.
+    benchmark::RegisterBenchmark("BM_ImportBesideBareInsert", BM_ImportBesideBareInsert)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

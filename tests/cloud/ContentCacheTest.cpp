@@ -133,6 +133,27 @@ TEST_F(ContentCacheTest, AForeignThirdRecordEndsTheReaderAfterTwo) {
     EXPECT_TRUE(progress.resultInfo.isEmpty());  // no summary
 }
 
+// A package read while its records are stored stores what a parsed one does;
+// a stranger ends the store after the records before it, and a text cut
+// short is told unreadable, for the caller to take the import back.
+TEST_F(ContentCacheTest, APackageReadWhileStoredStoresWhatAParsedOneDoes) {
+    const auto record = [](const juce::String& id, int productId = kSingleEffectProduct) {
+        return sonocraftRecord(id, productId, "Marlin V4 Delay");
+    };
+    bool readable = false;
+    EXPECT_TRUE(cache->updateDBSonocraft(package(record("s1") + record("s2") + record("s3", kUnknownProduct)), false,
+                                         readable));
+    EXPECT_TRUE(readable);
+    EXPECT_EQ(count("sonocraft"), 2);
+
+    EXPECT_FALSE(cache->updateDBSonocraft(package(record("s4") + "<a:Stranger/>" + record("s5")), true, readable));
+    EXPECT_TRUE(readable);
+    EXPECT_EQ(count("sonocraft", "id IN ('s4', 's5')"), 1);
+
+    cache->updateDBSonocraft(package(record("s6") + record("s7")).dropLastCharacters(20), true, readable);
+    EXPECT_FALSE(readable);
+}
+
 TEST_F(ContentCacheTest, RecordsNewerThanTheDatabaseInOneUtcForm) {
     cache->setLatestUpdateTime("2024-05-01T10:00:00.000Z");
     // 12:00 at +02:00 is the same instant: as plain text it would look newer.

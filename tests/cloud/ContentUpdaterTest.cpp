@@ -201,6 +201,16 @@ TEST_F(ContentUpdaterTest, TheImportIsAllOrNothing) {
     EXPECT_EQ(count("product"), 0);
     EXPECT_TRUE(reports.isEmpty());
 
+    // Cut short after hundreds of whole records: those were stored while the
+    // rest was read, and go again with the rest of the import.
+    storeServiceContent();
+    const auto sonocrafts = xmlFolder().getChildFile("sonocrafts.xml");
+    ASSERT_TRUE(sonocrafts.replaceWithText(sonocrafts.loadFileAsString().dropLastCharacters(200)));
+    EXPECT_FALSE(updater->updateDatabaseFromXml(true, nullptr, nullptr));
+    for (const char* table : {"productType", "product", "artist", "sonocraft"})
+        EXPECT_EQ(count(table), 0) << table;
+    EXPECT_TRUE(reports.isEmpty());
+
     storeServiceContent();
     StoppedThread stopped;
     EXPECT_FALSE(updater->updateDatabaseFromXml(true, &stopped, nullptr));

@@ -9,8 +9,15 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <deque>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace cloud {
 
@@ -41,13 +48,119 @@ int ContentCache::countSonocraftsToLoad(const juce::XmlElement& root) {
     return count;
 }
 
+namespace {
+
+// The SonoCraft records of a package checked ahead of the store: a thread of
+// its own takes the records from their source (a parsed package, or one
+// still being read) and builds each record's preset and validates it, in
+// package order, while the importing thread stores the ones before, so that
+// the import waits for the database and not for the reading and the checks.
+// The checks keep at most kLookAhead presets waiting.
+class CheckedRecords {
+public:
+    static constexpr size_t kLookAhead = 256;
+    // A record's preset when it is to be stored; null when it is not newer,
+    // not known to the catalogue, incomplete or invalid.
+    using Check = std::function<appdatabase::BE_Sonocraft::Ptr(const juce::XmlElement&)>;
+    // Hands each record to `visit` in order until visit answers false; answers
+    // whether every child of the package was a SonoCraft record (the records
+    // after the first stranger are not handed over).
+    using Source = std::function<bool(const std::function<bool(const juce::XmlElement&)>& visit)>;
+
+    CheckedRecords(Source source, Check check)
+        : checker([this, source = std::move(source), check = std::move(check)] {
+              const bool onlyRecords = source([this, &check](const juce::XmlElement& record) {
+                  auto preset = check(record);
+                  std::unique_lock<std::mutex> scope(mutex);
+                  waiting.push_back(std::move(preset));
+                  changed.notify_all();
+                  changed.wait(scope, [this] { return stopped || waiting.size() < kLookAhead; });
+                  return !stopped;
+              });
+              const std::lock_guard<std::mutex> scope(mutex);
+              allRecords = onlyRecords;
+              finished = true;
+              changed.notify_all();
+          }) {}
+
+    ~CheckedRecords() {
+        {
+            const std::lock_guard<std::mutex> scope(mutex);
+            stopped = true;
+        }
+        changed.notify_all();
+        checker.join();
+    }
+
+    CheckedRecords(const CheckedRecords&) = delete;
+    CheckedRecords& operator=(const CheckedRecords&) = delete;
+
+    // The next record's preset (null when it is not stored), waited for;
+    // nothing once the source has handed over its last record.
+    std::optional<appdatabase::BE_Sonocraft::Ptr> next() {
+        std::unique_lock<std::mutex> scope(mutex);
+        changed.wait(scope, [this] { return !waiting.empty() || finished; });
+        if (waiting.empty())
+            return std::nullopt;
+        auto preset = std::move(waiting.front());
+        waiting.pop_front();
+        changed.notify_all();
+        return preset;
+    }
+
+    // Once next() answered nothing: whether every child of the package was a record.
+    bool wereAllRecords() {
+        const std::lock_guard<std::mutex> scope(mutex);
+        return allRecords;
+    }
+
+private:
+    // Guards the members below it.
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<appdatabase::BE_Sonocraft::Ptr> waiting;
+    bool finished = false;
+    bool allRecords = false;
+    bool stopped = false;
+    std::thread checker;  // last: it starts once the rest is there
+};
+
+}  // namespace
+
 bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, device::ProgressReceiver* progress) {
     int relevant = 0;
     if (progress != nullptr) {
         relevant = countSonocraftsToLoad(root);
         progress->stepsTotal += relevant / kSonocraftsPerStep - 1;
     }
+    return storeSonocrafts(
+        [&root](const auto& visit) {
+            for (const auto* child : root.getChildIterator())
+                if (!isSonocraftRecord(*child) || !visit(*child))
+                    return isSonocraftRecord(*child);
+            return true;
+        },
+        force, progress, relevant);
+}
 
+bool ContentCache::updateDBSonocraft(const juce::String& packageText, bool force, bool& readable) {
+    readable = false;
+    return storeSonocrafts(
+        [&packageText, &readable](const auto& visit) {
+            bool onlyRecords = true;
+            readable = ContentXml::parseChildren(packageText, [&](std::unique_ptr<juce::XmlElement> child) {
+                // The read goes on after a stranger, to tell whether the package is readable at all.
+                onlyRecords = onlyRecords && isSonocraftRecord(*child);
+                return !onlyRecords || visit(*child);
+            });
+            return onlyRecords;
+        },
+        force, nullptr, 0);
+}
+
+bool ContentCache::storeSonocrafts(
+    const std::function<bool(const std::function<bool(const juce::XmlElement&)>&)>& source, bool force,
+    device::ProgressReceiver* progress, int relevant) {
     // One transaction for the whole package: thousands of single-row commits
     // would each wait for the disk. Records stored before a stranger still commit.
     const bool inTransaction = database != nullptr && database->beginTransaction() == SQLITE_OK;
@@ -57,47 +170,49 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
         return result;
     };
 
+    // The checks read the artists as they are now: the caller holds the cache
+    // for writing, which keeps them so, and other threads from reading it.
+    CheckedRecords checked(source, [this, force, artists = artistMap](const juce::XmlElement& record) {
+        appdatabase::BE_Sonocraft::Ptr none;
+        if (!isNewer(record, force) || database == nullptr)
+            return none;
+        const int modelId = catalogue::products::resolveContentProductId(contentProductId(record));
+        const bool complete = ContentXml::childText(record, "a:Id").isNotEmpty() &&
+                              ContentXml::childText(record, "a:Name").isNotEmpty() &&
+                              ContentXml::childText(record, "a:SysexData").isNotEmpty();
+        if (modelId <= 0 || !complete)
+            return none;
+        appdatabase::BE_Sonocraft::Ptr sonocraft(new appdatabase::BE_Sonocraft(record, modelId));
+        if (const auto artist = artists.find(sonocraft->creatorId); artist != artists.end())
+            sonocraft->setArtist(artist->second);
+        const bool valid = validation.shared != nullptr && validation.shared->validateAndReport(*sonocraft, false);
+        return valid ? sonocraft : none;
+    });
+
     juce::ReferenceCountedArray<appdatabase::BE_Sonocraft> newSonocrafts;
     int updatedExisting = 0;
     bool allStored = true;
     int position = 0;
-    for (const auto* record : root.getChildIterator()) {
-        ++position;
-        if (!isSonocraftRecord(*record))
-            return finish(false);
-
-        if (isNewer(*record, force)) {
-            const int modelId = catalogue::products::resolveContentProductId(contentProductId(*record));
-            const bool complete = ContentXml::childText(*record, "a:Id").isNotEmpty() &&
-                                  ContentXml::childText(*record, "a:Name").isNotEmpty() &&
-                                  ContentXml::childText(*record, "a:SysexData").isNotEmpty();
-            if (modelId > 0 && complete && database != nullptr) {
-                appdatabase::BE_Sonocraft::Ptr sonocraft(new appdatabase::BE_Sonocraft(*record, modelId));
-                if (auto artist = getArtist(sonocraft->creatorId))
-                    sonocraft->setArtist(artist);
-
-                const bool valid =
-                    validation.shared != nullptr && validation.shared->validateAndReport(*sonocraft, false);
-                if (valid) {
-                    // Content never replaces a preset the user made under the same id.
-                    const auto stored = database->getSonocraftById.execute(sonocraft->id);
-                    if (stored == nullptr || !stored->isUser) {
-                        if (progress != nullptr && isCountedEffectType(sonocraft->sonocraftEffectName)) {
-                            if (stored != nullptr)
-                                ++updatedExisting;
-                            else
-                                newSonocrafts.add(sonocraft);
-                        }
-                        allStored = database->createOrUpdateSonocraft.execute(sonocraft) && allStored;
-                    }
+    while (const auto checkedPreset = checked.next()) {
+        if (const auto& sonocraft = *checkedPreset) {
+            // Content never replaces a preset the user made under the same id.
+            const auto stored = database->getSonocraftById.execute(sonocraft->id);
+            if (stored == nullptr || !stored->isUser) {
+                if (progress != nullptr && isCountedEffectType(sonocraft->sonocraftEffectName)) {
+                    if (stored != nullptr)
+                        ++updatedExisting;
+                    else
+                        newSonocrafts.add(sonocraft);
                 }
+                allStored = database->createOrUpdateSonocraft.execute(sonocraft) && allStored;
             }
         }
-
-        if (progress != nullptr && position % kSonocraftsPerStep == 0)
+        if (progress != nullptr && ++position % kSonocraftsPerStep == 0)
             progress->advance(juce::String(position) + " of " + juce::String(relevant) +
                               " SonoCrafts loaded. Still loading...");
     }
+    if (!checked.wereAllRecords())
+        return finish(false);
 
     finish(true);
     if (progress != nullptr)

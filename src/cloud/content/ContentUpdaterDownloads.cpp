@@ -131,10 +131,21 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
         return false;
 
     // Every file is read before the database changes: a package that is
-    // missing or damaged leaves the stored content as it was.
+    // missing or damaged leaves the stored content as it was. The SonoCraft
+    // package, by far the largest, is read while its records are stored,
+    // unless the removal before it or the progress needs it whole first: a
+    // damage found then takes the whole import back.
+    const bool removeFactory = factoryRemovalPending && full;
+    const bool readSonocraftsWhileStoring = progress == nullptr && !removeFactory;
+    juce::String sonocraftText;
     std::map<ContentKind, std::unique_ptr<juce::XmlElement>> packages;
     for (const auto kind : kImportOrder) {
-        auto root = ContentXml::parse(folders.readContentXmlFile(static_cast<int>(kind)));
+        auto text = folders.readContentXmlFile(static_cast<int>(kind));
+        if (kind == ContentKind::sonocrafts && readSonocraftsWhileStoring) {
+            sonocraftText = std::move(text);
+            continue;
+        }
+        auto root = ContentXml::parse(text);
         if (root == nullptr || shouldStop(thread))
             return false;
         packages[kind] = std::move(root);
@@ -147,7 +158,6 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
         return false;
     cache.refreshLatestUpdateTime();
     juce::StringArray invalid;
-    const bool removeFactory = factoryRemovalPending && full;
     if (removeFactory && !cache.removeSonocraftsReplacedByDownload(*packages[ContentKind::sonocrafts], &invalid)) {
         database.rollbackTransaction();
         return false;
@@ -160,7 +170,13 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
         bool whole = true;
         if (kind == ContentKind::sonocrafts) {
             cache.reloadArtistsSimple();
-            whole = cache.updateDBSonocraft(*packages[kind], full, progress);
+            bool readable = true;
+            whole = readSonocraftsWhileStoring ? cache.updateDBSonocraft(sonocraftText, full, readable)
+                                               : cache.updateDBSonocraft(*packages[kind], full, progress);
+            if (!readable) {
+                database.rollbackTransaction();
+                return false;
+            }
         } else {
             whole = (cache.*readerOf(kind))(*packages[kind], full);
         }

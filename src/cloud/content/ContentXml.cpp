@@ -4,11 +4,23 @@
 
 namespace cloud {
 
-std::unique_ptr<juce::XmlElement> ContentXml::parse(const juce::String& text) {
+namespace {
+framework::xml::XmlReadLimits contentLimits() {
     framework::xml::XmlReadLimits limits;
-    limits.maxBytes = kMaxBytes;
-    limits.maxDepth = kMaxDepth;
-    return framework::xml::XmlReader::parse(text, limits).root;
+    limits.maxBytes = ContentXml::kMaxBytes;
+    limits.maxDepth = ContentXml::kMaxDepth;
+    return limits;
+}
+}  // namespace
+
+std::unique_ptr<juce::XmlElement> ContentXml::parse(const juce::String& text) {
+    return framework::xml::XmlReader::parse(text, contentLimits()).root;
+}
+
+bool ContentXml::parseChildren(const juce::String& text,
+                               const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild) {
+    return framework::xml::XmlReader::parse(text.toRawUTF8(), text.getNumBytesAsUTF8(), contentLimits(), onChild)
+        .wasOk();
 }
 
 const juce::XmlElement* ContentXml::firstChildElement(const juce::XmlElement& parent) {

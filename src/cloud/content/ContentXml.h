@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <memory>
 
 namespace cloud {
@@ -17,6 +18,11 @@ public:
     static constexpr size_t kMaxBytes = 128u * 1024u * 1024u;
 
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
+    // Reads the text as parse does, handing each child of the root to
+    // `onChild` as soon as it is complete; false when the text is no readable
+    // XML or `onChild` answered false.
+    static bool parseChildren(const juce::String& text,
+                              const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild);
 
     // Tags compare exactly, prefix included (JUCE's own lookups ignore case);
     // text nodes are never children here.

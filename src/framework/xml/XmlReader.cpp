@@ -33,7 +33,8 @@ juce::String fromExpat(const XML_Char* text) {
 
 class TreeBuilder {
 public:
-    TreeBuilder(XML_Parser parser_, const XmlReadLimits& limits_) : parser(parser_), limits(limits_) {
+    TreeBuilder(XML_Parser parser_, const XmlReadLimits& limits_, const XmlReader::RootChildHandler& onRootChild_)
+        : parser(parser_), limits(limits_), onRootChild(onRootChild_) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, onStart, onEnd);
         XML_SetCharacterDataHandler(parser, onText);
@@ -77,9 +78,19 @@ private:
         if (text.empty())
             return;
         if (!open.empty() && !isWhitespace(text) && countNode())
-            open.back().children.push_back(std::unique_ptr<juce::XmlElement>(juce::XmlElement::createTextElement(
+            addChild(std::unique_ptr<juce::XmlElement>(juce::XmlElement::createTextElement(
                 juce::String::fromUTF8(text.data(), static_cast<int>(text.size())))));
         text.clear();
+    }
+
+    // To the open element, or to the handler when that is the root.
+    void addChild(std::unique_ptr<juce::XmlElement> child) {
+        if (open.size() == 1 && onRootChild) {
+            if (!onRootChild(std::move(child)))
+                fail("the reader of the root's children stopped");
+            return;
+        }
+        open.back().children.push_back(std::move(child));
     }
 
     void start(const XML_Char* name, const XML_Char** attributes) {
@@ -118,7 +129,7 @@ private:
         if (open.empty())
             root = std::move(closed.element);
         else
-            open.back().children.push_back(std::move(closed.element));
+            addChild(std::move(closed.element));
     }
 
     // Names repeat from element to element; each is made an identifier once
@@ -132,6 +143,7 @@ private:
 
     XML_Parser parser;
     const XmlReadLimits& limits;
+    const XmlReader::RootChildHandler& onRootChild;
     std::unordered_map<std::string, juce::Identifier> identifiers;
     std::vector<OpenElement> open;
     std::string text;
@@ -149,6 +161,11 @@ XmlReadResult failure(const juce::String& error) {
 }  // namespace
 
 XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimits& limits) {
+    return parse(data, size, limits, {});
+}
+
+XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimits& limits,
+                               const RootChildHandler& onRootChild) {
     if (size > limits.maxBytes)
         return failure("the XML is larger than " + juce::String(static_cast<juce::int64>(limits.maxBytes)) + " bytes");
     if (data == nullptr && size > 0)
@@ -157,7 +174,7 @@ XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimit
     const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
     if (parser == nullptr)
         return failure("out of memory");
-    TreeBuilder builder(parser.get(), limits);
+    TreeBuilder builder(parser.get(), limits, onRootChild);
 
     const auto* bytes = static_cast<const char*>(data);
     size_t offset = 0;

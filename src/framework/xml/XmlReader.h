@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <memory>
 
 namespace framework::xml {
@@ -29,6 +30,14 @@ struct XmlReadResult {
 class XmlReader {
 public:
     static XmlReadResult parse(const void* data, size_t size, const XmlReadLimits& limits = {});
+    // The same, handing each child of the document's root (element or text)
+    // to `onRootChild` as soon as it is complete instead of keeping it in the
+    // tree, so that a long list can be worked on while it is read: the
+    // answer's root holds no children. The handler answers false to stop the
+    // read, which then fails.
+    using RootChildHandler = std::function<bool(std::unique_ptr<juce::XmlElement>)>;
+    static XmlReadResult parse(const void* data, size_t size, const XmlReadLimits& limits,
+                               const RootChildHandler& onRootChild);
     static XmlReadResult parse(const juce::String& text, const XmlReadLimits& limits = {});
     // Reads no more of the file than the size bound allows.
     static XmlReadResult parseFile(const juce::File& file, const XmlReadLimits& limits = {});

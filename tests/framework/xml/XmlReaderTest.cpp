@@ -46,6 +46,39 @@ TEST(XmlReaderTest, KeepsTheOrderOfManyChildren) {
         ASSERT_EQ(child->getIntAttribute("n"), expected++);
 }
 
+// A long list worked on while it is read: each child of the root, element or
+// text, is handed over as soon as it is complete, the root keeps its
+// attributes and no children, and the handler can stop the read.
+TEST(XmlReaderTest, HandsTheRootsChildrenOverAsTheyComplete) {
+    const std::string text = "<r a=\"1\"><b>1</b>x<c><d/></c></r>";
+    juce::StringArray handed;
+    const auto result = XmlReader::parse(text.data(), text.size(), {}, [&](std::unique_ptr<juce::XmlElement> child) {
+        handed.add(child->isTextElement()
+                       ? "text " + child->getText()
+                       : child->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader()));
+        return true;
+    });
+    ASSERT_TRUE(result.wasOk()) << result.error;
+    EXPECT_EQ(result.root->getNumChildElements(), 0);
+    EXPECT_EQ(result.root->getStringAttribute("a"), "1");
+    EXPECT_EQ(handed, juce::StringArray({"<b>1</b>", "text x", "<c><d/></c>"}));
+
+    int seen = 0;
+    EXPECT_FALSE(XmlReader::parse(text.data(), text.size(), {}, [&](std::unique_ptr<juce::XmlElement>) {
+                     return ++seen < 2;
+                 }).wasOk());
+    EXPECT_EQ(seen, 2);
+
+    // Broken after its first child: that one was handed over, the read fails.
+    const std::string broken = "<r><b/><c>";
+    seen = 0;
+    EXPECT_FALSE(XmlReader::parse(broken.data(), broken.size(), {}, [&](std::unique_ptr<juce::XmlElement>) {
+                     ++seen;
+                     return true;
+                 }).wasOk());
+    EXPECT_EQ(seen, 1);
+}
+
 TEST(XmlReaderTest, ReadsUtf16WithByteOrderMark) {
     const juce::String text("<a b=\"c\"/>");
     juce::MemoryOutputStream out;

@@ -4,6 +4,7 @@
 #include "app/PendingWindowEvents.h"
 #include "app/WindowGeometry.h"
 #include "model/AppModel.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -69,6 +70,8 @@ private:
     int placementRetries = 0;
     // A close asked for while the window was busy is not left unread.
     PendingWindowEvents pendingEvents{*this};
+    // Tab's ring and Space on the parts of the panes.
+    ui::keyboard::WindowKeyboard keyboard{*this};
 };
 
 }  // namespace app

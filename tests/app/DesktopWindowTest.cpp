@@ -246,6 +246,42 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
               "Bass");
 }
 
+// Beside the pages and dialogs, Tab goes round the window's panes too, with
+// the ring on each part it reaches: from the library it reaches the detail
+// page's edit button at every size, and Space there opens the editor.
+TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePressesThem) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("window_tab.png"));
+    ASSERT_TRUE(app.isUp());
+    click(app.window, 190, 595);  // the pedal's product
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const auto s = windowSize(app.window);
+        const juce::Rectangle<int> editButton(s.x - 100, 69, 40, 40);
+        const auto shot = artifacts.getChildFile(juce::String("window_tab_") + nameOf(size) + ".png");
+        // From the list, whose row a click gives the keyboard.
+        click(app.window, 190, 85);
+        ASSERT_TRUE(waitForScreen(
+            app.window, shot,
+            [&](const juce::Image& image) { return image.getWidth() == s.x && !ringAround(image, editButton); },
+            kWindowWaitMs));
+        bool reached = false;
+        for (int tabs = 0; tabs < 30 && !reached; ++tabs) {
+            pressKeyIn(app.window, "Tab");
+            reached = waitForScreen(
+                app.window, shot,
+                [&](const juce::Image& image) { return image.getWidth() == s.x && ringAround(image, editButton); },
+                kWindowWaitMs / 20);
+        }
+        EXPECT_TRUE(reached) << nameOf(size);
+    }
+    pressKeyIn(app.window, "space");
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("window_tab_space.png"), showsEditor, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // An edit not saved, then Ctrl+Q at each size: the question that closing the
 // window asks comes; Cancel keeps the window and the edit, in the first
 // start's window and in the smallest; maximised, Discard ends the application.

@@ -42,6 +42,28 @@ bool pressFocusedButton(const juce::KeyPress& key) {
     return true;
 }
 
+WindowKeyboard::WindowKeyboard(juce::Component& windowToWatch) : window(windowToWatch) {
+    window.addKeyListener(this);
+    juce::Desktop::getInstance().addFocusChangeListener(this);
+}
+
+WindowKeyboard::~WindowKeyboard() {
+    juce::Desktop::getInstance().removeFocusChangeListener(this);
+    window.removeKeyListener(this);
+}
+
+bool WindowKeyboard::keyPressed(const juce::KeyPress& key, juce::Component*) {
+    tabPressed = isTab(key);
+    return pressFocusedButton(key);
+}
+
+// Told before the toolkit puts the ring up, in the same turn.
+void WindowKeyboard::globalFocusChanged(juce::Component* focused) {
+    if (focused != nullptr && tabPressed && window.isParentOf(focused))
+        focused->setHasFocusOutline(true);
+    tabPressed = false;
+}
+
 ScrollToFocus::ScrollToFocus(juce::Viewport& viewportToFollow) : viewport(viewportToFollow) {
     juce::Desktop::getInstance().addFocusChangeListener(this);
 }

@@ -22,6 +22,28 @@ bool isTab(const juce::KeyPress& key);
 // Space on a usable button that has the keyboard presses it. True when pressed.
 bool pressFocusedButton(const juce::KeyPress& key);
 
+// A window's keyboard habits for the parts no page or dialog holds: the
+// focus ring on any part Tab reaches, parts made later (rows, an editor's
+// controls) too, and Space on the button that has the keyboard. A part a
+// click gave the keyboard shows no ring until Tab has reached it once.
+class WindowKeyboard : private juce::KeyListener, private juce::FocusChangeListener {
+public:
+    explicit WindowKeyboard(juce::Component& window);
+    ~WindowKeyboard() override;
+
+    WindowKeyboard(const WindowKeyboard&) = delete;
+    WindowKeyboard& operator=(const WindowKeyboard&) = delete;
+
+private:
+    // The window's own listeners hear a key that no part took: a Tab just
+    // before the window moves the keyboard with it.
+    bool keyPressed(const juce::KeyPress& key, juce::Component* origin) override;
+    void globalFocusChanged(juce::Component* focused) override;
+
+    juce::Component& window;
+    bool tabPressed = false;
+};
+
 // Keeps the part that has the keyboard in view of a scrolled page: a part
 // Tab reaches below or above the visible area scrolls into it.
 class ScrollToFocus : private juce::FocusChangeListener {

@@ -9,7 +9,7 @@ ClosablePage::ClosablePage() {
 }
 
 bool ClosablePage::keyPressed(const juce::KeyPress& key) {
-    if (keyboard::enterWithTab(*this, key) || keyboard::pressFocusedButton(key))
+    if (keyboard::enterWithTab(*this, key))
         return true;
     if (key != juce::KeyPress::escapeKey)
         return false;

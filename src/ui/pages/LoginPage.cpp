@@ -168,7 +168,7 @@ void LoginPage::resetForLogIn() {
 }
 
 bool LoginPage::keyPressed(const juce::KeyPress& key) {
-    if (keyboard::enterWithTab(*this, key) || keyboard::pressFocusedButton(key))
+    if (keyboard::enterWithTab(*this, key))
         return true;
     if (key == juce::KeyPress::escapeKey) {
         skip();

@@ -875,7 +875,13 @@ juce::String lastKillDryFrame(const juce::File& log) {
 // The three-preset delay's first preset opened in the editor and edited.
 class SelectorPedalWindowTest : public LegacyEditorWindowTest {
 protected:
-    SelectorPedalWindowTest() : app(root, artifacts.getChildFile("selector_pedal_opened.png"), kPedal) {}
+    // Screenshots named after the test: its others run in other shards at the same time.
+    SelectorPedalWindowTest() : app(root, shotOfThisTest("selector_pedal_opened"), kPedal) {}
+
+    juce::File shotOfThisTest(const juce::String& name) const {
+        return artifacts.getChildFile(name + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                      ".png");
+    }
 
     void SetUp() override {
         // The selector stands on the first slot, as a player's always stands
@@ -889,7 +895,7 @@ protected:
         storedFrame = lastKillDryFrame(log);
         click(app.window, kKillDryX, kKillDryY);
         ASSERT_TRUE(waitForScreen(
-            app.window, artifacts.getChildFile("selector_pedal_edited.png"),
+            app.window, shotOfThisTest("selector_pedal_edited"),
             [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; },
             kWindowWaitMs));
         ASSERT_TRUE(support::shell::waitUntil(

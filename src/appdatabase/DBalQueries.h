@@ -41,14 +41,12 @@
 #include "appdatabase/request/GetSelectedSonocrafts.h"
 #include "appdatabase/request/GetSonocraftById.h"
 #include "appdatabase/request/GetSonocraftPageForArtistAndProduct.h"
-#include "appdatabase/request/GetSonocraftPageForEffectGroupedByArtist.h"
-#include "appdatabase/request/GetSonocraftPageForProductGroupedByArtist.h"
+#include "appdatabase/request/GetSonocraftPageGroupedByArtist.h"
 #include "appdatabase/request/GetSonocrafts.h"
 #include "appdatabase/request/GetSonocraftsForArtistAndProduct.h"
 #include "appdatabase/request/GetSonocraftsForArtistAndTheEffectsOfAProductGroupedByEffect.h"
 #include "appdatabase/request/GetSonocraftsForArtistGroupedByProduct.h"
 #include "appdatabase/request/GetSonocraftsForEffectAndProduct.h"
-#include "appdatabase/request/GetSonocraftsForEffectAndProductAndArtist.h"
 #include "appdatabase/request/GetSonocraftsForEffectGroupedByArtist.h"
 #include "appdatabase/request/GetSonocraftsForProductGroupedByArtist.h"
 #include "appdatabase/request/GetUserSonocraftsForProductAndSonocraftEffect.h"
@@ -128,19 +126,16 @@ public:
     request::GetSonocraftsForArtistAndProduct getSonocraftsForArtistAndProduct;
     request::GetSonocraftPageForArtistAndProduct getSonocraftPageForArtistAndProduct;
     request::GetSonocraftsForEffectAndProduct getSonocraftsForEffectAndProduct;
-    request::GetSonocraftsForEffectAndProductAndArtist getSonocraftsForEffectAndProductAndArtist;
     // Their first preset only: enough to tell whether a list is empty.
     request::GetSonocraftsForEffectAndProduct getFirstSonocraftForEffectAndProduct;
-    request::GetSonocraftsForEffectAndProductAndArtist getFirstSonocraftForEffectAndProductAndArtist;
     request::GetSonocraftsForArtistAndProduct getFirstSonocraftForArtistAndProduct;
     request::GetEffectsForProduct getEffectsForProduct;
     request::GetEffectsForProductAndArtist getEffectsForProductAndArtist;
     request::GetSonocraftsForProductGroupedByArtist getSonocraftsForProductGroupedByArtist;
-    // A page of it at a time, for the list a browse page shows.
-    request::GetSonocraftPageForProductGroupedByArtist getSonocraftPageForProductGroupedByArtist;
     request::GetUserSonocraftsForProductAndSonocraftEffect getUserSonocraftsForProductAndSonocraftEffect;
     request::GetSonocraftsForEffectGroupedByArtist getSonocraftsForEffectGroupedByArtist;
-    request::GetSonocraftPageForEffectGroupedByArtist getSonocraftPageForEffectGroupedByArtist;
+    // A page of either at a time, for the list a browse page shows.
+    request::GetSonocraftPageGroupedByArtist getSonocraftPageGroupedByArtist;
     request::GetArtistsWhoOnlyCreatedSonocraftsForProductsWithID getArtistsWhoOnlyCreatedSonocraftsForProductsWithID;
     request::GetArtistsForProductAndSonocraftEffect getArtistsForProductAndSonocraftEffect;
     request::GetInitializedProductCmsIDsForCmsIDs getInitializedProductCmsIDsForCmsIDs;

@@ -145,11 +145,31 @@ bool ensureTable(sqlite3* database, const CountsTable& table) {
     return hasTable(database, table.name);
 }
 
+// Whether the three tables and the index are all there: one look at the
+// schema, as every open of a current library makes it.
+bool hasAll(sqlite3* database) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database,
+                           "SELECT count(*) FROM sqlite_master WHERE (type='table' AND name IN (?1, ?2, ?3)) OR "
+                           "(type='index' AND name=?4)",
+                           -1, &statement, nullptr) != SQLITE_OK)
+        return false;
+    int parameter = 0;
+    for (const char* name : {SegmentCounts::kArtistTable, SegmentCounts::kProductTable,
+                             SegmentCounts::kCreatorProductTable, SegmentCounts::kCreatorProductByProductIndex})
+        sqlite3_bind_text(statement, ++parameter, name, -1, SQLITE_STATIC);
+    const bool all = sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_int(statement, 0) == parameter;
+    sqlite3_finalize(statement);
+    return all;
+}
+
 }  // namespace
 
 bool SegmentCounts::ensure(sqlite3* database) {
     if (database == nullptr)
         return false;
+    if (hasAll(database))
+        return true;
     const bool artists = ensureTable(database, {kArtistTable, {{"creatorId", "TEXT"}}, {"creatorId"}});
     const bool products =
         ensureTable(database, {kProductTable, {{"productId", "INTEGER"}}, {"productId", "creatorId"}});

@@ -136,10 +136,9 @@ TEST_F(QueryPlansTest, PagesInTheOrderOfAnIndexSortNothing) {
         size_t variant;
     };
     const Page pages[] = {
-        {"GetSonocraftPageForProductGroupedByArtist", 0},  // the first page
-        {"GetSonocraftPageForProductGroupedByArtist", 1},  // the next
-        {"GetSonocraftPageForArtistAndProduct", 0},
-        {"GetSonocraftPageForArtistAndProduct", 1},
+        {"GetSonocraftPageGroupedByArtist", 0},  // the first page
+        {"GetSonocraftPageGroupedByArtist", 1},  // the next
+        {"GetSonocraftPageForArtistAndProduct", 0}, {"GetSonocraftPageForArtistAndProduct", 1},
         {"GetSelectedSonocraftPage", 10},  // an artist's presets of a product: the first page
         {"GetSelectedSonocraftPage", 11},
     };
@@ -187,22 +186,22 @@ TEST_F(QueryPlansTest, BoundRequestsUseTheirNarrowestIndex) {
         {"GetSonocraftsForEffectGroupedByArtist", 0, kProductAndEffectList},
         {"GetSonocraftsForProductGroupedByArtist", 0, kProductList},
         {"GetSonocraftsForArtistAndProduct", 0, kArtistAndProduct},
-        {"GetSonocraftsForEffectAndProductAndArtist", 0, kArtistAndProduct},
+        {"GetSonocraftsForEffectAndProduct", 1, kArtistAndProduct},
         {"GetFirstSonocraftForArtistAndProduct", 0, kArtistAndProduct},
-        {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistsByName},
-        {"GetSonocraftPageForProductGroupedByArtist", 0, kArtistPage},
-        {"GetSonocraftPageForProductGroupedByArtist", 1, kNextArtistsByName},
-        {"GetSonocraftPageForProductGroupedByArtist", 1, kArtistPage},
-        {"GetSonocraftPageForProductGroupedByArtist", 3, kArtistPage},
-        {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistsByName},
-        {"GetSonocraftPageForEffectGroupedByArtist", 0, kArtistPage},
-        {"GetSonocraftPageForEffectGroupedByArtist", 1, kNextArtistsByName},
-        {"GetSonocraftPageForEffectGroupedByArtist", 1, kArtistPage},
+        {"GetSonocraftPageGroupedByArtist", 0, kArtistsByName},
+        {"GetSonocraftPageGroupedByArtist", 0, kArtistPage},
+        {"GetSonocraftPageGroupedByArtist", 1, kNextArtistsByName},
+        {"GetSonocraftPageGroupedByArtist", 1, kArtistPage},
+        {"GetSonocraftPageGroupedByArtist", 3, kArtistPage},
+        {"GetSonocraftPageGroupedByArtist", 6, kArtistsByName},
+        {"GetSonocraftPageGroupedByArtist", 6, kArtistPage},
+        {"GetSonocraftPageGroupedByArtist", 7, kNextArtistsByName},
+        {"GetSonocraftPageGroupedByArtist", 7, kArtistPage},
         // A list that fills no page, and the count that tells one: the list's own rows.
-        {"GetSonocraftPageForProductGroupedByArtist", 4, kProductList},
-        {"GetSonocraftPageForProductGroupedByArtist", 5, kProductList},
-        {"GetSonocraftPageForEffectGroupedByArtist", 4, kProductAndEffectList},
-        {"GetSonocraftPageForEffectGroupedByArtist", 5, kProductAndEffectList},
+        {"GetSonocraftPageGroupedByArtist", 4, kProductList},
+        {"GetSonocraftPageGroupedByArtist", 5, kProductList},
+        {"GetSonocraftPageGroupedByArtist", 10, kProductAndEffectList},
+        {"GetSonocraftPageGroupedByArtist", 11, kProductAndEffectList},
         // An artist's presets of a product a page at a time: the next page
         // starts at its position in the product's artist index.
         {"GetSonocraftPageForArtistAndProduct", 0, kArtistAndProduct},

@@ -1,5 +1,5 @@
-// Requests prepare their statements at their first use, on the connection
-// they belong to at that moment.
+// Requests prepare their statements at their first use (of a request with
+// several shapes, the shape used), on the connection they belong to at that moment.
 #include "ContentDbFixture.h"
 
 #include "appdatabase/request/QueryBase.h"
@@ -44,14 +44,17 @@ TEST_F(RequestPreparation, OpeningPreparesNothingAndARequestPreparesAtItsFirstUs
     ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, "a", 100, kNoSelection, {}));
     ASSERT_EQ(1, list.size());
     EXPECT_EQ(juce::String("p1"), list[0]->id);
-    // Every shape of the one request used, none of the others.
-    EXPECT_EQ(static_cast<int>(db->getSelectedSonocrafts.getSqlVariants().size()), liveStatements(db->getDatabase()));
+    // Of the request's several shapes only the one used, and nothing else.
+    ASSERT_GT(db->getSelectedSonocrafts.getSqlVariants().size(), 2u);
+    EXPECT_EQ(1, liveStatements(db->getDatabase()));
 
     ASSERT_TRUE(db->getSelectedSonocrafts.execute(list, {}, 100, kNoSelection, {}));
     EXPECT_EQ(2, list.size());
+    EXPECT_EQ(2, liveStatements(db->getDatabase()));
     const auto preset = db->getSonocraftById.execute("p2");
     ASSERT_NE(nullptr, preset);
     EXPECT_EQ(juce::String("Bravo"), preset->name);
+    EXPECT_EQ(3, liveStatements(db->getDatabase()));
 }
 
 TEST_F(RequestPreparation, RequestsAnswerOnEachConnectionThatReplacesTheLast) {
@@ -112,11 +115,11 @@ TEST_F(RequestsOnAForeignSchema, EachRequestAnswersFalseAndLeavesNoStatement) {
              SonocraftList list;
              return !d.getSelectedSonocrafts.execute(list, "a", 100, kNoSelection, {});
          }},
-        {"GetSonocraftPageForProductGroupedByArtist",
+        {"GetSonocraftPageGroupedByArtist",
          [](DBal& d) {
              SonocraftGroups groups;
              SonocraftPagePosition position;
-             return !d.getSonocraftPageForProductGroupedByArtist.execute(groups, 100, {}, position);
+             return !d.getSonocraftPageGroupedByArtist.execute(groups, 100, kNoSelection, {}, position);
          }},
         {"GetSonocraftById", [](DBal& d) { return d.getSonocraftById.execute("p1") == nullptr; }},
         {"UpdateSonocraftName", [](DBal& d) { return !d.updateSonocraftName.execute("p1", "x"); }},
@@ -155,19 +158,26 @@ public:
     explicit HalfPreparingRequest(sqlite3* database)
         : QueryBase(database, std::vector<std::string>{"SELECT ?1", "SELECT ?1 FROM noSuchTable"}) {}
 
-    bool execute() {
-        useVariant(1);
-        const bool bound = bindInt(1, 1);
-        return forEachRow([] {}) || bound;
+    // The rows of text `variant`; false when it cannot run.
+    bool execute(size_t variant, int& rows) {
+        useVariant(variant);
+        rows = 0;
+        return bindInt(1, 1) && forEachRow([&rows] { ++rows; });
     }
 };
 
-TEST_F(RequestsOnAForeignSchema, ARequestIsUsableOnlyWhenEveryTextPrepares) {
+// A text that does not prepare fails the shape that uses it, every time, and
+// the check of the schema; the other shapes answer.
+TEST_F(RequestsOnAForeignSchema, ATextThatDoesNotPrepareFailsOnlyItsShape) {
     HalfPreparingRequest half(db->getDatabase());
-    EXPECT_FALSE(half.execute());
-    EXPECT_FALSE(half.ensurePrepared());
-    // The text that did prepare is not left behind.
+    int rows = -1;
+    EXPECT_FALSE(half.execute(1, rows));
+    EXPECT_FALSE(half.execute(1, rows));
     EXPECT_EQ(0, liveStatements(db->getDatabase()));
+    EXPECT_TRUE(half.execute(0, rows));
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(half.ensurePrepared());
+    EXPECT_FALSE(half.execute(1, rows));
 }
 
 }  // namespace

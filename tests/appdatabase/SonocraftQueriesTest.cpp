@@ -162,16 +162,17 @@ TEST_F(SonocraftQueries, ArtistAndProductSeparatesUserFromFactoryPresets) {
 
 TEST_F(SonocraftQueries, EffectAndProductQueriesIgnoreFeatured) {
     SonocraftList list;
-    ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("", false, true, false, false)));
+    ASSERT_TRUE(
+        db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}, filterWith("", false, true, false, false)));
     EXPECT_EQ(juce::StringArray({"p5", "p7", "p9", "p11"}), idsOf(list));
     ASSERT_TRUE(
-        db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, filterWith("Bass", false, false, false, false)));
+        db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}, filterWith("Bass", false, false, false, false)));
     EXPECT_EQ(juce::StringArray({"p5", "p11"}), idsOf(list));
-    ASSERT_TRUE(db->getSonocraftsForEffectAndProductAndArtist.execute(list, 2446, 45368, "b",
-                                                                      filterWith("", true, true, false, false)));
+    ASSERT_TRUE(
+        db->getSonocraftsForEffectAndProduct.execute(list, 2446, 45368, "b", filterWith("", true, true, false, false)));
     EXPECT_EQ(juce::StringArray({"p4"}), idsOf(list));
-    ASSERT_TRUE(db->getSonocraftsForEffectAndProductAndArtist.execute(list, 5, 100, "c",
-                                                                      filterWith("", true, false, false, false)));
+    ASSERT_TRUE(
+        db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, "c", filterWith("", true, false, false, false)));
     EXPECT_TRUE(list.isEmpty());
 }
 
@@ -437,6 +438,11 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
         "NOT INDEXED JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2) AND "
         "(segment=?3 OR "
         "?4) AND (isFavorite=true OR ?5=false) AND isUser=false ORDER BY product.name, sonocraft.name";
+    const std::string effectProductAndArtist =
+        prefix +
+        "NOT INDEXED JOIN product ON sonocraft.productId=product.cmsId WHERE (effectId=?1 AND productId=?2 AND "
+        "artistId=?3) AND (segment=?4 OR ?5) AND (isFavorite=true OR ?6=false) AND isUser=false ORDER BY "
+        "product.name, sonocraft.name";
     const std::string userPresets = prefix + "WHERE isUser=TRUE AND productId=?1 AND sonocraftEffectName=?2 ";
     const std::string artistsOfOneProductOnly =
         "SELECT * FROM (SELECT DISTINCT a1.creatorId FROM artist AS a1 JOIN sonocraft AS t1 ON "
@@ -465,13 +471,25 @@ TEST_F(NarrowedVariants, RewrittenRequestsReadTheRowsOfTheirFormerText) {
                 EXPECT_EQ(sortedWithinGroups(byArtist), sortedWithinGroups(idsOf(groups)));
 
                 SonocraftList list;
-                ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, effect, product, filter));
-                EXPECT_EQ(singleTextRows(effectAndProduct, {{1, effect},
-                                                            {2, product},
-                                                            {3, filter.segment},
-                                                            {4, filter.ignoresSegment() ? 1 : 0},
-                                                            {5, filter.favoritesOnly ? 1 : 0}}),
-                          idsOf(list));
+                // Every artist's for an empty artist id, one artist's for another.
+                const auto everyArtist = singleTextRows(effectAndProduct, {{1, effect},
+                                                                           {2, product},
+                                                                           {3, filter.segment},
+                                                                           {4, filter.ignoresSegment() ? 1 : 0},
+                                                                           {5, filter.favoritesOnly ? 1 : 0}});
+                for (const auto& artist : artists) {
+                    ASSERT_TRUE(db->getSonocraftsForEffectAndProduct.execute(list, effect, product, artist, filter));
+                    EXPECT_EQ(artist.isEmpty()
+                                  ? everyArtist
+                                  : singleTextRows(effectProductAndArtist, {{1, effect},
+                                                                            {2, product},
+                                                                            {3, artist},
+                                                                            {4, filter.segment},
+                                                                            {5, filter.ignoresSegment() ? 1 : 0},
+                                                                            {6, filter.favoritesOnly ? 1 : 0}}),
+                              idsOf(list))
+                        << artist;
+                }
 
                 for (const auto& artist : artists) {
                     ASSERT_TRUE(db->getSonocraftsForArtistAndProduct.execute(list, artist, product, effect, filter));
@@ -529,22 +547,22 @@ TEST_F(SonocraftQueries, ListRowsLeaveTheirDataToTheReadById) {
         {"selected by effect",
          [&](SonocraftList& list) { return db->getSelectedSonocrafts.execute(list, {}, kNoSelection, 5, {}); }},
         {"effect and product",
-         [&](SonocraftList& list) { return db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}); }},
+         [&](SonocraftList& list) { return db->getSonocraftsForEffectAndProduct.execute(list, 5, 100, {}, {}); }},
         {"first of effect and product",
-         [&](SonocraftList& list) { return db->getFirstSonocraftForEffectAndProduct.execute(list, 5, 100, {}); }},
+         [&](SonocraftList& list) { return db->getFirstSonocraftForEffectAndProduct.execute(list, 5, 100, {}, {}); }},
         {"product grouped by artist", flattened([&](SonocraftGroups& groups) {
              return db->getSonocraftsForProductGroupedByArtist.execute(groups, 45368, {});
          })},
         {"a page of a product's groups", flattened([&](SonocraftGroups& groups) {
              SonocraftPagePosition position;
-             return db->getSonocraftPageForProductGroupedByArtist.execute(groups, 100, {}, position);
+             return db->getSonocraftPageGroupedByArtist.execute(groups, 100, kNoSelection, {}, position);
          })},
         {"effect grouped by artist", flattened([&](SonocraftGroups& groups) {
              return db->getSonocraftsForEffectGroupedByArtist.execute(groups, 2446, 45368, {});
          })},
         {"a page of an effect's groups", flattened([&](SonocraftGroups& groups) {
              SonocraftPagePosition position;
-             return db->getSonocraftPageForEffectGroupedByArtist.execute(groups, 5, 100, {}, position);
+             return db->getSonocraftPageGroupedByArtist.execute(groups, 100, 5, {}, position);
          })},
     };
     for (const auto& [label, read] : lists) {
@@ -626,12 +644,12 @@ TEST_F(SonocraftQueries, PagesOfAGroupedListMakeTheWholeList) {
         const std::tuple<const char*, ReadPage, ReadWhole> lists[] = {
             {"product 45368",
              [&](SonocraftGroups& g, SonocraftPagePosition& p) {
-                 return db->getSonocraftPageForProductGroupedByArtist.execute(g, 45368, filter, p);
+                 return db->getSonocraftPageGroupedByArtist.execute(g, 45368, kNoSelection, filter, p);
              },
              [&](SonocraftGroups& g) { return db->getSonocraftsForProductGroupedByArtist.execute(g, 45368, filter); }},
             {"effect pair on 45368",
              [&](SonocraftGroups& g, SonocraftPagePosition& p) {
-                 return db->getSonocraftPageForEffectGroupedByArtist.execute(g, 41402, 45368, filter, p);
+                 return db->getSonocraftPageGroupedByArtist.execute(g, 45368, 41402, filter, p);
              },
              [&](SonocraftGroups& g) {
                  return db->getSonocraftsForEffectGroupedByArtist.execute(g, 41402, 45368, filter);
@@ -654,12 +672,12 @@ TEST_F(SonocraftQueries, PagesOfAGroupedListMakeTheWholeList) {
     // Between two pages, one preset comes before the position and one after.
     SonocraftGroups groups;
     SonocraftPagePosition position;
-    ASSERT_TRUE(db->getSonocraftPageForProductGroupedByArtist.execute(groups, 45368, {}, position));
+    ASSERT_TRUE(db->getSonocraftPageGroupedByArtist.execute(groups, 45368, kNoSelection, {}, position));
     ASSERT_FALSE(position.complete);
     run("INSERT INTO sonocraft (id, creatorId, productId, effectId, segment, name) VALUES "
         "('early', 'a', 45368, 41402, 'Guitar', ''), ('late', 'local', 45368, 41402, 'Guitar', 'Zulu')");
     while (!position.complete)
-        ASSERT_TRUE(db->getSonocraftPageForProductGroupedByArtist.execute(groups, 45368, {}, position));
+        ASSERT_TRUE(db->getSonocraftPageGroupedByArtist.execute(groups, 45368, kNoSelection, {}, position));
     const juce::StringArray ids = flat(groups);
     EXPECT_FALSE(ids.contains("early"));
     SonocraftGroups whole;

@@ -9,23 +9,37 @@ namespace {
 // others after reading; leaving them out in the statement keeps a page full);
 // a short list whole, sorted (it ends within its first page); and the count
 // that tells a short list, which stops at kShortListRows.
-enum PageVariant : size_t { firstPage, nextPage, firstTemplatesPage, nextTemplatesPage, sortedList, shortListRows };
+enum PageVariant : size_t {
+    firstPage,
+    nextPage,
+    firstTemplatesPage,
+    nextTemplatesPage,
+    sortedList,
+    shortListRows,
+    kTextsPerList
+};
+
+std::vector<std::string> allTexts(const std::vector<ArtistOrderedPageQuery::List>& lists, int firstKeyParameter) {
+    std::vector<std::string> texts;
+    for (const auto& list : lists)
+        for (auto& text : ArtistOrderedPageQuery::pageTexts(list, firstKeyParameter))
+            texts.push_back(std::move(text));
+    return texts;
+}
 
 }  // namespace
 
-std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const char* joins, const char* conditions,
-                                                           const std::vector<const char*>& sortKey,
-                                                           int firstKeyParameter) {
-    const std::string columns = pageColumns(sortKey);
-    const std::string where = std::string(" ") + joins + " WHERE " + conditions;
+std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const List& list, int firstKeyParameter) {
+    const std::string columns = pageColumns(list.sortKey);
+    const std::string where = std::string(" ") + list.joins + " WHERE " + list.conditions;
     // CROSS JOIN keeps SQLite to the order given: the artists first, or the presets.
     const std::string head =
         columns + " FROM artist CROSS JOIN sonocraft ON sonocraft.creatorId=artist.creatorId" + where;
     const std::string sortedHead =
         columns + " FROM sonocraft CROSS JOIN artist ON sonocraft.creatorId=artist.creatorId" + where;
-    const std::string after = afterCondition(sortKey, firstKeyParameter);
+    const std::string after = afterCondition(list.sortKey, firstKeyParameter);
     const std::string templates = std::string(" AND sonocraft.creatorId='") + kTemplateCreatorId + "'";
-    const std::string tail = pageOrder(sortKey);
+    const std::string tail = pageOrder(list.sortKey);
     const std::string count =
         "SELECT count(*) FROM (SELECT 1 FROM sonocraft" + where + " LIMIT " + std::to_string(kShortListRows) + ")";
     return {
@@ -33,13 +47,12 @@ std::vector<std::string> ArtistOrderedPageQuery::pageTexts(const char* joins, co
         count};
 }
 
-ArtistOrderedPageQuery::ArtistOrderedPageQuery(sqlite3* database, const char* joins, const char* conditions,
-                                               std::vector<const char*> sortKey, int firstKeyParameter_)
-    : PresetPageQuery(database, pageTexts(joins, conditions, sortKey, firstKeyParameter_), sortKey,
-                      firstKeyParameter_) {}
+ArtistOrderedPageQuery::ArtistOrderedPageQuery(sqlite3* database, const std::vector<List>& lists,
+                                               int firstKeyParameter_)
+    : PresetPageQuery(database, allTexts(lists, firstKeyParameter_), firstKeyParameter_) {}
 
-bool ArtistOrderedPageQuery::isShortList(const std::function<void()>& bindList) {
-    useVariant(shortListRows);
+bool ArtistOrderedPageQuery::isShortList(size_t list, const std::function<void()>& bindList) {
+    useVariant(list * kTextsPerList + shortListRows);
     bindList();
     int rows = kShortListRows;
     forEachRow([&] { rows = getInt(0); });
@@ -47,14 +60,16 @@ bool ArtistOrderedPageQuery::isShortList(const std::function<void()>& bindList) 
 }
 
 bool ArtistOrderedPageQuery::readPage(SonocraftGroups& result, const SonocraftFilter& filter,
-                                      SonocraftPagePosition& position, const std::function<void()>& bindList) {
+                                      SonocraftPagePosition& position, size_t list,
+                                      const std::function<void()>& bindList) {
     const bool start = position.atStart();
+    const size_t texts = list * kTextsPerList;
     if (filter.templatesOnly)
-        useVariant(start ? firstTemplatesPage : nextTemplatesPage);
-    else if (start && isShortList(bindList))
-        useVariant(sortedList);
+        useVariant(texts + (start ? firstTemplatesPage : nextTemplatesPage));
+    else if (start && isShortList(list, bindList))
+        useVariant(texts + sortedList);
     else
-        useVariant(start ? firstPage : nextPage);
+        useVariant(texts + (start ? firstPage : nextPage));
     bindList();
     return readPageRows(position,
                         [&](BE_Sonocraft::Ptr record) { addToGroups(result, record, filter, GroupBy::artist); });

@@ -34,7 +34,7 @@ std::vector<std::string> GetSelectedSonocraftPage::pageTexts() {
 }
 
 GetSelectedSonocraftPage::GetSelectedSonocraftPage(sqlite3* database)
-    : PresetPageQuery(database, pageTexts(), kSelectionSortKey, kSelectionKeyParameter) {}
+    : PresetPageQuery(database, pageTexts(), kSelectionKeyParameter) {}
 
 bool GetSelectedSonocraftPage::execute(SonocraftList& result, const juce::String& artistId, int productId, int effectId,
                                        const SonocraftFilter& filter, SonocraftPagePosition& position) {

@@ -16,7 +16,7 @@ GetSonocraftPageForArtistAndProduct::GetSonocraftPageForArtistAndProduct(sqlite3
     : PresetPageQuery(database,
                       firstAndNextPage(kFromPresets + withoutOrder(GetSonocraftsForArtistAndProduct::kSuffix),
                                        kArtistAndProductSortKey, kArtistAndProductKeyParameter),
-                      kArtistAndProductSortKey, kArtistAndProductKeyParameter) {}
+                      kArtistAndProductKeyParameter) {}
 
 bool GetSonocraftPageForArtistAndProduct::execute(SonocraftList& result, const juce::String& artistId, int productId,
                                                   int effectId, const SonocraftFilter& filter,

@@ -2,19 +2,32 @@
 
 namespace appdatabase::request {
 
+namespace {
+
+enum Variant : size_t { everyArtist, oneArtist };
+
+}  // namespace
+
 GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database)
-    : SonocraftQueryBase(database, kSuffix, Columns::withoutData) {}
+    : SonocraftQueryBase(
+          database, {selectPrefix(Columns::withoutData) + kSuffix, selectPrefix(Columns::withoutData) + kArtistSuffix},
+          Columns::withoutData) {}
 
 GetSonocraftsForEffectAndProduct::GetSonocraftsForEffectAndProduct(sqlite3* database, int rowLimit)
-    : SonocraftQueryBase(database, limitedSuffix(kFirstRowsSuffix, rowLimit).c_str(), Columns::withoutData) {}
+    : SonocraftQueryBase(database,
+                         {selectPrefix(Columns::withoutData) + limitedSuffix(kFirstRowsSuffix, rowLimit),
+                          selectPrefix(Columns::withoutData) + limitedSuffix(kArtistSuffix, rowLimit)},
+                         Columns::withoutData) {}
 
 bool GetSonocraftsForEffectAndProduct::execute(SonocraftList& result, int effectId, int productId,
-                                               const SonocraftFilter& filter) {
+                                               const juce::String& artistId, const SonocraftFilter& filter) {
+    useVariant(artistId.isEmpty() ? everyArtist : oneArtist);
     bindInt(effectId, 1);
     bindInt(productId, 2);
-    bindString(filter.segment, 3);
-    bindBool(filter.ignoresSegment(), 4);
-    bindBool(filter.favoritesOnly, 5);
+    bindString(artistId, 3);
+    bindString(filter.segment, 4);
+    bindBool(filter.ignoresSegment(), 5);
+    bindBool(filter.favoritesOnly, 6);
     return readList(result, filter);
 }
 

@@ -6,7 +6,7 @@ namespace appdatabase::request {
 
 // The content presets of one effect on a product (either id of an alternate pair), grouped by artist
 // name; an artist's presets by effect name, then by name, in the order of the
-// paged form (GetSonocraftPageForEffectGroupedByArtist).
+// paged form (GetSonocraftPageGroupedByArtist).
 // Rows without their data (see SonocraftQueryBase::Columns).
 class GetSonocraftsForEffectGroupedByArtist : public SonocraftQueryBase {
 public:

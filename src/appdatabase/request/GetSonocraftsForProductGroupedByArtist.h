@@ -9,7 +9,7 @@ namespace appdatabase::request {
 class GetSonocraftsForProductGroupedByArtist : public SonocraftQueryBase {
 public:
     // Within a group an artist's presets come by name, in the order of the
-    // paged form (GetSonocraftPageForProductGroupedByArtist).
+    // paged form (GetSonocraftPageGroupedByArtist).
     static constexpr const char* kSuffix =
         "JOIN product ON sonocraft.productId=product.cmsId JOIN artist ON "
         "sonocraft.creatorId=artist.creatorId WHERE productId=?1 AND (segment=?7 OR ?8=true) AND "

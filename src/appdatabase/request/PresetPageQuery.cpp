@@ -16,11 +16,8 @@ std::string joined(const std::vector<const char*>& items, const std::string& sep
 
 }  // namespace
 
-PresetPageQuery::PresetPageQuery(sqlite3* database, std::vector<std::string> texts, std::vector<const char*> sortKey,
-                                 int firstKeyParameter_)
-    : SonocraftQueryBase(database, std::move(texts), Columns::withoutData),
-      keyColumns(sortKey.size()),
-      firstKeyParameter(firstKeyParameter_) {}
+PresetPageQuery::PresetPageQuery(sqlite3* database, std::vector<std::string> texts, int firstKeyParameter_)
+    : SonocraftQueryBase(database, std::move(texts), Columns::withoutData), firstKeyParameter(firstKeyParameter_) {}
 
 std::string PresetPageQuery::pageColumns(const std::vector<const char*>& sortKey) {
     return selectColumns(Columns::withoutData) + ", " + joined(sortKey, ", ");
@@ -51,7 +48,9 @@ std::vector<std::string> PresetPageQuery::firstAndNextPage(const std::string& fr
 
 bool PresetPageQuery::readPageRows(SonocraftPagePosition& position,
                                    const std::function<void(BE_Sonocraft::Ptr)>& onRow) {
-    for (int i = 0; !position.atStart() && i < static_cast<int>(keyColumns); ++i)
+    // The statement in use ends with its sort key's columns.
+    const int keyColumns = isUsable() ? getColumnCount() - kFirstKeyColumn : 0;
+    for (int i = 0; !position.atStart() && i < keyColumns; ++i)
         bindString(position.lastKey[i], firstKeyParameter + i);
     int rowsRead = 0;
     RecentLinks recent;
@@ -59,7 +58,7 @@ bool PresetPageQuery::readPageRows(SonocraftPagePosition& position,
         ++rowsRead;
         onRow(readSonocraft(recent));
         position.lastKey.clearQuick();
-        for (int i = 0; i < static_cast<int>(keyColumns); ++i)
+        for (int i = 0; i < keyColumns; ++i)
             position.lastKey.add(getString(kFirstKeyColumn + i));
     });
     position.complete = done && rowsRead < kPageRows;

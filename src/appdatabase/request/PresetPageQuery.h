@@ -20,10 +20,10 @@ public:
     static constexpr int kPageRows = 200;
 
 protected:
-    // sortKey: the columns of the list's order; firstKeyParameter: the
-    // parameter number that takes the first value of the previous page's last key.
-    PresetPageQuery(sqlite3* database, std::vector<std::string> texts, std::vector<const char*> sortKey,
-                    int firstKeyParameter);
+    // texts: page statements whose columns end with their sort key's (see
+    // pageColumns); firstKeyParameter: the parameter number that takes the
+    // first value of the previous page's last key.
+    PresetPageQuery(sqlite3* database, std::vector<std::string> texts, int firstKeyParameter);
 
     // "SELECT", the preset columns and the sort key's columns after them.
     static std::string pageColumns(const std::vector<const char*>& sortKey);
@@ -47,7 +47,6 @@ protected:
     bool readListPage(SonocraftList& result, const SonocraftFilter& filter, SonocraftPagePosition& position);
 
 private:
-    size_t keyColumns;
     int firstKeyParameter;
 };
 

@@ -12,7 +12,10 @@ QueryBase::QueryBase(sqlite3* database_, std::string sql)
     : QueryBase(database_, std::vector<std::string>{std::move(sql)}) {}
 
 QueryBase::QueryBase(sqlite3* database_, std::vector<std::string> sqlVariants_)
-    : database(database_), sqlVariants(std::move(sqlVariants_)), statements(sqlVariants.size(), nullptr) {}
+    : database(database_),
+      sqlVariants(std::move(sqlVariants_)),
+      statements(sqlVariants.size(), nullptr),
+      failures(sqlVariants.size(), SQLITE_OK) {}
 
 QueryBase::~QueryBase() {
     finalize();
@@ -29,31 +32,37 @@ void QueryBase::finalize() {
 void QueryBase::prepare(sqlite3* newDatabase) {
     finalize();
     database = newDatabase;
-    preparePending = true;
+    failures.assign(failures.size(), SQLITE_OK);
+}
+
+bool QueryBase::prepareText(size_t i) {
+    if (statements[i] != nullptr)
+        return true;
+    if (database == nullptr || failures[i] != SQLITE_OK) {
+        lastResult = database == nullptr ? SQLITE_MISUSE : failures[i];
+        return false;
+    }
+    const std::string& sql = sqlVariants[i];
+    lastResult = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
+    if (lastResult != SQLITE_OK) {
+        sqlite3_finalize(statements[i]);
+        statements[i] = nullptr;
+        failures[i] = lastResult;
+    }
+    return statements[i] != nullptr;
 }
 
 bool QueryBase::ensurePrepared() {
-    if (preparePending)
-        prepareTexts();
-    return statement != nullptr;
+    bool all = true;
+    for (size_t i = 0; i < statements.size(); ++i)
+        all = prepareText(i) && all;
+    return all;
 }
 
-void QueryBase::prepareTexts() {
-    preparePending = false;
-    lastResult = SQLITE_MISUSE;
-    if (database == nullptr)
-        return;
-    // Usable only when every text prepares: a missing shape would fail at run time.
-    for (size_t i = 0; i < sqlVariants.size(); ++i) {
-        const std::string& sql = sqlVariants[i];
-        lastResult = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
-        if (lastResult != SQLITE_OK) {
-            finalize();
-            return;
-        }
-    }
-    if (!statements.empty())
-        statement = statements.front();
+bool QueryBase::isUsable() {
+    if (statement == nullptr && current < statements.size() && prepareText(current))
+        statement = statements[current];
+    return statement != nullptr;
 }
 
 std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
@@ -78,8 +87,9 @@ std::vector<std::string> QueryBase::narrowedVariants(const std::string& sql,
 
 void QueryBase::useVariant(size_t index) {
     jassert(index < statements.size());
-    if (ensurePrepared() && index < statements.size())
-        statement = statements[index];
+    current = index;
+    statement = nullptr;
+    isUsable();
 }
 
 bool QueryBase::bindBool(bool value, int parameter) {
@@ -87,26 +97,30 @@ bool QueryBase::bindBool(bool value, int parameter) {
 }
 
 bool QueryBase::bindInt(int value, int parameter) {
-    if (!ensurePrepared())
+    if (!isUsable())
         return false;
     return sqlite3_bind_int(statement, parameter, value) == SQLITE_OK;
 }
 
 bool QueryBase::bindString(const juce::String& text, int parameter) {
-    if (!ensurePrepared())
+    if (!isUsable())
         return false;
     return sqlite3_bind_text(statement, parameter, text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()),
                              SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
 bool QueryBase::bindBlob(const juce::MemoryBlock& block, int parameter) {
-    if (!ensurePrepared())
+    if (!isUsable())
         return false;
     // An empty block is bound as an empty blob, not as NULL.
     if (block.isEmpty())
         return sqlite3_bind_zeroblob(statement, parameter, 0) == SQLITE_OK;
     return sqlite3_bind_blob(statement, parameter, block.getData(), static_cast<int>(block.getSize()),
                              SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+int QueryBase::getColumnCount() const {
+    return sqlite3_column_count(statement);
 }
 
 int QueryBase::getInt(int column) const {
@@ -152,7 +166,7 @@ void QueryBase::bindFilter(const SonocraftFilter& filter) {
 }
 
 bool QueryBase::runOnce() {
-    if (!ensurePrepared())
+    if (!isUsable())
         return false;
     const int result = stepStatement();
     resetStatement();
@@ -161,7 +175,7 @@ bool QueryBase::runOnce() {
 
 StoreOutcome QueryBase::runWrite() {
     return StoreOutcome::fromResult(waitingOutLocks([this] {
-        const int result = ensurePrepared() ? stepStatement() : lastResult;
+        const int result = isUsable() ? stepStatement() : lastResult;
         resetStatement();
         return result;
     }));
@@ -186,7 +200,7 @@ void QueryBase::noteEndOfRows(int result) const {
 }
 
 int QueryBase::stepStatement() {
-    if (!ensurePrepared())
+    if (!isUsable())
         return SQLITE_MISUSE;
     lastResult = sqlite3_step(statement);
     DBalSqlite3::noteResult(database, lastResult);

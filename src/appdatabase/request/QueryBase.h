@@ -15,24 +15,23 @@ namespace appdatabase::request {
 
 // One prepared statement of the content database. Requests derive from it,
 // prepare their fixed text at first use and bind parameters by number ("?1", ...).
-// Opening the library so prepares only the requests its first screen runs.
+// Opening the library so prepares only the requests its first screen runs,
+// and of a request with several texts only the one it runs.
 class QueryBase {
 public:
     QueryBase(sqlite3* database, std::string sql);
     // A request with one text per shape of its arguments, so that SQLite can
     // plan each shape on its own (an index for a selected id, none for "all").
-    // The texts share their parameter numbers; all are prepared together and
-    // the first is in use until useVariant picks another.
+    // The texts share their parameter numbers; each is prepared at its first
+    // use, and the first is in use until useVariant picks another.
     QueryBase(sqlite3* database, std::vector<std::string> sqlVariants);
     virtual ~QueryBase();
 
     QueryBase(const QueryBase&) = delete;
     QueryBase& operator=(const QueryBase&) = delete;
 
-    // Prepares every text on the current connection at the first call after
-    // construction or prepare(); true when all of them prepared. Every bind,
-    // variant choice and step asks it first, so no request touches a
-    // statement that did not prepare.
+    // Prepares every text not prepared yet on the current connection; true
+    // when all of them prepared (a check of the schema).
     bool ensurePrepared();
     // The statement texts, one per argument shape (see the second constructor).
     const std::vector<std::string>& getSqlVariants() const { return sqlVariants; }
@@ -62,14 +61,21 @@ protected:
     static std::vector<std::string> narrowedVariants(const std::string& sql,
                                                      std::initializer_list<const char*> narrowingConditions);
 
-    // The text (by its index in the constructor's list) that the next binds and steps use.
+    // The text (by its index in the constructor's list) that the next binds
+    // and steps use, prepared now when it was not yet.
     void useVariant(size_t index);
+    // Whether the text in use is prepared, preparing it at its first use.
+    // Every bind and step asks it first, so no request touches a statement
+    // that did not prepare; one that failed is not tried again on this connection.
+    bool isUsable();
 
     bool bindBool(bool value, int parameter);
     bool bindInt(int value, int parameter);
     bool bindString(const juce::String& text, int parameter);
     bool bindBlob(const juce::MemoryBlock& block, int parameter);
 
+    // The columns of the text in use (once it is usable).
+    int getColumnCount() const;
     int getInt(int column) const;
     juce::String getString(int column) const;
     // The same, answering `previous` itself when the column holds its very
@@ -94,7 +100,7 @@ protected:
     template <typename OnRow>
     bool forEachRow(OnRow&& onRow);
 
-    // SQLITE_MISUSE without a step when the texts did not prepare.
+    // SQLITE_MISUSE without a step when the text in use did not prepare.
     int stepStatement();
     // A read of rows that ended on this result: one another connection's
     // lock cut short is counted for the connection's owner.
@@ -104,14 +110,17 @@ protected:
     sqlite3* database;
 
 private:
-    void prepareTexts();
+    // Prepares text i unless it is prepared or failed on this connection; true when prepared.
+    bool prepareText(size_t i);
 
     std::vector<std::string> sqlVariants;
+    // Each null until prepared; failures[i] the result of text i's failed
+    // prepare on this connection, SQLITE_OK while it has none.
     std::vector<sqlite3_stmt*> statements;
-    // The variant in use; null unless every text prepared.
+    std::vector<int> failures;
+    size_t current = 0;
+    // The text in use once prepared; null otherwise.
     sqlite3_stmt* statement = nullptr;
-    // Set by construction and prepare(): the texts wait for their first use.
-    bool preparePending = true;
     // A connection opened under another's lock cannot read the schema: its
     // statements do not prepare, and say why.
     int lastResult = SQLITE_OK;
@@ -119,7 +128,7 @@ private:
 
 template <typename OnRow>
 bool QueryBase::forEachRow(OnRow&& onRow) {
-    if (!ensurePrepared()) {
+    if (!isUsable()) {
         noteEndOfRows(lastResult);
         return false;
     }

@@ -293,38 +293,26 @@ bool SonocraftStorage::getSonocraftsForArtistAndProduct(SonocraftList& result, c
                                                               getBrowseFilter());
 }
 
-bool SonocraftStorage::getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId) {
-    return database->getSonocraftsForEffectAndProduct.execute(result, effectId, productId, getBrowseFilter());
-}
-
-bool SonocraftStorage::getSonocraftsForEffectAndProductAndArtist(SonocraftList& result, int effectId, int productId,
-                                                                 const juce::String& creatorId) {
-    return database->getSonocraftsForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId,
-                                                                       getBrowseFilter());
+bool SonocraftStorage::getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId,
+                                                        const juce::String& creatorId) {
+    return database->getSonocraftsForEffectAndProduct.execute(result, effectId, productId, creatorId,
+                                                              getBrowseFilter());
 }
 
 // The templates filter drops rows after the statement, so there the limited
 // statement could miss the list's first preset. Only the templates' creator
-// passes that filter: its few presets of the effect are read whole.
-BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProduct(int effectId, int productId) {
+// passes that filter: its few presets of the effect (or the creator's, when
+// one is asked for) are read whole.
+BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProduct(int effectId, int productId,
+                                                                         const juce::String& creatorId) {
     const SonocraftFilter filter = getBrowseFilter();
     SonocraftList result;
     if (filter.templatesOnly)
-        database->getSonocraftsForEffectAndProductAndArtist.execute(
-            result, effectId, productId, request::SonocraftQueryBase::kTemplateCreatorId, filter);
+        database->getSonocraftsForEffectAndProduct.execute(
+            result, effectId, productId,
+            creatorId.isEmpty() ? juce::String(request::SonocraftQueryBase::kTemplateCreatorId) : creatorId, filter);
     else
-        database->getFirstSonocraftForEffectAndProduct.execute(result, effectId, productId, filter);
-    return result.getFirst();
-}
-
-BE_Sonocraft::Ptr SonocraftStorage::getFirstSonocraftForEffectAndProductAndArtist(int effectId, int productId,
-                                                                                  const juce::String& creatorId) {
-    const SonocraftFilter filter = getBrowseFilter();
-    SonocraftList result;
-    if (filter.templatesOnly)
-        database->getSonocraftsForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId, filter);
-    else
-        database->getFirstSonocraftForEffectAndProductAndArtist.execute(result, effectId, productId, creatorId, filter);
+        database->getFirstSonocraftForEffectAndProduct.execute(result, effectId, productId, creatorId, filter);
     return result.getFirst();
 }
 
@@ -376,20 +364,11 @@ bool nextPage(Rows& result, SonocraftPagePosition& position, ReadPage readPage) 
 
 }  // namespace
 
-bool SonocraftStorage::getSonocraftPageForProductGroupedByArtist(SonocraftGroups& result, int productId,
-                                                                 SonocraftPagePosition& position) {
+bool SonocraftStorage::getSonocraftPageGroupedByArtist(SonocraftGroups& result, int productId, int effectId,
+                                                       SonocraftPagePosition& position) {
     const SonocraftFilter filter = getBrowseFilter();
     return nextPage(result, position, [&] {
-        return database->getSonocraftPageForProductGroupedByArtist.execute(result, productId, filter, position);
-    });
-}
-
-bool SonocraftStorage::getSonocraftPageForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
-                                                                SonocraftPagePosition& position) {
-    const SonocraftFilter filter = getBrowseFilter();
-    return nextPage(result, position, [&] {
-        return database->getSonocraftPageForEffectGroupedByArtist.execute(result, effectId, productId, filter,
-                                                                          position);
+        return database->getSonocraftPageGroupedByArtist.execute(result, productId, effectId, filter, position);
     });
 }
 

@@ -124,13 +124,12 @@ public:
     bool getSelectedSonocrafts(SonocraftList& result);
     bool getSonocraftsForArtistAndProduct(SonocraftList& result, const juce::String& creatorId, int productId,
                                           int effectId);
-    bool getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId);
-    bool getSonocraftsForEffectAndProductAndArtist(SonocraftList& result, int effectId, int productId,
-                                                   const juce::String& creatorId);
+    // Every artist's presets for an empty creator id.
+    bool getSonocraftsForEffectAndProduct(SonocraftList& result, int effectId, int productId,
+                                          const juce::String& creatorId = {});
     // The first preset of the same lists (null when empty), read without the rest.
-    BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProduct(int effectId, int productId);
-    BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProductAndArtist(int effectId, int productId,
-                                                                    const juce::String& creatorId);
+    BE_Sonocraft::Ptr getFirstSonocraftForEffectAndProduct(int effectId, int productId,
+                                                           const juce::String& creatorId = {});
     BE_Sonocraft::Ptr getFirstSonocraftForArtistAndProduct(const juce::String& creatorId, int productId, int effectId);
     bool getSonocraftsForArtistGroupedByProduct(SonocraftGroups& result, const juce::String& creatorId);
     bool getSonocraftsForProductGroupedByArtist(SonocraftGroups& result, int productId);
@@ -139,10 +138,9 @@ public:
     // (whose groups go on from the previous pages); position holds where the
     // previous page ended and whether the list is complete. A page adds rows
     // unless the list is at its end.
-    bool getSonocraftPageForProductGroupedByArtist(SonocraftGroups& result, int productId,
-                                                   SonocraftPagePosition& position);
-    bool getSonocraftPageForEffectGroupedByArtist(SonocraftGroups& result, int effectId, int productId,
-                                                  SonocraftPagePosition& position);
+    // (the product's list for kNoSelection, else the effect's).
+    bool getSonocraftPageGroupedByArtist(SonocraftGroups& result, int productId, int effectId,
+                                         SonocraftPagePosition& position);
     // The same a page at a time for two plain lists: the presets of a
     // selection (getSelectedSonocrafts' list, the selection given rather
     // than the current one) and getSonocraftsForArtistAndProduct's list.

@@ -286,9 +286,8 @@ juce::var LibraryBrowseState::buildByArtistLevel(int level) {
                 if (groups.size() == 1)
                     return advanceAutomatically();
             }
-            return createEffectListOfNonEmpty(effects, [&storage, p, a](int e) {
-                return storage.getFirstSonocraftForEffectAndProductAndArtist(e, p, a);
-            });
+            return createEffectListOfNonEmpty(
+                effects, [&storage, p, a](int e) { return storage.getFirstSonocraftForEffectAndProduct(e, p, a); });
         }
         case 4:
             return showPresetsOrTheOnlyOne({PagedList::selection, a, p, storage.getCurrentEffectId()});
@@ -447,11 +446,10 @@ bool LibraryBrowseState::readNextPage() {
     bool read = false;
     switch (key.list) {
         case PagedList::productGroups:
-            read = storage.getSonocraftPageForProductGroupedByArtist(pagedGroups, key.productId, pagePosition);
-            break;
         case PagedList::effectGroups:
-            read = storage.getSonocraftPageForEffectGroupedByArtist(pagedGroups, key.effectId, key.productId,
-                                                                    pagePosition);
+            read = storage.getSonocraftPageGroupedByArtist(
+                pagedGroups, key.productId, key.list == PagedList::effectGroups ? key.effectId : kNoSelection,
+                pagePosition);
             break;
         case PagedList::selection:
             read =

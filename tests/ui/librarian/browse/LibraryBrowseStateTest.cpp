@@ -290,8 +290,8 @@ TEST_F(LibraryBrowseStateTest, FirstPresetReadsMatchTheWholeLists) {
         storage.getSonocraftsForEffectAndProduct(all, 2447, kMarlin);
         ASSERT_FALSE(all.isEmpty()) << templates;
         EXPECT_EQ(storage.getFirstSonocraftForEffectAndProduct(2447, kMarlin)->id, all.getFirst()->id) << templates;
-        storage.getSonocraftsForEffectAndProductAndArtist(all, 2447, kMarlin, "a1");
-        const BE_Sonocraft::Ptr first = storage.getFirstSonocraftForEffectAndProductAndArtist(2447, kMarlin, "a1");
+        storage.getSonocraftsForEffectAndProduct(all, 2447, kMarlin, "a1");
+        const BE_Sonocraft::Ptr first = storage.getFirstSonocraftForEffectAndProduct(2447, kMarlin, "a1");
         EXPECT_EQ(first != nullptr ? first->id : juce::String(), all.isEmpty() ? juce::String() : all.getFirst()->id)
             << templates;
         // The user's own presets, as the user tab's effect list asks them.

@@ -11,8 +11,9 @@
 // three forms: warm (the same selection again and again), rotating (another
 // selection each iteration) and cold (each repetition a new program on a new
 // connection, the library file dropped from the operating system's cache
-// first, the open timed with the request, another selection each run; read
-// the median of the repetitions). Of a cold run, first_page_ms is the request
+// first (after an untimed run that warms the program up), the open timed
+// with the request, another selection each run; read the median of the
+// repetitions). Of a cold run, first_page_ms is the request
 // alone (the file dropped once more after the open), bare_ms the same request
 // replayed by bare SQLite in the same program (open, key, the statements the
 // request ran with their values, every column of every row read) and
@@ -408,20 +409,20 @@ std::vector<NamedQuery> browseQueries() {
              EffectList effects;
              db.getEffectsForProduct.execute(effects, s.product, guitarFilter());
              return effectListStep(effects, [&](int effect, SonocraftList& first) {
-                 db.getFirstSonocraftForEffectAndProduct.execute(first, effect, s.product, guitarFilter());
+                 db.getFirstSonocraftForEffectAndProduct.execute(first, effect, s.product, {}, guitarFilter());
              });
          },
          Selects::preset},
-        {"GetSonocraftPageForProductGroupedByArtist", "by product 3: a single-effect product's presets by artist",
+        {"GetSonocraftPageGroupedByArtist_Product", "by product 3: a single-effect product's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
-             db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, guitarFilter(), first);
+             db.getSonocraftPageGroupedByArtist.execute(groups, s.product, kNoSelection, guitarFilter(), first);
          }),
          Selects::product},
-        {"GetSonocraftPageForEffectGroupedByArtist", "by product 3: an effect's presets by artist",
+        {"GetSonocraftPageGroupedByArtist_Effect", "by product 3: an effect's presets by artist",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
-             db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, {}, first);
+             db.getSonocraftPageGroupedByArtist.execute(groups, s.product, s.effect, {}, first);
          }),
          Selects::preset},
         {"GetSonocraftPageForArtistAndProduct", "by product 4: an artist's presets of the product",
@@ -451,7 +452,7 @@ std::vector<NamedQuery> browseQueries() {
                                                                                          {});
              }
              return effectListStep(effects, [&](int effect, SonocraftList& first) {
-                 db.getFirstSonocraftForEffectAndProductAndArtist.execute(first, effect, s.product, s.artist, {});
+                 db.getFirstSonocraftForEffectAndProduct.execute(first, effect, s.product, s.artist, {});
              });
          },
          Selects::preset},
@@ -472,22 +473,22 @@ std::vector<NamedQuery> browseQueries() {
              EffectList effects;
              db.getEffectsForProduct.execute(effects, s.product, templatesFilter());
              return effectListStep(effects, [&](int effect, SonocraftList& first) {
-                 db.getSonocraftsForEffectAndProductAndArtist.execute(first, effect, s.product, kTemplateCreator,
-                                                                      templatesFilter());
+                 db.getSonocraftsForEffectAndProduct.execute(first, effect, s.product, kTemplateCreator,
+                                                             templatesFilter());
              });
          },
          Selects::preset},
-        {"GetSonocraftPageForProductGroupedByArtist_Templates",
+        {"GetSonocraftPageGroupedByArtist_Product_Templates",
          "templates by product 3: a single-effect product's templates",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
-             db.getSonocraftPageForProductGroupedByArtist.execute(groups, s.product, templatesFilter(), first);
+             db.getSonocraftPageGroupedByArtist.execute(groups, s.product, kNoSelection, templatesFilter(), first);
          }),
          Selects::product},
-        {"GetSonocraftPageForEffectGroupedByArtist_Templates", "templates by product 3: an effect's templates",
+        {"GetSonocraftPageGroupedByArtist_Effect_Templates", "templates by product 3: an effect's templates",
          browse<SonocraftGroups>([](DBal& db, const Selection& s, SonocraftGroups& groups) {
              SonocraftPagePosition first;
-             db.getSonocraftPageForEffectGroupedByArtist.execute(groups, s.effect, s.product, templatesFilter(), first);
+             db.getSonocraftPageGroupedByArtist.execute(groups, s.product, s.effect, templatesFilter(), first);
          }),
          Selects::preset},
         // ---- Favorites tab ----
@@ -557,12 +558,12 @@ std::vector<NamedQuery> browseQueries() {
          Selects::preset},
         {"GetSonocraftsForEffectAndProduct", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, guitarFilter());
+             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, {}, guitarFilter());
          }),
          Selects::product},
-        {"GetSonocraftsForEffectAndProductAndArtist", kNotABrowseStep,
+        {"GetSonocraftsForEffectAndProduct_Artist", kNotABrowseStep,
          browse<SonocraftList>([](DBal& db, const Selection& s, SonocraftList& list) {
-             db.getSonocraftsForEffectAndProductAndArtist.execute(list, s.effect, s.product, s.artist, {});
+             db.getSonocraftsForEffectAndProduct.execute(list, s.effect, s.product, s.artist, {});
          }),
          Selects::preset},
         {"GetSonocraftsForProductGroupedByArtist", kNotABrowseStep,
@@ -759,7 +760,12 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
     const BrowseQuery query =
         queryIndex < 0 ? BrowseQuery(nothingMore) : queries[static_cast<size_t>(queryIndex)].query;
     const Selection selection = selectionOf(presetIndex);
+    // A first, untimed run also warms this new program up (code, heap) as
+    // the running application and a bare program alike would be: the runs
+    // timed after it find the file cold, not the program.
+    const auto statements = traceStatements(path, query, selection);
     ColdResult result;
+    dropFromOsCache(juce::String(path));
     const auto start = std::chrono::steady_clock::now();
     {
         DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
@@ -777,7 +783,7 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
         result.requestSeconds = secondsSince(requestStart);
     }
     if (queryIndex >= 0)
-        result.bareSeconds = bareReplay(path, traceStatements(path, query, selection));
+        result.bareSeconds = bareReplay(path, statements);
     return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 

@@ -274,7 +274,13 @@ TEST_F(USBMidiConnectionTest, UnpluggingPostsADisconnectAndDiscoveryStartsAgain)
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
 }
 
-TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledAtTheNextCheck) {
+// A pedal that says it disconnects is acted on at the next check, brought
+// forward to the probe pace, with ports that cannot tell their changes and
+// with ports that can, which nothing else would look at.
+class DeviceSayingItDisconnects : public USBMidiConnectionTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeviceSayingItDisconnects, IsHandledAtTheNextCheck) {
+    countingPorts.telling = GetParam();
     makeConnection({kHalcyonMini});
     connectPedal();
 
@@ -283,6 +289,8 @@ TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledAtTheNextCheck) 
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
     ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
 }
+
+INSTANTIATE_TEST_SUITE_P(PortsThatTellTheirChangesOrNot, DeviceSayingItDisconnects, ::testing::Bool());
 
 // Connected, or resting without a pedal, the connection reads the port
 // lists at the port watch's pace, not at the probes' (every 10 ms), and
@@ -329,19 +337,6 @@ TEST_F(USBMidiConnectionTest, PortsThatTellTheirChangesAreReadOnlyWhenTheyChange
     messageThread.runPending();
     ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
     runUntil(MidiDeviceConnectedMessage::kType, 2);
-}
-
-// A pedal that says it disconnects is acted on at once with ports that tell
-// their changes too: nothing else would look at the ports.
-TEST_F(USBMidiConnectionTest, DeviceSayingItDisconnectsIsHandledWithPortsThatTellTheirChanges) {
-    countingPorts.telling = true;
-    makeConnection({kHalcyonMini});
-    connectPedal();
-
-    connection->setDeviceSaysDisconnected();
-    messageThread.advance(10);
-    EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
-    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
 }
 
 TEST_F(USBMidiConnectionTest, CommandsGoOutOnlyWhileConnected) {

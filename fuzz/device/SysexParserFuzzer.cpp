@@ -36,6 +36,7 @@ public:
         return std::make_unique<IdleTimer>();
     }
     void post(std::function<void()>) override {}
+    uint32_t sleepUntil(juce::WaitableEvent&, std::optional<uint32_t>) override { return 0; }
 };
 
 // Describes every event, so the text forms run over whatever was decoded.

@@ -279,6 +279,7 @@ void ApplicationCore::countResponse(int type) {
         allArrived = pendingResponseTypes.empty();
     }
     if (allArrived && mainContent != nullptr) {
+        mainContent->setBusyText({});
         mainContent->setContentEnabled(true);
         mainContent->onDeviceReady();
     }
@@ -460,6 +461,7 @@ void ApplicationCore::registerHandlers() {
 void ApplicationCore::timerCallback(int timerId) {
     switch (timerId) {
         case responseTimeoutTimer:
+            mainContent->setBusyText({});
             if (!getPendingResponseTypes().empty()) {
                 mainContent->showSyncError();
                 syncErrorRaised = true;
@@ -599,10 +601,13 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
         commandTap(versionRequest->serializeToBuffer());
     if (!expected.empty()) {
         mainContent->setContentEnabled(false);
+        mainContent->setBusyText(firstAnswersWaitText(state->productName, kResponseTimeoutMs));
         timers.startTimer(responseTimeoutTimer, kResponseTimeoutMs);
         awaitingInitialResponses = true;
     } else if (speaksCommandProtocol && catalogue::products::hasInitialRequests(productId)) {
         mainContent->setContentEnabled(false);
+        mainContent->setBusyText(firstAnswersWaitText(
+            state->productName, framework::commandProtocol::CommandProtocolHandler::kInitialPhaseLimitMs));
         flush.setSuspended(true);
     } else {
         mainContent->setContentEnabled(true);
@@ -613,7 +618,8 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
     juce::StringPairArray productName;
     productName.set("el", state->modelName);
     logEvent("midi connected", productName);
-    if (model.isFirmwareUpdateRequired())
+    // A pedal of the command protocol tells its version with its first answers.
+    if (!speaksCommandProtocol && model.isFirmwareUpdateRequired())
         mainContent->showProductNeedsUpdate();
     protocolHandler->loadInitialRequests(productId);
     parameterFlushBeatStart = messageThread.getMillisecondCounter();
@@ -693,6 +699,7 @@ void ApplicationCore::onMidiDeviceDisconnected() {
     if (model.clearDisabledEffects())
         mainContent->refreshList(true);
     mainContent->onDeviceDisconnected(keepEditor);
+    mainContent->setBusyText({});
     mainContent->setContentEnabled(true);
     syncErrorRaised = false;
     commandSyncFailed = false;
@@ -747,8 +754,11 @@ void ApplicationCore::onInitialRequestsHandled() {
     commandSyncFailed = false;
     tracking.snapshotSentValues();
     flush.setSuspended(false);
+    mainContent->setBusyText({});
     mainContent->onDeviceReady();
     mainContent->setContentEnabled(true);
+    if (model.isFirmwareUpdateRequired())
+        mainContent->showProductNeedsUpdate();
 }
 
 // The pedal never finished its first answers (or refused the version): the
@@ -756,12 +766,19 @@ void ApplicationCore::onInitialRequestsHandled() {
 // command handler's queue until the pedal answers.
 void ApplicationCore::onCommandSyncError() {
     commandSyncFailed = true;
+    mainContent->setBusyText({});
     {
         const juce::ScopedLock scope(appLock);
         flush.setSuspended(false);
     }
     mainContent->setContentEnabled(true);
     mainContent->showNotice(kSyncErrorTitle, kPedalDidNotAnswerText);
+}
+
+juce::String ApplicationCore::firstAnswersWaitText(const juce::String& productName, int limitMs) {
+    return "Waiting for the first answers of " + productName +
+           ": the board and preset it plays, and its settings.\nWithout them after " + juce::String(limitMs / 1000) +
+           " seconds, the app stops waiting and tells you.";
 }
 
 void ApplicationCore::sendWhenConnected(uint8_t command, const device::ByteArray& payload) {

@@ -230,6 +230,8 @@ private:
     void onPresetChanged(int presetNumber);
     void showWhatsNewWhenDue();
     void sendWhenConnected(uint8_t command, const device::ByteArray& payload = {});
+    // What the shade says while a pedal's first answers are awaited.
+    static juce::String firstAnswersWaitText(const juce::String& productName, int limitMs);
     void clearPendingResponses();
     void countResponse(int type);
 

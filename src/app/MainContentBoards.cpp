@@ -28,6 +28,12 @@ void MainContentComponent::leaveBoardModeIfActive() {
     boardModeActive = false;
 }
 
+juce::String MainContentComponent::getProductNeedingFirmwareUpdate() {
+    auto* model = services.model;
+    return model != nullptr && model->isFirmwareUpdateRequired() ? model->getProductName(model->getConnectedProductId())
+                                                                 : juce::String();
+}
+
 bool MainContentComponent::connectedProductHasBoards() {
     return libraryModel != nullptr && libraryModel->isConnected() && libraryModel->currentProductHasBoards();
 }

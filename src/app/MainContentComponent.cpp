@@ -79,30 +79,34 @@ MainContentComponent::MainContentComponent(Services s)
     gettingReady.setFont(ui::makeSansFont20());
     librarian.addAndMakeVisible(gettingReady);
 
-    addAndMakeVisible(rightPane);
+    addAndMakeVisible(pages);
+    pages.addAndMakeVisible(rightPane);
     for (auto* holder : {&emptyHolder, &detailHolder, &editorHolder, &developerHolder})
         rightPane.addChildComponent(holder);
     emptyHolder.addAndMakeVisible(emptyView);
     detailHolder.addChildComponent(detailView);
     editorHolder.addChildComponent(editor);
     developerHolder.addChildComponent(developerView);
-    addAndMakeVisible(librarian);
+    pages.addAndMakeVisible(librarian);
     developerButton.setButtonText(kDeveloperButtonText);
     developerButton.setTextOnly(true);
     developerButton.setCommandToTrigger(&ui::getApplicationCommandManager(), commands::developerToolsButtonPressed,
                                         false);
-    addChildComponent(developerButton);
-    addChildComponent(settingsPage);
-    addChildComponent(profilePage);
-    addChildComponent(loginPage);
+    pages.addChildComponent(developerButton);
+    pages.addChildComponent(settingsPage);
+    pages.addChildComponent(profilePage);
+    pages.addChildComponent(loginPage);
 
     syncErrorDialog.setTexts("Sync error",
                              "Something went wrong in the communication between the connected pedal and the "
                              "SonoCraft app\n\nPlease relaunch the SonoCraft app or reconnect your pedal");
     dialogOverlay.setContent(&actionDialog, ui::DialogQueue::kAlpha);
-    addChildComponent(dialogOverlay);
+    // The shade over the pages, the dialogs over the shade: a dialog that
+    // shows while the pedal's answers are awaited is read and answered.
     busyShade.setAlwaysOnTop(true);
     addChildComponent(busyShade);
+    dialogOverlay.setAlwaysOnTop(true);
+    addChildComponent(dialogOverlay);
     addChildComponent(pedalNotice);
 
     templateSaveDialog.onCancelled = [this] {
@@ -164,6 +168,7 @@ std::optional<PaneLayout> MainContentComponent::computeLayout(PaneLayout::RightP
 }
 
 void MainContentComponent::resized() {
+    pages.setBounds(getLocalBounds());
     busyShade.setBounds(getLocalBounds());
     const auto page = getShownPage();
     const auto layout = computeLayout(page);

@@ -154,9 +154,7 @@ public:
     bool connectedProductUsesCommandProtocol() override {
         return services.usesCommandProtocol && services.usesCommandProtocol();
     }
-    bool isFirmwareUpdateRequired() override {
-        return services.model != nullptr && services.model->isFirmwareUpdateRequired();
-    }
+    juce::String getProductNeedingFirmwareUpdate() override;
     void moveBoard(const juce::String& boardId, int sourceRow, int targetRow) override;
     void swapBoards(const juce::String& boardId, int sourceRow, int targetRow) override;
     void invokeCommand(int commandId) override;
@@ -257,12 +255,15 @@ public:
     void onEnterBoardModeAck() override;
     void awaitBoardModeAnswer() override;
     void onContentReady() override;
-    // Disabled while the pedal's answers are awaited, under a shade that shows it.
+    // The pages are disabled while the pedal's answers are awaited, under a
+    // shade that shows it; the dialogs stay above and take clicks.
     void setContentEnabled(bool enabled) override {
-        setEnabled(enabled);
+        pages.setEnabled(enabled);
         busyShade.setVisible(!enabled);
     }
-    bool isContentEnabled() const override { return isEnabled(); }
+    bool isContentEnabled() const override { return pages.isEnabled(); }
+    void setBusyText(const juce::String& text) override { busyShade.setText(text); }
+    const ui::BusyShade& getBusyShade() const { return busyShade; }
     void onDeviceReady() override;
     void updateSlotPopup(int presetNumber) override;
     void onSlotReported() override;
@@ -330,6 +331,8 @@ private:
 
     Services services;
 
+    // Every page, below the shade and the dialogs; first, so it goes last.
+    juce::Component pages;
     ui::LoginPage loginPage;
     juce::Component librarian;
     ui::NavigationBar navigationBar{5, 2};
@@ -347,7 +350,7 @@ private:
     bool developerMode = false;
 
     ui::PopupWindowWithDisabledBackground dialogOverlay;
-    // Over everything, the dialogs too: while it shows nothing takes a click.
+    // Over the pages: while it shows they take no click.
     ui::BusyShade busyShade;
     // What just happened to the pedal, over the right pane for a moment.
     PassingNotice pedalNotice{services.timers()};

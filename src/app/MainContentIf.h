@@ -64,6 +64,9 @@ public:
     virtual void onContentReady() = 0;
     virtual void setContentEnabled(bool enabled) = 0;
     virtual bool isContentEnabled() const = 0;
+    // What the shade over the disabled pages says: what the window waits for,
+    // and how long; empty for nothing.
+    virtual void setBusyText(const juce::String& text) = 0;
 
     // Device, account and notices.
     virtual void onDeviceReady() = 0;

@@ -254,8 +254,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
         // The simulated pedal holds as many boards and slots as the product it stands in for.
         if (const auto* product = catalogue::effects::findProductModel(kPedalboardProductId))
             pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);
-        if (choice.firmware)
-            pedalboard->setFirmwareVersion(choice.firmware->text());
+        pedalboard->setFirmwareVersion(choice.firmware.value_or(FirmwareVersion{}).text());
         pedalboard->setAnswersAfterVersion(!choice.syncHangs);
         pedalboard->plugIn();
     }

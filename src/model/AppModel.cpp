@@ -256,9 +256,11 @@ bool AppModel::effectNeedsFirmwareUpdate(const juce::String& effectName) const {
 }
 
 bool AppModel::isFirmwareUpdateRequired() const {
-    if (!connected || getProductUrl().isEmpty())
+    // A version the pedal has not told yet is no old one.
+    const auto installed = getInstalledVersionText();
+    if (!connected || getProductUrl().isEmpty() || installed.isEmpty())
         return false;
-    return FirmwareVersion::parse(getInstalledVersionText()).isOlderThan(getSonocraftMinimumFirmwareVersion());
+    return FirmwareVersion::parse(installed).isOlderThan(getSonocraftMinimumFirmwareVersion());
 }
 
 void AppModel::startDataThread() {

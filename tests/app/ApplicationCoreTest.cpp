@@ -833,10 +833,36 @@ TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAn
     EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
 }
 
-// A pedalboard that answers the version exchange and then nothing: after the
-// first answers' time limit the user is told that the pedal did not answer,
-// and the pages stay usable with edits going out, although the request the
-// pedal leaves unanswered keeps being offered to it.
+// The pedalboard tells its firmware with its first answers: a version older
+// than the application needs for it brings the message that it needs an
+// update then, a current one brings none; the shade's text goes with the wait.
+TEST_F(PedalboardConnectionTest, AnOutdatedPedalboardIsToldOnceItHasToldItsVersion) {
+    ASSERT_TRUE(pedalboard.isReady());
+    const struct {
+        const char* firmware;
+        int messages;
+    } cases[] = {{"1.2.0", 1}, {"1.4.0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firmware);
+        ASSERT_TRUE(pedalboard.setFirmwareVersion(c.firmware));
+        pedalboard.plugIn();
+        if (core == nullptr)
+            startCore();
+        ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+        EXPECT_EQ(content.count("showProductNeedsUpdate"), c.messages);
+        EXPECT_EQ(content.calls.back().startsWith("setBusyText"), false);
+        EXPECT_EQ(content.count("setBusyText "), 1);
+        pedalboard.unplug();
+        ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+        content.clear();
+    }
+}
+
+// A pedalboard that answers the version exchange and then nothing: from the
+// start the shade over the pages says what the window waits for and for how
+// long; after the first answers' time limit the shade goes, the user is told
+// that the pedal did not answer, and the pages stay usable with edits going
+// out, although the request the pedal leaves unanswered keeps being offered to it.
 TEST_F(PedalboardConnectionTest, APedalboardThatNeverFinishesItsFirstAnswersIsReportedAndTheWindowStaysUsable) {
     ASSERT_TRUE(pedalboard.isReady());
     pedalboard.setAnswersAfterVersion(false);
@@ -846,6 +872,13 @@ TEST_F(PedalboardConnectionTest, APedalboardThatNeverFinishesItsFirstAnswersIsRe
     ASSERT_TRUE(runUntil([this] { return !content.contentEnabled; }));
     EXPECT_TRUE(core->getParameterFlush().isSuspended());
     EXPECT_EQ(content.count("showNotice"), 0);
+    // The shade says it as it comes.
+    const auto said = std::find(content.calls.begin(), content.calls.end(),
+                                "setBusyText Waiting for the first answers of Palisade V1: the board and preset it "
+                                "plays, and its settings.\nWithout them after 60 seconds, the app stops waiting and "
+                                "tells you.");
+    ASSERT_TRUE(said != content.calls.end() && said != content.calls.begin());
+    EXPECT_EQ(*(said - 1), "setContentEnabled 0");
 
     const auto notice = juce::String("showNotice ") + app::ApplicationCore::kSyncErrorTitle + " " +
                         app::ApplicationCore::kPedalDidNotAnswerText;
@@ -856,6 +889,7 @@ TEST_F(PedalboardConnectionTest, APedalboardThatNeverFinishesItsFirstAnswersIsRe
     }
     ASSERT_EQ(content.count(notice), 1);
     EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(content.count("setBusyText "), 1);
     EXPECT_FALSE(core->getParameterFlush().isSuspended());
     EXPECT_FALSE(core->isSyncErrorRaised());
 

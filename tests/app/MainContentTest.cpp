@@ -14,6 +14,7 @@
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
+#include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ReplaceStoredPresetDialog.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
@@ -596,6 +597,35 @@ TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content.png"));
 }
 
+// While the pedal's first answers are awaited the pages take nothing, under
+// a shade that says what the window waits for; a dialog that shows then lies
+// above the shade and takes its click.
+TEST_F(MainContentTest, ADialogAboveTheShadeTakesClicksWhileThePagesWait) {
+    content->onContentReady();
+    content->setContentEnabled(false);
+    content->setBusyText(
+        "Waiting for the first answers of Palisade V1: the board and preset it plays, and its "
+        "settings.\nWithout them after 60 seconds, the app stops waiting and tells you.");
+    EXPECT_FALSE(content->isContentEnabled());
+    EXPECT_FALSE(content->getNavigationBar().isEnabled());
+    content->showNotice("What's new", "Notes of this version");
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*content->getDialogOf(commands::showNoticeDialog));
+    ASSERT_TRUE(content->getDialogQueue().isShown(notice));
+    EXPECT_TRUE(notice.getButton(0).isEnabled());
+    const auto& children = content->getChildren();
+    EXPECT_GT(children.indexOf(&content->getDialogOverlay()),
+              children.indexOf(const_cast<ui::BusyShade*>(&content->getBusyShade())));
+    content->setSize(1023, 768);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-waiting.png"));
+
+    notice.getButton(0).triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_FALSE(content->getDialogQueue().isShown(notice));
+    content->setBusyText({});
+    content->setContentEnabled(true);
+    EXPECT_TRUE(content->getNavigationBar().isEnabled());
+}
+
 // The pane in the library column over the browse state of a model that
 // installed the shipped library, as the application builds it.
 class LibraryPaneTest : public MainContentTest {
@@ -923,6 +953,7 @@ TEST_F(ConnectedContentTest, TheSlotPopupGoesOnASlotReportOrItsCloseButtonAndKee
 
 // The Boards tab asks the model whether the pedal's firmware is too old for
 // its boards: the version the pedal reported against its product's minimum.
+// The guide names the pedal by its catalogue name.
 TEST_F(ConnectedContentTest, TheBoardsTabShowsTheFirmwareGuideWhileThePedalsFirmwareIsTooOld) {
     connected = true;
     content->attachLibrary(*browseState, *appModel);
@@ -941,6 +972,10 @@ TEST_F(ConnectedContentTest, TheBoardsTabShowsTheFirmwareGuideWhileThePedalsFirm
         appModel->setDeviceVersionWord(version.versionWord);
         ASSERT_TRUE(perform(commands::boardsButtonPressed));
         EXPECT_EQ(pane->getVisibleGuide(), version.guide ? "boards firmware" : "");
+        if (version.guide) {
+            EXPECT_EQ(pane->getBoardsFirmwareGuide().getText(),
+                      "Your Palisade needs a firmware update in order to use this feature.");
+        }
         ASSERT_TRUE(perform(commands::libraryButtonPressed));
     }
 }

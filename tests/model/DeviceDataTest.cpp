@@ -107,6 +107,25 @@ TEST_F(DeviceDataTest, FirmwareChecks) {
     model->setDeviceVersionWord(0x01000000u);
     productStates->getCurrentProductState()->productUrl = juce::URL();
     EXPECT_FALSE(model->isFirmwareUpdateRequired());
+    // Nor does one whose version is not known yet.
+    model->setDeviceVersionWord(0xFFFFFFFFu);
+    EXPECT_FALSE(model->isFirmwareUpdateRequired());
+}
+
+// The command-protocol pedalboard tells its version in its product
+// information: older than the application needs, it requires an update;
+// before it has told, it does not.
+TEST_F(DeviceDataTest, TheCommandProtocolPedalboardsFirmwareIsCheckedOnceItIsTold) {
+    const auto model = start();
+    model->setConnectedProduct(true, 258);
+    const struct {
+        const char* installed;
+        bool required;
+    } cases[] = {{"", false}, {"1.2.0", true}, {"1.3.5", true}, {"1.3.6", false}, {"1.4.0", false}};
+    for (const auto& c : cases) {
+        model->setFirmwareVersionText(c.installed);
+        EXPECT_EQ(model->isFirmwareUpdateRequired(), c.required) << c.installed;
+    }
 }
 
 TEST_F(DeviceDataTest, SettingsGroupsGoThroughTheModel) {

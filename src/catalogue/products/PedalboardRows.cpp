@@ -135,6 +135,7 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
     // The one model with a firmware page: a pedal of it older than its
     // minimum firmware is sent there.
     table[46].downloadPageUrl = "https://www.sonocraft.invalid/firmware/palisade-v5";
+    table[51].downloadPageUrl = "https://www.sonocraft.invalid/firmware/palisade-v1";
 
     table[47].effectTypeNames = without(table[46].effectTypeNames, "Lantern Insert FX Loop");
     table[47].cmsEffectIds = without(table[46].cmsEffectIds, 3);

@@ -94,6 +94,7 @@ std::vector<ProductCommandTableEntry> buildProductCommandTable() {
                 break;
             case 258:
                 entry.initialRequests = onePedalboardRequests;
+                entry.minimumFirmwareVersion = {1, 3, 6};
                 break;
             default:
                 break;

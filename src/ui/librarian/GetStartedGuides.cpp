@@ -7,6 +7,8 @@ namespace {
 
 const char* const kBoardsPrefix = "To load your boards please connect ";
 const char* const kBoardsSuffix = " to your PC or Mac using Bluetooth (if available) or a USB cable.";
+const char* const kFirmwarePrefix = "Your ";
+const char* const kFirmwareSuffix = " needs a firmware update in order to use this feature.";
 
 }  // namespace
 
@@ -39,6 +41,10 @@ void BoardsGetStartedGuide::setProductNames(const juce::StringArray& names) {
 }
 
 BoardsFWUpdateGetStartedGuide::BoardsFWUpdateGetStartedGuide()
-    : GetStartedGuideBaseComponent("Your Palisade V5 needs a firmware update in order to use this feature.") {}
+    : GetStartedGuideBaseComponent(juce::String(kFirmwarePrefix) + "Palisade V5" + kFirmwareSuffix) {}
+
+void BoardsFWUpdateGetStartedGuide::setProductName(const juce::String& name) {
+    setText(kFirmwarePrefix + name + kFirmwareSuffix);
+}
 
 }  // namespace librarian

@@ -29,6 +29,8 @@ public:
 class BoardsFWUpdateGetStartedGuide : public GetStartedGuideBaseComponent {
 public:
     BoardsFWUpdateGetStartedGuide();
+    // Names the connected product, by its catalogue name.
+    void setProductName(const juce::String& name);
 };
 
 }  // namespace librarian

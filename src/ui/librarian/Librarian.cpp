@@ -309,7 +309,10 @@ void Librarian::updateGetStartedGuides() {
     const bool onBoards = empty && currentTab == boardsTab;
     userGuide.setVisible(empty && currentTab == userTab);
     favoriteGuide.setVisible(empty && currentTab == favoritesTab);
-    const bool firmware = onBoards && host.isConnected() && host.isFirmwareUpdateRequired();
+    const auto outdated = onBoards && host.isConnected() ? host.getProductNeedingFirmwareUpdate() : juce::String();
+    const bool firmware = outdated.isNotEmpty();
+    if (firmware)
+        boardsFirmwareGuide.setProductName(outdated);
     boardsFirmwareGuide.setVisible(firmware);
     // A connected pedal that keeps no boards has nothing to list: the guide
     // names the products that do.

@@ -87,6 +87,7 @@ public:
     // "boards firmware", or "" for none.
     juce::String getVisibleGuide() const;
     BoardsGetStartedGuide& getBoardsGuide() { return boardsGuide; }
+    BoardsFWUpdateGetStartedGuide& getBoardsFirmwareGuide() { return boardsFirmwareGuide; }
 
     // ResultListOwnerIf.
     void rowClicked(int row) override;

@@ -12,7 +12,9 @@ public:
 
     virtual bool isConnected() = 0;
     virtual bool connectedProductUsesCommandProtocol() = 0;
-    virtual bool isFirmwareUpdateRequired() = 0;
+    // The connected product's catalogue name when its firmware is older than
+    // the application needs; empty otherwise.
+    virtual juce::String getProductNeedingFirmwareUpdate() = 0;
     // Whether the connected product keeps boards (false when none is connected).
     virtual bool connectedProductHasBoards() = 0;
     virtual void moveBoard(const juce::String& boardId, int sourceRow, int targetRow) = 0;

@@ -172,14 +172,16 @@ TEST(CatalogueLookups, InitialRequestsAreSharedNotRebuilt) {
 TEST(CatalogueLookups, ResponseTypesAndFirmwareMinimum) {
     EXPECT_EQ(getExpectedResponseTypes(257), (std::vector<int>{5, 17, 8}));
     EXPECT_EQ(getExpectedResponseTypes(52), (std::vector<int>{5, 17, 8}));
+    // The Palisades that the application needs a firmware of theirs for.
     EXPECT_EQ(getMinimumFirmwareVersion(52), (std::vector<int>{1, 3, 6}));
+    EXPECT_EQ(getMinimumFirmwareVersion(258), (std::vector<int>{1, 3, 6}));
     EXPECT_TRUE(getMinimumFirmwareVersion(257).empty());
 
     for (const auto id : getSupportedProductIds()) {
         if (id != 257 && id != 52) {
             EXPECT_TRUE(getExpectedResponseTypes(id).empty()) << id;
         }
-        if (id != 52) {
+        if (id != 52 && id != 258) {
             EXPECT_TRUE(getMinimumFirmwareVersion(id).empty()) << id;
         }
     }

@@ -240,8 +240,8 @@ TEST(ProductModelTable, RowInvariantsHold) {
             EXPECT_TRUE(r.supportsEffectType(name)) << name;
 
         EXPECT_EQ(r.code.size(), 4u);
-        // The five-slot pedalboard alone has a firmware page.
-        EXPECT_EQ(r.downloadPageUrl.empty(), r.productId != 52);
+        // The pedalboards the application needs a firmware of theirs for alone have a firmware page.
+        EXPECT_EQ(r.downloadPageUrl.empty(), r.productId != 52 && r.productId != 258);
         EXPECT_EQ(r.hasBoards, r.boardCount > 0 && r.slotsPerBoard > 0);
     }
 }

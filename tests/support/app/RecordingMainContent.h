@@ -141,6 +141,7 @@ public:
         record("setContentEnabled " + arg(enabled));
     }
     bool isContentEnabled() const override { return contentEnabled; }
+    void setBusyText(const juce::String& text) override { record(juce::String("setBusyText") + " " + arg(text)); }
     bool isEditorContentOpen() const override { return editorContentOpen; }
     bool isEditorShown() const override { return editorShown; }
     bool isExpressionPedalMappingWindowOpen() const override { return mappingWindowOpen; }

@@ -19,7 +19,7 @@ struct RecordingHost : librarian::LibrarianHostIf {
     bool isConnected() override { return model->isConnected(); }
     bool connectedProductUsesCommandProtocol() override { return model->connectedProductUsesCommandProtocol(); }
     // The firmware guide follows the model's own check: the content component's tests drive it.
-    bool isFirmwareUpdateRequired() override { return false; }
+    juce::String getProductNeedingFirmwareUpdate() override { return {}; }
     bool connectedProductHasBoards() override { return model->isConnected() && model->getBoardCount() > 0; }
     void moveBoard(const juce::String& id, int from, int to) override {
         moves.add("move " + id + " " + juce::String(from) + " " + juce::String(to));

@@ -1,6 +1,7 @@
 #include "app/BoardEventHandlers.h"
 
 #include "app/ApplicationCore.h"
+#include "app/DeviceEventHandlers.h"
 #include "app/LibraryEventHandlers.h"
 #include "events/ApplicationMessages.h"
 #include "device/events/AsyncDataReceivedMessage.h"
@@ -184,6 +185,10 @@ void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
     if (!model.isConnected() || index < 0)
         return;
     if (!model.connectedProductUsesCommandProtocol()) {
+        if (index == model.getCurrentBoardIndex()) {
+            openPlayedSlot(index);
+            return;
+        }
         // The older pedalboards take no board from the host: the window
         // frames, and stores into, the board the pedal plays.
         core.getMainContent().showNotice(kChooseOnThePedalTitle,
@@ -195,6 +200,26 @@ void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
     sender.sendRequest(framework::commands::makeSettingUpdateRequest(
         datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1)));
     sender.sendRequest(framework::commands::makeSettingsReadValuesRequest(datamodel::kSystemStateGroup));
+}
+
+void BoardEventHandlers::openPlayedSlot(int boardIndex) {
+    auto& model = core.getModel();
+    const auto id = model.getBoardSlotSonocraftId(boardIndex, model.getCurrentSlotIndex());
+    if (id.isEmpty() || id == "-1") {
+        model.setNoticeText(DeviceEventHandlers::kNoSonocraftSelectedNotice);
+        core.getMainContent().showDetailOrEmpty(false);
+        return;
+    }
+    // The slot's preset goes to the pedal again, so the page shows what it plays.
+    if (id != model.getSelectedSonocraftId()) {
+        model.getStorage().setCurrentSonocraft(id);
+        {
+            const juce::ScopedLock handler(core.getHandlerLock());
+            LibraryEventHandlers::reloadEditedSonocraft(core, id);
+        }
+        core.getSonocraftSender().sendPresetToPedal();
+    }
+    core.getMainContent().showDetailOrEmpty(true);
 }
 
 void BoardEventHandlers::onBoardSwapped(const juce::String& boardId, int first, int second) {

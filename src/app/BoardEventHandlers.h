@@ -34,11 +34,15 @@ public:
     void onBoardSwapped(const juce::String& boardId, int first, int second);
     // The user chose a board in the library: a command-protocol pedalboard is
     // asked to play it and then to report the board it plays, which the
-    // window frames when the report comes; for an older pedalboard the user
-    // learns that the pedal chooses its boards itself.
+    // window frames when the report comes; on an older pedalboard the board
+    // it plays opens the preset of the slot it plays, and another board tells
+    // the user that the pedal chooses its boards itself.
     void onBoardChosen(const juce::String& boardId);
 
 private:
+    // The preset of the slot the pedal plays on that board, as the page
+    // shows a preset the pedal plays; the empty page's notice for none.
+    void openPlayedSlot(int boardIndex);
     // Connected to a legacy pedal that keeps named presets and boards.
     bool connectedPedalKeepsTexts() const;
 

@@ -323,6 +323,40 @@ TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
     ASSERT_TRUE(runUntil([&] { return storedPresetName(id) == "After \"it\" all"; }));
 }
 
+// A click on the board the pedal plays opens the preset of the slot it plays,
+// which goes to the pedal again when another preset was opened since; a
+// click on another board tells that the pedal chooses its boards itself; the
+// played slot empty, the page says that no preset is selected.
+TEST_F(LegacyPedalboardTest, ThePlayedBoardOpensThePresetOfThePlayedSlot) {
+    ASSERT_TRUE(replugPlaying(4, 2));
+    const auto played = selectNewUserPreset("Played Here");
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_TRUE(runUntil([this] { return content.count("onStoreFinished 1") > 0; }));
+    ASSERT_TRUE(enterBoardMode());
+    const auto other = selectNewUserPreset("Opened Since");
+    const int loads = pedal.countReceived(kSonocraftWithDescription);
+
+    content.clear();
+    core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(3)->id);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), played);
+    EXPECT_EQ(content.count("showDetailOrEmpty 1"), 1);
+    EXPECT_EQ(content.count("showNotice"), 0);
+    ASSERT_TRUE(waitForFrames(kSonocraftWithDescription, loads + 1));
+
+    content.clear();
+    core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(0)->id);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::BoardEventHandlers::kChooseOnThePedalTitle), 1);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), played);
+
+    ASSERT_TRUE(replugPlaying(4, 1));
+    ASSERT_TRUE(enterBoardMode());
+    content.clear();
+    core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(3)->id);
+    EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1);
+    EXPECT_EQ(appModel->getNoticeText(), app::DeviceEventHandlers::kNoSonocraftSelectedNotice);
+    EXPECT_NE(other, played);
+}
+
 // A pedal that names no board it plays takes no store: nothing is sent, and
 // the user is told why. Choosing a board in the list tells the user that this
 // pedal chooses its boards itself, and sends nothing either.

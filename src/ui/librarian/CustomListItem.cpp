@@ -77,13 +77,11 @@ void CustomListItem::mouseUp(const juce::MouseEvent& event) {
 
 void CustomListItem::paintOverChildren(juce::Graphics& g) {
     const float height = getHeight() - 3.0f;
-    if (selected) {
-        // A lighter card with a gold bar at its left edge; a board row keeps
-        // its slots' colours, as its frame already tells the active board.
-        if (content.getContentType() != contentTypes::kBoardsList) {
-            g.setColour(juce::Colours::white.withAlpha(0.1f));
-            g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, height, 4.0f);
-        }
+    // A lighter card with a gold bar at its left edge; the board a pedal
+    // plays has its frame as its one mark instead.
+    if (selected && content.getContentType() != contentTypes::kBoardsList) {
+        g.setColour(juce::Colours::white.withAlpha(0.1f));
+        g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, height, 4.0f);
         g.setColour(ui::palette::gold);
         g.fillRoundedRectangle(3.0f, 0.0f, 6.0f, height, 3.0f);
     }

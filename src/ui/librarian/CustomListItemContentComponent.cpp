@@ -1,5 +1,6 @@
 #include "ui/librarian/CustomListItemContentComponent.h"
 
+#include "ui/librarian/BoardSlotText.h"
 #include "ui/librarian/ContentImages.h"
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/librarian/browse/BrowseKeys.h"
@@ -9,6 +10,7 @@
 #include "ui/lookandfeel/ShortenedText.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace librarian {
 namespace {
@@ -35,6 +37,8 @@ void drawWithin(juce::Graphics& g, const juce::Image& image, int x, int y, int w
 // dashed edge and its label, never the colour strips of a preset.
 // The smallest slot text that still reads at the window's default size.
 constexpr float kSmallestSlotText = 10.0f;
+// The height of a line of a slot's texts.
+constexpr int kSlotLineHeight = 11;
 
 void paintEmptySlot(juce::Graphics& g, juce::Rectangle<int> box, const juce::String& label) {
     const auto area = box.toFloat().reduced(1.5f);
@@ -434,12 +438,16 @@ bool CustomListItemContentComponent::isOnSecondBoardOfPair(juce::Point<int> poin
            point.x >= getBoardSlotBox(1).getX() - 2;
 }
 
-juce::String CustomListItemContentComponent::getBoardSlotPresetName(juce::Point<int> point) const {
+juce::String CustomListItemContentComponent::getBoardSlotText(juce::Point<int> point) const {
     if (contentType != contentTypes::kBoardsList || boardId.isEmpty())
         return {};
-    for (int k = 0; k < slots.size(); ++k)
-        if (getBoardSlotBox(k).contains(point))
-            return slots.getReference(k)[keys::boardSonocraftName].toString();
+    for (int k = 0; k < slots.size(); ++k) {
+        const auto& slot = slots.getReference(k);
+        const auto name = slot[keys::boardSonocraftName].toString();
+        if (getBoardSlotBox(k).contains(point) && name.isNotEmpty())
+            return BoardSlotText::whole(slot[keys::boardSonocraftEffectDisplayName1].toString(),
+                                        slot[keys::boardSonocraftEffectDisplayName2].toString(), name);
+    }
     return {};
 }
 
@@ -487,6 +495,25 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     const bool oneSocket = allEmpty && !hasTwoSlotsInABMode;
     if (oneSocket)
         paintEmptySlot(g, {6, boxY, n * boxWidth + 4 * (n - 1), boxHeight}, "EMPTY BOARD");
+    // The effect type, then the preset's name: a half of an A/B row has room
+    // for it on one line, a slot of several gets two.
+    const auto effectFont = ui::getSonocraftEffectNameFont().withHeight(kSmallestSlotText);
+    const auto nameFont = ui::getEffectName2Font().withHeight(hasTwoSlotsInABMode ? 12.0f : 11.0f);
+    const int textWidth = boxWidth - 6;
+    std::vector<BoardSlotText> texts;
+    int nameLines = 0;
+    for (const auto& slot : slots) {
+        texts.push_back(BoardSlotText::fit(slot[keys::boardSonocraftEffectDisplayName1].toString(),
+                                           slot[keys::boardSonocraftEffectDisplayName2].toString(),
+                                           slot[keys::boardSonocraftName].toString(), effectFont, nameFont,
+                                           static_cast<float>(textWidth), hasTwoSlotsInABMode ? 1 : 2));
+        nameLines = juce::jmax(nameLines, texts.back().nameLines.size());
+    }
+    // The colour blocks of a row line up below its texts, thinner when a name takes two lines.
+    const int textBottom = boxY + 1 + kSlotLineHeight * (1 + nameLines);
+    const int f = n == 1 ? boxY + static_cast<int>(0.7 * boxHeight)
+                         : juce::jmax(boxY + static_cast<int>(0.7 * boxHeight), textBottom + 1);
+    const int gh = juce::jmax(1, juce::jmin(static_cast<int>(0.125 * boxHeight), (boxY + boxHeight - 1 - f) / 2));
     for (int k = 0; !oneSocket && k < n; ++k) {
         const juce::var& slot = slots.getReference(k);
         const juce::String id = slot[keys::boardSonocraftId].toString();
@@ -497,35 +524,28 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
             paintEmptySlot(g, box, hasTwoSlotsInABMode ? "EMPTY BOARD" : "EMPTY");
             continue;
         }
-        const juce::String name1 = slot[keys::boardSonocraftEffectDisplayName1].toString().toUpperCase();
-        const juce::String name2 = slot[keys::boardSonocraftEffectDisplayName2].toString().toUpperCase();
         g.setColour(juce::Colours::white);
-        const juce::String presetName = slot[keys::boardSonocraftName].toString();
-        const int textWidth = boxWidth - 6;
         if (n == 1) {
             g.setFont(ui::getEffectName2Font().withHeight(14.0f));
-            g.drawText(name1 + " " + name2 + ": " + presetName, box.getX() + 3,
-                       box.getY() + static_cast<int>(0.16 * boxHeight), textWidth, static_cast<int>(0.4 * boxHeight),
-                       juce::Justification::centred, true);
-        } else if (hasTwoSlotsInABMode) {
-            // Each half is a board of one slot: named by its preset, as a
-            // one-slot board is, on two lines to fit the half.
-            g.setFont(ui::getSonocraftEffectNameFont().withHeight(kSmallestSlotText));
-            g.drawText(name1 + " " + name2, box.getX() + 3, box.getY() + 1, textWidth, kSmallestSlotText + 2,
-                       juce::Justification::centred, true);
-            g.setFont(ui::getEffectName2Font().withHeight(12.0f));
-            g.drawText(presetName, box.getX() + 3, box.getY() + static_cast<int>(kSmallestSlotText) + 2, textWidth, 12,
-                       juce::Justification::centred, true);
+            g.drawFittedText(slot[keys::boardSonocraftEffectDisplayName1].toString().toUpperCase() + " " +
+                                 slot[keys::boardSonocraftEffectDisplayName2].toString().toUpperCase() + ": " +
+                                 slot[keys::boardSonocraftName].toString(),
+                             box.getX() + 3, box.getY() + static_cast<int>(0.16 * boxHeight), textWidth,
+                             static_cast<int>(0.4 * boxHeight), juce::Justification::centred, 1,
+                             BoardSlotText::kNarrowest);
         } else {
-            g.setFont(ui::getSonocraftEffectNameFont().withHeight(kSmallestSlotText));
-            g.drawText(name1, box.getX() + 3, box.getY() + 1, textWidth, static_cast<int>(kSmallestSlotText) + 2,
-                       juce::Justification::centred, true);
-            g.setFont(ui::getEffectName2Font().withHeight(11.0f));
-            g.drawText(name2, box.getX() + 3, box.getY() + static_cast<int>(kSmallestSlotText) + 2, textWidth, 12,
-                       juce::Justification::centred, true);
+            const auto& text = texts[static_cast<size_t>(k)];
+            int y = box.getY() + 1;
+            g.setFont(effectFont);
+            g.drawFittedText(text.effectLine, box.getX() + 3, y, textWidth, kSlotLineHeight,
+                             juce::Justification::centred, 1, BoardSlotText::kNarrowest);
+            g.setFont(nameFont);
+            for (const auto& line : text.nameLines) {
+                y += kSlotLineHeight;
+                g.drawFittedText(line, box.getX() + 3, y, textWidth, kSlotLineHeight + 1, juce::Justification::centred,
+                                 1, BoardSlotText::kNarrowest);
+            }
         }
-        const int f = box.getY() + static_cast<int>(0.7 * boxHeight);
-        const int gh = static_cast<int>(0.125 * boxHeight);
         const int half = (boxWidth - 2) / 2;
         const auto colour1 =
             juce::Colour(static_cast<juce::uint32>(static_cast<juce::int64>(slot[keys::boardSonocraftEffectColour1])));
@@ -539,6 +559,7 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
         g.fillRect(x0, f + gh, half, gh);
         g.fillRect(x0 + half, f, half, gh);
     }
+    // The board the pedal plays is framed: the half of an A/B row, the whole slot bar of any other.
     if (isActiveBoard && hasTwoSlotsInABMode && n == 2) {
         g.setColour(kBoardDark);
         ui::setSansFont12(g, true);
@@ -551,6 +572,10 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
                                        static_cast<float>(boxWidth), static_cast<float>(boxHeight)),
                 4.0f, 2.0f);
         }
+    } else if (isActiveBoard) {
+        g.setColour(kConnected);
+        g.drawRoundedRectangle(6.0f, static_cast<float>(boxY), static_cast<float>(barWidth),
+                               static_cast<float>(boxHeight), 4.0f, 2.0f);
     }
 }
 

@@ -39,11 +39,11 @@ public:
     juce::Rectangle<int> getBoardSlotBox(int k) const;
     // True for a point on the second half of a row that pairs two boards (slot B).
     bool isOnSecondBoardOfPair(juce::Point<int> point) const;
-    // The name of the preset in the board row's slot at the point; empty
-    // elsewhere. A slot of several on a row is too small for its name.
-    juce::String getBoardSlotPresetName(juce::Point<int> point) const;
-    // A board row's tooltip: the preset in the slot under the mouse.
-    juce::String getTooltip() override { return getBoardSlotPresetName(getMouseXYRelative()); }
+    // The whole text of the board row's slot at the point, its effect type
+    // and preset name, which a slot may show narrowed or cut; empty elsewhere.
+    juce::String getBoardSlotText(juce::Point<int> point) const;
+    // A board row's tooltip: the slot under the mouse.
+    juce::String getTooltip() override { return getBoardSlotText(getMouseXYRelative()); }
     int getMenuWidth() const { return menuWidth; }
     bool isMarkedForDeletion() const { return isMarkedDeleted; }
     int getBuildCount() const { return buildCount; }

@@ -259,10 +259,11 @@ juce::String shotRows() {
     return makeListJson("Boards list items", boards);
 }
 
-// A slot of a row of several is too small for its preset's name: the slot
-// under the mouse names it as the row's tooltip; an empty slot, the gaps, the
-// row's header and rows that are no boards name nothing.
-TEST_F(ResultRowsTest, TheSlotUnderTheMouseNamesItsPreset) {
+// A slot of a row of several may show its texts narrowed or cut: the slot
+// under the mouse gives them whole, effect type and preset name, as the
+// row's tooltip; an empty slot, the gaps, the row's header and rows that are
+// no boards give nothing.
+TEST_F(ResultRowsTest, TheSlotUnderTheMouseGivesItsWholeText) {
     juce::Array<juce::var> slots{slot("s1", "Tape", "Delay", 0xff3aa0ff, 0xff1b5e9a),
                                  makeRow({{"Board sonocraft id", ""}, {"Board sonocraft name", ""}}),
                                  slot("s3", "Optical", "Comp", 0xff50c878, 0xff1f6b3a)};
@@ -270,14 +271,14 @@ TEST_F(ResultRowsTest, TheSlotUnderTheMouseNamesItsPreset) {
         build("Boards list items",
               makeRow({{"Board id", "b1"}, {"Board name", "Gig"}, {"Secondary text", "Gig"}, {"Board items", slots}}));
     const auto first = board->getBoardSlotBox(0), third = board->getBoardSlotBox(2);
-    EXPECT_EQ(board->getBoardSlotPresetName(first.getCentre()), "Preset s1");
-    EXPECT_EQ(board->getBoardSlotPresetName(third.getTopLeft()), "Preset s3");
-    EXPECT_EQ(board->getBoardSlotPresetName(board->getBoardSlotBox(1).getCentre()), "");
-    EXPECT_EQ(board->getBoardSlotPresetName({first.getRight() + 1, first.getCentreY()}), "");
-    EXPECT_EQ(board->getBoardSlotPresetName({first.getCentreX(), 5}), "");
+    EXPECT_EQ(board->getBoardSlotText(first.getCentre()), "Tape Delay: Preset s1");
+    EXPECT_EQ(board->getBoardSlotText(third.getTopLeft()), "Optical Comp: Preset s3");
+    EXPECT_EQ(board->getBoardSlotText(board->getBoardSlotBox(1).getCentre()), "");
+    EXPECT_EQ(board->getBoardSlotText({first.getRight() + 1, first.getCentreY()}), "");
+    EXPECT_EQ(board->getBoardSlotText({first.getCentreX(), 5}), "");
 
     auto product = build("Product list items", makeRow({{"Primary text", "P"}}));
-    EXPECT_EQ(product->getBoardSlotPresetName(first.getCentre()), "");
+    EXPECT_EQ(product->getBoardSlotText(first.getCentre()), "");
 }
 
 TEST_F(ResultRowsTest, ScreenshotsOfTheRowKinds) {
@@ -307,6 +308,42 @@ TEST_F(ResultRowsTest, ScreenshotsOfTheRowKinds) {
 
     list.setContent(shotRows());
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_boards.png"));
+}
+
+// Rows of five and three slots as the window's library column shows them,
+// with the names pedals hold: each slot names its effect type and preset.
+TEST_F(ResultRowsTest, ScreenshotOfFiveAndThreeSlotRowsWithPresetNames) {
+    const auto named = [](const juce::String& id, const juce::String& name, const juce::String& effect,
+                          const juce::String& category, juce::uint32 colour) {
+        return makeRow({{"Board sonocraft id", id},
+                        {"Board sonocraft name", name},
+                        {"Board sonocraft effect display name 1", effect},
+                        {"Board sonocraft effect display name 2", category},
+                        {"Board sonocraft effect colour1", static_cast<juce::int64>(colour)},
+                        {"Board sonocraft effect colour2", static_cast<juce::int64>(0xff202020)}});
+    };
+    const juce::var empty = named("", "", "", "", 0xffffffff);
+    const juce::Array<juce::var> five{named("1", "Renamed Comp", "Monolith", "Compressor", 0xff50c878),
+                                      named("2", "Crimson Cascade", "Halcyon", "Chorus", 0xff9966ff), empty,
+                                      named("4", "Edge of Breakup", "Copper", "Vibe", 0xffe0b030),
+                                      named("5", "A very long name for a tape echo", "Tamarind", "Delay", 0xff3aa0ff)};
+    const juce::Array<juce::var> three{named("1", "Gate", "Garnet", "Noise Gate", 0xffe34f3d),
+                                       named("2", "Small Tank", "Cobalt Hall 2", "Reverb", 0xff527bb6),
+                                       named("3", "Slow Pulse", "Trellis", "Tremolo", 0xffbe9f5c)};
+    juce::Array<juce::var> rows;
+    rows.add(makeRow({{"Board id", "1"},
+                      {"Board name", "Board 1"},
+                      {"Secondary text", "Board 1"},
+                      {"Board can be dragged", true},
+                      {"Board items", five}}));
+    rows.add(makeRow({{"Board id", "2"},
+                      {"Board name", "Board 2"},
+                      {"Secondary text", "Board 2"},
+                      {"Board can be dragged", true},
+                      {"Board items", three}}));
+    list.setBounds(0, 0, 380, 2 * SearchResultsList::kRowHeight + 50);
+    list.setContent(makeListJson("Boards list items", rows));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(list, juce::Colour(0xff0e222c)), "librarian_boards_named.png"));
 }
 
 TEST_F(ResultRowsTest, FourSlotsFillTheBarWithGaps) {

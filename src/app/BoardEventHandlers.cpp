@@ -17,6 +17,7 @@
 #include "model/events/SonocraftRenamedMessage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -30,15 +31,14 @@ void BoardEventHandlers::registerHandlers() {
             parseBoardData(event->json);
     });
     core.setHandler(OnBoardReceivedReceivedMessage::kType, [this](const juce::Message&) {
-        auto& model = core.getModel();
-        int received = 0;
-        int expected = -1;
-        {
-            const juce::ScopedLock locked(model.getLock());
-            received = model.getReceivedBoardIds().size();
-            expected = model.getExpectedBoardCount();
-        }
-        core.getMainContent().showBoardLoadProgress(received, expected, false);
+        // The boards of a transfer come in bursts: the pages follow once per
+        // burst, after the messages that came with it, not once per board.
+        if (std::exchange(progressShowPending, true))
+            return;
+        core.getMessageThread().post([this, alive = std::weak_ptr<int>(lifetime)] {
+            if (alive.lock() != nullptr)
+                showBoardLoadProgress();
+        });
     });
     core.setHandler(OnBoardSignalChainDirectionChangedMessage::kType,
                     [this](const juce::Message&) { core.getMainContent().refreshBoardsList(); });
@@ -120,6 +120,19 @@ void BoardEventHandlers::parseBoardData(const juce::String& json) {
     }
     if (core.getPendingResponseTypes().empty())
         core.post(new OnBoardReceivedReceivedMessage());
+}
+
+void BoardEventHandlers::showBoardLoadProgress() {
+    progressShowPending = false;
+    auto& model = core.getModel();
+    int received = 0;
+    int expected = -1;
+    {
+        const juce::ScopedLock locked(model.getLock());
+        received = model.getReceivedBoardIds().size();
+        expected = model.getExpectedBoardCount();
+    }
+    core.getMainContent().showBoardLoadProgress(received, expected, false);
 }
 
 bool BoardEventHandlers::connectedPedalKeepsTexts() const {

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <memory>
+
 namespace app {
 
 class ApplicationCore;
@@ -40,6 +42,7 @@ public:
     void onBoardChosen(const juce::String& boardId);
 
 private:
+    void showBoardLoadProgress();
     // The preset of the slot the pedal plays on that board, as the page
     // shows a preset the pedal plays; the empty page's notice for none.
     void openPlayedSlot(int boardIndex);
@@ -48,6 +51,10 @@ private:
 
     ApplicationCore& core;
     PedalSenderIf& sender;
+    // A showing of the boards' arrival is posted and not yet run.
+    bool progressShowPending = false;
+    // Calls posted to the message thread run only while this object lives.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace app

@@ -180,6 +180,8 @@ public:
     // Counts a received board (each number once); returns the expected count.
     int addReceivedBoardId(int boardNumber);
     bool areAllBoardsReceived() const { return allBoardsReceived; }
+    // At least one board of the transfer has come.
+    bool haveBoardsBegunToArrive() const { return allBoardsReceived || !receivedBoardIds.isEmpty(); }
     int getExpectedBoardCount() const { return expectedBoardCount; }
     juce::Array<int> getReceivedBoardIds() const { return receivedBoardIds; }
     void resetBoardReception();

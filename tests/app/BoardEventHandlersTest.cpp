@@ -138,6 +138,24 @@ TEST_F(BoardEventHandlersTest, SeqTot3CompletesOnTheThirdRecordFromThePedal) {
     }
 }
 
+// A transfer's records that come together bring one showing of the
+// arrival, with the count after the last of them, not one per board.
+TEST_F(BoardEventHandlersTest, RecordsThatComeTogetherAreShownOnce) {
+    connect();
+    const int slots = appModel->getSlotsPerBoard();
+    ASSERT_GE(appModel->getBoardCount(), 5);
+    for (int record = 0; record < 4; ++record)
+        core->handleMessage(device::AsyncDataReceivedMessage(boardRecord(
+            record, 5, "B" + juce::String(record), record, R"(, "PCnum": )" + juce::String(record), slots)));
+    clock.runPending();
+    EXPECT_EQ(content.count("showBoardLoadProgress"), 1);
+    EXPECT_EQ(content.calls.back(), "showBoardLoadProgress 4 5 0");
+    core->handleMessage(device::AsyncDataReceivedMessage(boardRecord(4, 5, "B4", 4, R"(, "PCnum": 4)", slots)));
+    clock.runPending();
+    EXPECT_EQ(content.count("showBoardLoadProgress"), 2);
+    EXPECT_EQ(content.calls.back(), "showBoardLoadProgress 5 5 0");
+}
+
 TEST_F(BoardEventHandlersTest, BoardRecordsThatFailTheirChecksCountButAreNotStored) {
     connect();
     const int slots = appModel->getSlotsPerBoard();

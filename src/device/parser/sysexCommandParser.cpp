@@ -267,6 +267,7 @@ void sysexCommandParser::handleAsyncData(const ByteArray& payload) {
     }
     if (!isThreadRunning())
         startThread();
+    asyncWake.signal();
 }
 
 void sysexCommandParser::storeEffectBlock(const ByteArray& payload, size_t offset, juce::String sonocraftId) {
@@ -302,9 +303,11 @@ void sysexCommandParser::processQueuedFrames() {
 
 // Hands queued asynchronous data to the message thread, one message per
 // poll. Nothing is handed over while the queue's lock is held.
+// Sleeps until data comes, then hands over everything that has come, in
+// order: a pedalboard's hundred boards arrive at once and go on at once.
 void sysexCommandParser::run() {
     while (!threadShouldExit()) {
-        asyncWake.wait(kAsyncPollMs);
+        asyncWake.wait(-1);
         if (threadShouldExit())
             break;
 
@@ -312,15 +315,13 @@ void sysexCommandParser::run() {
         if (sink == nullptr)
             continue;
 
-        DeviceLinkMessage::Ptr next;
+        std::vector<AsyncDataReceivedMessage::Ptr> arrived;
         {
             const juce::ScopedLock scope(asyncLock);
-            if (asyncQueue.empty())
-                continue;
-            next = asyncQueue.front();
-            asyncQueue.erase(asyncQueue.begin());
+            arrived.swap(asyncQueue);
         }
-        sink->postEvent(next);
+        for (const auto& message : arrived)
+            sink->postEvent(message);
     }
 }
 

@@ -17,9 +17,9 @@ namespace device {
 
 // Turns every received frame that is not a command-protocol frame into
 // events for the application: most at once on the calling (message) thread,
-// a changed preset number after 2000 ms of quiet, and asynchronous data one
-// message per 25 ms from the "Async sysex data handler thread", handed over
-// to the message thread.
+// a changed preset number after 2000 ms of quiet, and asynchronous data, in
+// order and as soon as it comes, from the "Async sysex data handler thread",
+// handed over to the message thread.
 class sysexCommandParser : private juce::Thread {
 public:
     static constexpr int kPresetDebounceMs = 2000;
@@ -46,8 +46,6 @@ public:
     void processQueuedFrames();
 
 private:
-    static constexpr int kAsyncPollMs = 25;
-
     void run() override;
     void timerCallback();
 

@@ -336,14 +336,16 @@ juce::String Librarian::getVisibleGuide() const {
 void Librarian::showBoardLoadProgress(int received, int expected) {
     if (currentTab != boardsTab)
         return;
+    // The boards that have come are listed, and take clicks, while the rest arrive.
+    refreshList(true);
+    const bool arriving = received < expected;
+    const bool listed = resultList.getNumRows() > 0;
     progressLabel.setText(juce::String(received) + " out of " + juce::String(expected) + " boards loaded.",
                           juce::dontSendNotification);
-    progressLabel.setVisible(true);
-    if (received == expected) {
-        refreshList(false);
-        updateGetStartedGuides();
-        progressLabel.setVisible(false);
-    }
+    progressLabel.setVisible(arriving && !listed);
+    if (arriving && listed)
+        topLabel.setText("Boards: " + juce::String(received) + " of " + juce::String(expected) + " loaded",
+                         juce::dontSendNotification);
 }
 
 void Librarian::refreshBoardsList() {

@@ -37,7 +37,7 @@ public:
         return board.has_value() ? board->id : juce::String();
     }
     int getCurrentBoardIndex() const override { return currentBoard; }
-    bool areAllBoardsReceived() const override { return allBoardsReceived; }
+    bool haveBoardsArrived() const override { return boardsArrived; }
     bool boardSignalChainDirectionIsLeftToRight() const override { return leftToRight; }
 
     int getCurrentProductSlotCount() const override { return static_cast<int>(slots.size()); }
@@ -80,7 +80,7 @@ public:
     std::map<int, std::optional<librarian::BoardSnapshot>> boards;
     int slotsPerBoard = 0;
     int currentBoard = -1;
-    bool allBoardsReceived = false;
+    bool boardsArrived = false;
     bool leftToRight = true;
 
     std::vector<librarian::SlotSnapshot> slots{librarian::SlotSnapshot{}};

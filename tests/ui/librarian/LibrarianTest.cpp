@@ -96,15 +96,29 @@ TEST_F(LibrarianTest, BoardModeIsRequestedOnlyOfPedalsWithoutTheCommandProtocol)
     EXPECT_FALSE(pane->isWaitingForBoards());
 }
 
+// While an older pedalboard's boards arrive, the boards that have come are
+// listed and take clicks, and the count shows in the title; before any has
+// come it shows over the empty list.
 TEST_F(LibrarianTest, BoardLoadingProgress) {
     pane->showBoardLoadProgress(3, 7);
     EXPECT_FALSE(pane->getProgressLabel().isVisible()) << "only on the Boards tab";
+    connect(kPalisadePedal);
+    model.usesCommandProtocol = false;
     pane->showBoardsTab();
-    pane->showBoardLoadProgress(3, 7);
+    pane->showBoardLoadProgress(0, 7);
     EXPECT_TRUE(pane->getProgressLabel().isVisible());
-    EXPECT_EQ(pane->getProgressLabel().getText(), "3 out of 7 boards loaded.");
+    EXPECT_EQ(pane->getProgressLabel().getText(), "0 out of 7 boards loaded.");
+
+    for (int board = 0; board < 3; ++board)
+        model.addBoard(board, "b" + juce::String(board), 2);
+    model.boardsArrived = true;
+    pane->showBoardLoadProgress(3, 7);
+    EXPECT_FALSE(pane->getProgressLabel().isVisible());
+    EXPECT_EQ(pane->getResultList().getNumRows(), model.getBoardCount());
+    EXPECT_EQ(pane->getTopLabel().getText(), "Boards: 3 of 7 loaded");
     pane->showBoardLoadProgress(7, 7);
     EXPECT_FALSE(pane->getProgressLabel().isVisible());
+    EXPECT_FALSE(pane->getTopLabel().getText().contains("loaded"));
 }
 
 TEST_F(LibrarianTest, EmptyTabsShowTheirGuide) {

@@ -32,7 +32,7 @@ public:
     std::optional<BoardSnapshot> getBoard(int index) const override;
     juce::String getBoardId(int index) const override;
     int getCurrentBoardIndex() const override { return appModel.getCurrentBoardIndex(); }
-    bool areAllBoardsReceived() const override { return appModel.areAllBoardsReceived(); }
+    bool haveBoardsArrived() const override { return appModel.haveBoardsBegunToArrive(); }
     bool boardSignalChainDirectionIsLeftToRight() const override;
 
     int getCurrentProductSlotCount() const override { return appModel.getCurrentProductSlotCount(); }

@@ -52,7 +52,8 @@ public:
     virtual std::optional<BoardSnapshot> getBoard(int index) const = 0;
     virtual juce::String getBoardId(int index) const = 0;
     virtual int getCurrentBoardIndex() const = 0;  // -1 when none
-    virtual bool areAllBoardsReceived() const = 0;
+    // The pedal has begun to report its boards (or has reported them all).
+    virtual bool haveBoardsArrived() const = 0;
     virtual bool boardSignalChainDirectionIsLeftToRight() const = 0;
 
     // Slots of the current product.

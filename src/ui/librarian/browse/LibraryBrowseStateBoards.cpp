@@ -45,7 +45,8 @@ juce::var LibraryBrowseState::createBoardList() {
         return createABBoardList();
     visibleBackButton = false;
     juce::Array<juce::var> rows;
-    if (model.connectedProductUsesCommandProtocol() || model.areAllBoardsReceived()) {
+    // The boards that have come are listed while the rest arrive, each in its place.
+    if (model.connectedProductUsesCommandProtocol() || model.haveBoardsArrived()) {
         const bool connected = model.isConnected();
         const int boardCount = connected ? model.getBoardCount() : 0;
         const int slotsPerBoard = connected ? model.getSlotsPerBoard() : 0;

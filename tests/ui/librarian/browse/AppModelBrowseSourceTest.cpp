@@ -40,10 +40,11 @@ TEST_F(AppModelBrowseSourceTest, BoardsOfTheConnectedProductReachTheBoardRows) {
     EXPECT_EQ(board->slots[1].sonocraftName, "Factory Two");
     EXPECT_EQ(source->getBoardId(0), board->id);
 
-    EXPECT_FALSE(source->areAllBoardsReceived());
-    appModel->setExpectedBoardCount(1);
-    appModel->addReceivedBoardId(0);
-    EXPECT_TRUE(source->areAllBoardsReceived());
+    EXPECT_FALSE(source->haveBoardsArrived());
+    appModel->setExpectedBoardCount(2);
+    appModel->addReceivedBoardId(1);
+    EXPECT_TRUE(source->haveBoardsArrived());
+    EXPECT_FALSE(appModel->areAllBoardsReceived());
 
     librarian::LibraryBrowseState::Services services;
     services.storage = &appModel->getStorage();

@@ -64,7 +64,7 @@ TEST_F(BoardRowsTest, ABPairWithAMissingHalfIsAnUnnamedRow) {
 
 TEST_F(BoardRowsTest, RightToLeftChainListsSlotsLastFirst) {
     connect(kPalisadePedal);
-    model.allBoardsReceived = true;
+    model.boardsArrived = true;
     addBoards(2, 4);
     model.leftToRight = false;
     const juce::var board = itemAt(state->createBoardList(), 0);
@@ -85,7 +85,7 @@ TEST_F(BoardRowsTest, RightToLeftChainListsSlotsLastFirst) {
 
 TEST_F(BoardRowsTest, BoardListRowsCarryNumberNameAndFlags) {
     connect(kPalisadePedal);
-    model.allBoardsReceived = true;
+    model.boardsArrived = true;
     addBoards(3, 2);
     model.currentBoard = 1;
     model.addBoard(2, "", 2);
@@ -101,18 +101,26 @@ TEST_F(BoardRowsTest, BoardListRowsCarryNumberNameAndFlags) {
     EXPECT_EQ(slot[keys::boardSonocraftEffectDisplayName1].toString(), "");
 }
 
-TEST_F(BoardRowsTest, NoRowsUntilConnectedAndComplete) {
+// An older pedalboard's boards are listed from the first that arrives, each
+// in its place, those still to come as unnamed rows; before any has come the
+// list is empty (the guides speak then).
+TEST_F(BoardRowsTest, NoRowsUntilConnectedAndTheBoardsBeganToArrive) {
     addBoards(3, 2);
     EXPECT_EQ(itemsOf(state->createBoardList()).size(), 0);  // not connected
     connect(kPalisadePedal);
-    EXPECT_EQ(itemsOf(state->createBoardList()).size(), 0);  // boards still arriving
+    EXPECT_EQ(itemsOf(state->createBoardList()).size(), 0);  // none has come yet
+    model.boards[2] = std::nullopt;
+    model.boardsArrived = true;
+    const juce::var arriving = state->createBoardList();
+    EXPECT_EQ(column(arriving, keys::primaryText), juce::StringArray({"1", "2", ""}));
+    model.boardsArrived = false;
     model.usesCommandProtocol = true;
     EXPECT_EQ(itemsOf(state->createBoardList()).size(), 3);
 }
 
 TEST_F(BoardRowsTest, ShortSlotListsShowEmptySlots) {
     connect(kPalisadePedal);
-    model.allBoardsReceived = true;
+    model.boardsArrived = true;
     addBoards(1, 2);
     model.slotsPerBoard = 4;
     model.currentBoard = 0;

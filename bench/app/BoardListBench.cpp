@@ -1,0 +1,250 @@
+// The start of the real executable against the simulated five-slot
+// pedalboard (127 boards), as its user waits for it: from the start to the
+// first board rows on the Boards tab, and to the whole list, every board
+// arrived. The Boards tab is chosen as soon as the window takes a click and
+// the pedal has told what it plays.
+//
+// Options (before Google Benchmark's own):
+//   --executable=PATH  the application to time (default: the one built with
+//                      this benchmark), to compare with another build
+// Run under a display: xvfb-run -a build/bench/app/board_list_bench
+
+#include "app/ApplicationProcess.h"
+#include "app/WindowInput.h"
+#include "app/WindowWatch.h"
+#include "contentdb/GeneratedLibraryShape.h"
+#include "pedal/ManualMessageThread.h"
+#include "settings/AppSettings.h"
+#include "ui/WindowManagerAtoms.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using support::shell::ApplicationProcess;
+using support::shell::WindowWatch;
+
+constexpr int kWaitMs = 60000;
+constexpr int kPollMs = 5;
+// The library's first result rows, and the Boards tab at the window's foot.
+constexpr int kRowX = 150;
+constexpr int kFirstRowY = 100;
+constexpr int kSecondRowY = 165;
+constexpr int kBoardsTabX = 341;
+constexpr int kTabY = 735;
+// A board row's white card, first row.
+constexpr int kBoardCardY = 60;
+// The notes on the version: "Don't show this again" and "Thanks, got it".
+constexpr int kNotesNotAgainX = 288;
+constexpr int kNotesNotAgainY = 523;
+constexpr int kNotesCloseX = 512;
+constexpr int kNotesCloseY = 583;
+// Where the right pane says what the pedal plays (none, on a new pedalboard).
+const juce::Rectangle<int> kPlayedNotice(450, 370, 500, 30);
+// The first library row's title.
+const juce::Rectangle<int> kFirstRowTitle(60, 64, 240, 22);
+// The navigation bar's background: its blue is darker under the busy shade.
+constexpr int kShadeProbeX = 200;
+constexpr int kShadeProbeY = 760;
+constexpr int kShadedBlue = 36;
+// The title over the list: "Boards", or the count while boards arrive.
+const juce::Rectangle<int> kTitle(40, 14, 260, 24);
+constexpr int kWidestPlainTitle = 70;
+
+const juce::StringArray kPedal{"--simulated-pedal", "legacy", "--simulated-product", "52"};
+
+std::string& executable() {
+    static std::string path = SONOCRAFT_EXECUTABLE;
+    return path;
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "board list bench: %s\n", what);
+    std::exit(2);
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The first two library rows' cards undimmed: the list is usable.
+bool showsUsableLibrary(const juce::Image& cards) {
+    return support::shell::isPanelColour(cards.getPixelAt(0, 0)) ||
+           support::shell::isPanelColour(cards.getPixelAt(0, cards.getHeight() - 1));
+}
+
+// The columns of the title that hold light text: few for "Boards" alone.
+int titleColumns(const juce::Image& title) {
+    int columns = 0;
+    for (int x = 0; x < title.getWidth(); ++x)
+        for (int y = 0; y < title.getHeight(); ++y)
+            if (title.getPixelAt(x, y).getBrightness() > 0.6f) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
+// The application on a prepared data folder, watched from outside.
+class RunningApplication {
+public:
+    explicit RunningApplication(const juce::File& root) : process(juce::String(executable()), root, kPedal) {}
+
+    // Polls until `done` holds for what the window shows; the milliseconds
+    // from `start`, or -1 when it never did. `between` runs after every look.
+    double waitFor(Clock::time_point start, const std::function<bool()>& done,
+                   const std::function<void()>& between = {}) {
+        const auto until = Clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (Clock::now() < until) {
+            if (window.isEmpty())
+                window = watch.findWindow("SonoCraft", process.getPid());
+            if (window.isNotEmpty() && done())
+                return millisecondsSince(start);
+            if (between)
+                between();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+        }
+        return -1;
+    }
+
+    bool showsLibrary() {
+        const auto cards = watch.grab(window, {kRowX, kFirstRowY, 1, kSecondRowY - kFirstRowY + 1});
+        return cards.getHeight() > 1 && showsUsableLibrary(cards);
+    }
+    // The library's rows named, the pedal's first answers in (the right
+    // pane tells what it plays), and no shade: a click is taken.
+    bool isReady() {
+        const auto bar = watch.grab(window, {kShadeProbeX, kShadeProbeY, 1, 1});
+        const auto title = watch.grab(window, kFirstRowTitle);
+        const auto played = watch.grab(window, kPlayedNotice);
+        return showsLibrary() && bar.isValid() && bar.getPixelAt(0, 0).getBlue() > kShadedBlue && title.isValid() &&
+               titleColumns(title) > 0 && played.isValid() && titleColumns(played) > 0;
+    }
+    bool showsBoardRows() {
+        const auto card = watch.grab(window, {kRowX, kBoardCardY, 1, 1});
+        return card.isValid() && support::shell::isNear(card.getPixelAt(0, 0), 0xffffffff);
+    }
+    bool showsEveryBoard() {
+        const auto title = watch.grab(window, kTitle);
+        return showsBoardRows() && title.isValid() && titleColumns(title) <= kWidestPlainTitle;
+    }
+    // Chooses the Boards tab once, when the window takes the click; its time is kept.
+    void chooseBoardsTab() {
+        if (clicked || !isReady())
+            return;
+        support::shell::click(window, kBoardsTabX, kTabY);
+        lastClick = Clock::now();
+        clicked = true;
+    }
+
+    ApplicationProcess process;
+    WindowWatch watch;
+    juce::String window;
+    Clock::time_point lastClick{};
+    bool clicked = false;
+};
+
+juce::File dataRoot() {
+    static const juce::File root = juce::File::createTempFile("sonocraft-board-list-bench");
+    return root;
+}
+
+// A first start on an empty folder installs the library and makes the
+// simulated pedalboard's boards; its notes on the version are not shown again.
+void prepareDataFolder() {
+    static bool prepared = false;
+    if (prepared)
+        return;
+    dataRoot().deleteRecursively();
+    dataRoot().getChildFile("SonoCraft").createDirectory();
+    {
+        // Content requests go nowhere: the start is timed, not the network.
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
+        settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:9");
+        settings.saveIfNeeded();
+    }
+    RunningApplication application(dataRoot());
+    if (application.waitFor(
+            Clock::now(), [&] { return application.showsLibrary(); },
+            [&] {
+                if (application.window.isNotEmpty()) {
+                    support::shell::click(application.window, kNotesNotAgainX, kNotesNotAgainY);
+                    support::shell::click(application.window, kNotesCloseX, kNotesCloseY);
+                }
+            }) < 0)
+        fail("no library list at the preparing start");
+    if (application.waitFor(
+            Clock::now(), [&] { return application.showsEveryBoard(); }, [&] { application.chooseBoardsTab(); }) < 0)
+        fail("no boards at the preparing start");
+    application.process.closeAndWait(kWaitMs);
+    prepared = true;
+}
+
+// One start per iteration, timed to the first board rows; as counters, the
+// time to the window's readiness (the library usable, no shade), and from
+// the Boards tab's click to the first rows and to every board.
+void BM_StartToBoardList(benchmark::State& state) {
+    prepareDataFolder();
+    double readyTotal = 0;
+    double rowsLoadTotal = 0;
+    double everyBoardLoadTotal = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        RunningApplication application(dataRoot());
+        const double readyMs = application.waitFor(start, [&] { return application.isReady(); });
+        const double rowsMs = application.waitFor(
+            start, [&] { return application.showsBoardRows(); }, [&] { application.chooseBoardsTab(); });
+        const double everyBoardMs = application.waitFor(start, [&] { return application.showsEveryBoard(); });
+        if (readyMs < 0 || rowsMs < 0 || everyBoardMs < 0) {
+            state.SkipWithError("no library, board rows or whole board list (is there a display?)");
+            break;
+        }
+        state.SetIterationTime(rowsMs / 1000.0);
+        const double clickedMs = std::chrono::duration<double, std::milli>(application.lastClick - start).count();
+        readyTotal += readyMs;
+        rowsLoadTotal += rowsMs - clickedMs;
+        everyBoardLoadTotal += everyBoardMs - clickedMs;
+        application.process.closeAndWait(kWaitMs);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["ready_ms"] = readyTotal / iterations;
+    state.counters["click_to_rows_ms"] = rowsLoadTotal / iterations;
+    state.counters["click_to_every_board_ms"] = everyBoardLoadTotal / iterations;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    contentdb::generated::takeTextOption(argc, argv, "executable", executable());
+    // A bare X server forgets the atoms of the close request whenever its
+    // last client goes: held for the whole run, every start's window can be closed.
+    const uitest::WindowManagerAtoms atoms;
+    if (!atoms.isAvailable()) {
+        std::fprintf(stderr, "needs an X display (xvfb-run)\n");
+        return 1;
+    }
+    // One start per repetition: the median of the repetitions is the figure to read.
+    benchmark::RegisterBenchmark("BM_StartToBoardList/product52", &BM_StartToBoardList)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::AddCustomContext("executable", executable());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    dataRoot().deleteRecursively();
+    return 0;
+}

@@ -13,13 +13,13 @@
 // connection, the library file dropped from the operating system's cache
 // first (after an untimed run that warms the program up), the open timed
 // with the request, another selection each run; read the median of the
-// repetitions). Of a cold run, first_page_ms is the request
-// alone (the file dropped once more after the open), bare_ms the same request
-// replayed by bare SQLite in the same program (open, key, the statements the
-// request ran with their values, every column of every row read) and
-// ratio_to_bare the open and request over the replay. The library is built by a child process, so the run's peak
-// memory, printed at its end, is what browsing needs (cold runs are children
-// and do not count either). The generated library holds user presets (one in
+// repetitions). Of a cold run, first_page_ms is the request alone (the file
+// dropped once more after the open), bare_ms the same request replayed by bare
+// SQLite in the same program (open, key, the statements the request ran with
+// their values, every column of every row read) and ratio_to_bare the open and
+// request over the replay. The library is built by a child process, so the
+// run's peak memory, printed at its end, is what browsing needs (cold runs are
+// children and do not count either). The generated library holds user presets (one in
 // kUserPresetEvery), so the user's requests return rows (their selections
 // are those of the user's presets), and a few hundred
 // templates spread over every product, as a shipped library has.

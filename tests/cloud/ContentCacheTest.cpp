@@ -140,17 +140,21 @@ TEST_F(ContentCacheTest, APackageReadWhileStoredStoresWhatAParsedOneDoes) {
     const auto record = [](const juce::String& id, int productId = kSingleEffectProduct) {
         return sonocraftRecord(id, productId, "Marlin V4 Delay");
     };
+    const auto bytes = [](const juce::String& text) {
+        return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    };
     bool readable = false;
-    EXPECT_TRUE(cache->updateDBSonocraft(package(record("s1") + record("s2") + record("s3", kUnknownProduct)), false,
-                                         readable));
+    EXPECT_TRUE(cache->updateDBSonocraft(bytes(package(record("s1") + record("s2") + record("s3", kUnknownProduct))),
+                                         false, readable));
     EXPECT_TRUE(readable);
     EXPECT_EQ(count("sonocraft"), 2);
 
-    EXPECT_FALSE(cache->updateDBSonocraft(package(record("s4") + "<a:Stranger/>" + record("s5")), true, readable));
+    EXPECT_FALSE(
+        cache->updateDBSonocraft(bytes(package(record("s4") + "<a:Stranger/>" + record("s5"))), true, readable));
     EXPECT_TRUE(readable);
     EXPECT_EQ(count("sonocraft", "id IN ('s4', 's5')"), 1);
 
-    cache->updateDBSonocraft(package(record("s6") + record("s7")).dropLastCharacters(20), true, readable);
+    cache->updateDBSonocraft(bytes(package(record("s6") + record("s7")).dropLastCharacters(20)), true, readable);
     EXPECT_FALSE(readable);
 }
 

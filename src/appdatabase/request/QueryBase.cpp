@@ -105,7 +105,8 @@ bool QueryBase::bindInt(int value, int parameter) {
 bool QueryBase::bindString(const juce::String& text, int parameter) {
     if (!isUsable())
         return false;
-    return sqlite3_bind_text(statement, parameter, text.toRawUTF8(), static_cast<int>(text.getNumBytesAsUTF8()),
+    return sqlite3_bind_text(statement, parameter, text.toRawUTF8(),
+                             static_cast<int>(framework::text::Utf8Text::byteCount(text)),
                              SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
@@ -140,7 +141,7 @@ juce::String QueryBase::getString(int column, const juce::String& previous) cons
     if (text == nullptr)
         return {};
     const auto size = static_cast<size_t>(sqlite3_column_bytes(statement, column));
-    if (previous.getNumBytesAsUTF8() == size && std::memcmp(previous.toRawUTF8(), text, size) == 0)
+    if (framework::text::Utf8Text::byteCount(previous) == size && std::memcmp(previous.toRawUTF8(), text, size) == 0)
         return previous;
     return framework::text::Utf8Text::repair(text, size);
 }

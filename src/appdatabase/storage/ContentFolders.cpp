@@ -3,6 +3,7 @@
 #include "appdatabase/FileReplace.h"
 
 #include "appdatabase/storage/ImageFileName.h"
+#include "framework/text/Utf8Text.h"
 #include "framework/xml/XmlReader.h"
 
 namespace appdatabase {
@@ -68,10 +69,11 @@ bool ContentFolders::hasContentFlagFile(int flag) const {
     return xmlFolder.getChildFile(getContentFlagFileName(flag)).existsAsFile();
 }
 
-juce::String ContentFolders::readContentXmlFile(int kind) const {
-    if (!ready)
-        return {};
-    return xmlFile(kind).loadFileAsString();
+juce::MemoryBlock ContentFolders::readContentXmlFile(int kind) const {
+    juce::MemoryBlock bytes;
+    if (ready)
+        xmlFile(kind).loadFileAsData(bytes);
+    return bytes;
 }
 
 bool ContentFolders::writeContentXmlFile(int kind, const juce::String& text) const {
@@ -90,7 +92,7 @@ bool ContentFolders::writeContentXmlFile(int kind, const juce::String& text) con
         return false;
     output.setPosition(0);
     output.truncate();
-    output.write(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    output.write(text.toRawUTF8(), framework::text::Utf8Text::byteCount(text));
     output.flush();
     return output.getStatus().wasOk();
 }

@@ -33,8 +33,9 @@ public:
 
     // True when the flag file exists as a file (a directory of that name does not count).
     bool hasContentFlagFile(int flag) const;
-    // The whole XML file as text; empty when not ready or the file cannot be read.
-    juce::String readContentXmlFile(int kind) const;
+    // The whole XML file's bytes as stored, for the XML reader to decode;
+    // empty when not ready or the file cannot be read.
+    juce::MemoryBlock readContentXmlFile(int kind) const;
     // Stores a downloaded text in the kind's ".tmp" file. False (and an empty
     // ".tmp") when not ready, the text is empty or it is not well-formed XML
     // within the content bounds.

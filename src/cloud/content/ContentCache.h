@@ -75,12 +75,12 @@ public:
     // updated. False at the first child that is not a SonoCraft record, and
     // when a preset to store could not be stored.
     bool updateDBSonocraft(const juce::XmlElement& root, bool force, device::ProgressReceiver* progress);
-    // The same without progress, reading the records from the package's text
+    // The same without progress, reading the records from the package's bytes
     // while they are checked and stored, so that the import waits for the
-    // database alone. `readable` tells whether the whole text was readable XML;
-    // when it was not, the records stored before the damage are the caller's
-    // to roll back.
-    bool updateDBSonocraft(const juce::String& packageText, bool force, bool& readable);
+    // database alone. `readable` tells whether the whole package was readable
+    // XML; when it was not, the records stored before the damage are the
+    // caller's to roll back.
+    bool updateDBSonocraft(const juce::MemoryBlock& package, bool force, bool& readable);
     // SonoCraft records whose effect type is unknown to the catalogue or has sections.
     static int countSonocraftsToLoad(const juce::XmlElement& root);
     // Before a package replaces content: deletes the factory presets of each

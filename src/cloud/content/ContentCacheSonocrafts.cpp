@@ -143,12 +143,12 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
         force, progress, relevant);
 }
 
-bool ContentCache::updateDBSonocraft(const juce::String& packageText, bool force, bool& readable) {
+bool ContentCache::updateDBSonocraft(const juce::MemoryBlock& package, bool force, bool& readable) {
     readable = false;
     return storeSonocrafts(
-        [&packageText, &readable](const auto& visit) {
+        [&package, &readable](const auto& visit) {
             bool onlyRecords = true;
-            readable = ContentXml::parseChildren(packageText, [&](std::unique_ptr<juce::XmlElement> child) {
+            readable = ContentXml::parseChildren(package, [&](std::unique_ptr<juce::XmlElement> child) {
                 // The read goes on after a stranger, to tell whether the package is readable at all.
                 onlyRecords = onlyRecords && isSonocraftRecord(*child);
                 return !onlyRecords || visit(*child);

@@ -137,15 +137,15 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
     // damage found then takes the whole import back.
     const bool removeFactory = factoryRemovalPending && full;
     const bool readSonocraftsWhileStoring = progress == nullptr && !removeFactory;
-    juce::String sonocraftText;
+    juce::MemoryBlock sonocraftPackage;
     std::map<ContentKind, std::unique_ptr<juce::XmlElement>> packages;
     for (const auto kind : kImportOrder) {
-        auto text = folders.readContentXmlFile(static_cast<int>(kind));
+        auto bytes = folders.readContentXmlFile(static_cast<int>(kind));
         if (kind == ContentKind::sonocrafts && readSonocraftsWhileStoring) {
-            sonocraftText = std::move(text);
+            sonocraftPackage = std::move(bytes);
             continue;
         }
-        auto root = ContentXml::parse(text);
+        auto root = ContentXml::parse(bytes);
         if (root == nullptr || shouldStop(thread))
             return false;
         packages[kind] = std::move(root);
@@ -171,7 +171,7 @@ bool ContentUpdater::loadContentFromXml(bool full, const juce::Thread* thread, d
         if (kind == ContentKind::sonocrafts) {
             cache.reloadArtistsSimple();
             bool readable = true;
-            whole = readSonocraftsWhileStoring ? cache.updateDBSonocraft(sonocraftText, full, readable)
+            whole = readSonocraftsWhileStoring ? cache.updateDBSonocraft(sonocraftPackage, full, readable)
                                                : cache.updateDBSonocraft(*packages[kind], full, progress);
             if (!readable) {
                 database.rollbackTransaction();

@@ -17,10 +17,13 @@ std::unique_ptr<juce::XmlElement> ContentXml::parse(const juce::String& text) {
     return framework::xml::XmlReader::parse(text, contentLimits()).root;
 }
 
-bool ContentXml::parseChildren(const juce::String& text,
+std::unique_ptr<juce::XmlElement> ContentXml::parse(const juce::MemoryBlock& bytes) {
+    return framework::xml::XmlReader::parse(bytes.getData(), bytes.getSize(), contentLimits()).root;
+}
+
+bool ContentXml::parseChildren(const juce::MemoryBlock& bytes,
                                const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild) {
-    return framework::xml::XmlReader::parse(text.toRawUTF8(), text.getNumBytesAsUTF8(), contentLimits(), onChild)
-        .wasOk();
+    return framework::xml::XmlReader::parse(bytes.getData(), bytes.getSize(), contentLimits(), onChild).wasOk();
 }
 
 const juce::XmlElement* ContentXml::firstChildElement(const juce::XmlElement& parent) {

@@ -18,10 +18,12 @@ public:
     static constexpr size_t kMaxBytes = 128u * 1024u * 1024u;
 
     static std::unique_ptr<juce::XmlElement> parse(const juce::String& text);
-    // Reads the text as parse does, handing each child of the root to
-    // `onChild` as soon as it is complete; false when the text is no readable
-    // XML or `onChild` answered false.
-    static bool parseChildren(const juce::String& text,
+    // The same of a file's bytes, decoded by the reader (no string in between).
+    static std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& bytes);
+    // Reads the bytes as parse does, handing each child of the root to
+    // `onChild` as soon as it is complete; false when the bytes are no
+    // readable XML or `onChild` answered false.
+    static bool parseChildren(const juce::MemoryBlock& bytes,
                               const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild);
 
     // Tags compare exactly, prefix included (JUCE's own lookups ignore case);

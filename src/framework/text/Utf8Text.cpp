@@ -1,5 +1,6 @@
 #include "framework/text/Utf8Text.h"
 
+#include <cstring>
 #include <string>
 
 namespace framework::text {
@@ -83,6 +84,10 @@ juce::String Utf8Text::repair(const char* bytes, size_t size) {
         }
     }
     return juce::String::fromUTF8(repaired.data(), static_cast<int>(repaired.size()));
+}
+
+size_t Utf8Text::byteCount(const juce::String& text) {
+    return std::strlen(text.toRawUTF8());
 }
 
 }  // namespace framework::text

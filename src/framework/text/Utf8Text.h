@@ -13,6 +13,10 @@ public:
     static bool isValid(const char* bytes, size_t size);
     // The bytes as a string, each malformed sequence and zero byte replaced by U+FFFD.
     static juce::String repair(const char* bytes, size_t size);
+    // The text's size in UTF-8 bytes, without a terminator, counted as the
+    // bytes they are: juce::String::getNumBytesAsUTF8 decodes every character
+    // on the way, which for a whole package costs as much as a second read.
+    static size_t byteCount(const juce::String& text);
 };
 
 }  // namespace framework::text

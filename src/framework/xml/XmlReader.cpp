@@ -1,5 +1,7 @@
 #include "framework/xml/XmlReader.h"
 
+#include "framework/text/Utf8Text.h"
+
 #include <expat.h>
 
 #include <string>
@@ -197,7 +199,7 @@ XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimit
 }
 
 XmlReadResult XmlReader::parse(const juce::String& text, const XmlReadLimits& limits) {
-    return parse(text.toRawUTF8(), text.getNumBytesAsUTF8(), limits);
+    return parse(text.toRawUTF8(), text::Utf8Text::byteCount(text), limits);
 }
 
 XmlReadResult XmlReader::parseFile(const juce::File& file, const XmlReadLimits& limits) {

@@ -14,6 +14,10 @@ std::string str(const juce::String& s) {
     return s.toStdString();
 }
 
+std::string str(const juce::MemoryBlock& bytes) {
+    return bytes.toString().toStdString();
+}
+
 class ContentFoldersTest : public ::testing::Test {
 protected:
     juce::File xmlFolder() const { return profile.getDataFolder().getChildFile("XML"); }

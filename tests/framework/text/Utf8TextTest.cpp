@@ -35,3 +35,11 @@ TEST(Utf8TextTest, ChecksAndRepairsEachKindOfSequence) {
         EXPECT_EQ(repaired.lastIndexOf("_"), -1) << c.what;
     }
 }
+
+TEST(Utf8TextTest, CountsATextsBytesAsJuceWouldEncodeThem) {
+    for (const auto& text : {juce::String(), juce::String("abc"),
+                             juce::String::fromUTF8("\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb8 and more")}) {
+        EXPECT_EQ(Utf8Text::byteCount(text), text.getNumBytesAsUTF8()) << text;
+    }
+    EXPECT_EQ(Utf8Text::byteCount(juce::String::fromUTF8("\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb8")), 9u);
+}

@@ -42,14 +42,14 @@ juce::String SlotStore::notConfirmedText(const juce::String& reason) const {
 juce::String SlotStore::refusalReason(int32_t resultCode) {
     switch (resultCode) {
         case ResultCode::kFailure:
-            return "it answered that it could not keep the preset";
+            return "it could not keep the preset";
         case ResultCode::kNotFound:
-            return "it answered that it does not know the preset";
+            return "it does not know the preset";
         case ResultCode::kMissingPresetFields:
-            return "it answered that the preset lacks what it needs";
+            return "the preset lacks what it needs";
         case kAllAssignmentsFailed:
         case kSomeAssignmentsFailed:
-            return "it answered that it could not put the preset in the slot";
+            return "it could not put the preset in the slot";
         default:
             return "it refused the preset (answer " + juce::String(resultCode) + ")";
     }

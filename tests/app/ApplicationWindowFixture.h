@@ -274,6 +274,15 @@ inline int markedRow(const juce::Image& image) {
     return -1;
 }
 
+// The middle of the list row drawn with the connected product's frame; -1 when none shows.
+inline int connectedRowY(const juce::Image& image) {
+    const auto framed = [&image](int y) { return isNear(image.getPixelAt(3, y), 0xff67c7ea); };
+    for (int y = 60; y < 690; y += 5)
+        if (framed(y) && framed(y + 15))
+            return y + 15;
+    return -1;
+}
+
 // Where the first two result rows' cards are: one of them is not the marked
 // (lighter) selected row.
 inline bool eitherOfTheFirstRows(const juce::Image& image, bool (*test)(juce::Colour)) {

@@ -568,16 +568,6 @@ protected:
     static constexpr int kTabBarY = 72;
     static constexpr int kProductSettingsTabX = 932;
 
-    static bool isConnectedFrame(juce::Colour colour) { return isNear(colour, 0xff67c7ea); }
-
-    // The middle of the list row drawn with the connected frame; -1 when none shows.
-    static int framedRowY(const juce::Image& image) {
-        for (int y = 60; y < 690; y += 5)
-            if (isConnectedFrame(image.getPixelAt(3, y)) && isConnectedFrame(image.getPixelAt(3, y + 15)))
-                return y + 15;
-        return -1;
-    }
-
     // From the Library tab to the editor of the connected product's first preset.
     bool openConnectedProductsFirstPreset(const juce::String& window, const juce::File& shot) const {
         int rowY = -1;
@@ -586,7 +576,7 @@ protected:
             if (scrolls > 0)
                 support::shell::runCommand({"xdotool", "click", "5"});
             waitForScreen(
-                window, shot, [&](const juce::Image& image) { return (rowY = framedRowY(image)) >= 0; }, 500);
+                window, shot, [&](const juce::Image& image) { return (rowY = connectedRowY(image)) >= 0; }, 500);
         }
         if (rowY < 0)
             return false;

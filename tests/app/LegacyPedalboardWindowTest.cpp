@@ -113,6 +113,16 @@ protected:
         return light > 100;
     }
 
+    // A slot of a row names its preset: light text on the line under the
+    // effect type, across the slot from `left` over `width` pixels.
+    static bool showsSlotName(const juce::Image& image, int row, int left, int width) {
+        int light = 0;
+        for (int y = rowTop(row) + 34; y < rowTop(row) + 44 && image.getWidth() >= 1000; ++y)
+            for (int x = left; x < left + width; ++x)
+                light += image.getPixelAt(x, y).getBrightness() > 0.7f ? 1 : 0;
+        return light > 10;
+    }
+
     // The white cards of the first rows.
     static bool showsBoardRows(const juce::Image& image) {
         return image.getWidth() >= 1000 && isNear(image.getPixelAt(150, rowTop(0) + 5), 0xffffffff) &&
@@ -320,6 +330,9 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
             }
         }
     }
+    // The slot names its preset under its effect type.
+    EXPECT_TRUE(showsSlotName(image, 2, 8 + 64 * 2, 54));
+    EXPECT_FALSE(showsSlotName(image, 2, 8 + 64 * 1, 54));
     // The slot is too small for the preset's name: the mouse resting on it shows it.
     const int slotX = 12 + 65 * 2 + 20;
     for (const int x : {slotX, slotX + 1})
@@ -330,6 +343,44 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
         window, artifacts.getChildFile("legacy_store_slot_name.png"),
         [slotX, before](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
         kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The three-slot pedalboard, new, plays the first slot of board 1: a library
+// preset of its product stored there shows in that slot by its name under
+// its effect type.
+TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot) {
+    const juce::StringArray threeSlots{"--simulated-pedal", "legacy", "--simulated-product", "257"};
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, threeSlots);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_three_slots_store.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    // The products scrolled to the end and back by two steps: the pedal's
+    // product, framed as the connected one, is in view then.
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+    support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
+    int productY = -1;
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; }, kWindowWaitMs));
+    click(window, 190, productY);
+    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, 650, 718);  // "Store in Board"
+    EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(1, 0).isNotEmpty(); }, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    const auto boards = artifacts.getChildFile("legacy_three_slots_boards.png");
+    ASSERT_TRUE(waitForScreen(
+        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 0, 0); }, kWindowWaitMs));
+    const auto image = juce::ImageFileFormat::loadFrom(boards);
+    EXPECT_TRUE(showsSlotName(image, 0, 8, 96));
+    EXPECT_FALSE(showsSlotName(image, 0, 8 + 107, 96));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

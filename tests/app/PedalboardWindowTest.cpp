@@ -134,6 +134,39 @@ protected:
         return juce::ImageFileFormat::loadFrom(shot).getClippedImage({kSlotALeft, rowTop(row) + 31, 160, 12});
     }
 
+    // The preset id the pedal keeps in the slot of the board with that number; "2" for none.
+    juce::String presetIdOnBoard(int boardNumber) const {
+        return queryPedalboard(
+            "SELECT x.fk_scId FROM scFxState AS x JOIN board AS b ON b.pk_boardId = x.fk_boardId"
+            " WHERE x.slot = 0 AND b.boardNumber = " +
+            std::to_string(boardNumber) + ";");
+    }
+
+    // The Templates tab, the pedal's product (the row with the connected
+    // frame), and the template of the effect in that row of its effects.
+    static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow) {
+        click(window, kTemplatesTabX, kTabY);
+        int productY = -1;
+        if (!waitForScreen(
+                window, shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; },
+                kPageWaitMs))
+            return false;
+        click(window, 190, productY);
+        if (!waitForScreen(window, shot, showsBackButton, kPageWaitMs))
+            return false;
+        // The effects from the top: each has one template, whose page opens at once.
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "4"});
+        click(window, 190, rowTop(effectRow) + 30);
+        return waitForScreen(window, shot, showsPresetDetail, kPageWaitMs);
+    }
+
+    // The two buttons of a question's card, and the one of a notice's.
+    static constexpr int kQuestionCancelX = 389, kQuestionAnswerX = 633, kDialogButtonY = 488, kNoticeOkX = 512;
+    // The effects of the pedal's product from the top: the templates of an
+    // effect the pedal knows, and of one its firmware lacks.
+    static constexpr int kCopperVibeRow = 1, kHalcyonChorusRow = 3;
+    static constexpr int kTemplatesTabX = 190;
     static constexpr int kEditButtonX = 990, kEditButtonY = 88;
     static constexpr int kUserTabX = 38;
     static constexpr int kProductSettingsTabX = 900, kEditorTabY = 72;
@@ -297,10 +330,120 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// A template of an effect the pedal's firmware lacks, stored while board 5B
+// is the chosen one: the pedal refuses it, the user reads why, and the slot
+// stays empty in the window and in the pedal, also after a restart.
+TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePedalHoldsIt) {
+    const auto framedB5 = [](const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(kSlotBX, rowTop(4) + 20), 0xff67c7ea);
+    };
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+        ASSERT_TRUE(process.isStarted());
+        const auto shot = artifacts.getChildFile("pedalboard_refused_store.png");
+        const auto window = showBoardsTab(process, shot);
+        ASSERT_TRUE(window.isNotEmpty());
+        click(window, kSlotBX, slotCentreY(4));
+        ASSERT_TRUE(waitForScreen(window, shot, framedB5, kWindowWaitMs));
+        ASSERT_EQ(playedBoardNumber(), "12");
+
+        ASSERT_TRUE(openTemplate(window, shot, kHalcyonChorusRow));
+        click(window, kStoreButtonX, kStoreButtonY);
+        const auto notice = artifacts.getChildFile("pedalboard_refused_store_notice.png");
+        ASSERT_TRUE(waitForScreen(window, notice, showsADialog, kWindowWaitMs));
+        EXPECT_EQ(presetIdOnBoard(12), "2");
+        click(window, kNoticeOkX, kDialogButtonY);
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+        click(window, kBoardsTabX, kTabY);
+        const auto boards = artifacts.getChildFile("pedalboard_refused_store_boards.png");
+        ASSERT_TRUE(waitForScreen(window, boards, framedB5, kWindowWaitMs));
+        EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(boards), 4, true));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(again.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_refused_store_restarted.png");
+    const auto window = showBoardsTab(again, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, shot, framedB5, kWindowWaitMs));
+    EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(shot), 4, true));
+    EXPECT_EQ(presetIdOnBoard(12), "2");
+    EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Board 1A, which the pedal plays, holds "Edge of Breakup": a store asks
+// first. Cancel keeps the slot in the window and in the pedal; Replace puts
+// the template there, the pedal keeps it, and the slot names it.
+TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_occupied.png");
+    const auto window = showBoardsTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
+    const auto before = slotAText(shot, 0);
+    ASSERT_EQ(presetOnBoard(1), "Edge of Breakup");
+
+    ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        click(window, kStoreButtonX, kStoreButtonY);
+        ASSERT_TRUE(waitForScreen(window,
+                                  artifacts.getChildFile(replace ? "pedalboard_occupied_question_again.png"
+                                                                 : "pedalboard_occupied_question.png"),
+                                  showsADialog, kWindowWaitMs));
+        click(window, replace ? kQuestionAnswerX : kQuestionCancelX, kDialogButtonY);
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+        if (replace)
+            EXPECT_TRUE(
+                support::shell::waitUntil([this] { return presetOnBoard(1) != "Edge of Breakup"; }, kWindowWaitMs));
+        click(window, kBoardsTabX, kTabY);
+        const auto boards =
+            artifacts.getChildFile(replace ? "pedalboard_occupied_replaced.png" : "pedalboard_occupied_kept.png");
+        ASSERT_TRUE(waitForScreen(
+            window, boards, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
+        EXPECT_EQ(uitest::samePixels(slotAText(boards, 0), before), !replace);
+        EXPECT_EQ(presetOnBoard(1) == "Edge of Breakup", !replace);
+        if (!replace)
+            ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
+    }
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A pedalboard whose firmware is older than the application needs is told
+// so with its name once it has told its version.
+TEST_F(PedalboardWindowTest, AnOutdatedPedalboardIsToldItNeedsAnUpdate) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-firmware", "1.2.0"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    const auto shot = artifacts.getChildFile("pedalboard_firmware.png");
+    ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
+    ASSERT_TRUE(
+        waitForDialogAfterTheNotes(window, artifacts.getChildFile("pedalboard_firmware_message.png"), kWindowWaitMs));
+    click(window, kQuestionCancelX, kDialogButtonY);  // its "OK"
+    EXPECT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The light text of the shade's panel at the window's top, over the right pane.
+bool showsShadeText(const juce::Image& image) {
+    int light = 0;
+    for (int y = 30; y < 95 && image.getWidth() >= 1000; ++y)
+        for (int x = 420; x < 800; x += 2)
+            light += image.getPixelAt(x, y).getBrightness() > 0.3f ? 1 : 0;
+    return light > 40;
+}
+
 // A pedalboard that answers the version exchange and then nothing: the
-// window shows that it waits (dimmed, under the wait cursor), then, when the
-// first answers' time is up, says that the pedal did not answer; once that is
-// read the window takes clicks again and the library opens.
+// window shows that it waits (dimmed, under the wait cursor) and says from
+// the first shaded picture what for and for how long; the notes of a first
+// start stay above the shade, undimmed, and close at their button. When the
+// first answers' time is up it says that the pedal did not answer; once that
+// is read the window takes clicks again and the library opens.
 TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAndTheWindowStaysUsable) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
                                                {"--simulated-pedal", "pedalboard", "--simulated-sync-hangs"});
@@ -309,6 +452,18 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
     const auto shot = artifacts.getChildFile("pedalboard_sync_hangs_busy.png");
     ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
     ASSERT_TRUE(waitForScreen(window, shot, showsBusyShade, kWindowWaitMs));
+    EXPECT_TRUE(showsShadeText(juce::ImageFileFormat::loadFrom(shot)));
+    const auto notes = artifacts.getChildFile("pedalboard_sync_hangs_notes.png");
+    ASSERT_TRUE(waitForScreen(
+        window, notes, [](const juce::Image& image) { return showsWhatsNew(image) && showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, 512, 583);  // "Thanks, got it"
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("pedalboard_sync_hangs_notes_closed.png"),
+        [](const juce::Image& image) {
+            return !showsWhatsNew(image) && showsBusyShade(image) && showsShadeText(image);
+        },
+        kWindowWaitMs));
 
     // The command protocol gives a pedal a minute for its first answers.
     const auto waited = artifacts.getChildFile("pedalboard_sync_hangs_waited.png");

@@ -15,13 +15,13 @@ TEST(SlotStoreTest, ANotStoredTextNamesTheReasonAndWhatTheSlotKeeps) {
         const char* expected;
     } cases[] = {
         {"Renamed Comp", "5B", 1,
-         "Pedal did not store \"Chorus\": it answered that it could not keep the preset.\n"
+         "Pedal did not store \"Chorus\": it could not keep the preset.\n"
          "\"Renamed Comp\" stays in board 5B."},
         {"", "4", 5,
-         "Pedal did not store \"Chorus\": it answered that it could not keep the preset.\n"
+         "Pedal did not store \"Chorus\": it could not keep the preset.\n"
          "Slot 3 of board 4 stays empty."},
         {"", "", 5,
-         "Pedal did not store \"Chorus\": it answered that it could not keep the preset.\n"
+         "Pedal did not store \"Chorus\": it could not keep the preset.\n"
          "Slot 3 of the board it plays stays empty."},
     };
     for (const auto& c : cases) {

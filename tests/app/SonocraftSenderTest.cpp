@@ -221,7 +221,7 @@ TEST_F(PedalboardStoreTest, ARefusedPresetLeavesTheSlotAsThePedalHoldsItAndSaysW
     ASSERT_TRUE(runUntil([&] { return finished(); }));
     EXPECT_EQ(content.count("onStoreFinished 0"), 1);
     EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
-                            " Palisade V1 did not store \"Mine\": it answered that it could not keep the preset."
+                            " Palisade V1 did not store \"Mine\": it could not keep the preset."
                             "\nBoard 3A stays empty."),
               1)
         << content.calls.back();

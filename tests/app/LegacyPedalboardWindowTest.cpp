@@ -21,7 +21,7 @@ protected:
     const juce::StringArray arguments{"--simulated-pedal", "legacy", "--simulated-product", "52"};
 
     // Places in the first-start window.
-    static constexpr int kTabY = 735, kBoardsTabX = 341;
+    static constexpr int kTabY = 735, kBoardsTabX = 341, kLibraryTabX = 114;
     static constexpr int kMenuX = 343, kRenameX = 331, kDragX = 22;
     static constexpr int kDoneX = 633, kDoneY = 513;
     static constexpr int kNotesButtonX = 512, kNotesButtonY = 583;
@@ -122,6 +122,9 @@ protected:
                 light += image.getPixelAt(x, y).getBrightness() > 0.7f ? 1 : 0;
         return light > 10;
     }
+
+    // The title of the detail page.
+    static juce::Image detailTitle(const juce::Image& image) { return image.getClippedImage({402, 68, 500, 32}); }
 
     // The white cards of the first rows.
     static bool showsBoardRows(const juce::Image& image) {
@@ -318,6 +321,7 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
         kWindowWaitMs));
+    const auto storedTitle = detailTitle(juce::ImageFileFormat::loadFrom(shot));
     click(window, kBoardsTabX, kTabY);
     const auto boards = artifacts.getChildFile("legacy_store_boards.png");
     ASSERT_TRUE(waitForScreen(
@@ -342,6 +346,28 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("legacy_store_slot_name.png"),
         [slotX, before](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
+        kWindowWaitMs));
+
+    // Another preset opened in the library, a click on the board the pedal
+    // plays opens the preset of its played slot again.
+    click(window, kLibraryTabX, kTabY);
+    click(window, 190, 150);
+    const auto other = artifacts.getChildFile("legacy_store_other_preset.png");
+    ASSERT_TRUE(waitForScreen(
+        window, other,
+        [&storedTitle](const juce::Image& image) {
+            return showsDetail(image) && !showsBusyShade(image) && !uitest::samePixels(detailTitle(image), storedTitle);
+        },
+        kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    ASSERT_TRUE(waitForScreen(
+        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kWindowWaitMs));
+    click(window, kDragX, slotsY(2));
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("legacy_store_played_slot_opened.png"),
+        [&storedTitle](const juce::Image& image) {
+            return showsDetail(image) && uitest::samePixels(detailTitle(image), storedTitle);
+        },
         kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -71,6 +71,15 @@ protected:
         return window.isNotEmpty() && showBoardsOnceTheyCome(window, shot, 6) ? window : juce::String();
     }
 
+    // The window of a start with the Boards tab shown and slot A of that row
+    // filled, as the pedal's presets come; empty when they did not come.
+    juce::String showBoardsWithSlotAFilled(const support::shell::ApplicationProcess& process, const juce::File& shot,
+                                           int row) const {
+        const auto window = showBoardsTab(process, shot);
+        const auto filled = [row](const juce::Image& image) { return showsSlotAFilled(image, row); };
+        return window.isNotEmpty() && waitForScreen(window, shot, filled, kWindowWaitMs) ? window : juce::String();
+    }
+
     // A slot of the row holds a preset: it is drawn as a black card, not as an empty socket.
     static bool showsSlotFilled(const juce::Image& image, int row, bool slotB) {
         return image.getWidth() >= 1000 &&
@@ -293,10 +302,8 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("pedalboard_rename_slot.png");
-    const auto window = showBoardsTab(process, shot);
+    const auto window = showBoardsWithSlotAFilled(process, shot, 1);
     ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 1); }, kWindowWaitMs));
     const auto before = slotAText(shot, 0);
     ASSERT_TRUE(uitest::samePixels(before, slotAText(shot, 1)));
 
@@ -379,10 +386,8 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("pedalboard_occupied.png");
-    const auto window = showBoardsTab(process, shot);
+    const auto window = showBoardsWithSlotAFilled(process, shot, 0);
     ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
     const auto before = slotAText(shot, 0);
     ASSERT_EQ(presetOnBoard(1), "Edge of Breakup");
 

@@ -213,8 +213,9 @@ void SearchResultsList::chooseRow(int row, bool secondHalf) {
     if (listBox == nullptr)
         return;
     secondHalfChosen = secondHalf;
-    // Selecting the selected row again tells nothing; the other half of it is a choice all the same.
-    if (listBox->isRowSelected(row) && getRow(row)[keys::boardHasTwoSlotsInABMode])
+    // Selecting the selected row again tells nothing, yet it is a choice all
+    // the same: the board the pedal plays opens the preset of its played slot.
+    if (listBox->isRowSelected(row))
         selectedRowsChanged(row);
     else
         listBox->selectRow(row);

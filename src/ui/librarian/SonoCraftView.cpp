@@ -164,6 +164,9 @@ void SonoCraftView::setEditButtonOverlay(juce::Colour overlay) {
 }
 
 void SonoCraftView::showSonocraftDetail(const juce::var& item) {
+    // A store of the preset shown before is no longer this page's to tell.
+    if (isTimerRunning())
+        endStoreSequence();
     const bool connected = flag(item, keys::isForConnectedProduct);
     const bool canEdit = flag(item, keys::canBeEdited);
     effectDisabled = flag(item, keys::sonocraftEffectDisabled);

@@ -16,6 +16,7 @@ public:
     // resize; set it again to get the full-size image back.
     void setImage(const juce::Image& newImage, float heightRatio);
     void setTextOnly(bool shouldShowTextOnly);
+    bool isTextOnly() const { return textOnly; }
 
     const juce::Image& getImage() const { return image; }
 

@@ -213,13 +213,24 @@ TEST_F(DetailViewTest, StoreSequenceWaitsForThePedalsAnswerAndIgnoresClicksWhile
     host.now += 501;
     page.timerCallback();
 
+    // Another preset shown while its store goes on: the page is that
+    // preset's, with its store button whole, and the store's end tells it nothing.
+    page.storeButtonClicked();
+    detail.showSonocraftDetail(pedalPreset());
+    EXPECT_EQ(store.getButtonText(), "Store in Pedal");
+    EXPECT_FALSE(store.isTextOnly());
+    EXPECT_FALSE(store.getToggleState());
+    EXPECT_FALSE(page.isStoreSequenceRunning());
+    page.storeFinished(true);
+    EXPECT_EQ(store.getButtonText(), "Store in Pedal");
+
     // Not stored: the caption is the store caption again, never "saved".
     page.storeButtonClicked();
     page.storeFinished(false);
     EXPECT_EQ(store.getButtonText(), "Store in Pedal");
     EXPECT_FALSE(store.getToggleState());
     EXPECT_FALSE(page.isStoreSequenceRunning());
-    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 3);
+    EXPECT_EQ(host.count(ui::commands::userPressedStoreToPedalInDetailView), 4);
 }
 
 TEST_F(DetailViewTest, StoreClicksDoNothingForOtherCaptionsOrADisabledButton) {

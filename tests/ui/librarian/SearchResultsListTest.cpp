@@ -200,6 +200,16 @@ TEST_F(SearchResultsListTest, ADeletionWithoutAnOpenMenuDoesNothing) {
     EXPECT_TRUE(owner.deleted.isEmpty());
 }
 
+// A board row chosen is a choice also when it is the board already chosen
+// (the one the pedal plays opens its played slot's preset then).
+TEST_F(SearchResultsListTest, ChoosingTheChosenBoardAgainIsAChoiceToo) {
+    showRows(boardList(1));
+    ASSERT_TRUE(owner.clicks.empty());
+    for (const int row : {1, 1, 2})
+        list.chooseRow(row, false);
+    EXPECT_EQ(owner.clicks, (std::vector<int>{1, 1, 2}));
+}
+
 TEST_F(SearchResultsListTest, BoardDropsReachThePaneOnlyOnAnotherRow) {
     showRows(boardList());
     list.setDragSource(0, "b0");

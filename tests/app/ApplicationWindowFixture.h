@@ -81,15 +81,17 @@ inline int countLogLines(const juce::String& log, const juce::StringArray& prefi
     return count;
 }
 
-// The keep-alives a connected legacy pedal has received: two a second, logged
-// by the application's message thread.
+// The keep-alives a connected legacy pedal has received: two a second, sent by
+// the application's MIDI thread.
 inline int keepAlivesLogged(const juce::File& log) {
     return countLogLines(log.loadFileAsString(), {"command 05:", "command 09:"});
 }
 
-// Waits until the log shows four more keep-alives than now: the message
-// thread has written the log again at least twice since, so a click or a key
-// given before has been handled and the frames it queued have reached the pedal.
+// Waits until the log shows four more keep-alives than now, two seconds of the
+// pedal's own beat: frames queued before have reached the pedal by then, and a
+// click or a key given before has had that long to be handled. The beat comes
+// from the MIDI thread, so it does not prove that the message thread has
+// handled them: a check that something was not sent is only as strong as that.
 inline bool waitUntilCaughtUp(const juce::File& log) {
     const int target = keepAlivesLogged(log) + 4;
     return support::shell::waitUntil([&] { return keepAlivesLogged(log) >= target; }, kWindowWaitMs);
@@ -281,6 +283,12 @@ inline int connectedRowY(const juce::Image& image) {
         if (framed(y) && framed(y + 15))
             return y + 15;
     return -1;
+}
+
+// The library column's scroll bar has its thumb at the foot of its track: the
+// list shows its last rows.
+inline bool listAtItsEnd(const juce::Image& image) {
+    return image.getWidth() >= 700 && isNear(image.getPixelAt(371, 692), 0xff16323f);
 }
 
 // Where the first two result rows' cards are: one of them is not the marked

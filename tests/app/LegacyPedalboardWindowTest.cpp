@@ -382,14 +382,18 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot)
     const auto shot = artifacts.getChildFile("legacy_three_slots_store.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    // The products scrolled to the end and back by two steps: the pedal's
-    // product, framed as the connected one, is in view then.
+    // The products scrolled to their end, where the pedal's product, framed
+    // as the connected one, is in view. Its place is read once the list is at
+    // its end: on the way down the framed row passes by higher up, and a
+    // screenshot taken before the window has handled every wheel step would
+    // send the click to another product.
     support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
     support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
-    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
     int productY = -1;
     ASSERT_TRUE(waitForScreen(
-        window, shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; }, kWindowWaitMs));
+        window, shot,
+        [&](const juce::Image& image) { return listAtItsEnd(image) && (productY = connectedRowY(image)) >= 0; },
+        kWindowWaitMs));
     click(window, 190, productY);
     ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     ASSERT_TRUE(waitForScreen(

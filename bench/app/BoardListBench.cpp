@@ -170,6 +170,8 @@ void prepareDataFolder() {
         support::pedal::ManualMessageThread clock;
         app::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
         settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:9");
+        // Builds that show the notes until told otherwise start without them too.
+        settings.setBool(app::AppSettings::kShowWhatsNew, false);
         settings.saveIfNeeded();
     }
     RunningApplication application(dataRoot());

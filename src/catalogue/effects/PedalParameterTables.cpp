@@ -1,5 +1,7 @@
 // Parameter arrays of the single-pedal effects. One line per parameter:
 // name, index, min, max, then the value format (see ParameterTableFormats.h).
+// A smaller or later model's array that differs from its family's in a few
+// parameters is written as that array with those parameters.
 
 #include "catalogue/effects/EffectParameterTables.h"
 #include "catalogue/effects/ParameterTableFormats.h"
@@ -55,7 +57,7 @@ const EffectParameterDefinition kPedalRouter9[9] = {
 
 // Marlin Delay
 // clang-format off
-const EffectParameterDefinition kMarlinDelay[20] = {
+constexpr EffectParameterDefinition kMarlinDelay[20] = {
     options ("Subtype",                    0,     0,     8, "Digital\nAnalog\nTape\nLo-Fi\nModulated\nSwell\nPingPong\nSlapback\nReverse"),
     options ("Off On",                     1,     0,     1, "Off\nOn"),
     number  ("Delay Time",                 2,     0,  2500, kMs),
@@ -81,85 +83,34 @@ const EffectParameterDefinition kMarlinDelay[20] = {
 
 // Marlin V4 Delay
 // clang-format off
-const EffectParameterDefinition kMarlinV4Delay[20] = {
-    options ("Subtype",                    0,     0,     8, "Digital\nAnalog\nTape\nLo-Fi\nModulated\nSwell\nPingPong\nSlapback\nReverse"),
-    options ("Off On",                     1,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 20> kMarlinV4Delay = withChanges(kMarlinDelay, {
     number  ("Delay Time",                 2,     0,  4000, kMs),
     number  ("Delay2 (DUAL)",              3,     0,  4000, kMs),
-    number  ("Feedback",                   4,     0,   110, kPercent),
-    number  ("Fb2 (DUAL)",                 5,     0,   110, kPercent),
-    number  ("Saturation",                 6,     0,    24, kDbGain),
-    frequency ("FB HiCut",                   7,     0,    60, 4, 104),
-    frequency ("FB LoCut",                   8,     0,    60, 4, 104),
-    number  ("Panning",                    9,   -50,    50, kNumber),
-    number  ("Pan2",                      10,   -50,    50, kNumber),
-    number  ("Mix",                       11,     0,   100, kPercent),
-    number  ("Output Level",              12,  -100,     0, kDbGain),
-    number  ("Width",                     13,     0,   100, kPercent),
-    number  ("Offset",                    14,     0,   100, kMs),
-    number  ("Dynamic Delay Sensitivity", 15,   -50,     0, kDbGain),
-    number  ("Damping",                   16,     0,   100, kDbGain),
-    number  ("Release Time",              17,    20,  1000, kMs),
     number  ("Reverse Delay Time",        18,    50,  4000, kMs),
-    number  ("(Reserved)",                19,     0,     1, kNumber),
-};
+});
 // clang-format on
 
 // Marlin Triple Delay
 // clang-format off
-const EffectParameterDefinition kMarlinTripleDelay[20] = {
-    options ("Subtype",                    0,     0,     8, "Digital\nAnalog\nTape\nLo-Fi\nModulated\nSwell\nPingPong\nSlapback\nReverse"),
-    options ("Off On",                     1,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 20> kMarlinTripleDelay = withChanges(kMarlinDelay, {
     number  ("Delay Time",                 2,     0,  3000, kMs),
     number  ("Delay2 (DUAL)",              3,     0,  3000, kMs),
-    number  ("Feedback",                   4,     0,   110, kPercent),
-    number  ("Fb2 (DUAL)",                 5,     0,   110, kPercent),
-    number  ("Saturation",                 6,     0,    24, kDbGain),
-    frequency ("FB HiCut",                   7,     0,    60, 4, 104),
-    frequency ("FB LoCut",                   8,     0,    60, 4, 104),
-    number  ("Panning",                    9,   -50,    50, kNumber),
-    number  ("Pan2",                      10,   -50,    50, kNumber),
-    number  ("Mix",                       11,     0,   100, kPercent),
-    number  ("Output Level",              12,  -100,     0, kDbGain),
-    number  ("Width",                     13,     0,   100, kPercent),
-    number  ("Offset",                    14,     0,   100, kMs),
-    number  ("Dynamic Delay Sensitivity", 15,   -50,     0, kDbGain),
-    number  ("Damping",                   16,     0,   100, kDbGain),
-    number  ("Release Time",              17,    20,  1000, kMs),
     number  ("Reverse Delay Time",        18,    50,  3000, kMs),
-    number  ("(Reserved)",                19,     0,     1, kNumber),
-};
+});
 // clang-format on
 
 // Marlin Mini Delay
 // clang-format off
-const EffectParameterDefinition kMarlinMiniDelay[20] = {
-    options ("Subtype",                    0,     0,     8, "Digital\nAnalog\nTape\nLo-Fi\nModulated\nSwell\nPingPong\nSlapback\nReverse"),
-    options ("Off On",                     1,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 20> kMarlinMiniDelay = withChanges(kMarlinDelay, {
     number  ("Delay Time",                 2,     0,  1200, kMs),
     number  ("Delay2 (DUAL)",              3,     0,  1200, kMs),
-    number  ("Feedback",                   4,     0,   110, kPercent),
-    number  ("Fb2 (DUAL)",                 5,     0,   110, kPercent),
-    number  ("Saturation",                 6,     0,    24, kDbGain),
-    frequency ("FB HiCut",                   7,     0,    60, 4, 104),
-    frequency ("FB LoCut",                   8,     0,    60, 4, 104),
-    number  ("Panning",                    9,   -50,    50, kNumber),
-    number  ("Pan2",                      10,   -50,    50, kNumber),
-    number  ("Mix",                       11,     0,   100, kPercent),
-    number  ("Output Level",              12,  -100,     0, kDbGain),
-    number  ("Width",                     13,     0,   100, kPercent),
-    number  ("Offset",                    14,     0,   100, kMs),
-    number  ("Dynamic Delay Sensitivity", 15,   -50,     0, kDbGain),
-    number  ("Damping",                   16,     0,   100, kDbGain),
-    number  ("Release Time",              17,    20,  1000, kMs),
     number  ("Reverse Delay Time",        18,    50,  1200, kMs),
-    number  ("(Reserved)",                19,     0,     1, kNumber),
-};
+});
 // clang-format on
 
 // Modulation of Marlin Delay and Marlin V4 Delay
 // clang-format off
-const EffectParameterDefinition kMarlinModulation[19] = {
+constexpr EffectParameterDefinition kMarlinModulation[19] = {
     options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Modulation Active",     1,     0,     1, "Off\nOn"),
     number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
@@ -184,52 +135,16 @@ const EffectParameterDefinition kMarlinModulation[19] = {
 
 // Modulation of Marlin Triple Delay
 // clang-format off
-const EffectParameterDefinition kMarlinTripleModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   184),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
+constexpr std::array<EffectParameterDefinition, 19> kMarlinTripleModulation = withChanges(kMarlinModulation, {
     number  ("Vib Ramp Time",        18,     0,  3000, kMs),
-};
+});
 // clang-format on
 
 // Modulation of Marlin Mini Delay
 // clang-format off
-const EffectParameterDefinition kMarlinMiniModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
+constexpr std::array<EffectParameterDefinition, 19> kMarlinMiniModulation = withChanges(kMarlinModulation, {
     speed   ("Speed",                 4,     7,   160),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Looper of Marlin Delay
@@ -259,7 +174,7 @@ const EffectParameterDefinition kMarlinMiniAudioTapping[1] = {
 
 // Halcyon Chorus
 // clang-format off
-const EffectParameterDefinition kHalcyonChorus[19] = {
+constexpr EffectParameterDefinition kHalcyonChorus[19] = {
     options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
     options ("Modulation Active",     1,     0,     1, "Off\nOn"),
     number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
@@ -284,32 +199,12 @@ const EffectParameterDefinition kHalcyonChorus[19] = {
 
 // Halcyon Mini Chorus
 // clang-format off
-const EffectParameterDefinition kHalcyonMiniChorus[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+constexpr std::array<EffectParameterDefinition, 19> kHalcyonMiniChorus = copyOf(kHalcyonChorus);
 // clang-format on
 
 // Willow Vibrato
 // clang-format off
-const EffectParameterDefinition kWillowModulation[19] = {
+constexpr EffectParameterDefinition kWillowModulation[19] = {
     options ("Modulation Type",       0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
     options ("Modulation Active",     1,     0,     1, "Off\nOn"),
     number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
@@ -334,32 +229,12 @@ const EffectParameterDefinition kWillowModulation[19] = {
 
 // Willow Mini Vibrato
 // clang-format off
-const EffectParameterDefinition kWillowMiniModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+constexpr std::array<EffectParameterDefinition, 19> kWillowMiniModulation = copyOf(kWillowModulation);
 // clang-format on
 
 // Juniper Flanger
 // clang-format off
-const EffectParameterDefinition kJuniperModulation[19] = {
+constexpr EffectParameterDefinition kJuniperModulation[19] = {
     options ("Modulation Type",       0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
     options ("Modulation Active",     1,     0,     1, "Off\nOn"),
     number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
@@ -384,27 +259,7 @@ const EffectParameterDefinition kJuniperModulation[19] = {
 
 // Juniper Mini Flanger
 // clang-format off
-const EffectParameterDefinition kJuniperMiniModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+constexpr std::array<EffectParameterDefinition, 19> kJuniperMiniModulation = copyOf(kJuniperModulation);
 // clang-format on
 
 // The Saffron
@@ -434,7 +289,7 @@ const EffectParameterDefinition kSaffronChorus[19] = {
 
 // Cobalt Hall Reverb
 // clang-format off
-const EffectParameterDefinition kCobaltReverb[21] = {
+constexpr EffectParameterDefinition kCobaltReverb[21] = {
     number  ("Decay",              0,     1,   200, kSecondsTenths),
     number  ("PreDelayShort",      1,     0,   250, kMs),
     number  ("PreDelayLong",       2,     0,  2000, kMs),
@@ -461,34 +316,14 @@ const EffectParameterDefinition kCobaltReverb[21] = {
 
 // Cobalt Hall Mini Reverb
 // clang-format off
-const EffectParameterDefinition kCobaltMiniReverb[21] = {
+constexpr std::array<EffectParameterDefinition, 21> kCobaltMiniReverb = withChanges(kCobaltReverb, {
     number  ("Decay",              0,     1,   150, kSecondsTenths),
-    number  ("PreDelayShort",      1,     0,   250, kMs),
-    number  ("PreDelayLong",       2,     0,  2000, kMs),
-    number  ("Diffuse",            3,     0,   100, kPercent),
-    frequency ("LoColor",            4,     0,    60, 4, 104),
-    frequency ("HiColor",            5,     0,    60, 4, 104),
-    number  ("HiFactor",           6,     0,   100, kPercent),
-    number  ("Reserved",           7,     0,     1, kNumber),
-    options ("Mod On/off",         8,     0,     1, "Off\nOn"),
-    speed   ("Modulation Rate",    9,     7,   160),
-    number  ("Modulation Depth",  10,     0,   100, kPercent),
-    number  ("Early",             11,  -100,     0, kDbGain),
-    number  ("Reverb",            12,  -100,     0, kDbGain),
-    number  ("Dry",               13,  -100,     0, kDbGain),
-    options ("RevType",           14,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
-    options ("Dynamix Mode",      15,     0,     2, "Off\nDucking\nExpanding"),
-    number  ("Dynamix Threshold", 16,   -60,     0, kDbGain),
-    number  ("Dynamix Damp",      17,     0,    40, kDbGain),
-    number  ("Dynamix attack",    18,     1,   100, kMs),
-    number  ("Dynamix Relase",    19,    10,  2000, kMs),
-    number  ("Reserved",          20,     0,     1, kNumber),
-};
+});
 // clang-format on
 
 // Modulation of Cobalt Hall Reverb
 // clang-format off
-const EffectParameterDefinition kCobaltModulation[19] = {
+constexpr EffectParameterDefinition kCobaltModulation[19] = {
     options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
     options ("Modulation Active",     1,     0,     1, "Off\nOn"),
     number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
@@ -513,27 +348,9 @@ const EffectParameterDefinition kCobaltModulation[19] = {
 
 // Modulation of Cobalt Hall Mini Reverb
 // clang-format off
-const EffectParameterDefinition kCobaltMiniModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
+constexpr std::array<EffectParameterDefinition, 19> kCobaltMiniModulation = withChanges(kCobaltModulation, {
     speed   ("Speed",                 4,     7,   160),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,    50, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Quasar Phaser
@@ -766,63 +583,11 @@ const EffectParameterDefinition kMarlin2V4RouterStatus[14] = {
 };
 // clang-format on
 
-// Cobalt Hall 2 V4 Reverb
-// clang-format off
-const EffectParameterDefinition kCbh2V4Reverb[20] = {
-    number  ("Decay",              0,     1,   200, kSecondsTenths),
-    number  ("PreDelay Short",     1,     0,  1000, kMs),
-    number  ("PreDelay Long",      2,     0,  2000, kMs),
-    number  ("Diffuse",            3,     0,   100, kPercent),
-    frequency ("LoColor",            4,     0,    60, 4, 104),
-    frequency ("HiColor",            5,     0,    60, 4, 104),
-    number  ("HiFactor",           6,     0,   100, kPercent),
-    options ("Mod On/off",         7,     0,     1, "Off\nOn"),
-    speed   ("Modulation Rate",    8,     7,   160),
-    number  ("Modulation Depth",   9,     0,   100, kPercent),
-    number  ("Early",             10,  -100,     0, kDbGain),
-    number  ("Reverb",            11,  -100,     0, kDbGain),
-    number  ("Dry",               12,  -100,     0, kDbGain),
-    options ("RevType",           13,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
-    options ("Dynamix Mode",      14,     0,     2, "Off\nDucking\nExpanding"),
-    number  ("Dynamix Threshold", 15,   -60,     0, kDbGain),
-    number  ("Dynamix Damp",      16,     0,    40, kDbGain),
-    number  ("Dynamix Attack",    17,     1,   100, kMs),
-    number  ("Dynamix Release",   18,    10,  2000, kMs),
-    number  ("Reserved",          19,     0,     1, kNumber),
-};
-// clang-format on
-
 // Cobalt Hall 2 V4 Reverb, status parameters
 // clang-format off
 const EffectParameterDefinition kCbh2V4ReverbStatus[2] = {
     options ("Freeze Active",        20,     0,     1, "Off\nOn"),
     number  ("Expression Position",  21,     0,   100, kPercent),
-};
-// clang-format on
-
-// Cobalt Hall 2 Mini Reverb
-// clang-format off
-const EffectParameterDefinition kCbh2MiniReverb[20] = {
-    number  ("Decay",              0,     1,   150, kSecondsTenths),
-    number  ("PreDelay Short",     1,     0,   500, kMs),
-    number  ("PreDelay Long",      2,     0,  2000, kMs),
-    number  ("Diffuse",            3,     0,   100, kPercent),
-    frequency ("LoColor",            4,     0,    60, 4, 104),
-    frequency ("HiColor",            5,     0,    60, 4, 104),
-    number  ("HiFactor",           6,     0,   100, kPercent),
-    options ("Mod On/off",         7,     0,     1, "Off\nOn"),
-    speed   ("Modulation Rate",    8,     7,   160),
-    number  ("Modulation Depth",   9,     0,   100, kPercent),
-    number  ("Early",             10,  -100,     0, kDbGain),
-    number  ("Reverb",            11,  -100,     0, kDbGain),
-    number  ("Dry",               12,  -100,     0, kDbGain),
-    options ("RevType",           13,     0,     8, "Hall\nRoom\nChurch\nSpring\nPlate\nTile\nLo-Fi\nMod\nShimmer"),
-    options ("Dynamix Mode",      14,     0,     2, "Off\nDucking\nExpanding"),
-    number  ("Dynamix Threshold", 15,   -60,     0, kDbGain),
-    number  ("Dynamix Damp",      16,     0,    40, kDbGain),
-    number  ("Dynamix Attack",    17,     1,   100, kMs),
-    number  ("Dynamix Release",   18,    10,  2000, kMs),
-    number  ("Reserved",          19,     0,     1, kNumber),
 };
 // clang-format on
 
@@ -855,23 +620,6 @@ const EffectParameterDefinition kCbh2OctaverStatus[1] = {
     options("Unused", 10, 0, 1, "Off\nOn"),
 };
 
-// Octaver of Cobalt Hall 2 Mini Reverb
-// clang-format off
-const EffectParameterDefinition kCbh2MiniOctaver[11] = {
-    frequency ("Input Filter First",    0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",  1,    32,    80, 1, 104),
-    number  ("Input Filter Count",    2,     1,    80, kNumber),
-    number  ("Input Filter Q",        3,    15,   500, kNumberTenths),
-    number  ("Input Filter QTilt",    4,   -10,    10, kNumberTenths),
-    number  ("Q Output Rel Up",       5,     1,   100, kNumberHundredths),
-    number  ("Wet Level Up",          6,  -100,     0, kDbGain),
-    number  ("Dry Level",             7,  -100,     0, kDbGain),
-    frequency ("Output Up HiCut Freq",  8,     0,    60, 4, 104),
-    number  ("Drive Up",              9,     0,    24, kDbGain),
-    options ("Enable",               10,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
 // Octaver of Cobalt Hall 2 Mini Reverb, status parameters
 const EffectParameterDefinition kCbh2MiniOctaverStatus[1] = {
     options("Unused", 11, 0, 1, "Off\nOn"),
@@ -879,7 +627,7 @@ const EffectParameterDefinition kCbh2MiniOctaverStatus[1] = {
 
 // Delay of Marlin 2 Delay and Marlin 2 V4 Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2Delay[27] = {
+constexpr EffectParameterDefinition kMarlin2Delay[27] = {
     options ("Subtype",          0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
     options ("Enable",           1,     0,     1, "Off\nOn"),
     number  ("Delay 1",          2,     0,  3000, kMs),
@@ -920,7 +668,7 @@ const EffectParameterDefinition kMarlin2DelayStatus[2] = {
 
 // Tape Delay of Marlin 2 Delay and Marlin 2 V4 Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2TapeDelay[20] = {
+constexpr EffectParameterDefinition kMarlin2TapeDelay[20] = {
     options ("Enable",                 0,     0,     1, "Off\nOn"),
     number  ("Delay",                  1,    60,   800, kMs),
     number  ("Delay 2",                2,    60,   800, kMs),
@@ -954,7 +702,7 @@ const EffectParameterDefinition kMarlin2TapeDelayStatus[2] = {
 
 // Octaver of Marlin 2 Delay and Marlin 2 V4 Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2Octaver[11] = {
+constexpr EffectParameterDefinition kMarlin2Octaver[11] = {
     frequency ("Input Filter First",    0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",  1,    32,    80, 1, 104),
     number  ("Input Filter Count",    2,     1,    80, kNumber),
@@ -991,35 +739,11 @@ const EffectParameterDefinition kMarlin2LooperStatus[4] = {
 
 // Delay of Marlin 2 Mini Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2MiniDelay[27] = {
-    options ("Subtype",          0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
-    options ("Enable",           1,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 27> kMarlin2MiniDelay = withChanges(kMarlin2Delay, {
     number  ("Delay 1",          2,     0,  1500, kMs),
     number  ("Delay 2 (DUAL)",   3,     0,  1500, kMs),
-    number  ("Fb 1",             4,     0,   120, kPercent),
-    number  ("Fb 2 (DUAL)",      5,     0,   120, kPercent),
-    number  ("Drive",            6,     0,    24, kDbGain),
-    frequency ("Fb Hi Cut",        7,     0,    60, 4, 104),
-    frequency ("Fb Lo Cut",        8,     0,    60, 4, 104),
-    options ("Fb EQ Type",       9,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Fb EQ Freq",      10,     0,    60, 4, 104),
-    number  ("Fb EQ Gain",      11,   -20,    20, kDbGain),
-    number  ("Fb EQ BW",        12,    10,  1000, kNumberHundredths),
-    options ("Fb EQ Slope",     13,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Fb EQ Cut Order", 14,     1,     2, kNumber),
-    number  ("Pan 1",           15,   -50,    50, kNumber),
-    number  ("Pan 2",           16,   -50,    50, kNumber),
-    number  ("Outlev",          17,  -100,     0, kDbGain),
-    number  ("Width",           18,     0,   100, kPercent),
-    number  ("(reserved)",      19,     0,     1, kNumber),
-    number  ("Sense",           20,   -50,     0, kDbGain),
-    number  ("Damp",            21,     0,   100, kDbGain),
-    number  ("Rel",             22,    20,  1000, kMs),
     number  ("RevTime",         23,    50,  1500, kMs),
-    options ("Subdiv Up",       24,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",      25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",     26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-};
+});
 // clang-format on
 
 // Delay of Marlin 2 Mini Delay, status parameters
@@ -1032,28 +756,10 @@ const EffectParameterDefinition kMarlin2MiniDelayStatus[2] = {
 
 // Tape Delay of Marlin 2 Mini Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2MiniTapeDelay[20] = {
-    options ("Enable",                 0,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 20> kMarlin2MiniTapeDelay = withChanges(kMarlin2TapeDelay, {
     number  ("Delay",                  1,    60,   600, kMs),
     number  ("Delay 2",                2,    60,   600, kMs),
-    number  ("Wow",                    3,     0,  1000, kPercentHundredths),
-    number  ("Flutter",                4,     0,  1000, kPercentHundredths),
-    frequency ("Lo cut Freq.",           5,     0,    60, 4, 104),
-    number  ("Lo cut Q",               6,    70,   140, kNumberHundredths),
-    frequency ("Hi cut freq. Distance",  7,     0,    60, 4, 104),
-    number  ("Hi cut Q",               8,    70,   140, kNumberHundredths),
-    options ("Filter routing",         9,     0,     1, "Internal\nPost"),
-    options ("Softclip Type",         10,     0,    10, "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root"),
-    number  ("Softclip Drive",        11,     0,    30, kDbGain),
-    number  ("Softclip Symmetry",     12,  -100,   100, kPercent),
-    number  ("Feedback",              13,     0,   150, kPercent),
-    number  ("Feedback 2",            14,     0,   150, kPercent),
-    number  ("Speed inertia",         15,    10,   100, kNumberHundredths),
-    options ("Inertia type",          16,     0,     1, "Exp\nSoft"),
-    options ("Subdiv Up",             17,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",            18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",           19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-};
+});
 // clang-format on
 
 // Tape Delay of Marlin 2 Mini Delay, status parameters
@@ -1066,19 +772,9 @@ const EffectParameterDefinition kMarlin2MiniTapeDelayStatus[2] = {
 
 // Octaver of Marlin 2 Mini Delay
 // clang-format off
-const EffectParameterDefinition kMarlin2MiniOctaver[11] = {
-    frequency ("Input Filter First",    0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",  1,    32,    80, 1, 104),
-    number  ("Input Filter Count",    2,     1,    80, kNumber),
-    number  ("Input Filter Q",        3,    15,   500, kNumberTenths),
-    number  ("Input Filter QTilt",    4,    -6,    10, kNumberTenths),
-    number  ("Q Output Rel Up",       5,     1,   100, kNumberHundredths),
-    number  ("Wet Level Up",          6,  -100,     0, kDbGain),
-    number  ("Dry Level",             7,  -100,     0, kDbGain),
-    frequency ("Output Up HiCut Freq",  8,     0,    60, 4, 104),
+constexpr std::array<EffectParameterDefinition, 11> kMarlin2MiniOctaver = withChanges(kMarlin2Octaver, {
     number  ("Drive Up",              9,     0,    24, kDbGain),
-    options ("Enable",               10,     0,     1, "Off\nOn"),
-};
+});
 // clang-format on
 
 // Octaver of Marlin 2 Mini Delay, status parameters

@@ -1,5 +1,5 @@
-// Parameter arrays that a board effect and a single pedal share: the pedal's
-// array, and the board's written as that array with the parameters in which it
+// Parameter arrays that boards and pedals share: one array, and each board's or
+// other pedal's written as that array with the parameters in which it
 // differs. One line per parameter: name, index, min, max, then the value
 // format (see ParameterTableFormats.h). Every array here is a compile-time
 // constant, the derived ones included, so no start-up order can show one of
@@ -69,6 +69,22 @@ constexpr EffectParameterDefinition kCbh2Reverb[20] = {
 };
 // clang-format on
 
+// Cobalt Hall 2 Mini Reverb
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 20> kCbh2MiniReverb = withChanges(kCbh2Reverb, {
+    number  ("Decay",              0,     1,   150, kSecondsTenths),
+    number  ("PreDelay Short",     1,     0,   500, kMs),
+});
+// clang-format on
+
+// Cobalt Hall 2 V4 Reverb
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 20> kCbh2V4Reverb = withChanges(kCbh2Reverb, {
+    number  ("Decay",              0,     1,   200, kSecondsTenths),
+    number  ("PreDelay Short",     1,     0,  1000, kMs),
+});
+// clang-format on
+
 // Cobalt Hall 2 Reverb, status parameters
 // clang-format off
 constexpr EffectParameterDefinition kCbh2ReverbStatus[2] = {
@@ -121,6 +137,13 @@ constexpr EffectParameterDefinition kCbh2V4Octaver[11] = {
     number  ("Drive Up",              9,     0,    30, kDbGain),
     options ("Enable",               10,     0,     1, "Off\nOn"),
 };
+// clang-format on
+
+// Octaver of Cobalt Hall 2 Mini Reverb
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 11> kCbh2MiniOctaver = withChanges(kCbh2V4Octaver, {
+    number  ("Drive Up",              9,     0,    24, kDbGain),
+});
 // clang-format on
 
 // Octaver of Cobalt Hall 2 V4 Reverb, status parameters

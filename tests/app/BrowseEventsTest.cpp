@@ -182,8 +182,9 @@ protected:
     void chooseAndGoOn(bool saveFirst) {
         browse->selectedSonocraftChanged(kOtherProductsPreset);
         ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") == 1; }));
-        if (saveFirst)
+        if (saveFirst) {
             ASSERT_TRUE(core->getController().saveEditorChangesToCurrentSonocraft().saved);
+        }
         content.leaveAnswer(true);
         EXPECT_EQ(appModel->getStorage().getCurrentSonocraftId(), kOtherProductsPreset);
     }

@@ -223,8 +223,9 @@ TEST_F(ToggleSwitchTest, ASelectorTurnedAwayFromAnEditOffersToSaveItAndTheSlotCo
         toggle(1, 3);  // the second slot, which holds nothing
         ASSERT_EQ(content.count("offerToSaveLeftEdits Mine 0"), save ? 2 : 1);
         EXPECT_FALSE(first->hasUnsavedEdits);
-        if (save)
+        if (save) {
             ASSERT_TRUE(content.leftEditsSave({}).saved);
+        }
         toggle(1, 1);
         EXPECT_EQ(states.getCurrentSlotPresetModel(), first);
         EXPECT_EQ(first->getParameterValue(1, 0), save ? edited : stored);

@@ -402,9 +402,10 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
         click(window, replace ? kQuestionAnswerX : kQuestionCancelX, kDialogButtonY);
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-        if (replace)
+        if (replace) {
             EXPECT_TRUE(
                 support::shell::waitUntil([this] { return presetOnBoard(1) != "Edge of Breakup"; }, kWindowWaitMs));
+        }
         click(window, kBoardsTabX, kTabY);
         const auto boards =
             artifacts.getChildFile(replace ? "pedalboard_occupied_replaced.png" : "pedalboard_occupied_kept.png");
@@ -412,8 +413,9 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
             window, boards, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
         EXPECT_EQ(uitest::samePixels(slotAText(boards, 0), before), !replace);
         EXPECT_EQ(presetOnBoard(1) == "Edge of Breakup", !replace);
-        if (!replace)
+        if (!replace) {
             ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
+        }
     }
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }

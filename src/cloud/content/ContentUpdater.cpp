@@ -45,12 +45,11 @@ void readList(const juce::XmlElement& root, const char* tag, List& list, Convert
 
 }  // namespace
 
-ContentUpdater::ContentUpdater(const app::AppSettings& settings_, Services services_)
-    : settings(settings_),
-      services(std::move(services_)),
+ContentUpdater::ContentUpdater(const app::AppSettings& settings, Services services_)
+    : services(std::move(services_)),
       folders(services.contentFolder == juce::File() ? appdatabase::ContentFolders()
                                                      : appdatabase::ContentFolders(services.contentFolder)),
-      client(ContentServiceConfig::fromSettings(settings_)),
+      client(ContentServiceConfig::fromSettings(settings)),
       cache(services.validation) {
     setDatabase(services.database);
     if (services.contentFolder == juce::File())

@@ -153,7 +153,6 @@ private:
     void setOnline(bool online);
     void clearTempFiles() const;
 
-    const app::AppSettings& settings;
     Services services;
     std::atomic<bool> initialised{false};
     juce::String fullVersionText, versionText;  // empty until the first-use preparation

@@ -145,8 +145,9 @@ TEST_F(DetailViewTest, StoreAndEditButtonsFollowTheConnectionAndTheEffect) {
         EXPECT_EQ(page.getEditButton().isEnabled(), c.editEnabled);
         EXPECT_EQ(page.getTitle(), c.title);
         EXPECT_EQ(page.getStoreButton().getTooltip(), c.storeTip);
-        if (c.editVisible)
+        if (c.editVisible) {
             EXPECT_EQ(page.getEditButton().getTooltip(), c.editTip);
+        }
     }
 
     // The pedal unplugged under a shown preset.

@@ -108,4 +108,9 @@ bool BrowseEvents::removeFavorite(const juce::String& sonocraftId) {
                                                  core.getController().removeFavorite(sonocraftId));
 }
 
+bool BrowseEvents::setSelectedDescription(const juce::String& text) {
+    return core.getMainContent().tellWhenRefused(MainContentIf::kDescriptionNotChangedTitle,
+                                                 model.setSelectedSonocraftDescription(text));
+}
+
 }  // namespace app

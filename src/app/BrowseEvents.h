@@ -12,7 +12,8 @@ class ApplicationCore;
 
 // The browse state's reports as the application's own: the send to the pedal
 // is posted on the core's bus (the SonoCraft sender handles it), favourites
-// go to the core's controller, a chosen preset row becomes the model's
+// go to the core's controller and a description to the model, a refusal of
+// either told to the user, a chosen preset row becomes the model's
 // selection (and the edited SonoCraft) before the next level is built, a
 // chosen board goes to the pedal.
 //
@@ -29,6 +30,7 @@ public:
     void selectedBoardChanged(const juce::String& boardId) override;
     bool addFavorite(const juce::String& sonocraftId) override;
     bool removeFavorite(const juce::String& sonocraftId) override;
+    bool setSelectedDescription(const juce::String& text) override;
 
     bool isChoiceWaiting() const { return waiting.has_value(); }
 

@@ -127,6 +127,7 @@ public:
 
     // The titles of the notices of writes the library refused.
     static constexpr const char* kFavoriteNotChangedTitle = "Favorite not changed";
+    static constexpr const char* kDescriptionNotChangedTitle = "Description not changed";
     static constexpr const char* kNotRenamedTitle = "SonoCraft not renamed";
     static constexpr const char* kNotCopiedTitle = "SonoCraft not copied";
     static constexpr const char* kNotDeletedTitle = "SonoCraft not deleted";

@@ -234,8 +234,11 @@ public:
     juce::String getSelectedSonocraftName() const;
     // Reads the selected record anew.
     void refreshSelectedSonocraft() { storage->reloadCurrentSonocraft(); }
-    // The description as now stored; "" when nothing is selected.
-    juce::String setSelectedSonocraftDescription(const juce::String& text);
+    // The selected preset's description, as stored; "" when nothing is selected.
+    juce::String getSelectedSonocraftDescription() const;
+    // Writes the selected preset's description: what the library answered
+    // (a refusal leaves the record as it was read).
+    appdatabase::StoreOutcome setSelectedSonocraftDescription(const juce::String& text);
     // The writes answer what the library did; the selected record is read
     // anew only after a change it kept.
     appdatabase::StoreOutcome addFavorite(const juce::String& id) { return setFavorite(id, true); }

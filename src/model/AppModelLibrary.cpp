@@ -19,15 +19,19 @@ juce::String AppModel::getSelectedSonocraftName() const {
     return selected != nullptr ? selected->name : juce::String();
 }
 
-juce::String AppModel::setSelectedSonocraftDescription(const juce::String& text) {
-    const juce::String id = storage->getCurrentSonocraftId();
-    if (id.isEmpty())
-        return {};
-    // A refused change leaves the record as it was read: its text is the one shown.
-    if (storage->updateSonocraftDescription(id, text))
-        storage->setCurrentSonocraft(id);
+juce::String AppModel::getSelectedSonocraftDescription() const {
     const auto selected = storage->getCurrentSonocraft();
     return selected != nullptr ? selected->description : juce::String();
+}
+
+appdatabase::StoreOutcome AppModel::setSelectedSonocraftDescription(const juce::String& text) {
+    const juce::String id = storage->getCurrentSonocraftId();
+    if (id.isEmpty())
+        return appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::missing);
+    const auto outcome = storage->updateSonocraftDescription(id, text);
+    if (outcome.isStored())
+        storage->setCurrentSonocraft(id);
+    return outcome;
 }
 
 appdatabase::StoreOutcome AppModel::setFavorite(const juce::String& id, bool isFavorite) {

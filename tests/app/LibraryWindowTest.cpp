@@ -603,7 +603,7 @@ void PrintTo(const FolderFaultCase& fault, std::ostream* out) {
 class LibraryFaultWindowTest : public LibraryWindowTest, public ::testing::WithParamInterface<FolderFaultCase> {};
 
 // A full disk or a data folder that cannot be written: the star, a rename, a
-// copy and a deletion are each refused with a notice that says why, the rows
+// copy, a description and a deletion are each refused with a notice that says why, the rows
 // stay as they were (the deleted one slides back), and after a restart the
 // library is what the window showed.
 TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTheyWere) {
@@ -686,6 +686,25 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
                 },
                 kWindowWaitMs));
         }
+        // Its description, written in its detail: the text typed goes back to the stored one.
+        // A user preset's detail: the panel, its dark text box and the pencil beside it.
+        const auto showsUserDetail = [](const juce::Image& image) {
+            return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 60)) &&
+                   isNear(image.getPixelAt(500, 400), 0xff0e222c) && isNear(image.getPixelAt(772, 615), 0xff0e222c);
+        };
+        click(window, kRowX, rowY(0));
+        ASSERT_TRUE(waitForScreen(window, shotFile("_description"), showsUserDetail, kWindowWaitMs));
+        const auto described = juce::ImageFileFormat::loadFrom(shotFile("_description"));
+        const auto description = juce::Rectangle<int>(396, 147, 367, 503);  // the text box
+        click(window, 788, 630);  // the pencil
+        support::shell::runCommand({"xdotool", "type", "--window", window, "Kept nowhere"});
+        click(window, 788, 630);  // the save button in its place
+        ASSERT_TRUE(answerNotice(window, shotFile("_description_refused")));
+        EXPECT_TRUE(waitForScreen(
+            window, shotFile("_description_kept"),
+            [&](const juce::Image& image) { return differingPixels(described, image, description) == 0; },
+            kWindowWaitMs));
+
         click(window, 362, rowY(0));  // the row's menu
         ASSERT_TRUE(waitForScreen(
             window, shotFile("_delete"), [](const auto& image) { return showsTheWholeMenu(image, 0); }, kWindowWaitMs));

@@ -59,11 +59,13 @@ TEST_F(ContentActionsTest, NamesDescriptionAndFavourites) {
     EXPECT_EQ(model->getSonocraftName("f2"), "Factory Two");
     EXPECT_EQ(model->getSonocraftName("none"), "");
     EXPECT_EQ(model->getSelectedSonocraftName(), "");
-    EXPECT_EQ(model->setSelectedSonocraftDescription("ignored"), "");
+    EXPECT_FALSE(model->setSelectedSonocraftDescription("ignored").isStored());
+    EXPECT_EQ(model->getSelectedSonocraftDescription(), "");
 
     model->getStorage().setCurrentSonocraft("f2");
     EXPECT_EQ(model->getSelectedSonocraftName(), "Factory Two");
-    EXPECT_EQ(model->setSelectedSonocraftDescription("Bright and short"), "Bright and short");
+    EXPECT_TRUE(model->setSelectedSonocraftDescription("Bright and short").isStored());
+    EXPECT_EQ(model->getSelectedSonocraftDescription(), "Bright and short");
     model->getStorage().clearCurrentSonocraft();
     model->getStorage().setCurrentSonocraft("f2");
     EXPECT_EQ(model->getStorage().getCurrentSonocraft()->description, "Bright and short");

@@ -19,7 +19,9 @@ public:
         return appModel.getSonocraftName(sonocraftId);
     }
     juce::String updateSelectedSonocraftDescription(const juce::String& text) override {
-        return appModel.setSelectedSonocraftDescription(text);
+        // A refusal has been told; either way the text shown is the one stored.
+        browseState.setSelectedDescription(text);
+        return appModel.getSelectedSonocraftDescription();
     }
     juce::String getCurrentBoardName() override { return appModel.getCurrentBoardName(); }
     juce::String getNoticeText() override { return appModel.getNoticeText(); }

@@ -354,9 +354,11 @@ void SonoCraftView::endDescriptionEdit() {
 
 void SonoCraftView::saveDescription() {
     const juce::String stored = host.updateSelectedSonocraftDescription(descriptionEditor->getText());
+    // None stored (a first one the library refused) shows the placeholder, as the preset's detail does.
+    const juce::String shown = stored.isEmpty() ? descriptionPlaceholder : stored;
     descriptionEditor->setText({}, false);
-    descriptionEditor->setText(stored, true);
-    savedDescription = stored;
+    descriptionEditor->setText(shown, true);
+    savedDescription = shown;
     endDescriptionEdit();
 }
 

@@ -24,6 +24,10 @@ public:
         events.add("unfavourite " + id);
         return true;
     }
+    bool setSelectedDescription(const juce::String& text) override {
+        events.add("description " + text);
+        return true;
+    }
 
     int sends() const {
         int n = 0;

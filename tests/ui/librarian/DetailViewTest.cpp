@@ -324,7 +324,8 @@ TEST_F(DetailViewTest, DescriptionEditCancelEscapeAndSaveWithoutSelection) {
     page.startDescriptionEdit();
     editor.setText("Lost?", false);
     page.saveDescription();
-    EXPECT_EQ(editor.getText(), "") << "nothing was stored";
+    EXPECT_EQ(editor.getText(), SonoCraftView::kDescriptionPlaceholder)
+        << "nothing was stored: the box reads as a preset without a description";
     EXPECT_EQ(host.storedDescription, "Typed again");
 }
 

@@ -23,6 +23,9 @@ public:
     // application has then told the user.
     virtual bool addFavorite(const juce::String& sonocraftId) = 0;
     virtual bool removeFavorite(const juce::String& sonocraftId) = 0;
+    // The selected preset's description written; false when the library
+    // refused it, which the application has then told the user.
+    virtual bool setSelectedDescription(const juce::String& text) = 0;
 };
 
 }  // namespace librarian

@@ -548,6 +548,10 @@ bool LibraryBrowseState::removeFavorite() {
            services.events->removeFavorite(getTextProperty(itemsOfDetail[0], keys::sonocraftId, {}));
 }
 
+bool LibraryBrowseState::setSelectedDescription(const juce::String& text) {
+    return services.events == nullptr || services.events->setSelectedDescription(text);
+}
+
 int LibraryBrowseState::syncWithPedalSelection() {
     const BrowseModelIf& model = *services.model;
     SonocraftStorage& storage = *services.storage;

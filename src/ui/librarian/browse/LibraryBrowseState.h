@@ -67,6 +67,8 @@ public:
     // The shown preset marked or unmarked; false when the library refused it.
     bool addFavorite();
     bool removeFavorite();
+    // The selected preset's description written; false when the library refused it.
+    bool setSelectedDescription(const juce::String& text);
     int syncWithPedalSelection();
     void updateConnectedOnlyLists();
     void refreshBrowseFilter();

@@ -695,8 +695,9 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
         click(window, kRowX, rowY(0));
         ASSERT_TRUE(waitForScreen(window, shotFile("_description"), showsUserDetail, kWindowWaitMs));
         const auto described = juce::ImageFileFormat::loadFrom(shotFile("_description"));
-        const auto description = juce::Rectangle<int>(396, 147, 367, 503);  // the text box
-        click(window, 788, 630);                                            // the pencil
+        // The description's text box; its pencil stands right of its foot.
+        const auto description = juce::Rectangle<int>(396, 147, 367, 503);
+        click(window, 788, 630);  // the pencil
         support::shell::runCommand({"xdotool", "type", "--window", window, "Kept nowhere"});
         click(window, 788, 630);  // the save button in its place
         ASSERT_TRUE(answerNotice(window, shotFile("_description_refused")));

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 // The real executable in a window of its own under Xvfb: the data folder each
 // test starts from, and what the window tests look for on its screenshots.
 namespace windowtest {
@@ -241,10 +245,61 @@ inline const char* nameOf(WindowSize size) {
     return "";
 }
 
+// A window laid out for its size shows the navigation bar's five tab names
+// along its foot, one under each fifth of the list column, dimmed under a
+// dialog or not. Just resized, a window still shows its old layout for a
+// moment: cut off where it shrank, black where it grew.
+inline bool showsTheNavigationBarAtItsFoot(const juce::Image& image) {
+    const int width = juce::jmin(image.getWidth(), 600);
+    const int top = image.getHeight() - 22;
+    if (top < 0 || width < 300)
+        return false;
+    const auto level = [&image](int x, int y) {
+        const auto colour = image.getPixelAt(x, y);
+        return static_cast<int>(juce::jmax(colour.getRed(), colour.getGreen(), colour.getBlue()));
+    };
+    // Lighter than the band's own background, whatever shade lies over it.
+    std::vector<int> levels;
+    for (int y = top; y < top + 10; ++y)
+        for (int x = 0; x < width; ++x)
+            levels.push_back(level(x, y));
+    std::nth_element(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(levels.size() / 2), levels.end());
+    const int light = levels[levels.size() / 2] * 135 / 100 + 1;
+    // The names: runs of columns with a light pixel, more than six dark columns apart.
+    std::vector<juce::Range<int>> names;
+    for (int x = 0; x < width && names.size() <= 5; ++x) {
+        bool lit = false;
+        for (int y = top; y < top + 10 && !lit; ++y)
+            lit = level(x, y) > light;
+        if (!lit)
+            continue;
+        if (!names.empty() && x - names.back().getEnd() <= 6)
+            names.back().setEnd(x);
+        else
+            names.push_back({x, x});
+    }
+    if (names.size() < 5)
+        return false;
+    const auto centre = [&names](size_t k) { return (names[k].getStart() + names[k].getEnd()) / 2.0f; };
+    for (size_t k = 1; k < 5; ++k)
+        if (std::abs(centre(k) - centre(0) * static_cast<float>(2 * k + 1)) > centre(0) / 2)
+            return false;
+    return centre(0) > 10;
+}
+
+// Asks the window manager for the size, waits until the window has it, then
+// until the application has laid the window out anew for it.
 inline bool resizeTo(const juce::String& window, WindowSize size) {
+    const auto laidOut = [&window] {
+        const auto shot = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                              .getChildFile("sonocraft-resized-" + window + ".png");
+        const bool shown = waitForScreen(window, shot, showsTheNavigationBarAtItsFoot, kWindowWaitMs);
+        shot.deleteFile();
+        return shown;
+    };
     if (size == WindowSize::maximised) {
         setMaximised(window, true);
-        return waitForWindowWidth(window, screenArea().getWidth());
+        return waitForWindowWidth(window, screenArea().getWidth()) && laidOut();
     }
     setMaximised(window, false);
     const int width = size == WindowSize::smallest ? 790 : 1023;
@@ -253,13 +308,14 @@ inline bool resizeTo(const juce::String& window, WindowSize size) {
     // manager puts back the size it kept, in its own time.
     int polls = 0;
     return support::shell::waitUntil(
-        [&] {
-            if (polls++ % 20 == 0)
-                support::shell::runCommand(
-                    {"xdotool", "windowsize", window, juce::String(width), juce::String(height)});
-            return windowSize(window) == juce::Point<int>(width, height);
-        },
-        kWindowWaitMs);
+               [&] {
+                   if (polls++ % 20 == 0)
+                       support::shell::runCommand(
+                           {"xdotool", "windowsize", window, juce::String(width), juce::String(height)});
+                   return windowSize(window) == juce::Point<int>(width, height);
+               },
+               kWindowWaitMs) &&
+           laidOut();
 }
 
 // The library column's result rows: 65 pixels high from y 54.

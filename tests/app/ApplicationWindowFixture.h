@@ -290,12 +290,10 @@ inline bool showsTheNavigationBarAtItsFoot(const juce::Image& image) {
 // Asks the window manager for the size, waits until the window has it, then
 // until the application has laid the window out anew for it.
 inline bool resizeTo(const juce::String& window, WindowSize size) {
+    // A file of this test's own: window ids repeat on the displays of tests running beside it.
     const auto laidOut = [&window] {
-        const auto shot = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                              .getChildFile("sonocraft-resized-" + window + ".png");
-        const bool shown = waitForScreen(window, shot, showsTheNavigationBarAtItsFoot, kWindowWaitMs);
-        shot.deleteFile();
-        return shown;
+        const juce::TemporaryFile shot(".png");
+        return waitForScreen(window, shot.getFile(), showsTheNavigationBarAtItsFoot, kWindowWaitMs);
     };
     if (size == WindowSize::maximised) {
         setMaximised(window, true);

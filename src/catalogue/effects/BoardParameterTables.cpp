@@ -64,71 +64,12 @@ const EffectParameterDefinition kBoardRouter7Status[10] = {
 };
 // clang-format on
 
-// Delay section of the board delays
-// clang-format off
-const EffectParameterDefinition kBoardDelay[27] = {
-    options ("Sub Type",                0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
-    options ("Enable",                  1,     0,     1, "Off\nOn"),
-    number  ("Delay 1",                 2,     0,  7000, kMs),
-    number  ("Delay 2",                 3,     0,  7000, kMs),
-    number  ("Feedback",                4,     0,   120, kPercent),
-    number  ("Feedback 2",              5,     0,   120, kPercent),
-    number  ("Saturation",              6,     0,    24, kDbGain),
-    frequency ("Feedback HiCut",          7,     0,    60, 4, 104),
-    frequency ("Feedback LoCut",          8,     0,    60, 4, 104),
-    options ("Feedback EQ Type",        9,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Feedback EQ Freq",       10,     0,    60, 4, 104),
-    number  ("Feedback EQ Gain",       11,   -20,    20, kDbGain),
-    number  ("Feedback EQ BW",         12,    10,  1000, kNumberHundredths),
-    options ("Feedback EQ Slope",      13,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Feedback EQ Cut Order",  14,     1,     2, kNumber),
-    number  ("Pan 1",                  15,   -50,    50, kNumber),
-    number  ("Pan 2",                  16,   -50,    50, kNumber),
-    number  ("Output Level",           17,  -100,     0, kDbGain),
-    number  ("Width",                  18,     0,   100, kPercent),
-    number  ("(reserved)",             19,     0,     1, kNumber),
-    number  ("Dynamic Delay Sens",     20,   -50,     0, kDbGain),
-    number  ("Dynamic Damping",        21,     0,   100, kDbGain),
-    number  ("Dynamic Release",        22,    20,  1000, kMs),
-    number  ("Reverse Delay",          23,    50,  7000, kMs),
-    options ("Subdiv",                 24,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",             25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",            26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-};
-// clang-format on
-
 // Delay section of the board delays, status parameters
 // clang-format off
 const EffectParameterDefinition kBoardDelayStatus[3] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     2, "Up\nMid\nDown"),
     options ("Limit Feedback",   29,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Tape Delay section of the board delays
-// clang-format off
-const EffectParameterDefinition kBoardTapeDelay[20] = {
-    options ("Enable",           0,     0,     1, "Off\nOn"),
-    number  ("Delay",            1,    60,   800, kMs),
-    number  ("Delay 2",          2,    60,   800, kMs),
-    number  ("Wow",              3,     0,  1000, kPercentHundredths),
-    number  ("Flutter",          4,     0,  1000, kPercentHundredths),
-    frequency ("LoCut Freq",       5,     0,    60, 4, 104),
-    number  ("LoCut Q",          6,    70,   140, kNumberHundredths),
-    frequency ("HiCut Freq",       7,     0,    60, 4, 104),
-    number  ("HiCut Q",          8,    70,   140, kNumberHundredths),
-    options ("Filter Routing",   9,     0,     1, "Internal\nPost"),
-    options ("Clip Type",       10,     0,    10, "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root"),
-    number  ("Clip Drive",      11,     0,    30, kDbGain),
-    number  ("Clip Symmetry",   12,  -100,   100, kPercent),
-    number  ("Feedback",        13,     0,   150, kPercent),
-    number  ("Feedback 2",      14,     0,   150, kPercent),
-    number  ("Tape Inertia",    15,    10,   100, kNumberHundredths),
-    options ("Inertia Type",    16,     0,     1, "Exp\nSoft"),
-    options ("Subdiv",          17,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",      18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",     19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
 // clang-format on
 
@@ -288,76 +229,6 @@ const EffectParameterDefinition kTrellisBoardTremoloStatus[5] = {
     options ("Tap Source",        23,     0,     2, "Footswitch\nMIDI\nGlobal"),
     options ("Expression Speed",  24,     0,     1, "Off\nOn"),
     options ("Tempo Locked",      25,     0,     1, "Off\nOn"),
-};
-// clang-format on
-
-// Board octaver: filter bank, levels, eight equaliser blocks, drives
-// clang-format off
-const EffectParameterDefinition kKismetBoardOctaver[64] = {
-    frequency ("Input Filter First",     0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",   1,    32,    80, 1, 104),
-    number  ("Input Filter Count",     2,     1,    80, kNumber),
-    number  ("Input Filter Q",         3,     1,   500, kNumberTenths),
-    number  ("Input Filter QTilt",     4,   -10,    10, kNumberTenths),
-    number  ("Q Out Rel Sub 2",        5,     1,   100, kNumberHundredths),
-    number  ("Q Out Rel Sub",          6,     1,   100, kNumberHundredths),
-    number  ("Q Out Rel Up",           7,     1,   100, kNumberHundredths),
-    options ("Link",                   8,     0,     1, "Off\nOn"),
-    number  ("Level Sub2",             9,  -100,     0, kDbGain),
-    number  ("Level Sub",             10,  -100,     0, kDbGain),
-    number  ("Level Up",              11,  -100,     0, kDbGain),
-    number  ("Level Dry",             12,  -100,     0, kDbGain),
-    options ("Input EQ1 Type",        13,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Input EQ1 Freq",        14,     0,    60, 4, 104),
-    number  ("Input EQ1 Gain",        15,   -20,    20, kDbGain),
-    number  ("Input EQ1 Reso",        16,    10,  1000, kNumberHundredths),
-    options ("Input EQ1 Slope",       17,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Input EQ1 Order",       18,     1,     2, kNumber),
-    options ("Input EQ2 Type",        19,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Input EQ2 Freq",        20,     0,    60, 4, 104),
-    number  ("Input EQ2 Gain",        21,   -20,    20, kDbGain),
-    number  ("Input EQ2 Reso",        22,    10,  1000, kNumberHundredths),
-    options ("Input EQ2 Slope",       23,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Input EQ2 Order",       24,     1,     2, kNumber),
-    options ("Sub2 EQ1 Type",         25,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Sub2 EQ1 Freq",         26,     0,    60, 4, 104),
-    number  ("Sub2 EQ1 Gain",         27,   -20,    20, kDbGain),
-    number  ("Sub2 EQ1 Reso",         28,    10,  1000, kNumberHundredths),
-    options ("Sub2 EQ1 Slope",        29,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Sub2 EQ1 Order",        30,     1,     2, kNumber),
-    options ("Sub2 EQ2 Type",         31,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Sub2 EQ2 Freq",         32,     0,    60, 4, 104),
-    number  ("Sub2 EQ2 Gain",         33,   -20,    20, kDbGain),
-    number  ("Sub2 EQ2 Reso",         34,    10,  1000, kNumberHundredths),
-    options ("Sub2 EQ2 Slope",        35,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Sub2 EQ2 Order",        36,     1,     2, kNumber),
-    options ("Sub EQ1 Type",          37,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Sub EQ1 Freq",          38,     0,    60, 4, 104),
-    number  ("Sub EQ1 Gain",          39,   -20,    20, kDbGain),
-    number  ("Sub EQ1 Reso",          40,    10,  1000, kNumberHundredths),
-    options ("Sub EQ1 Slope",         41,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Sub EQ1 Order",         42,     1,     2, kNumber),
-    options ("Sub EQ2 Type",          43,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Sub EQ2 Freq",          44,     0,    60, 4, 104),
-    number  ("Sub EQ2 Gain",          45,   -20,    20, kDbGain),
-    number  ("Sub EQ2 Reso",          46,    10,  1000, kNumberHundredths),
-    options ("Sub EQ2 Slope",         47,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Sub EQ2 Order",         48,     1,     2, kNumber),
-    options ("Up EQ1 Type",           49,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Up EQ1 Freq",           50,     0,    60, 4, 104),
-    number  ("Up EQ1 Gain",           51,   -20,    20, kDbGain),
-    number  ("Up EQ1 Reso",           52,    10,  1000, kNumberHundredths),
-    options ("Up EQ1 Slope",          53,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Up EQ1 Order",          54,     1,     2, kNumber),
-    options ("Up EQ2 Type",           55,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Up EQ2 Freq",           56,     0,    60, 4, 104),
-    number  ("Up EQ2 Gain",           57,   -20,    20, kDbGain),
-    number  ("Up EQ2 Reso",           58,    10,  1000, kNumberHundredths),
-    options ("Up EQ2 Slope",          59,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Up EQ2 Order",          60,     1,     2, kNumber),
-    number  ("Drive Up",              61,     0,    40, kDbGain),
-    number  ("Drive Sub",             62,     0,    40, kDbGain),
-    number  ("Drive Sub2",            63,     0,    40, kDbGain),
 };
 // clang-format on
 

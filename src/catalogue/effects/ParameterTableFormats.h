@@ -130,6 +130,15 @@ constexpr auto withChanges(const Base& base, std::initializer_list<EffectParamet
     return result;
 }
 
+// Parameter `index` of `base` under another name: the same parameter as
+// another device shows it.
+template <typename Base>
+constexpr EffectParameterDefinition renamed(const Base& base, int32_t index, const char* name) {
+    EffectParameterDefinition parameter = base[static_cast<size_t>(index - base[0].id)];
+    parameter.name = name;
+    return parameter;
+}
+
 // An array of its own with the parameters of `base`.
 template <typename Base>
 constexpr auto copyOf(const Base& base) {

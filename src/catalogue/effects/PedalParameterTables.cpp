@@ -174,27 +174,10 @@ const EffectParameterDefinition kMarlinMiniAudioTapping[1] = {
 
 // Halcyon Chorus
 // clang-format off
-constexpr EffectParameterDefinition kHalcyonChorus[19] = {
+constexpr std::array<EffectParameterDefinition, 19> kHalcyonChorus = withChanges(kMarlinModulation, {
     options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
     speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Halcyon Mini Chorus
@@ -204,27 +187,9 @@ constexpr std::array<EffectParameterDefinition, 19> kHalcyonMiniChorus = copyOf(
 
 // Willow Vibrato
 // clang-format off
-constexpr EffectParameterDefinition kWillowModulation[19] = {
+constexpr std::array<EffectParameterDefinition, 19> kWillowModulation = withChanges(kHalcyonChorus, {
     options ("Modulation Type",       0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Willow Mini Vibrato
@@ -234,27 +199,9 @@ constexpr std::array<EffectParameterDefinition, 19> kWillowMiniModulation = copy
 
 // Juniper Flanger
 // clang-format off
-constexpr EffectParameterDefinition kJuniperModulation[19] = {
+constexpr std::array<EffectParameterDefinition, 19> kJuniperModulation = withChanges(kHalcyonChorus, {
     options ("Modulation Type",       0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Juniper Mini Flanger
@@ -264,27 +211,9 @@ constexpr std::array<EffectParameterDefinition, 19> kJuniperMiniModulation = cop
 
 // The Saffron
 // clang-format off
-const EffectParameterDefinition kSaffronChorus[19] = {
+constexpr std::array<EffectParameterDefinition, 19> kSaffronChorus = withChanges(kHalcyonChorus, {
     options ("Modulation Type",       0,     0,     8, "Saffron Cho\nSaffron Vib\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nWarble"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
-    number  ("Mix",                   9,     0,   100, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Cobalt Hall Reverb
@@ -323,27 +252,10 @@ constexpr std::array<EffectParameterDefinition, 21> kCobaltMiniReverb = withChan
 
 // Modulation of Cobalt Hall Reverb
 // clang-format off
-constexpr EffectParameterDefinition kCobaltModulation[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
+constexpr std::array<EffectParameterDefinition, 19> kCobaltModulation = withChanges(kHalcyonChorus, {
+    kMarlinModulation[0],  // the modulation types of the Marlin delays
     number  ("Mix",                   9,     0,    50, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Modulation of Cobalt Hall Mini Reverb
@@ -397,27 +309,9 @@ const EffectParameterDefinition kCopperVibe[16] = {
 
 // Chorus section of Copper Vibe
 // clang-format off
-const EffectParameterDefinition kCopperChorus[19] = {
-    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
-    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
-    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
-    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                 4,     7,   208),
-    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
-    frequency ("HiCut",                 8,     0,    60, 4, 104),
+constexpr std::array<EffectParameterDefinition, 19> kCopperChorus = withChanges(kHalcyonChorus, {
     number  ("Mix",                   9,     0,    50, kPercent),
-    number  ("Output Level",         10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
-    options ("PhaRev",               15,     0,     1, "Off\nOn"),
-    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
-    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
-    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
-};
+});
 // clang-format on
 
 // Limiter of LatticeComp Bass Compressor
@@ -625,70 +519,11 @@ const EffectParameterDefinition kCbh2MiniOctaverStatus[1] = {
     options("Unused", 11, 0, 1, "Off\nOn"),
 };
 
-// Delay of Marlin 2 Delay and Marlin 2 V4 Delay
-// clang-format off
-constexpr EffectParameterDefinition kMarlin2Delay[27] = {
-    options ("Subtype",          0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
-    options ("Enable",           1,     0,     1, "Off\nOn"),
-    number  ("Delay 1",          2,     0,  3000, kMs),
-    number  ("Delay 2 (DUAL)",   3,     0,  3000, kMs),
-    number  ("Fb 1",             4,     0,   120, kPercent),
-    number  ("Fb 2 (DUAL)",      5,     0,   120, kPercent),
-    number  ("Drive",            6,     0,    24, kDbGain),
-    frequency ("Fb Hi Cut",        7,     0,    60, 4, 104),
-    frequency ("Fb Lo Cut",        8,     0,    60, 4, 104),
-    options ("Fb EQ Type",       9,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
-    frequency ("Fb EQ Freq",      10,     0,    60, 4, 104),
-    number  ("Fb EQ Gain",      11,   -20,    20, kDbGain),
-    number  ("Fb EQ BW",        12,    10,  1000, kNumberHundredths),
-    options ("Fb EQ Slope",     13,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
-    number  ("Fb EQ Cut Order", 14,     1,     2, kNumber),
-    number  ("Pan 1",           15,   -50,    50, kNumber),
-    number  ("Pan 2",           16,   -50,    50, kNumber),
-    number  ("Outlev",          17,  -100,     0, kDbGain),
-    number  ("Width",           18,     0,   100, kPercent),
-    number  ("(reserved)",      19,     0,     1, kNumber),
-    number  ("Sense",           20,   -50,     0, kDbGain),
-    number  ("Damp",            21,     0,   100, kDbGain),
-    number  ("Rel",             22,    20,  1000, kMs),
-    number  ("RevTime",         23,    50,  3000, kMs),
-    options ("Subdiv Up",       24,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",      25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",     26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-};
-// clang-format on
-
 // Delay of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters
 // clang-format off
 const EffectParameterDefinition kMarlin2DelayStatus[2] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     2, "Up\nMid\nDown"),
-};
-// clang-format on
-
-// Tape Delay of Marlin 2 Delay and Marlin 2 V4 Delay
-// clang-format off
-constexpr EffectParameterDefinition kMarlin2TapeDelay[20] = {
-    options ("Enable",                 0,     0,     1, "Off\nOn"),
-    number  ("Delay",                  1,    60,   800, kMs),
-    number  ("Delay 2",                2,    60,   800, kMs),
-    number  ("Wow",                    3,     0,  1000, kPercentHundredths),
-    number  ("Flutter",                4,     0,  1000, kPercentHundredths),
-    frequency ("Lo cut Freq.",           5,     0,    60, 4, 104),
-    number  ("Lo cut Q",               6,    70,   140, kNumberHundredths),
-    frequency ("Hi cut freq. Distance",  7,     0,    60, 4, 104),
-    number  ("Hi cut Q",               8,    70,   140, kNumberHundredths),
-    options ("Filter routing",         9,     0,     1, "Internal\nPost"),
-    options ("Softclip Type",         10,     0,    10, "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root"),
-    number  ("Softclip Drive",        11,     0,    30, kDbGain),
-    number  ("Softclip Symmetry",     12,  -100,   100, kPercent),
-    number  ("Feedback",              13,     0,   150, kPercent),
-    number  ("Feedback 2",            14,     0,   150, kPercent),
-    number  ("Speed inertia",         15,    10,   100, kNumberHundredths),
-    options ("Inertia type",          16,     0,     1, "Exp\nSoft"),
-    options ("Subdiv Up",             17,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Mid",            18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
-    options ("Subdiv Down",           19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
 };
 // clang-format on
 
@@ -737,29 +572,12 @@ const EffectParameterDefinition kMarlin2LooperStatus[4] = {
 };
 // clang-format on
 
-// Delay of Marlin 2 Mini Delay
-// clang-format off
-constexpr std::array<EffectParameterDefinition, 27> kMarlin2MiniDelay = withChanges(kMarlin2Delay, {
-    number  ("Delay 1",          2,     0,  1500, kMs),
-    number  ("Delay 2 (DUAL)",   3,     0,  1500, kMs),
-    number  ("RevTime",         23,    50,  1500, kMs),
-});
-// clang-format on
-
 // Delay of Marlin 2 Mini Delay, status parameters
 // clang-format off
 const EffectParameterDefinition kMarlin2MiniDelayStatus[2] = {
     options ("Mono Stereo out",  27,     1,     2, "xxx\nMono\nStereo"),
     options ("Subdiv Select",    28,     0,     1, "Up\nDown"),
 };
-// clang-format on
-
-// Tape Delay of Marlin 2 Mini Delay
-// clang-format off
-constexpr std::array<EffectParameterDefinition, 20> kMarlin2MiniTapeDelay = withChanges(kMarlin2TapeDelay, {
-    number  ("Delay",                  1,    60,   600, kMs),
-    number  ("Delay 2",                2,    60,   600, kMs),
-});
 // clang-format on
 
 // Tape Delay of Marlin 2 Mini Delay, status parameters

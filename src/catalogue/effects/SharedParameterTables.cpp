@@ -511,6 +511,59 @@ constexpr EffectParameterDefinition kKismetOctaver[64] = {
 // Kismet Mini Octaver: the same octaver as the full-size pedal
 constexpr std::array<EffectParameterDefinition, 64> kKismetMiniOctaver = copyOf(kKismetOctaver);
 
+// Board octaver: the Kismet pedal's under the names the board shows, its input filter
+// reaching a lower Q
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 64> kKismetBoardOctaver = withChanges(kKismetOctaver, {
+    number  ("Input Filter Q",         3,     1,   500, kNumberTenths),
+    renamed (kKismetOctaver,  5, "Q Out Rel Sub 2"),
+    renamed (kKismetOctaver,  6, "Q Out Rel Sub"),
+    renamed (kKismetOctaver,  7, "Q Out Rel Up"),
+    renamed (kKismetOctaver,  9, "Level Sub2"),
+    renamed (kKismetOctaver, 10, "Level Sub"),
+    renamed (kKismetOctaver, 11, "Level Up"),
+    renamed (kKismetOctaver, 12, "Level Dry"),
+    renamed (kKismetOctaver, 18, "Input EQ1 Order"),
+    renamed (kKismetOctaver, 25, "Sub2 EQ1 Type"),
+    renamed (kKismetOctaver, 26, "Sub2 EQ1 Freq"),
+    renamed (kKismetOctaver, 27, "Sub2 EQ1 Gain"),
+    renamed (kKismetOctaver, 28, "Sub2 EQ1 Reso"),
+    renamed (kKismetOctaver, 29, "Sub2 EQ1 Slope"),
+    renamed (kKismetOctaver, 30, "Sub2 EQ1 Order"),
+    renamed (kKismetOctaver, 31, "Sub2 EQ2 Type"),
+    renamed (kKismetOctaver, 32, "Sub2 EQ2 Freq"),
+    renamed (kKismetOctaver, 33, "Sub2 EQ2 Gain"),
+    renamed (kKismetOctaver, 34, "Sub2 EQ2 Reso"),
+    renamed (kKismetOctaver, 35, "Sub2 EQ2 Slope"),
+    renamed (kKismetOctaver, 36, "Sub2 EQ2 Order"),
+    renamed (kKismetOctaver, 37, "Sub EQ1 Type"),
+    renamed (kKismetOctaver, 38, "Sub EQ1 Freq"),
+    renamed (kKismetOctaver, 39, "Sub EQ1 Gain"),
+    renamed (kKismetOctaver, 40, "Sub EQ1 Reso"),
+    renamed (kKismetOctaver, 41, "Sub EQ1 Slope"),
+    renamed (kKismetOctaver, 42, "Sub EQ1 Order"),
+    renamed (kKismetOctaver, 43, "Sub EQ2 Type"),
+    renamed (kKismetOctaver, 44, "Sub EQ2 Freq"),
+    renamed (kKismetOctaver, 45, "Sub EQ2 Gain"),
+    renamed (kKismetOctaver, 46, "Sub EQ2 Reso"),
+    renamed (kKismetOctaver, 47, "Sub EQ2 Slope"),
+    renamed (kKismetOctaver, 48, "Sub EQ2 Order"),
+    renamed (kKismetOctaver, 49, "Up EQ1 Type"),
+    renamed (kKismetOctaver, 50, "Up EQ1 Freq"),
+    renamed (kKismetOctaver, 51, "Up EQ1 Gain"),
+    renamed (kKismetOctaver, 52, "Up EQ1 Reso"),
+    renamed (kKismetOctaver, 53, "Up EQ1 Slope"),
+    renamed (kKismetOctaver, 54, "Up EQ1 Order"),
+    renamed (kKismetOctaver, 55, "Up EQ2 Type"),
+    renamed (kKismetOctaver, 56, "Up EQ2 Freq"),
+    renamed (kKismetOctaver, 57, "Up EQ2 Gain"),
+    renamed (kKismetOctaver, 58, "Up EQ2 Reso"),
+    renamed (kKismetOctaver, 59, "Up EQ2 Slope"),
+    renamed (kKismetOctaver, 60, "Up EQ2 Order"),
+    renamed (kKismetOctaver, 63, "Drive Sub2"),
+});
+// clang-format on
+
 // Perennial Sample Sustainer
 // clang-format off
 constexpr EffectParameterDefinition kPerennialSustainer[19] = {
@@ -557,6 +610,126 @@ constexpr std::array<EffectParameterDefinition, 19> kPerennialBoardSustainer = w
 // clang-format off
 constexpr std::array<EffectParameterDefinition, 4> kPerennialBoardSustainerStatus = withChanges(kPerennialSustainerStatus, {
     options ("Layer Held",          20,     0,     3, "None\nA\nA+B\nA+B+C"),
+});
+// clang-format on
+
+// Delay of Marlin 2 Delay and Marlin 2 V4 Delay
+// clang-format off
+constexpr EffectParameterDefinition kMarlin2Delay[27] = {
+    options ("Subtype",          0,     0,     3, "Digital\nDual\nPingPong\nReverse"),
+    options ("Enable",           1,     0,     1, "Off\nOn"),
+    number  ("Delay 1",          2,     0,  3000, kMs),
+    number  ("Delay 2 (DUAL)",   3,     0,  3000, kMs),
+    number  ("Fb 1",             4,     0,   120, kPercent),
+    number  ("Fb 2 (DUAL)",      5,     0,   120, kPercent),
+    number  ("Drive",            6,     0,    24, kDbGain),
+    frequency ("Fb Hi Cut",        7,     0,    60, 4, 104),
+    frequency ("Fb Lo Cut",        8,     0,    60, 4, 104),
+    options ("Fb EQ Type",       9,     0,     5, "Bypass\nLoCut\nHiCut\nLoShlv\nHiShlv\nParEQ"),
+    frequency ("Fb EQ Freq",      10,     0,    60, 4, 104),
+    number  ("Fb EQ Gain",      11,   -20,    20, kDbGain),
+    number  ("Fb EQ BW",        12,    10,  1000, kNumberHundredths),
+    options ("Fb EQ Slope",     13,     0,     3, "3 dB/oct\n6 dB/oct\n9 dB/oct\n12 dB/oct"),
+    number  ("Fb EQ Cut Order", 14,     1,     2, kNumber),
+    number  ("Pan 1",           15,   -50,    50, kNumber),
+    number  ("Pan 2",           16,   -50,    50, kNumber),
+    number  ("Outlev",          17,  -100,     0, kDbGain),
+    number  ("Width",           18,     0,   100, kPercent),
+    number  ("(reserved)",      19,     0,     1, kNumber),
+    number  ("Sense",           20,   -50,     0, kDbGain),
+    number  ("Damp",            21,     0,   100, kDbGain),
+    number  ("Rel",             22,    20,  1000, kMs),
+    number  ("RevTime",         23,    50,  3000, kMs),
+    options ("Subdiv Up",       24,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+    options ("Subdiv Mid",      25,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+    options ("Subdiv Down",     26,     0,    10, "4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+};
+// clang-format on
+
+// Delay of Marlin 2 Mini Delay
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 27> kMarlin2MiniDelay = withChanges(kMarlin2Delay, {
+    number  ("Delay 1",          2,     0,  1500, kMs),
+    number  ("Delay 2 (DUAL)",   3,     0,  1500, kMs),
+    number  ("RevTime",         23,    50,  1500, kMs),
+});
+// clang-format on
+
+// Delay section of the board delays: the Marlin 2 pedal's under the names the board
+// shows, with delays up to 7 s
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 27> kBoardDelay = withChanges(kMarlin2Delay, {
+    renamed (kMarlin2Delay,  0, "Sub Type"),
+    number  ("Delay 1",                 2,     0,  7000, kMs),
+    number  ("Delay 2",                 3,     0,  7000, kMs),
+    renamed (kMarlin2Delay,  4, "Feedback"),
+    renamed (kMarlin2Delay,  5, "Feedback 2"),
+    renamed (kMarlin2Delay,  6, "Saturation"),
+    renamed (kMarlin2Delay,  7, "Feedback HiCut"),
+    renamed (kMarlin2Delay,  8, "Feedback LoCut"),
+    renamed (kMarlin2Delay,  9, "Feedback EQ Type"),
+    renamed (kMarlin2Delay, 10, "Feedback EQ Freq"),
+    renamed (kMarlin2Delay, 11, "Feedback EQ Gain"),
+    renamed (kMarlin2Delay, 12, "Feedback EQ BW"),
+    renamed (kMarlin2Delay, 13, "Feedback EQ Slope"),
+    renamed (kMarlin2Delay, 14, "Feedback EQ Cut Order"),
+    renamed (kMarlin2Delay, 17, "Output Level"),
+    renamed (kMarlin2Delay, 20, "Dynamic Delay Sens"),
+    renamed (kMarlin2Delay, 21, "Dynamic Damping"),
+    renamed (kMarlin2Delay, 22, "Dynamic Release"),
+    number  ("Reverse Delay",          23,    50,  7000, kMs),
+    renamed (kMarlin2Delay, 24, "Subdiv"),
+});
+// clang-format on
+
+// Tape Delay of Marlin 2 Delay and Marlin 2 V4 Delay
+// clang-format off
+constexpr EffectParameterDefinition kMarlin2TapeDelay[20] = {
+    options ("Enable",                 0,     0,     1, "Off\nOn"),
+    number  ("Delay",                  1,    60,   800, kMs),
+    number  ("Delay 2",                2,    60,   800, kMs),
+    number  ("Wow",                    3,     0,  1000, kPercentHundredths),
+    number  ("Flutter",                4,     0,  1000, kPercentHundredths),
+    frequency ("Lo cut Freq.",           5,     0,    60, 4, 104),
+    number  ("Lo cut Q",               6,    70,   140, kNumberHundredths),
+    frequency ("Hi cut freq. Distance",  7,     0,    60, 4, 104),
+    number  ("Hi cut Q",               8,    70,   140, kNumberHundredths),
+    options ("Filter routing",         9,     0,     1, "Internal\nPost"),
+    options ("Softclip Type",         10,     0,    10, "None\nHard\n2nd Linear High\n2nd Curved Low\n3rd Linear High\n3rd Curved Low\n4th Linear High\n4th Curved Low\nDigital Radiance Generator Part\nParametric EQ - Gold Channel\nDirty Square Root"),
+    number  ("Softclip Drive",        11,     0,    30, kDbGain),
+    number  ("Softclip Symmetry",     12,  -100,   100, kPercent),
+    number  ("Feedback",              13,     0,   150, kPercent),
+    number  ("Feedback 2",            14,     0,   150, kPercent),
+    number  ("Speed inertia",         15,    10,   100, kNumberHundredths),
+    options ("Inertia type",          16,     0,     1, "Exp\nSoft"),
+    options ("Subdiv Up",             17,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+    options ("Subdiv Mid",            18,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+    options ("Subdiv Down",           19,     0,    11, "2\n4.\n4\n4-3\n8.\n8\n8-3\n16\n4+8\n4+8.\n8.+8\n8.+16"),
+};
+// clang-format on
+
+// Tape Delay of Marlin 2 Mini Delay
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 20> kMarlin2MiniTapeDelay = withChanges(kMarlin2TapeDelay, {
+    number  ("Delay",                  1,    60,   600, kMs),
+    number  ("Delay 2",                2,    60,   600, kMs),
+});
+// clang-format on
+
+// Tape Delay section of the board delays: the Marlin 2 pedal's under the names the board shows
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 20> kBoardTapeDelay = withChanges(kMarlin2TapeDelay, {
+    renamed (kMarlin2TapeDelay,  5, "LoCut Freq"),
+    renamed (kMarlin2TapeDelay,  6, "LoCut Q"),
+    renamed (kMarlin2TapeDelay,  7, "HiCut Freq"),
+    renamed (kMarlin2TapeDelay,  8, "HiCut Q"),
+    renamed (kMarlin2TapeDelay,  9, "Filter Routing"),
+    renamed (kMarlin2TapeDelay, 10, "Clip Type"),
+    renamed (kMarlin2TapeDelay, 11, "Clip Drive"),
+    renamed (kMarlin2TapeDelay, 12, "Clip Symmetry"),
+    renamed (kMarlin2TapeDelay, 15, "Tape Inertia"),
+    renamed (kMarlin2TapeDelay, 16, "Inertia Type"),
+    renamed (kMarlin2TapeDelay, 17, "Subdiv"),
 });
 // clang-format on
 

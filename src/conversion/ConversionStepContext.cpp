@@ -2,6 +2,7 @@
 
 #include "catalogue/effects/ModelRegistry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -17,7 +18,16 @@ void ConversionTrace::startConverter(const catalogue::effects::EffectTypeDefinit
 }
 
 void ConversionTrace::add(ConversionChange::Kind kind, const juce::String& summary, int32_t before, int32_t after) {
-    changes.push_back({kind, summary, before, after});
+    // A chain of converters can make the same change twice (a section one
+    // drops, the next adds and drops again): the preset changed once. Slots
+    // and their curve points are told one by one, as several can share a text.
+    const bool perSlot =
+        kind == ConversionChange::Kind::unassignedSlot || kind == ConversionChange::Kind::clampedCurvePoint;
+    const auto same = [&](const ConversionChange& c) {
+        return c.kind == kind && c.summary == summary && c.before == before && c.after == after;
+    };
+    if (perSlot || std::none_of(changes.begin(), changes.end(), same))
+        changes.push_back({kind, summary, before, after});
 }
 
 namespace valuelists {

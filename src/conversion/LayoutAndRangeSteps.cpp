@@ -80,8 +80,11 @@ ValueList newReverbFrom(const ValueList& o) {
 }
 // clang-format on
 
-bool always(const ValueList&) {
-    return true;
+// A value the new list has no place for is lost only when it did something: 0
+// leaves the sound as the new section plays it.
+template <int position>
+bool setAt(const ValueList& o) {
+    return valueAt(o, position) != 0;
 }
 
 // clang-format off
@@ -93,8 +96,8 @@ const SectionRewrite kRouterRewrite{"Router", layouts::kOldRouter, layouts::kAdv
 const SectionRewrite kDelayRewrite{"Delay", layouts::kOldDelay, layouts::kNewDelay, newDelayFrom,
     {{0, [](const ValueList& o) { return valueAt(o, 0) != 0 && valueAt(o, 0) != 6 && valueAt(o, 0) != 8; },
       "has no such subtype and plays it digital"},
-     {11, always, "has no place for it"},
-     {14, always, "has no place for it"}}};
+     {11, setAt<11>, "has no place for it"},
+     {14, setAt<14>, "has no place for it"}}};
 const SectionRewrite kChorusRewrite{"Modulation", layouts::kChorus, layouts::kModulation, modulationFrom, {}};
 const SectionRewrite kReverbRewrite{"Reverb", layouts::kOldReverb, layouts::kNewReverb, newReverbFrom, {}};
 

@@ -26,6 +26,9 @@ public:
     class ReleaseContent {
     public:
         virtual ~ReleaseContent() = default;
+        // Whether the export may write into the folder; asked before anything
+        // is downloaded, so a refused folder costs no download.
+        virtual juce::Result checkExportFolder(const juce::File& folder) const = 0;
         // A new database holding the content service's public content.
         virtual juce::Result addPublicContent() = 0;
         // Adds the content the service offers for a beta key.

@@ -84,11 +84,17 @@ void ReleaseContentBuild::finishBuilding() {
     database.reset();
 }
 
+juce::Result ReleaseContentBuild::checkExportFolder(const juce::File& folder) const {
+    if (folder == options.applicationDataFolder)
+        return juce::Result::fail("The folder holds the application's own library. Choose another folder.");
+    return juce::Result::ok();
+}
+
 juce::Result ReleaseContentBuild::exportTo(const juce::File& folder) {
     if (!built)
         return juce::Result::fail("The public content has not been built.");
-    if (folder == options.applicationDataFolder)
-        return juce::Result::fail("The folder holds the application's own library. Choose another folder.");
+    if (const auto allowed = checkExportFolder(folder); allowed.failed())
+        return allowed;
     if (!folder.isDirectory() && !folder.createDirectory().wasOk())
         return juce::Result::fail("Could not create the folder " + folder.getFullPathName() + ".");
 

@@ -39,6 +39,7 @@ public:
     ReleaseContentBuild(const ReleaseContentBuild&) = delete;
     ReleaseContentBuild& operator=(const ReleaseContentBuild&) = delete;
 
+    juce::Result checkExportFolder(const juce::File& folder) const override;
     juce::Result addPublicContent() override;
     juce::Result addBetaContent(const juce::String& key) override;
     juce::Result exportTo(const juce::File& folder) override;

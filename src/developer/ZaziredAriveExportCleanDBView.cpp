@@ -101,8 +101,11 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
 void ZaziredAriveExportCleanDBView::handleAsyncUpdate() {
     if (worker == nullptr)
         return;
+    // Asked before the text: an outcome arriving between the two reads would
+    // otherwise end the export with the step before it on show.
+    const bool finished = worker->isFinished();
     showResult(worker->getText());
-    if (!worker->isFinished())
+    if (!finished)
         return;
     worker->stopThread(style::kWorkerStopTimeoutMs);
     worker.reset();
@@ -134,6 +137,8 @@ juce::String ZaziredAriveExportCleanDBView::ExportThread::exportRelease() {
     const auto failure = [](const char* text, const juce::String& reason) {
         return text + juce::String("\n") + reason;
     };
+    if (const auto allowed = release->checkExportFolder(folder); allowed.failed())
+        return failure(kExportFailedText, allowed.getErrorMessage());
     show(juce::String(kExportingText) + "the public content...", false);
     if (const auto built = release->addPublicContent(); built.failed())
         return failure(kRebuildFailedText, built.getErrorMessage());

@@ -543,6 +543,9 @@ TEST_F(StepTest, SectionRewritesTellTheValuesTheyDrop) {
         values[0] = subtypeValue;
         return values;
     };
+    auto silentMixAndOffset = delay(0);
+    silentMixAndOffset[11] = 0;
+    silentMixAndOffset[14] = 0;
     struct Case {
         const char* what;
         std::string step;
@@ -565,6 +568,7 @@ TEST_F(StepTest, SectionRewritesTellTheValuesTheyDrop) {
          dm::kReplaceDelayStep,
          {{}, delay(7)},
          {subtype + " (it was 7)", mix + " (it was 111)", offset + " (it was 114)"}},
+        {"delay with Mix and Offset at 0", dm::kReplaceDelayStep, {{}, silentMixAndOffset}, {}},
         {"chorus", dm::kReplaceChorusStep, {{}, {}, counting(1, 19)}, {}},
     };
     for (const auto& c : cases) {

@@ -448,10 +448,7 @@ TEST(ConverterRowTable, ChangesOfAPresetWithoutSlots) {
         return a;
     };
     const std::map<int, juce::StringArray> told = {
-        {1, {"dropped section Looper"}},
-        {2, joined(joined(killDry, oldDelay), {"dropped section Looper"})},
-        {7, reverb},
-        {22, reverb},
+        {1, {"dropped section Looper"}}, {2, joined(killDry, oldDelay)}, {7, reverb}, {22, reverb},
         {25, joined(killDry, oldDelay)},
     };
     const auto& table = conversion::presetConverterTable();

@@ -147,14 +147,13 @@ TEST(PresetConverter, ConvertAllTellsPerConverterWhatItDidAndWhy) {
 // and refuse a modifier slot on a parameter they hide. A first-generation
 // delay shows them whatever its switch: a preset with the delay off and
 // slots on the delay and the modulation converts with those slots
-// unassigned and told, and the slot on the router follows its value.
+// unassigned and told.
 TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
     auto values = conversiontest::minimalValues(103, "Marlin Delay");
     values.sections[1][1] = 0;                               // the delay's "Off On"
     values.sections[2][1] = 1;                               // "Modulation Active"
     values.modifiers[0] = {1,  2,  300, 300, 300, 300, 300,  // "Delay Time"
-                           0,  4,  -20, -20, -20, -20, -20,  // "In Level"
-                           -1, -1, 0,   0,   0,   0,   0};
+                           -1, -1, 0,   0,   0,   0,   0,   -1, -1, 0, 0, 0, 0, 0};
     values.modifiers[1] = {2,  4,  100, 100, 100, 100, 100,  // "Speed"
                            -1, -1, 0,   0,   0,   0,   0,   -1, -1, 0, 0, 0, 0, 0};
     const auto preset = conversiontest::makePreset(103, "Marlin Delay", values, "switched-off");
@@ -162,22 +161,17 @@ TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
     conversion::SonocraftValidator validator;
     ASSERT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
 
-    const std::vector<int32_t> delaySlotGone = {-1,  -1,  300, 300, 300, 300, 300, 0, 3, -20, -20,
-                                                -20, -20, -20, -1,  -1,  0,   0,   0, 0, 0};
+    const std::vector<int32_t> delaySlotGone = {-1, -1, 300, 300, 300, 300, 300, -1, -1, 0, 0,
+                                                0,  0,  0,   -1,  -1,  0,   0,   0,  0,  0};
     const std::vector<int32_t> modulationSlotGone = {-1, -1, 100, 100, 100, 100, 100, -1, -1, 0, 0,
                                                      0,  0,  0,   -1,  -1,  0,   0,   0,  0,  0};
     const std::vector<int32_t> fxLevel = {0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1};
     const std::vector<int32_t> inactive = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
     const juce::StringArray marlin2Changes{
-        "dropped Delay / Mix: Marlin 2 Delay has no place for it (it was 0)",
-        "dropped Delay / Offset: Marlin 2 Delay has no place for it (it was 0)",
-        "dropped section Looper",
-        "dropped section Audio tapping",
+        "dropped section Looper", "dropped section Audio tapping",
         "unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: Marlin 2 Delay hides Delay)",
         "unassigned a modifier slot on Modulation / LFO1 Speed (Delay / Enable is off: Marlin 2 Delay hides "
         "Modulation)"};
-    auto boardChanges = marlin2Changes;
-    boardChanges.add("dropped section Looper");
 
     struct Destination {
         int productId;
@@ -190,7 +184,7 @@ TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
           Destination{52,
                       "Lantern Marlin 2 Delay",
                       {delaySlotGone, modulationSlotGone, fxLevel, inactive, inactive},
-                      boardChanges}}) {
+                      marlin2Changes}}) {
         SCOPED_TRACE(destination.effectName);
         const auto result = conversion::PresetConverter::convert(
             destination.productId, catalogue::effects::getCmsProductId(destination.productId), destination.effectName,

@@ -21,6 +21,9 @@ public:
     class Release : public ReleaseContent {
     public:
         explicit Release(FakeDeveloperServices& owner_) : owner(owner_) {}
+        juce::Result checkExportFolder(const juce::File& folder) const override {
+            return folder == owner.refusedFolder ? juce::Result::fail("not there.") : juce::Result::ok();
+        }
         juce::Result addPublicContent() override {
             // Held, when the test asks, until it lets go or the worker is asked to stop.
             while (owner.holdPublic != nullptr && !owner.holdPublic->wait(5))
@@ -47,6 +50,7 @@ public:
     juce::StringArray steps;
     bool failPublic = false;
     bool failExport = false;
+    juce::File refusedFolder;
     juce::StringArray failingKeys;
     juce::WaitableEvent* holdPublic = nullptr;
 };
@@ -144,6 +148,15 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
         EXPECT_EQ(view.getResultText(), c.result) << c.name;
         EXPECT_EQ(services.steps, c.steps) << c.name;
     }
+
+    // A folder the build refuses is refused before any content is fetched.
+    services.steps.clear();
+    services.refusedFolder = folder;
+    View view(services);
+    view.exportCleanDatabaseTo(folder);
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\nnot there.");
+    EXPECT_TRUE(services.steps.isEmpty());
 }
 
 TEST_F(ExportCleanDBViewTest, WithoutChoicesNoBetaContentIsFetched) {

@@ -283,6 +283,19 @@ TEST_F(ReleaseExportTest, AWriteThatFailsInTheChosenFolderFailsTheExport) {
     expectLibraryUntouched("after the export elsewhere");
 }
 
+// The application's own folder is refused before the content service is
+// asked for anything: the long download is not spent on an export that
+// cannot be written.
+TEST_F(ReleaseExportTest, TheOwnDataFolderIsRefusedBeforeAnyDownload) {
+    View view(*services);
+    view.exportCleanDatabaseTo(profile.getDataFolder());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) +
+                                        "\nThe folder holds the application's own library. Choose another folder.");
+    EXPECT_TRUE(server->getRequests().empty());
+    expectLibraryUntouched("after the refusal");
+}
+
 TEST_F(ReleaseExportTest, TheWorkFolderGoesWithTheBuild) {
     const auto work = profile.getRoot().getChildFile("work");
     {

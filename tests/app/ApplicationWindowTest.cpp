@@ -5,7 +5,9 @@
 #include "settings/AppSettings.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
+#include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterTable.h"
+#include "conversion/SonocraftValidator.h"
 #include "conversion/RandomPresets.h"
 #include "developer/XmlChecksum.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
@@ -596,6 +598,43 @@ protected:
         return false;
     }
 
+    // The MAPPING tab's first target box of the open editor set to the list's
+    // row at rowY; true once the range shows that target's curve. Screenshots:
+    // `<shotName>_list.png` with the list open, `<shotName>_mapped.png` after.
+    static bool mapTheFirstKnob(const juce::String& window, int mappingTabX, int rowY, const juce::File& artifacts,
+                                const juce::String& shotName) {
+        click(window, mappingTabX, kTabBarY);
+        const auto listOpen = [](const juce::Image& image) {
+            // The open list's rows below the first box, over the range's black.
+            return image.getWidth() >= 1000 && !isNear(image.getPixelAt(700, 480), 0xff000000) &&
+                   isNear(image.getPixelAt(620, 420), 0xff0e222c, 10);
+        };
+        bool opened = false;
+        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+            click(window, 780, 189);  // the first target box
+            opened = waitForScreen(window, artifacts.getChildFile(shotName + "_list.png"), listOpen, kPageWaitMs);
+        }
+        if (!opened)
+            return false;
+        // The row under the pointer, chosen with Return as a list takes a choice:
+        // the list reads a click shorter than its polling as none.
+        for (const int x : {700, 701})
+            support::shell::runCommand(
+                {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(rowY)});
+        support::shell::runCommand({"xdotool", "key", "Return"});
+        return waitForScreen(
+            window, artifacts.getChildFile(shotName + "_mapped.png"),
+            [](const juce::Image& image) {
+                // The curve of the first row in the range, in its gold.
+                int gold = 0;
+                for (int y = 370; y < 600; ++y)
+                    for (int x = 400; x < 1000; x += 2)
+                        gold += isNear(image.getPixelAt(x, y), 0xffbe9f5c, 20) ? 1 : 0;
+                return gold > 200;
+            },
+            kWindowWaitMs);
+    }
+
     // Pixels near the colour in the area.
     static int countColour(const juce::Image& image, juce::Rectangle<int> area, juce::uint32 argb) {
         int count = 0;
@@ -1036,43 +1075,64 @@ TEST_F(LegacyEditorWindowTest, AKnobMappedOnTheChorusPedalReachesThePedal) {
     StartedApplication app(root, artifacts.getChildFile("knob_mapping_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     const auto log = ApplicationWindowFixture::simulatorLog();
-    click(app.window, 572, kTabBarY);  // MAPPING
-    const auto listOpen = [](const juce::Image& image) {
-        // The open list's rows below the first box, over the range's black.
-        return image.getWidth() >= 1000 && !isNear(image.getPixelAt(700, 480), 0xff000000) &&
-               isNear(image.getPixelAt(620, 420), 0xff0e222c, 10);
-    };
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        click(app.window, 780, 189);  // the first target box
-        opened = waitForScreen(app.window, artifacts.getChildFile("knob_mapping_list.png"), listOpen, kPageWaitMs);
-    }
-    ASSERT_TRUE(opened);
     // A modifier row (kind 1) reaches the pedal once the target is chosen.
-    const int rowsBefore = countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00 00 0a 0d 00 00 01 "});
-    // "Chorus - Depth 1" under the pointer, chosen with Return as a list
-    // takes a choice: the list reads a click shorter than its polling as none.
-    for (const int x : {700, 701})
-        support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, juce::String(x), "481"});
-    support::shell::runCommand({"xdotool", "key", "Return"});
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("knob_mapping_mapped.png"),
-        [](const juce::Image& image) {
-            // The curve of the first row in the range, in its gold.
-            int gold = 0;
-            for (int y = 370; y < 600; ++y)
-                for (int x = 400; x < 1000; x += 2)
-                    gold += isNear(image.getPixelAt(x, y), 0xffbe9f5c, 20) ? 1 : 0;
-            return gold > 200;
-        },
-        kWindowWaitMs));
+    const juce::StringArray modifierRow{"command 0d: f0 7d 00 00 00 0a 0d 00 00 01 "};
+    const int rowsBefore = countLogLines(log.loadFileAsString(), modifierRow);
+    EXPECT_TRUE(mapTheFirstKnob(app.window, 572, 481, artifacts, "knob_mapping"));  // "Chorus - Depth 1"
     EXPECT_TRUE(support::shell::waitUntil(
-        [&] {
-            return countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00 00 0a 0d 00 00 01 "}) > rowsBefore;
-        },
-        kWindowWaitMs))
+        [&] { return countLogLines(log.loadFileAsString(), modifierRow) > rowsBefore; }, kWindowWaitMs))
         << log.loadFileAsString().getLastCharacters(2000);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The harmonizer's one knob drives its Mix: the editor offers Mix as the
+// knob's target, the mapping reaches the pedal, and the preset saved with
+// it keeps the mapping and passes the validator.
+TEST_F(LegacyEditorWindowTest, TheHarmonizersKnobMappedToMixIsKeptAndValid) {
+    StartedApplication app(root, artifacts.getChildFile("harmony_mix_opened.png"),
+                           {"--simulated-pedal", "legacy", "--simulated-product", "26"});
+    ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const juce::StringArray modifierRow{"command 0d: f0 7d 00 00 00 1a 0d 00 00 01 "};
+    const int rowsBefore = countLogLines(log.loadFileAsString(), modifierRow);
+    // "Harmony - Mix", the eighth of the shown parameters below "No selection".
+    ASSERT_TRUE(mapTheFirstKnob(app.window, 504, 481, artifacts, "harmony_mix"));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] { return countLogLines(log.loadFileAsString(), modifierRow) > rowsBefore; }, kWindowWaitMs))
+        << log.loadFileAsString().getLastCharacters(2000);
+    // Back on the harmony's own page, which shows Mix among its knobs.
+    click(app.window, 421, kTabBarY);
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("harmony_mix_page.png"), showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(saveAsUserPreset(app.window, "Mix Knob", artifacts, "harmony_mix_saved"));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const auto column = [&](const char* name) {
+        return storage::TestContentDatabase::query(
+            library, key,
+            ("SELECT " + juce::String(name) + " FROM sonocraft WHERE isUser = 1 AND name = 'Mix Knob'").toRawUTF8());
+    };
+    appdatabase::BE_Sonocraft::Ptr saved = new appdatabase::BE_Sonocraft();
+    saved->id = column("id");
+    saved->name = "Mix Knob";
+    saved->productId = column("productId").getIntValue();
+    saved->modelId = column("modelId").getIntValue();
+    saved->effectId = column("effectId").getIntValue();
+    saved->sonocraftEffectName = column("sonocraftEffectName");
+    saved->data.loadFromHexString(column("hex(data)"));
+    ASSERT_EQ(saved->modelId, 26);
+    appdatabase::BE_Artist::Ptr local = new appdatabase::BE_Artist();
+    local->creatorId = column("creatorId");
+    local->canBeEdited = true;
+    saved->setArtist(local);
+
+    const conversion::ParsedSonocraftData parsed(*saved);
+    ASSERT_TRUE(parsed.isParsed());
+    EXPECT_EQ(parsed.modifierValues[0][0], 1);   // the harmony section
+    EXPECT_EQ(parsed.modifierValues[0][1], 12);  // its Mix
+    conversion::SonocraftValidator validator;
+    EXPECT_TRUE(validator.validateSonocraft(*saved, true)) << validator.getLastIssueText();
 }
 
 void pressKey(const juce::String& window, const juce::String& key) {

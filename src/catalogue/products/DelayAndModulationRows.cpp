@@ -106,13 +106,14 @@ void appendDelayAndModulationRows(std::vector<ProductModelDefinition>& table) {
 
     // Section masks, per block.
     const std::vector<ProductSectionMask> c1{
-        section("Router", 9, {6, 8}), section("Delay", 20, {to(0, 5), to(7, 8), to(11, 13), to(15, 18)}),
+        section("Router", 9, {6, 8}), section("Delay", 20, {to(0, 8), 12, to(15, 18)}),
         section("Modulation", 19, {to(0, 13), 16, 17}), section("Looper", 1, {}), section("Audio tapping", 1, {})};
+    // The Triple's third knob is labelled Mix and drives the delay's Mix (11), so its delay shows it.
     const std::vector<ProductSectionMask> c2{section("Router 1", 9, {6, 8}),
-                                             section("Delay 1", 20, {2, 4, to(7, 8), to(11, 13), to(15, 18)}),
+                                             section("Delay 1", 20, {2, 4, to(6, 8), 11, 12, to(15, 18)}),
                                              section("Modulation 1", 19, {to(0, 13), 16, 17})};
     const std::vector<ProductSectionMask> c3{
-        section("Router", 9, {4}), section("Delay", 20, {2, 4, to(7, 8), to(11, 13), to(15, 18)}),
+        section("Router", 9, {6}), section("Delay", 20, {2, 4, to(6, 8), 12, to(15, 18)}),
         section("Modulation", 19, {to(0, 13), 16, 17}), section("Looper", 1, {}), section("Audio tapping", 1, {})};
     const std::vector<ProductSectionMask> c4{section("Router", 9, {6}), section("Chorus", 19, {to(0, 13), 16, 17})};
     const std::vector<ProductSectionMask> c5{section("Router", 9, {6, 8}), section("Chorus", 19, {to(0, 13), 16, 17})};

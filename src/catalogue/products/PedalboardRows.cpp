@@ -216,7 +216,7 @@ void appendPedalboardRows(std::vector<ProductModelDefinition>& table) {
 
     const auto perennial = section("Perennial", "0001111111011111011");
     const auto sustainerModulation = section("Modulation", "1111111111111101110");
-    const auto sustainerReverb = section("Reverb", "11111111111110111110");
+    const auto sustainerReverb = section("Reverb", "11011111111101111110");
     table[48].effectTypeSections = {
         sections("Perennial Sample Sustainer",
                  {section("Router", "00000001111111111"), perennial, sustainerModulation, sustainerReverb})};

@@ -98,14 +98,14 @@ void appendReverbDynamicsAndBassRows(std::vector<ProductModelDefinition>& table)
                             knob("Sub 2", 76, 168, 0)};
 
     // Section masks, per block.
-    const std::vector<ProductSectionMask> c1{section("Router", 9, {4}),
-                                             section("Reverb", 21, {to(0, 6), to(8, 13), to(15, 19)}),
+    const std::vector<ProductSectionMask> c1{section("Router", 9, {6}),
+                                             section("Reverb", 21, {to(0, 6), to(8, 12), to(15, 19)}),
                                              section("Modulation", 19, {to(0, 13), to(16, 17)})};
     const std::vector<ProductSectionMask> c2{section("Router", 9, {6, 8}),
-                                             section("Reverb", 21, {to(0, 6), to(8, 13), to(15, 19)}),
+                                             section("Reverb", 21, {to(0, 6), to(8, 12), to(15, 19)}),
                                              section("Modulation", 19, {to(0, 13), to(16, 17)})};
     const std::vector<ProductSectionMask> c3{
-        section("Router", 9, {6, 8}), section("Delay", 20, {2, 4, to(7, 8), to(11, 13), to(15, 18)}),
+        section("Router", 9, {6, 8}), section("Delay", 20, {2, 4, to(6, 8), 12, to(15, 18)}),
         section("Modulation", 19, {to(0, 13), to(16, 17)}), section("Audio tapping", 1, {})};
     const std::vector<ProductSectionMask> c4{section("Router", 9, {}), section("Phaser", 14, {to(0, 13)})};
     const std::vector<ProductSectionMask> c5{section("Router", 9, {}), section("Copper Vibe", 16, {to(0, 15)}),

@@ -111,9 +111,9 @@ void appendSecondGenerationRows(std::vector<ProductModelDefinition>& table) {
     // Section masks, per block. The Modulation mask is the same in every block.
     const auto modulation = section("Modulation", 19, {to(0, 13), 16, 17});
     const auto router = section("Router", 14, {3, 6, 7, 13});
-    const std::vector<ProductSectionMask> e1{router, section("Reverb", 20, {to(0, 12), to(14, 18)}), modulation,
+    const std::vector<ProductSectionMask> e1{router, section("Reverb", 20, {to(0, 11), to(14, 18)}), modulation,
                                              section("Octaver", 10, {to(0, 6), 8, 9})};
-    const std::vector<ProductSectionMask> e2{router, section("Reverb", 20, {to(0, 12), to(14, 18)}), modulation,
+    const std::vector<ProductSectionMask> e2{router, section("Reverb", 20, {0, 1, to(3, 11), to(14, 18)}), modulation,
                                              section("Octaver", 11, {to(0, 6), 8, 9})};
     const std::vector<ProductSectionMask> e3{
         router,     section("Delay", 27, {to(2, 18), to(20, 26)}), section("Tape Delay", 20, {to(1, 19)}),
@@ -124,7 +124,7 @@ void appendSecondGenerationRows(std::vector<ProductModelDefinition>& table) {
         section("Router", 7, {}), section("Compressor", 69, {to(0, 10), to(45, 68)}), section("Limiter", 4, {})};
     const std::vector<ProductSectionMask> e7{section("Router", 7, {}), section("Tremolo", 21, {to(1, 20)})};
     const std::vector<ProductSectionMask> e8{section("Router", 7, {}),
-                                             section("Harmony", 20, {1, 2, to(4, 7), 10, 11, 13, 14, to(17, 19)})};
+                                             section("Harmony", 20, {2, to(4, 7), to(10, 14), to(17, 19)})};
     const std::vector<ProductSectionMask> e9{
         section("Router", 7, {5}),
         section("Pitch Shifter", 46, {to(1, 3), to(5, 12), to(14, 23), to(25, 34), to(39, 45)})};

@@ -18,7 +18,7 @@ TEST_F(EditorModelTest, CommitsOnlyTheSelectedCurveAndNothingWithoutOne) {
     const auto id = names[0];
     model::ModifierTargets targets(list);
     for (int curve = 0; curve < 3; ++curve)
-        targets.setModifierTargetParameter(id, curve, curve + 1);
+        targets.setModifierTargetParameter(id, curve, curve + 2);  // three continuous parameters
     model::ModifierCurves curves(list, targets);
     const int n = curves.getModifierCurvePointCount(id);
     ASSERT_GT(n, 1);

@@ -18,7 +18,6 @@ constexpr const char* kCreateTables = R"SQL(
 CREATE TABLE IF NOT EXISTS databaseInfo (
     version INTEGER NOT NULL
 );
-INSERT INTO databaseInfo (version) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM databaseInfo);
 
 CREATE TABLE IF NOT EXISTS artist (
     creatorId         TEXT NOT NULL PRIMARY KEY,
@@ -135,7 +134,11 @@ bool ContentSchema::create(sqlite3* database) {
         return false;
     if (sqlite3_exec(database, "SAVEPOINT contentSchema;", nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
+    // A new file holds no user presets yet: it is of the current version.
+    const juce::String mark = "INSERT INTO databaseInfo (version) SELECT " + juce::String(kVersion) +
+                              " WHERE NOT EXISTS (SELECT 1 FROM databaseInfo);";
     if (sqlite3_exec(database, kCreateTables, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(database, mark.toRawUTF8(), nullptr, nullptr, nullptr) != SQLITE_OK ||
         !SegmentCounts::ensure(database)) {
         sqlite3_exec(database, "ROLLBACK TO contentSchema; RELEASE contentSchema;", nullptr, nullptr, nullptr);
         return false;

@@ -6,6 +6,7 @@
 #include "appdatabase/storage/DatabaseMigration.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "appdatabase/storage/PresetIds.h"
+#include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
 #include "catalogue/products/ProductModelTable.h"
 
@@ -116,6 +117,9 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
     }
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
+    // After the migration, which brings presets of the older order too.
+    if (databaseFile.getSize() > 0)
+        StoredPresetUpgrade::upgrade(databaseFile, services.databaseKey);
     return report;
 }
 

@@ -1629,12 +1629,13 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
     const juce::String unassigned =
         "    unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: "
         "Marlin 2 Delay hides Delay): 1 preset";
-    // Every first-generation delay loses its Mix: each is adjusted, and told so.
+    // Every first-generation delay is adjusted; each but the user's, whose
+    // Mix is at 0 as all its values are at their least, loses its Mix and is told so.
     for (const int converter : {2, 25}) {
         const auto told = changesTold(report, converter);
         EXPECT_TRUE(told.contains(unassigned)) << "converter " << converter << "\n" << report;
         EXPECT_TRUE(told.contains("    dropped Delay / Mix: Marlin 2 Delay has no place for it: " +
-                                  juce::String(presetsOf[converter]) + " presets"))
+                                  juce::String(presetsOf[converter] - 1) + " presets"))
             << "converter " << converter << "\n"
             << report;
         EXPECT_EQ(convertedCounts(report, converter)[2], presetsOf[converter]) << "converter " << converter;

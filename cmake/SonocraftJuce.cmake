@@ -15,10 +15,40 @@ pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
 # applied, in order (cmake/<module>-<what>.patch; the README's build notes say
 # how to port them). A patch a newer toolkit no longer fits is left out with a
 # loud warning instead of stopping the build: the application works, and the
-# tests of what that patch changes say they are skipped. Each module's applied
-# patches are listed in juce-patched/<module>.applied; SONOCRAFT_JUCE_PATCHES
-# holds them all for the tests.
+# tests of what that patch changes are skipped (SonocraftTesting.cmake). Each
+# module's applied patches are listed in juce-patched/<module>.applied, the
+# ones left out with the reason in juce-patched/<module>.left-out;
+# SONOCRAFT_JUCE_PATCHES holds the applied ones of every module for the tests,
+# SONOCRAFT_JUCE_PATCHES_LEFT_OUT "<patch>: <reason>" for the others.
 set(SONOCRAFT_JUCE_PATCHES "" CACHE INTERNAL "our patches of the toolkit that the build applied")
+set(SONOCRAFT_JUCE_PATCHES_LEFT_OUT "" CACHE INTERNAL "our patches of the toolkit that did not fit, with the reason")
+# The toolkit release the patches were made against.
+set(SONOCRAFT_JUCE_PATCHES_MADE_FOR 7.0.5)
+
+# Why a patch did not fit, in a line without semicolons (it goes into a list),
+# from what `patch` said.
+function(sonocraft_patch_failure_reason out_var patch_output)
+  string(REGEX MATCHALL "Hunk #[0-9]+ FAILED at [0-9]+" hunks "${patch_output}")
+  string(REGEX MATCHALL "can't find file to patch[^\n]*" missing "${patch_output}")
+  list(LENGTH hunks failed_hunks)
+  if(NOT SONOCRAFT_PATCH)
+    set(what "there is no 'patch' program (scripts/install-deps.sh installs it)")
+  elseif(missing)
+    set(what "a file it changes is not in the installed module")
+  elseif(failed_hunks GREATER 0)
+    set(what "the installed sources differ where it changes them (${failed_hunks} of its changes failed)")
+  else()
+    set(what "'patch' refused it")
+  endif()
+  if(NOT SONOCRAFT_PATCH)
+    set(version "")
+  elseif(JUCE_VERSION VERSION_EQUAL SONOCRAFT_JUCE_PATCHES_MADE_FOR)
+    set(version ", and it was made for JUCE ${SONOCRAFT_JUCE_PATCHES_MADE_FOR}, the version installed: the installed files or the patch changed since")
+  else()
+    set(version ": it was made for JUCE ${SONOCRAFT_JUCE_PATCHES_MADE_FOR}, and JUCE ${JUCE_VERSION} is installed")
+  endif()
+  set(${out_var} "${what}${version}" PARENT_SCOPE)
+endfunction()
 
 function(sonocraft_patch_juce_module module)
   get_target_property(modules_dir ${module} INTERFACE_JUCE_MODULE_PATH)
@@ -26,9 +56,11 @@ function(sonocraft_patch_juce_module module)
   set(copy "${CMAKE_BINARY_DIR}/juce-patched/${module}")
   set(stamp_file "${copy}.stamp")
   set(applied_file "${copy}.applied")
+  set(left_out_file "${copy}.left-out")
   set(staging "${copy}.staging")
   set(patched_files "")
-  set(stamp "")
+  # This script's own text too: it decides what is applied and what the warning says.
+  file(SHA256 "${CMAKE_CURRENT_FUNCTION_LIST_FILE}" stamp)
   foreach(patch_file IN LISTS ARGN)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
     file(STRINGS "${patch_file}" files REGEX "^\\+\\+\\+ b/")
@@ -51,8 +83,9 @@ function(sonocraft_patch_juce_module module)
   if(EXISTS "${stamp_file}")
     file(READ "${stamp_file}" previous_stamp)
   endif()
-  if(NOT previous_stamp STREQUAL stamp OR NOT EXISTS "${copy}" OR NOT EXISTS "${applied_file}")
-    file(REMOVE_RECURSE "${copy}" "${stamp_file}" "${applied_file}" "${staging}")
+  if(NOT previous_stamp STREQUAL stamp OR NOT EXISTS "${copy}" OR NOT EXISTS "${applied_file}"
+     OR NOT EXISTS "${left_out_file}")
+    file(REMOVE_RECURSE "${copy}" "${stamp_file}" "${applied_file}" "${left_out_file}" "${staging}")
     file(COPY "${installed}" DESTINATION "${staging}")
     # The installed sources end their lines with CR LF; the patches are plain LF.
     foreach(file IN LISTS patched_files)
@@ -64,6 +97,7 @@ function(sonocraft_patch_juce_module module)
     endforeach()
     find_program(SONOCRAFT_PATCH patch)
     set(applied "")
+    set(left_out "")
     foreach(patch_file IN LISTS ARGN)
       set(output "There is no 'patch' program (scripts/install-deps.sh installs it).")
       set(result 1)
@@ -81,27 +115,34 @@ function(sonocraft_patch_juce_module module)
       if(result EQUAL 0)
         list(APPEND applied "${patch_name}")
       else()
+        sonocraft_patch_failure_reason(reason "${output}")
+        list(APPEND left_out "${patch_name}: ${reason}")
         message(WARNING
           "\n"
           "***************************************************************************\n"
           "  JUCE's ${module} is built WITHOUT ${patch_file}:\n"
-          "  it does not fit the installed ${installed}\n"
-          "  (our patches were made for JUCE 7.0.5, found ${JUCE_VERSION}):\n"
+          "  it does not fit the installed ${installed}:\n"
+          "  ${reason}.\n"
           "${output}\n"
           "  The application builds and runs without what the patch changes (its\n"
-          "  head says what), and the tests of it are skipped. Port the patch to\n"
-          "  this version as the README's build notes say.\n"
+          "  head says what), and the tests of it are skipped: the test run names\n"
+          "  them at its end. Port the patch to this version as the README's build\n"
+          "  notes say.\n"
           "***************************************************************************")
       endif()
     endforeach()
     file(RENAME "${staging}/${module}" "${copy}")
     file(REMOVE_RECURSE "${staging}")
     file(WRITE "${applied_file}" "${applied}")
+    file(WRITE "${left_out_file}" "${left_out}")
     file(WRITE "${stamp_file}" "${stamp}")
   endif()
 
   file(READ "${applied_file}" applied)
+  file(READ "${left_out_file}" left_out)
   set(SONOCRAFT_JUCE_PATCHES ${SONOCRAFT_JUCE_PATCHES} ${applied} CACHE INTERNAL "our patches of the toolkit that the build applied")
+  set(SONOCRAFT_JUCE_PATCHES_LEFT_OUT ${SONOCRAFT_JUCE_PATCHES_LEFT_OUT} ${left_out}
+      CACHE INTERNAL "our patches of the toolkit that did not fit, with the reason")
   get_target_property(sources ${module} INTERFACE_SOURCES)
   string(REPLACE "${installed}/" "${copy}/" sources "${sources}")
   set_target_properties(${module} PROPERTIES INTERFACE_SOURCES "${sources}")

@@ -14,10 +14,7 @@ constexpr int kComeUpDeadlineMs = 10000;
 
 class ButtonHiddenByItsClickTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
-                                   "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
-    }
+    void SetUp() override { SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kGuiIdlePatched, "cmake/juce_gui_basics-idle.patch"); }
 
     juce::ScopedJuceInitialiser_GUI juce;
 };

@@ -57,8 +57,7 @@ int frameRateHz() {
 class FrameTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
-                                   "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
+        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kGuiIdlePatched, "cmake/juce_gui_basics-idle.patch");
         square.setBounds(40, 40, 160, 120);
         square.addToDesktop(0);
         square.setVisible(true);

@@ -56,7 +56,7 @@ public:
 class IdleWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kIdlePatched,
+        SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched && uitest::kGuiIdlePatched,
                                    "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
     }
 

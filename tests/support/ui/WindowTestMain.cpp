@@ -3,7 +3,8 @@
 // opens the display, whether the display had a window manager of its own is
 // known before a test can start one, an X error fails the test that made it
 // rather than ending the program, and a run without a display stops before
-// its first test, saying why.
+// its first test, saying why. A run whose every test was skipped (a toolkit
+// patch the build left out) answers the code CTest counts as skipped.
 #include "ui/WindowManagerAtoms.h"
 #include "ui/WindowManagerOnDisplay.h"
 #include "ui/XErrorReport.h"
@@ -51,5 +52,9 @@ int main(int argc, char** argv) {
     ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
     ::testing::UnitTest::GetInstance()->listeners().Append(new XErrorsFailTheRunningTest);
     uitest::reportXErrorsTo(XErrorsFailTheRunningTest::report);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    const auto& run = *::testing::UnitTest::GetInstance();
+    if (result == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0)
+        return SONOCRAFT_TEST_SKIPPED_CODE;
+    return result;
 }

@@ -13,11 +13,16 @@
 // connection, the library file dropped from the operating system's cache
 // first (after an untimed run that warms the program up), the open timed
 // with the request, another selection each run; read the median of the
-// repetitions). Of a cold run, first_page_ms is the request alone (the file
-// dropped once more after the open), bare_ms the same request replayed by bare
+// repetitions). A cold run is set beside a replay of the same request by bare
 // SQLite in the same program (open, key, the statements the request ran with
-// their values, every column of every row read) and ratio_to_bare the open and
-// request over the replay. The library is built by a child process, so the
+// their values, every column of every row read), and each ratio compares like
+// with like: open_request_ms (the run's time) is the program's open and
+// request, bare_open_request_ms the replay's open, key and statements, and
+// ratio_to_bare the first over the second; first_page_ms is the request alone
+// on a connection opened before (the file dropped once more after the open),
+// bare_first_page_ms the replay's statements alone on a connection opened and
+// keyed before (the file dropped the same way), and first_page_ratio_to_bare
+// the first over the second. The library is built by a child process, so the
 // run's peak memory, printed at its end, is what browsing needs (cold runs are
 // children and do not count either). The generated library holds user presets (one in
 // kUserPresetEvery), so the user's requests return rows (their selections
@@ -249,9 +254,10 @@ void dropFromOsCache(const juce::String& path) {
 }
 
 struct ColdResult {
-    double seconds = 0;         // open and request
-    double requestSeconds = 0;  // the request alone, on a connection opened before
-    double bareSeconds = 0;     // the bare replay: open, key and the request's statements
+    double seconds = 0;             // open and request
+    double requestSeconds = 0;      // the request alone, on a connection opened before
+    double bareSeconds = 0;         // the bare replay: open, key and the request's statements
+    double bareRequestSeconds = 0;  // the request's statements alone, on a bare connection opened before
     size_t rows = 0;
     bool opened = false;
 };
@@ -339,9 +345,12 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, Sel
             state.SetIterationTime(result.seconds);
             rows = result.rows;
             if (coldQuery >= 0) {
-                state.counters["first_page_ms"] = result.requestSeconds * 1000.0;
-                state.counters["bare_ms"] = result.bareSeconds * 1000.0;
+                state.counters["open_request_ms"] = result.seconds * 1000.0;
+                state.counters["bare_open_request_ms"] = result.bareSeconds * 1000.0;
                 state.counters["ratio_to_bare"] = result.seconds / result.bareSeconds;
+                state.counters["first_page_ms"] = result.requestSeconds * 1000.0;
+                state.counters["bare_first_page_ms"] = result.bareRequestSeconds * 1000.0;
+                state.counters["first_page_ratio_to_bare"] = result.requestSeconds / result.bareRequestSeconds;
             }
         } else {
             rows = query(db, form == Form::rotating ? nextSelection(next, selects) : fixed);
@@ -705,17 +714,29 @@ std::vector<TracedStatement> traceStatements(const std::string& path, const Brow
     return statements;
 }
 
+// What the bare replay's time includes: the open and key with the
+// statements, as a start does, or the statements alone on a connection
+// opened and keyed before, the file dropped after the open.
+enum class BareTimed { openAndRequest, request };
+
 // The floor of a request: a program of our own on the same SQLite build
 // opens the file with the same key, prepares the same statements, binds the
 // same values and reads every column of every row, then closes.
-double bareReplay(const std::string& path, const std::vector<TracedStatement>& statements) {
+double bareReplay(const std::string& path, const std::vector<TracedStatement>& statements, BareTimed timed) {
     const juce::MemoryBlock key = ContentDatabaseKey::cipherKey(ContentDatabaseKey::deriveDefault());
     dropFromOsCache(juce::String(path));
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     sqlite3* db = nullptr;
+    // The key is checked at the first read: the open reads the schema so the request alone finds it read.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_key_v2(db, nullptr, key.getData(), static_cast<int>(key.getSize())) != SQLITE_OK)
+        sqlite3_key_v2(db, nullptr, key.getData(), static_cast<int>(key.getSize())) != SQLITE_OK ||
+        (timed == BareTimed::request &&
+         sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK))
         fail("bare open", 0);
+    if (timed == BareTimed::request) {
+        dropFromOsCache(juce::String(path));
+        start = std::chrono::steady_clock::now();
+    }
     size_t touched = 0;
     for (const auto& each : statements) {
         sqlite3_stmt* statement = nullptr;
@@ -782,8 +803,10 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
             query(db, selection);
         result.requestSeconds = secondsSince(requestStart);
     }
-    if (queryIndex >= 0)
-        result.bareSeconds = bareReplay(path, statements);
+    if (queryIndex >= 0) {
+        result.bareSeconds = bareReplay(path, statements, BareTimed::openAndRequest);
+        result.bareRequestSeconds = bareReplay(path, statements, BareTimed::request);
+    }
     return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 

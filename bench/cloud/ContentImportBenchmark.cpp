@@ -3,7 +3,13 @@
 // import into an existing library grown to the given size (the package read
 // from its file, every record checked and stored, the content cache loaded
 // again), beside the rows it stores through one bare SQLite insert into that
-// library in the same repetition, and the import's ratio to that floor.
+// library in the same repetition, and the import's ratio to that floor. Both
+// sides start on a connection just opened to a fresh copy of the library
+// (opened, keyed and configured as the application opens it; the open is not
+// timed), so neither finds pages the other side's reads left in its cache:
+// the import's time (and import_ms) runs from reading the package to the
+// content cache loaded again, bare_ms from BEGIN to COMMIT of the insert, and
+// ratio_to_bare is the first over the second.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N    presets of the existing library (default 100000; the shipped library grown)
@@ -215,6 +221,13 @@ struct ImportTarget {
              juce::File(SONOCRAFT_CONTENT_FOLDER).findChildFiles(juce::File::findFiles, false, "*.xml"))
             file.copyFileTo(xmlFolder.getChildFile(file.getFileName()));
         updater->loadContentCache();
+        // Loading the cache read through this connection: both sides of the
+        // comparison start on one just opened instead.
+        auto opened = std::make_unique<appdatabase::DBal>(databaseFile.getFullPathName(), key());
+        if (!opened->isOpened())
+            fail("reopen");
+        updater->setDatabase(opened.get());
+        database = std::move(opened);
     }
 
     // A package of kRecords new presets, newer than the library, in place of the shipped one.
@@ -309,14 +322,16 @@ double timeBareInsert(int run) {
 }
 
 // One repetition: the import, then the bare insert of the same rows into
-// another fresh copy; the time is the import's, bare_ms and ratio_to_bare
-// the same repetition's floor and the import over it.
+// another fresh copy, each on a connection just opened; the time is the
+// import's, bare_ms and ratio_to_bare the same repetition's floor and the
+// import over it.
 void BM_ImportBesideBareInsert(benchmark::State& state) {
     static int run = 0;
     for (auto _ : state) {
         const double import = timeImport(++run);
         const double bare = timeBareInsert(run);
         state.SetIterationTime(import);
+        state.counters["import_ms"] = import * 1000.0;
         state.counters["bare_ms"] = bare * 1000.0;
         state.counters["ratio_to_bare"] = import / bare;
     }

@@ -306,36 +306,24 @@ void MainContentComponent::showStartReport(const juce::String& title, const juce
     });
 }
 
+// Once at a time: Retry calls `retry`, Quit ends the application.
 void MainContentComponent::askToRetryLibraryInUse(std::function<void()> retry) {
-    showLibraryInUse("Quit", std::move(retry), [] { juce::JUCEApplicationBase::quit(); });
-}
-
-void MainContentComponent::libraryInUse() {
-    showLibraryInUse("Close",
-                     [this] {
-                         if (libraryPane != nullptr)
-                             libraryPane->refreshList(true);
-                     },
-                     {});
-}
-
-void MainContentComponent::showLibraryInUse(const juce::String& otherButton, std::function<void()> retry,
-                                            std::function<void()> other) {
     if (libraryInUseShown)
         return;
     libraryInUseShown = true;
     // Once the window is up, so the box comes over it.
-    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this), otherButton,
-                                     retry = std::move(retry), other = std::move(other)] {
+    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this),
+                                     retry = std::move(retry)] {
         if (safe == nullptr)
             return;
-        const auto answered = [safe, retry, other](int button) {
+        const auto answered = [safe, retry](int button) {
             if (safe == nullptr)
                 return;
             safe->libraryInUseShown = false;
-            const auto& chosen = button == 1 ? retry : other;
-            if (chosen)
-                chosen();
+            if (button == 1)
+                retry();
+            else
+                juce::JUCEApplicationBase::quit();
         };
         juce::AlertWindow::showAsync(
             juce::MessageBoxOptions()
@@ -343,7 +331,7 @@ void MainContentComponent::showLibraryInUse(const juce::String& otherButton, std
                 .withTitle(kLibraryInUseTitle)
                 .withMessage(appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::inUse).describe())
                 .withButton("Retry")
-                .withButton(otherButton)
+                .withButton("Quit")
                 .withAssociatedComponent(safe.getComponent()),
             answered);
     });

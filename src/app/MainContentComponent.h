@@ -165,7 +165,6 @@ public:
     bool connectedProductHasBoards() override;
     juce::StringArray getBoardProductNames() override;
     void registerUrlScheme() override;
-    void libraryInUse() override;
 
     // Developer mode: the developer tools button and page, the editor's
     // developer tabs and the XML export of its save. Off: none of them shows.
@@ -316,9 +315,6 @@ private:
     bool overwriteEditedSonocraft();
     // A save the library refused: on the save button and in a notice.
     void reportSaveRefused(const juce::String& reason);
-    // The message box that another program holds the library, once at a
-    // time: Retry calls `retry`, the other button `other`.
-    void showLibraryInUse(const juce::String& otherButton, std::function<void()> retry, std::function<void()> other);
     void answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice);
     void answerLeftEdits(ui::UnsavedChangesDialog::Choice choice);
     // The save as a new SonoCraft a leave waits for: saved or given up.

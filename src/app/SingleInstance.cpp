@@ -87,31 +87,51 @@ bool writeAll(int fd, const juce::MemoryBlock& block, juce::uint32 until) {
     return true;
 }
 
-// A folder of this user's own that no one else can write into.
+// A folder of this user's own, not a link, that no one else can write into;
+// `privateToo`: that no one else can enter either. A folder that others may
+// have written into is never taken, even the user's own.
 bool isOwnFolder(const juce::File& folder, bool privateToo) {
     struct stat info {};
-    const juce::String path = folder.getFullPathName();
-    if (::lstat(path.toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+    if (::lstat(folder.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid())
         return false;
-    return !privateToo || (info.st_mode & 077) == 0 || ::chmod(path.toRawUTF8(), 0700) == 0;
+    return (info.st_mode & (privateToo ? 077 : 022)) == 0;
 }
 
-juce::File runtimeFolder() {
+// The names a folder of the user's own may have in the shared temporary
+// folder: another user may have made the first ones (a link, a folder open
+// to all), so the same few names are tried, in the same order, by every start.
+constexpr int kTemporaryFolderNames = 8;
+
+juce::File temporaryFolderNamed(int index) {
+    const juce::String name = "sonocraft-" + juce::String(static_cast<juce::int64>(::getuid()));
+    return juce::File::getSpecialLocation(juce::File::tempDirectory)
+        .getChildFile(index == 0 ? name : name + "." + juce::String(index));
+}
+
+// The user's folders where lock and socket may be, in the order a start
+// takes them: the runtime folder, then those already made in the temporary
+// folder. When there is none, the first free name there is made now. Empty
+// when no folder of the user's own can be had.
+std::vector<juce::File> runtimeFolders() {
+    std::vector<juce::File> folders;
     const juce::String given = juce::SystemStats::getEnvironmentVariable("XDG_RUNTIME_DIR", {});
     if (juce::File::isAbsolutePath(given) && isOwnFolder(juce::File(given), false))
-        return juce::File(given);
-    const auto own = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                         .getChildFile("sonocraft-" + juce::String(static_cast<juce::int64>(::getuid())));
-    ::mkdir(own.getFullPathName().toRawUTF8(), 0700);
-    return isOwnFolder(own, true) ? own : juce::File();
+        folders.push_back(juce::File(given));
+    for (int index = 0; index < kTemporaryFolderNames; ++index)
+        if (isOwnFolder(temporaryFolderNamed(index), true))
+            folders.push_back(temporaryFolderNamed(index));
+    for (int index = 0; index < kTemporaryFolderNames && folders.empty(); ++index) {
+        const auto candidate = temporaryFolderNamed(index);
+        if (::mkdir(candidate.getFullPathName().toRawUTF8(), 0700) == 0 && isOwnFolder(candidate, true))
+            folders.push_back(candidate);
+    }
+    return folders;
 }
 
-// The data folder's own name in the runtime folder: a start through a link
+// The data folder's own name in a runtime folder: a start through a link
 // to the folder meets the one through its real path.
-juce::File runtimeFileFor(const juce::File& dataFolder, const char* suffix) {
-    const auto folder = runtimeFolder();
-    if (folder == juce::File())
-        return {};
+juce::File runtimeFileFor(const juce::File& folder, const juce::File& dataFolder, const char* suffix) {
     juce::String path = dataFolder.getFullPathName();
     if (char* real = ::realpath(path.toRawUTF8(), nullptr)) {
         path = juce::String::fromUTF8(real);
@@ -119,6 +139,24 @@ juce::File runtimeFileFor(const juce::File& dataFolder, const char* suffix) {
     }
     const juce::String name = juce::SHA256(path.toUTF8()).toHexString().substring(0, 24);
     return folder.getChildFile("sonocraft-" + name + suffix);
+}
+
+juce::File firstRuntimeFileFor(const juce::File& dataFolder, const char* suffix) {
+    const auto folders = runtimeFolders();
+    return folders.empty() ? juce::File() : runtimeFileFor(folders.front(), dataFolder, suffix);
+}
+
+constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kSocketSuffix = ".socket";
+
+// Whether a running start holds the lock file (which is left as it is).
+bool isHeld(const juce::File& lockFile) {
+    const int fd = ::open(lockFile.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 // The socket's address; false when the path does not fit in one.
@@ -274,23 +312,29 @@ private:
 };
 
 juce::File SingleInstance::lockFileFor(const juce::File& dataFolder) {
-    return runtimeFileFor(dataFolder, ".lock");
+    return firstRuntimeFileFor(dataFolder, kLockSuffix);
 }
 
 juce::File SingleInstance::socketFileFor(const juce::File& dataFolder) {
-    return runtimeFileFor(dataFolder, ".socket");
+    return firstRuntimeFileFor(dataFolder, kSocketSuffix);
 }
 
 SingleInstance::SingleInstance(const juce::File& folder) : dataFolder(folder) {
     dataFolder.createDirectory();
-    const auto lockFile = lockFileFor(dataFolder);
-    // Without a runtime folder of the user's own nothing can keep a second
-    // start out: this one runs.
-    if (lockFile == juce::File()) {
+    const auto folders = runtimeFolders();
+    // No folder of the user's own: nothing can keep a second start out, and
+    // the application says so.
+    if (folders.empty()) {
         first = true;
+        unguarded = true;
         return;
     }
-    lockPath = lockFile.getFullPathName();
+    // A running one may hold its lock in a folder other than the one a start
+    // would take now (one made while the first names were another user's).
+    for (const auto& each : folders)
+        if (isHeld(runtimeFileFor(each, dataFolder, kLockSuffix)))
+            return;
+    lockPath = runtimeFileFor(folders.front(), dataFolder, kLockSuffix).getFullPathName();
     // The running one removes the file as it ends; a file taken just as it
     // went is no longer the one of that name, and the name is tried again.
     for (int attempt = 0; attempt < 8 && !first; ++attempt) {
@@ -336,20 +380,23 @@ void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLi
 
 bool SingleInstance::handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    sockaddr_un address;
-    if (!toAddress(socketFileFor(dataFolder), address))
-        return false;
+    std::vector<sockaddr_un> addresses;
+    for (const auto& folder : runtimeFolders())
+        if (sockaddr_un address; toAddress(runtimeFileFor(folder, dataFolder, kSocketSuffix), address))
+            addresses.push_back(address);
     // The running one may still be on its way to listening: tried again
     // until the time is up.
     for (;;) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-            const bool taken = exchange(fd, commandLine, until);
-            ::close(fd);
-            return taken;
+        for (const auto& address : addresses) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+                const bool taken = exchange(fd, commandLine, until);
+                ::close(fd);
+                return taken;
+            }
+            if (fd >= 0)
+                ::close(fd);
         }
-        if (fd >= 0)
-            ::close(fd);
         if (isExpired(until))
             return false;
         juce::Thread::sleep(kRetryMs);

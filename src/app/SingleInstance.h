@@ -19,12 +19,19 @@ public:
     static constexpr const char* kOlderPipeName = "SonoCraft.pipe";
     // The running one's listening thread (short enough for the system to show it).
     static constexpr const char* kThreadName = "Handover";
+    // The window a later start shows when the running one does not answer,
+    // and the notice of a start that cannot keep a second one out.
+    static constexpr const char* kNoAnswerTitle = "SonoCraft does not answer";
+    static constexpr const char* kUnguardedTitle = "A second SonoCraft could start";
 
     explicit SingleInstance(const juce::File& dataFolder);
     ~SingleInstance();
 
-    // True when this process holds the folder's lock.
+    // True when this process holds the folder's lock, or runs unguarded.
     bool isFirst() const { return first; }
+    // No folder of the user's own could be had for the lock: a second start
+    // on the folder would not be kept out.
+    bool isUnguarded() const { return unguarded; }
 
     // The first start: each command line handed over arrives here, on the
     // message thread.
@@ -35,10 +42,11 @@ public:
     // the time.
     static bool handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs);
 
-    // Where the lock and the socket of a data folder are: the user's runtime
-    // folder ($XDG_RUNTIME_DIR, else a folder of the user's own in the
-    // temporary folder), under a name made from the folder's path. Empty when
-    // there is no such folder the user alone can write.
+    // Where a start on a data folder takes the lock and the socket: the
+    // user's runtime folder ($XDG_RUNTIME_DIR, else a folder only the user
+    // can enter in the temporary folder, under the first of a few names that
+    // is the user's own), under a name made from the folder's path. Empty
+    // when there is no such folder.
     static juce::File lockFileFor(const juce::File& dataFolder);
     static juce::File socketFileFor(const juce::File& dataFolder);
 
@@ -49,6 +57,7 @@ private:
     juce::String lockPath;
     int lockFd = -1;
     bool first = false;
+    bool unguarded = false;
     std::unique_ptr<Listener> listener;
 };
 

@@ -157,6 +157,11 @@ void DBalSqlite3::noteReadRefusedByLock(sqlite3* db) {
         ++*count;
 }
 
+bool DBalSqlite3::isLockedAgainstReads() const {
+    const int primary = (database == nullptr ? SQLITE_OK : probe(database)) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 DBalSqlite3::YieldingRead::YieldingRead() {
     ++yieldingReads;
 }

@@ -56,6 +56,9 @@ public:
     static void noteReadRefusedByLock(sqlite3* db);
     // How many reads of rows were cut short so since the object was made.
     juce::uint32 getReadsRefusedByLock() const { return readsRefusedByLock.load(); }
+    // Whether another connection holds the file locked against reads right
+    // now; answers at once, without waiting for the lock.
+    bool isLockedAgainstReads() const;
     // Milliseconds since a connection of this process last waited for
     // another's lock on its file (a writer held back by a reader, mostly);
     // a long read of the same file in the background gives way while this is

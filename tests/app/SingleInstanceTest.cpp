@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include <functional>
 #include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -152,6 +153,118 @@ TEST_F(SingleInstanceTest, StrayConnectionsAndFilesDoNotKeepLaterStartsOut) {
     EXPECT_TRUE(handOverFromAnotherStart("--developer", 10000));
     EXPECT_EQ(received, juce::StringArray({"--developer"}));
     ::close(silent);
+}
+
+// What another local user, or a loose umask, may have left in a shared
+// temporary folder where the user's own folder goes.
+struct TemporaryFolderLeftover {
+    const char* name;
+    std::function<void(const juce::File& place, const juce::File& elsewhere)> make;
+};
+
+void PrintTo(const TemporaryFolderLeftover& leftover, std::ostream* out) {
+    *out << leftover.name;
+}
+
+constexpr uid_t kOtherUser = 65534;
+
+const TemporaryFolderLeftover kLeftovers[] = {
+    {"OwnFolderOpenToAll",
+     [](const juce::File& place, const juce::File&) {
+         ASSERT_EQ(::mkdir(place.getFullPathName().toRawUTF8(), 0700), 0);
+         ASSERT_EQ(::chmod(place.getFullPathName().toRawUTF8(), 0777), 0);
+     }},
+    {"AnotherUsersFolder",
+     [](const juce::File& place, const juce::File&) {
+         ASSERT_EQ(::mkdir(place.getFullPathName().toRawUTF8(), 0700), 0);
+         ASSERT_EQ(::chmod(place.getFullPathName().toRawUTF8(), 0777), 0);
+         ASSERT_EQ(::chown(place.getFullPathName().toRawUTF8(), kOtherUser, kOtherUser), 0);
+     }},
+    {"LinkToAnotherUsersFolder",
+     [](const juce::File& place, const juce::File& elsewhere) {
+         ASSERT_TRUE(elsewhere.createDirectory());
+         ASSERT_EQ(::chown(elsewhere.getFullPathName().toRawUTF8(), kOtherUser, kOtherUser), 0);
+         ASSERT_EQ(::symlink(elsewhere.getFullPathName().toRawUTF8(), place.getFullPathName().toRawUTF8()), 0);
+     }},
+};
+
+// Without a runtime folder, in a temporary folder open to every user (as
+// /tmp is), the one-instance rule holds whatever is already where the
+// user's own folder goes: that place is never taken, nor changed.
+class SingleInstanceTemporaryFolderTest : public SingleInstanceTest,
+                                          public ::testing::WithParamInterface<TemporaryFolderLeftover> {
+protected:
+    SingleInstanceTemporaryFolderTest() {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        shared.createDirectory();
+        ::chmod(shared.getFullPathName().toRawUTF8(), 01777);
+        ::setenv("TMPDIR", shared.getFullPathName().toRawUTF8(), 1);
+    }
+    ~SingleInstanceTemporaryFolderTest() override { ::unsetenv("TMPDIR"); }
+
+    juce::File ownName(int index) const {
+        const juce::String name = "sonocraft-" + juce::String(static_cast<juce::int64>(::getuid()));
+        return shared.getChildFile(index == 0 ? name : name + "." + juce::String(index));
+    }
+    static juce::String modeOf(const juce::File& file) {
+        struct stat info {};
+        return ::lstat(file.getFullPathName().toRawUTF8(), &info) == 0
+                   ? juce::String::toHexString(static_cast<int>(info.st_mode)) + ":" + juce::String(info.st_uid)
+                   : juce::String();
+    }
+
+    const juce::File shared = root.getChildFile("shared-tmp");
+};
+
+TEST_P(SingleInstanceTemporaryFolderTest, IsNeverTakenAsTheUsersOwn) {
+    const juce::File place = ownName(0);
+    GetParam().make(place, root.getChildFile("theirs"));
+    const juce::String before = modeOf(place);
+
+    const juce::File lock = app::SingleInstance::lockFileFor(folder);
+    ASSERT_NE(lock, juce::File());
+    EXPECT_FALSE(lock.isAChildOf(place));
+    EXPECT_EQ(lock.getParentDirectory(), ownName(1));
+    app::SingleInstance first(folder);
+    ASSERT_TRUE(first.isFirst());
+    EXPECT_FALSE(first.isUnguarded());
+    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
+    juce::StringArray received;
+    first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
+    EXPECT_TRUE(handOverFromAnotherStart("--developer", 10000));
+    EXPECT_EQ(received, juce::StringArray("--developer"));
+    EXPECT_EQ(modeOf(place), before);
+    EXPECT_EQ(place.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+
+    // The other user clears the place while the first runs: a later start
+    // still finds the running one.
+    ASSERT_TRUE(::unlink(place.getFullPathName().toRawUTF8()) == 0 ||
+                ::rmdir(place.getFullPathName().toRawUTF8()) == 0);
+    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
+    EXPECT_TRUE(handOverFromAnotherStart("", 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, SingleInstanceTemporaryFolderTest, ::testing::ValuesIn(kLeftovers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every name the user's folder may take is someone else's: the start runs,
+// and knows that nothing keeps a second one out, so that it can say so.
+TEST_F(SingleInstanceTest, WithNoFolderOfTheUsersOwnTheStartKnowsItIsUnguarded) {
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const juce::File shared = root.getChildFile("shared-tmp");
+    ASSERT_TRUE(shared.createDirectory());
+    ::setenv("TMPDIR", shared.getFullPathName().toRawUTF8(), 1);
+    const juce::String name = "sonocraft-" + juce::String(static_cast<juce::int64>(::getuid()));
+    for (int index = 0; index < 8; ++index) {
+        const auto place = shared.getChildFile(index == 0 ? name : name + "." + juce::String(index));
+        ASSERT_EQ(::mkdir(place.getFullPathName().toRawUTF8(), 0777), 0);
+        ASSERT_EQ(::chown(place.getFullPathName().toRawUTF8(), kOtherUser, kOtherUser), 0);
+    }
+    EXPECT_EQ(app::SingleInstance::lockFileFor(folder), juce::File());
+    app::SingleInstance first(folder);
+    EXPECT_TRUE(first.isFirst());
+    EXPECT_TRUE(first.isUnguarded());
+    ::unsetenv("TMPDIR");
 }
 
 }  // namespace

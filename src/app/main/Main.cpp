@@ -189,6 +189,7 @@ public:
             model->getSettings().getBool(app::AppSettings::kDeveloperMode) ||
             getCommandLineParameterArray().contains(app::MainContentComponent::kDeveloperOption));
         core->initialise(mainWindow->getMainContent());
+        tellWhenUnguarded(dataFolder);
         cloudAccountHandlers->resumeKeptSession();
         // After the toolkit's own handlers, which these replace.
         terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
@@ -268,7 +269,33 @@ private:
         std::fprintf(stderr, "SonoCraft is already running with the data folder %s%s\n",
                      dataFolder.getFullPathName().toRawUTF8(), taken ? "" : ", and it did not answer");
         setApplicationReturnValue(taken ? 0 : 1);
-        quit();
+        if (taken) {
+            quit();
+            return;
+        }
+        // Started from a menu there is no terminal: the user hears it in a window.
+        juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+        juce::AlertWindow::showAsync(
+            juce::MessageBoxOptions()
+                .withIconType(juce::MessageBoxIconType::WarningIcon)
+                .withTitle(app::SingleInstance::kNoAnswerTitle)
+                .withMessage("SonoCraft is already running with the data folder " + dataFolder.getFullPathName() +
+                             ", and it did not answer.\n\nIt may be busy or stopped. Wait a moment and start "
+                             "SonoCraft again, or end the running one first.")
+                .withButton("OK"),
+            [](int) { quit(); });
+    }
+
+    // No folder of the user's own could hold the one-instance lock.
+    void tellWhenUnguarded(const juce::File& dataFolder) {
+        if (!singleInstance->isUnguarded())
+            return;
+        mainWindow->getMainContent().showStartReport(
+            app::SingleInstance::kUnguardedTitle,
+            "SonoCraft found no folder of your own to note that it runs with the data folder " +
+                dataFolder.getFullPathName() +
+                ", so a second start would not be kept out. Start SonoCraft only once, or set XDG_RUNTIME_DIR "
+                "to a folder only you can enter.");
     }
 
     void quitNow() {

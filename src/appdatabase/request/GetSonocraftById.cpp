@@ -9,7 +9,7 @@ BE_Sonocraft::Ptr GetSonocraftById::execute(const juce::String& id) {
         return nullptr;
     bindString(id, 1);
     BE_Sonocraft::Ptr sonocraft;
-    if (stepStatement() == SQLITE_ROW)
+    if (firstStep() == SQLITE_ROW)
         sonocraft = readSonocraft();
     resetStatement();
     return sonocraft;

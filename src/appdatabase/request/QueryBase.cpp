@@ -43,11 +43,18 @@ bool QueryBase::prepareText(size_t i) {
         return false;
     }
     const std::string& sql = sqlVariants[i];
-    lastResult = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
+    // Reading the schema meets another connection's lock as a step does.
+    lastResult = waitingOutLocks([&] {
+        sqlite3_finalize(statements[i]);
+        statements[i] = nullptr;
+        return sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
+    });
     if (lastResult != SQLITE_OK) {
         sqlite3_finalize(statements[i]);
         statements[i] = nullptr;
-        failures[i] = lastResult;
+        // Another connection's lock on the schema passes: tried again at the next use.
+        if (!isLockResult(lastResult))
+            failures[i] = lastResult;
     }
     return statements[i] != nullptr;
 }
@@ -187,17 +194,32 @@ int QueryBase::waitingOutLocks(const std::function<int()>& attempt) {
     const auto until = juce::Time::getMillisecondCounter() + kWriteLockWaitMs;
     for (;;) {
         const int result = attempt();
-        const int primary = result & 0xff;
-        if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) || juce::Time::getMillisecondCounter() >= until)
+        if (!isLockResult(result) || juce::Time::getMillisecondCounter() >= until)
             return result;
         sqlite3_sleep(kPauseMs);
     }
 }
 
-void QueryBase::noteEndOfRows(int result) const {
+bool QueryBase::isLockResult(int result) {
     const int primary = result & 0xff;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+void QueryBase::noteEndOfRows(int result) const {
+    if (isLockResult(result))
         DBalSqlite3::noteReadRefusedByLock(database);
+}
+
+int QueryBase::firstStep() {
+    // Not prepared again here: what was bound went with the statement.
+    if (!isUsable())
+        return lastResult;
+    return waitingOutLocks([this] {
+        const int result = stepStatement();
+        if (isLockResult(result))
+            resetStatement();
+        return result;
+    });
 }
 
 int QueryBase::stepStatement() {

@@ -41,10 +41,12 @@ public:
     int getLastResult() const { return lastResult; }
 
     // Runs `attempt`, which answers an SQLite result, again while another
-    // connection holds the file locked, for as long as a user's write waits
-    // for a lock; answers the last result.
+    // connection holds the file locked, for as long as a user's read or write
+    // waits for a lock; answers the last result.
     static int waitingOutLocks(const std::function<int()>& attempt);
     static constexpr juce::uint32 kWriteLockWaitMs = 1500;
+    // SQLITE_BUSY or SQLITE_LOCKED, as a primary or extended code.
+    static bool isLockResult(int result);
 
     // Used when the connection is replaced: the statement is finalised before
     // the old connection closes and prepared on the new one at its next use.
@@ -102,6 +104,10 @@ protected:
 
     // SQLITE_MISUSE without a step when the text in use did not prepare.
     int stepStatement();
+    // The first step of a read: a lock another connection holds for a moment
+    // is waited out as a write waits (and as a prepare waits to read the
+    // schema); the statement's last result when it did not prepare.
+    int firstStep();
     // A read of rows that ended on this result: one another connection's
     // lock cut short is counted for the connection's owner.
     void noteEndOfRows(int result) const;
@@ -128,11 +134,7 @@ private:
 
 template <typename OnRow>
 bool QueryBase::forEachRow(OnRow&& onRow) {
-    if (!isUsable()) {
-        noteEndOfRows(lastResult);
-        return false;
-    }
-    int result = stepStatement();
+    int result = firstStep();
     while (result == SQLITE_ROW) {
         onRow();
         result = stepStatement();

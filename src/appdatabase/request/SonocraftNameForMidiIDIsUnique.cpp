@@ -10,7 +10,7 @@ bool SonocraftNameForMidiIDIsUnique::execute(const juce::String& creatorId, cons
     bindString(creatorId, 1);
     bindString(name, 2);
     bindInt(modelId, 3);
-    const bool found = stepStatement() == SQLITE_ROW;
+    const bool found = firstStep() == SQLITE_ROW;
     resetStatement();
     return !found;
 }

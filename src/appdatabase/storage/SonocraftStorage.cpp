@@ -149,6 +149,10 @@ juce::uint32 SonocraftStorage::getReadsRefusedByLock() const {
     return database->getReadsRefusedByLock();
 }
 
+bool SonocraftStorage::isLockedAgainstReads() const {
+    return database->isLockedAgainstReads();
+}
+
 juce::String SonocraftStorage::getDamageReport() const {
     if (startReport.isNotEmpty())
         return startReport;

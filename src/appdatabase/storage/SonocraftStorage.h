@@ -195,6 +195,9 @@ public:
     // How many reads of rows another program's lock has cut short so far;
     // a list read while the count grew is incomplete. Any thread.
     juce::uint32 getReadsRefusedByLock() const;
+    // Whether another program holds the library locked against reads right
+    // now; answers at once.
+    bool isLockedAgainstReads() const;
 
     // Accessors.
     DBal& getDBal() { return *database; }

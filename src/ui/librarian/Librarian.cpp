@@ -89,6 +89,7 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
 
     for (auto* guide : guides())
         addChildComponent(guide);
+    addChildComponent(inUseNote);
     boardsGuide.setProductNames(host.getBoardProductNames());
     host.registerUrlScheme();
 }
@@ -115,6 +116,7 @@ void Librarian::resized() {
     accountLabel.setBounds(60, 37, w - 60 - 10, 17);
     for (auto* guide : guides())
         guide->setBounds(0, 54, w, h - 124);
+    inUseNote.setBounds(0, h - 65 - kInUseNoteHeight, w, kInUseNoteHeight);
 }
 
 void Librarian::setAccountState(const juce::String& loginName, bool offline) {
@@ -147,17 +149,23 @@ void Librarian::showListJson(const juce::String& json) {
     applyUiState(description);
 }
 
-void Librarian::showList(const juce::var& description) {
+// Rows another program's lock kept back are not passed off as no rows: the
+// list shown keeps its rows, and a new list (another tab) shows what could
+// be read, under the note and without the guides of an empty list.
+bool Librarian::showList(const juce::var& description, bool rereading) {
+    const bool refused = readsWereRefused();
+    if (refused && rereading)
+        return false;
     resultList.setContent(description);
-    resultList.askForMoreRowsNearTheEnd();
-    tellWhenReadsWereRefused();
+    if (!refused)
+        resultList.askForMoreRowsNearTheEnd();
+    return true;
 }
 
-// The rows shown are what could be read: rows another program's lock kept
-// back are not passed off as no rows.
-void Librarian::tellWhenReadsWereRefused() {
-    if (browseState.takeReadsRefusedByLock())
-        host.libraryInUse();
+bool Librarian::readsWereRefused() {
+    const bool refused = browseState.takeReadsRefusedByLock();
+    inUseNote.setShown(refused);
+    return refused;
 }
 
 // A long list comes a page at a time: the next page is read once the rows
@@ -173,9 +181,12 @@ void Librarian::moreRowsNeeded() {
         self->nextPageRequested = false;
         if (!self->browseState.hasMoreRows())
             return;
-        self->resultList.extendContent(juce::JSON::parse(self->browseState.showMoreRows()));
+        const juce::var page = juce::JSON::parse(self->browseState.showMoreRows());
+        // A page cut short is read again with the whole list once the library is free.
+        if (self->readsWereRefused())
+            return;
+        self->resultList.extendContent(page);
         self->resultList.askForMoreRowsNearTheEnd();
-        self->tellWhenReadsWereRefused();
     });
 }
 
@@ -268,7 +279,8 @@ void Librarian::applyUiState(const juce::var& description) {
 
 void Librarian::refreshList(bool keepPosition) {
     const juce::var description = juce::JSON::parse(browseState.refreshCurrentContent());
-    showList(description);
+    if (!showList(description, true))
+        return;
     const double kept = resultList.getScrollFraction();
     applyUiState(description);
     resized();
@@ -283,10 +295,8 @@ void Librarian::refreshDetail(bool send) {
 }
 
 void Librarian::refreshVisibleContent() {
-    if (resultList.isVisible()) {
-        showContentJson(browseState.refreshCurrentContent());
-        updateGetStartedGuides();
-    }
+    if (resultList.isVisible())
+        refreshList(true);
     // After a reconnection the pedal gets the shown preset again, when it fits.
     refreshDetail(true);
 }
@@ -305,7 +315,8 @@ void Librarian::resetNavigationOnUserTab() {
 }
 
 void Librarian::updateGetStartedGuides() {
-    const bool empty = resultList.getNumRows() == 0;
+    // An empty list that a lock kept from being read is no empty library.
+    const bool empty = resultList.getNumRows() == 0 && !inUseNote.isVisible();
     const bool onBoards = empty && currentTab == boardsTab;
     userGuide.setVisible(empty && currentTab == userTab);
     favoriteGuide.setVisible(empty && currentTab == favoritesTab);
@@ -385,7 +396,7 @@ void Librarian::boardDropped(int sourceRow, int targetRow, const juce::String& c
         host.moveBoard(draggedBoardId, sourceRow, targetRow);
     else
         host.swapBoards(draggedBoardId, sourceRow, targetRow);
-    showContentJson(browseState.refreshCurrentContent());
+    refreshList(true);
 }
 
 void Librarian::deleteUserSonocraftAsync(const juce::String& sonocraftId) {
@@ -396,6 +407,47 @@ void Librarian::deleteUserSonocraftAsync(const juce::String& sonocraftId) {
         self->sonocraftIdToDelete = sonocraftId;
         self->host.invokeCommand(deleteUserSonoCraft);
     });
+}
+
+Librarian::InUseNote::InUseNote(Librarian& pane) : owner(pane) {
+    text.setText("Another program is using the library. The list is read again once it is free.",
+                 juce::dontSendNotification);
+    text.setFont(ui::makeSansFont14());
+    text.setColour(juce::Label::textColourId, ui::palette::nearWhite);
+    text.setJustificationType(juce::Justification::centredLeft);
+    text.setMinimumHorizontalScale(1.0f);
+    addAndMakeVisible(text);
+    retry.setTooltip("Read the list again now");
+    retry.onClick = [this] { owner.refreshList(true); };
+    addAndMakeVisible(retry);
+}
+
+void Librarian::InUseNote::paint(juce::Graphics& g) {
+    g.fillAll(ui::palette::darkGreyBlue);
+    g.setColour(ui::palette::gold);
+    g.fillRect(0, 0, getWidth(), 2);
+}
+
+void Librarian::InUseNote::resized() {
+    auto area = getLocalBounds().reduced(10, 6);
+    retry.setBounds(area.removeFromRight(70));
+    area.removeFromRight(8);
+    text.setBounds(area);
+}
+
+// While shown, the library is looked at without waiting; once another
+// program has let go, the list is read again.
+void Librarian::InUseNote::setShown(bool shown) {
+    setVisible(shown);
+    if (shown)
+        startTimer(kFreeCheckMs);
+    else
+        stopTimer();
+}
+
+void Librarian::InUseNote::timerCallback() {
+    if (!owner.browseState.isLibraryLocked())
+        owner.refreshList(true);
 }
 
 }  // namespace librarian

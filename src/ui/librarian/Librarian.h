@@ -83,6 +83,10 @@ public:
     juce::Label& getAccountLabel() { return accountLabel; }
     juce::Button& getProfileButton() { return profilePageButton; }
     juce::Button& getBackButton() { return backButton; }
+    // Shown while another program's lock keeps the list from being read
+    // whole; its Retry reads the list again.
+    bool isLibraryInUseShown() const { return inUseNote.isVisible(); }
+    juce::Button& getInUseRetryButton() { return inUseNote.retry; }
     // The guide shown over an empty list: "user", "favorites", "boards",
     // "boards firmware", or "" for none.
     juce::String getVisibleGuide() const;
@@ -117,13 +121,36 @@ private:
         void paintButton(juce::Graphics& g, bool, bool) override;
     };
 
+    // Over the foot of the list while another program holds the library:
+    // says so, and reads the list again once the library is free or on Retry.
+    class InUseNote : public juce::Component, private juce::Timer {
+    public:
+        explicit InUseNote(Librarian& owner);
+        void paint(juce::Graphics& g) override;
+        void resized() override;
+        void setShown(bool shown);
+
+        juce::TextButton retry{"Retry"};
+
+    private:
+        void timerCallback() override;
+
+        // How often the library is looked at while the note shows.
+        static constexpr int kFreeCheckMs = 500;
+        Librarian& owner;
+        juce::Label text;
+    };
+
     void showTab(Tab tab);
     std::array<juce::Component*, 4> guides() {
         return {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide};
     }
     void showListJson(const juce::String& json);
-    void showList(const juce::var& description);
-    void tellWhenReadsWereRefused();
+    // False when another program's lock kept the list from being read
+    // whole and the rows shown stay (`rereading`: the list shown is read again).
+    bool showList(const juce::var& description, bool rereading = false);
+    // Whether a read just made was cut short by another program's lock; the note says so while it is.
+    bool readsWereRefused();
     void applyUi(const juce::var& uiState);
     double scrollFraction() const { return resultList.getScrollFraction(); }
 
@@ -142,10 +169,12 @@ private:
     BoardsGetStartedGuide boardsGuide;
     BoardsFWUpdateGetStartedGuide boardsFirmwareGuide;
     juce::Label progressLabel;
+    InUseNote inUseNote{*this};
     int settingsImageWidth = 36;
     int settingsImageHeight = 36;
     // The settings button's left edge from the column's right edge.
     static constexpr int kSettingsButtonRightInset = 48;
+    static constexpr int kInUseNoteHeight = 44;
     bool waitingForBoards = false;
     bool boardsTabShown = false;
     // A next page is on its way to the list (see moreRowsNeeded).

@@ -31,9 +31,6 @@ public:
     virtual juce::StringArray getBoardProductNames() = 0;
     // Makes "sonocraft" links start this application (urlscheme::registerForCurrentUser).
     virtual void registerUrlScheme() = 0;
-    // A list just shown could not be read whole: another program holds the
-    // library. The application tells the user, whose Retry reads it again.
-    virtual void libraryInUse() = 0;
 };
 
 }  // namespace librarian

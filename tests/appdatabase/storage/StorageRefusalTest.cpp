@@ -137,27 +137,81 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                                            Fault{"HeldByAnotherProgram", Refusal::inUse}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A lock another program holds for a moment is waited out: the write goes
-// through once it is released, and the user hears of no refusal.
+// Lets go of the library as soon as a connection of this process is seen
+// waiting for it, as a program holding it for a moment does.
+class MomentaryHolder {
+public:
+    MomentaryHolder(const juce::File& file, const juce::String& key) : holder(file, key) {
+        const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();
+        releaser = std::thread([this, waitedBefore] {
+            const auto until = juce::Time::getMillisecondCounter() + 10000;
+            while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
+                   juce::Time::getMillisecondCounter() < until)
+                std::this_thread::yield();
+            holder.release();
+            released = true;
+        });
+    }
+    ~MomentaryHolder() { finish(); }
+    bool isHeld() const { return holder.isHeld() || released; }
+    // True once it has let go after the wait was seen.
+    bool finish() {
+        if (releaser.joinable())
+            releaser.join();
+        return released;
+    }
+
+private:
+    LibraryHolder holder;
+    std::atomic<bool> released{false};
+    std::thread releaser;
+};
+
+// A lock another program holds for a moment is waited out by writes and
+// reads alike: the write goes through once it is released, the list reads
+// whole, and the user hears of no refusal.
 TEST_F(StorageRefusalTest, AShortLockIsWaitedOut) {
     startWithAUserPreset();
     auto& storage = *storageObject;
-    LibraryHolder holder(databaseFile(), key);
-    ASSERT_TRUE(holder.isHeld());
-    const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();
-    // Released as soon as the write is seen waiting for it.
-    std::atomic<bool> released{false};
-    std::thread releaser([&] {
-        const auto until = juce::Time::getMillisecondCounter() + 10000;
-        while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
-               juce::Time::getMillisecondCounter() < until)
-            std::this_thread::yield();
-        holder.release();
-        released = true;
-    });
-    const StoreOutcome outcome = storage.renameSonocraft(mine, "Waited for");
-    releaser.join();
-    ASSERT_TRUE(released);
-    EXPECT_TRUE(outcome.isStored()) << outcome.describe();
+    {
+        MomentaryHolder holder(databaseFile(), key);
+        ASSERT_TRUE(holder.isHeld());
+        const StoreOutcome outcome = storage.renameSonocraft(mine, "Waited for");
+        ASSERT_TRUE(holder.finish());
+        EXPECT_TRUE(outcome.isStored()) << outcome.describe();
+    }
+    const juce::uint32 refusedBefore = storage.getReadsRefusedByLock();
+    appdatabase::SonocraftList unheld, listed;
+    ASSERT_TRUE(storage.getSelectedSonocrafts(unheld));
+    ASSERT_GT(unheld.size(), 1);
+    {
+        MomentaryHolder holder(databaseFile(), key);
+        ASSERT_TRUE(holder.isHeld());
+        EXPECT_TRUE(storage.getSelectedSonocrafts(listed));
+        ASSERT_TRUE(holder.finish());
+    }
+    EXPECT_EQ(listed.size(), unheld.size());
+    EXPECT_EQ(storage.getReadsRefusedByLock(), refusedBefore);
+    MomentaryHolder holder(databaseFile(), key);
     EXPECT_EQ(storage.getSonocraftById(mine)->name, "Waited for");
+    EXPECT_TRUE(holder.finish());
+}
+
+// A list first read while another program holds the library for longer is
+// told as cut short; once the program lets go, the same list reads whole.
+TEST_F(StorageRefusalTest, AListReadUnderALongLockReadsWholeOnceFree) {
+    startWithAUserPreset();
+    stop();
+    auto& storage = start();
+    appdatabase::SonocraftList listed;
+    {
+        LibraryHolder holder(databaseFile(), key);
+        ASSERT_TRUE(holder.isHeld());
+        EXPECT_TRUE(storage.isLockedAgainstReads());
+        EXPECT_FALSE(storage.getSelectedSonocrafts(listed));
+        EXPECT_EQ(storage.getReadsRefusedByLock(), 1u);
+    }
+    EXPECT_FALSE(storage.isLockedAgainstReads());
+    EXPECT_TRUE(storage.getSelectedSonocrafts(listed));
+    EXPECT_GT(listed.size(), 1);
 }

@@ -38,8 +38,6 @@ struct RecordingHost : librarian::LibrarianHostIf {
     juce::StringArray getBoardProductNames() override { return {"Palisade V5", "Rampart"}; }
     int registrations = 0;
     void registerUrlScheme() override { ++registrations; }
-    int timesLibraryInUse = 0;
-    void libraryInUse() override { ++timesLibraryInUse; }
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
 };
 
@@ -156,25 +154,45 @@ TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
     EXPECT_GT(pane->getResultList().getNumRows(), 0);
 }
 
-// Another program holds the library while a list is read: rows its lock
-// kept back are not passed off as none, the application is told, once; when
-// the program has let go, the list reads whole again.
-TEST_F(LibrarianTest, RowsAnotherProgramKeepsBackAreToldOf) {
+// Another program holds the library longer than a read waits: the list
+// shown keeps its rows and says why, a tab with nothing read shows no guide
+// of an empty library; Retry, or the library coming free, reads it again.
+TEST_F(LibrarianTest, AListAnotherProgramHoldsKeepsItsRowsAndIsReadAgainOnceFree) {
     addLibrary();
     pane->showLibraryTab();
     const int rows = pane->getResultList().getNumRows();
     ASSERT_GT(rows, 0);
-    {
-        const auto file =
-            library.storage().getStorageFolder().getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
-        storage::LibraryHolder otherProgram(file, appdatabase::ContentDatabaseKey::deriveDefault());
-        ASSERT_TRUE(otherProgram.isHeld());
-        pane->refreshList(true);
-        EXPECT_EQ(host.timesLibraryInUse, 1);
-    }
+    const auto file =
+        library.storage().getStorageFolder().getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
+    const auto held = [&] {
+        return std::make_unique<storage::LibraryHolder>(file, appdatabase::ContentDatabaseKey::deriveDefault());
+    };
+    auto otherProgram = held();
+    ASSERT_TRUE(otherProgram->isHeld());
     pane->refreshList(true);
     EXPECT_EQ(pane->getResultList().getNumRows(), rows);
-    EXPECT_EQ(host.timesLibraryInUse, 1);
+    EXPECT_TRUE(pane->isLibraryInUseShown());
+    pane->showFavoritesTab();
+    EXPECT_TRUE(pane->isLibraryInUseShown());
+    EXPECT_EQ(pane->getVisibleGuide(), "");
+    pane->showLibraryTab();
+
+    // Free: Retry reads the list.
+    otherProgram.reset();
+    pane->getInUseRetryButton().triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    EXPECT_EQ(pane->getResultList().getNumRows(), rows);
+    EXPECT_FALSE(pane->isLibraryInUseShown());
+
+    // Held again and let go: read again without a click, the note gone.
+    otherProgram = held();
+    pane->refreshList(true);
+    ASSERT_TRUE(pane->isLibraryInUseShown());
+    otherProgram.reset();
+    for (int i = 0; i < 1000 && pane->isLibraryInUseShown(); ++i)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_FALSE(pane->isLibraryInUseShown());
+    EXPECT_EQ(pane->getResultList().getNumRows(), rows);
 }
 
 // A long list comes a page at a time: nothing more while the view is far

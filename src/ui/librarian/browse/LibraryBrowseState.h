@@ -64,6 +64,9 @@ public:
     // Whether another program's lock has cut a read of the library short
     // since the last time this was asked.
     bool takeReadsRefusedByLock();
+    // Whether another program holds the library locked against reads right
+    // now; answers at once.
+    bool isLibraryLocked() const { return services.storage->isLockedAgainstReads(); }
     // The shown preset marked or unmarked; false when the library refused it.
     bool addFavorite();
     bool removeFavorite();

@@ -46,9 +46,7 @@ CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::Strin
 // session token lets the next start resume without it, while "Stay logged in"
 // is on.
 void CloudAccountHandlers::keepCredentials() {
-    auto& model = core.getModel();
-    model.saveAccountCredentials(account.getLoginName());
-    model.saveSessionToken(account.getSessionToken());
+    core.getModel().keepAccountSession(account.getLoginName(), account.getSessionToken());
 }
 
 // A kept session the backend refused is not tried again at every start.

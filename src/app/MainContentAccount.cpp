@@ -5,6 +5,8 @@ namespace app {
 void MainContentComponent::onLoginResult(const juce::String& text, bool success) {
     const bool skipped = loginPage.takeSkippedRequest();
     if (success) {
+        // What the profile said was of the session before.
+        profilePage.clearStatusText();
         accountOffline = false;
         setPagesEnabled(true);
         showLibrarian();
@@ -41,6 +43,7 @@ void MainContentComponent::onLoggedOut(const juce::String& text) {
     accountOffline = false;
     showAccountState();
     profilePage.setVisible(false);
+    profilePage.clearStatusText();
     loginPage.resetForLogIn();
     loginPage.show();
     loginPage.setStatusText(text);
@@ -51,7 +54,9 @@ void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool
     profilePage.setEnabled(true);
 }
 
+// The fields show what the account holds: a refused change's text goes.
 void MainContentComponent::onAccountUpdateResult(const juce::String& text) {
+    profilePage.refreshFromAccount();
     profilePage.setStatusText(text);
     profilePage.setEnabled(true);
 }

@@ -312,6 +312,9 @@ public:
     // Kept only while the user asked to stay signed in; false when it could not be kept.
     bool saveSessionToken(const juce::String& token);
     juce::String getSavedSessionToken() const;
+    // The signed-in identifier and session kept for the next start, as far
+    // as the user asked to stay signed in.
+    void keepAccountSession(const juce::String& identifier, const juce::String& token);
     // Log-out: the identifier and the token are erased.
     void forgetAccount();
 

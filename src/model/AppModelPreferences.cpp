@@ -169,6 +169,11 @@ juce::String AppModel::getSavedSessionToken() const {
     return sessionTokens.load();
 }
 
+void AppModel::keepAccountSession(const juce::String& identifier, const juce::String& token) {
+    saveAccountCredentials(identifier);
+    saveSessionToken(token);
+}
+
 void AppModel::forgetAccount() {
     settings->setString(AppSettings::kAccountIdentifier, {});
     settings->setString(AppSettings::kAccountPassword, {});

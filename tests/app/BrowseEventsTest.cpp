@@ -6,6 +6,8 @@
 #include "device/appcommands/onSystemStateCurrentBoardAndSlotReceivedMessage.h"
 #include "device/sysex/SysexCommand.h"
 #include "simulation/SimulatedLegacyPedal.h"
+#include "storage/LibraryHolder.h"
+#include "appdatabase/ContentDatabaseKey.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,31 @@ protected:
     std::unique_ptr<app::BrowseEvents> browse;
     juce::String edited, other;
 };
+
+// Each write the library refuses is told under its own title, with the
+// library's reason: a refused description is no favourite.
+TEST_F(BrowseEventsTest, EachRefusedWriteIsToldUnderItsOwnTitle) {
+    const auto& storage = appModel->getStorage();
+    storage::LibraryHolder otherProgram(
+        storage.getStorageFolder().getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName()),
+        appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram.isHeld());
+    const juce::String inUse = appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::inUse).describe();
+    const struct {
+        const char* title;
+        std::function<bool()> write;
+    } writes[] = {
+        {app::MainContentIf::kFavoriteNotChangedTitle, [this] { return browse->addFavorite(other); }},
+        {app::MainContentIf::kFavoriteNotChangedTitle, [this] { return browse->removeFavorite(edited); }},
+        {app::MainContentIf::kDescriptionNotChangedTitle, [this] { return browse->setSelectedDescription("new"); }},
+    };
+    for (const auto& each : writes) {
+        content.clear();
+        EXPECT_FALSE(each.write());
+        EXPECT_EQ(content.count("showNotice"), 1);
+        EXPECT_EQ(content.count("showNotice " + juce::String(each.title) + " " + inUse), 1);
+    }
+}
 
 TEST_F(BrowseEventsTest, TheChoiceWaitsForTheAnswerAndCancelKeepsTheEdit) {
     const int loadsBefore = pedalboard.countReceived(kLiveSonocraftUpdate);

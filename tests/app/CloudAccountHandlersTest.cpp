@@ -1,5 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
+#include "app/AppAccountPreferences.h"
 #include "app/CloudAccountHandlers.h"
 #include "settings/AppSettings.h"
 #include "cloud/CloudAccountMessages.h"
@@ -143,6 +144,30 @@ TEST_F(CloudAccountHandlersTest, ALogOutForgetsTheAccountEvenWhenTheBackendFails
     EXPECT_EQ(content.count("onLoggedOut Offline"), 1);
     core->handleMessage(cloud::UpdateEmailResponseReceivedMessage(R"({"succes":"true","message":"Email updated"})"));
     EXPECT_EQ(content.count("onAccountUpdateResult Email updated"), 1);
+}
+
+// "Stay logged in" switched on in the profile keeps the running session as a
+// log-in with the switch on does, for the next start; switched off it
+// forgets what was kept. Signed out, switching it on keeps nothing.
+TEST_F(CloudAccountHandlersTest, StayLoggedInSwitchedWhileSignedInKeepsOrForgetsTheSession) {
+    app::AppAccountPreferences preferences(*appModel, account);
+    preferences.setShouldSaveAccountCredentials(false);
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true","message":"Welcome"})"));
+    ASSERT_EQ(appModel->getSavedSessionToken(), "");
+    account.loggedIn = true;
+
+    preferences.setShouldSaveAccountCredentials(true);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+    EXPECT_EQ(savedIdentifier(), "player1");
+    EXPECT_TRUE(appModel->getShouldSaveAccountCredentials());
+
+    preferences.setShouldSaveAccountCredentials(false);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+    EXPECT_EQ(savedIdentifier(), "");
+
+    account.loggedIn = false;
+    preferences.setShouldSaveAccountCredentials(true);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
 }
 
 }  // namespace

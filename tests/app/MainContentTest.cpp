@@ -576,6 +576,45 @@ TEST_F(MainContentTest, SettingsProfileAndLoginPages) {
     EXPECT_EQ(content->getLoginPage().getBounds(), juce::Rectangle<int>(0, 0, 1400, 700));
 }
 
+// A change the account refused or could not make leaves the fields with
+// what the account holds, not what was typed; what the profile said belongs
+// to its session and is gone after a log-out and a new log-in.
+TEST_F(MainContentTest, TheProfileShowsWhatTheAccountHoldsAndItsOwnSessionsStatus) {
+    content->setSize(1400, 700);
+    account.loggedIn = true;
+    account.loginName = "player1";
+    account.artistName = "Dusk Rider";
+    account.email = "player1@example.org";
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    auto& page = content->getProfilePage();
+    ASSERT_TRUE(page.isVisible());
+
+    page.getArtistNameEditor().setText("Not Kept", false);
+    page.submitArtistName();
+    content->onAccountUpdateResult("The server did not answer in time.");
+    EXPECT_EQ(page.getArtistNameEditor().getText(), "Dusk Rider");
+    EXPECT_EQ(page.getStatusText(), "The server did not answer in time.");
+    page.getEmailEditor().setText("other@example.org", false);
+    page.getEmailPasswordEditor().setText("wrong", false);
+    page.submitEmail();
+    content->onAccountUpdateResult("Wrong password!");
+    EXPECT_EQ(page.getEmailEditor().getText(), "player1@example.org");
+
+    account.artistName = "Dawn Rider";
+    page.getArtistNameEditor().setText("Dawn Rider", false);
+    page.submitArtistName();
+    content->onAccountUpdateResult("Artist name successfully updated");
+    EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
+    EXPECT_EQ(page.getStatusText(), "Artist name successfully updated");
+
+    account.loggedIn = false;
+    content->onLoggedOut("User successfully logged out");
+    account.loggedIn = true;
+    content->onLoginResult({}, true);
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    EXPECT_EQ(page.getStatusText(), "");
+}
+
 // Without a pedal nothing else enables the content the start disabled: the
 // shade over it goes with content ready too.
 TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {

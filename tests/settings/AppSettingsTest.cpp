@@ -189,19 +189,34 @@ TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
 }
 
 // A damaged file in a folder that cannot be written stays as it is, never
-// overwritten; the defaults are used whole all the same, and the user is told.
+// overwritten; the defaults are used whole all the same, none of what could
+// still be read of it, and the user is told.
 TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
-    ASSERT_TRUE(file.replaceWithText("CPRP and nothing a settings file holds"));
+    {
+        const auto settings = open();
+        for (int i = 0; i < 40; ++i)
+            settings->setString("key" + juce::String(i), "a value that does not pack small " + juce::String(i));
+        settings->setInt(AppSettings::kUpdateRate, 17);
+        ASSERT_TRUE(settings->saveIfNeeded());
+    }
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(file.loadFileAsData(bytes));
+    bytes.setSize(bytes.getSize() / 2);
+    ASSERT_TRUE(file.replaceWithData(bytes.getData(), bytes.getSize()));
     storage::FolderFault readOnly(profile.getDataFolder(), storage::FolderFault::Kind::readOnly);
     ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
     {
         const auto settings = open();
         EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
-        settings->setInt(AppSettings::kUpdateRate, 17);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(settings->getString("key" + juce::String(i)), "") << i;
+        settings->setInt(AppSettings::kUpdateRate, 18);
         EXPECT_TRUE(settings->getDamageReport().contains(file.getFullPathName())) << settings->getDamageReport();
     }
-    EXPECT_EQ(file.loadFileAsString(), "CPRP and nothing a settings file holds");
+    juce::MemoryBlock kept;
+    ASSERT_TRUE(file.loadFileAsData(kept));
+    EXPECT_EQ(kept, bytes);
 }
 
 TEST_F(AppSettingsTest, ActivatedBetaKeys) {

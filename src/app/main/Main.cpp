@@ -148,7 +148,7 @@ public:
         cloudAccount->setListener(core.get());
         cloudAccountHandlers = std::make_unique<app::CloudAccountHandlers>(*core, *cloudAccount, messageThread);
         cloudAccountHandlers->registerHandlers();
-        accountPreferences = std::make_unique<app::AppAccountPreferences>(*model);
+        accountPreferences = std::make_unique<app::AppAccountPreferences>(*model, *cloudAccount);
         ui::AppDialogServices::Options dialogOptions;
         dialogOptions.exportListener = core.get();
         dialogOptions.sendCalibration = [this](bool toeDown) {

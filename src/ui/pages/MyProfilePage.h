@@ -39,6 +39,7 @@ public:
     void refreshFromAccount();
     void show();
     void setStatusText(const juce::String& text);
+    void clearStatusText() { statusLabel.setText({}, juce::dontSendNotification); }
     void showPasswordUpdateResult(const juce::String& text, bool success);
 
     juce::String getStatusText() const { return statusLabel.getText(); }

@@ -75,6 +75,8 @@ protected:
 struct Fault {
     const char* name;
     Refusal refusal;
+    // The folder's fault behind a refusal of the folder.
+    FolderFault::Kind folderKind = FolderFault::Kind::readOnly;
 };
 
 void PrintTo(const Fault& fault, std::ostream* out) {
@@ -97,7 +99,7 @@ TEST_P(StorageFaultTest, EveryWriteAnswersWhyTheLibraryRefusedItAndLeavesItAsItW
     ASSERT_TRUE(before.contains("Mine")) << before;
 
     if (refusal == Refusal::folderReadOnly) {
-        folderFault.emplace(folder(), FolderFault::Kind::readOnly);
+        folderFault.emplace(folder(), GetParam().folderKind);
         ASSERT_TRUE(folderFault->isActive()) << folderFault->getError();
     }
     auto& storage = start();
@@ -134,6 +136,9 @@ TEST_P(StorageFaultTest, EveryWriteAnswersWhyTheLibraryRefusedItAndLeavesItAsItW
 INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                          ::testing::Values(Fault{"DiskFull", Refusal::diskFull},
                                            Fault{"ReadOnlyFolder", Refusal::folderReadOnly},
+                                           // No journal can be made beside it: SQLite cannot open one.
+                                           Fault{"WritableLibraryInAReadOnlyFolder", Refusal::folderReadOnly,
+                                                 FolderFault::Kind::readOnlyBesideItsFiles},
                                            Fault{"HeldByAnotherProgram", Refusal::inUse}),
                          [](const auto& info) { return std::string(info.param.name); });
 

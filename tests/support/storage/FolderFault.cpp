@@ -31,16 +31,32 @@ FolderFault::FolderFault(const juce::File& folder_, Kind kind) : folder(folder_)
         error = failure("mount --bind");
         return;
     }
+    // Each file its own mount, which stays writable when the folder's turns read-only.
+    if (kind == Kind::readOnlyBesideItsFiles)
+        for (const auto& each : folder.findChildFiles(juce::File::findFiles, false)) {
+            const auto file = each.getFullPathName().toStdString();
+            if (::mount(file.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0)
+                writableFiles.add(each);
+        }
     active = ::mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
     if (!active) {
         error = failure("mount -o remount,bind,ro");
+        unmountFiles();
         ::umount2(path.c_str(), MNT_DETACH);
     }
+}
+
+void FolderFault::unmountFiles() {
+    for (const auto& each : writableFiles)
+        if (::umount2(each.getFullPathName().toRawUTF8(), 0) != 0)
+            ::umount2(each.getFullPathName().toRawUTF8(), MNT_DETACH);
+    writableFiles.clear();
 }
 
 FolderFault::~FolderFault() {
     if (!active)
         return;
+    unmountFiles();
     const auto path = folder.getFullPathName().toStdString();
     // Lazily when a file in it is still open: the folder's own contents show at once.
     if (::umount2(path.c_str(), 0) != 0)

@@ -12,7 +12,10 @@ class FolderFault {
 public:
     enum class Kind {
         smallDisk,  // an empty 8 MB tmpfs on the folder (what it held is hidden meanwhile)
-        readOnly    // the folder's own contents, read-only
+        readOnly,   // the folder's own contents, read-only
+        // The folder read-only with the files it holds writable: nothing can
+        // be made beside them (SQLite's journal, a file's replacement).
+        readOnlyBesideItsFiles
     };
 
     FolderFault(const juce::File& folder, Kind kind);
@@ -31,7 +34,11 @@ public:
     bool makeRoom();
 
 private:
+    void unmountFiles();
+
     juce::File folder;
+    // The files mounted writable over the read-only folder.
+    juce::Array<juce::File> writableFiles;
     bool active = false;
     juce::String error;
 };

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -493,11 +494,17 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
     juce::Thread::sleep(1000);
     EXPECT_LE(threadSwitches(first.getPid(), app::SingleInstance::kThreadName), switchesBefore + 2);
 
-    // A running one that cannot answer (stopped): the later start gives up and says so.
+    // A running one that cannot answer (stopped): the later start gives up
+    // and says so in a window of its own, as well as on its terminal.
     const juce::File output = root.getChildFile("later-start.txt");
     ASSERT_TRUE(first.sendSignal(SIGSTOP));
     {
         support::shell::ApplicationProcess unanswered(SONOCRAFT_EXECUTABLE, root, {}, {}, output);
+        const auto box = unanswered.waitForWindow(kWindowWaitMs, app::SingleInstance::kNoAnswerTitle);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(
+            unanswered.waitForPaintedWindow(box, artifacts.getChildFile("instance_not_answering.png"), kWindowWaitMs));
+        EXPECT_TRUE(clickMessageBox(app::SingleInstance::kNoAnswerTitle, box, theOneButton));
         EXPECT_EQ(unanswered.waitForExit(kShutdownLimitMs), 1);
     }
     ASSERT_TRUE(first.sendSignal(SIGCONT));
@@ -517,6 +524,45 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
         EXPECT_EQ(other.terminateAndWait(kShutdownLimitMs), 0);
     }
     otherRoot.deleteRecursively();
+    EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Without a runtime folder, in a temporary folder every user shares, another
+// local user has made the folder this user's lock would go in, open to all:
+// it is left alone, and of two starts on one data folder exactly one runs.
+TEST_F(ApplicationWindowTest, AnotherUsersFolderInTheTemporaryFolderKeepsTheOneInstanceRule) {
+    const juce::String otherUser = "sonocraft-other";
+    support::shell::runCommand({"useradd", "--system", "--no-create-home", otherUser});
+    ASSERT_TRUE(support::shell::runCommand({"id", "-u", otherUser}).trim().isNotEmpty()) << "useradd failed";
+    const juce::File shared = root.getChildFile("shared-tmp");
+    ASSERT_TRUE(shared.createDirectory());
+    ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.getFullPathName().toRawUTF8(), 01777), 0);
+    const juce::File theirs = shared.getChildFile("sonocraft-" + juce::String(static_cast<juce::int64>(::getuid())));
+    support::shell::runCommand({"runuser", "-u", otherUser, "--", "mkdir", "-m", "0777", theirs.getFullPathName()});
+    struct stat made {};
+    ASSERT_EQ(::lstat(theirs.getFullPathName().toRawUTF8(), &made), 0);
+    ASSERT_NE(made.st_uid, ::getuid());
+
+    juce::StringPairArray environment;
+    environment.set("TMPDIR", shared.getFullPathName());
+    environment.set("XDG_RUNTIME_DIR", "");
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"}, environment);
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_shared_tmp.png"), kWindowWaitMs));
+    {
+        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {}, environment);
+        ASSERT_TRUE(again.isStarted());
+        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0);
+    }
+    EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
+    EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("instance_shared_tmp_one.png")));
+    // Their folder as they made it, and nothing of this user's in it.
+    struct stat after {};
+    ASSERT_EQ(::lstat(theirs.getFullPathName().toRawUTF8(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0777u);
+    EXPECT_EQ(theirs.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -463,14 +463,16 @@ TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
 // presets, whose names tie in threes. The last user preset by name, then id.
 constexpr const char* kLastUserPreset = "paged399";
 
+// A first start installs the library, and ends.
+bool installLibrary(const juce::File& root, const juce::File& shot) {
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    return window.isNotEmpty() && closeStartNotes(window, shot) && first.terminateAndWait(kShutdownLimitMs) == 0;
+}
+
 bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
-    {
-        support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-        const auto window = first.waitForWindow(kWindowWaitMs);
-        if (window.isEmpty() || !closeStartNotes(window, artifacts.getChildFile("paged_first_start.png")) ||
-            first.terminateAndWait(kShutdownLimitMs) != 0)
-            return false;
-    }
+    if (!installLibrary(root, artifacts.getChildFile("paged_first_start.png")))
+        return false;
     const auto database = root.getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
     return storage::TestContentDatabase::exec(database, key, "UPDATE sonocraft SET isFavorite=1 WHERE isUser=0") &&
@@ -782,6 +784,90 @@ TEST_F(LibraryWindowTest, ALibraryHeldAtTheStartFillsTheListsOnceFreeAndRetried)
     EXPECT_EQ(process.waitForWindow(1000, title), "");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").isEmpty());
+}
+
+// An installed library with three presets of the user's, for the simulated pedal.
+bool installWithThreeUserPresets(const juce::File& root, const juce::File& artifacts) {
+    const auto database = root.getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    return installLibrary(root, artifacts.getChildFile("held_first_start.png")) &&
+           storage::TestContentDatabase::exec(
+               database, key,
+               "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
+               "segment, data, isUser) SELECT printf('%032d', i), 'local', productId, effectId, modelId, "
+               "sonocraftEffectName, 'Mine ' || i, segment, data, 1 FROM (SELECT 1 AS i UNION SELECT 2 UNION "
+               "SELECT 3), (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=10 LIMIT 1)") &&
+           storage::TestContentDatabase::query(database, key, "SELECT count(*) FROM sonocraft WHERE isUser=1") == "3";
+}
+
+// The note over the foot of the list that another program holds the
+// library: its gold edge and its band above the tab bar.
+bool showsLibraryInUseNote(const juce::Image& image) {
+    const int top = image.getHeight() - 65 - 44;
+    return isNear(image.getPixelAt(4, top), 0xffbe9f5c, 8) && isNear(image.getPixelAt(4, top + 20), 0xff35454d, 8);
+}
+
+// Another program holds the library for half a second just as the User tab
+// is opened: the list waits for it and shows the user's presets, with no
+// message and no guide of an empty library.
+TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
+    ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    {
+        storage::LibraryHolder otherProgram(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                            appdatabase::ContentDatabaseKey::deriveDefault());
+        ASSERT_TRUE(otherProgram.isHeld());
+        click(app.window, kUserTabX, kTabY);
+        // How long the other program holds it: the length of the fault, not a wait for the application.
+        juce::Thread::sleep(500);
+    }
+    ASSERT_TRUE(app.waitFor("held_short_user", [](const juce::Image& image) {
+        return listedRows(image) == 1 && !showsLibraryInUseNote(image);
+    }));
+    app.clickRow(0);
+    EXPECT_TRUE(app.waitFor("held_short_user_presets",
+                            [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }));
+    EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Another program takes the library while the user's presets are shown and
+// a deletion is refused: one notice tells it, the rows stay with a note that
+// the library is in use, and once the program lets go they are read again
+// by themselves, without a tab change; nothing was deleted.
+TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree) {
+    ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("held_user", [](const juce::Image& image) { return listedRows(image) == 1; }));
+    app.clickRow(0);
+    const auto threeRows = [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); };
+    ASSERT_TRUE(app.waitFor("held_user_presets", threeRows));
+
+    auto otherProgram = std::make_unique<storage::LibraryHolder>(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                                 appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram->isHeld());
+    click(app.window, 362, rowY(0));  // the row's menu
+    ASSERT_TRUE(app.waitFor("held_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+    click(app.window, 362, rowY(0));  // its "Delete"
+    ASSERT_TRUE(app.waitFor("held_delete_asked", showsADialog));
+    click(app.window, 632, 488);  // the question's "Delete"
+    ASSERT_TRUE(answerNotice(app.window, artifacts.getChildFile("held_delete_refused.png")));
+    EXPECT_TRUE(app.waitFor("held_rows_kept", [&](const juce::Image& image) {
+        return threeRows(image) && showsLibraryInUseNote(image) && !showsADialog(image);
+    }));
+    EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
+
+    otherProgram.reset();
+    EXPECT_TRUE(app.waitFor(
+        "held_released", [&](const juce::Image& image) { return threeRows(image) && !showsLibraryInUseNote(image); }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT count(*) FROM sonocraft WHERE isUser=1"),
+              "3");
 }
 
 }  // namespace

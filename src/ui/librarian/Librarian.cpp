@@ -154,8 +154,10 @@ void Librarian::showListJson(const juce::String& json) {
 // be read, under the note and without the guides of an empty list.
 bool Librarian::showList(const juce::var& description, bool rereading) {
     const bool refused = readsWereRefused();
-    if (refused && rereading)
+    if (refused && rereading) {
+        resultList.putRowsBack();
         return false;
+    }
     resultList.setContent(description);
     if (!refused)
         resultList.askForMoreRowsNearTheEnd();

@@ -270,6 +270,11 @@ void SearchResultsList::animateRowDeletion() {
             item->getContent().animateDeletion();
 }
 
+void SearchResultsList::putRowsBack() {
+    if (listBox != nullptr)
+        listBox->updateContent();
+}
+
 double SearchResultsList::getScrollFraction() const {
     if (listBox == nullptr)
         return 0.0;

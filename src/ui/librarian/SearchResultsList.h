@@ -80,6 +80,9 @@ public:
     // Slides the row whose menu is open out of the list; its preset (the id
     // stored when the menu was opened) is deleted when the slide ends.
     void animateRowDeletion();
+    // The rows shown, each put back in its place (a row a refused deletion
+    // moved away returns), without reading them again.
+    void putRowsBack();
 
     double getScrollFraction() const;
     void setScrollFraction(double fraction);

@@ -463,6 +463,57 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
     EXPECT_TRUE(output.existsAsFile());
 }
 
+// Signed in with "Stay logged in" off, the user switches it on in the
+// profile: the session is kept, and the next start continues it; switched
+// off there, nothing is kept any more.
+TEST_F(AccountWindowTest, StayLoggedInSwitchedOnInTheProfileKeepsTheSessionForTheNextStart) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("stay");
+    const juce::String password = "Tone-pass-6612";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    const auto waitForKeptToken = [this](bool kept) {
+        return support::shell::waitUntil([&] { return keptToken().isNotEmpty() == kept; }, kWindowWaitMs);
+    };
+    {
+        ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                   environmentFor(server->getServerUrl()));
+        const auto window = start(process, "account_stay_start.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto size = screenshot(window, "account_stay_start.png").getBounds();
+        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+        ASSERT_TRUE(openWithProfileButton(window, "account_stay_login.png", showsLoginPage));
+        fill(window, login.loginName, name);
+        fill(window, login.password, password);
+        press(window, login.logIn);
+        ASSERT_TRUE(waitFor(window, "account_stay_signed_in.png", showsLibrary, kAnswerWaitMs));
+        EXPECT_TRUE(keptToken().isEmpty());
+
+        ASSERT_TRUE(openWithProfileButton(window, "account_stay_profile.png", showsProfilePage));
+        press(window, profile.stayLoggedIn);
+        EXPECT_TRUE(waitForKeptToken(true));
+        screenshot(window, "account_stay_switched_on.png");
+        press(window, profile.ok);
+        ASSERT_TRUE(waitFor(window, "account_stay_done.png", showsLibrary));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const auto token = keptToken();
+    ASSERT_TRUE(token.isNotEmpty());
+    EXPECT_EQ(backendUser(token)["username"].toString(), name);
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto window = start(process, "account_stay_restart.png");
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openProfileOnceTheSessionIsChecked(window, "account_stay_restart_profile.png"));
+    const auto size = screenshot(window, "account_stay_restart_profile.png").getBounds();
+    press(window, ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight()).stayLoggedIn);
+    EXPECT_TRUE(waitForKeptToken(false));
+    screenshot(window, "account_stay_switched_off.png");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(keptToken().isEmpty());
+}
+
 // A log-in sent to a server that takes it and never answers: Skip leaves the
 // login page at once instead of at the request's time-out, set long here.
 TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {

@@ -125,6 +125,8 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
 
     titleLabel.setFont(makeSansFont16());
     titleLabel.setJustificationType(juce::Justification::centred);
+    // Across the page's head, over OK: the clicks go through to it.
+    titleLabel.setInterceptsMouseClicks(false, false);
     addAndMakeVisible(titleLabel);
     for (auto* caption : {&loginNameCaption, &loginNameLabel, &artistNameCaption, &emailCaption, &emailPasswordCaption,
                           &oldPasswordCaption, &newPasswordCaption, &confirmPasswordCaption})

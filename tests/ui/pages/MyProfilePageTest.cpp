@@ -151,7 +151,13 @@ TEST_F(MyProfilePageTest, ToggleLogOutAndOk) {
                 page->getNewPasswordEditor().getText() + page->getConfirmPasswordEditor().getText());
     };
     typePasswords();
-    page->done();
+    // A click on OK reaches it: nothing lies over it.
+    const auto ok = MyProfilePage::computeLayout(page->getWidth(), page->getHeight()).ok.getCentre();
+    auto* clicked = dynamic_cast<juce::Button*>(page->getComponentAt(ok));
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_EQ(clicked->getButtonText(), "OK");
+    clicked->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     EXPECT_EQ(commands.performed, (std::vector<juce::CommandID>{MyProfilePage::kMyProfileDoneCommand}));
     EXPECT_EQ(passwordsLeft(), "");
 

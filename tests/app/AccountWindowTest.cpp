@@ -451,6 +451,8 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
                                   statusShown(profile.status), kAnswerWaitMs));
         EXPECT_EQ(backendUser(token)["email"].toString(), name + "@example.com");
 
+        // The refusal put back the e-mail the account holds: typed again.
+        fill(window, profile.email, changed);
         fill(window, profile.emailPassword, password);
         press(window, profile.submitEmail);
         EXPECT_TRUE(support::shell::waitUntil([&] { return backendUser(token)["email"].toString() == changed; },

@@ -470,19 +470,27 @@ bool installLibrary(const juce::File& root, const juce::File& shot) {
     return window.isNotEmpty() && closeStartNotes(window, shot) && first.terminateAndWait(kShutdownLimitMs) == 0;
 }
 
+// Presets of the user's for the simulated pedal, copies of its first
+// factory preset: `count` of them, ids and names made of their number i by
+// the SQL expressions given.
+bool addUserPresets(const juce::File& database, int count, const juce::String& id, const juce::String& name) {
+    return storage::TestContentDatabase::exec(
+        database, appdatabase::ContentDatabaseKey::deriveDefault(),
+        ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + juce::String(count - 1) +
+         ") INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, segment, "
+         "data, isUser) SELECT " +
+         id + ", 'local', productId, effectId, modelId, sonocraftEffectName, " + name +
+         ", segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=10 LIMIT 1)")
+            .toRawUTF8());
+}
+
 bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
     if (!installLibrary(root, artifacts.getChildFile("paged_first_start.png")))
         return false;
     const auto database = root.getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
     return storage::TestContentDatabase::exec(database, key, "UPDATE sonocraft SET isFavorite=1 WHERE isUser=0") &&
-           storage::TestContentDatabase::exec(
-               database, key,
-               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 449) "
-               "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
-               "segment, data, isUser) SELECT printf('paged%03d', i), 'local', productId, effectId, modelId, "
-               "sonocraftEffectName, 'Mine ' || (i % 150), segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE "
-               "isUser=0 AND modelId=10 LIMIT 1)") &&
+           addUserPresets(database, 450, "printf('paged%03d', i)", "'Mine ' || (i % 150)") &&
            storage::TestContentDatabase::exec(
                database, key, "INSERT INTO artist (creatorId, name) VALUES ('paged-artist', 'Aaron')") &&
            storage::TestContentDatabase::exec(
@@ -791,12 +799,7 @@ bool installWithThreeUserPresets(const juce::File& root, const juce::File& artif
     const auto database = root.getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
     return installLibrary(root, artifacts.getChildFile("held_first_start.png")) &&
-           storage::TestContentDatabase::exec(
-               database, key,
-               "INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, "
-               "segment, data, isUser) SELECT printf('%032d', i), 'local', productId, effectId, modelId, "
-               "sonocraftEffectName, 'Mine ' || i, segment, data, 1 FROM (SELECT 1 AS i UNION SELECT 2 UNION "
-               "SELECT 3), (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=10 LIMIT 1)") &&
+           addUserPresets(database, 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)") &&
            storage::TestContentDatabase::query(database, key, "SELECT count(*) FROM sonocraft WHERE isUser=1") == "3";
 }
 

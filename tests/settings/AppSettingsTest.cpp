@@ -16,6 +16,23 @@ class AppSettingsTest : public ::testing::Test {
 protected:
     std::unique_ptr<AppSettings> open() { return std::make_unique<AppSettings>(profile.getDataFolder(), clock); }
 
+    // Enough settings that a cut-short file still holds some of them, saved;
+    // and whether none of them is read.
+    static constexpr int kManySettings = 40;
+    static juce::String manyKey(int i) { return "key" + juce::String(i); }
+    void saveManySettings() {
+        const auto settings = open();
+        for (int i = 0; i < kManySettings; ++i)
+            settings->setString(manyKey(i), "a value that does not pack small " + juce::String(i));
+        settings->setInt(AppSettings::kUpdateRate, 17);
+        ASSERT_TRUE(settings->saveIfNeeded());
+    }
+    static void expectNoneOfTheManySettings(const AppSettings& settings) {
+        EXPECT_EQ(settings.getInt(AppSettings::kUpdateRate), 360);
+        for (int i = 0; i < kManySettings; ++i)
+            EXPECT_EQ(settings.getString(manyKey(i)), "") << i;
+    }
+
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread clock;
 };
@@ -156,15 +173,8 @@ TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
-        {
-            const auto settings = open();
-            EXPECT_TRUE(settings->getDamageReport().isEmpty());
-            // Enough settings that a cut-short file still holds some of them.
-            for (int i = 0; i < 40; ++i)
-                settings->setString("key" + juce::String(i), "a value that does not pack small " + juce::String(i));
-            settings->setInt(AppSettings::kUpdateRate, 17);
-            ASSERT_TRUE(settings->saveIfNeeded());
-        }
+        EXPECT_TRUE(open()->getDamageReport().isEmpty());
+        saveManySettings();
         juce::MemoryBlock bytes;
         ASSERT_TRUE(file.loadFileAsData(bytes));
         ASSERT_GT(bytes.getSize(), 150u);
@@ -173,10 +183,8 @@ TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
 
         {
             const auto settings = open();
-            EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
             // Nothing of the damaged file is taken in.
-            for (int i = 0; i < 40; ++i)
-                EXPECT_EQ(settings->getString("key" + juce::String(i)), "") << i;
+            expectNoneOfTheManySettings(*settings);
             EXPECT_TRUE(settings->getDamageReport().contains(aside.getFullPathName())) << settings->getDamageReport();
             juce::MemoryBlock kept;
             ASSERT_TRUE(aside.loadFileAsData(kept));
@@ -193,13 +201,7 @@ TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
 // still be read of it, and the user is told.
 TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
-    {
-        const auto settings = open();
-        for (int i = 0; i < 40; ++i)
-            settings->setString("key" + juce::String(i), "a value that does not pack small " + juce::String(i));
-        settings->setInt(AppSettings::kUpdateRate, 17);
-        ASSERT_TRUE(settings->saveIfNeeded());
-    }
+    saveManySettings();
     juce::MemoryBlock bytes;
     ASSERT_TRUE(file.loadFileAsData(bytes));
     bytes.setSize(bytes.getSize() / 2);
@@ -208,9 +210,7 @@ TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
     ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
     {
         const auto settings = open();
-        EXPECT_EQ(settings->getInt(AppSettings::kUpdateRate), 360);
-        for (int i = 0; i < 40; ++i)
-            EXPECT_EQ(settings->getString("key" + juce::String(i)), "") << i;
+        expectNoneOfTheManySettings(*settings);
         settings->setInt(AppSettings::kUpdateRate, 18);
         EXPECT_TRUE(settings->getDamageReport().contains(file.getFullPathName())) << settings->getDamageReport();
     }

@@ -470,7 +470,8 @@ void ApplicationCore::timerCallback(int timerId) {
             timers.stopTimer(responseTimeoutTimer);
             break;
         case userInterfaceReenableTimer:
-            sendInProgress = false;
+            if (std::exchange(sendInProgress, false))
+                mainContent->setBusyText({});
             mainContent->setContentEnabled(true);
             if (!awaitingInitialResponses && !stressTestRunning)
                 timers.stopTimer(userInterfaceReenableTimer);
@@ -494,8 +495,10 @@ void ApplicationCore::timerCallback(int timerId) {
     }
 }
 
-void ApplicationCore::beginSend() {
+void ApplicationCore::beginSend(const juce::String& presetName) {
     sendInProgress = true;
+    mainContent->setBusyText(
+        sendingText(presetName, model.getProductName(model.getConnectedProductId()), kUserInterfaceReenableMs));
     mainContent->setContentEnabled(false);
     timers.startTimer(userInterfaceReenableTimer, kUserInterfaceReenableMs);
     timers.startTimer(sendSettleTimer, kSendSettleMs);
@@ -544,6 +547,7 @@ void ApplicationCore::onSonocraftChangedAck(const juce::Message& message) {
         if (!awaitingInitialResponses && !stressTestRunning)
             timers.stopTimer(userInterfaceReenableTimer);
         sendInProgress = false;
+        mainContent->setBusyText({});
         mainContent->setContentEnabled(true);
     }
 }
@@ -779,6 +783,13 @@ juce::String ApplicationCore::firstAnswersWaitText(const juce::String& productNa
     return "Waiting for the first answers of " + productName +
            ": the board and preset it plays, and its settings.\nWithout them after " + juce::String(limitMs / 1000) +
            " seconds, the app stops waiting and tells you.";
+}
+
+juce::String ApplicationCore::sendingText(const juce::String& presetName, const juce::String& productName,
+                                          int limitMs) {
+    return "Sending \"" + presetName + "\" to " + productName +
+           ".\nThe window takes clicks again once the pedal has it, within " + juce::String(limitMs / 1000) +
+           " seconds.";
 }
 
 void ApplicationCore::sendWhenConnected(uint8_t command, const device::ByteArray& payload) {

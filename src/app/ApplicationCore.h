@@ -172,8 +172,12 @@ public:
     // Sends the expression-pedal calibration of one end to the connected
     // pedal; false when nothing could be sent.
     bool sendExpressionPedalCalibration(bool toeDown);
-    // The send of a SonoCraft disables the pages until the pedal acknowledges it.
-    void beginSend();
+    // The send of a SonoCraft disables the pages until the pedal acknowledges
+    // it, and the shade over them says what is being sent: a click meant for
+    // a page in that time is visibly not taken.
+    void beginSend(const juce::String& presetName);
+    // What the shade says while a SonoCraft is being sent.
+    static juce::String sendingText(const juce::String& presetName, const juce::String& productName, int limitMs);
 
     void timerCallback(int timerId);
     // Logs a usage event with the model's dimensions when there is a usage log.

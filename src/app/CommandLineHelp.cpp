@@ -64,6 +64,9 @@ juce::String CommandLineHelp::text() {
          << "  " << PedalPorts::kSyncHangsOption << "\n"
          << "                        the simulated pedalboard answers the version exchange and\n"
          << "                        then nothing more\n"
+         << "  " << PedalPorts::kLateStoresOption << "\n"
+         << "                        the simulated pedalboard answers the write of a preset\n"
+         << "                        " << PedalPorts::kLateStoreAnswerMs / 1000 << " seconds late\n"
          << "  " << MainContentComponent::kDeveloperOption
          << "           developer mode for this run: the developer tools,\n"
          << "                        the editor's developer tabs and the XML export\n"

@@ -210,6 +210,11 @@ std::optional<PedalPorts::Choice> PedalPorts::parseCommandLine(const juce::Strin
             return std::nullopt;
         choice.syncHangs = true;
     }
+    if (arguments.contains(kLateStoresOption)) {
+        if (choice.simulation != Simulation::pedalboard)
+            return std::nullopt;
+        choice.lateStores = true;
+    }
     return choice;
 }
 
@@ -256,6 +261,7 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
             pedalboard->shapeBoards(product->boardCount, product->slotsPerBoard);
         pedalboard->setFirmwareVersion(choice.firmware.value_or(FirmwareVersion{}).text());
         pedalboard->setAnswersAfterVersion(!choice.syncHangs);
+        pedalboard->setPresetWriteAnswerDelay(choice.lateStores ? kLateStoreAnswerMs : 0);
         pedalboard->plugIn();
     }
 }

@@ -37,6 +37,10 @@ public:
     // The simulated pedalboard answers the version exchange and then no
     // request, as a pedal whose firmware hangs once connected.
     static constexpr const char* kSyncHangsOption = "--simulated-sync-hangs";
+    // The simulated pedalboard answers the write of a preset this late, past
+    // the time the application waits for it, as a pedal busy with its memory.
+    static constexpr const char* kLateStoresOption = "--simulated-late-stores";
+    static constexpr int kLateStoreAnswerMs = 7000;
 
     struct FirmwareVersion {
         int major = 1, minor = 4, patch = 0;
@@ -55,12 +59,13 @@ public:
         int legacyProductId = kLegacyProductId;
         std::optional<FirmwareVersion> firmware;
         bool syncHangs = false;
+        bool lateStores = false;
     };
 
     // The simulation the command line asks for; nothing when its value is
     // not one of the two, the product asked for is not a legacy pedal, the
-    // firmware is no version or a pedal hangs that does not speak the
-    // command protocol (the caller reports it).
+    // firmware is no version or a pedal hangs or stores late that does not
+    // speak the command protocol (the caller reports it).
     static std::optional<Choice> parseCommandLine(const juce::StringArray& arguments);
 
     // The simulated pedalboard keeps its board database in `dataFolder`

@@ -17,14 +17,15 @@ juce::String quoted(const juce::String& text) {
 }
 }  // namespace
 
-juce::String SlotStore::describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard) {
-    const auto board = boardLabel.isEmpty() ? juce::String("the board it plays") : "board " + boardLabel;
+juce::String SlotStore::describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard,
+                                      const juce::String& productName) {
+    const auto board = boardLabel.isEmpty() ? "the board " + productName + " plays" : "board " + boardLabel;
     return slotsPerBoard > 1 ? "slot " + juce::String(slot + 1) + " of " + board : board;
 }
 
 juce::String SlotStore::replaceQuestion() const {
-    return quoted(occupantName) + " is stored in " + placeText + " of " + productName + ".\nReplace it with " +
-           quoted(presetName) + "?";
+    const auto place = placeNamesProduct ? placeText : placeText + " of " + productName;
+    return quoted(occupantName) + " is stored in " + place + ".\nReplace it with " + quoted(presetName) + "?";
 }
 
 juce::String SlotStore::notStoredText(const juce::String& reason) const {
@@ -37,6 +38,23 @@ juce::String SlotStore::notStoredText(const juce::String& reason) const {
 juce::String SlotStore::notConfirmedText(const juce::String& reason) const {
     return productName + " did not confirm that it stored " + quoted(presetName) + ": " + reason +
            ".\nThe list shows " + placeText + " as the pedal last reported it, until the pedal answers.";
+}
+
+juce::String SlotStore::storedAfterAllText() const {
+    return productName + " answered late: it stored " + quoted(presetName) + " in " + placeText +
+           " after all.\nThe list shows it there.";
+}
+
+juce::String SlotStore::cutShortText() const {
+    return productName + " was unplugged before it confirmed that it stored " + quoted(presetName) + " in " +
+           placeText +
+           ".\nWhether it kept it shows once it is plugged in again: the list then shows the slot as the "
+           "pedal holds it.";
+}
+
+juce::String SlotStore::withdrawnText(const juce::String& placeNow) const {
+    return "Nothing was stored: while you were asked about " + placeText + ", " + productName + " went on to " +
+           placeNow + ".\nStore again to store " + quoted(presetName) + " there.";
 }
 
 juce::String SlotStore::refusalReason(int32_t resultCode) {
@@ -65,10 +83,6 @@ juce::String SlotStore::reportedReason(const juce::String& reportedName) {
 
 juce::String SlotStore::movedReason(const juce::String& placeNow) {
     return "it went on to " + placeNow + " before it answered";
-}
-
-juce::String SlotStore::unpluggedReason() {
-    return "it was unplugged before it answered";
 }
 
 }  // namespace app

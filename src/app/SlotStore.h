@@ -30,17 +30,21 @@ struct SlotStore {
     juce::String placeText;
     // The name of the preset the slot holds now; empty for an empty slot.
     juce::String occupantName;
+    // The place names the product already ("the board Palisade plays").
+    bool placeNamesProduct = false;
 
     Awaiting awaiting = Awaiting::presetWrite;
     // The session id of the request whose answer is awaited.
     uint32_t sessionId = 0;
-    // The user has been told that the pedal did not answer in time; a late
-    // answer still moves the slot to what the pedal holds.
+    // The user has been told that the pedal did not answer in time; its late
+    // answer is told too, and moves the slot to what the pedal holds.
     bool overdue = false;
 
-    // "slot 3 of board 4", or "board 5B" for a board of one slot; "the board
-    // it plays" for a board whose place is not known yet (empty label).
-    static juce::String describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard);
+    // "slot 3 of board 4", or "board 5B" for a board of one slot; "slot 3 of
+    // the board Palisade plays" for a board whose place in the list is not
+    // known yet (empty label).
+    static juce::String describePlace(const juce::String& boardLabel, int slot, int slotsPerBoard,
+                                      const juce::String& productName);
     // The question before a stored preset is replaced.
     juce::String replaceQuestion() const;
 
@@ -49,12 +53,17 @@ struct SlotStore {
     // The pedal's word is missing: whether it stored the preset is not known,
     // and the slot shows what it last reported until it answers.
     juce::String notConfirmedText(const juce::String& reason) const;
+    // The pedal answered after the user was told it had not: it holds the preset there after all.
+    juce::String storedAfterAllText() const;
+    // The pedal was unplugged before it answered: what it holds shows once it is back.
+    juce::String cutShortText() const;
+    // The pedal went elsewhere while the user was asked about this place: nothing went.
+    juce::String withdrawnText(const juce::String& placeNow) const;
     // The reasons.
     static juce::String refusalReason(int32_t resultCode);
     static juce::String noAnswerReason(int waitedMs);
     static juce::String reportedReason(const juce::String& reportedName);
     static juce::String movedReason(const juce::String& placeNow);
-    static juce::String unpluggedReason();
 };
 
 }  // namespace app

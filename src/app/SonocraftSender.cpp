@@ -79,7 +79,7 @@ void SonocraftSender::sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft)
         requestFullParameterResend();
     } else {
         sendLegacyPresetSelect(sonocraft);
-        core.beginSend();
+        core.beginSend(sonocraft.name);
     }
     core.logEvent("send sonocraft to pedal");
 }
@@ -172,8 +172,9 @@ void SonocraftSender::storeSonocraftToTarget() {
     store.slot = slot;
     const int productId = model.getConnectedProductId();
     store.productName = model.getProductName(productId);
-    store.placeText =
-        SlotStore::describePlace(model::ProductBoards::boardLabel(productId, store.boardIndex), slot, slotsPerBoard);
+    const auto boardLabel = model::ProductBoards::boardLabel(productId, store.boardIndex);
+    store.placeText = SlotStore::describePlace(boardLabel, slot, slotsPerBoard, store.productName);
+    store.placeNamesProduct = boardLabel.isEmpty();
     const auto occupant = presetIdInPlayedSlot(store.boardIndex, slot);
     store.occupantName = occupant.isEmpty() ? juce::String() : presetName(occupant);
     // Another preset is stored there: it goes only when the user says so.
@@ -181,16 +182,34 @@ void SonocraftSender::storeSonocraftToTarget() {
         const auto question = store.replaceQuestion();
         core.getMainContent().confirmReplacingSlotPreset(
             question, [this, store, alive = std::weak_ptr<int>(lifetime)](bool replace) {
-                if (alive.lock() == nullptr)
-                    return;
-                if (replace && isStillPlayedSlot(store))
-                    storeIntoPlayedSlot(store);
-                else
-                    core.getMainContent().onStoreFinished(false);
+                if (alive.lock() != nullptr)
+                    onReplaceAnswered(store, replace);
             });
         return;
     }
     storeIntoPlayedSlot(std::move(store));
+}
+
+void SonocraftSender::onReplaceAnswered(const SlotStore& store, bool replace) {
+    if (replace && isStillPlayedSlot(store)) {
+        storeIntoPlayedSlot(store);
+        return;
+    }
+    // The pedal went on while the question was open: the answer was about
+    // another place, so nothing goes, and the user learns why.
+    auto& model = core.getModel();
+    const auto boardNow = model.getCurrentBoardId();
+    const int slotNow = model.getCurrentSlotIndex();
+    if (replace && model.isConnected() && (boardNow != store.boardId || slotNow != store.slot))
+        core.getMainContent().showNotice(kNotStoredTitle, store.withdrawnText(describePlayedPlace(boardNow, slotNow)));
+    core.getMainContent().onStoreFinished(false);
+}
+
+juce::String SonocraftSender::describePlayedPlace(const juce::String& boardId, int slot) const {
+    auto& model = core.getModel();
+    const int productId = model.getConnectedProductId();
+    return SlotStore::describePlace(model::ProductBoards::boardLabel(productId, model.getBoardIndex(boardId)), slot,
+                                    model.getSlotsPerBoard(), model.getProductName(productId));
 }
 
 bool SonocraftSender::isStillPlayedSlot(const SlotStore& store) {
@@ -248,11 +267,8 @@ void SonocraftSender::onPresetWriteAnswered(uint32_t sessionId, int32_t resultCo
         refuseStore(SlotStore::refusalReason(resultCode));
         return;
     }
-    // Told that the store did not land, the user does not get it in the slot after all.
-    if (pendingStore->overdue) {
-        pendingStore.reset();
-        return;
-    }
+    // Late or not, the pedal has the preset: the slot takes it, and the user
+    // hears how that ends.
     awaitAnswer(SlotStore::Awaiting::slotAssignment,
                 sendAssignedSonocraftUpdate(pendingStore->presetId, pendingStore->boardIndex, pendingStore->slot));
 }
@@ -272,11 +288,7 @@ bool SonocraftSender::takeSlotReport(const juce::String& boardId, int slot, cons
     if (!pendingStore.has_value() || pendingStore->awaiting != SlotStore::Awaiting::slotReport)
         return false;
     if (boardId != pendingStore->boardId || slot != pendingStore->slot) {
-        auto& model = core.getModel();
-        const int productId = model.getConnectedProductId();
-        refuseStore(SlotStore::movedReason(
-            SlotStore::describePlace(model::ProductBoards::boardLabel(productId, model.getBoardIndex(boardId)), slot,
-                                     model.getSlotsPerBoard())));
+        refuseStore(SlotStore::movedReason(describePlayedPlace(boardId, slot)));
         return false;
     }
     if (lastSlotReport.presetId == pendingStore->presetId)
@@ -298,8 +310,13 @@ void SonocraftSender::onStoreAnswerOverdue() {
 
 void SonocraftSender::onPedalGone() {
     lastSlotReport = {};
-    if (pendingStore.has_value() && !pendingStore->overdue)
-        leaveStoreUnconfirmed(SlotStore::unpluggedReason());
+    // No answer comes now, late or not: what the pedal kept shows in the
+    // boards it reports once it is back.
+    if (pendingStore.has_value()) {
+        core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->cutShortText());
+        if (!pendingStore->overdue)
+            core.getMainContent().onStoreFinished(false);
+    }
     pendingStore.reset();
     core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
 }
@@ -310,7 +327,9 @@ void SonocraftSender::confirmStore() {
     core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
     core.getModel().assignSonocraftToBoardSlot(store.boardId, store.presetId, store.slot);
     core.getMainContent().refreshList(false);
-    if (!store.overdue)
+    if (store.overdue)
+        core.getMainContent().showNotice(kStoredAfterAllTitle, store.storedAfterAllText());
+    else
         core.getMainContent().onStoreFinished(true);
 }
 
@@ -318,14 +337,13 @@ void SonocraftSender::refuseStore(const juce::String& reason) {
     const auto store = std::move(*pendingStore);
     pendingStore.reset();
     core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
-    if (store.overdue)
-        return;
     core.getMainContent().showNotice(kNotStoredTitle, store.notStoredText(reason));
-    core.getMainContent().onStoreFinished(false);
+    if (!store.overdue)
+        core.getMainContent().onStoreFinished(false);
 }
 
 void SonocraftSender::leaveStoreUnconfirmed(const juce::String& reason) {
-    core.getMainContent().showNotice(kNotStoredTitle, pendingStore->notConfirmedText(reason));
+    core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->notConfirmedText(reason));
     core.getMainContent().onStoreFinished(false);
 }
 

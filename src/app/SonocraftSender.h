@@ -25,6 +25,10 @@ class SonocraftSender : public device::PedalWriteAnswersIf {
 public:
     // What a store into a pedalboard that has not told its board says.
     static constexpr const char* kNotStoredTitle = "SonoCraft not stored";
+    // What a store the pedal has not answered in time, or before it was unplugged, says.
+    static constexpr const char* kNotConfirmedTitle = "SonoCraft not confirmed";
+    // What a late answer that the pedal stored the preset says.
+    static constexpr const char* kStoredAfterAllTitle = "SonoCraft stored after all";
     static constexpr const char* kNoCurrentBoardText =
         "The pedal has not told which board it plays.\n"
         "Nothing was stored: choose a board on the pedal first.";
@@ -60,7 +64,7 @@ public:
     bool takeSlotReport(const juce::String& boardId, int slot, const juce::String& presetId);
     // The time for the pedal's answer is up.
     void onStoreAnswerOverdue();
-    // The pedal is gone: an unanswered store is told as unconfirmed.
+    // The pedal is gone: an unanswered store is told as cut short.
     void onPedalGone();
     bool isStoreAwaitingAnswer() const { return pendingStore.has_value(); }
 
@@ -77,6 +81,10 @@ private:
     void storeIntoPlayedSlot(SlotStore store);
     // The store the user agreed to still goes where the pedal plays, with the same preset.
     bool isStillPlayedSlot(const SlotStore& store);
+    // The user's answer to the question before a stored preset is replaced.
+    void onReplaceAnswered(const SlotStore& store, bool replace);
+    // The place the pedal plays now, in the user's words.
+    juce::String describePlayedPlace(const juce::String& boardId, int slot) const;
     void awaitAnswer(SlotStore::Awaiting awaiting, uint32_t sessionId);
     void confirmStore();
     void refuseStore(const juce::String& reason);

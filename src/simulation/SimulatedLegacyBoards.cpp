@@ -17,10 +17,10 @@ std::optional<int32_t> keyOf(const juce::String& boardId) {
 constexpr const char* kEmptySlot = "2";
 }  // namespace
 
-SimulatedLegacyBoards::SimulatedLegacyBoards(int boardCount, int slotsPerBoard, const std::string& databasePath)
-    : file(BoardDatabaseFile::Contents::kSeeded, databasePath), boards(file.path()) {
+SimulatedLegacyBoards::SimulatedLegacyBoards(int boardCount, int slotsPerBoard_, const std::string& databasePath)
+    : file(BoardDatabaseFile::Contents::kSeeded, databasePath), boards(file.path()), slotsPerBoard(slotsPerBoard_) {
     BoardDatabaseFile::waitWhileBusy(boards.getConnection());
-    ready = file.isReady() && boards.isReady() && file.shapeBoards(boardCount, slotsPerBoard);
+    ready = file.isReady() && boards.isReady() && file.shapeBoards(boardCount, slotsPerBoard_);
     // A new one holds no presets: those of the seed are unknown to the library.
     if (ready && file.isNew())
         ready = file.exec(std::string("UPDATE scFxState SET fk_scId = '") + kEmptySlot + "';");
@@ -95,6 +95,12 @@ SimulatedLegacyBoards::Place SimulatedLegacyBoards::currentPlace() {
     if (const auto found = presets.find(place.slot); found != presets.end() && found->second != kEmptySlot)
         place.presetId = juce::String::fromUTF8(found->second.c_str());
     return place;
+}
+
+bool SimulatedLegacyBoards::playSlot(int slot) {
+    if (currentPlace().boardId.isEmpty() || slot < 0 || slot >= slotsPerBoard)
+        return false;
+    return boards.setLastSlotEdited(slot);
 }
 
 bool SimulatedLegacyBoards::storeInCurrentSlot(const Preset& preset) {

@@ -38,6 +38,10 @@ public:
         juce::String presetId = "0";
     };
     Place currentPlace();
+    // The pedal's selector takes it to that slot (from 0) of the board it
+    // plays; false, changing nothing, without a board or for a slot the
+    // boards do not have.
+    bool playSlot(int slot);
 
     // A preset the host stores, as its preset record tells it.
     struct Preset {
@@ -71,6 +75,7 @@ private:
 
     BoardDatabaseFile file;
     framework::database::DBal boards;
+    int slotsPerBoard = 0;
     bool ready = false;
 };
 

@@ -95,8 +95,19 @@ void SimulatedLegacyPedal::setKnobReport(device::ByteArray package) {
 }
 
 void SimulatedLegacyPedal::setSlotSelector(int position) {
-    const std::lock_guard<std::mutex> scope(mutex);
-    switchReport.slotSelector = position;
+    {
+        const std::lock_guard<std::mutex> scope(mutex);
+        switchReport.slotSelector = position;
+    }
+    if (boards == nullptr)
+        return;
+    bool moved = false;
+    {
+        const std::lock_guard<std::mutex> scope(boardsMutex);
+        moved = boards->playSlot(position - 1);
+    }
+    if (moved)
+        sendPlayedSlot();
 }
 
 int SimulatedLegacyPedal::getParameterValue(int owner, int index) const {

@@ -55,7 +55,9 @@ public:
     // with each keep-alive) reports this package with every second half of
     // the keep-alive, once a second; none by default.
     void setKnobReport(device::ByteArray package);
-    // The preset selector moved to the position (1 to 3), reported from the next keep-alive on.
+    // The preset selector moved to the position (1 to 3), reported from the
+    // next keep-alive on. A pedalboard plays that slot of its board from then
+    // on and reports it as it does on connection.
     void setSlotSelector(int position);
     // A parameter value as the pedal holds it (kind 0: effect and status
     // parameters, by owner and index); 0 until set.

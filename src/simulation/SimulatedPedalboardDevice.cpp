@@ -4,9 +4,11 @@
 #include "device/sysex/SysexFrame.h"
 #include "framework/commandProtocol/CommandHeader.h"
 #include "framework/commandProtocol/VersionRequest.h"
+#include "framework/commands/CRUDCommands.h"
 #include "framework/serializer/SerializerGeneric.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace simulation {
 
@@ -16,6 +18,21 @@ SimulatedPedalboardDevice::SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juc
       plug(bus, std::move(portName), productId, [this](device::ByteArray frame) { receiveFromHost(frame); }) {
     // A kept pedalboard holds its presets as it was left, edits and all.
     stocked = !pedalboard.file.isNew() || pedalboard.stockPresets(productId);
+}
+
+SimulatedPedalboardDevice::~SimulatedPedalboardDevice() {
+    {
+        const std::lock_guard<std::mutex> scope(lateLock);
+        closing = true;
+    }
+    lateWake.notify_all();
+    for (auto& thread : lateAnswers)
+        thread.join();
+}
+
+void SimulatedPedalboardDevice::setSlotAssignmentAnswer(std::optional<int32_t> resultCode) {
+    const std::lock_guard<std::mutex> scope(lock);
+    slotAssignmentAnswer = resultCode;
 }
 
 void SimulatedPedalboardDevice::plugIn() {
@@ -66,18 +83,53 @@ void SimulatedPedalboardDevice::receiveFromHost(const device::ByteArray& frame) 
         return;
 
     std::optional<PedalboardIf::Bytes> answer;
+    int32_t commandId = 0;
     {
         const std::lock_guard<std::mutex> scope(lock);
         framework::serializer::SerializerGeneric bytes(command.data(), static_cast<uint32_t>(command.size()),
                                                        framework::serializer::SerializerBuffer::kCopy);
-        const int32_t commandId =
-            framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId;
+        commandId = framework::commandProtocol::command::CommandHeader(pedalboard.context, bytes).commandId;
         receivedCommandIds.push_back(commandId);
-        if (answersAfterVersion || commandId == framework::commandProtocol::command::VersionRequest::kCommandId)
+        if (!answersAfterVersion && commandId != framework::commandProtocol::command::VersionRequest::kCommandId)
+            return;
+        if (commandId == framework::commands::AssignedSonocraftUpdateRequest::kCommandId && slotAssignmentAnswer)
+            answer = refuseAssignment(command, *slotAssignmentAnswer);
+        else
             answer = pedalboard.receive(command);
     }
-    if (answer.has_value())
+    if (!answer.has_value())
+        return;
+    if (const int delayMs = presetWriteAnswerDelayMs;
+        delayMs > 0 && commandId == framework::commands::SonocraftUpdateRequest::kCommandId)
+        answerLater(std::move(*answer), delayMs);
+    else
         plug.sendFrame(device::sysexCommand::kCommandProtocol, *answer);
+}
+
+PedalboardIf::Bytes SimulatedPedalboardDevice::refuseAssignment(const device::ByteArray& command, int32_t resultCode) {
+    framework::serializer::SerializerGeneric bytes(const_cast<uint8_t*>(command.data()),
+                                                   static_cast<uint32_t>(command.size()),
+                                                   framework::serializer::SerializerBuffer::kCopy);
+    const framework::commands::AssignedSonocraftUpdateRequest request(pedalboard.context, bytes);
+    const framework::commands::AssignedSonocraftUpdateResponse response(request, resultCode);
+    const auto serialized = response.serializeToBuffer();
+    const auto* begin = serialized->getBuffer();
+    return begin == nullptr ? PedalboardIf::Bytes{}
+                            : PedalboardIf::Bytes(begin, begin + serialized->getReadableLength());
+}
+
+void SimulatedPedalboardDevice::answerLater(PedalboardIf::Bytes answer, int delayMs) {
+    const std::lock_guard<std::mutex> scope(lateLock);
+    if (closing)
+        return;
+    lateAnswers.emplace_back([this, answer = std::move(answer), delayMs] {
+        {
+            std::unique_lock<std::mutex> wait(lateLock);
+            if (lateWake.wait_for(wait, std::chrono::milliseconds(delayMs), [this] { return closing; }))
+                return;
+        }
+        plug.sendFrame(device::sysexCommand::kCommandProtocol, answer);
+    });
 }
 
 }  // namespace simulation

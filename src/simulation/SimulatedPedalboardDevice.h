@@ -5,7 +5,10 @@
 #include "simulation/SimulatedPedalPlug.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,8 @@ public:
     SimulatedPedalboardDevice(LoopbackMidiPorts& bus, juce::String portName, int productId,
                               const std::string& databasePath = {});
 
+    ~SimulatedPedalboardDevice();
+
     bool isReady() const { return pedalboard.isReady() && stocked; }
     void plugIn();
     void unplug();
@@ -37,6 +42,12 @@ public:
     // False: after the version exchange the device answers nothing, as one
     // whose firmware hangs; what it receives is still recorded.
     void setAnswersAfterVersion(bool answers) { answersAfterVersion = answers; }
+    // The device answers the write of a preset that long after it took it,
+    // as a pedal busy with its memory; at once for 0.
+    void setPresetWriteAnswerDelay(int milliseconds) { presetWriteAnswerDelayMs = milliseconds; }
+    // A device whose memory takes no slot assignment answers each with that
+    // result code and assigns nothing; nothing given, it assigns as asked.
+    void setSlotAssignmentAnswer(std::optional<int32_t> resultCode);
 
     // The number (from 1) of the board the pedal plays; -1 when it has none.
     int getCurrentBoardNumber();
@@ -47,6 +58,9 @@ public:
 
 private:
     void receiveFromHost(const device::ByteArray& frame);
+    // The answer to a slot assignment that carries that result code.
+    PedalboardIf::Bytes refuseAssignment(const device::ByteArray& command, int32_t resultCode);
+    void answerLater(PedalboardIf::Bytes answer, int delayMs);
 
     // Guards `pedalboard` and `receivedCommandIds`: the pedalboard answers
     // one frame at a time.
@@ -55,6 +69,15 @@ private:
     std::vector<int32_t> receivedCommandIds;
     bool stocked = false;
     std::atomic<bool> answersAfterVersion{true};
+    std::atomic<int> presetWriteAnswerDelayMs{0};
+    // Guarded by `lock`.
+    std::optional<int32_t> slotAssignmentAnswer;
+    // The answers held back, each on a thread of its own that a destruction
+    // wakes; guarded by `lateLock`.
+    std::mutex lateLock;
+    std::condition_variable lateWake;
+    bool closing = false;
+    std::vector<std::thread> lateAnswers;
 
     // Last: unplugged before the pedalboard goes.
     SimulatedPedalPlug plug;

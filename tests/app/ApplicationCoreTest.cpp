@@ -675,21 +675,28 @@ TEST_F(ApplicationCoreFixture, ContentServiceReportsArePostedToTheBusAndHandledO
 
 namespace {
 
+// While the pages take no clicks, the shade over them says what is being sent.
 TEST_F(ApplicationCoreFixture, ASendDisablesThePagesUntilTheAckOrTheReenableTimer) {
     startCore();
     clock.runPending();
 
-    core->beginSend();
+    content.clear();
+    core->beginSend("Monolith Compressor");
     EXPECT_FALSE(content.contentEnabled);
+    ASSERT_EQ(content.count("setBusyText"), 1);
+    EXPECT_TRUE(content.calls.front().startsWith("setBusyText Sending \"Monolith Compressor\" to "))
+        << content.calls.front();
     core->handleMessage(device::SonocraftChangedAckMessage(0, "{}"));
     EXPECT_TRUE(content.contentEnabled);
+    EXPECT_EQ(content.calls.back(), "setContentEnabled 1");
+    EXPECT_EQ(content.count("setBusyText"), 2);  // emptied with the ack
     EXPECT_FALSE(core->isSendInProgress());
     EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::userInterfaceReenableTimer), 0);
 
     // Without an ack the timer re-enables; during a stress test it keeps doing so.
     core->handleMessage(app::StressTestStartStopMessage(true));
     ASSERT_TRUE(core->isStressTestRunning());
-    core->beginSend();
+    core->beginSend("Monolith Compressor");
     clock.advance(2000);
     EXPECT_TRUE(content.contentEnabled);
     content.setContentEnabled(false);

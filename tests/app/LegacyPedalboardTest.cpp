@@ -279,6 +279,60 @@ TEST_F(LegacyPedalboardTest, AStoredPresetLandsInTheBoardAndSlotThePedalPlays) {
     EXPECT_EQ(content.count("showNotice"), 0);
 }
 
+// The pedal's selector takes it to another slot of its board: a store goes
+// there, and a question about a stored preset names the slot. Turned while
+// the question is open, Replace stores nothing and says why.
+TEST_F(LegacyPedalboardTest, TheSelectorMovesTheStoreTargetAndAnOpenQuestionIsWithdrawn) {
+    ASSERT_TRUE(replugPlaying(4, 0));
+    const auto storeAndWait = [this] {
+        content.clear();
+        core->handleMessage(model::StoreSonocraftToTargetMessage());
+        return runUntil([this] { return content.count("onStoreFinished") > 0; });
+    };
+    const auto turnTo = [this](int position) {
+        pedal.setSlotSelector(position);
+        return runUntil([this, position] { return appModel->getCurrentSlotIndex() == position - 1; });
+    };
+    const auto first = selectNewUserPreset("First Slot");
+    ASSERT_TRUE(storeAndWait());
+    ASSERT_EQ(storedPresetId(4, 0), first.toStdString());
+
+    ASSERT_TRUE(turnTo(2));
+    const auto second = selectNewUserPreset("Second Slot");
+    ASSERT_TRUE(storeAndWait());
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
+    EXPECT_EQ(storedPresetId(4, 1), second.toStdString());
+    EXPECT_EQ(storedPresetId(4, 0), first.toStdString());
+
+    ASSERT_TRUE(turnTo(1));
+    selectNewUserPreset("Third");
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(content.count("confirmReplacingSlotPreset \"First Slot\" is stored in slot 1 of the board Palisade "
+                            "plays.\nReplace it with \"Third\"?"),
+              1)
+        << content.calls.back();
+    ASSERT_TRUE(content.replaceAnswer);
+    auto answer = std::exchange(content.replaceAnswer, nullptr);
+    ASSERT_TRUE(turnTo(2));
+    const int stores = pedal.countReceived(kPresetData);
+    content.clear();
+    answer(true);
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                            " Nothing was stored: while you were asked about slot 1 of the board Palisade plays, "
+                            "Palisade went on to slot 2 of the board Palisade plays.\nStore again to store "
+                            "\"Third\" there."),
+              1)
+        << content.calls.back();
+    // A later frame shows that nothing went before it.
+    core->handleMessage(model::BoardRenamedMessage("B1", "Marker"));
+    ASSERT_TRUE(waitForFrames(kBoardRenamed, 1));
+    EXPECT_EQ(pedal.countReceived(kPresetData), stores);
+    EXPECT_EQ(storedPresetId(4, 0), first.toStdString());
+    EXPECT_EQ(storedPresetId(4, 1), second.toStdString());
+}
+
 // A pedal whose memory takes no preset into the slot reports the slot as it
 // holds it: the window keeps the slot so, the user reads why, and the pedal
 // plays on what it did before (no new choice is followed).

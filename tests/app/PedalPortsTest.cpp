@@ -20,11 +20,14 @@ TEST(PedalPortsTest, TheSimulatedPedalsFirmwareAndHangAreCommandLineChoices) {
         bool accepted;
         int major, minor, patch;  // -1: no firmware chosen
         bool syncHangs;
+        bool lateStores = false;
     } cases[] = {
         {"--simulated-pedal legacy --simulated-product 52 --simulated-firmware 1.2.0", true, 1, 2, 0, false},
         {"--simulated-pedal pedalboard --simulated-firmware=0.9.65535", true, 0, 9, 65535, false},
         {"--simulated-pedal pedalboard --simulated-sync-hangs", true, -1, -1, -1, true},
         {"--simulated-pedal pedalboard", true, -1, -1, -1, false},
+        {"--simulated-pedal pedalboard --simulated-late-stores", true, -1, -1, -1, false, true},
+        {"--simulated-pedal legacy --simulated-late-stores", false, 0, 0, 0, false},
         {"--simulated-firmware 1.2.0", false, 0, 0, 0, false},
         {"--simulated-pedal legacy --simulated-firmware 1.2", false, 0, 0, 0, false},
         {"--simulated-pedal legacy --simulated-firmware 1.x.0", false, 0, 0, 0, false},
@@ -46,6 +49,7 @@ TEST(PedalPortsTest, TheSimulatedPedalsFirmwareAndHangAreCommandLineChoices) {
             EXPECT_EQ(choice->firmware->patch, c.patch);
         }
         EXPECT_EQ(choice->syncHangs, c.syncHangs);
+        EXPECT_EQ(choice->lateStores, c.lateStores);
     }
 }
 

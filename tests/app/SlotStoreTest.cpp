@@ -22,14 +22,14 @@ TEST(SlotStoreTest, ANotStoredTextNamesTheReasonAndWhatTheSlotKeeps) {
          "Slot 3 of board 4 stays empty."},
         {"", "", 5,
          "Pedal did not store \"Chorus\": it could not keep the preset.\n"
-         "Slot 3 of the board it plays stays empty."},
+         "Slot 3 of the board Pedal plays stays empty."},
     };
     for (const auto& c : cases) {
         app::SlotStore store;
         store.productName = "Pedal";
         store.presetName = "Chorus";
         store.occupantName = c.occupant;
-        store.placeText = app::SlotStore::describePlace(c.boardLabel, 2, c.slotsPerBoard);
+        store.placeText = app::SlotStore::describePlace(c.boardLabel, 2, c.slotsPerBoard, store.productName);
         EXPECT_EQ(store.notStoredText(app::SlotStore::refusalReason(1)), c.expected);
     }
     EXPECT_EQ(app::SlotStore::refusalReason(10), app::SlotStore::refusalReason(11));

@@ -152,6 +152,14 @@ protected:
             std::to_string(boardNumber) + ";");
     }
 
+    // A new user preset of the pedal's product, selected in the library.
+    juce::String selectNewUserPreset(const juce::String& name) {
+        juce::String id;
+        EXPECT_TRUE(core->getController().saveUserSonocraft(name, id).saved);
+        appModel->getStorage().setCurrentSonocraft(id);
+        return id;
+    }
+
     void store() {
         content.clear();
         core->handleMessage(model::StoreSonocraftToTargetMessage());
@@ -231,31 +239,134 @@ TEST_F(PedalboardStoreTest, ARefusedPresetLeavesTheSlotAsThePedalHoldsItAndSaysW
 }
 
 // A pedal that stops answering: once the time is up the user reads that the
-// store is not confirmed; a write the pedal answers later puts nothing in the slot.
-TEST_F(PedalboardStoreTest, NoAnswerInTimeIsToldAndALateAnswerPutsNothingInTheSlot) {
+// store is not confirmed, never that it failed; when the pedal answers after
+// all, the user reads what it did, and the slot shows it. Late stored, and
+// late refused for a memory that is full.
+TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatThePedalDid) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        playBoard(refused ? 3 : 2);
+        if (refused) {
+            ASSERT_TRUE(
+                database().exec("CREATE TRIGGER memoryFull BEFORE INSERT ON sonocraft BEGIN SELECT "
+                                "RAISE(ABORT, 'memory full'); END;"));
+            mine = selectNewUserPreset("Late");
+        }
+        const auto place = juce::String(refused ? "board 4A" : "board 3A");
+        const auto name = juce::String(refused ? "\"Late\"" : "\"Mine\"");
+        pedalboard.setAnswersAfterVersion(false);
+        const int writes = pedalboard.countReceived(34);
+        store();
+        ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > writes; }));
+        EXPECT_FALSE(finished());
+        advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
+        EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+        EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotConfirmedTitle +
+                                " Palisade V1 did not confirm that it stored " + name +
+                                ": it did not answer within 4 seconds.\nThe list shows " + place +
+                                " as the pedal last reported it, until the pedal answers."),
+                  1)
+            << content.calls.back();
+        EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle), 0);
+
+        // The pedal answers the resent write.
+        content.clear();
+        pedalboard.setAnswersAfterVersion(true);
+        ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+        const int board = refused ? 3 : 2;
+        if (refused) {
+            EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                                    " Palisade V1 did not store \"Late\": it could not keep the preset.\nBoard 4A "
+                                    "stays empty."),
+                      1)
+                << (content.calls.empty() ? juce::String() : content.calls.back());
+            EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), "");
+            EXPECT_EQ(pedalSlot(board + 1), "2");
+        } else {
+            EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kStoredAfterAllTitle +
+                                    " Palisade V1 answered late: it stored \"Mine\" in board 3A after all.\nThe "
+                                    "list shows it there."),
+                      1)
+                << (content.calls.empty() ? juce::String() : content.calls.back());
+            EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), mine);
+            EXPECT_EQ(pedalSlot(board + 1), mine.toStdString());
+            EXPECT_EQ(content.count("refreshList"), 1);
+        }
+        // One story per store: the store button was told once, before.
+        EXPECT_EQ(content.count("onStoreFinished"), 0);
+        EXPECT_EQ(content.count("showNotice"), 1);
+    }
+}
+
+// A pedal that answers the slot assignment with "all" or "some assignments
+// failed" has not put the preset in the slot: the slot stays as it holds it,
+// and the user reads why.
+TEST_F(PedalboardStoreTest, ASlotAssignmentAnsweredWithFailuresIsNotCountedAsStored) {
     playBoard(2);
-    const int assignmentsBefore = pedalboard.countReceived(1004);
+    for (const int32_t answer : {10, 11}) {
+        SCOPED_TRACE(answer);
+        pedalboard.setSlotAssignmentAnswer(answer);
+        const int assignments = pedalboard.countReceived(1004);
+        store();
+        ASSERT_TRUE(runUntil([&] { return finished(); }));
+        EXPECT_EQ(pedalboard.countReceived(1004), assignments + 1);
+        EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+        EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                                " Palisade V1 did not store \"Mine\": it could not put the preset in the slot."
+                                "\nBoard 3A stays empty."),
+                  1)
+            << content.calls.back();
+        EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
+        EXPECT_EQ(content.count("refreshList"), 0);
+        EXPECT_EQ(pedalSlot(3), "2");
+    }
+}
+
+// Unplugged before it answered, the pedal's store is told as cut short, with
+// where its outcome shows; plugged in again, the slot shows what the pedal holds.
+TEST_F(PedalboardStoreTest, AStoreCutShortByAnUnplugSaysWhatBecameOfIt) {
+    playBoard(2);
     pedalboard.setAnswersAfterVersion(false);
     store();
     ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(34) > 0; }));
-    EXPECT_FALSE(finished());
-    advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
+    pedalboard.unplug();
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
     EXPECT_EQ(content.count("onStoreFinished 0"), 1);
-    EXPECT_EQ(
-        content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
-                      " Palisade V1 did not confirm that it stored \"Mine\": it did not answer within 4 "
-                      "seconds.\nThe list shows board 3A as the pedal last reported it, until the pedal answers."),
-        1)
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotConfirmedTitle +
+                            " Palisade V1 was unplugged before it confirmed that it stored \"Mine\" in board 3A."
+                            "\nWhether it kept it shows once it is plugged in again: the list then shows the slot "
+                            "as the pedal holds it."),
+              1)
         << content.calls.back();
+    EXPECT_FALSE(core->getSonocraftSender().isStoreAwaitingAnswer());
+    // No late answer, and no second time over.
+    advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
+    EXPECT_EQ(content.count("showNotice"), 1);
+}
 
-    // The pedal answers the resent write: the slot stays as it was.
-    pedalboard.setAnswersAfterVersion(true);
+// The pedal goes on to another board while "Replace ...?" is open: Replace
+// then writes nowhere, and the user reads that nothing was stored and why.
+TEST_F(PedalboardStoreTest, ThePedalMovingWhileReplaceIsAskedStoresNothing) {
+    const auto held = pedalSlot(1);
+    store();
+    ASSERT_TRUE(content.replaceAnswer);
+    auto answer = std::move(content.replaceAnswer);
+    playBoard(2);
     const int writes = pedalboard.countReceived(34);
-    ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
-    EXPECT_GT(pedalboard.countReceived(34), writes);
-    EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore);
+    content.clear();
+    answer(true);
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                            " Nothing was stored: while you were asked about board 1A, Palisade V1 went on to board "
+                            "3A.\nStore again to store \"Mine\" there."),
+              1)
+        << content.calls.back();
+    // A later request shows that nothing went before it.
+    playBoard(0);
+    EXPECT_EQ(pedalboard.countReceived(34), writes);
+    EXPECT_EQ(pedalSlot(1), held);
+    EXPECT_EQ(pedalSlot(3), "2");
     EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
-    EXPECT_EQ(content.count("onStoreFinished"), 1);
 }
 
 // A pedalboard whose boards are not those of its product names no board the

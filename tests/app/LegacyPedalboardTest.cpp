@@ -311,7 +311,7 @@ TEST_F(LegacyPedalboardTest, TheSelectorMovesTheStoreTargetAndAnOpenQuestionIsWi
     EXPECT_EQ(content.count("confirmReplacingSlotPreset \"First Slot\" is stored in slot 1 of the board Palisade "
                             "plays.\nReplace it with \"Third\"?"),
               1)
-        << content.calls.back();
+        << content.describeCalls();
     ASSERT_TRUE(content.replaceAnswer);
     auto answer = std::exchange(content.replaceAnswer, nullptr);
     ASSERT_TRUE(turnTo(2));
@@ -324,7 +324,7 @@ TEST_F(LegacyPedalboardTest, TheSelectorMovesTheStoreTargetAndAnOpenQuestionIsWi
                             "Palisade went on to slot 2 of the board Palisade plays.\nStore again to store "
                             "\"Third\" there."),
               1)
-        << content.calls.back();
+        << content.describeCalls();
     // A later frame shows that nothing went before it.
     core->handleMessage(model::BoardRenamedMessage("B1", "Marker"));
     ASSERT_TRUE(waitForFrames(kBoardRenamed, 1));
@@ -358,6 +358,34 @@ TEST_F(LegacyPedalboardTest, ARefusedStoreKeepsTheSlotAsThePedalReportsItAndSays
     EXPECT_EQ(storedPresetId(4, 2), "2");
     EXPECT_EQ(appModel->getSelectedSonocraftId(), id);
     EXPECT_EQ(content.count("showDetailOrEmpty"), 0);
+
+    // Over a preset the slot holds, the pedal reports that one there after
+    // the store: the store is not counted as done either.
+    {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        ASSERT_TRUE(file.exec("DROP TRIGGER memoryFull;"));
+        ASSERT_TRUE(
+            file.exec("UPDATE scFxState SET fk_scId = '" + id.toStdString() + "' WHERE slot = 2 AND fk_boardId = 4;"));
+        ASSERT_TRUE(file.exec(
+            "CREATE TRIGGER memoryFull BEFORE UPDATE ON scFxState BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
+    }
+    ASSERT_TRUE(enterBoardMode());
+    ASSERT_EQ(appModel->getBoardSlotSonocraftId(3, 2), id);
+    selectNewUserPreset("Not Kept Either");
+    content.clear();
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    ASSERT_TRUE(content.replaceAnswer);
+    std::exchange(content.replaceAnswer, nullptr)(true);
+    ASSERT_TRUE(runUntil([this] { return content.count("onStoreFinished") > 0; }));
+    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+                            " Palisade did not store \"Not Kept Either\": it reports \"Not Kept\" there.\n\"Not "
+                            "Kept\" stays in slot 3 of board 4."),
+              1)
+        << content.describeCalls();
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(3, 2), id);
+    EXPECT_EQ(storedPresetId(4, 2), id.toStdString());
 }
 
 // A preset stored in a slot and then renamed: the slot shows the new name

@@ -266,7 +266,7 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
                                 ": it did not answer within 4 seconds.\nThe list shows " + place +
                                 " as the pedal last reported it, until the pedal answers."),
                   1)
-            << content.calls.back();
+            << content.describeCalls();
         EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle), 0);
 
         // The pedal answers the resent write.
@@ -279,7 +279,7 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
                                     " Palisade V1 did not store \"Late\": it could not keep the preset.\nBoard 4A "
                                     "stays empty."),
                       1)
-                << (content.calls.empty() ? juce::String() : content.calls.back());
+                << content.describeCalls();
             EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), "");
             EXPECT_EQ(pedalSlot(board + 1), "2");
         } else {
@@ -287,7 +287,7 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
                                     " Palisade V1 answered late: it stored \"Mine\" in board 3A after all.\nThe "
                                     "list shows it there."),
                       1)
-                << (content.calls.empty() ? juce::String() : content.calls.back());
+                << content.describeCalls();
             EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), mine);
             EXPECT_EQ(pedalSlot(board + 1), mine.toStdString());
             EXPECT_EQ(content.count("refreshList"), 1);
@@ -315,7 +315,7 @@ TEST_F(PedalboardStoreTest, ASlotAssignmentAnsweredWithFailuresIsNotCountedAsSto
                                 " Palisade V1 did not store \"Mine\": it could not put the preset in the slot."
                                 "\nBoard 3A stays empty."),
                   1)
-            << content.calls.back();
+            << content.describeCalls();
         EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
         EXPECT_EQ(content.count("refreshList"), 0);
         EXPECT_EQ(pedalSlot(3), "2");
@@ -337,7 +337,7 @@ TEST_F(PedalboardStoreTest, AStoreCutShortByAnUnplugSaysWhatBecameOfIt) {
                             "\nWhether it kept it shows once it is plugged in again: the list then shows the slot "
                             "as the pedal holds it."),
               1)
-        << content.calls.back();
+        << content.describeCalls();
     EXPECT_FALSE(core->getSonocraftSender().isStoreAwaitingAnswer());
     // No late answer, and no second time over.
     advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
@@ -360,7 +360,7 @@ TEST_F(PedalboardStoreTest, ThePedalMovingWhileReplaceIsAskedStoresNothing) {
                             " Nothing was stored: while you were asked about board 1A, Palisade V1 went on to board "
                             "3A.\nStore again to store \"Mine\" there."),
               1)
-        << content.calls.back();
+        << content.describeCalls();
     // A later request shows that nothing went before it.
     playBoard(0);
     EXPECT_EQ(pedalboard.countReceived(34), writes);

@@ -10,4 +10,11 @@ int RecordingMainContent::count(const juce::String& operation) const {
     }));
 }
 
+juce::String RecordingMainContent::describeCalls() const {
+    juce::StringArray lines;
+    for (const auto& call : calls)
+        lines.add(call);
+    return lines.joinIntoString("\n");
+}
+
 }  // namespace support::shell

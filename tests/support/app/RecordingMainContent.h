@@ -147,6 +147,8 @@ public:
     bool isExpressionPedalMappingWindowOpen() const override { return mappingWindowOpen; }
 
     int count(const juce::String& operation) const;
+    // Every call so far, one a line, for a failure's message.
+    juce::String describeCalls() const;
     void clear() { calls.clear(); }
 
     std::vector<juce::String> calls;

@@ -392,6 +392,22 @@ inline bool showsBusyShade(const juce::Image& image) {
     return (blue >= 26 && blue <= 36) || (blue >= 8 && blue <= 15);
 }
 
+// The busy shade's panel at the window's top, a dark card 620 pixels wide
+// from 24 to 102 down, with its light text: what the window waits for.
+inline bool showsShadeText(const juce::Image& image) {
+    if (image.getWidth() < 1000)
+        return false;
+    const int left = (image.getWidth() - 620) / 2;
+    constexpr juce::uint32 kPanel = 0xff16323f;
+    if (!isNear(image.getPixelAt(left + 8, 30), kPanel) || !isNear(image.getPixelAt(left + 612, 96), kPanel))
+        return false;
+    int light = 0;
+    for (int y = 32; y < 94; ++y)
+        for (int x = left + 16; x < left + 604; x += 2)
+            light += image.getPixelAt(x, y).getBrightness() > 0.6f ? 1 : 0;
+    return light > 40;
+}
+
 // The notice of what could not be done: the orange of its warning sign at the
 // top of its card.
 inline bool showsANotice(const juce::Image& image) {

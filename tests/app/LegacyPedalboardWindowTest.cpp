@@ -7,6 +7,7 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 namespace {
@@ -195,6 +196,29 @@ protected:
         return messageLine(shot);
     }
     static juce::Rectangle<int> messageArea() { return {272, 362, 480, 40}; }
+
+    // The detail page of the first preset of the pedal's product, the last
+    // in the list, once the window takes clicks again after sending it.
+    static bool openPresetOfTheLastProduct(const juce::String& window, const juce::File& shot) {
+        // The products scrolled to their end, where the pedal's product, framed
+        // as the connected one, is in view. Its place is read once the list is at
+        // its end: on the way down the framed row passes by higher up, and a
+        // screenshot taken before the window has handled every wheel step would
+        // send the click to another product.
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+        int productY = -1;
+        if (!waitForScreen(
+                window, shot,
+                [&](const juce::Image& image) { return listAtItsEnd(image) && (productY = connectedRowY(image)) >= 0; },
+                kWindowWaitMs))
+            return false;
+        click(window, 190, productY);
+        return clickFirstRowsUntilDetail(window, shot) &&
+               waitForScreen(
+                   window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+                   kWindowWaitMs);
+    }
 };
 
 // A name with quotes and one of 255 characters are kept by the pedal and
@@ -304,14 +328,21 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     click(window, 190, 310);  // the pedalboard's product
     ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
     // The preset chosen (again) goes to the pedal, and the window shows that
-    // it waits for the pedal's answer until it takes clicks again.
+    // it waits for the pedal's answer, and what it sends, until it takes
+    // clicks again. "Store in Board" clicked in that time is either taken
+    // once the wait is over or not at all, and then the shade said why.
     click(window, 190, 85);
     const auto busy = artifacts.getChildFile("legacy_store_busy.png");
-    EXPECT_TRUE(waitForScreen(window, busy, showsBusyShade, kWindowWaitMs));
+    EXPECT_TRUE(waitForScreen(
+        window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadeText(image); },
+        kWindowWaitMs));
+    click(window, 650, 718);  // "Store in Board"
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
         kWindowWaitMs));
-    click(window, 650, 718);  // "Store in Board"
+    if (countOnceCaughtUp(simulatorLog(),
+                          [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 02:"}); }) == 0)
+        click(window, 650, 718);
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(3, 2).isNotEmpty(); }, kWindowWaitMs));
     EXPECT_EQ(storedPresetName(3, 2), "Crimson Cascade");
     EXPECT_EQ(storedPresetName(3, 1), "");
@@ -382,23 +413,7 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot)
     const auto shot = artifacts.getChildFile("legacy_three_slots_store.png");
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
-    // The products scrolled to their end, where the pedal's product, framed
-    // as the connected one, is in view. Its place is read once the list is at
-    // its end: on the way down the framed row passes by higher up, and a
-    // screenshot taken before the window has handled every wheel step would
-    // send the click to another product.
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-    support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
-    int productY = -1;
-    ASSERT_TRUE(waitForScreen(
-        window, shot,
-        [&](const juce::Image& image) { return listAtItsEnd(image) && (productY = connectedRowY(image)) >= 0; },
-        kWindowWaitMs));
-    click(window, 190, productY);
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
-        kWindowWaitMs));
+    ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
     click(window, 650, 718);  // "Store in Board"
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(1, 0).isNotEmpty(); }, kWindowWaitMs));
     ASSERT_TRUE(waitForScreen(
@@ -411,6 +426,32 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot)
     const auto image = juce::ImageFileFormat::loadFrom(boards);
     EXPECT_TRUE(showsSlotName(image, 0, 8, 96));
     EXPECT_FALSE(showsSlotName(image, 0, 8 + 107, 96));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The three-slot pedalboard's selector turned to its second position: the
+// pedal plays slot 2 of board 1, and a library preset stored then lands
+// there, where the Boards tab names it; slot 1 stays empty.
+TEST_F(LegacyPedalboardWindowTest, TheThreeSlotBoardsSelectorTakesTheStoreToSlot2) {
+    const juce::StringArray threeSlots{"--simulated-pedal", "legacy", "--simulated-product", "257"};
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, threeSlots);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_selector_store.png");
+    const auto window = showLibraryTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(process.sendSignal(SIGRTMIN + 2));
+    ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
+    click(window, 650, 718);  // "Store in Board"
+    EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(1, 1).isNotEmpty(); }, kWindowWaitMs));
+    EXPECT_EQ(storedPresetName(1, 0), "");
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    const auto boards = artifacts.getChildFile("legacy_selector_store_boards.png");
+    ASSERT_TRUE(waitForScreen(
+        window, boards, [](const juce::Image& image) { return showsSlotName(image, 0, 8 + 107, 96); }, kWindowWaitMs));
+    EXPECT_FALSE(showsSlotName(juce::ImageFileFormat::loadFrom(boards), 0, 8, 96));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -379,6 +379,50 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// A pedalboard that answers the write of a preset after the window stopped
+// waiting: the user first reads that the store is not confirmed, then, when
+// the answer comes, that it was stored after all; the pedal holds the preset
+// in board 3A, and the slot shows it.
+TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredAfterAll) {
+    const auto framed3A = [](const juce::Image& image) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(kSlotAX, rowTop(2) + 20), 0xff67c7ea);
+    };
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_late_store.png");
+    const auto window = showBoardsTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    click(window, kSlotAX, slotCentreY(2));
+    ASSERT_TRUE(waitForScreen(window, shot, framed3A, kWindowWaitMs));
+    ASSERT_EQ(presetIdOnBoard(3), "2");
+
+    ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
+    click(window, kStoreButtonX, kStoreButtonY);
+    const auto notConfirmed = artifacts.getChildFile("pedalboard_late_store_not_confirmed.png");
+    ASSERT_TRUE(waitForScreen(window, notConfirmed, showsANotice, kWindowWaitMs));
+    EXPECT_EQ(presetIdOnBoard(3), "2");
+    click(window, kNoticeOkX, kDialogButtonY);
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+
+    const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
+    ASSERT_TRUE(waitForScreen(window, storedAfterAll, showsANotice, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
+    // Two notices of their own: their texts differ.
+    const juce::Rectangle<int> noticeText{272, 330, 480, 90};
+    EXPECT_FALSE(uitest::samePixels(juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText),
+                                    juce::ImageFileFormat::loadFrom(storedAfterAll).getClippedImage(noticeText)));
+    click(window, kNoticeOkX, kDialogButtonY);
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("pedalboard_late_store_boards.png"),
+        [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // Board 1A, which the pedal plays, holds "Edge of Breakup": a store asks
 // first. Cancel keeps the slot in the window and in the pedal; Replace puts
 // the template there, the pedal keeps it, and the slot names it.
@@ -434,15 +478,6 @@ TEST_F(PedalboardWindowTest, AnOutdatedPedalboardIsToldItNeedsAnUpdate) {
     click(window, kQuestionCancelX, kDialogButtonY);  // its "OK"
     EXPECT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-}
-
-// The light text of the shade's panel at the window's top, over the right pane.
-bool showsShadeText(const juce::Image& image) {
-    int light = 0;
-    for (int y = 30; y < 95 && image.getWidth() >= 1000; ++y)
-        for (int x = 420; x < 800; x += 2)
-            light += image.getPixelAt(x, y).getBrightness() > 0.3f ? 1 : 0;
-    return light > 40;
 }
 
 // A pedalboard that answers the version exchange and then nothing: the

@@ -393,8 +393,9 @@ inline bool showsBusyShade(const juce::Image& image) {
 }
 
 // The busy shade's panel at the window's top, a dark card 620 pixels wide
-// from 24 to 102 down, with its light text: what the window waits for.
-inline bool showsShadeText(const juce::Image& image) {
+// from 24 to 102 down, with its light text: what the window waits for. No
+// dialog lies over it.
+inline bool showsShadePanel(const juce::Image& image) {
     if (image.getWidth() < 1000)
         return false;
     const int left = (image.getWidth() - 620) / 2;

@@ -370,8 +370,9 @@ TEST_F(LegacyPedalboardTest, ARefusedStoreKeepsTheSlotAsThePedalReportsItAndSays
         ASSERT_TRUE(file.exec(
             "CREATE TRIGGER memoryFull BEFORE UPDATE ON scFxState BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
     }
-    ASSERT_TRUE(enterBoardMode());
-    ASSERT_EQ(appModel->getBoardSlotSonocraftId(3, 2), id);
+    // The boards reported again name it there.
+    core->handleMessage(app::SendEnterBoardModeMessage());
+    ASSERT_TRUE(runUntil([&] { return appModel->getBoardSlotSonocraftId(3, 2) == id; }));
     selectNewUserPreset("Not Kept Either");
     content.clear();
     core->handleMessage(model::StoreSonocraftToTargetMessage());

@@ -334,7 +334,7 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     click(window, 190, 85);
     const auto busy = artifacts.getChildFile("legacy_store_busy.png");
     EXPECT_TRUE(waitForScreen(
-        window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadeText(image); },
+        window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadePanel(image); },
         kWindowWaitMs));
     click(window, 650, 718);  // "Store in Board"
     ASSERT_TRUE(waitForScreen(
@@ -405,8 +405,10 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
 
 // The three-slot pedalboard, new, plays the first slot of board 1: a library
 // preset of its product stored there shows in that slot by its name under
-// its effect type.
-TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot) {
+// its effect type. Its selector turned to the second position, the pedal
+// plays slot 2 (the window shows its empty slot), and the next preset stored
+// lands there.
+TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardStoresInTheSlotItsSelectorChose) {
     const juce::StringArray threeSlots{"--simulated-pedal", "legacy", "--simulated-product", "257"};
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, threeSlots);
     ASSERT_TRUE(process.isStarted());
@@ -414,44 +416,36 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardNamesThePresetStoredInItsSlot)
     const auto window = showLibraryTab(process, shot);
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
-    click(window, 650, 718);  // "Store in Board"
-    EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(1, 0).isNotEmpty(); }, kWindowWaitMs));
+    const auto storeAndWait = [&](int slot) {
+        click(window, 650, 718);  // "Store in Board"
+        EXPECT_TRUE(support::shell::waitUntil([&] { return storedPresetName(1, slot).isNotEmpty(); }, kWindowWaitMs));
+        return waitForScreen(
+            window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+            kWindowWaitMs);
+    };
+    ASSERT_TRUE(storeAndWait(0));
+    const auto first = storedPresetName(1, 0);
+
+    ASSERT_TRUE(process.sendSignal(SIGRTMIN + 2));
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("legacy_selector_empty_slot.png"),
+        [](const juce::Image& image) { return image.getWidth() >= 1000 && !showsDetail(image); }, kWindowWaitMs));
+    click(window, 190, 150);  // the second preset of the list
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
         kWindowWaitMs));
+    ASSERT_TRUE(storeAndWait(1));
+    EXPECT_EQ(storedPresetName(1, 0), first);
+    EXPECT_NE(storedPresetName(1, 1), first);
+    EXPECT_EQ(storedPresetName(1, 2), "");
+
     click(window, kBoardsTabX, kTabY);
     const auto boards = artifacts.getChildFile("legacy_three_slots_boards.png");
     ASSERT_TRUE(waitForScreen(
-        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 0, 0); }, kWindowWaitMs));
-    const auto image = juce::ImageFileFormat::loadFrom(boards);
-    EXPECT_TRUE(showsSlotName(image, 0, 8, 96));
-    EXPECT_FALSE(showsSlotName(image, 0, 8 + 107, 96));
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-}
-
-// The three-slot pedalboard's selector turned to its second position: the
-// pedal plays slot 2 of board 1, and a library preset stored then lands
-// there, where the Boards tab names it; slot 1 stays empty.
-TEST_F(LegacyPedalboardWindowTest, TheThreeSlotBoardsSelectorTakesTheStoreToSlot2) {
-    const juce::StringArray threeSlots{"--simulated-pedal", "legacy", "--simulated-product", "257"};
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, threeSlots);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("legacy_selector_store.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(process.sendSignal(SIGRTMIN + 2));
-    ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
-    click(window, 650, 718);  // "Store in Board"
-    EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(1, 1).isNotEmpty(); }, kWindowWaitMs));
-    EXPECT_EQ(storedPresetName(1, 0), "");
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+        window, boards,
+        [](const juce::Image& image) { return showsSlotName(image, 0, 8, 96) && showsSlotName(image, 0, 8 + 107, 96); },
         kWindowWaitMs));
-    click(window, kBoardsTabX, kTabY);
-    const auto boards = artifacts.getChildFile("legacy_selector_store_boards.png");
-    ASSERT_TRUE(waitForScreen(
-        window, boards, [](const juce::Image& image) { return showsSlotName(image, 0, 8 + 107, 96); }, kWindowWaitMs));
-    EXPECT_FALSE(showsSlotName(juce::ImageFileFormat::loadFrom(boards), 0, 8, 96));
+    EXPECT_FALSE(showsSlotName(juce::ImageFileFormat::loadFrom(boards), 0, 8 + 214, 96));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -170,6 +170,38 @@ protected:
         return waitForScreen(window, shot, showsPresetDetail, kPageWaitMs);
     }
 
+    // The sky-blue frame of the chosen half of a row.
+    static std::function<bool(const juce::Image&)> showsChosen(int x, int row) {
+        return [x, row](const juce::Image& image) {
+            return image.getWidth() >= 1000 && isNear(image.getPixelAt(x, rowTop(row) + 20), 0xff67c7ea);
+        };
+    }
+    // The window of a start with the board at that half of the row chosen
+    // in the Boards tab; empty when it was not.
+    juce::String chooseBoard(const support::shell::ApplicationProcess& process, const juce::File& shot, int x,
+                             int row) const {
+        const auto window = showBoardsTab(process, shot);
+        if (window.isEmpty())
+            return {};
+        click(window, x, slotCentreY(row));
+        return waitForScreen(window, shot, showsChosen(x, row), kWindowWaitMs) ? window : juce::String();
+    }
+
+    // That template's "Store in Board" clicked; false when its page did not open.
+    static bool storeTemplate(const juce::String& window, const juce::File& shot, int effectRow) {
+        if (!openTemplate(window, shot, effectRow))
+            return false;
+        click(window, kStoreButtonX, kStoreButtonY);
+        return true;
+    }
+
+    // The notice's "OK"; true once the notice has gone.
+    static bool closeNotice(const juce::String& window, const juce::File& shot) {
+        click(window, kNoticeOkX, kDialogButtonY);
+        return waitForScreen(
+            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+    }
+
     // The two buttons of a question's card, and the one of a notice's.
     static constexpr int kQuestionCancelX = 389, kQuestionAnswerX = 633, kDialogButtonY = 488, kNoticeOkX = 512;
     // The effects of the pedal's product from the top: the templates of an
@@ -341,27 +373,20 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
 // is the chosen one: the pedal refuses it, the user reads why, and the slot
 // stays empty in the window and in the pedal, also after a restart.
 TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePedalHoldsIt) {
-    const auto framedB5 = [](const juce::Image& image) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(kSlotBX, rowTop(4) + 20), 0xff67c7ea);
-    };
+    const auto framedB5 = showsChosen(kSlotBX, 4);
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
         ASSERT_TRUE(process.isStarted());
         const auto shot = artifacts.getChildFile("pedalboard_refused_store.png");
-        const auto window = showBoardsTab(process, shot);
+        const auto window = chooseBoard(process, shot, kSlotBX, 4);
         ASSERT_TRUE(window.isNotEmpty());
-        click(window, kSlotBX, slotCentreY(4));
-        ASSERT_TRUE(waitForScreen(window, shot, framedB5, kWindowWaitMs));
         ASSERT_EQ(playedBoardNumber(), "12");
 
-        ASSERT_TRUE(openTemplate(window, shot, kHalcyonChorusRow));
-        click(window, kStoreButtonX, kStoreButtonY);
+        ASSERT_TRUE(storeTemplate(window, shot, kHalcyonChorusRow));
         const auto notice = artifacts.getChildFile("pedalboard_refused_store_notice.png");
         ASSERT_TRUE(waitForScreen(window, notice, showsADialog, kWindowWaitMs));
         EXPECT_EQ(presetIdOnBoard(12), "2");
-        click(window, kNoticeOkX, kDialogButtonY);
-        ASSERT_TRUE(waitForScreen(
-            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+        ASSERT_TRUE(closeNotice(window, shot));
         click(window, kBoardsTabX, kTabY);
         const auto boards = artifacts.getChildFile("pedalboard_refused_store_boards.png");
         ASSERT_TRUE(waitForScreen(window, boards, framedB5, kWindowWaitMs));
@@ -384,27 +409,20 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
 // the answer comes, that it was stored after all; the pedal holds the preset
 // in board 3A, and the slot shows it.
 TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredAfterAll) {
-    const auto framed3A = [](const juce::Image& image) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(kSlotAX, rowTop(2) + 20), 0xff67c7ea);
-    };
+    const auto framed3A = showsChosen(kSlotAX, 2);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
                                                {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
     ASSERT_TRUE(process.isStarted());
     const auto shot = artifacts.getChildFile("pedalboard_late_store.png");
-    const auto window = showBoardsTab(process, shot);
+    const auto window = chooseBoard(process, shot, kSlotAX, 2);
     ASSERT_TRUE(window.isNotEmpty());
-    click(window, kSlotAX, slotCentreY(2));
-    ASSERT_TRUE(waitForScreen(window, shot, framed3A, kWindowWaitMs));
     ASSERT_EQ(presetIdOnBoard(3), "2");
 
-    ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
-    click(window, kStoreButtonX, kStoreButtonY);
+    ASSERT_TRUE(storeTemplate(window, shot, kCopperVibeRow));
     const auto notConfirmed = artifacts.getChildFile("pedalboard_late_store_not_confirmed.png");
     ASSERT_TRUE(waitForScreen(window, notConfirmed, showsANotice, kWindowWaitMs));
     EXPECT_EQ(presetIdOnBoard(3), "2");
-    click(window, kNoticeOkX, kDialogButtonY);
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    ASSERT_TRUE(closeNotice(window, shot));
 
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
     ASSERT_TRUE(waitForScreen(window, storedAfterAll, showsANotice, kWindowWaitMs));
@@ -413,9 +431,7 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     const juce::Rectangle<int> noticeText{272, 330, 480, 90};
     EXPECT_FALSE(uitest::samePixels(juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText),
                                     juce::ImageFileFormat::loadFrom(storedAfterAll).getClippedImage(noticeText)));
-    click(window, kNoticeOkX, kDialogButtonY);
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    ASSERT_TRUE(closeNotice(window, shot));
     click(window, kBoardsTabX, kTabY);
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("pedalboard_late_store_boards.png"),
@@ -478,6 +494,15 @@ TEST_F(PedalboardWindowTest, AnOutdatedPedalboardIsToldItNeedsAnUpdate) {
     click(window, kQuestionCancelX, kDialogButtonY);  // its "OK"
     EXPECT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The light text of the shade's panel at the window's top, over the right pane.
+bool showsShadeText(const juce::Image& image) {
+    int light = 0;
+    for (int y = 30; y < 95 && image.getWidth() >= 1000; ++y)
+        for (int x = 420; x < 800; x += 2)
+            light += image.getPixelAt(x, y).getBrightness() > 0.3f ? 1 : 0;
+    return light > 40;
 }
 
 // A pedalboard that answers the version exchange and then nothing: the

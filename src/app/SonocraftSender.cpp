@@ -200,8 +200,12 @@ void SonocraftSender::onReplaceAnswered(const SlotStore& store, bool replace) {
     auto& model = core.getModel();
     const auto boardNow = model.getCurrentBoardId();
     const int slotNow = model.getCurrentSlotIndex();
-    if (replace && model.isConnected() && (boardNow != store.boardId || slotNow != store.slot))
-        core.getMainContent().showNotice(kNotStoredTitle, store.withdrawnText(describePlayedPlace(boardNow, slotNow)));
+    if (replace && model.isConnected() && (boardNow != store.boardId || slotNow != store.slot)) {
+        // Another slot of the same board is named by its number alone.
+        const auto placeNow =
+            boardNow == store.boardId ? "slot " + juce::String(slotNow + 1) : describePlayedPlace(boardNow, slotNow);
+        core.getMainContent().showNotice(kNotStoredTitle, store.withdrawnText(placeNow));
+    }
     core.getMainContent().onStoreFinished(false);
 }
 

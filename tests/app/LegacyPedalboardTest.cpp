@@ -321,7 +321,7 @@ TEST_F(LegacyPedalboardTest, TheSelectorMovesTheStoreTargetAndAnOpenQuestionIsWi
     EXPECT_EQ(content.count("onStoreFinished 0"), 1);
     EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
                             " Nothing was stored: while you were asked about slot 1 of the board Palisade plays, "
-                            "Palisade went on to slot 2 of the board Palisade plays.\nStore again to store "
+                            "Palisade went on to slot 2.\nStore again to store "
                             "\"Third\" there."),
               1)
         << content.describeCalls();

@@ -1,0 +1,42 @@
+// The toolkit's timers, as patched to let an idle application sleep. No
+// display needed: the message loop runs on its own.
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace {
+
+constexpr int kIntervalMs = 5;
+constexpr int kRounds = 200;
+constexpr int kFailsafeMs = 60000;
+
+class CountingTimer : public juce::Timer {
+public:
+    void timerCallback() override { ++ticks; }
+    int ticks = 0;
+};
+
+bool dispatchUntil(const std::function<bool()>& done) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kFailsafeMs);
+    while (!done() && juce::Time::getMillisecondCounter() < until)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    return done();
+}
+
+// The timer thread asks the message thread to call the timers that are due
+// and sleeps until the next is due; a call that comes late on a busy machine
+// (it asks again after a while) then finds none due, and answers all the
+// same. Such an answer, there when a timer next falls due, must not put the
+// timer thread to sleep for good: the timer goes on ticking.
+TEST(JuceTimers, TickOnAfterACallThatFoundNoTimerDue) {
+    const juce::ScopedJuceInitialiser_GUI toolkit;
+    CountingTimer timer;
+    timer.startTimer(kIntervalMs);
+    for (int round = 0; round < kRounds; ++round) {
+        const int ticks = timer.ticks;
+        ASSERT_TRUE(dispatchUntil([&] { return timer.ticks > ticks; })) << "no tick after round " << round;
+        // Just ticked: this call finds no timer due.
+        juce::Timer::callPendingTimersSynchronously();
+    }
+}
+
+}  // namespace

@@ -8,16 +8,11 @@
 
 namespace app {
 
-ShutdownDeadline::ShutdownDeadline(int limitMs_, std::function<void()> end_)
-    : limitMs(limitMs_), end(std::move(end_)), watcher([this] { watch(); }) {}
+ShutdownDeadline::ShutdownDeadline(int reachLimitMs_, int limitMs_, std::function<void()> end_)
+    : reachLimitMs(reachLimitMs_), limitMs(limitMs_), end(std::move(end_)), watcher([this] { watch(); }) {}
 
 ShutdownDeadline::~ShutdownDeadline() {
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        leaving = true;
-        armed = false;
-    }
-    changed.notify_all();
+    disarm();
     watcher.join();
 }
 
@@ -27,6 +22,19 @@ void ShutdownDeadline::arm() {
         if (armed || leaving)
             return;
         armed = true;
+        due = Clock::now() + std::chrono::milliseconds(reachLimitMs);
+    }
+    changed.notify_all();
+}
+
+void ShutdownDeadline::shutdownStarted() {
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (started || leaving)
+            return;
+        armed = true;
+        started = true;
+        due = Clock::now() + std::chrono::milliseconds(limitMs);
     }
     changed.notify_all();
 }
@@ -40,19 +48,17 @@ void ShutdownDeadline::disarm() {
     changed.notify_all();
 }
 
-bool ShutdownDeadline::isArmed() const {
-    const std::lock_guard<std::mutex> guard(lock);
-    return armed;
-}
-
 void ShutdownDeadline::watch() {
     std::unique_lock<std::mutex> guard(lock);
     changed.wait(guard, [this] { return armed || leaving; });
-    if (leaving)
-        return;
-    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
-    if (changed.wait_until(guard, due, [this] { return leaving; }))
-        return;
+    // Waits for the time that is due now, again when the shutdown's start moves it.
+    for (;;) {
+        if (leaving)
+            return;
+        const auto until = due;
+        if (!changed.wait_until(guard, until, [this, until] { return leaving || due != until; }))
+            break;
+    }
     guard.unlock();
     end();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -8,39 +9,52 @@
 namespace app {
 
 // Ends the process with status 0 when the ordered shutdown has not finished
-// within the limit after a quit was asked for: a worker waiting on a server
-// that never answers, or a message thread held by long work, cannot keep the
-// application alive. The user's settings and usage events are written at the
-// start of the shutdown, so what is cut off is only work that is redone at
-// the next start (an interrupted database transaction rolls back).
+// in time after a quit was asked for: a worker waiting on a server that never
+// answers, or a message thread held by long work, cannot keep the
+// application alive. The ordered shutdown has its own limit from its start:
+// the message thread first finishes what it was doing when the quit came,
+// which on a busy machine takes a while, and the user's settings and usage
+// events are written at the start of the shutdown. So what is cut off is
+// only work that is redone at the next start (an interrupted database
+// transaction rolls back), unless the message thread never gets there.
 class ShutdownDeadline {
 public:
+    // From the quit request until the ordered shutdown starts.
+    static constexpr int kReachLimitMs = 10000;
+    // From the start of the ordered shutdown.
     static constexpr int kLimitMs = 1500;
 
     // `end` runs on the deadline's own thread when the time is up; the
     // application passes std::_Exit(0).
-    ShutdownDeadline(int limitMs, std::function<void()> end);
+    ShutdownDeadline(int reachLimitMs, int limitMs, std::function<void()> end);
     // Disarms and stops its thread.
     ~ShutdownDeadline();
 
     ShutdownDeadline(const ShutdownDeadline&) = delete;
     ShutdownDeadline& operator=(const ShutdownDeadline&) = delete;
 
-    // Starts the clock; later calls keep the first start. Any thread.
+    // A quit was asked for: the ordered shutdown must start within the reach
+    // limit. Later calls keep the first. Any thread.
     void arm();
+    // The ordered shutdown starts: it has the limit from now on, also when
+    // no quit was asked for first. Later calls keep the first.
+    void shutdownStarted();
     // The shutdown finished in time; the process ends by itself.
     void disarm();
-    bool isArmed() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
     void watch();
 
+    const int reachLimitMs;
     const int limitMs;
     const std::function<void()> end;
-    mutable std::mutex lock;  // guards the flags below
+    std::mutex lock;  // guards the fields below
     std::condition_variable changed;
     bool armed = false;
+    bool started = false;
     bool leaving = false;
+    Clock::time_point due;
     std::thread watcher;
 };
 

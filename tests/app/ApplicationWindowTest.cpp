@@ -71,8 +71,9 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowEndsTheApplicationCleanly) {
 }
 
 // A content request waiting on a server that never answers holds nothing
-// up: a close request, SIGTERM and SIGINT each end the application cleanly
-// (within 2 s by its own deadline; the test allows a loaded machine more).
+// up: a close request, SIGTERM and SIGINT each end the application cleanly,
+// its usage events kept (its ordered shutdown within 1.5 s of its start by
+// its own deadline; the test allows a loaded machine more).
 TEST_F(ApplicationWindowTest, EndsCleanlyWhileAContentRequestHangs) {
     contentservice::ContentServiceServer server({});
     ASSERT_TRUE(server.isRunning());

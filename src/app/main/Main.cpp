@@ -196,7 +196,7 @@ public:
     }
 
     void shutdown() override {
-        shutdownDeadline.arm();
+        shutdownDeadline.shutdownStarted();
         terminationSignals.reset();
         if (cloudAccount != nullptr)
             cloudAccount->setListener(nullptr);
@@ -427,7 +427,8 @@ private:
     std::unique_ptr<developer::ZaziredAriveTestView> developerPage;
     std::unique_ptr<app::MainWindow> mainWindow;
     // Armed by the first quit request; ends a shutdown held up by a thread.
-    app::ShutdownDeadline shutdownDeadline{app::ShutdownDeadline::kLimitMs, [] { std::_Exit(0); }};
+    app::ShutdownDeadline shutdownDeadline{app::ShutdownDeadline::kReachLimitMs, app::ShutdownDeadline::kLimitMs,
+                                           [] { std::_Exit(0); }};
     std::unique_ptr<app::TerminationSignals> terminationSignals;
 };
 

@@ -43,7 +43,6 @@ void MainContentComponent::onLoggedOut(const juce::String& text) {
     accountOffline = false;
     showAccountState();
     profilePage.setVisible(false);
-    profilePage.clearStatusText();
     loginPage.resetForLogIn();
     loginPage.show();
     loginPage.setStatusText(text);

@@ -43,18 +43,11 @@ bool QueryBase::prepareText(size_t i) {
         return false;
     }
     const std::string& sql = sqlVariants[i];
-    // Reading the schema meets another connection's lock as a step does.
-    lastResult = waitingOutLocks([&] {
-        sqlite3_finalize(statements[i]);
-        statements[i] = nullptr;
-        return sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
-    });
+    lastResult = sqlite3_prepare_v2(database, sql.c_str(), static_cast<int>(sql.size()), &statements[i], nullptr);
     if (lastResult != SQLITE_OK) {
         sqlite3_finalize(statements[i]);
         statements[i] = nullptr;
-        // Another connection's lock on the schema passes: tried again at the next use.
-        if (!isLockResult(lastResult))
-            failures[i] = lastResult;
+        failures[i] = lastResult;
     }
     return statements[i] != nullptr;
 }

@@ -105,8 +105,8 @@ protected:
     // SQLITE_MISUSE without a step when the text in use did not prepare.
     int stepStatement();
     // The first step of a read: a lock another connection holds for a moment
-    // is waited out as a write waits (and as a prepare waits to read the
-    // schema); the statement's last result when it did not prepare.
+    // is waited out as a write waits; the statement's last result when it
+    // did not prepare.
     int firstStep();
     // A read of rows that ended on this result: one another connection's
     // lock cut short is counted for the connection's owner.

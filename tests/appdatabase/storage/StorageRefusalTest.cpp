@@ -5,6 +5,7 @@
 #include "storage/LibraryHolder.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -142,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                                            Fault{"HeldByAnotherProgram", Refusal::inUse}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Lets go of the library as soon as a connection of this process is seen
-// waiting for it, as a program holding it for a moment does.
+// Lets go of the library a moment after a connection of this process is
+// seen waiting for it, as a program holding it for a moment does: longer
+// than SQLite's own wait, shorter than a user's read or write waits.
 class MomentaryHolder {
 public:
     MomentaryHolder(const juce::File& file, const juce::String& key) : holder(file, key) {
@@ -153,6 +155,8 @@ public:
             while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
                    juce::Time::getMillisecondCounter() < until)
                 std::this_thread::yield();
+            // How long the program goes on holding it: the fault's length, not a wait for an event.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             holder.release();
             released = true;
         });

@@ -812,22 +812,25 @@ bool showsLibraryInUseNote(const juce::Image& image) {
 
 // Another program holds the library for half a second just as the User tab
 // is opened: the list waits for it and shows the user's presets, with no
-// message and no guide of an empty library.
+// note, no message and no guide of an empty library at any time.
 TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
     ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    {
-        storage::LibraryHolder otherProgram(dataFolder().getChildFile("databaseV1.sqlite3"),
-                                            appdatabase::ContentDatabaseKey::deriveDefault());
-        ASSERT_TRUE(otherProgram.isHeld());
-        click(app.window, kUserTabX, kTabY);
-        // How long the other program holds it: the length of the fault, not a wait for the application.
-        juce::Thread::sleep(500);
-    }
-    ASSERT_TRUE(app.waitFor("held_short_user", [](const juce::Image& image) {
-        return listedRows(image) == 1 && !showsLibraryInUseNote(image);
+    auto otherProgram = std::make_unique<storage::LibraryHolder>(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                                 appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram->isHeld());
+    click(app.window, kUserTabX, kTabY);
+    // The hold's length is the fault's, not a wait for the application.
+    const auto releaseAt = juce::Time::getMillisecondCounter() + 500;
+    bool noteSeen = false;
+    EXPECT_TRUE(app.waitFor("held_short_user", [&](const juce::Image& image) {
+        noteSeen = noteSeen || showsLibraryInUseNote(image);
+        if (otherProgram != nullptr && juce::Time::getMillisecondCounter() >= releaseAt)
+            otherProgram.reset();
+        return otherProgram == nullptr && listedRows(image) == 1 && !showsLibraryInUseNote(image);
     }));
+    EXPECT_FALSE(noteSeen);
     app.clickRow(0);
     EXPECT_TRUE(app.waitFor("held_short_user_presets",
                             [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }));

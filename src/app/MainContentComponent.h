@@ -44,6 +44,7 @@
 #include "ui/librarian/LibrarianHostIf.h"
 #include "ui/librarian/browse/PaneLayoutSettings.h"
 #include "ui/lookandfeel/HoverTooltips.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
@@ -132,6 +133,11 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    // Tab goes through the window as it is read: the library column from its
+    // top bar and tabs down its list, then the right pane row by row.
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override {
+        return std::make_unique<ui::keyboard::ReadingOrderTraverser>();
+    }
 
     // ApplicationCommandTarget
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }

@@ -7,6 +7,7 @@
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -56,14 +57,18 @@ std::vector<juce::Rectangle<int>> ButtonDialog::computeButtonBounds(int width, i
     const int n = static_cast<int>(visible.size());
     if (n == 0)
         return result;
-    const int buttonWidth = (width - 2 * sideMargin - buttonGap * (n - 1)) / n;
+    const int shown = static_cast<int>(std::count(visible.begin(), visible.end(), true));
     const int y = height - bottomMargin - buttonHeight;
-    int count = n;
+    // A lone button keeps the width of its row and stands in the middle;
+    // several share the row as if the hidden ones had never been there.
+    const int columns = shown > 1 ? shown : n;
+    const int buttonWidth = (width - 2 * sideMargin - buttonGap * (columns - 1)) / columns;
+    int column = 0;
     for (int i = 0; i < n; ++i) {
-        if (!visible[static_cast<size_t>(i)])
-            --count;
-        const int x = count == 1 ? width / 2 - buttonWidth / 2 : sideMargin + i * (buttonWidth + buttonGap);
+        const int x = shown == 1 ? width / 2 - buttonWidth / 2 : sideMargin + column * (buttonWidth + buttonGap);
         result.emplace_back(x, y, buttonWidth, buttonHeight);
+        if (visible[static_cast<size_t>(i)] && column + 1 < columns)
+            ++column;
     }
     return result;
 }

@@ -24,7 +24,8 @@ public:
 
     // The icon square of a card of that size and header proportion.
     static juce::Rectangle<int> computeIconSquare(int width, int height, float headerProportion);
-    // The buttons of a row; a hidden button never moves a visible one.
+    // The buttons of a row, laid out as a row of the visible ones alone: a
+    // lone visible button stands in the middle.
     static std::vector<juce::Rectangle<int>> computeButtonBounds(int width, int height,
                                                                  const std::vector<bool>& visible);
 

@@ -72,6 +72,9 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
     tabs.setOutline(0);
     tabs.setIndent(0);
     addAndMakeVisible(tabs);
+    // The tabs are stops of the window's Tab order, between the pages before
+    // and the controls of the shown tab after, not a group of their own.
+    tabs.getTabbedButtonBar().setFocusContainerType(juce::Component::FocusContainerType::none);
 
     saveButton.setButtonText(kSaveCaption);
     saveButton.setImage(getImageResource("saveiconbutton_png"), kSaveImageHeight);
@@ -147,8 +150,12 @@ void EditorContent::buildTabs(bool narrow) {
     otherTabs.clear();
 
     auto addTab = [this](const juce::String& name, juce::Component* component) {
-        if (component != nullptr && name.isNotEmpty())  // the tab bar drops empty names
-            tabs.addTab(name, palette::dark, component, false);
+        if (component == nullptr || name.isEmpty())  // the tab bar drops empty names
+            return;
+        tabs.addTab(name, palette::dark, component, false);
+        // Tab reaches every tab, and Space chooses it as a click does.
+        if (auto* button = tabs.getTabbedButtonBar().getTabButton(tabs.getNumTabs() - 1))
+            button->setWantsKeyboardFocus(true);
     };
 
     // A copy of the value: it keeps the tabs alive while the views are made.

@@ -1,5 +1,7 @@
 #include "ui/editor/ModifierGeometry.h"
 
+#include <cmath>
+
 namespace ui::editor::modifiergeometry {
 
 PointText splitPointText(const juce::String& text) {
@@ -11,6 +13,11 @@ PointText splitPointText(const juce::String& text) {
 
 juce::Point<int> panelButtonPosition(int layoutX, int layoutY) {
     return {7 + static_cast<int>(layoutX * 1.35), static_cast<int>(layoutY * 1.35) - 55};
+}
+
+juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize) {
+    const int height = static_cast<int>(std::ceil(fontSize * 1.25f));
+    return {control.getX() - 25, control.getY() - kControlRingReach - height, control.getWidth() + 50, height};
 }
 
 int pointLabelX(int i, int n, int windowWidth, int margin) {

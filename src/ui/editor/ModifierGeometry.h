@@ -16,6 +16,13 @@ PointText splitPointText(const juce::String& text);
 // Where a front-panel control at layout position (x, y) is drawn.
 juce::Point<int> panelButtonPosition(int layoutX, int layoutY);
 
+// The caption over a front-panel control: its text's height, wider than the
+// control, ending just above the ring drawn round it, so a caption never
+// reaches the control in the row above.
+juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize);
+// How far the ring round a front-panel control reaches out of it.
+inline constexpr int kControlRingReach = 5;
+
 // Left edge of the label pair of point i of n under a window of that width.
 int pointLabelX(int i, int n, int windowWidth, int margin);
 

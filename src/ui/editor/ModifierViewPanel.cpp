@@ -75,10 +75,11 @@ void ModifierView::buildControlPanel() {
     const auto addCaption = [this](const juce::Component& control, int entry, float fontSize, juce::Colour colour) {
         auto* caption = controlCaptions.add(new juce::Label({}, model.getModifierKnobName(entry).toUpperCase()));
         caption->setFont(juce::Font(getUiTypefaceName(), fontSize, juce::Font::plain));
-        caption->setJustificationType(juce::Justification::centredTop);
+        caption->setJustificationType(juce::Justification::centredBottom);
+        caption->setBorderSize({});
         caption->setColour(juce::Label::textColourId, colour);
         caption->setEditable(false);
-        caption->setBounds(control.getX() - 25, control.getY() - 30, control.getWidth() + 50, 30);
+        caption->setBounds(modifiergeometry::controlCaptionBounds(control.getBounds(), fontSize));
     };
 
     if (name == "MAPPING") {

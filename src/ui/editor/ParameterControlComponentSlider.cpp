@@ -68,7 +68,14 @@ ParameterControlComponentSlider::ParameterControlComponentSlider(EditorModel& ed
     slider.setAlwaysOnTop(true);
     // The typed value needs the label above the knob while it is edited.
     valueLabel.onEditorShow = [this] { valueLabel.toFront(false); };
-    valueLabel.onEditorHide = [this] { slider.toFront(false); };
+    valueLabel.onEditorHide = [this] {
+        slider.toFront(false);
+        // The keyboard stays on the knob once a typed value is set or
+        // dropped, unless a click took it elsewhere.
+        auto* focused = juce::Component::getCurrentlyFocusedComponent();
+        if (isShowing() && (focused == nullptr || isParentOf(focused)))
+            grabKeyboardFocus();
+    };
     setWantsKeyboardFocus(true);
     listenToChildren();
 }
@@ -181,9 +188,24 @@ bool ParameterControlComponentSlider::keyPressed(const juce::KeyPress& key) {
     else if (key == juce::KeyPress::endKey)
         delta = binding.maximum - (int)slider.getValue();
     else
-        return false;
+        return typeValue(key);
     if (isEnabled())
         slider.setValue(slider.getValue() + delta, juce::sendNotificationSync);
+    return true;
+}
+
+bool ParameterControlComponentSlider::typeValue(const juce::KeyPress& key) {
+    const auto character = key.getTextCharacter();
+    const bool startsAValue = juce::CharacterFunctions::isDigit(character) || character == '-' || character == '.';
+    if (!isEnabled() || (key != juce::KeyPress::returnKey && !startsAValue))
+        return false;
+    // Return opens the value for typing, a digit starts a new one; Return
+    // there sets it, Escape leaves the knob as it was.
+    valueLabel.showEditor();
+    if (auto* field = valueLabel.getCurrentTextEditor(); field != nullptr && startsAValue) {
+        field->setText(juce::String::charToString(character), false);
+        field->moveCaretToEnd();
+    }
     return true;
 }
 

@@ -53,6 +53,8 @@ private:
     void labelTextChanged(juce::Label* changed) override;
     void timerFired(int timerId) override;
     void showValue(int value);
+    // Return or a first digit opens the value for typing; false for other keys.
+    bool typeValue(const juce::KeyPress& key);
 
     juce::Label nameLabel;
     juce::Label valueLabel;

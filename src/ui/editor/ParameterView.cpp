@@ -31,6 +31,8 @@ ParameterView::ParameterView(EditorModel& editorModel, EditorLayoutModel& layout
         scaledContent.addAndMakeVisible(content);
         viewport.setViewedComponent(&scaledContent, false);
         viewport.setScrollBarsShown(true, false, true, false);
+        // The controls take the keyboard, not the area that scrolls them.
+        viewport.setWantsKeyboardFocus(false);
         for (const auto& placement : group->placements) {
             auto control =
                 makeControl(model, timers, placement.controlType, section, placement.parameterId, placement.name);

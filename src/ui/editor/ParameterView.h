@@ -4,6 +4,8 @@
 #include "ui/editor/ParameterControlComponentBase.h"
 #include "ui/editor/SliderPopup.h"
 
+#include "ui/lookandfeel/KeyboardNavigation.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace ui::editor {
@@ -58,6 +60,8 @@ private:
     // Outlives the knobs that point to it.
     std::unique_ptr<SliderPopup> sliderPopup;
     juce::Viewport viewport;
+    // A control Tab reaches below or above the view scrolls into it.
+    keyboard::ScrollToFocus scrollToFocus{viewport};
     // What the viewport scrolls: the content at its scaled size.
     juce::Component scaledContent;
     juce::Component content;

@@ -38,6 +38,13 @@ void CustomListItem::setSelected(bool isSelected) {
     repaint();
 }
 
+void CustomListItem::setKeyboardPlace(bool place) {
+    if (keyboardPlace == place)
+        return;
+    keyboardPlace = place;
+    repaint();
+}
+
 void CustomListItem::resized() {
     content.setBounds(content.getX(), content.getY(), static_cast<int>(getWidth() * 1.6), getHeight());
 }
@@ -84,6 +91,12 @@ void CustomListItem::paintOverChildren(juce::Graphics& g) {
         g.fillRoundedRectangle(3.0f, 0.0f, getWidth() - 6.0f, height, 4.0f);
         g.setColour(ui::palette::gold);
         g.fillRoundedRectangle(3.0f, 0.0f, 6.0f, height, 3.0f);
+    }
+    // The keyboard's row: a white ring inside the card, apart from the
+    // connected product's blue frame and the selection's gold bar.
+    if (keyboardPlace && owner.showsKeyboardPlace()) {
+        g.setColour(ui::palette::nearWhite);
+        g.drawRoundedRectangle(5.0f, 2.0f, getWidth() - 10.0f, height - 4.0f, 4.0f, 2.0f);
     }
     if (isDragOver) {
         g.setColour(juce::Colours::white.withAlpha(0.5f));

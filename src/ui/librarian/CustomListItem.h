@@ -21,6 +21,9 @@ public:
     // outline of the connected product's rows.
     void setSelected(bool selected);
     bool isSelected() const { return selected; }
+    // The row the list's arrow keys are on: ringed while the list has the keyboard.
+    void setKeyboardPlace(bool place);
+    bool isKeyboardPlace() const { return keyboardPlace; }
     CustomListItemContentComponent& getContent() { return content; }
     bool isDragArmed() const { return isDragging; }
     bool isDraggedOver() const { return isDragOver; }
@@ -42,6 +45,7 @@ private:
     bool canBeDragged = false;
     bool isDragOver = false;
     bool selected = false;
+    bool keyboardPlace = false;
     bool listensToChildren = false;
     juce::Point<int> mouseDownPosition;
     CustomListItemContentComponent content;

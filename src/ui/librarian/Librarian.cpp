@@ -90,6 +90,18 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     for (auto* guide : guides())
         addChildComponent(guide);
     addChildComponent(inUseNote);
+    // Tab's order in the column: the buttons of its top bar, the tabs that
+    // choose what the list shows, the way back, then the list and what
+    // shows over it.
+    int order = 0;
+    for (juce::Component* part : {static_cast<juce::Component*>(&profilePageButton),
+                                  static_cast<juce::Component*>(&settingsPageButton),
+                                  static_cast<juce::Component*>(&navigationBar),
+                                  static_cast<juce::Component*>(&backButton),
+                                  static_cast<juce::Component*>(&resultList)})
+        part->setExplicitFocusOrder(++order);
+    for (auto* guide : guides())
+        guide->setExplicitFocusOrder(order);
     boardsGuide.setProductNames(host.getBoardProductNames());
     host.registerUrlScheme();
 }
@@ -283,6 +295,10 @@ void Librarian::refreshList(bool keepPosition) {
     const juce::var description = juce::JSON::parse(browseState.refreshCurrentContent());
     if (!showList(description, true))
         return;
+    // A save, rename or store may have put another preset in the editor (a
+    // save as new, a save while the pedal was away): the list marks that one,
+    // not the row clicked last.
+    markSelectedPreset();
     const double kept = resultList.getScrollFraction();
     applyUiState(description);
     resized();

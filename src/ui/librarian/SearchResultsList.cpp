@@ -3,9 +3,30 @@
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 
+#include <functional>
 #include <utility>
 
 namespace librarian {
+
+namespace {
+
+// The list box repaints its rows when it gains or loses the keyboard, which
+// shows or hides the ring on the keyboard's row.
+class RowsListBox : public juce::ListBox {
+public:
+    RowsListBox(juce::ListBoxModel* model, std::function<void()> onFocus)
+        : juce::ListBox({}, model), gained(std::move(onFocus)) {}
+    void focusGained(FocusChangeType) override {
+        gained();
+        repaint();
+    }
+    void focusLost(FocusChangeType) override { repaint(); }
+
+private:
+    std::function<void()> gained;
+};
+
+}  // namespace
 
 SearchResultsList::SearchResultsList(ResultListOwnerIf& listOwner) : owner(listOwner) {}
 
@@ -24,6 +45,9 @@ void SearchResultsList::setContent(const juce::var& description) {
     if (isProductList)
         connectedProductRow = -1;
     if (const auto* items = description[keys::items].getArray()) {
+        // Another list: the keyboard starts again from its marked row.
+        if (!extending)
+            keyboardRow = -1;
         rows.clearQuick();
         for (const auto& item : *items) {
             if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
@@ -36,7 +60,8 @@ void SearchResultsList::setContent(const juce::var& description) {
         selectQuietly(-1);
         listBox->repaint();
     } else {
-        listBox = std::make_unique<juce::ListBox>(juce::String(), this);
+        // The keyboard arrives on the marked row, or on the first.
+        listBox = std::make_unique<RowsListBox>(this, [this] { placeKeyboardOnMarkedRow(); });
         // The pane's own background shows below the last row.
         listBox->setColour(juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
         listBox->addKeyListener(this);
@@ -49,6 +74,13 @@ void SearchResultsList::setContent(const juce::var& description) {
         selectActiveBoard();
     else
         markOpenedPreset();
+    if (listBox->hasKeyboardFocus(false))
+        placeKeyboardOnMarkedRow();
+}
+
+void SearchResultsList::placeKeyboardOnMarkedRow() {
+    if (keyboardRow < 0 && !rows.isEmpty())
+        setKeyboardRow(juce::jmax(0, getSelectedRow()));
 }
 
 void SearchResultsList::selectQuietly(int row) {
@@ -92,7 +124,10 @@ void SearchResultsList::markPreset(const juce::String& sonocraftId) {
 void SearchResultsList::extendContent(const juce::var& description) {
     const int y = listBox != nullptr ? listBox->getViewport()->getViewPositionY() : 0;
     const int selected = listBox != nullptr ? listBox->getSelectedRow() : -1;
-    setContent(description);
+    {
+        const juce::ScopedValueSetter<bool> longer(extending, true);
+        setContent(description);
+    }
     auto* viewport = listBox->getViewport();
     viewport->setViewPosition(viewport->getViewPositionX(), y);
     if (selected >= 0)
@@ -142,6 +177,7 @@ juce::Component* SearchResultsList::refreshComponentForRow(int row, bool isRowSe
     item->getContent().setRowIndex(row);
     item->setRowContent(contentType, rows.getReference(row));
     item->setSelected(isRowSelected);
+    item->setKeyboardPlace(row == keyboardRow);
     return item;
 }
 
@@ -158,14 +194,42 @@ void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent& even
         return;
     }
     takeKeyboardFocus();
+    setKeyboardRow(row);
     if (contentType == contentTypes::kBoardsList)
         return;
     activateRow(row);
 }
 
 void SearchResultsList::returnKeyPressed(int row) {
-    if (contentType != contentTypes::kBoardsList && juce::isPositiveAndBelow(row, rows.size()))
-        activateRow(row);
+    if (!juce::isPositiveAndBelow(row, rows.size()))
+        return;
+    setKeyboardRow(row);
+    if (contentType == contentTypes::kBoardsList) {
+        chooseRow(row);
+        return;
+    }
+    // Marked as a click marks it; the question about unsaved edits may put the mark back.
+    selectQuietly(row);
+    activateRow(row);
+}
+
+void SearchResultsList::moveKeyboardRow(int delta) {
+    if (rows.isEmpty())
+        return;
+    const int from = keyboardRow >= 0 ? keyboardRow : getSelectedRow();
+    // Before the first move the place is just outside the end the key moves from.
+    const int to = (from >= 0 ? from : (delta > 0 ? -1 : rows.size())) + delta;
+    setKeyboardRow(juce::jlimit(0, rows.size() - 1, to));
+    listBox->scrollToEnsureRowIsOnscreen(keyboardRow);
+}
+
+void SearchResultsList::setKeyboardRow(int row) {
+    keyboardRow = row;
+    if (listBox == nullptr)
+        return;
+    for (int visible = 0; visible < rows.size(); ++visible)
+        if (auto* item = getItemForRow(visible))
+            item->setKeyboardPlace(visible == keyboardRow);
 }
 
 void SearchResultsList::activateRow(int row) {
@@ -177,6 +241,24 @@ void SearchResultsList::activateRow(int row) {
 }
 
 bool SearchResultsList::keyPressed(const juce::KeyPress& key, juce::Component*) {
+    if (listBox != nullptr && !key.getModifiers().isAnyModifierKeyDown()) {
+        const int page = juce::jmax(1, listBox->getViewport()->getViewHeight() / kRowHeight - 1);
+        const std::pair<int, int> moves[] = {{juce::KeyPress::upKey, -1},
+                                             {juce::KeyPress::downKey, 1},
+                                             {juce::KeyPress::pageUpKey, -page},
+                                             {juce::KeyPress::pageDownKey, page},
+                                             {juce::KeyPress::homeKey, -rows.size()},
+                                             {juce::KeyPress::endKey, rows.size()}};
+        for (const auto& [code, delta] : moves)
+            if (key.isKeyCode(code)) {
+                moveKeyboardRow(delta);
+                return true;
+            }
+        if (key.isKeyCode(juce::KeyPress::returnKey) && keyboardRow >= 0) {
+            returnKeyPressed(keyboardRow);
+            return true;
+        }
+    }
     const bool back = key.isKeyCode(juce::KeyPress::backspaceKey) ||
                       (key.isKeyCode(juce::KeyPress::leftKey) && key.getModifiers().isAltDown());
     if (!back)

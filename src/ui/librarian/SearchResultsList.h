@@ -63,8 +63,13 @@ public:
     bool takeSecondHalfChosen();
     // The marked row; -1 when none.
     int getSelectedRow() const { return listBox != nullptr ? listBox->getSelectedRow() : -1; }
-    // The keyboard moves the selection in the list from now on.
+    // The keyboard moves its place in the list from now on.
     void takeKeyboardFocus();
+    // The row the arrow keys are on, ringed while the list has the keyboard;
+    // apart from the marked row, which changes only when a row is opened or
+    // chosen (a click, or Return on the row). -1 until the list has had the keyboard.
+    int getKeyboardRow() const { return keyboardRow; }
+    bool showsKeyboardPlace() const { return listBox != nullptr && listBox->hasKeyboardFocus(false); }
 
     void resized() override;
 
@@ -114,12 +119,18 @@ public:
     // The row item the list box shows for a row; null when it is not visible.
     CustomListItem* getItemForRow(int row) const;
 
-    // Heard before the list box's own keys (Up and Down move the selection):
-    // Backspace and Alt+Left go one level back.
+    // Heard before the list box's own keys: the arrows, Page Up and Down,
+    // Home and End move the keyboard's place, Return opens or chooses the row
+    // there as a click does, Backspace and Alt+Left go one level back.
     bool keyPressed(const juce::KeyPress& key, juce::Component*) override;
 
 private:
     void activateRow(int row);
+    // The keyboard's place `delta` rows on (from the marked row before the first move).
+    void moveKeyboardRow(int delta);
+    void setKeyboardRow(int row);
+    // The keyboard arrives on the marked row, or on the first.
+    void placeKeyboardOnMarkedRow();
     // Selects a row without telling the pane.
     void selectQuietly(int row);
     // The row of the preset opened last keeps its mark when the list is rebuilt.
@@ -136,6 +147,7 @@ private:
     juce::String contentType;
     juce::Array<juce::var> rows;
     int openRow = -1;
+    int keyboardRow = -1;
     juce::String selectedUserSonocraftId;
     juce::String boardIdForRename, boardNameForRename;
     juce::String sonocraftNameForDialog;
@@ -144,6 +156,8 @@ private:
     int draggedRow = -1;
     juce::String draggedBoardId;
     bool selectingQuietly = false;
+    // The rows set are a longer form of the shown list.
+    bool extending = false;
     bool secondHalfChosen = false;
     // The row selected before the last mouse press, and the preset opened last.
     int previousSelectedRow = -1;

@@ -1,5 +1,9 @@
 #include "ui/lookandfeel/KeyboardNavigation.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 namespace ui::keyboard {
 
 namespace {
@@ -42,6 +46,79 @@ bool pressFocusedButton(const juce::KeyPress& key) {
     return true;
 }
 
+namespace {
+
+int explicitOrder(const juce::Component* part) {
+    const int order = part->getExplicitFocusOrder();
+    return order > 0 ? order : std::numeric_limits<int>::max();
+}
+
+void collectInReadingOrder(const juce::Component& parent, std::vector<juce::Component*>& parts) {
+    for (auto* child : ReadingOrderTraverser::inReadingOrder(parent)) {
+        parts.push_back(child);
+        const bool oneStop = child->isKeyboardFocusContainer() || dynamic_cast<juce::ListBox*>(child) != nullptr;
+        if (!oneStop)
+            collectInReadingOrder(*child, parts);
+    }
+}
+
+}  // namespace
+
+std::vector<juce::Component*> ReadingOrderTraverser::inReadingOrder(const juce::Component& parent) {
+    std::vector<juce::Component*> children;
+    for (auto* child : parent.getChildren())
+        if (child->isVisible() && child->isEnabled())
+            children.push_back(child);
+    std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
+        return std::make_tuple(explicitOrder(a), a->getY(), a->getX()) <
+               std::make_tuple(explicitOrder(b), b->getY(), b->getX());
+    });
+    // Rows among the parts of one explicit order, each row read left to right.
+    std::vector<juce::Component*> ordered;
+    for (size_t first = 0; first < children.size();) {
+        const auto* head = children[first];
+        size_t end = first + 1;
+        while (end < children.size() && explicitOrder(children[end]) == explicitOrder(head) &&
+               children[end]->getBounds().getCentreY() < head->getBottom())
+            ++end;
+        std::stable_sort(children.begin() + static_cast<std::ptrdiff_t>(first),
+                         children.begin() + static_cast<std::ptrdiff_t>(end),
+                         [](const auto* a, const auto* b) { return a->getX() < b->getX(); });
+        ordered.insert(ordered.end(), children.begin() + static_cast<std::ptrdiff_t>(first),
+                       children.begin() + static_cast<std::ptrdiff_t>(end));
+        first = end;
+    }
+    return ordered;
+}
+
+std::vector<juce::Component*> ReadingOrderTraverser::getAllComponents(juce::Component* parent) {
+    std::vector<juce::Component*> parts;
+    if (parent == nullptr)
+        return parts;
+    collectInReadingOrder(*parent, parts);
+    parts.erase(std::remove_if(parts.begin(), parts.end(),
+                               [](const auto* part) { return !part->getWantsKeyboardFocus() || !part->isShowing(); }),
+                parts.end());
+    return parts;
+}
+
+juce::Component* ReadingOrderTraverser::getDefaultComponent(juce::Component* parent) {
+    const auto parts = getAllComponents(parent);
+    return parts.empty() ? nullptr : parts.front();
+}
+
+juce::Component* ReadingOrderTraverser::getNextComponent(juce::Component* current) {
+    const auto parts = getAllComponents(current->findKeyboardFocusContainer());
+    const auto at = std::find(parts.begin(), parts.end(), current);
+    return at == parts.end() || std::next(at) == parts.end() ? nullptr : *std::next(at);
+}
+
+juce::Component* ReadingOrderTraverser::getPreviousComponent(juce::Component* current) {
+    const auto parts = getAllComponents(current->findKeyboardFocusContainer());
+    const auto at = std::find(parts.begin(), parts.end(), current);
+    return at == parts.end() || at == parts.begin() ? nullptr : *std::prev(at);
+}
+
 WindowKeyboard::WindowKeyboard(juce::Component& windowToWatch) : window(windowToWatch) {
     window.addKeyListener(this);
     juce::Desktop::getInstance().addFocusChangeListener(this);
@@ -59,7 +136,8 @@ bool WindowKeyboard::keyPressed(const juce::KeyPress& key, juce::Component*) {
 
 // Told before the toolkit puts the ring up, in the same turn.
 void WindowKeyboard::globalFocusChanged(juce::Component* focused) {
-    if (focused != nullptr && tabPressed && window.isParentOf(focused))
+    // A list rings the row its arrows are on instead of the whole list.
+    if (focused != nullptr && tabPressed && window.isParentOf(focused) && dynamic_cast<juce::ListBox*>(focused) == nullptr)
         focused->setHasFocusOutline(true);
     tabPressed = false;
 }

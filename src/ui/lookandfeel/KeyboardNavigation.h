@@ -44,6 +44,23 @@ private:
     bool tabPressed = false;
 };
 
+// Tab's order for a window whose parts stand in columns and rows: under each
+// parent the parts in a part's explicit focus order first, then row by row
+// (a part whose middle lies within the height of the row's first part is in
+// that row), left to right in a row; a column that spans the rows is read
+// whole before the one right of it. A list is one stop: its arrows move on
+// inside it. A dialog or page that holds the keyboard keeps its own order.
+class ReadingOrderTraverser : public juce::ComponentTraverser {
+public:
+    juce::Component* getDefaultComponent(juce::Component* parent) override;
+    juce::Component* getNextComponent(juce::Component* current) override;
+    juce::Component* getPreviousComponent(juce::Component* current) override;
+    std::vector<juce::Component*> getAllComponents(juce::Component* parent) override;
+
+    // The parent's visible, usable children in reading order.
+    static std::vector<juce::Component*> inReadingOrder(const juce::Component& parent);
+};
+
 // Keeps the part that has the keyboard in view of a scrolled page: a part
 // Tab reaches below or above the visible area scrolls into it.
 class ScrollToFocus : private juce::FocusChangeListener {

@@ -13,7 +13,7 @@ using R = juce::Rectangle<int>;
 
 class DialogBaseTest : public DialogTest {};
 
-TEST_F(DialogBaseTest, ButtonRowPlacesVisibleButtonsAndCentresALoneOne) {
+TEST_F(DialogBaseTest, ButtonRowLaysOutTheVisibleButtonsAloneAndCentresALoneOne) {
     struct Case {
         std::vector<bool> visible;
         std::vector<R> expected;
@@ -22,8 +22,11 @@ TEST_F(DialogBaseTest, ButtonRowPlacesVisibleButtonsAndCentresALoneOne) {
         {{true}, {R(20, 227, 470, 45)}},
         {{true, true}, {R(20, 227, 225, 45), R(265, 227, 225, 45)}},
         {{false, true}, {R(143, 227, 225, 45), R(143, 227, 225, 45)}},
-        {{true, false}, {R(20, 227, 225, 45), R(143, 227, 225, 45)}},
+        {{true, false}, {R(143, 227, 225, 45), R(143, 227, 225, 45)}},
         {{true, true, true}, {R(20, 227, 143, 45), R(183, 227, 143, 45), R(346, 227, 143, 45)}},
+        // The question without Cancel: Discard and Save share the row, no gap where Cancel was.
+        {{false, true, true}, {R(), R(20, 227, 225, 45), R(265, 227, 225, 45)}},
+        {{true, false, true}, {R(20, 227, 225, 45), R(), R(265, 227, 225, 45)}},
     };
     for (const auto& c : cases) {
         const auto bounds = ButtonDialog::computeButtonBounds(510, 290, c.visible);

@@ -246,7 +246,7 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
     else if (id == showDownloadSonocraftsDialog)
         prepare = [this] { downloadContentDialog.startDownload(); };
     else if (id == showNoticeDialog)
-        prepare = [this] { okMessageDialog.prepare(noticeTitle, noticeText); };
+        prepare = [this] { okMessageDialog.prepare(noticeTitle, noticeText, noticeAddress); };
     else if (id == applicationHasBeenUpdated)
         prepare = [this] { whatsNewDialog.markShown(); };
     else if (id == showUnsavedChangesDialog)

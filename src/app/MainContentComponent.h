@@ -294,6 +294,10 @@ public:
     void showDownloadContentDialog() override;
     void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override;
     void showNotice(const juce::String& title, const juce::String& text) override;
+    // No browser opened the address: the notice gives it in a field to copy from.
+    void showAddressNotOpened(const juce::String& address);
+    static constexpr const char* kAddressNotOpenedTitle = "No web browser";
+    static constexpr const char* kAddressNotOpenedText = "No web browser opened the address. Copy it into one:";
     void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) override;
     void onStoreFinished(bool stored) override;
     void returnToEditedSonocraft() override;
@@ -400,7 +404,7 @@ private:
     juce::String offlineNotice;
     bool waitingForBoardModeAnswer = false;
     // The notice the notice dialog shows next.
-    juce::String noticeTitle, noticeText;
+    juce::String noticeTitle, noticeText, noticeAddress;
     // The library-in-use box is up.
     bool libraryInUseShown = false;
     // Who waits for the answer about unsaved edits, and for a save under a new name.

@@ -72,6 +72,14 @@ void MainContentComponent::reportSaveRefused(const juce::String& reason) {
 void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
     noticeTitle = title;
     noticeText = text;
+    noticeAddress = {};
+    ui::invokeApplicationCommand(commands::showNoticeDialog);
+}
+
+void MainContentComponent::showAddressNotOpened(const juce::String& address) {
+    noticeTitle = kAddressNotOpenedTitle;
+    noticeText = kAddressNotOpenedText;
+    noticeAddress = address;
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 

@@ -163,6 +163,10 @@ public:
                 developerPage->getXmlView().setSelectedFile(outcome.file);
             return ui::ExportOutcome{outcome.written, outcome.text};
         };
+        dialogOptions.addressNotOpened = [this](const juce::URL& address) {
+            if (mainWindow != nullptr)
+                mainWindow->getMainContent().showAddressNotOpened(address.toString(true));
+        };
         dialogServices = std::make_unique<ui::AppDialogServices>(*model, std::move(dialogOptions));
         settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(*model);
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);

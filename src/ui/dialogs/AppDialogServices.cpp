@@ -1,5 +1,7 @@
 #include "ui/dialogs/AppDialogServices.h"
 
+#include "ui/dialogs/AddressOpener.h"
+
 #include "ui/pages/ExportSonocraftMessage.h"
 
 namespace ui {
@@ -32,7 +34,10 @@ juce::URL AppDialogServices::getFirmwareUpdateUrl() const {
 }
 
 void AppDialogServices::openInBrowser(const juce::URL& url) {
-    url.launchInDefaultBrowser();
+    AddressOpener::open(url, [url, told = options.addressNotOpened] {
+        if (told)
+            told(url);
+    });
 }
 
 int AppDialogServices::getSelectorPositionCount() const {

@@ -22,6 +22,8 @@ public:
             writeXml;
         // Receives the export message (the controller's listener); may be null.
         juce::MessageListener* exportListener = nullptr;
+        // Tells the user an address no browser opened, with the address.
+        std::function<void(const juce::URL& address)> addressNotOpened;
     };
 
     static constexpr const char* kNoWriter = "No XML writer is available - nothing was written.";

@@ -16,6 +16,7 @@
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ReplaceStoredPresetDialog.h"
+#include "ui/editor/ParameterView.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
 #include "ui/PictureButtons.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -740,6 +743,76 @@ TEST_F(LibraryPaneTest, TheShippedLibrarysProductsFillTheLibraryColumnOnceConten
     EXPECT_EQ(pane->getVisibleGuide(), "favorites");
     ASSERT_TRUE(perform(commands::boardsButtonPressed));
     EXPECT_EQ(pane->getNavigationBar().getSelectedButton(), librarian::Librarian::boardsTab);
+}
+
+// Tab goes through the window as it is read: the column's top bar, the tabs
+// that choose its list, the way back, the list as one stop, then the
+// editor's tabs, the shown tab's controls row by row and the save button.
+TEST_F(LibraryPaneTest, TabGoesThroughTheWindowInReadingOrder) {
+    content->attachLibrary(*browseState, *appModel);
+    content->setSize(1023, 768);
+    browseState->updateConnectedOnlyLists();
+    content->onContentReady();
+    ASSERT_TRUE(perform(commands::libraryButtonPressed));
+    auto* pane = content->getLibraryPane();
+    pane->rowClicked(0);  // a product: the way back shows
+    ASSERT_TRUE(pane->getBackButton().isVisible());
+    editorProductStates.connectProduct(258);
+    host.hasEditor = true;
+    connected = true;
+    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    auto* page = const_cast<ui::editor::EditorContent*>(content->getEditor().getContent());
+    ASSERT_NE(page, nullptr);
+
+    const auto stops = content->createKeyboardFocusTraverser()->getAllComponents(content.get());
+    std::vector<const juce::Component*> expected;
+    const auto& column = *pane;
+    for (auto* part : column.getChildren())
+        if (part->getTitle() == "My Profile")
+            expected.push_back(part);
+    for (auto* part : column.getChildren())
+        if (part->getTitle() == "Settings")
+            expected.push_back(part);
+    for (int tab = 0; tab < pane->getNavigationBar().getNumButtons(); ++tab)
+        expected.push_back(pane->getNavigationBar().getButton(tab));
+    expected.push_back(&pane->getBackButton());
+    expected.push_back(pane->getResultList().getListBox());
+    auto& tabs = page->getTabs();
+    ASSERT_GT(tabs.getNumTabs(), 0);
+    for (int tab = 0; tab < tabs.getNumTabs(); ++tab)
+        expected.push_back(tabs.getTabbedButtonBar().getTabButton(tab));
+    const auto* view = dynamic_cast<ui::editor::ParameterView*>(tabs.getCurrentContentComponent());
+    ASSERT_NE(view, nullptr);
+    std::vector<const juce::Component*> controls(view->getControls().begin(), view->getControls().end());
+    ASSERT_GT(controls.size(), 1u);
+    std::stable_sort(controls.begin(), controls.end(), [](const auto* a, const auto* b) {
+        return std::make_pair(a->getY(), a->getX()) < std::make_pair(b->getY(), b->getX());
+    });
+    expected.insert(expected.end(), controls.begin(), controls.end());
+    expected.push_back(&page->getSaveButton());
+
+    // Parts inside a control (a drop-down's box) follow their control.
+    std::vector<const juce::Component*> walked;
+    for (const auto* stop : stops) {
+        const bool insideAControl = std::any_of(controls.begin(), controls.end(), [stop](const auto* control) {
+            return control != stop && control->isParentOf(stop);
+        });
+        if (!insideAControl)
+            walked.push_back(stop);
+    }
+    const auto name = [](const juce::Component* part) {
+        if (const auto* button = dynamic_cast<const juce::Button*>(part))
+            return (button->getButtonText() + " " + button->getTitle()).trim();
+        return juce::String(typeid(*part).name()) + " at " + part->getBounds().toString();
+    };
+    juce::StringArray walkedNames, expectedNames;
+    for (const auto* part : walked)
+        walkedNames.add(name(part));
+    for (const auto* part : expected)
+        expectedNames.add(name(part));
+    EXPECT_EQ(walked, expected) << "walked:\n"
+                                << walkedNames.joinIntoString("\n") << "\nexpected:\n"
+                                << expectedNames.joinIntoString("\n");
 }
 
 // The library pane comes after the overlay; a dialog still dims it and keeps its clicks.

@@ -253,7 +253,13 @@ TEST_F(PedalboardListTest, AChosenBoardRowTakesTheActiveFrameOnceThePedalPlaysIt
         item->mouseUp(event);
         juce::Desktop::getInstance().beginDragAutoRepeat(0);
     };
-    const auto press = [this](int key) { list().getListBox()->keyPressed(juce::KeyPress(key)); };
+    // The arrow moves the keyboard's place, Return chooses the board there;
+    // the list hears the keys before its list box, as in the window.
+    const auto press = [this](int key) {
+        for (const int code : {key, static_cast<int>(juce::KeyPress::returnKey)})
+            if (!list().keyPressed(juce::KeyPress(code), list().getListBox()))
+                list().getListBox()->keyPressed(juce::KeyPress(code));
+    };
 
     appModel->selectBoardByIndex(0);
     window->refreshBoardsList();

@@ -5,14 +5,15 @@
 namespace ui {
 
 juce::StringArray AddressOpener::openerNames() {
-    return {"xdg-open", "x-www-browser", "sensible-browser", "firefox", "chromium", "chromium-browser", "google-chrome"};
+    return {"xdg-open", "x-www-browser",    "sensible-browser", "firefox",
+            "chromium", "chromium-browser", "google-chrome"};
 }
 
 bool AddressOpener::tryOpeners(const juce::String& address, const juce::String& path, int waitMs) {
     for (const auto& name : openerNames()) {
         for (const auto& folder : juce::StringArray::fromTokens(path, ":", {})) {
-            const juce::File program = juce::File::isAbsolutePath(folder) ? juce::File(folder).getChildFile(name)
-                                                                          : juce::File();
+            const juce::File program =
+                juce::File::isAbsolutePath(folder) ? juce::File(folder).getChildFile(name) : juce::File();
             if (program == juce::File() || !program.existsAsFile())
                 continue;
             juce::ChildProcess opener;

@@ -15,9 +15,10 @@ juce::Point<int> panelButtonPosition(int layoutX, int layoutY) {
     return {7 + static_cast<int>(layoutX * 1.35), static_cast<int>(layoutY * 1.35) - 55};
 }
 
-juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize) {
+juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize, int textWidth) {
     const int height = static_cast<int>(std::ceil(fontSize * 1.25f));
-    return {control.getX() - 25, control.getY() - kControlRingReach - height, control.getWidth() + 50, height};
+    const int width = juce::jmax(control.getWidth(), textWidth + 2);
+    return {control.getCentreX() - width / 2, control.getY() - kControlRingReach - height, width, height};
 }
 
 int pointLabelX(int i, int n, int windowWidth, int margin) {

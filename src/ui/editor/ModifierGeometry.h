@@ -16,10 +16,10 @@ PointText splitPointText(const juce::String& text);
 // Where a front-panel control at layout position (x, y) is drawn.
 juce::Point<int> panelButtonPosition(int layoutX, int layoutY);
 
-// The caption over a front-panel control: its text's height, wider than the
-// control, ending just above the ring drawn round it, so a caption never
-// reaches the control in the row above.
-juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize);
+// The caption over a front-panel control: its text's width and height,
+// centred over the control and ending just above the ring drawn round it, so
+// a caption reaches neither the control in the row above nor the ones beside.
+juce::Rectangle<int> controlCaptionBounds(juce::Rectangle<int> control, float fontSize, int textWidth);
 // How far the ring round a front-panel control reaches out of it.
 inline constexpr int kControlRingReach = 5;
 

@@ -7,6 +7,8 @@
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 
+#include <cmath>
+
 namespace ui::editor {
 
 namespace {
@@ -73,13 +75,16 @@ void ModifierView::buildControlPanel() {
     controlCaptions.clear();
 
     const auto addCaption = [this](const juce::Component& control, int entry, float fontSize, juce::Colour colour) {
-        auto* caption = controlCaptions.add(new juce::Label({}, model.getModifierKnobName(entry).toUpperCase()));
-        caption->setFont(juce::Font(getUiTypefaceName(), fontSize, juce::Font::plain));
+        const auto text = model.getModifierKnobName(entry).toUpperCase();
+        const juce::Font font(getUiTypefaceName(), fontSize, juce::Font::plain);
+        auto* caption = controlCaptions.add(new juce::Label({}, text));
+        caption->setFont(font);
         caption->setJustificationType(juce::Justification::centredBottom);
         caption->setBorderSize({});
         caption->setColour(juce::Label::textColourId, colour);
         caption->setEditable(false);
-        caption->setBounds(modifiergeometry::controlCaptionBounds(control.getBounds(), fontSize));
+        caption->setBounds(modifiergeometry::controlCaptionBounds(
+            control.getBounds(), fontSize, static_cast<int>(std::ceil(font.getStringWidthFloat(text)))));
     };
 
     if (name == "MAPPING") {
@@ -100,7 +105,7 @@ void ModifierView::buildControlPanel() {
                                    (toggle ? " switch" : " knob"));
                 if (made == 0)
                     button->setToggleState(true, juce::dontSendNotification);
-                addCaption(*button, j, toggle ? 11.0f : 14.0f, juce::Colours::white);
+                addCaption(*button, j, toggle ? 10.0f : 14.0f, juce::Colours::white);
                 modifierButtons.add(button.release());
                 ++made;
             } else if (entry.kind == 1) {

@@ -94,11 +94,10 @@ Librarian::Librarian(LibraryBrowseState& state, LibrarianHostIf& applicationHost
     // choose what the list shows, the way back, then the list and what
     // shows over it.
     int order = 0;
-    for (juce::Component* part : {static_cast<juce::Component*>(&profilePageButton),
-                                  static_cast<juce::Component*>(&settingsPageButton),
-                                  static_cast<juce::Component*>(&navigationBar),
-                                  static_cast<juce::Component*>(&backButton),
-                                  static_cast<juce::Component*>(&resultList)})
+    for (juce::Component* part :
+         {static_cast<juce::Component*>(&profilePageButton), static_cast<juce::Component*>(&settingsPageButton),
+          static_cast<juce::Component*>(&navigationBar), static_cast<juce::Component*>(&backButton),
+          static_cast<juce::Component*>(&resultList)})
         part->setExplicitFocusOrder(++order);
     for (auto* guide : guides())
         guide->setExplicitFocusOrder(order);

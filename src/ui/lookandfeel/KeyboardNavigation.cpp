@@ -96,9 +96,10 @@ std::vector<juce::Component*> ReadingOrderTraverser::getAllComponents(juce::Comp
     if (parent == nullptr)
         return parts;
     collectInReadingOrder(*parent, parts);
-    parts.erase(std::remove_if(parts.begin(), parts.end(),
-                               [](const auto* part) { return !part->getWantsKeyboardFocus() || !part->isShowing(); }),
-                parts.end());
+    // Only visible parts were collected: visible within the parent.
+    parts.erase(
+        std::remove_if(parts.begin(), parts.end(), [](const auto* part) { return !part->getWantsKeyboardFocus(); }),
+        parts.end());
     return parts;
 }
 
@@ -137,7 +138,8 @@ bool WindowKeyboard::keyPressed(const juce::KeyPress& key, juce::Component*) {
 // Told before the toolkit puts the ring up, in the same turn.
 void WindowKeyboard::globalFocusChanged(juce::Component* focused) {
     // A list rings the row its arrows are on instead of the whole list.
-    if (focused != nullptr && tabPressed && window.isParentOf(focused) && dynamic_cast<juce::ListBox*>(focused) == nullptr)
+    if (focused != nullptr && tabPressed && window.isParentOf(focused) &&
+        dynamic_cast<juce::ListBox*>(focused) == nullptr)
         focused->setHasFocusOutline(true);
     tabPressed = false;
 }

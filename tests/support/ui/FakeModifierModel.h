@@ -40,7 +40,9 @@ public:
     }
     bool getModifierStyleFlag(const juce::String& name) const override { return toggleNames.contains(name); }
     std::vector<FrontPanelControl> getFrontPanelLayout() const override { return layout; }
-    juce::String getModifierKnobName(int entry) const override { return "Knob " + juce::String(entry + 1); }
+    juce::String getModifierKnobName(int entry) const override {
+        return juce::isPositiveAndBelow(entry, knobNames.size()) ? knobNames[entry] : "Knob " + juce::String(entry + 1);
+    }
     bool currentEffectSupportsSqueezeSwitch() const override { return supportsSqueeze; }
     bool isSqueezeModeOn() const override { return squeezeModeOn; }
     bool currentProductHasExpressionPedal() const override { return hasExpressionPedal; }
@@ -55,6 +57,8 @@ public:
     float potPosition = 0.0f;
     int curvePointCount = 5;
     juce::StringArray toggleNames;
+    // The front panel's control names by layout entry; "Knob n" without.
+    juce::StringArray knobNames;
     std::vector<FrontPanelControl> layout;
     bool supportsSqueeze = true;
     bool squeezeModeOn = false;

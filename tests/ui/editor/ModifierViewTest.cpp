@@ -1,5 +1,6 @@
 #include "ui/editor/ModifierView.h"
 
+#include "catalogue/products/ProductModelTable.h"
 #include "ui/editor/ModifierGeometry.h"
 
 #include "ModifierFixture.h"
@@ -244,11 +245,55 @@ TEST_F(ModifierViewTest, FrontPanelMakesButtonsForModifiersAndGreysTheRest) {
     EXPECT_FALSE(view->getModifierButton(1).getToggleState());
     EXPECT_EQ(view->getFixedControl(0).getPosition(), juce::Point<int>(7, -55));
     EXPECT_EQ(view->getControlCaption(0).getText(), "KNOB 1");
-    EXPECT_EQ(view->getControlCaption(0).getBounds(), juce::Rectangle<int>(117, 23, 104, 30));
+    // Over the middle of its knob, ending above the ring round it.
+    const auto caption = view->getControlCaption(0).getBounds();
+    const auto knob = view->getModifierButton(0).getBounds();
+    EXPECT_EQ(caption.getBottom(), knob.getY() - modifiergeometry::kControlRingReach);
+    EXPECT_NEAR(caption.getCentreX(), knob.getCentreX(), 1);
+    EXPECT_GE(caption.getWidth(), knob.getWidth());
     EXPECT_EQ(view->getControlCaption(1).getText(), "KNOB 2");
     EXPECT_EQ(view->getControlCaption(1).findColour(juce::Label::textColourId), juce::Colour(0xff445b65));
     EXPECT_EQ(view->getControlCaption(2).getText(), "KNOB 3");  // captions by layout entry
     EXPECT_EQ(view->getSelectedModifierId(), "a");
+}
+
+// On every product's front panel each caption stays clear of every control
+// and of the ring round it, the one below its own row included.
+TEST_F(ModifierViewTest, NoCaptionReachesAControlOnAnyProductsPanel) {
+    int panels = 0;
+    for (const auto& product : catalogue::products::productModelTable()) {
+        if (product.knobLayout.empty())
+            continue;
+        model.layout.clear();
+        model.toggleNames.clear();
+        model.knobNames.clear();
+        juce::StringArray ids;
+        for (const auto& entry : product.knobLayout) {
+            model.layout.push_back({entry.x, entry.y, entry.kind});
+            model.knobNames.add(entry.name);
+            if (entry.kind != 0 && entry.kind != 2)
+                continue;
+            // The panel's switches are its small controls.
+            if (entry.kind == 2)
+                model.toggleNames.add(model.getModifierName(1, ids.size()));
+            ids.add("m" + juce::String(ids.size()));
+        }
+        auto view = build("MAPPING", ids);
+        std::vector<juce::Rectangle<int>> controls;
+        for (int i = 0; i < view->getModifierButtonCount(); ++i)
+            controls.push_back(view->getModifierButton(i).getBounds());
+        for (int i = 0; i < view->getFixedControlCount(); ++i)
+            controls.push_back(view->getFixedControl(i).getBounds());
+        for (int i = 0; i < static_cast<int>(controls.size()); ++i) {
+            const auto caption = view->getControlCaption(i).getBounds();
+            for (const auto& control : controls)
+                EXPECT_FALSE(caption.intersects(control.expanded(modifiergeometry::kControlRingReach - 1)))
+                    << product.modelName << ": caption " << view->getControlCaption(i).getText() << " at "
+                    << caption.toString() << ", control at " << control.toString();
+        }
+        ++panels;
+    }
+    EXPECT_GT(panels, 10);
 }
 
 // Each control picture, curve button and pedal picture of the three kinds

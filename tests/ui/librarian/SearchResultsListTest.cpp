@@ -250,19 +250,27 @@ TEST_F(SearchResultsListTest, OnlyBoardRowsTakeTheirOwnClicks) {
     EXPECT_TRUE(owner.clicks.empty());
 }
 
-// The list's selection is the active board: the keyboard moves on from it, and
-// only a row the user chooses reaches the pane.
+// The list's selection is the active board: the keyboard's place starts from
+// it, and only a row the user chooses (a click, Return) reaches the pane.
 TEST_F(SearchResultsListTest, ABoardRowChosenByClickOrKeyboardReachesThePane) {
     showRows(boardList(1));
     EXPECT_TRUE(owner.clicks.empty()) << "showing the active board chooses nothing";
     EXPECT_EQ(list.getListBox()->getSelectedRow(), 1);
 
-    const auto press = [this](int key) { list.getListBox()->keyPressed(juce::KeyPress(key)); };
+    // Heard by the list first, as in the window.
+    const auto press = [this](int key) {
+        if (!list.keyPressed(juce::KeyPress(key), list.getListBox()))
+            list.getListBox()->keyPressed(juce::KeyPress(key));
+    };
     // The row item hears the mouse of the component under it.
     const auto release = [this](int row, juce::Component& on) {
         list.getItemForRow(row)->mouseUp(mouseAt(on, 30.0f, 30.0f));
     };
+    // Down moves the keyboard's place; Return chooses the board there.
     press(juce::KeyPress::downKey);
+    EXPECT_TRUE(owner.clicks.empty());
+    EXPECT_EQ(list.getListBox()->getSelectedRow(), 1);
+    press(juce::KeyPress::returnKey);
     release(0, list.getItemForRow(0)->getContent());
     release(1, settingsOf(1));  // the row's menu button chooses nothing
     EXPECT_EQ(owner.clicks, (std::vector<int>{2, 0}));
@@ -270,6 +278,7 @@ TEST_F(SearchResultsListTest, ABoardRowChosenByClickOrKeyboardReachesThePane) {
     // While the list takes no clicks, neither clicks nor keys choose a board.
     list.disableListClicks();
     press(juce::KeyPress::downKey);
+    press(juce::KeyPress::returnKey);
     EXPECT_EQ(owner.clicks, (std::vector<int>{2, 0}));
     list.enableListClicks();
 
@@ -329,9 +338,10 @@ const juce::ModifierKeys kLeftButton(juce::ModifierKeys::leftButtonModifier);
 const juce::ModifierKeys kRightButton(juce::ModifierKeys::rightButtonModifier);
 const juce::StringArray kPresets{"A", "B", "C", "D", "E"};
 
-// What reaches the pane for each way of pointing or typing, and which row
-// ends marked: only a left click or Return opens a row.
-TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheMarkFollowsTheSelection) {
+// What reaches the pane for each way of pointing or typing, which row ends
+// marked and where the keyboard's place is: only a left click or Return opens
+// a row; the arrows move the place alone, so the mark stays on the opened row.
+TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheArrowsMoveThePlaceNotTheMark) {
     using juce::KeyPress;
     struct Case {
         const char* what;
@@ -339,10 +349,17 @@ TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheMarkFollowsTheSel
         std::vector<int> opened;
         int backs;
         int marked;
+        int place;
+    };
+    const auto keys = [](std::vector<int> codes) {
+        return [codes = std::move(codes)](DrivenList& d) {
+            for (const int code : codes)
+                d.type(code);
+        };
     };
     const Case cases[] = {
-        {"left click", [](auto& d) { d.press(2, kLeftButton); }, {2}, 0, 2},
-        {"right click", [](auto& d) { d.press(2, kRightButton); }, {}, 0, -1},
+        {"left click", [](auto& d) { d.press(2, kLeftButton); }, {2}, 0, 2, 2},
+        {"right click", [](auto& d) { d.press(2, kRightButton); }, {}, 0, -1, -1},
         {"right click after a left click",
          [](auto& d) {
              d.press(1, kLeftButton);
@@ -350,26 +367,31 @@ TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheMarkFollowsTheSel
          },
          {1},
          0,
+         1,
          1},
         {"arrows alone",
-         [](auto& d) {
-             for (const int key : {KeyPress::downKey, KeyPress::downKey, KeyPress::downKey, KeyPress::upKey})
-                 d.type(key);
-         },
+         keys({KeyPress::downKey, KeyPress::downKey, KeyPress::downKey, KeyPress::upKey}),
          {},
          0,
+         -1,
          1},
-        {"arrows then return",
+        {"arrows then return", keys({KeyPress::downKey, KeyPress::downKey, KeyPress::returnKey}), {1}, 0, 1, 1},
+        {"down from the opened row",
          [](auto& d) {
-             for (const int key : {KeyPress::downKey, KeyPress::downKey, KeyPress::returnKey})
-                 d.type(key);
+             d.press(1, kLeftButton);
+             d.type(KeyPress::downKey);
+             d.type(KeyPress::downKey);
          },
          {1},
          0,
-         1},
-        {"backspace", [](auto& d) { d.type(KeyPress::backspaceKey); }, {}, 1, -1},
-        {"alt+left", [](auto& d) { d.type(KeyPress::leftKey, juce::ModifierKeys::altModifier); }, {}, 1, -1},
-        {"left alone", [](auto& d) { d.type(KeyPress::leftKey); }, {}, 0, -1},
+         1,
+         3},
+        {"end, then past it", keys({KeyPress::endKey, KeyPress::downKey}), {}, 0, -1, 4},
+        {"home after the end", keys({KeyPress::endKey, KeyPress::homeKey}), {}, 0, -1, 0},
+        {"up first goes to the last", keys({KeyPress::upKey}), {}, 0, -1, 4},
+        {"backspace", keys({KeyPress::backspaceKey}), {}, 1, -1, -1},
+        {"alt+left", [](auto& d) { d.type(KeyPress::leftKey, juce::ModifierKeys::altModifier); }, {}, 1, -1, -1},
+        {"left alone", keys({KeyPress::leftKey}), {}, 0, -1, -1},
     };
     for (const auto& c : cases) {
         DrivenList driven(presetList(kPresets));
@@ -377,8 +399,11 @@ TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheMarkFollowsTheSel
         EXPECT_EQ(driven.owner.clicks, c.opened) << c.what;
         EXPECT_EQ(driven.owner.backs, c.backs) << c.what;
         EXPECT_EQ(driven.list.getSelectedRow(), c.marked) << c.what;
-        for (int row = 0; row < kPresets.size(); ++row)
+        EXPECT_EQ(driven.list.getKeyboardRow(), c.place) << c.what;
+        for (int row = 0; row < kPresets.size(); ++row) {
             EXPECT_EQ(driven.list.getItemForRow(row)->isSelected(), row == c.marked) << c.what << " row " << row;
+            EXPECT_EQ(driven.list.getItemForRow(row)->isKeyboardPlace(), row == c.place) << c.what << " row " << row;
+        }
     }
 }
 

@@ -122,6 +122,210 @@ juce::StringArray userPresetNames(const juce::File& dataFolder) {
         "(SELECT name FROM sonocraft WHERE isUser = 1 ORDER BY name)"));
 }
 
+// The legacy pedal of the three-delay product: its editor has tabs, a switch
+// and knobs, and a mapping tab whose panel has a knob above a knob.
+const juce::StringArray kThreeDelayPedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
+
+// Up and the editor of the connected product's first template open.
+bool openTheConnectedTemplate(const StartedApplication& app) {
+    int productY = -1;
+    if (app.isUp())
+        click(app.window, 190, 735);  // the Templates tab: its products, the pedal's in view
+    return app.isUp() &&
+           waitForScreen(
+               app.window, app.shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; },
+               kPageWaitMs) &&
+           openFirstPresetInEditor(app.window, productY, app.shot);
+}
+
+// The box of the focus ring's sky blue that `after` shows and `before` did
+// not: where a Tab put the keyboard. Empty when no ring came (a list shows
+// its place in white on its row instead).
+juce::Rectangle<int> newRingBox(const juce::Image& before, const juce::Image& after) {
+    juce::Rectangle<int> box;
+    for (int y = 0; y < after.getHeight(); ++y)
+        for (int x = 0; x < after.getWidth(); ++x)
+            // Not where the list's white ring was: the row's blue frame under it.
+            if (isNear(after.getPixelAt(x, y), 0xff67c7ea, 30) && !isNear(before.getPixelAt(x, y), 0xff67c7ea, 30) &&
+                !isNear(before.getPixelAt(x, y), 0xffe2e2e2, 30))
+                box = box.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : box.getUnion(juce::Rectangle<int>(x, y, 1, 1));
+    return box;
+}
+
+// The list row ringed in white, the keyboard's place in the list; -1 when none is.
+int keyboardPlaceRow(const juce::Image& image) {
+    for (int row = 0; kListRowTop + (row + 1) * kListRowHeight < 690; ++row)
+        for (int y = kListRowTop + row * kListRowHeight + 1; y < kListRowTop + row * kListRowHeight + 4; ++y) {
+            int white = 0;
+            for (int x = 20; x < 360; ++x)
+                white += isNear(image.getPixelAt(x, y), 0xffe2e2e2, 12) ? 1 : 0;
+            if (white > 300)
+                return row;
+        }
+    return -1;
+}
+
+// One press of Tab or Shift+Tab and the picture once the window has drawn
+// where the keyboard went.
+juce::Image step(const juce::String& window, const char* key, const juce::Image& before, const juce::File& shot) {
+    pressKeyIn(window, key);
+    waitForScreen(
+        window, shot, [&](const juce::Image& image) { return differingPixels(before, image, image.getBounds()) > 20; },
+        kWindowWaitMs);
+    return juce::ImageFileFormat::loadFrom(shot);
+}
+
+// Tab from the column's profile button goes as a person reads the window: the
+// profile and settings buttons of the column's top bar, the five tabs along
+// its foot, the way back, the list (its place ringed in white on the opened
+// preset's row), the editor's tabs left to right and its controls row by row,
+// ending on a knob. The arrow keys turn that knob: the pedal gets the change.
+// Back in the list, Down moves the white ring to the next preset and leaves
+// the gold mark and the edit where they are; Return there asks about the
+// edit, and Escape keeps it.
+TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsTurn) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("reading_order.png"), kThreeDelayPedal);
+    ASSERT_TRUE(openTheConnectedTemplate(app));
+    const auto shot = [&](const juce::String& name) {
+        return artifacts.getChildFile("reading_order_" + name + ".png");
+    };
+    auto image = juce::ImageFileFormat::loadFrom(app.shot);
+    const int column = columnWidth(image);
+    const auto inTopBar = [&](juce::Rectangle<int> box) {
+        return box.getBottom() < kListRowTop && box.getX() > column / 2 && box.getRight() <= column;
+    };
+
+    // Wherever the keyboard is, Tab comes round to the profile button.
+    juce::Rectangle<int> box;
+    for (int press = 0; press < 40 && !inTopBar(box); ++press) {
+        const auto next = step(app.window, "Tab", image, shot("start"));
+        box = newRingBox(image, next);
+        image = next;
+    }
+    ASSERT_TRUE(inTopBar(box)) << box.toString();
+
+    struct Stop {
+        juce::Rectangle<int> ring;
+        int listRow;
+    };
+    std::vector<Stop> walk{{box, -1}};
+    // A knob's ring is taller than a switch's or a tab's.
+    const auto isKnob = [&](const Stop& stop) { return stop.ring.getX() > column && stop.ring.getHeight() > 90; };
+    for (int press = 0; press < 30 && !isKnob(walk.back()); ++press) {
+        const auto next = step(app.window, "Tab", image, shot("step" + juce::String(press + 1)));
+        walk.push_back({newRingBox(image, next), keyboardPlaceRow(next)});
+        image = next;
+    }
+    ASSERT_TRUE(isKnob(walk.back())) << walk.size() << " stops";
+    juce::String listed;
+    for (const auto& stop : walk)
+        listed << stop.ring.toString() << (stop.listRow >= 0 ? " list row " + juce::String(stop.listRow) : "") << "\n";
+    SCOPED_TRACE(listed.toStdString());
+
+    // The column: its top bar, the five tabs at its foot, back, the list.
+    ASSERT_GE(walk.size(), 12u);
+    EXPECT_TRUE(inTopBar(walk[1].ring));
+    EXPECT_GT(walk[1].ring.getX(), walk[0].ring.getX());
+    for (size_t tab = 2; tab < 7; ++tab) {
+        EXPECT_GT(walk[tab].ring.getY(), 680) << tab;
+        EXPECT_LE(walk[tab].ring.getRight(), column + 2) << tab;
+        if (tab > 2) {
+            EXPECT_GT(walk[tab].ring.getX(), walk[tab - 1].ring.getX()) << tab;
+        }
+    }
+    EXPECT_TRUE(juce::Rectangle<int>(0, 0, 60, kListRowTop).contains(walk[7].ring)) << walk[7].ring.toString();
+    EXPECT_TRUE(walk[8].ring.isEmpty());
+    EXPECT_EQ(walk[8].listRow, 0) << "the list's place starts on the opened preset";
+    // The editor: its tabs left to right along one line, then its controls row by row.
+    size_t stop = 9;
+    const int tabLine = walk[stop].ring.getCentreY();
+    for (; stop < walk.size() && std::abs(walk[stop].ring.getCentreY() - tabLine) < 5; ++stop) {
+        EXPECT_GT(walk[stop].ring.getCentreX(), column) << stop;
+        if (stop > 9) {
+            EXPECT_GT(walk[stop].ring.getX(), walk[stop - 1].ring.getX()) << stop;
+        }
+    }
+    EXPECT_GE(stop - 9, 3u) << "the editor's tabs";
+    for (; stop < walk.size(); ++stop) {
+        EXPECT_GT(walk[stop].ring.getY(), tabLine) << stop;
+        if (stop > 0 && walk[stop].ring.getY() < walk[stop - 1].ring.getBottom() &&
+            walk[stop - 1].ring.getY() > tabLine + 5) {
+            EXPECT_GT(walk[stop].ring.getX(), walk[stop - 1].ring.getX()) << "a row read left to right: " << stop;
+        }
+    }
+
+    // The arrows turn the knob, and the pedal gets the new value.
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int before = countOnceCaughtUp(simulatorLog(), frames);
+    const auto knob = walk.back().ring;
+    const auto unturned = image;
+    pressKeyIn(app.window, "Up");
+    pressKeyIn(app.window, "Up");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("knob_turned"),
+        [&](const juce::Image& turned) { return differingPixels(unturned, turned, knob) > 30; }, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs))
+        << "the pedal got no change";
+    const int edited = countOnceCaughtUp(simulatorLog(), frames);
+
+    // Back to the list, and Down there: the place moves, the mark and the edit stay.
+    image = juce::ImageFileFormat::loadFrom(shot("knob_turned"));
+    for (size_t back = walk.size() - 1; back > 8; --back)
+        image = step(app.window, "shift+Tab", image, shot("back"));
+    EXPECT_EQ(keyboardPlaceRow(image), 0);
+    pressKeyIn(app.window, "Down");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("list_down"),
+        [](const juce::Image& moved) {
+            return keyboardPlaceRow(moved) == 1 && markedRow(moved) == 0 && showsEditor(moved) && !showsADialog(moved);
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), edited) << "moving the place sends nothing";
+    pressKeyIn(app.window, "Return");
+    EXPECT_TRUE(waitForScreen(app.window, shot("list_return_asks"), showsADialog, kWindowWaitMs));
+    pressKeyIn(app.window, "Escape");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("list_kept"),
+        [](const juce::Image& kept) { return !showsADialog(kept) && showsEditor(kept) && markedRow(kept) == 0; },
+        kWindowWaitMs));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), edited) << "the edit stays, nothing else is sent";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A user preset saved as a new one: the User tab's list marks the new preset
+// the editor holds now, not the one it was saved from.
+TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("save_as_new.png"), kThreeDelayPedal);
+    ASSERT_TRUE(openTheConnectedTemplate(app));
+    ASSERT_TRUE(saveAsUserPreset(app.window, "Alpha", artifacts, "save_as_new_first"));
+    click(app.window, 38, 735);  // the User tab: its presets by product
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
+        [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && !showsBackButton(image); },
+        kWindowWaitMs));
+    click(app.window, 190, 85);
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
+        [](const juce::Image& image) { return markedRow(image) == 0 && showsEditor(image); }, kWindowWaitMs));
+
+    click(app.window, kSaveButtonX, kSaveButtonY);
+    const auto buttons = threeButtonsIn(windowSize(app.window));
+    ASSERT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("save_as_new_dialog.png"), showsADialog, kWindowWaitMs));
+    click(app.window, buttons[2].getCentreX(), buttons[2].getCentreY());  // "Save as new"
+    ASSERT_TRUE(enterNameInDialog(app.window, "Beta", artifacts, "save_as_new_name"));
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("save_as_new_marked.png"),
+        [](const juce::Image& image) { return markedRow(image) == 1 && showsEditor(image) && !showsADialog(image); },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Alpha", "Beta"}));
+}
+
 // A factory preset of the connected pedal saved under a name typed into the
 // save dialog and confirmed with Return alone: the dialog goes, the editor
 // shows again and the library holds the preset under that name.

@@ -14,16 +14,17 @@ namespace {
 // shows or hides the ring on the keyboard's row.
 class RowsListBox : public juce::ListBox {
 public:
-    RowsListBox(juce::ListBoxModel* model, std::function<void()> onFocus)
+    // `onFocus` hears whether Tab brought the keyboard.
+    RowsListBox(juce::ListBoxModel* model, std::function<void(bool byTab)> onFocus)
         : juce::ListBox({}, model), gained(std::move(onFocus)) {}
-    void focusGained(FocusChangeType) override {
-        gained();
+    void focusGained(FocusChangeType cause) override {
+        gained(cause == focusChangedByTabKey);
         repaint();
     }
     void focusLost(FocusChangeType) override { repaint(); }
 
 private:
-    std::function<void()> gained;
+    std::function<void(bool byTab)> gained;
 };
 
 }  // namespace
@@ -61,7 +62,10 @@ void SearchResultsList::setContent(const juce::var& description) {
         listBox->repaint();
     } else {
         // The keyboard arrives on the marked row, or on the first.
-        listBox = std::make_unique<RowsListBox>(this, [this] { placeKeyboardOnMarkedRow(); });
+        listBox = std::make_unique<RowsListBox>(this, [this](bool byTab) {
+            keyboardInUse = byTab;
+            placeKeyboardOnMarkedRow();
+        });
         // The pane's own background shows below the last row.
         listBox->setColour(juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
         listBox->addKeyListener(this);
@@ -194,7 +198,10 @@ void SearchResultsList::listBoxItemClicked(int row, const juce::MouseEvent& even
         return;
     }
     takeKeyboardFocus();
+    // The pointer's user sees the row clicked; the ring waits for the keys.
+    keyboardInUse = false;
     setKeyboardRow(row);
+    listBox->repaint();
     if (contentType == contentTypes::kBoardsList)
         return;
     activateRow(row);
@@ -216,6 +223,7 @@ void SearchResultsList::returnKeyPressed(int row) {
 void SearchResultsList::moveKeyboardRow(int delta) {
     if (rows.isEmpty())
         return;
+    keyboardInUse = true;
     const int from = keyboardRow >= 0 ? keyboardRow : getSelectedRow();
     // Before the first move the place is just outside the end the key moves from.
     const int to = (from >= 0 ? from : (delta > 0 ? -1 : rows.size())) + delta;
@@ -233,7 +241,10 @@ void SearchResultsList::setKeyboardRow(int row) {
 }
 
 void SearchResultsList::activateRow(int row) {
-    openedSonocraftId = getRow(row)[keys::sonocraftId].toString();
+    // A product, artist or effect row leads on to a list; the preset opened
+    // last keeps its mark wherever that list shows it.
+    if (const auto id = getRow(row)[keys::sonocraftId].toString(); id.isNotEmpty())
+        openedSonocraftId = id;
     if (openRow >= 0)
         closeRowSettings(openRow);
     owner.rowClicked(row);
@@ -255,6 +266,7 @@ bool SearchResultsList::keyPressed(const juce::KeyPress& key, juce::Component*) 
                 return true;
             }
         if (key.isKeyCode(juce::KeyPress::returnKey) && keyboardRow >= 0) {
+            keyboardInUse = true;
             returnKeyPressed(keyboardRow);
             return true;
         }

@@ -69,7 +69,9 @@ public:
     // apart from the marked row, which changes only when a row is opened or
     // chosen (a click, or Return on the row). -1 until the list has had the keyboard.
     int getKeyboardRow() const { return keyboardRow; }
-    bool showsKeyboardPlace() const { return listBox != nullptr && listBox->hasKeyboardFocus(false); }
+    // While the list has the keyboard and Tab or a key brought the user there:
+    // after a click, as with every ring, none shows.
+    bool showsKeyboardPlace() const { return keyboardInUse && listBox != nullptr && listBox->hasKeyboardFocus(false); }
 
     void resized() override;
 
@@ -148,6 +150,7 @@ private:
     juce::Array<juce::var> rows;
     int openRow = -1;
     int keyboardRow = -1;
+    bool keyboardInUse = false;
     juce::String selectedUserSonocraftId;
     juce::String boardIdForRename, boardNameForRename;
     juce::String sonocraftNameForDialog;

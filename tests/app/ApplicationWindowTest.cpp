@@ -1021,10 +1021,13 @@ TEST_F(LegacyEditorWindowTest, EachSelectorPositionBringsUpItsOwnSlot) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The question about edits the pedal has left: Discard and Save, no Cancel.
+// The question about edits the pedal has left: Discard and Save, no Cancel,
+// the two sharing the row, the card's white only in the gap between them.
+constexpr int kLeftEditsDiscardX = 389;
 bool asksAboutLeftEdits(const juce::Image& image) {
-    return showsADialog(image) && isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&
-           !isNear(image.getPixelAt(kDiscardX + 60, kAnswerY), 0xffffffff);
+    return showsADialog(image) && !isNear(image.getPixelAt(kCancelX, kAnswerY), 0xffffffff) &&
+           isNear(image.getPixelAt(kDiscardX, kAnswerY), 0xffffffff) &&
+           !isNear(image.getPixelAt(kSaveX, kAnswerY), 0xffffffff);
 }
 
 // The selector turned over the edit: the pedal has moved, so the question
@@ -1034,7 +1037,7 @@ TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     ASSERT_TRUE(turnSelector(2));
     ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("selector_turn_asked.png"), asksAboutLeftEdits,
                               kWindowWaitMs));
-    click(app.window, kDiscardX, kAnswerY);
+    click(app.window, kLeftEditsDiscardX, kAnswerY);
     // The second slot holds nothing: no editor, no detail.
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("selector_turn_discarded.png"),

@@ -294,6 +294,60 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The mapping panel's chosen knob (the first, TIME): its light grey ring,
+// right of the library column; empty when no panel shows.
+juce::Rectangle<int> chosenKnobRing(const juce::Image& image) {
+    juce::Rectangle<int> ring;
+    const int column = columnWidth(image);
+    for (int y = 90; y < juce::jmin(image.getHeight(), 500); ++y)
+        for (int x = column + 10; x < image.getWidth(); ++x)
+            if (isNear(image.getPixelAt(x, y), 0xffcfcfcf, 6))
+                ring = ring.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : ring.getUnion({x, y, 1, 1});
+    return ring.getWidth() > 50 && ring.getWidth() < 80 && ring.getHeight() > 50 && ring.getHeight() < 80
+               ? ring
+               : juce::Rectangle<int>();
+}
+
+// Rows of clear background between the chosen knob's ring and the white
+// caption of the knob under it (MIX); -1 when no caption shows below.
+int gapUnderTheChosenKnob(const juce::Image& image) {
+    const auto ring = chosenKnobRing(image);
+    if (ring.isEmpty())
+        return -1;
+    for (int y = ring.getY() + ring.getHeight() / 2; y < ring.getBottom() + 40; ++y)
+        for (int x = ring.getX(); x < ring.getRight(); ++x)
+            if (y >= ring.getBottom() - 4 && isNear(image.getPixelAt(x, y), 0xffffffff, 40))
+                return y - ring.getBottom();
+    return -1;
+}
+
+// The mapping tab of the three-delay pedal at the smallest size and
+// maximised (where it stands beside the tabs): the caption of the knob under
+// TIME keeps clear of TIME's ring.
+TEST_F(DesktopWindowTest, TheMappingPanelsCaptionsKeepClearOfTheKnobsAtEverySize) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("mapping.png"), kThreeDelayPedal);
+    ASSERT_TRUE(openTheConnectedTemplate(app));
+    for (const auto size : {WindowSize::smallest, WindowSize::maximised}) {
+        ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
+        const auto shot = artifacts.getChildFile("mapping_" + juce::String(nameOf(size)) + ".png");
+        const auto shown = [](const juce::Image& image) { return gapUnderTheChosenKnob(image) >= 0; };
+        if (!waitForScreen(app.window, shot, shown, kPageWaitMs)) {
+            // A tab in a narrow window: the first tab, then Tab along the tabs to MAPPING.
+            const auto image = juce::ImageFileFormat::loadFrom(shot);
+            click(app.window, columnWidth(image) + 35, 72);
+            for (const char* key : {"Tab", "Tab", "Tab", "space"})
+                pressKeyIn(app.window, key);
+            ASSERT_TRUE(waitForScreen(app.window, shot, shown, kWindowWaitMs)) << nameOf(size);
+        }
+        const auto image = juce::ImageFileFormat::loadFrom(shot);
+        EXPECT_GE(gapUnderTheChosenKnob(image), 3)
+            << nameOf(size) << ", TIME's ring at " << chosenKnobRing(image).toString();
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // A user preset saved as a new one: the User tab's list marks the new preset
 // the editor holds now, not the one it was saved from.
 TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {

@@ -128,8 +128,9 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
 }
 
 // A right-click on a template of the connected product sends nothing and
-// marks nothing; a click marks and sends it; Down moves the mark without
-// sending, Return sends the marked one, Backspace goes back to the products.
+// marks nothing; a click marks and sends it; Down moves the keyboard's white
+// ring, not the mark, and sends nothing; Return sends the ringed one and
+// marks it; Backspace goes back to the products.
 TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
@@ -152,10 +153,11 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     const int clicked = countOnceCaughtUp(simulatorLog(), frames);
 
     pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("keys_down", [](const auto& image) { return markedRow(image) == 1; }));
-    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the mark sends nothing";
+    EXPECT_TRUE(app.waitFor("keys_down", [](const auto& image) { return markedRow(image) == 0; }));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the place sends nothing";
     pressKeys({"Return"});
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > clicked; }, kWindowWaitMs));
+    EXPECT_TRUE(app.waitFor("keys_return", [](const auto& image) { return markedRow(image) == 1; }));
     pressKeys({"BackSpace"});
     EXPECT_TRUE(app.waitFor("keys_back", [](const auto& image) { return listedRows(image) >= 9; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);

@@ -125,6 +125,14 @@ void SearchResultsList::markPreset(const juce::String& sonocraftId) {
     markOpenedPreset();
 }
 
+void SearchResultsList::markPresetIfListed(const juce::String& sonocraftId) {
+    for (const auto& row : rows)
+        if (sonocraftId.isNotEmpty() && row[keys::sonocraftId].toString() == sonocraftId) {
+            markPreset(sonocraftId);
+            return;
+        }
+}
+
 void SearchResultsList::extendContent(const juce::var& description) {
     const int y = listBox != nullptr ? listBox->getViewport()->getViewPositionY() : 0;
     const int selected = listBox != nullptr ? listBox->getSelectedRow() : -1;

@@ -77,6 +77,8 @@ public:
 
     // Marks the row of that preset, kept through rebuilds; no row when it is not listed.
     void markPreset(const juce::String& sonocraftId);
+    // The same when the list shows that preset; otherwise the mark stays.
+    void markPresetIfListed(const juce::String& sonocraftId);
     void closeRowSettings(int row);
     void closeAllRowSettings();
     void setOpenRow(int row);

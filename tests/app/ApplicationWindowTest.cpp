@@ -1248,7 +1248,10 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     click(app.window, 38, 735);  // the User tab: the pedal's product,
     click(app.window, 190, 85);  // then its one user preset
     const auto list = artifacts.getChildFile("user_list.png");
-    ASSERT_TRUE(waitForScreen(app.window, list, showsTheLibraryUndimmed, kWindowWaitMs));
+    // Marked: the editor holds it.
+    ASSERT_TRUE(waitForScreen(
+        app.window, list, [](const juce::Image& image) { return markedRow(image) == 0 && !showsADialog(image); },
+        kWindowWaitMs));
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(list));
     support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "200", "76"});
     support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "201", "76"});

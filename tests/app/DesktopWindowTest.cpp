@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace windowtest;
@@ -294,18 +298,37 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The mapping panel's chosen knob (the first, TIME): its light grey ring,
-// right of the library column; empty when no panel shows.
+// The mapping panel's chosen knob (the first, TIME): its light grey ring, a
+// joined run of pixels about a knob's size right of the library column;
+// empty when no panel shows.
 juce::Rectangle<int> chosenKnobRing(const juce::Image& image) {
-    juce::Rectangle<int> ring;
-    const int column = columnWidth(image);
-    for (int y = 90; y < juce::jmin(image.getHeight(), 500); ++y)
-        for (int x = column + 10; x < image.getWidth(); ++x)
-            if (isNear(image.getPixelAt(x, y), 0xffcfcfcf, 6))
-                ring = ring.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : ring.getUnion({x, y, 1, 1});
-    return ring.getWidth() > 50 && ring.getWidth() < 80 && ring.getHeight() > 50 && ring.getHeight() < 80
-               ? ring
-               : juce::Rectangle<int>();
+    const juce::Rectangle<int> area(columnWidth(image) + 10, 90, image.getWidth() - columnWidth(image) - 10,
+                                    juce::jmin(image.getHeight(), 500) - 90);
+    const auto ringPixel = [&](juce::Point<int> p) {
+        return area.contains(p) && isNear(image.getPixelAt(p.x, p.y), 0xffcfcfcf, 6);
+    };
+    std::set<std::pair<int, int>> seen;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x) {
+            if (!ringPixel({x, y}) || !seen.insert({x, y}).second)
+                continue;
+            juce::Rectangle<int> box(x, y, 1, 1);
+            std::vector<juce::Point<int>> open{{x, y}};
+            while (!open.empty()) {
+                const auto p = open.back();
+                open.pop_back();
+                box = box.getUnion({p.x, p.y, 1, 1});
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const juce::Point<int> q(p.x + dx, p.y + dy);
+                        if (ringPixel(q) && seen.insert({q.x, q.y}).second)
+                            open.push_back(q);
+                    }
+            }
+            if (box.getWidth() > 50 && box.getWidth() < 80 && box.getHeight() > 50 && box.getHeight() < 80)
+                return box;
+        }
+    return {};
 }
 
 // Rows of clear background between the chosen knob's ring and the white

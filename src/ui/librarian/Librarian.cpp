@@ -297,7 +297,7 @@ void Librarian::refreshList(bool keepPosition) {
     // A save, rename or store may have put another preset in the editor (a
     // save as new, a save while the pedal was away): the list marks that one
     // where it shows it, not the row clicked last.
-    resultList.markPresetIfListed(browseState.getSelectedSonocraftId());
+    resultList.markSavedPreset(browseState.getSelectedSonocraftId());
     const double kept = resultList.getScrollFraction();
     applyUiState(description);
     resized();

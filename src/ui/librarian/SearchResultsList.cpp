@@ -106,18 +106,20 @@ void SearchResultsList::selectActiveBoard() {
 }
 
 void SearchResultsList::markOpenedPreset() {
-    if (openedSonocraftId.isEmpty())
-        return;
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows.getReference(row)[keys::sonocraftId].toString() == openedSonocraftId) {
-            selectQuietly(row);
-            return;
-        }
+    // The preset a save put in the editor where the list shows it, else the one opened last.
+    for (const auto* id : {&savedSonocraftId, &openedSonocraftId}) {
+        if (id->isEmpty())
+            continue;
+        for (int row = 0; row < rows.size(); ++row)
+            if (rows.getReference(row)[keys::sonocraftId].toString() == *id) {
+                selectQuietly(row);
+                return;
+            }
     }
 }
 
 void SearchResultsList::markPreset(const juce::String& sonocraftId) {
-    openedSonocraftId = sonocraftId;
+    openedSonocraftId = savedSonocraftId = sonocraftId;
     // A board list marks the active board, not a preset.
     if (listBox == nullptr || contentType == contentTypes::kBoardsList)
         return;
@@ -125,12 +127,12 @@ void SearchResultsList::markPreset(const juce::String& sonocraftId) {
     markOpenedPreset();
 }
 
-void SearchResultsList::markPresetIfListed(const juce::String& sonocraftId) {
-    for (const auto& row : rows)
-        if (sonocraftId.isNotEmpty() && row[keys::sonocraftId].toString() == sonocraftId) {
-            markPreset(sonocraftId);
-            return;
-        }
+void SearchResultsList::markSavedPreset(const juce::String& sonocraftId) {
+    savedSonocraftId = sonocraftId;
+    if (listBox == nullptr || contentType == contentTypes::kBoardsList)
+        return;
+    selectQuietly(-1);
+    markOpenedPreset();
 }
 
 void SearchResultsList::extendContent(const juce::var& description) {
@@ -252,7 +254,7 @@ void SearchResultsList::activateRow(int row) {
     // A product, artist or effect row leads on to a list; the preset opened
     // last keeps its mark wherever that list shows it.
     if (const auto id = getRow(row)[keys::sonocraftId].toString(); id.isNotEmpty())
-        openedSonocraftId = id;
+        openedSonocraftId = savedSonocraftId = id;
     if (openRow >= 0)
         closeRowSettings(openRow);
     owner.rowClicked(row);

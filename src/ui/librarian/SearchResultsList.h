@@ -77,8 +77,9 @@ public:
 
     // Marks the row of that preset, kept through rebuilds; no row when it is not listed.
     void markPreset(const juce::String& sonocraftId);
-    // The same when the list shows that preset; otherwise the mark stays.
-    void markPresetIfListed(const juce::String& sonocraftId);
+    // The preset a save, rename or store left in the editor: marked in every
+    // list that shows it; a list without it marks the preset opened last.
+    void markSavedPreset(const juce::String& sonocraftId);
     void closeRowSettings(int row);
     void closeAllRowSettings();
     void setOpenRow(int row);
@@ -167,6 +168,7 @@ private:
     // The row selected before the last mouse press, and the preset opened last.
     int previousSelectedRow = -1;
     juce::String openedSonocraftId;
+    juce::String savedSonocraftId;
 };
 
 }  // namespace librarian

@@ -31,8 +31,11 @@ ParameterView::ParameterView(EditorModel& editorModel, EditorLayoutModel& layout
         scaledContent.addAndMakeVisible(content);
         viewport.setViewedComponent(&scaledContent, false);
         viewport.setScrollBarsShown(true, false, true, false);
-        // The controls take the keyboard, not the area that scrolls them.
+        // The controls take the keyboard, not the area that scrolls them; the
+        // page keeps it when its tab is brought to the front, where the
+        // toolkit would give it to the first control and ring that.
         viewport.setWantsKeyboardFocus(false);
+        keyboard::ReadingOrderTraverser::holdKeyboardWithoutAStop(*this);
         for (const auto& placement : group->placements) {
             auto control =
                 makeControl(model, timers, placement.controlType, section, placement.parameterId, placement.name);

@@ -91,15 +91,29 @@ std::vector<juce::Component*> ReadingOrderTraverser::inReadingOrder(const juce::
     return ordered;
 }
 
-std::vector<juce::Component*> ReadingOrderTraverser::getAllComponents(juce::Component* parent) {
+constexpr const char* kNoStop = "keyboardHolderWithoutAStop";
+
+void ReadingOrderTraverser::holdKeyboardWithoutAStop(juce::Component& page) {
+    page.setWantsKeyboardFocus(true);
+    page.getProperties().set(kNoStop, true);
+}
+
+bool ReadingOrderTraverser::isStop(const juce::Component& part) {
+    return part.getWantsKeyboardFocus() && !part.getProperties().contains(kNoStop);
+}
+
+std::vector<juce::Component*> ReadingOrderTraverser::allInOrder(juce::Component* parent) {
     std::vector<juce::Component*> parts;
-    if (parent == nullptr)
-        return parts;
-    collectInReadingOrder(*parent, parts);
+    if (parent != nullptr)
+        collectInReadingOrder(*parent, parts);
+    return parts;
+}
+
+std::vector<juce::Component*> ReadingOrderTraverser::getAllComponents(juce::Component* parent) {
     // Only visible parts were collected: visible within the parent.
-    parts.erase(
-        std::remove_if(parts.begin(), parts.end(), [](const auto* part) { return !part->getWantsKeyboardFocus(); }),
-        parts.end());
+    auto parts = allInOrder(parent);
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const auto* part) { return !isStop(*part); }),
+                parts.end());
     return parts;
 }
 
@@ -108,16 +122,23 @@ juce::Component* ReadingOrderTraverser::getDefaultComponent(juce::Component* par
     return parts.empty() ? nullptr : parts.front();
 }
 
+// From any part, a stop or a page holding the keyboard, to the stop after or before it.
 juce::Component* ReadingOrderTraverser::getNextComponent(juce::Component* current) {
-    const auto parts = getAllComponents(current->findKeyboardFocusContainer());
+    const auto parts = allInOrder(current->findKeyboardFocusContainer());
     const auto at = std::find(parts.begin(), parts.end(), current);
-    return at == parts.end() || std::next(at) == parts.end() ? nullptr : *std::next(at);
+    if (at == parts.end())
+        return nullptr;
+    const auto next = std::find_if(std::next(at), parts.end(), [](const auto* part) { return isStop(*part); });
+    return next == parts.end() ? nullptr : *next;
 }
 
 juce::Component* ReadingOrderTraverser::getPreviousComponent(juce::Component* current) {
-    const auto parts = getAllComponents(current->findKeyboardFocusContainer());
-    const auto at = std::find(parts.begin(), parts.end(), current);
-    return at == parts.end() || at == parts.begin() ? nullptr : *std::prev(at);
+    const auto parts = allInOrder(current->findKeyboardFocusContainer());
+    const auto at = std::find(parts.rbegin(), parts.rend(), current);
+    if (at == parts.rend())
+        return nullptr;
+    const auto previous = std::find_if(std::next(at), parts.rend(), [](const auto* part) { return isStop(*part); });
+    return previous == parts.rend() ? nullptr : *previous;
 }
 
 WindowKeyboard::WindowKeyboard(juce::Component& windowToWatch) : window(windowToWatch) {

@@ -59,6 +59,16 @@ public:
 
     // The parent's visible, usable children in reading order.
     static std::vector<juce::Component*> inReadingOrder(const juce::Component& parent);
+
+    // A page that keeps the keyboard when the toolkit hands it over (a tab's
+    // page brought to the front) without being a stop of its own: Tab goes
+    // on from it to the parts that follow, and nothing shows it has the keyboard.
+    static void holdKeyboardWithoutAStop(juce::Component& page);
+
+private:
+    // Every visible part under the parent in reading order, stops or not.
+    static std::vector<juce::Component*> allInOrder(juce::Component* parent);
+    static bool isStop(const juce::Component& part);
 };
 
 // Keeps the part that has the keyboard in view of a scrolled page: a part

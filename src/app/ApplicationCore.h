@@ -183,6 +183,7 @@ public:
     // Logs a usage event with the model's dimensions when there is a usage log.
     void logEvent(const juce::String& name, const juce::StringPairArray& extra = {});
     SonocraftSender& getSonocraftSender() { return sonocraftSender; }
+    UnpluggedEdit& getUnpluggedEdit() { return unpluggedEdit; }
 
     // The bytes of the version request in every command-protocol probe.
     const framework::commandProtocol::command::VersionRequest& getVersionRequest() const { return *versionRequest; }

@@ -73,6 +73,8 @@ void BrowseEvents::answered(bool goOn) {
     const bool dropped = slot != nullptr && slot->hasUnsavedEdits;
     if (slot != nullptr)
         slot->hasUnsavedEdits = false;
+    // An edit kept over an unplug is over now: the pedal gets what the window shows once it is back.
+    core.getUnpluggedEdit().editLeft(slot != nullptr && slot->isLoaded ? slot->loadedSonocraftId : juce::String());
     if (choice.chosenBoardId.isNotEmpty())
         core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
     if (choice.chosenId.isEmpty())

@@ -94,11 +94,13 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
 
     // Back on a slot it left, the pedal plays what is stored for it: any edit
     // made there went aside when it left.
+    juce::String slotPresetId;
     if (selectsSlot && model.getCurrentSlotIndex() != previousSlot)
         if (const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
             slot != nullptr && slot->isLoaded) {
+            slotPresetId = slot->loadedSonocraftId;
             const juce::ScopedLock handler(core.getHandlerLock());
-            LibraryEventHandlers::reloadEditedSonocraft(core, slot->loadedSonocraftId);
+            LibraryEventHandlers::reloadEditedSonocraft(core, slotPresetId);
         }
 
     if (selectsSlot && model::PedalSwitchState::slotOfSelectorReport(position) >= 0)
@@ -108,6 +110,12 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
         const int shown = browseState->syncWithPedalSelection();
         if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
             content.showContentOfKind(shown);
+        // The detail shown sends its preset; the editor opened over the slot's
+        // preset sends it as well, so the pedal plays what the window shows
+        // whatever the slot holds.
+        if (shown == librarian::LibraryBrowseState::openEditor && slotPresetId.isNotEmpty())
+            if (const auto stored = model.getStorage().getSonocraftById(slotPresetId))
+                core.getSonocraftSender().sendSlotPreset(*stored);
     }
 }
 

@@ -205,7 +205,7 @@ void MainContentComponent::resized() {
     profilePage.setBounds(layout->libraryCover);
     loginPage.setBounds(layout->whole);
     dialogOverlay.setSize(layout->whole.getWidth(), layout->whole.getHeight());
-    pedalNotice.setBounds(pedalNotice.placeIn(layout->rightPane, kNoticeBottomGap));
+    pedalNotice.setBounds(pedalNotice.placeIn(layout->rightPane, kNoticeTopGap));
     // In the title row of the right pane, at the window's top right corner.
     developerButton.setBounds(layout->whole.getRight() - kDeveloperButtonWidth - kDeveloperButtonMargin,
                               kDeveloperButtonMargin, kDeveloperButtonWidth, kDeveloperButtonHeight);
@@ -573,6 +573,11 @@ void MainContentComponent::onKeptEditReconnected(bool playing) {
         editor.deleteContent();
         hideEditor();
     }
+    pedalNotice.withdraw();
+}
+
+void MainContentComponent::onKeptEditLeft() {
+    editor.setPedalUnplugged(false);
     pedalNotice.withdraw();
 }
 

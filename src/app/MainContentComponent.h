@@ -74,8 +74,9 @@ public:
     // What a pedal unplugged leaves, in the notice that passes.
     static constexpr const char* kUnpluggedText = "The pedal was unplugged.";
     static constexpr const char* kUnpluggedKeepingText = "The pedal was unplugged. Your changes stay in the editor.";
-    // Between the notice and the bottom of the right pane: clear of the save button.
-    static constexpr int kNoticeBottomGap = 90;
+    // The notice passes over the right pane's title row, where it hides no
+    // value the user may change meanwhile, nor the save button.
+    static constexpr int kNoticeTopGap = 8;
 
     struct Services {
         cloud::CloudAccountIf& account;
@@ -275,6 +276,7 @@ public:
     void setPlayEditPopup(bool pedalInEditMode) override;
     void onDeviceDisconnected(bool keepEditor) override;
     void onKeptEditReconnected(bool playing) override;
+    void onKeptEditLeft() override;
     void onSerialNumberReceived() override;
     void updateDeviceInfo() override { settingsPage.updateDeviceInfo(); }
     void showSyncError() override;

@@ -81,6 +81,8 @@ public:
     // again (true), or the pedal plugged in cannot take it and the editor
     // closes (false).
     virtual void onKeptEditReconnected(bool playing) = 0;
+    // The user left the edit kept over an unplug: what told of it goes.
+    virtual void onKeptEditLeft() = 0;
     virtual void onSerialNumberReceived() = 0;
     virtual void updateDeviceInfo() = 0;
     virtual void showSyncError() = 0;

@@ -35,10 +35,10 @@ void PassingNotice::withdraw() {
     setVisible(false);
 }
 
-juce::Rectangle<int> PassingNotice::placeIn(juce::Rectangle<int> area, int bottomGap) const {
+juce::Rectangle<int> PassingNotice::placeIn(juce::Rectangle<int> area, int topGap) const {
     const int textWidth = juce::roundToInt(std::ceil(ui::makeSansFont16().getStringWidthFloat(text)));
     const int width = juce::jmin(kMaximumWidth, area.getWidth() - 2 * kSidePadding, textWidth + 2 * kSidePadding);
-    return {area.getCentreX() - width / 2, area.getBottom() - bottomGap - kHeight, juce::jmax(0, width), kHeight};
+    return {area.getCentreX() - width / 2, area.getY() + topGap, juce::jmax(0, width), kHeight};
 }
 
 void PassingNotice::paint(juce::Graphics& g) {

@@ -24,9 +24,9 @@ public:
     void withdraw();
     const juce::String& getText() const { return text; }
 
-    // Centred in the area, its bottom that far above the area's bottom; as
-    // wide as its text needs within the area.
-    juce::Rectangle<int> placeIn(juce::Rectangle<int> area, int bottomGap) const;
+    // Centred in the area, its top that far below the area's top; as wide as
+    // its text needs within the area.
+    juce::Rectangle<int> placeIn(juce::Rectangle<int> area, int topGap) const;
 
     void paint(juce::Graphics& g) override;
 

@@ -1,6 +1,7 @@
 #include "app/UnpluggedEdit.h"
 
 #include "app/ApplicationCore.h"
+#include "app/LibraryEventHandlers.h"
 
 namespace app {
 
@@ -13,12 +14,12 @@ bool UnpluggedEdit::keepOnUnplug() {
     if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits ||
         !core.getMainContent().isEditorShown())
         return false;
-    kept = Kept{model.getConnectedProductId(), model.getCurrentSlotIndex(), {}, false, false, false};
+    kept = Kept{model.getConnectedProductId(), model.getCurrentSlotIndex(), slot->loadedSonocraftId, false, false, false, {}};
     return true;
 }
 
 void UnpluggedEdit::beforeConnection() {
-    if (!kept.has_value())
+    if (!kept.has_value() || kept->leftFor.isNotEmpty())
         return;
     const auto* slot = core.getModel().getProductStates().getCurrentSlotPresetModel();
     // Nothing to bring back: the user left the edit while the pedal was away.
@@ -38,6 +39,11 @@ void UnpluggedEdit::afterConnection(int productId) {
         return;
     const Kept edit = *kept;
     kept.reset();
+    if (edit.leftFor.isNotEmpty()) {
+        sendShownPreset(edit, productId);
+        core.getMainContent().onKeptEditReconnected(false);
+        return;
+    }
     auto& model = core.getModel();
     const auto record = model.getStorage().getSonocraftById(edit.sonocraftId);
     // A command-protocol pedal reports its own live presets into the slots;
@@ -56,6 +62,37 @@ void UnpluggedEdit::afterConnection(int productId) {
     core.getMainContent().onKeptEditReconnected(takesIt);
     // Edits the pedal could not take are offered for saving now.
     takeover.reset();
+}
+
+void UnpluggedEdit::editLeft(const juce::String& slotPresetId) {
+    if (!kept.has_value() || core.getModel().isConnected())
+        return;
+    kept->leftFor = slotPresetId.isNotEmpty() ? slotPresetId : kept->sonocraftId;
+    core.getMainContent().onKeptEditLeft();
+}
+
+void UnpluggedEdit::sendShownPreset(const Kept& edit, int productId) {
+    auto& model = core.getModel();
+    auto& storage = model.getStorage();
+    const auto shown = storage.getCurrentSonocraft();
+    const bool playsShown = shown != nullptr && shown->modelId == productId;
+    const auto record = playsShown ? shown : storage.getSonocraftById(edit.leftFor);
+    if (productId != edit.productId || model.connectedProductUsesCommandProtocol() || record == nullptr ||
+        !juce::isPositiveAndBelow(edit.slotIndex, model.getCurrentProductSlotCount()))
+        return;
+    model.setCurrentSlotIndex(edit.slotIndex);
+    {
+        const juce::ScopedLock handler(core.getHandlerLock());
+        LibraryEventHandlers::reloadEditedSonocraft(core, record->id);
+    }
+    if (auto* slot = model.getProductStates().getCurrentSlotPresetModel()) {
+        slot->setLoadedSonocraft(record->id, true, record->id.length() == 32, false);
+        slot->hasUnsavedEdits = false;
+    }
+    // The window goes on showing what it showed.
+    if (shown != nullptr)
+        storage.setCurrentSonocraft(shown->id);
+    core.getSonocraftSender().sendSlotPreset(*record);
 }
 
 }  // namespace app

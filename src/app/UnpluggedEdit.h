@@ -15,7 +15,9 @@ class ApplicationCore;
 // product plugged in again (on the legacy protocol, where the slot's values
 // are what the pedal plays) gets it back into its slot and played; a pedal
 // that cannot take it closes the editor and has its unsaved edits offered
-// for saving. Message thread only.
+// for saving. An edit the user leaves while the pedal is away (saved or
+// dropped for another choice) is over: the pedal plugged in again plays what
+// the window shows instead. Message thread only.
 class UnpluggedEdit {
 public:
     explicit UnpluggedEdit(ApplicationCore& core);
@@ -28,6 +30,9 @@ public:
     void beforeConnection();
     // Once the connection is set up.
     void afterConnection(int productId);
+    // The user left the kept edit for another choice, saved or dropped;
+    // `slotPresetId` is the preset its slot holds now, as stored.
+    void editLeft(const juce::String& slotPresetId);
 
     bool isKept() const { return kept.has_value(); }
 
@@ -39,7 +44,13 @@ private:
         bool idIs32Chars = false;
         bool isUser = false;
         bool unsaved = false;
+        // Set once the user left the edit: the slot's preset as stored then.
+        juce::String leftFor;
     };
+
+    // After a connection: the pedal gets the preset the window shows where it
+    // can play it, else the slot's preset as stored.
+    void sendShownPreset(const Kept& edit, int productId);
 
     ApplicationCore& core;
     std::optional<Kept> kept;

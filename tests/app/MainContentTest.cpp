@@ -12,6 +12,7 @@
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
 #include "ui/dialogs/ActionDialog.h"
+#include "ui/editor/ParameterControlComponentBase.h"
 #include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
@@ -416,8 +417,35 @@ TEST_F(MainContentTest, ShowEditorWithoutAPedalOnlyRelaysOut) {
     EXPECT_FALSE(paneLayout.editorVisible);
 }
 
+// Where a component shows within the top one: its bounds clipped by each
+// of its parents (a scrolled page shows part of its controls).
+juce::Rectangle<int> shownArea(juce::Component& top, const juce::Component& component) {
+    auto area = top.getLocalArea(&component, component.getLocalBounds());
+    for (auto* parent = component.getParentComponent(); parent != nullptr && parent != &top;
+         parent = parent->getParentComponent())
+        area = area.getIntersection(top.getLocalArea(parent, parent->getLocalBounds()));
+    return area;
+}
+
+// The editor's parameter controls that show.
+std::vector<const juce::Component*> shownValueControls(const juce::Component& root) {
+    std::vector<const juce::Component*> found;
+    std::function<void(const juce::Component&)> visit = [&](const juce::Component& component) {
+        for (auto* child : component.getChildren()) {
+            if (!child->isVisible())
+                continue;
+            if (dynamic_cast<const ui::editor::ParameterControlComponentBase*>(child) != nullptr)
+                found.push_back(child);
+            visit(*child);
+        }
+    };
+    visit(root);
+    return found;
+}
+
 // An unplug keeps an editor that shows an edit, its title marked, and says
-// so in a notice that passes over the right pane, clear of the save button.
+// so in a notice that passes over the right pane, clear of the save button
+// and of every value the user may change.
 // The pedal back playing the edit takes mark and notice away; a pedal that
 // cannot take it closes the editor. Without an edit the editor closes.
 TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
@@ -440,6 +468,11 @@ TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
         EXPECT_EQ(notice.getText(), MainContentComponent::kUnpluggedKeepingText);
         const auto& save = content->getEditor().getContent()->getSaveButton();
         EXPECT_FALSE(notice.getBounds().intersects(content->getLocalArea(&save, save.getLocalBounds())));
+        // Nor a value the user may go on changing under it while it shows.
+        const auto controls = shownValueControls(*content->getEditor().getContent());
+        EXPECT_FALSE(controls.empty());
+        for (const auto* control : controls)
+            EXPECT_FALSE(notice.getBounds().intersects(shownArea(*content, *control))) << control->getName();
         auto& page = content->getHolder(Page::editor);
         EXPECT_TRUE(content->getLocalArea(&page, page.getLocalBounds()).contains(notice.getBounds()));
 

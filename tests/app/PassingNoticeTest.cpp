@@ -35,14 +35,14 @@ TEST(PassingNoticeTest, ShowsForItsTimeAndGoesWhenWithdrawn) {
     EXPECT_FALSE(clock.isRunning(1));
 }
 
-// As wide as its text within the area, centred, its bottom above the gap.
+// As wide as its text within the area, centred, its top below the gap.
 TEST(PassingNoticeTest, IsPlacedAsWideAsItsTextWithinTheArea) {
     const juce::ScopedJuceInitialiser_GUI gui;
     app::PassingNotice notice(std::make_unique<support::loopback::ManualTimerService>());
     notice.show("Short");
     const juce::Rectangle<int> area(400, 0, 600, 800);
-    const auto shortPlace = notice.placeIn(area, 90);
-    EXPECT_EQ(shortPlace.getBottom(), 710);
+    const auto shortPlace = notice.placeIn(area.withTop(20), 8);
+    EXPECT_EQ(shortPlace.getY(), 28);
     EXPECT_EQ(shortPlace.getCentreX(), area.getCentreX());
     EXPECT_LT(shortPlace.getWidth(), 200);
     notice.show(juce::String::repeatedString("A much longer line ", 20));

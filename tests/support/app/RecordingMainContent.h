@@ -79,6 +79,7 @@ public:
     void onKeptEditReconnected(bool playing) override {
         record(juce::String("onKeptEditReconnected") + " " + arg(playing));
     }
+    void onKeptEditLeft() override { record("onKeptEditLeft"); }
     void onSerialNumberReceived() override { record("onSerialNumberReceived"); }
     void updateDeviceInfo() override { record("updateDeviceInfo"); }
     void showSyncError() override { record("showSyncError"); }

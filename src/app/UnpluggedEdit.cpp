@@ -14,7 +14,8 @@ bool UnpluggedEdit::keepOnUnplug() {
     if (!model.isConnected() || slot == nullptr || !slot->isLoaded || !slot->hasUnsavedEdits ||
         !core.getMainContent().isEditorShown())
         return false;
-    kept = Kept{model.getConnectedProductId(), model.getCurrentSlotIndex(), slot->loadedSonocraftId, false, false, false, {}};
+    kept = Kept{
+        model.getConnectedProductId(), model.getCurrentSlotIndex(), slot->loadedSonocraftId, false, false, false, {}};
     return true;
 }
 

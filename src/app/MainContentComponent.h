@@ -76,7 +76,7 @@ public:
     static constexpr const char* kUnpluggedKeepingText = "The pedal was unplugged. Your changes stay in the editor.";
     // The notice passes over the right pane's title row, where it hides no
     // value the user may change meanwhile, nor the save button.
-    static constexpr int kNoticeTopGap = 8;
+    static constexpr int kNoticeTopGap = 14;
 
     struct Services {
         cloud::CloudAccountIf& account;

@@ -866,10 +866,10 @@ juce::StringArray linesAfterLast(const juce::File& log, const juce::String& star
     return lines;
 }
 
-// The passing notice's colour over the right pane, above the save button.
+// The passing notice's colour over the right pane's title row.
 bool showsPedalNotice(const juce::Image& image) {
     int count = 0;
-    for (int y = 600; y < 720 && y < image.getHeight(); ++y)
+    for (int y = 0; y < 54 && y < image.getHeight(); ++y)
         for (int x = 390; x < 1010 && x < image.getWidth(); ++x)
             count += isNear(image.getPixelAt(x, y), 0xff2a657b, 6) ? 1 : 0;
     return count > 2000;
@@ -933,6 +933,94 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
     EXPECT_EQ(storage::TestContentDatabase::query(library, key,
                                                   "SELECT name || '|' || modelId FROM sonocraft WHERE isUser = 1"),
               "Kept Unplugged|10");
+}
+
+// The values of the last preset the pedal was sent: the frames that follow
+// the simulator log's last preset mark (command 0x1E), keep-alives left out.
+juce::StringArray lastPresetSent(const juce::File& log) {
+    juce::StringArray values;
+    for (const auto& line : linesAfterLast(log, "command 1e:"))
+        if (line.startsWith("command 0d:"))
+            values.add(line);
+        else if (line.startsWith("command ") && !line.startsWith("command 05:") && !line.startsWith("command 09:"))
+            break;
+    return values;
+}
+
+// An edit kept over an unplug and then left for another preset of the
+// pedal, with Discard or with Save: the notice about the kept edit goes with
+// it, and the pedal plugged in again gets the preset the window shows, value
+// for value as a click on it sends, not the edit.
+TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetShown) {
+    StartedApplication app(root, artifacts.getChildFile("left_unplugged_opened.png"));
+    ASSERT_TRUE(app.openConnectedPreset());
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const auto clickRow = [&](int row) {
+        click(app.window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
+    };
+    // What the pedal gets for the list's second preset, chosen while it is plugged in.
+    clickRow(1);
+    ASSERT_TRUE(waitForScreen(
+        app.window, app.shot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; },
+        kWindowWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return lastPresetSent(log).size() > 10; }, kWindowWaitMs));
+    ASSERT_TRUE(waitUntilCaughtUp(log));
+    const auto chosenSent = lastPresetSent(log);
+
+    for (const bool save : {false, true}) {
+        const juce::String name = save ? "left_saved" : "left_discarded";
+        SCOPED_TRACE(name);
+        // The first preset again, opened in the editor and edited.
+        clickRow(0);
+        ASSERT_TRUE(waitForScreen(
+            app.window, app.shot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; },
+            kWindowWaitMs));
+        click(app.window, 942, 88);  // the detail page's edit button
+        ASSERT_TRUE(waitForScreen(app.window, app.shot, showsEditor, kWindowWaitMs));
+        const bool storedOn = switchedOn(juce::ImageFileFormat::loadFrom(app.shot));
+        click(app.window, kSwitchX, kSwitchY);
+        ASSERT_TRUE(waitForScreen(
+            app.window, app.shot, [&](const juce::Image& image) { return switchedOn(image) != storedOn; },
+            kWindowWaitMs));
+        ASSERT_TRUE(
+            support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
+
+        ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
+        ASSERT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile(name + "_kept.png"),
+            [](const juce::Image& image) { return showsEditor(image) && showsPedalNotice(image); }, kWindowWaitMs));
+        clickRow(1);
+        ASSERT_TRUE(
+            waitForScreen(app.window, artifacts.getChildFile(name + "_asked.png"), showsADialog, kWindowWaitMs));
+        click(app.window, save ? kSaveX : kDiscardX, kAnswerY);
+        if (save)
+            ASSERT_TRUE(enterNameInDialog(app.window, "Left Unplugged", artifacts, name + "_name"));
+        EXPECT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile(name + ".png"),
+            [](const juce::Image& image) {
+                return !showsADialog(image) && showsDetail(image) && markedRow(image) == 1 && !showsPedalNotice(image);
+            },
+            kWindowWaitMs));
+
+        const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
+        ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+        EXPECT_TRUE(support::shell::waitUntil(
+            [&] {
+                return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent &&
+                       lastPresetSent(log) == chosenSent;
+            },
+            kWindowWaitMs))
+            << lastPresetSent(log).joinIntoString("\n");
+        EXPECT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile(name + "_plugged_again.png"),
+            [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT name FROM sonocraft WHERE isUser = 1"),
+              "Left Unplugged");
 }
 
 // Router 1's kill-dry switch of the three-preset delay, and the frames that
@@ -1078,6 +1166,36 @@ TEST_F(SelectorPedalWindowTest, DiscardPutsThePedalBackToThePresetAsStored) {
         kWindowWaitMs))
         << log.loadFileAsString().getLastCharacters(2000);
     EXPECT_EQ(lastKillDryFrame(log), storedFrame);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A slot holding a user preset, which opens in the editor, and one holding
+// a library preset, which shows its detail: the selector turned to either
+// sends its preset to the pedal alike, the user preset with its saved values.
+TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
+    ASSERT_TRUE(saveAsUserPreset(app.window, "Mine First", artifacts, "selector_user_saved"));
+    const auto savedFrame = lastKillDryFrame(log);
+    ASSERT_NE(savedFrame, storedFrame);
+    ASSERT_TRUE(turnSelector(2));
+    ASSERT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("selector_user_second_empty"),
+        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+    click(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2);  // the list's second preset
+    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_user_second_detail"), showsDetail, kWindowWaitMs));
+    const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
+
+    for (const int position : {1, 2, 1}) {
+        SCOPED_TRACE(position);
+        const int sent = countOnceCaughtUp(log, presetsSent);
+        ASSERT_TRUE(turnSelector(position));
+        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_user_turned_" + juce::String(position)),
+                                  position == 1 ? showsEditor : showsDetail, kWindowWaitMs));
+        EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
+        if (position == 1)
+            EXPECT_TRUE(
+                support::shell::waitUntil([&] { return lastPresetSent(log).contains(savedFrame); }, kWindowWaitMs))
+                << lastPresetSent(log).joinIntoString("\n");
+    }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -993,8 +993,9 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
         ASSERT_TRUE(
             waitForScreen(app.window, artifacts.getChildFile(name + "_asked.png"), showsADialog, kWindowWaitMs));
         click(app.window, save ? kSaveX : kDiscardX, kAnswerY);
-        if (save)
+        if (save) {
             ASSERT_TRUE(enterNameInDialog(app.window, "Left Unplugged", artifacts, name + "_name"));
+        }
         EXPECT_TRUE(waitForScreen(
             app.window, artifacts.getChildFile(name + ".png"),
             [](const juce::Image& image) {
@@ -1191,10 +1192,11 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
         ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_user_turned_" + juce::String(position)),
                                   position == 1 ? showsEditor : showsDetail, kWindowWaitMs));
         EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
-        if (position == 1)
+        if (position == 1) {
             EXPECT_TRUE(
                 support::shell::waitUntil([&] { return lastPresetSent(log).contains(savedFrame); }, kWindowWaitMs))
                 << lastPresetSent(log).joinIntoString("\n");
+        }
     }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -26,6 +26,9 @@ protected:
     static constexpr int kMenuX = 343, kRenameX = 331, kDragX = 22;
     static constexpr int kDoneX = 633, kDoneY = 513;
     static constexpr int kNotesButtonX = 512, kNotesButtonY = 583;
+    // How long one look for the shade of a preset being sent lasts: a little
+    // longer than the shade itself when the pedal does not answer.
+    static constexpr int kShadeLookMs = 3000;
     static int rowTop(int row) { return 55 + 65 * row; }
     static int slotsY(int row) { return rowTop(row) + 35; }
 
@@ -331,11 +334,18 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     // it waits for the pedal's answer, and what it sends, until it takes
     // clicks again. "Store in Board" clicked in that time is either taken
     // once the wait is over or not at all, and then the shade said why.
-    click(window, 190, 85);
+    // The shade lasts only until the pedal answers, and a screenshot on a
+    // busy machine can come after that: the preset is chosen again until
+    // one picture catches the shade.
     const auto busy = artifacts.getChildFile("legacy_store_busy.png");
-    EXPECT_TRUE(waitForScreen(
-        window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadePanel(image); },
-        kWindowWaitMs));
+    bool sawBusyShade = false;
+    for (int attempt = 0; attempt < 5 && !sawBusyShade; ++attempt) {
+        click(window, 190, 85);
+        sawBusyShade = waitForScreen(
+            window, busy, [](const juce::Image& image) { return showsBusyShade(image) && showsShadePanel(image); },
+            kShadeLookMs);
+    }
+    EXPECT_TRUE(sawBusyShade);
     click(window, 650, 718);  // "Store in Board"
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },

@@ -298,6 +298,7 @@ void ApplicationCore::clearPendingResponses() {
 void ApplicationCore::registerHandlers() {
     setHandler(device::SerialNumberMessage::kType, [this](const juce::Message& m) {
         model.setSerialNumber(as<device::SerialNumberMessage>(m)->serialNumber);
+        selectorSlotRecord.restore();
         mainContent->onSerialNumberReceived();
         if (midiConnection != nullptr)
             midiConnection->setSerialNumberKnown();

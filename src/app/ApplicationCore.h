@@ -12,6 +12,7 @@
 #include "app/LibraryEventHandlers.h"
 #include "app/LiveSonocraftHandlers.h"
 #include "app/SonocraftSender.h"
+#include "app/SelectorSlotRecord.h"
 #include "app/UnpluggedEdit.h"
 #include "analytics/UsageLogIf.h"
 #include "catalogue/products/CatalogueInitialRequestSource.h"
@@ -184,6 +185,7 @@ public:
     void logEvent(const juce::String& name, const juce::StringPairArray& extra = {});
     SonocraftSender& getSonocraftSender() { return sonocraftSender; }
     UnpluggedEdit& getUnpluggedEdit() { return unpluggedEdit; }
+    SelectorSlotRecord& getSelectorSlotRecord() { return selectorSlotRecord; }
 
     // The bytes of the version request in every command-protocol probe.
     const framework::commandProtocol::command::VersionRequest& getVersionRequest() const { return *versionRequest; }
@@ -292,6 +294,7 @@ private:
     BoardEventHandlers boardEventHandlers{*this, *this};
     LibraryEventHandlers libraryEventHandlers{*this, *this};
     UnpluggedEdit unpluggedEdit{*this};
+    SelectorSlotRecord selectorSlotRecord{*this};
     std::unique_ptr<device::sysexCommandParser> sysexParser;
     std::unique_ptr<device::USBMidiConnection> midiConnection;
     std::unique_ptr<device::ApplicationSpecificCommandProtocolHandler> protocolHandler;

@@ -243,7 +243,9 @@ PedalPorts::PedalPorts(Choice choice, const juce::File& dataFolder) : simulation
                                       ? choice.firmware.value_or(FirmwareVersion{}).packed()
                                       : kLegacyIdentity;
         legacyPedal = std::make_unique<simulation::SimulatedLegacyPedal>(
-            *loopback, portName, choice.legacyProductId, identity, keptFile(kLegacyPedalboardDatabaseName));
+            *loopback, portName, choice.legacyProductId, identity,
+            keptFile(product != nullptr && !product->hasBoards ? kLegacyPedalSlotsName
+                                                               : kLegacyPedalboardDatabaseName));
         legacyPedal->setSerialNumber(kLegacySerialNumber);
         legacyPedal->plugIn();
         // A pedal that reports its knobs alone reports them once a second; the decoder

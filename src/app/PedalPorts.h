@@ -70,11 +70,14 @@ public:
 
     // The simulated pedalboard keeps its board database in `dataFolder`
     // (kPedalboardDatabaseName), a simulated legacy pedalboard its boards
-    // (kLegacyPedalboardDatabaseName), so a restart finds what was stored;
+    // (kLegacyPedalboardDatabaseName), a legacy pedal with a preset selector
+    // its slots (kLegacyPedalSlotsName), so a restart finds what was stored;
     // none given, they start new each time.
     explicit PedalPorts(Choice choice, const juce::File& dataFolder = {});
     static constexpr const char* kPedalboardDatabaseName = "simulated-pedalboard.sqlite3";
     static constexpr const char* kLegacyPedalboardDatabaseName = "simulated-legacy-pedalboard.sqlite3";
+    // The values a simulated legacy pedal with a preset selector holds in its slots.
+    static constexpr const char* kLegacyPedalSlotsName = "simulated-legacy-pedal-slots.txt";
     ~PedalPorts();
 
     device::MidiPortsIf& getPorts() { return *ports; }

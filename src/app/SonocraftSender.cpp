@@ -77,6 +77,7 @@ void SonocraftSender::sendSlotPreset(const appdatabase::BE_Sonocraft& sonocraft)
         sendCommandProtocolLoad(sonocraft);
     } else if (!model.isConnectedProductMultiEffect()) {
         requestFullParameterResend();
+        core.getSelectorSlotRecord().remember(sonocraft.id);
     } else {
         sendLegacyPresetSelect(sonocraft);
         core.beginSend(sonocraft.name);
@@ -358,7 +359,10 @@ bool SonocraftSender::storeCurrentSonocraftToPedal() {
         return false;
     if (model.connectedProductUsesCommandProtocol())
         return writePresetToCommandProtocolPedal(*sonocraft) != 0;
-    return sendPresetDataToLegacyPedal(sonocraft);
+    if (!sendPresetDataToLegacyPedal(sonocraft))
+        return false;
+    core.getSelectorSlotRecord().remember(sonocraft->id);
+    return true;
 }
 
 uint32_t SonocraftSender::writePresetToCommandProtocolPedal(const appdatabase::BE_Sonocraft& sonocraft) {

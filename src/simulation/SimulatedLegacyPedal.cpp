@@ -31,14 +31,63 @@ bool hasGainResponseTab(const catalogue::products::ProductModelDefinition* produ
 }
 }  // namespace
 
+namespace {
+bool selectsSlots(int product) {
+    const auto* model = catalogue::products::findProductModel(product);
+    return model != nullptr && !model->hasBoards && model->toggleSwitchRole == 1 && model->slotCount > 1;
+}
+}  // namespace
+
 SimulatedLegacyPedal::SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int product,
-                                           uint32_t identity, const std::string& boardDatabasePath)
+                                           uint32_t identity, const std::string& keptStatePath)
     : identityValue(identity),
       productId(product),
+      hasSlotSelector(selectsSlots(product)),
+      slotFile(hasSlotSelector && !keptStatePath.empty() ? juce::File(keptStatePath) : juce::File()),
       plug(bus, std::move(portName), product, [this](device::ByteArray frame) { receiveFromHost(std::move(frame)); }) {
     const auto* model = catalogue::products::findProductModel(product);
     if (model != nullptr && model->hasBoards && model->boardCount > 0 && model->slotsPerBoard > 0)
-        boards = std::make_unique<SimulatedLegacyBoards>(model->boardCount, model->slotsPerBoard, boardDatabasePath);
+        boards = std::make_unique<SimulatedLegacyBoards>(model->boardCount, model->slotsPerBoard, keptStatePath);
+    if (hasSlotSelector) {
+        otherSlots = readSlots();
+        const int played = positionOf(switchReport.slotSelector);
+        parameterValues = std::move(otherSlots[played]);
+        otherSlots.erase(played);
+    }
+}
+
+SimulatedLegacyPedal::~SimulatedLegacyPedal() {
+    const std::lock_guard<std::mutex> scope(mutex);
+    writeSlots();
+}
+
+// One line a value: the selector position of its slot, owner, index and value.
+SimulatedLegacyPedal::SlotValues SimulatedLegacyPedal::readSlots() const {
+    SlotValues slots;
+    if (slotFile == juce::File())
+        return slots;
+    for (const auto& line : juce::StringArray::fromLines(slotFile.loadFileAsString())) {
+        const auto fields = juce::StringArray::fromTokens(line, false);
+        if (fields.size() == 4)
+            slots[fields[0].getIntValue()][{fields[1].getIntValue(), fields[2].getIntValue()}] =
+                fields[3].getIntValue();
+    }
+    return slots;
+}
+
+void SimulatedLegacyPedal::writeSlots() const {
+    if (slotFile == juce::File())
+        return;
+    juce::String text;
+    const auto add = [&text](int position, const std::map<std::pair<int, int>, int>& values) {
+        for (const auto& [key, value] : values)
+            text << position << ' ' << key.first << ' ' << key.second << ' ' << value << '\n';
+    };
+    add(positionOf(switchReport.slotSelector), parameterValues);
+    for (const auto& [position, values] : otherSlots)
+        add(position, values);
+    // A file that cannot be written leaves the next start with the slots it had.
+    slotFile.replaceWithText(text);
 }
 
 void SimulatedLegacyPedal::plugIn() {
@@ -47,6 +96,8 @@ void SimulatedLegacyPedal::plugIn() {
 
 void SimulatedLegacyPedal::unplug() {
     plug.unplug();
+    const std::lock_guard<std::mutex> scope(mutex);
+    writeSlots();
 }
 
 bool SimulatedLegacyPedal::sendFrame(uint8_t command, const device::ByteArray& payload) {
@@ -97,7 +148,15 @@ void SimulatedLegacyPedal::setKnobReport(device::ByteArray package) {
 void SimulatedLegacyPedal::setSlotSelector(int position) {
     {
         const std::lock_guard<std::mutex> scope(mutex);
+        const int left = positionOf(switchReport.slotSelector);
         switchReport.slotSelector = position;
+        // The pedal plays the preset its new slot holds.
+        if (hasSlotSelector && positionOf(position) != left) {
+            otherSlots[left] = std::move(parameterValues);
+            parameterValues = std::move(otherSlots[positionOf(position)]);
+            otherSlots.erase(positionOf(position));
+            writeSlots();
+        }
     }
     if (boards == nullptr)
         return;

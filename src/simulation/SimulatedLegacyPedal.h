@@ -28,12 +28,16 @@ namespace simulation {
 // A pedalboard tells the board, slot and preset it plays on connection, acknowledges board mode (from the firmware that
 // brought it on) and then reports every board, keeps the boards the host renames or moves, and keeps a preset the host
 // stores in the slot it plays, under the names the host gives it, answering the store with the report of that slot.
+// A pedal with a preset selector keeps a preset in each of its slots: the values the host sends go to the slot the
+// selector stands on, and the selector turned brings the values of its new slot.
 class SimulatedLegacyPedal {
 public:
     // Ports of both directions carry `portName`, as a pedal's do. A pedalboard
-    // keeps its boards in `boardDatabasePath`; empty, it starts new each time.
+    // keeps its boards in `keptStatePath`, a pedal with a preset selector the
+    // values of its slots; empty, it starts new each time.
     SimulatedLegacyPedal(LoopbackMidiPorts& bus, juce::String portName, int productId, uint32_t identityValue,
-                         const std::string& boardDatabasePath = {});
+                         const std::string& keptStatePath = {});
+    ~SimulatedLegacyPedal();
 
     void plugIn();
     void unplug();
@@ -59,8 +63,8 @@ public:
     // next keep-alive on. A pedalboard plays that slot of its board from then
     // on and reports it as it does on connection.
     void setSlotSelector(int position);
-    // A parameter value as the pedal holds it (kind 0: effect and status
-    // parameters, by owner and index); 0 until set.
+    // A parameter value as the pedal holds it in the slot it plays (kind 0:
+    // effect and status parameters, by owner and index); 0 until set.
     int getParameterValue(int owner, int index) const;
 
     // Host to pedal, in arrival order.
@@ -100,6 +104,9 @@ private:
 
     const uint32_t identityValue;
     const int productId;
+    const bool hasSlotSelector;
+    // Where a pedal with a preset selector keeps its slots' values; none when empty.
+    const juce::File slotFile;
     std::atomic<int64_t> serialNumberToSend{-1};
 
     // Guards `received`, `frameListener`, `switchReport`, `knobReport` and `parameterValues`.
@@ -110,6 +117,15 @@ private:
     device::ByteArray knobReport;
     PedalSwitchReport switchReport;
     std::map<std::pair<int, int>, int> parameterValues;
+    // A pedal with a preset selector: the values of its other slots, by the
+    // selector position that plays them. Guarded by `mutex`.
+    std::map<int, std::map<std::pair<int, int>, int>> otherSlots;
+    using SlotValues = std::map<int, std::map<std::pair<int, int>, int>>;
+    // The slots kept in the file, by selector position.
+    SlotValues readSlots() const;
+    // Under `mutex`.
+    void writeSlots() const;
+    static int positionOf(int selectorPosition) { return selectorPosition > 0 ? selectorPosition : 1; }
     // Guarded by `boardsMutex`: the host's frames and a test's reads.
     std::mutex boardsMutex;
     std::unique_ptr<SimulatedLegacyBoards> boards;

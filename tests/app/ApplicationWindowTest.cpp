@@ -682,6 +682,12 @@ protected:
             kWindowWaitMs);
     }
 
+    // The selector turned to each position: positions 2 and 3 show the
+    // detail of the preset chosen there (its name and artist as then), and
+    // every position sends its preset.
+    void checkSlotsShown(const StartedApplication& app, const juce::String& when,
+                         const std::map<int, juce::Image>& titles) const;
+
     // Pixels near the colour in the area.
     static int countColour(const juce::Image& image, juce::Rectangle<int> area, juce::uint32 argb) {
         int count = 0;
@@ -947,6 +953,31 @@ juce::StringArray lastPresetSent(const juce::File& log) {
     return values;
 }
 
+void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, const juce::String& when,
+                                             const std::map<int, juce::Image>& titles) const {
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const juce::Rectangle<int> detailTitle{390, 40, 450, 50};
+    for (const int position : {2, 3, 1}) {
+        SCOPED_TRACE(when + " " + juce::String(position));
+        const int sent = countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
+        EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position));
+        const auto shot = artifacts.getChildFile("slots_" + when + "_" + juce::String(position) + ".png");
+        EXPECT_TRUE(waitForScreen(
+            app.window, shot,
+            [&](const juce::Image& image) {
+                return position == 1
+                           ? showsEditor(image) || showsDetail(image)
+                           : showsDetail(image) && differingPixels(image, titles.at(position), detailTitle) < 20;
+            },
+            kWindowWaitMs));
+        EXPECT_TRUE(support::shell::waitUntil(
+            [&] {
+                return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent && lastPresetSent(log).size() > 10;
+            },
+            kWindowWaitMs));
+    }
+}
+
 // An edit kept over an unplug and then left for another preset of the
 // pedal, with Discard or with Save: the notice about the kept edit goes with
 // it, and the pedal plugged in again gets the preset the window shows, value
@@ -1198,6 +1229,45 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
                 << lastPresetSent(log).joinIntoString("\n");
         }
     }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The three-preset delay with a preset in each slot, chosen in the window:
+// after the pedal is unplugged and plugged in again, and after a restart of
+// the application, each position shows its slot's preset again and the
+// pedal is sent that preset.
+TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
+    const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
+    // The detail of the preset chosen at positions 2 and 3.
+    std::map<int, juce::Image> titles;
+    {
+        StartedApplication app(root, artifacts.getChildFile("slots_kept_start.png"), pedal);
+        ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 1));
+        ASSERT_TRUE(waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs));
+        ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+        for (const int position : {2, 3}) {
+            ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
+            ASSERT_TRUE(waitForScreen(
+                app.window, app.shot,
+                [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+            click(app.window, 190, kListRowTop + (position - 1) * kListRowHeight + kListRowHeight / 2);
+            const auto shot = artifacts.getChildFile("slots_kept_chosen_" + juce::String(position) + ".png");
+            ASSERT_TRUE(waitForScreen(
+                app.window, shot,
+                [&](const juce::Image& image) { return showsDetail(image) && markedRow(image) == position - 1; },
+                kWindowWaitMs));
+            titles[position] = juce::ImageFileFormat::loadFrom(shot);
+        }
+
+        ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
+        ASSERT_TRUE(waitForScreen(app.window, app.shot, showsPedalNotice, kWindowWaitMs));
+        ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+        checkSlotsShown(app, "replugged", titles);
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    StartedApplication app(root, artifacts.getChildFile("slots_kept_restarted.png"), pedal);
+    ASSERT_TRUE(app.isUp());
+    checkSlotsShown(app, "restarted", titles);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

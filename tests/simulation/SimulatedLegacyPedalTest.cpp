@@ -204,6 +204,42 @@ TEST_F(SimulatedLegacyPedalTest, AKeepAliveReportsThePresetSelectorsContacts) {
     }
 }
 
+// A three-preset delay keeps a preset in each slot: what the host sends goes
+// to the slot the selector stands on, the selector turned brings its new
+// slot's values, and a pedal made again from the same file holds them all.
+TEST_F(SimulatedLegacyPedalTest, EachSelectorSlotKeepsItsOwnValuesOverARestart) {
+    const juce::TemporaryFile kept(".txt");
+    const auto make = [&] {
+        output.reset();
+        pedal.reset();
+        pedal = std::make_unique<SimulatedLegacyPedal>(bus, "Pedal", 16, kIdentity,
+                                                       kept.getFile().getFullPathName().toStdString());
+        pedal->plugIn();
+        output = bus.openOutput(bus.getOutputs().at(0).identifier);
+        productOfPedal = 16;
+    };
+    make();
+    int received = 0;
+    const auto setDelayTime = [&](int value) {
+        send(cmd::kParameterChange, {0, 0, 1, 2, 0, 0, 0, static_cast<uint8_t>(value)});
+        return pedal->waitForReceived(cmd::kParameterChange, ++received, kWaitMs);
+    };
+    ASSERT_TRUE(setDelayTime(5));  // the selector stands on the first position until turned
+    pedal->setSlotSelector(2);
+    EXPECT_EQ(pedal->getParameterValue(1, 2), 0);
+    ASSERT_TRUE(setDelayTime(9));
+    pedal->setSlotSelector(1);
+    EXPECT_EQ(pedal->getParameterValue(1, 2), 5);
+
+    make();
+    received = 0;
+    EXPECT_EQ(pedal->getParameterValue(1, 2), 5);
+    for (const auto& [position, value] : {std::pair{2, 9}, {3, 0}, {1, 5}}) {
+        pedal->setSlotSelector(position);
+        EXPECT_EQ(pedal->getParameterValue(1, 2), value) << position;
+    }
+}
+
 TEST_F(SimulatedLegacyPedalTest, APedalWithoutDipSwitchesAnswersNoKeepAlive) {
     plugIn(10);
     sendKeepAlive();

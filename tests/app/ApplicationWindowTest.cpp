@@ -682,9 +682,8 @@ protected:
             kWindowWaitMs);
     }
 
-    // The selector turned to each position: positions 2 and 3 show the
-    // detail of the preset chosen there (its name and artist as then), and
-    // every position sends its preset.
+    // The selector turned to each position: each shows the detail of the
+    // preset chosen there (its name and artist as then) and sends it.
     void checkSlotsShown(const StartedApplication& app, const juce::String& when,
                          const std::map<int, juce::Image>& titles) const;
 
@@ -965,9 +964,7 @@ void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, cons
         EXPECT_TRUE(waitForScreen(
             app.window, shot,
             [&](const juce::Image& image) {
-                return position == 1
-                           ? showsEditor(image) || showsDetail(image)
-                           : showsDetail(image) && differingPixels(image, titles.at(position), detailTitle) < 20;
+                return showsDetail(image) && differingPixels(image, titles.at(position), detailTitle) < 20;
             },
             kWindowWaitMs));
         EXPECT_TRUE(support::shell::waitUntil(
@@ -1238,13 +1235,20 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
 // pedal is sent that preset.
 TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
     const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
-    // The detail of the preset chosen at positions 2 and 3.
+    // The detail of the preset chosen at each position.
     std::map<int, juce::Image> titles;
     {
         StartedApplication app(root, artifacts.getChildFile("slots_kept_start.png"), pedal);
         ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 1));
         ASSERT_TRUE(waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs));
         ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+        // The first preset's detail again: the first position holds it.
+        click(app.window, 190, kListRowTop + kListRowHeight / 2);
+        const auto firstShot = artifacts.getChildFile("slots_kept_chosen_1.png");
+        ASSERT_TRUE(waitForScreen(
+            app.window, firstShot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; },
+            kWindowWaitMs));
+        titles[1] = juce::ImageFileFormat::loadFrom(firstShot);
         for (const int position : {2, 3}) {
             ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
             ASSERT_TRUE(waitForScreen(

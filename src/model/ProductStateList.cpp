@@ -31,11 +31,14 @@ int ProductStateList::selectProduct(uint16_t productId) {
 
 void ProductStateList::connectProduct(uint16_t productId) {
     selectProduct(productId);
+    auto* state = getCurrentProductState();
     {
+        // A pedal whose selector chooses among its slots plays the slot the
+        // selector stands on: none is current until the selector reports.
         const juce::ScopedLock scoped(lock);
-        currentSlotIndex = 0;
+        currentSlotIndex = state != nullptr && state->toggleSwitchMode == 1 && state->slots.size() > 1 ? -1 : 0;
     }
-    if (auto* state = getCurrentProductState())
+    if (state != nullptr)
         state->resetBoards();
 }
 

@@ -34,7 +34,8 @@ public:
     // Records the connected id and makes the first state with it current;
     // returns its index, or -1 (current product unchanged) when none has it.
     int selectProduct(uint16_t productId);
-    // A connection: the product becomes current with slot 0 and empty boards.
+    // A connection: the product becomes current with slot 0 (none for a pedal
+    // whose selector chooses the slot, until it reports) and empty boards.
     void connectProduct(uint16_t productId);
     // A disconnection: only the connected id is cleared; the product connected
     // last stays current with its slots and boards.

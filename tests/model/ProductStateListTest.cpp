@@ -169,6 +169,9 @@ TEST(ProductStateListTest, DefinitionFieldsAndFlags) {
 TEST(ProductStateListTest, ConnectionMakesTheProductCurrentAndDisconnectionKeepsIt) {
     ProductStateList list;
     list.connectProduct(kTripleDelay);
+    // Its selector has not told which slot it plays yet.
+    EXPECT_EQ(list.getCurrentSlotIndex(), -1);
+    EXPECT_EQ(list.getCurrentSlotPresetModel(), nullptr);
     list.setCurrentSlotIndex(2);
     EXPECT_EQ(list.getCurrentSlotPresetModel(), list.getState(list.indexOfProduct(kTripleDelay))->getSlot(2));
 

@@ -22,6 +22,9 @@ class ProductStatesFixture : public ::testing::Test {
 protected:
     SlotPresetModel& connect(uint16_t productId) {
         list.connectProduct(productId);
+        // A pedal whose selector chooses the slot: as if it reported the first.
+        if (list.getCurrentSlotIndex() < 0)
+            list.setCurrentSlotIndex(0);
         return *list.getCurrentSlotPresetModel();
     }
 

@@ -106,6 +106,9 @@ TEST_F(AppEditorTabFactoryTest, EveryModifierTabOffersItsTargetsOrSaysThereAreNo
             continue;
         appModel->setConnectedProduct(true, static_cast<uint16_t>(product.productId));
         appModel->getProductStates().connectProduct(static_cast<uint16_t>(product.productId));
+        // A pedal whose selector chooses the slot: as if it reported the first.
+        if (appModel->getProductStates().getCurrentSlotIndex() < 0)
+            appModel->getProductStates().setCurrentSlotIndex(0);
         for (const auto& effect : product.effectTypeNames) {
             SCOPED_TRACE(juce::String(product.productId) + " " + effect);
             auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();

@@ -46,6 +46,9 @@ class EditorFixture : public ::testing::Test {
 protected:
     model::SlotPresetModel& connect(uint16_t productId) {
         list.connectProduct(productId);
+        // A pedal whose selector chooses the slot: as if it reported the first.
+        if (list.getCurrentSlotIndex() < 0)
+            list.setCurrentSlotIndex(0);
         return *list.getCurrentSlotPresetModel();
     }
     juce::var parsedDescription() const { return juce::JSON::parse(layout.getDescriptionJson()); }

@@ -330,6 +330,21 @@ inline int markedRow(const juce::Image& image) {
     return -1;
 }
 
+// The list row ringed in white, the keyboard's place in the list; -1 when none
+// is. The ring's top edge is enough, a few pixels either way: a list scrolled
+// to its end is shifted a little and shows a tenth row partly under the tab bar.
+inline int keyboardPlaceRow(const juce::Image& image) {
+    for (int row = 0; kListRowTop + row * kListRowHeight + 4 < 690; ++row)
+        for (int y = kListRowTop + row * kListRowHeight - 3; y < kListRowTop + row * kListRowHeight + 4; ++y) {
+            int white = 0;
+            for (int x = 20; x < 360; ++x)
+                white += isNear(image.getPixelAt(x, y), 0xffe2e2e2, 12) ? 1 : 0;
+            if (white > 300)
+                return row;
+        }
+    return -1;
+}
+
 // The middle of the list row drawn with the connected product's frame; -1 when none shows.
 inline int connectedRowY(const juce::Image& image) {
     const auto framed = [&image](int y) { return isNear(image.getPixelAt(3, y), 0xff67c7ea); };

@@ -156,19 +156,6 @@ juce::Rectangle<int> newRingBox(const juce::Image& before, const juce::Image& af
     return box;
 }
 
-// The list row ringed in white, the keyboard's place in the list; -1 when none is.
-int keyboardPlaceRow(const juce::Image& image) {
-    for (int row = 0; kListRowTop + (row + 1) * kListRowHeight < 690; ++row)
-        for (int y = kListRowTop + row * kListRowHeight + 1; y < kListRowTop + row * kListRowHeight + 4; ++y) {
-            int white = 0;
-            for (int x = 20; x < 360; ++x)
-                white += isNear(image.getPixelAt(x, y), 0xffe2e2e2, 12) ? 1 : 0;
-            if (white > 300)
-                return row;
-        }
-    return -1;
-}
-
 // One press of Tab or Shift+Tab and the picture once the window has drawn
 // where the keyboard went.
 juce::Image step(const juce::String& window, const char* key, const juce::Image& before, const juce::File& shot) {

@@ -505,18 +505,10 @@ bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
            storage::TestContentDatabase::query(database, key, "SELECT count(*) FROM sonocraft WHERE isUser=1") == "450";
 }
 
-// The marked row, counted from the top of the column, once End has scrolled
-// the list to its end: the tenth row, partly under the tab bar, counts too.
-int markedRowAtTheEnd(const juce::Image& image) {
-    for (int row = 0; row < 10; ++row)
-        if (isNear(image.getPixelAt(6, rowY(row)), 0xffbe9f5c))
-            return row;
-    return -1;
-}
-
-// Presses End until the list has read every page: each press marks the last
-// row read and scrolls to it, which asks for the next page. The screenshot
-// after each press stays in artifacts under `shot` and the press's number.
+// Presses End until the list has read every page: each press moves the
+// keyboard's place to the last row read and scrolls to it, which asks for the
+// next page. The screenshot after each press stays in artifacts under `shot`
+// and the press's number.
 void pressEndToTheLastPage(const juce::String& window, const juce::File& log, const juce::File& artifacts,
                            const juce::String& shot) {
     for (int press = 0; press < 5; ++press) {
@@ -524,7 +516,7 @@ void pressEndToTheLastPage(const juce::String& window, const juce::File& log, co
         waitUntilCaughtUp(log);
         waitForScreen(
             window, artifacts.getChildFile(shot + juce::String(press) + ".png"),
-            [](const juce::Image& image) { return markedRowAtTheEnd(image) >= 0; }, kScreenWaitMs);
+            [](const juce::Image& image) { return keyboardPlaceRow(image) >= 0; }, kScreenWaitMs);
     }
 }
 
@@ -580,7 +572,7 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     app.clickRow(0);
     ASSERT_TRUE(app.waitFor("paged_user_first", [](const auto& shown) { return markedRow(shown) == 0; }));
     pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_user_end");
-    const int last = markedRowAtTheEnd(image("paged_user_end4"));
+    const int last = keyboardPlaceRow(image("paged_user_end4"));
     ASSERT_GE(last, 0);
     click(app.window, 343, rowY(last));  // the row's menu, left of the list's scroll bar
     // Its three captions, moved left of the scroll bar.

@@ -45,12 +45,27 @@ juce::String screenArea(const juce::String& windowId) {
 // The window's own id would make import wait for an expose event while it
 // holds the server, and the application's reply to the raise waits on the
 // server: the screen cut to the window's place never blocks.
+// The picture is written beside its place and moved there only once import
+// has finished it: a reader never loads a half-written file (a corrupt PNG
+// ends the whole test program in the decoder), whether a slow import is still
+// writing or another waiter writes the same name.
 bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
+    constexpr int kImportLimitMs = 20000;
     const auto crop = screenArea(windowId);
     if (crop.isEmpty())
         return false;
-    runCommand({"import", "-window", "root", "-crop", crop, "+repage", "png:" + png.getFullPathName()});
-    return true;
+    const auto part = png.getSiblingFile(png.getFileName() + ".part-" + juce::String(::getpid()) + "-" +
+                                         juce::String::toHexString(juce::Random::getSystemRandom().nextInt64()));
+    juce::ChildProcess import;
+    if (!import.start({"import", "-window", "root", "-crop", crop, "+repage", "png:" + part.getFullPathName()}, 0))
+        return false;
+    const bool written = import.waitForProcessToFinish(kImportLimitMs) && import.getExitCode() == 0 &&
+                         part.getSize() > 0 && part.moveFileTo(png);
+    if (!written) {
+        import.kill();
+        part.deleteFile();
+    }
+    return written;
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST(AddressOpenerTest, AnAddressCountsAsOpenedOnlyWhenAnOpenerTookIt) {
         for (const auto& [name, body] : c.openers)
             folder.add(name, body);
         EXPECT_EQ(ui::AddressOpener::tryOpeners(kAddress, folder.path(), 1000), c.opened) << c.what;
-        if (!c.openers.empty() && c.opened)
+        if (!c.openers.empty() && c.opened) {
             EXPECT_EQ(folder.got(c.openers.back().first), kAddress) << c.what;
+        }
     }
 }
 

@@ -4,9 +4,11 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/PresetDataLayout.h"
+#include "framework/datamodel/SonocraftData.h"
 
 #include <sqlite3.h>
 
+#include <utility>
 #include <vector>
 
 namespace appdatabase {
@@ -28,28 +30,6 @@ constexpr ParameterSwap kSwaps[] = {
     {"Parsec Pitch Shifter", 1, 4, 14},
     {"Lantern Parsec Pitch Shifter", 1, 4, 14},
 };
-
-// The stored data: one big-endian 32-bit word per value.
-int32_t wordAt(const juce::MemoryBlock& data, int word) {
-    const auto* bytes = static_cast<const uint8_t*>(data.getData()) + 4 * word;
-    return static_cast<int32_t>((uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) |
-                                uint32_t(bytes[3]));
-}
-
-void putWord(juce::MemoryBlock& data, int word, int32_t value) {
-    auto* bytes = static_cast<uint8_t*>(data.getData()) + 4 * word;
-    const auto v = static_cast<uint32_t>(value);
-    bytes[0] = static_cast<uint8_t>(v >> 24);
-    bytes[1] = static_cast<uint8_t>(v >> 16);
-    bytes[2] = static_cast<uint8_t>(v >> 8);
-    bytes[3] = static_cast<uint8_t>(v);
-}
-
-void swapWords(juce::MemoryBlock& data, int a, int b) {
-    const int32_t value = wordAt(data, a);
-    putWord(data, a, wordAt(data, b));
-    putWord(data, b, value);
-}
 
 // -1 when the mark cannot be read.
 int readVersion(sqlite3* db) {
@@ -135,10 +115,13 @@ bool StoredPresetUpgrade::moveToCurrentOrder(juce::MemoryBlock& data, int produc
     if (words < 0 || data.getSize() != static_cast<size_t>(4 * words))
         return false;
 
+    auto values =
+        framework::datamodel::decodeBigEndianInt32s(static_cast<const uint8_t*>(data.getData()), data.getSize());
+    const auto word = [&values](int index) -> int32_t& { return values[static_cast<size_t>(index)]; };
     int sectionStart = ce::kPresetHeaderWordCount;
     for (int s = 0; s < swap->section; ++s)
         sectionStart += effectType->sections[static_cast<size_t>(s)].parameterCount;
-    swapWords(data, sectionStart + swap->first, sectionStart + swap->second);
+    std::swap(word(sectionStart + swap->first), word(sectionStart + swap->second));
 
     // A modifier slot is its section, its parameter and its curve points.
     int block = ce::kPresetHeaderWordCount + parameterWords;
@@ -148,14 +131,16 @@ bool StoredPresetUpgrade::moveToCurrentOrder(juce::MemoryBlock& data, int produc
         const int slots = modifier != nullptr ? modifier->getParameterCountForEffect(effectTypeName) : 0;
         for (int j = 0; size > 0 && slots > 0 && j < slots; ++j) {
             const int at = block + j * (size / slots);
-            if (at + 1 >= words || wordAt(data, at) != swap->section)
+            if (at + 1 >= words || word(at) != swap->section)
                 continue;
-            const int32_t parameter = wordAt(data, at + 1);
+            auto& parameter = word(at + 1);
             if (parameter == swap->first || parameter == swap->second)
-                putWord(data, at + 1, parameter == swap->first ? swap->second : swap->first);
+                parameter = parameter == swap->first ? swap->second : swap->first;
         }
         block += juce::jmax(0, size);
     }
+    const auto bytes = framework::datamodel::encodeBigEndianInt32s(values);
+    data.replaceAll(bytes.data(), bytes.size());
     return true;
 }
 

@@ -923,7 +923,7 @@ TEST_F(PedalboardCoreFixture, TheSettingsPageShowsWhatThePedalboardTellsOfItself
         (std::array<uint32_t, 4>{1, 1, simulation::SimulatedPedalboard::kProtocolVersion,
                                  static_cast<uint32_t>(simulation::SimulatedPedalboard::kCommandHandlerVersion)}));
 
-    ui::AppSettingsPageModel pageModel(*appModel);
+    ui::AppSettingsPageModel pageModel(*appModel, {});
     ui::SettingsPageScrollable settings(pageModel);
     auto& page = settings.getPage();
     const std::pair<juce::Label*, const char*> lines[] = {

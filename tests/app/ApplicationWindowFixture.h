@@ -443,6 +443,58 @@ inline bool answerNotice(const juce::String& window, const juce::File& shot) {
         [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
 }
 
+// The settings page's radio button at (x, y) is the chosen one.
+std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
+    return [x, y](const juce::Image& image) { return isNear(image.getPixelAt(x, y), 0xff67c7ea, 12); };
+}
+
+// The notice of an address no browser opened: the white field with the
+// address under the text, above the notice's one button.
+inline bool showsAddressField(const juce::Image& image) {
+    if (!showsADialog(image))
+        return false;
+    int white = 0, dark = 0;
+    for (int x = 290; x < 730; x += 2) {
+        white += isNear(image.getPixelAt(x, 440), 0xffffffff, 8) ? 1 : 0;
+        for (int y = 450; y < 465; ++y)
+            dark += image.getPixelAt(x, y).getBrightness() < 0.3f ? 1 : 0;
+    }
+    return white > 180 && dark > 40;
+}
+
+// The OK of that notice, below the field.
+inline constexpr int kAddressNoticeOkX = 512, kAddressNoticeOkY = 513;
+
+// A PATH whose only web opener fails, as one does that finds no browser:
+// given to the application, no address it opens reaches a browser. The
+// opener keeps the address it was given.
+class FailingAddressOpener {
+public:
+    FailingAddressOpener() {
+        const auto opener = folder.getFile().getChildFile("xdg-open");
+        ready = folder.getFile().createDirectory() &&
+                opener.replaceWithText("#!/bin/sh\necho \"$1\" > \"$0.got\"\nexit 3\n", false, false, "\n") &&
+                opener.setExecutePermission(true);
+    }
+
+    ~FailingAddressOpener() { folder.getFile().deleteRecursively(); }
+
+    bool isReady() const { return ready; }
+    juce::StringPairArray environment() const {
+        juce::StringPairArray variables;
+        variables.set("PATH", folder.getFile().getFullPathName());
+        return variables;
+    }
+    // The address the application gave the opener last; empty when none.
+    juce::String addressGiven() const {
+        return folder.getFile().getChildFile("xdg-open.got").loadFileAsString().trim();
+    }
+
+private:
+    const juce::TemporaryFile folder;
+    bool ready = false;
+};
+
 // The notes of a first start: their wide red button under their text.
 inline bool showsWhatsNew(const juce::Image& image) {
     return image.getWidth() >= 1000 && isNear(image.getPixelAt(300, 583), 0xff9b0000, 12);
@@ -531,8 +583,9 @@ inline bool showBoardsOnceTheyCome(const juce::String& window, const juce::File&
 class StartedApplication {
 public:
     StartedApplication(const juce::File& root, juce::File shotFile,
-                       const juce::StringArray& pedal = {"--simulated-pedal", "legacy"})
-        : process(SONOCRAFT_EXECUTABLE, root, pedal), shot(std::move(shotFile)) {
+                       const juce::StringArray& pedal = {"--simulated-pedal", "legacy"},
+                       const juce::StringPairArray& environment = {})
+        : process(SONOCRAFT_EXECUTABLE, root, pedal, environment), shot(std::move(shotFile)) {
         if (process.isStarted())
             window = showLibraryTab(process, shot);
     }

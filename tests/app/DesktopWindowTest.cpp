@@ -10,6 +10,7 @@
 #include "app/PaneLayout.h"
 #include "storage/TestContentDatabase.h"
 #include "ui/librarian/SonoCraftView.h"
+#include "ui/pages/SettingsPage.h"
 
 #include <gtest/gtest.h>
 
@@ -512,6 +513,43 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
                   settings.getString(app::AppSettings::kSettingsPageSettings))[app::AppSettings::kInstrumentFilter]
                   .toString(),
               "Bass");
+}
+
+// A link of the settings page where no browser opens the address: reached by
+// Tab and pressed with Space, it gives the address to the desktop's opener,
+// and when that fails the window says so with the address in a field, as
+// "Download update" does; OK leaves the settings page as it was.
+TEST_F(DesktopWindowTest, ASettingsLinkWithNoBrowserGivesTheAddressInTheWindow) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    const FailingAddressOpener opener;
+    ASSERT_TRUE(opener.isReady());
+    StartedApplication app(root, artifacts.getChildFile("settings_link.png"), {"--simulated-pedal", "legacy"},
+                           opener.environment());
+    ASSERT_TRUE(app.isUp());
+    const auto shot = [&](const juce::String& name) {
+        return artifacts.getChildFile("settings_link_" + name + ".png");
+    };
+    // The settings page, shown once its "Browse by Product" shows chosen.
+    click(app.window, 350, 22);
+    ASSERT_TRUE(waitForScreen(app.window, shot("page"), chosenRadio(27, 232), kWindowWaitMs));
+    // OK, the five filters, "Check for SonoCraft updates", then "Editor Help".
+    for (int i = 0; i < 8; ++i)
+        pressKeyIn(app.window, "Tab");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("focused"),
+        // The page scrolled to its foot, the link's ring below "APP INFO".
+        [](const juce::Image& image) {
+            return wholeRingIn(image, {0, 690, 380, 78}, 300);
+        },
+        kWindowWaitMs));
+    pressKeyIn(app.window, "space");
+    ASSERT_TRUE(waitForScreen(app.window, shot("address"), showsAddressField, kWindowWaitMs));
+    EXPECT_EQ(opener.addressGiven(), ui::SettingsPage::kEditorHelpAddress);
+    click(app.window, kAddressNoticeOkX, kAddressNoticeOkY);
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("closed"), [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // Beside the pages and dialogs, Tab goes round the window's panes too, with

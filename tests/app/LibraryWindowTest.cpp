@@ -69,11 +69,6 @@ int connectedOutlinePixels(const juce::Image& image) {
     return count;
 }
 
-// The settings page's radio button at (x, y) is the chosen one.
-std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
-    return [x, y](const juce::Image& image) { return isNear(image.getPixelAt(x, y), 0xff67c7ea, 12); };
-}
-
 class LibraryWindow {
 public:
     LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)

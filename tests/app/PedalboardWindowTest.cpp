@@ -496,34 +496,16 @@ TEST_F(PedalboardWindowTest, AnOutdatedPedalboardIsToldItNeedsAnUpdate) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The notice of an address no browser opened: the white field with the
-// address under the text, above the notice's one button.
-bool showsAddressField(const juce::Image& image) {
-    if (!showsADialog(image))
-        return false;
-    int white = 0, dark = 0;
-    for (int x = 290; x < 730; x += 2) {
-        white += isNear(image.getPixelAt(x, 440), 0xffffffff, 8) ? 1 : 0;
-        for (int y = 450; y < 465; ++y)
-            dark += image.getPixelAt(x, y).getBrightness() < 0.3f ? 1 : 0;
-    }
-    return white > 180 && dark > 40;
-}
-
 // "Download update" where no browser opens the address (the only opener on
 // the PATH fails, as one does that finds no browser): the window says so and
 // gives the address in a field, the text there selected for copying; OK
 // leaves the window as it was.
 TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWindow) {
-    const juce::TemporaryFile openers;
-    ASSERT_TRUE(openers.getFile().createDirectory());
-    const auto opener = openers.getFile().getChildFile("xdg-open");
-    opener.replaceWithText("#!/bin/sh\necho \"$1\" > \"$0.got\"\nexit 3\n", false, false, "\n");
-    ASSERT_TRUE(opener.setExecutePermission(true));
-    juce::StringPairArray environment;
-    environment.set("PATH", openers.getFile().getFullPathName());
-    support::shell::ApplicationProcess process(
-        SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard", "--simulated-firmware", "1.2.0"}, environment);
+    const FailingAddressOpener opener;
+    ASSERT_TRUE(opener.isReady());
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-firmware", "1.2.0"},
+                                               opener.environment());
     ASSERT_TRUE(process.isStarted());
     const auto window = process.waitForWindow(kWindowWaitMs);
     const auto shot = artifacts.getChildFile("download_update.png");
@@ -533,9 +515,9 @@ TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWind
     click(window, kQuestionAnswerX, kDialogButtonY);  // "Download update"
     EXPECT_TRUE(
         waitForScreen(window, artifacts.getChildFile("download_update_address.png"), showsAddressField, kWindowWaitMs));
-    const auto given = opener.getSiblingFile("xdg-open.got").loadFileAsString().trim();
+    const auto given = opener.addressGiven();
     EXPECT_TRUE(given.startsWith("http")) << given;
-    click(window, kNoticeOkX, 513);  // the notice's OK, below the field
+    click(window, kAddressNoticeOkX, kAddressNoticeOkY);
     EXPECT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -168,7 +168,8 @@ public:
                 mainWindow->getMainContent().showAddressNotOpened(address.toString(true));
         };
         dialogServices = std::make_unique<ui::AppDialogServices>(*model, std::move(dialogOptions));
-        settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(*model);
+        settingsPageModel = std::make_unique<ui::AppSettingsPageModel>(
+            *model, [this](const juce::URL& address) { dialogServices->openInBrowser(address); });
         editorHost = std::make_unique<ui::editor::AppModelEditorHost>(*model);
         editorModel = std::make_unique<ui::editor::EditorModel>(model->getProductStates(), *editorHost);
         editorLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editorModel);

@@ -3,12 +3,17 @@
 #include "model/AppModel.h"
 #include "ui/pages/SettingsPageModelIf.h"
 
+#include <functional>
+#include <utility>
+
 namespace ui {
 
 // The settings page's view of the application model.
 class AppSettingsPageModel : public SettingsPageModelIf {
 public:
-    explicit AppSettingsPageModel(model::AppModel& model) : model(model) {}
+    // `opener` opens a link's address as the application's other links are opened.
+    AppSettingsPageModel(model::AppModel& model, std::function<void(const juce::URL&)> opener)
+        : model(model), opener(std::move(opener)) {}
 
     bool isConnected() const override { return model.isConnected(); }
     juce::String getSerialNumber() const override { return model.getSerialNumberIfConnected(); }
@@ -34,9 +39,14 @@ public:
 
     juce::String getLatestVersionUrl() const override { return model.getLatestVersionUrl(); }
     juce::String getPrivacyPolicyAddress() const override { return model.getPrivacyPolicyAddress(); }
+    void openAddress(const juce::URL& address) override {
+        if (opener)
+            opener(address);
+    }
 
 private:
     model::AppModel& model;
+    std::function<void(const juce::URL&)> opener;
 };
 
 }  // namespace ui

@@ -42,6 +42,7 @@ public:
     juce::Label& getBuildIdLabel() { return buildIdLabel; }
     juce::Label& getLibrarySubHeader() { return librarySubHeader; }
     juce::Label& getDeviceHeader() { return deviceHeader; }
+    juce::HyperlinkButton& getEditorHelpLink() { return editorHelpLink; }
     juce::HyperlinkButton& getLatestVersionLink() { return latestVersionLink; }
     juce::HyperlinkButton& getPrivacyLink() { return privacyLink; }
     juce::Button& getCheckUpdatesButton() { return checkUpdatesButton; }
@@ -52,6 +53,17 @@ public:
     void resized() override;
 
 private:
+    // A link whose address goes to the model's opener, not the toolkit's
+    // launch, which counts a shell started as the address opened.
+    class Link : public juce::HyperlinkButton {
+    public:
+        explicit Link(SettingsPageModelIf& model) : model(model) {}
+        void clicked() override;
+
+    private:
+        SettingsPageModelIf& model;
+    };
+
     void readFilterChoices();
     void storeFilter(juce::Button& button, bool instrument, const juce::String& value);
     void addHeader(juce::Label& label, const juce::String& text);
@@ -70,7 +82,7 @@ private:
 
     juce::Label appHeader, versionLabel, buildIdLabel;
     juce::Label linkHeader;
-    juce::HyperlinkButton editorHelpLink, latestVersionLink, privacyLink;
+    Link editorHelpLink{model}, latestVersionLink{model}, privacyLink{model};
     juce::Label betaHeader;
     ImageAndTextButtonWithBorder betaDownloadButton{"Download Beta Sonocrafts"};
     ImageAndTextButtonWithBorder cleanButton{"Clean and update Database"};

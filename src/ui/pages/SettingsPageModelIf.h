@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// What the settings page reads of the application model and the one setting
-// it writes (the library filters).
+// What the settings page reads of the application model, the one setting it
+// writes (the library filters) and the way its links are opened.
 class SettingsPageModelIf {
 public:
     virtual ~SettingsPageModelIf() = default;
@@ -33,6 +33,9 @@ public:
 
     virtual juce::String getLatestVersionUrl() const = 0;
     virtual juce::String getPrivacyPolicyAddress() const = 0;
+    // Opens a link's address in the desktop's browser; when none takes it,
+    // the window says so and gives the address to copy.
+    virtual void openAddress(const juce::URL& address) = 0;
 };
 
 }  // namespace ui

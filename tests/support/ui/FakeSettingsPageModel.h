@@ -6,7 +6,8 @@
 
 namespace uitest {
 
-// Settings-page answers set by the test; the stored filters are recorded.
+// Settings-page answers set by the test; the stored filters and the
+// addresses opened are recorded.
 class FakeSettingsPageModel : public ui::SettingsPageModelIf {
 public:
     bool isConnected() const override { return connected; }
@@ -26,7 +27,8 @@ public:
     void setBrowseFilter(const juce::String& value) override { stored.push_back("ByArtistOrProduct=" + value); }
 
     juce::String getLatestVersionUrl() const override { return "https://www.sonocraft.invalid/download"; }
-    juce::String getPrivacyPolicyAddress() const override { return "https://www.sonocraft.invalid/privacy"; }
+    juce::String getPrivacyPolicyAddress() const override { return privacyAddress; }
+    void openAddress(const juce::URL& address) override { opened.push_back(address.toString(true)); }
 
     bool connected = false;
     juce::String serialNumber = "SN-0042";
@@ -39,6 +41,9 @@ public:
     bool publicBuild = true;
     juce::String settingsText = "{\n  \"AllGuitarOrBass\": \"All\",\n  \"ByArtistOrProduct\": \"ByProduct\"\n}";
     std::vector<juce::String> stored;
+    juce::String privacyAddress = "https://www.sonocraft.invalid/privacy";
+    // The addresses given to the opener, in order.
+    std::vector<juce::String> opened;
 };
 
 }  // namespace uitest

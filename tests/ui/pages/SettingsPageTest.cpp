@@ -179,6 +179,19 @@ TEST_F(SettingsPageTest, WrapperScrollsTheContentAndLeavesRoomForTheScrollbar) {
     EXPECT_EQ(low->getPage().getLatestVersionLink().getURL().toString(false), "https://www.sonocraft.invalid/download");
 }
 
+// The links go to the model's opener, which waits for the desktop's answer;
+// an empty address opens nothing.
+TEST_F(SettingsPageTest, LinksOpenTheirAddressesThroughTheModel) {
+    model.privacyAddress = {};
+    auto wrapper = makeWrapper();
+    auto& page = wrapper->getPage();
+    for (auto* link : {&page.getEditorHelpLink(), &page.getLatestVersionLink(), &page.getPrivacyLink()})
+        link->triggerClick();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    EXPECT_EQ(model.opened,
+              std::vector<juce::String>({SettingsPage::kEditorHelpAddress, "https://www.sonocraft.invalid/download"}));
+}
+
 TEST_F(SettingsPageTest, ContentBelowThePageGrowsIt) {
     model.publicBuild = false;
     model.buildIdentifier = "0815";

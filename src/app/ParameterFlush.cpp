@@ -75,6 +75,10 @@ void ParameterFlush::flushChangedParameters() {
     if (parameterFlushSuspended)
         return;
 
+    // A legacy pedal's value frames name no slot: it puts each into the slot
+    // it plays, so the values of its other slots would overwrite that slot's.
+    const bool framesNameTheSlot = connectedSpeaksCommandProtocol();
+    const int playedSlot = model.getProductStates().getCurrentSlotIndex();
     auto& sent = tracking.getSentParameterValues();
     int position = 0;
     for (const auto& list : tracking.getLiveParameterLists()) {
@@ -84,7 +88,8 @@ void ParameterFlush::flushChangedParameters() {
             auto& copy = sent.getReference(position++);
             if (live.value != copy.value || force) {
                 copy.value = live.value;
-                sendParameterValue(live, list.slot);
+                if (framesNameTheSlot || list.slot == playedSlot)
+                    sendParameterValue(live, list.slot);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "ApplicationCoreFixture.h"
 
+#include "app/BrowseEvents.h"
+
 #include "catalogue/effects/ModelRegistry.h"
 #include "events/ApplicationMessages.h"
 #include "device/sysex/SysexFrame.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kSingleEffectLegacy = 10;  // ports named "Halcyon Mini"
 constexpr int kPedalboard = 258;         // ports named "Palisade V1"
 constexpr int kChunkingLegacy = 14;      // ports named "Bass product"
+constexpr int kSelectorPedal = 16;       // ports named "Marlin Triple Delay"
 constexpr uint8_t kFullResend = 0x1E;
 constexpr uint8_t kParameterValue = 0x0D;
 constexpr uint8_t kPresetSelect = 0x41;
@@ -445,6 +448,79 @@ TEST_F(ChunkedSendTest, ALongPresetReachesThePedalInNumberedChunksThatRebuildItA
     core->getSonocraftSender().sendSonocraftToPedalLegacy(shortOne);
     ASSERT_TRUE(runUntil([&] { return pedal.countReceived(device::sysexCommand::kPresetData) == 1; }));
     EXPECT_EQ(pedal.countReceived(device::sysexCommand::kPresetChunk), kChunks);
+}
+
+// The three-preset delay, its selector on the first slot. Presets are
+// chosen in the library as a click on a row chooses them.
+class SelectorPedalSendTest : public SonocraftSenderTest {
+protected:
+    void SetUp() override {
+        pedal.setSerialNumber(4242);
+        pedal.setSlotSelector(1);
+        pedal.plugIn();
+        startCore();
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && appModel->getCurrentSlotIndex() == 0; }));
+        browse = std::make_unique<app::BrowseEvents>(*core, *appModel);
+    }
+
+    // The selector turned to a position (1 to 3, the slot of that number);
+    // true once the application follows it.
+    bool turnTo(int position) {
+        pedal.setSlotSelector(position);
+        return runUntil([&] { return appModel->getCurrentSlotIndex() == position - 1; });
+    }
+
+    // A preset chosen and sent; true once everything sent for it has reached
+    // the pedal: the sending thread sends every queued frame before its next
+    // keep-alive but one.
+    bool chooseAndSend(const juce::String& id) {
+        const int sends = pedal.countReceived(kFullResend);
+        browse->selectedSonocraftChanged(id);
+        browse->postSendSonocraftToPedal();
+        if (!runUntil([&] {
+                return pedal.countReceived(kFullResend) > sends && !core->getParameterFlush().isFullResendPending();
+            }))
+            return false;
+        const auto keepAlives = pedal.getKeepAlives().size();
+        return runUntil([&] { return pedal.getKeepAlives().size() >= keepAlives + 2; });
+    }
+
+    // Every value of a slot's sections, as the pedal plays it, is the slot's own.
+    void expectThePedalPlays(int slotIndex) {
+        const auto* slot = appModel->getProductStates().getCurrentProductState()->getSlot(slotIndex);
+        ASSERT_NE(slot, nullptr);
+        ASSERT_GT(slot->getCurrentEffectSectionCount(), 0);
+        for (int s = 0; s < slot->getCurrentEffectSectionCount(); ++s)
+            for (const auto& value : slot->getCurrentEffectSection(s)->parameters)
+                EXPECT_EQ(pedal.getParameterValue(value.ownerId, value.index), value.value)
+                    << "section " << int(value.ownerId) << ", parameter " << int(value.index);
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", kSelectorPedal, 0x00040612};
+    std::unique_ptr<app::BrowseEvents> browse;
+};
+
+// A preset chosen at each position in turn, the later slots still empty:
+// the pedal plays the chosen preset, not the values of the slots after it.
+TEST_F(SelectorPedalSendTest, APresetChosenAtAPositionReachesThePedalWithItsOwnValues) {
+    auto& states = appModel->getProductStates();
+    const int lowest = states.getParameterMinimum(1, 0);
+    const int highest = states.getParameterMaximum(1, 0);
+    ASSERT_GT(highest - lowest, 2);
+    const int values[] = {lowest + 1, highest, lowest + 2};
+    juce::String ids[3];
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(states.setParameterValue(1, 0, values[i]));
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Slot " + juce::String(i + 1), ids[i]).saved);
+    }
+
+    for (const int position : {1, 2, 3}) {
+        SCOPED_TRACE(position);
+        ASSERT_TRUE(turnTo(position));
+        ASSERT_TRUE(chooseAndSend(ids[position - 1]));
+        EXPECT_EQ(pedal.getParameterValue(1, 0), values[position - 1]);
+        expectThePedalPlays(position - 1);
+    }
 }
 
 }  // namespace

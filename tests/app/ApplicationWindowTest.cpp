@@ -683,9 +683,10 @@ protected:
     }
 
     // The selector turned to each position: each shows the detail of the
-    // preset chosen there (its name and artist as then) and sends it.
+    // preset chosen there (its name and artist as then) and sends it, value
+    // for value as it went when it was chosen.
     void checkSlotsShown(const StartedApplication& app, const juce::String& when,
-                         const std::map<int, juce::Image>& titles) const;
+                         const std::map<int, juce::Image>& titles, const std::map<int, juce::StringArray>& sent) const;
 
     // Pixels near the colour in the area.
     static int countColour(const juce::Image& image, juce::Rectangle<int> area, juce::uint32 argb) {
@@ -953,12 +954,14 @@ juce::StringArray lastPresetSent(const juce::File& log) {
 }
 
 void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, const juce::String& when,
-                                             const std::map<int, juce::Image>& titles) const {
+                                             const std::map<int, juce::Image>& titles,
+                                             const std::map<int, juce::StringArray>& sent) const {
     const auto log = ApplicationWindowFixture::simulatorLog();
     const juce::Rectangle<int> detailTitle{390, 40, 450, 50};
     for (const int position : {2, 3, 1}) {
         SCOPED_TRACE(when + " " + juce::String(position));
-        const int sent = countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
+        const int sentBefore =
+            countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
         EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position));
         const auto shot = artifacts.getChildFile("slots_" + when + "_" + juce::String(position) + ".png");
         EXPECT_TRUE(waitForScreen(
@@ -968,10 +971,9 @@ void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, cons
             },
             kWindowWaitMs));
         EXPECT_TRUE(support::shell::waitUntil(
-            [&] {
-                return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent && lastPresetSent(log).size() > 10;
-            },
-            kWindowWaitMs));
+            [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs));
+        EXPECT_TRUE(waitUntilCaughtUp(log));
+        EXPECT_EQ(lastPresetSent(log), sent.at(position));
     }
 }
 
@@ -1235,10 +1237,18 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
 // pedal is sent that preset.
 TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
     const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
-    // The detail of the preset chosen at each position.
+    // The detail of the preset chosen at each position, and what the pedal was sent for it.
     std::map<int, juce::Image> titles;
+    std::map<int, juce::StringArray> sent;
     {
         StartedApplication app(root, artifacts.getChildFile("slots_kept_start.png"), pedal);
+        const auto log = ApplicationWindowFixture::simulatorLog();
+        const auto presetsSent = [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
+        const auto keepSent = [&](int position, int sendsBefore) {
+            ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sendsBefore; }, kWindowWaitMs));
+            ASSERT_TRUE(waitUntilCaughtUp(log));
+            sent[position] = lastPresetSent(log);
+        };
         ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 1));
         ASSERT_TRUE(waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs));
         ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
@@ -1249,11 +1259,13 @@ TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
             app.window, firstShot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; },
             kWindowWaitMs));
         titles[1] = juce::ImageFileFormat::loadFrom(firstShot);
+        keepSent(1, 0);
         for (const int position : {2, 3}) {
             ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
             ASSERT_TRUE(waitForScreen(
                 app.window, app.shot,
                 [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+            const int sendsBefore = countOnceCaughtUp(log, presetsSent);
             click(app.window, 190, kListRowTop + (position - 1) * kListRowHeight + kListRowHeight / 2);
             const auto shot = artifacts.getChildFile("slots_kept_chosen_" + juce::String(position) + ".png");
             ASSERT_TRUE(waitForScreen(
@@ -1261,17 +1273,18 @@ TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
                 [&](const juce::Image& image) { return showsDetail(image) && markedRow(image) == position - 1; },
                 kWindowWaitMs));
             titles[position] = juce::ImageFileFormat::loadFrom(shot);
+            keepSent(position, sendsBefore);
         }
 
         ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
         ASSERT_TRUE(waitForScreen(app.window, app.shot, showsPedalNotice, kWindowWaitMs));
         ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
-        checkSlotsShown(app, "replugged", titles);
+        checkSlotsShown(app, "replugged", titles, sent);
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
     StartedApplication app(root, artifacts.getChildFile("slots_kept_restarted.png"), pedal);
     ASSERT_TRUE(app.isUp());
-    checkSlotsShown(app, "restarted", titles);
+    checkSlotsShown(app, "restarted", titles, sent);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -118,7 +118,7 @@ ApplicationCore::ApplicationCore(Services services)
 ApplicationCore::~ApplicationCore() {
     lifetime.reset();
     for (const int id : {spareTimer, responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
-                         parameterFlushTimer})
+                         parameterFlushTimer, serialNumberTimer})
         timers.stopTimer(id);
     // The connection goes first: its threads may still hand frames to the parser.
     midiConnection.reset();
@@ -148,8 +148,8 @@ void ApplicationCore::initialise(MainContentIf& content) {
 }
 
 void ApplicationCore::shutdown() {
-    for (const int id :
-         {responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer, parameterFlushTimer})
+    for (const int id : {responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
+                         parameterFlushTimer, serialNumberTimer})
         timers.stopTimer(id);
     if (midiConnection != nullptr)
         midiConnection->closeConnection();
@@ -302,6 +302,7 @@ void ApplicationCore::registerHandlers() {
         mainContent->onSerialNumberReceived();
         if (midiConnection != nullptr)
             midiConnection->setSerialNumberKnown();
+        actOnHeldSelectorReport();
     });
     setHandler(device::MidiDeviceConnectedMessage::kType, [this](const juce::Message& m) {
         if (const auto* fromLink = as<device::MidiDeviceConnectedMessage>(m))
@@ -491,6 +492,10 @@ void ApplicationCore::timerCallback(int timerId) {
         case storeAnswerTimer:
             sonocraftSender.onStoreAnswerOverdue();
             break;
+        case serialNumberTimer:
+            // No serial number, so no slot comes back: the selector counts as it stands.
+            actOnHeldSelectorReport();
+            break;
         default:
             break;
     }
@@ -629,6 +634,14 @@ void ApplicationCore::onMidiDeviceConnected(int productId, uint32_t deviceVersio
     protocolHandler->loadInitialRequests(productId);
     parameterFlushBeatStart = messageThread.getMillisecondCounter();
     unpluggedEdit.afterConnection(productId);
+    if (selectorSlotRecord.beginWait())
+        timers.startTimer(serialNumberTimer, kResponseTimeoutMs);
+}
+
+void ApplicationCore::actOnHeldSelectorReport() {
+    timers.stopTimer(serialNumberTimer);
+    if (const auto held = selectorSlotRecord.endWait())
+        deviceEventHandlers.onToggleSwitchChanged(held->switchId, held->position);
 }
 
 void ApplicationCore::scheduleParameterFlush() {
@@ -695,6 +708,8 @@ void ApplicationCore::onMidiDeviceDisconnected() {
     timers.stopTimer(parameterFlushTimer);
     parameterFlushPending = false;
     sonocraftSender.onPedalGone();
+    timers.stopTimer(serialNumberTimer);
+    selectorSlotRecord.endWait();
     // A replug within the response timeout starts afresh.
     timers.stopTimer(responseTimeoutTimer);
     clearPendingResponses();

@@ -59,6 +59,9 @@ public:
         parameterFlushTimer = 6,
         // The time a pedal has to answer a store into a slot.
         storeAnswerTimer = 7,
+        // The time a pedal whose selector chooses among its slots has to tell
+        // its serial number, kResponseTimeoutMs as for its first answers.
+        serialNumberTimer = 8,
     };
     static constexpr int kSpareMs = 2000;
     static constexpr int kResponseTimeoutMs = 4000;
@@ -195,6 +198,9 @@ private:
     class ProtocolEvents;
 
     void registerHandlers();
+    // The wait for a selector pedal's serial number is over: where its
+    // selector was reported meanwhile is acted upon now.
+    void actOnHeldSelectorReport();
     void createMidiConnection();
     void ensureClientId();
     // Imports the older application's user presets (and brings the content

@@ -70,6 +70,12 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
     auto& model = core.getModel();
     const auto* state = model.getCurrentProductState();
     const bool selectsSlot = state != nullptr && state->toggleSwitchMode == 1 && state->slots.size() >= 2;
+    // Until the slots' presets are back the slot reported is empty in the
+    // window: acted upon now, the preset shown would go into it.
+    if (auto& record = core.getSelectorSlotRecord(); selectsSlot && record.isWaiting()) {
+        record.hold(switchId, position);
+        return;
+    }
     // The selector takes the pedal to another slot before anyone is asked: the
     // edits of the slot it leaves are kept aside and offered for saving.
     std::optional<PedalTakeover> takeover;

@@ -3,6 +3,8 @@
 #include "app/ApplicationCore.h"
 #include "app/LibraryEventHandlers.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -11,14 +13,30 @@ constexpr char kSeparator = '|';
 
 SelectorSlotRecord::SelectorSlotRecord(ApplicationCore& coreToUse) : core(coreToUse) {}
 
-juce::String SelectorSlotRecord::key() const {
+bool SelectorSlotRecord::selectsSlots() const {
     auto& model = core.getModel();
     const auto* state = model.getCurrentProductState();
+    return model.isConnected() && state != nullptr && state->toggleSwitchMode == 1 && state->slots.size() >= 2 &&
+           !model.connectedProductUsesCommandProtocol();
+}
+
+juce::String SelectorSlotRecord::key() const {
+    auto& model = core.getModel();
     const auto serial = model.getSerialNumberIfConnected();
-    if (state == nullptr || state->toggleSwitchMode != 1 || state->slots.size() < 2 || serial.isEmpty() ||
-        model.connectedProductUsesCommandProtocol())
+    if (!selectsSlots() || serial.isEmpty())
         return {};
     return kKeyPrefix + juce::String(model.getConnectedProductId()) + "." + serial;
+}
+
+bool SelectorSlotRecord::beginWait() {
+    held.reset();
+    waiting = selectsSlots();
+    return waiting;
+}
+
+std::optional<SelectorSlotRecord::SelectorReport> SelectorSlotRecord::endWait() {
+    waiting = false;
+    return std::exchange(held, std::nullopt);
 }
 
 void SelectorSlotRecord::remember(const juce::String& sonocraftId) {

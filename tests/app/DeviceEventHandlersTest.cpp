@@ -136,10 +136,13 @@ class ToggleSwitchTest : public ApplicationCoreFixture {
 protected:
     ~ToggleSwitchTest() override { core.reset(); }
 
+    // A pedal whose selector chooses the slot is followed once it has told
+    // its serial number.
     void connect(simulation::SimulatedLegacyPedal& pedal) {
+        pedal.setSerialNumber(4242);
         pedal.plugIn();
         startCore([](int) { return std::vector<int>{}; });
-        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && !core->getSelectorSlotRecord().isWaiting(); }));
         content.clear();
     }
 

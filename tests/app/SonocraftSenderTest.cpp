@@ -10,10 +10,14 @@
 #include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
+#include "ui/librarian/browse/AppModelBrowseSource.h"
+#include "ui/librarian/browse/LibraryBrowseState.h"
 
 #include "device/sysex/SysexCommand.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -454,13 +458,44 @@ TEST_F(ChunkedSendTest, ALongPresetReachesThePedalInNumberedChunksThatRebuildItA
 // chosen in the library as a click on a row chooses them.
 class SelectorPedalSendTest : public SonocraftSenderTest {
 protected:
+    // The core goes before the pedal and the library state it uses.
+    ~SelectorPedalSendTest() override { core.reset(); }
+
     void SetUp() override {
-        pedal.setSerialNumber(4242);
         pedal.setSlotSelector(1);
         pedal.plugIn();
         startCore();
-        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && appModel->getCurrentSlotIndex() == 0; }));
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
+        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
+        librarian::LibraryBrowseState::Services services;
+        services.storage = &appModel->getStorage();
+        services.model = source.get();
+        browseState = std::make_unique<librarian::LibraryBrowseState>(services);
+        core->setLibraryBrowseState(browseState.get());
+        ASSERT_TRUE(tellSerialNumber(0));
         browse = std::make_unique<app::BrowseEvents>(*core, *appModel);
+    }
+
+    // The pedal tells its serial number; true once the application follows
+    // its selector to that slot.
+    bool tellSerialNumber(int slotIndex) {
+        return pedal.sendSerialNumber(4242) && runUntil([&] { return appModel->getCurrentSlotIndex() == slotIndex; });
+    }
+
+    // Unplugged, its selector turned to a position, and plugged in again;
+    // true once the application has heard where the selector stands.
+    bool replugAt(int position) {
+        pedal.unplug();
+        if (!runUntil([this] { return !appModel->isConnected(); }))
+            return false;
+        pedal.setSlotSelector(position);
+        content.clear();
+        pedal.plugIn();
+        return runUntil([this] {
+            return std::any_of(content.calls.begin(), content.calls.end(), [](const juce::String& call) {
+                return call.startsWith("setHardwareStatusText") && call.contains("Toggle switch");
+            });
+        });
     }
 
     // The selector turned to a position (1 to 3, the slot of that number);
@@ -497,6 +532,8 @@ protected:
     }
 
     simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", kSelectorPedal, 0x00040612};
+    std::unique_ptr<librarian::AppModelBrowseSource> source;
+    std::unique_ptr<librarian::LibraryBrowseState> browseState;
     std::unique_ptr<app::BrowseEvents> browse;
 };
 
@@ -521,6 +558,40 @@ TEST_F(SelectorPedalSendTest, APresetChosenAtAPositionReachesThePedalWithItsOwnV
         EXPECT_EQ(pedal.getParameterValue(1, 0), values[position - 1]);
         expectThePedalPlays(position - 1);
     }
+}
+
+// Plugged in again, the pedal reports its selector before its serial
+// number, while its slots are still empty in the window: the report waits
+// for their presets, so the slot shows what it holds, not the preset shown
+// last, which would have gone into it.
+TEST_F(SelectorPedalSendTest, ASelectorReportedBeforeTheSerialNumberWaitsForTheSlotsPresets) {
+    juce::String first, second;
+    ASSERT_TRUE(core->getController().saveUserSonocraft("First", first).saved);
+    ASSERT_TRUE(core->getController().saveUserSonocraft("Second", second).saved);
+    ASSERT_TRUE(chooseAndSend(first));
+    ASSERT_TRUE(turnTo(2));
+    ASSERT_TRUE(chooseAndSend(second));
+
+    ASSERT_TRUE(replugAt(1));
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), -1);
+    EXPECT_EQ(content.count("showContentOfKind"), 0);
+    EXPECT_EQ(content.count("onSlotReported"), 0);
+
+    ASSERT_TRUE(tellSerialNumber(0));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), first);
+    EXPECT_EQ(content.count("showContentOfKind 2"), 1) << content.describeCalls();
+    EXPECT_EQ(content.count("onSlotReported"), 1);
+}
+
+// A pedal that never tells its serial number has its selector followed once
+// the time for its first answers is up.
+TEST_F(SelectorPedalSendTest, WithoutASerialNumberTheSelectorIsFollowedOnceItsTimeIsUp) {
+    const auto pluggedAt = clock.now();
+    ASSERT_TRUE(replugAt(3));
+    EXPECT_EQ(appModel->getCurrentSlotIndex(), -1);
+    ASSERT_TRUE(runUntil([this] { return appModel->getCurrentSlotIndex() == 2; }, 100));
+    EXPECT_GE(clock.now() - pluggedAt, static_cast<uint32_t>(app::ApplicationCore::kResponseTimeoutMs));
+    EXPECT_EQ(content.count("onSlotReported"), 1);
 }
 
 }  // namespace

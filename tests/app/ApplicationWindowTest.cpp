@@ -973,7 +973,7 @@ void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, cons
         EXPECT_TRUE(support::shell::waitUntil(
             [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs));
         EXPECT_TRUE(waitUntilCaughtUp(log));
-        EXPECT_EQ(lastPresetSent(log), sent.at(position));
+        EXPECT_EQ(lastPresetSent(log).joinIntoString("\n"), sent.at(position).joinIntoString("\n"));
     }
 }
 

@@ -33,7 +33,7 @@ public:
     // A pedal just connected: one with selectable slots may report its
     // selector before its serial number, while its slots are still empty in
     // the window, and the preset shown would go into the slot it plays. Its
-    // selector is held back until restore() or endWait(); true for such a pedal.
+    // selector is held back until endWait(); true for such a pedal.
     bool beginWait();
     bool isWaiting() const { return waiting; }
     // Keeps the selector's latest report while waiting.

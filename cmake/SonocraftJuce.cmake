@@ -9,8 +9,9 @@ pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
 # (juce_events); each window's frame timer ticks at the display's rate, a text
 # field keeps the desktop asking for the pointer ten times a second, the
 # active window is looked for every 1.7 s, and a button hidden by its own click
-# keeps a timer waiting for a paint that never comes (juce_gui_basics); and
-# under a window manager every menu and drop-down list closes as it opens. The
+# keeps a timer waiting for a paint that never comes (juce_gui_basics);
+# under a window manager every menu and drop-down list closes as it opens; and
+# the Menu key reaches no window. The
 # two modules are built from copies in the build tree with our patches
 # applied, in order (cmake/<module>-<what>.patch; the README's build notes say
 # how to port them). A patch a newer toolkit no longer fits is left out with a
@@ -149,7 +150,8 @@ function(sonocraft_patch_juce_module module)
 endfunction()
 sonocraft_patch_juce_module(juce_events "${CMAKE_CURRENT_LIST_DIR}/juce_events-idle.patch")
 sonocraft_patch_juce_module(juce_gui_basics "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-idle.patch"
-                            "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menus.patch")
+                            "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menus.patch"
+                            "${CMAKE_CURRENT_LIST_DIR}/juce_gui_basics-menukey.patch")
 
 add_library(sonocraft_juce STATIC)
 target_link_libraries(sonocraft_juce

@@ -515,6 +515,105 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
               "Bass");
 }
 
+// The user preset "Dusk", saved from the connected pedal's first preset, in
+// its list of the User tab, the keyboard's place ringed on its row by Down;
+// false when it did not come to that.
+bool keyboardOnAUserPreset(const StartedApplication& app, const juce::File& artifacts, const juce::String& name) {
+    const auto shot = [&](const juce::String& step) { return artifacts.getChildFile(name + "_" + step + ".png"); };
+    if (!app.openConnectedPreset() || !saveAsUserPreset(app.window, "Dusk", artifacts, name + "_save"))
+        return false;
+    click(app.window, 38, 735);  // the User tab: its presets by product
+    if (!waitForScreen(
+            app.window, shot("products"),
+            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && !showsBackButton(image); },
+            kWindowWaitMs))
+        return false;
+    click(app.window, 190, 85);  // the pedal's product, which gives the list the keyboard
+    if (!waitForScreen(app.window, shot("presets"), showsBackButton, kWindowWaitMs))
+        return false;
+    pressKeyIn(app.window, "Down");
+    return waitForScreen(
+        app.window, shot("place"), [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; },
+        kWindowWaitMs);
+}
+
+// The focus ring around the open menu's button of the first row: RENAME,
+// COPY or DELETE (0, 1, 2), each a button's width right of the one before.
+bool ringsMenuButton(const juce::Image& image, int button) {
+    return showsTheWholeMenu(image, 0) && wholeRingIn(image, {178 + 65 * button, 48, 78, 74}, 40);
+}
+
+// Shift+F10 on the user preset the list's keyboard is on opens that row's
+// menu there, the focus ring on RENAME; the arrows move the ring along it,
+// and Return on RENAME asks for the new name, which Return keeps.
+TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardChooses) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("row_menu_keys.png"));
+    ASSERT_TRUE(keyboardOnAUserPreset(app, artifacts, "row_menu_keys"));
+    const auto shot = [&](const juce::String& name) {
+        return artifacts.getChildFile("row_menu_keys_" + name + ".png");
+    };
+    const std::pair<const char*, int> steps[] = {{"shift+F10", 0}, {"Right", 1}, {"Down", 2}, {"Up", 1}, {"Left", 0}};
+    for (const auto& [key, button] : steps) {
+        pressKeyIn(app.window, key);
+        EXPECT_TRUE(waitForScreen(
+            app.window, shot(juce::String(key).replace("+", "_")),
+            [button = button](const juce::Image& image) { return ringsMenuButton(image, button); }, kWindowWaitMs))
+            << key;
+    }
+    pressKeyIn(app.window, "Return");
+    ASSERT_TRUE(waitForScreen(app.window, shot("dialog"), showsADialog, kWindowWaitMs));
+    pressKeyIn(app.window, "ctrl+a");
+    support::shell::runCommand({"xdotool", "type", "--window", app.window, "Dawn"});
+    pressKeyIn(app.window, "Return");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("renamed"), [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    // The keyboard is back in the list, on the row.
+    pressKeyIn(app.window, "Up");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("back_in_the_list"), [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
+}
+
+// The Menu key opens the same menu; End there goes to DELETE, Return asks,
+// and the question's Delete, reached by Tab and pressed with Space, removes
+// the preset from the list and the library.
+TEST_F(DesktopWindowTest, TheMenuKeyOpensAUserPresetsMenuWhoseDeleteTheKeyboardChooses) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("row_menu_key.png"));
+    ASSERT_TRUE(keyboardOnAUserPreset(app, artifacts, "row_menu_key"));
+    const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("row_menu_key_" + name + ".png"); };
+    pressKeyIn(app.window, "Menu");
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("menu"), [](const juce::Image& image) { return ringsMenuButton(image, 0); }, kWindowWaitMs));
+    pressKeyIn(app.window, "End");
+    ASSERT_TRUE(waitForScreen(
+        app.window, shot("end"), [](const juce::Image& image) { return ringsMenuButton(image, 2); }, kWindowWaitMs));
+    pressKeyIn(app.window, "Return");
+    ASSERT_TRUE(waitForScreen(app.window, shot("question"), showsADialog, kWindowWaitMs));
+    pressKeyIn(app.window, "Tab");  // Cancel
+    pressKeyIn(app.window, "Tab");  // Delete
+    pressKeyIn(app.window, "space");
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("deleted"),
+        // No row's card, marked or not, left where the row was.
+        [](const juce::Image& image) {
+            bool card = false;
+            for (int y = kListRowTop; y < kListRowTop + kListRowHeight; y += 4) {
+                const auto colour = image.getPixelAt(300, y);
+                card = card || isPanelColour(colour) || isNear(colour, 0xff2d4652, 3);
+            }
+            return !card && !showsADialog(image);
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(userPresetNames(dataFolder()).isEmpty());
+}
+
 // A link of the settings page where no browser opens the address: reached by
 // Tab and pressed with Space, it gives the address to the desktop's opener,
 // and when that fails the window says so with the address in a field, as

@@ -3,6 +3,7 @@
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
 
 namespace librarian {
 
@@ -93,10 +94,19 @@ void CustomListItem::paintOverChildren(juce::Graphics& g) {
         g.fillRoundedRectangle(3.0f, 0.0f, 6.0f, height, 3.0f);
     }
     // The keyboard's row: a white ring inside the card, apart from the
-    // connected product's blue frame and the selection's gold bar.
+    // connected product's blue frame and the selection's gold bar; in the
+    // row's open menu, the focus ring on the button the keyboard is on.
     if (keyboardPlace && owner.showsKeyboardPlace()) {
-        g.setColour(ui::palette::nearWhite);
-        g.drawRoundedRectangle(5.0f, 2.0f, getWidth() - 10.0f, height - 4.0f, 4.0f, 2.0f);
+        const auto buttons = content.getMenuButtons();
+        const int item = owner.getOpenRow() == content.getRowIndex() ? owner.getKeyboardMenuItem() : -1;
+        if (juce::isPositiveAndBelow(item, static_cast<int>(buttons.size()))) {
+            auto* button = buttons[static_cast<size_t>(item)];
+            const auto area = getLocalArea(button, button->getLocalBounds()).getIntersection(getLocalBounds());
+            ui::qz_LookAndFeel::drawFocusRing(g, area.toFloat());
+        } else {
+            g.setColour(ui::palette::nearWhite);
+            g.drawRoundedRectangle(5.0f, 2.0f, getWidth() - 10.0f, height - 4.0f, 4.0f, 2.0f);
+        }
     }
     if (isDragOver) {
         g.setColour(juce::Colours::white.withAlpha(0.5f));

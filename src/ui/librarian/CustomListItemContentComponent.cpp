@@ -595,6 +595,27 @@ void CustomListItemContentComponent::settingsButtonClicked() {
     }
 }
 
+bool CustomListItemContentComponent::openMenuAtOnce() {
+    if (settingsButton == nullptr || !settingsButton->isEnabled() || getMenuButtons().empty())
+        return false;
+    if (!isSettingsOn()) {
+        settingsButton->setToggleState(true, juce::dontSendNotification);
+        settingsButtonClicked();
+    }
+    animator.cancelAnimation(this, true);
+    return true;
+}
+
+std::vector<juce::Button*> CustomListItemContentComponent::getMenuButtons() const {
+    std::vector<juce::Button*> buttons;
+    for (juce::Button* button :
+         {static_cast<juce::Button*>(renameButton.get()), static_cast<juce::Button*>(copyButton.get()),
+          static_cast<juce::Button*>(deleteButton.get())})
+        if (button != nullptr)
+            buttons.push_back(button);
+    return buttons;
+}
+
 void CustomListItemContentComponent::openMenuAnimated() {
     animator.animateComponent(this, getBounds().withX(-menuWidth), 1.0f, 200, false, 1.0, 1.0);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace librarian {
 
@@ -50,6 +51,8 @@ public:
 
     juce::Button* getSettingsButton() { return settingsButton.get(); }
     juce::Button* getRenameButton() { return renameButton.get(); }
+    // The menu's buttons as they stand in it, left to right; none for a row without a menu.
+    std::vector<juce::Button*> getMenuButtons() const;
     bool isSettingsOn() const { return settingsButton != nullptr && settingsButton->getToggleState(); }
 
     // The row's texts in full when the row shows them shortened; empty
@@ -76,6 +79,9 @@ public:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 
     void settingsButtonClicked();
+    // Opens the menu as its button does, the slide ended at once, for the
+    // keyboard; false for a row without a menu or with its button disabled.
+    bool openMenuAtOnce();
     void openMenuAnimated();
     void closeMenuAnimated();
     void closeSettings();

@@ -2,6 +2,7 @@
 
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 
 #include <functional>
 #include <utility>
@@ -46,9 +47,11 @@ void SearchResultsList::setContent(const juce::var& description) {
     if (isProductList)
         connectedProductRow = -1;
     if (const auto* items = description[keys::items].getArray()) {
-        // Another list: the keyboard starts again from its marked row.
-        if (!extending)
+        // Another list: the keyboard starts again from its marked row, in no menu.
+        if (!extending) {
             keyboardRow = -1;
+            menuItem = -1;
+        }
         rows.clearQuick();
         for (const auto& item : *items) {
             if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
@@ -233,7 +236,9 @@ void SearchResultsList::returnKeyPressed(int row) {
 void SearchResultsList::moveKeyboardRow(int delta) {
     if (rows.isEmpty())
         return;
-    keyboardInUse = true;
+    // The ring shows from the first key, also where the place cannot move.
+    if (!std::exchange(keyboardInUse, true))
+        listBox->repaint();
     const int from = keyboardRow >= 0 ? keyboardRow : getSelectedRow();
     // Before the first move the place is just outside the end the key moves from.
     const int to = (from >= 0 ? from : (delta > 0 ? -1 : rows.size())) + delta;
@@ -261,7 +266,70 @@ void SearchResultsList::activateRow(int row) {
     repaint();
 }
 
+bool SearchResultsList::isMenuKey(const juce::KeyPress& key) {
+    return key == juce::KeyPress(juce::KeyPress::F10Key, juce::ModifierKeys::shiftModifier, 0) ||
+           key == juce::KeyPress(ui::keyboard::kMenuKey);
+}
+
+bool SearchResultsList::openMenuAtKeyboardPlace() {
+    placeKeyboardOnMarkedRow();
+    if (listBox == nullptr || !juce::isPositiveAndBelow(keyboardRow, rows.size()))
+        return false;
+    listBox->scrollToEnsureRowIsOnscreen(keyboardRow);
+    auto* item = getItemForRow(keyboardRow);
+    if (item == nullptr || !item->getContent().openMenuAtOnce())
+        return false;
+    keyboardInUse = true;
+    setMenuItem(0);
+    return true;
+}
+
+void SearchResultsList::setMenuItem(int item) {
+    menuItem = item;
+    if (auto* open = getItemForRow(openRow))
+        open->repaint();
+}
+
+bool SearchResultsList::menuKeyPressed(const juce::KeyPress& key) {
+    auto* open = getItemForRow(openRow);
+    const auto buttons = open != nullptr ? open->getContent().getMenuButtons() : std::vector<juce::Button*>();
+    if (buttons.empty())
+        return false;
+    const int count = static_cast<int>(buttons.size());
+    if (key.isKeyCode(juce::KeyPress::escapeKey) || ui::keyboard::isTab(key)) {
+        // The menu goes; Tab goes on from the list as it would have.
+        closeRowSettings(openRow);
+        listBox->repaint();
+        return !ui::keyboard::isTab(key);
+    }
+    if (key.getModifiers().isAnyModifierKeyDown())
+        return isMenuKey(key);
+    const std::pair<int, int> moves[] = {{juce::KeyPress::leftKey, -1},
+                                         {juce::KeyPress::upKey, -1},
+                                         {juce::KeyPress::rightKey, 1},
+                                         {juce::KeyPress::downKey, 1}};
+    for (const auto& [code, delta] : moves)
+        if (key.isKeyCode(code)) {
+            setMenuItem((juce::jlimit(0, count - 1, menuItem) + delta + count) % count);
+            return true;
+        }
+    if (key.isKeyCode(juce::KeyPress::homeKey) || key.isKeyCode(juce::KeyPress::endKey)) {
+        setMenuItem(key.isKeyCode(juce::KeyPress::homeKey) ? 0 : count - 1);
+        return true;
+    }
+    if (key.isKeyCode(juce::KeyPress::returnKey) || key.isKeyCode(juce::KeyPress::spaceKey)) {
+        // As a click on it: its own action, the dialog of the row's preset.
+        buttons[static_cast<size_t>(juce::jlimit(0, count - 1, menuItem))]->triggerClick();
+        return true;
+    }
+    return isMenuKey(key);
+}
+
 bool SearchResultsList::keyPressed(const juce::KeyPress& key, juce::Component*) {
+    if (getKeyboardMenuItem() >= 0 && menuKeyPressed(key))
+        return true;
+    if (isMenuKey(key))
+        return openMenuAtKeyboardPlace();
     if (listBox != nullptr && !key.getModifiers().isAnyModifierKeyDown()) {
         const int page = juce::jmax(1, listBox->getViewport()->getViewHeight() / kRowHeight - 1);
         const std::pair<int, int> moves[] = {{juce::KeyPress::upKey, -1},
@@ -348,7 +416,7 @@ CustomListItem* SearchResultsList::getItemForRow(int row) const {
 void SearchResultsList::closeRowSettings(int row) {
     if (auto* item = getItemForRow(row); item != nullptr && item->getContent().isSettingsOn())
         item->getContent().closeSettings();
-    openRow = -1;
+    setOpenRow(-1);
 }
 
 void SearchResultsList::closeAllRowSettings() {
@@ -358,6 +426,8 @@ void SearchResultsList::closeAllRowSettings() {
 
 void SearchResultsList::setOpenRow(int row) {
     openRow = row;
+    // Opened by a click or closed: the keyboard is no longer in a menu.
+    menuItem = -1;
     if (row >= 0 && contentType != contentTypes::kBoardsList)
         storeSelectedUserSonocraftId();
 }

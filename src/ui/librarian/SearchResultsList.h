@@ -84,7 +84,10 @@ public:
     void closeAllRowSettings();
     void setOpenRow(int row);
     int getOpenRow() const { return openRow; }
-    void clearOpenRow() { openRow = -1; }
+    void clearOpenRow() { setOpenRow(-1); }
+    // The button of the open menu the keyboard is on, ringed while the list
+    // has the keyboard; -1 when the keyboard did not open the menu.
+    int getKeyboardMenuItem() const { return openRow >= 0 ? menuItem : -1; }
     const juce::String& getSelectedUserSonocraftId() const { return selectedUserSonocraftId; }
 
     // Slides the row whose menu is open out of the list; its preset (the id
@@ -126,10 +129,21 @@ public:
 
     // Heard before the list box's own keys: the arrows, Page Up and Down,
     // Home and End move the keyboard's place, Return opens or chooses the row
-    // there as a click does, Backspace and Alt+Left go one level back.
+    // there as a click does, Backspace and Alt+Left go one level back, and
+    // Shift+F10 or the Menu key opens the menu of the row there, as its
+    // settings button does. In that menu the arrows go from button to button,
+    // Return or Space presses one, Escape closes the menu and Tab closes it
+    // and goes on.
     bool keyPressed(const juce::KeyPress& key, juce::Component*) override;
 
 private:
+    static bool isMenuKey(const juce::KeyPress& key);
+    // The menu of the row at the keyboard's place, opened at once with the
+    // keyboard on its first button; false when that row has no menu.
+    bool openMenuAtKeyboardPlace();
+    // A key while the keyboard is in an open menu; false for a key the menu leaves to others.
+    bool menuKeyPressed(const juce::KeyPress& key);
+    void setMenuItem(int item);
     void activateRow(int row);
     // The keyboard's place `delta` rows on (from the marked row before the first move).
     void moveKeyboardRow(int delta);
@@ -152,6 +166,7 @@ private:
     juce::String contentType;
     juce::Array<juce::var> rows;
     int openRow = -1;
+    int menuItem = -1;
     int keyboardRow = -1;
     bool keyboardInUse = false;
     juce::String selectedUserSonocraftId;

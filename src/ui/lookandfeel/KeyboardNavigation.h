@@ -16,6 +16,11 @@ void showFocusRings(juce::Component& root);
 // key was such a move.
 bool enterWithTab(juce::Component& container, const juce::KeyPress& key);
 
+// The Menu key (the context-menu key beside the right Ctrl), which the
+// toolkit has no name for: the low byte of its X key symbol with the
+// toolkit's mark of an extended key, as our toolkit patch reports it.
+inline constexpr int kMenuKey = 0x67 | 0x10000000;
+
 // Whether the key is Tab or Shift+Tab, which the window passes on between parts.
 bool isTab(const juce::KeyPress& key);
 

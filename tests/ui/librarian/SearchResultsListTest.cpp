@@ -2,8 +2,12 @@
 
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/SearchResultsList.h"
+#include "ui/lookandfeel/KeyboardNavigation.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using librarian::SearchResultsList;
 
@@ -334,6 +338,14 @@ struct DrivenList {
     }
 };
 
+// Typing the keys, one after another, into the driven list.
+std::function<void(DrivenList&)> keys(std::vector<int> codes) {
+    return [codes = std::move(codes)](DrivenList& d) {
+        for (const int code : codes)
+            d.type(code);
+    };
+}
+
 const juce::ModifierKeys kLeftButton(juce::ModifierKeys::leftButtonModifier);
 const juce::ModifierKeys kRightButton(juce::ModifierKeys::rightButtonModifier);
 const juce::StringArray kPresets{"A", "B", "C", "D", "E"};
@@ -350,12 +362,6 @@ TEST(PresetListInputTest, OnlyALeftClickOrReturnOpensARowAndTheArrowsMoveThePlac
         int backs;
         int marked;
         int place;
-    };
-    const auto keys = [](std::vector<int> codes) {
-        return [codes = std::move(codes)](DrivenList& d) {
-            for (const int code : codes)
-                d.type(code);
-        };
     };
     const Case cases[] = {
         {"left click", [](auto& d) { d.press(2, kLeftButton); }, {2}, 0, 2, 2},
@@ -440,6 +446,97 @@ TEST(PresetListInputTest, TheMarkFollowsThePresetShownFromElsewhere) {
     driven.show(presetList({"E", "D", "C", "B", "A"}));
     EXPECT_EQ(driven.list.getSelectedRow(), 3) << "kept across a rebuilt list";
     EXPECT_EQ(driven.owner.clicks, (std::vector<int>{2})) << "marking opens nothing";
+}
+
+// Shift+F10 or the Menu key opens the menu of the row the keyboard is on, at
+// that row; the arrows go round its buttons, Return or Space presses the one
+// they are on as a click does, and Escape closes it, the keys the list's again.
+// The mark stays on the opened preset throughout.
+TEST(PresetListInputTest, TheMenuKeysOpenTheMenuOfTheRowAtTheKeyboardsPlace) {
+    using juce::KeyPress;
+    const juce::ModifierKeys shift(juce::ModifierKeys::shiftModifier);
+    struct Case {
+        const char* what;
+        std::function<void(DrivenList&)> act;
+        juce::StringArray dialogs;
+        int openRow;
+    };
+    const Case cases[] = {
+        {"shift+F10, return", keys({KeyPress::returnKey}), {"rename"}, 2},
+        {"down, return", keys({KeyPress::downKey, KeyPress::returnKey}), {"copy"}, 2},
+        {"up goes round to the last, space", keys({KeyPress::upKey, KeyPress::spaceKey}), {"delete"}, 2},
+        {"right round to the first",
+         keys({KeyPress::rightKey, KeyPress::rightKey, KeyPress::rightKey, KeyPress::returnKey}),
+         {"rename"},
+         2},
+        {"end", keys({KeyPress::endKey, KeyPress::returnKey}), {"delete"}, 2},
+        {"escape, then down moves the place", keys({KeyPress::escapeKey, KeyPress::downKey}), {}, -1},
+        {"shift+F10 again keeps it", [shift](auto& d) { d.type(KeyPress::F10Key, shift); }, {}, 2},
+    };
+    for (const auto& c : cases) {
+        DrivenList driven(userList(5));
+        driven.press(0, kLeftButton);
+        driven.type(KeyPress::downKey);
+        driven.type(KeyPress::downKey);
+        driven.type(KeyPress::F10Key, shift);
+        ASSERT_EQ(driven.list.getOpenRow(), 2) << c.what;
+        EXPECT_EQ(driven.list.getKeyboardMenuItem(), 0) << c.what;
+        auto& content = driven.list.getItemForRow(2)->getContent();
+        EXPECT_EQ(content.getX(), -content.getMenuWidth()) << c.what << ": open at once";
+        c.act(driven);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        EXPECT_EQ(driven.owner.dialogs, c.dialogs) << c.what;
+        EXPECT_EQ(driven.list.getOpenRow(), c.openRow) << c.what;
+        EXPECT_EQ(driven.list.getSelectedUserSonocraftId(), "u2") << c.what;
+        EXPECT_EQ(driven.list.getKeyboardRow(), c.openRow == 2 ? 2 : 3) << c.what;
+        EXPECT_EQ(driven.list.getSelectedRow(), 0) << c.what;
+        EXPECT_EQ(driven.owner.clicks, (std::vector<int>{0})) << c.what;
+        if (c.dialogs.contains("rename")) {
+            EXPECT_EQ(driven.list.getSonocraftNameForDialog(), "Name of u2");
+        }
+    }
+
+    // The Menu key as Shift+F10; a delete chosen there deletes that row's preset.
+    DrivenList driven(userList(5));
+    driven.type(KeyPress::downKey);
+    driven.type(KeyPress::downKey);
+    driven.type(ui::keyboard::kMenuKey);
+    driven.type(KeyPress::endKey);
+    driven.type(KeyPress::returnKey);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+    ASSERT_EQ(driven.owner.dialogs, juce::StringArray({"delete"}));
+    auto& content = driven.list.getItemForRow(1)->getContent();
+    driven.list.animateRowDeletion();
+    content.finishAnimations();
+    EXPECT_EQ(driven.owner.deleted, juce::StringArray({"u1"}));
+}
+
+// Rows without a menu open none; a board row's menu has its rename alone.
+TEST(PresetListInputTest, TheMenuKeysOpenOnlyARowsOwnMenu) {
+    juce::Array<juce::var> disabled;
+    disabled.add(makeRow({{"Sonocraft id", "u0"}, {"Is user", true}, {"SettingsButtonIsEnabled", false}}));
+    const struct {
+        const char* what;
+        juce::String list;
+        juce::StringArray dialogs;
+    } cases[] = {
+        {"library presets", presetList(kPresets), {}},
+        {"products", productList(3, {}), {}},
+        {"a user preset whose menu is off", makeListJson("User Sonocraft list items", disabled), {}},
+        {"boards", boardList(), {"board rename"}},
+    };
+    for (const auto& c : cases) {
+        DrivenList driven(c.list);
+        driven.type(juce::KeyPress::F10Key, juce::ModifierKeys::shiftModifier);
+        driven.type(juce::KeyPress::returnKey);
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        EXPECT_EQ(driven.owner.dialogs, c.dialogs) << c.what;
+        EXPECT_EQ(driven.list.getOpenRow(), c.dialogs.isEmpty() ? -1 : 0) << c.what;
+    }
+    // F10 alone is no menu key.
+    DrivenList driven(userList(3));
+    driven.type(juce::KeyPress::F10Key);
+    EXPECT_EQ(driven.list.getOpenRow(), -1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 #include "app/PaneLayout.h"
 #include "storage/TestContentDatabase.h"
+#include "ui/ToolkitPatches.h"
 #include "ui/librarian/SonoCraftView.h"
 #include "ui/pages/SettingsPage.h"
 
@@ -582,6 +583,7 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
 // and the question's Delete, reached by Tab and pressed with Space, removes
 // the preset from the list and the library.
 TEST_F(DesktopWindowTest, TheMenuKeyOpensAUserPresetsMenuWhoseDeleteTheKeyboardChooses) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kMenuKeyPatched, "cmake/juce_gui_basics-menukey.patch");
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("row_menu_key.png"));

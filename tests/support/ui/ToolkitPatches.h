@@ -15,6 +15,8 @@ constexpr bool kEventsIdlePatched = SONOCRAFT_PATCHED_juce_events_idle;
 constexpr bool kGuiIdlePatched = SONOCRAFT_PATCHED_juce_gui_basics_idle;
 // Menus and lists stay open when the window manager activates the window.
 constexpr bool kMenusPatched = SONOCRAFT_PATCHED_juce_gui_basics_menus;
+// The Menu key comes as a key press.
+constexpr bool kMenuKeyPatched = SONOCRAFT_PATCHED_juce_gui_basics_menukey;
 
 }  // namespace uitest
 

@@ -439,7 +439,9 @@ void MainContentComponent::showPaneTab(int tab) {
 void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseState, model::AppModel& appModel) {
     sonocraftStorage = &appModel.getStorage();
     libraryModel = &appModel;
-    detailHost = std::make_unique<librarian::AppDetailHost>(appModel, browseState);
+    detailHost = std::make_unique<librarian::AppDetailHost>(
+        appModel, browseState,
+        [&dialogs = services.dialogServices](const juce::URL& address) { dialogs.openInBrowser(address); });
     detailPage = std::make_unique<librarian::DetailView>(*detailHost);
     detailPage->getSonocraftView().setVideoPageAddress(
         appModel.getSettings().getString(app::AppSettings::kVideoPageAddress));

@@ -890,6 +890,11 @@ TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
     content->getDetailPage()->showSonocraftDetail(juce::var(item));
     EXPECT_TRUE(page.getVideoLinkButton().isVisible());
     EXPECT_EQ(page.getVideoLinkButton().getURL().toString(true), "http://127.0.0.1:9/watch?v=v1");
+    // A click hands the address to the application's opener, which tells when no browser takes it.
+    page.getVideoLinkButton().triggerClick();
+    for (int turn = 0; turn < 500 && dialogServices.openedUrls.empty(); ++turn)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(dialogServices.openedUrls, std::vector<juce::String>{"http://127.0.0.1:9/watch?v=v1"});
 
     // The pedal selects another preset of the list: the page shows it.
     const juce::String other = pane->getResultList().getRow(1)["Sonocraft id"].toString();

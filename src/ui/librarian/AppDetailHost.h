@@ -4,14 +4,19 @@
 #include "ui/librarian/DetailHostIf.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
+#include <functional>
+#include <utility>
+
 namespace librarian {
 
 // The detail pane's view of the running application: the model, the browse
-// state's favourites and the application's command manager.
+// state's favourites, the application's command manager and the opener the
+// application's other links use.
 class AppDetailHost : public DetailHostIf {
 public:
-    AppDetailHost(model::AppModel& appModel, LibraryBrowseState& browseState)
-        : appModel(appModel), browseState(browseState) {}
+    AppDetailHost(model::AppModel& appModel, LibraryBrowseState& browseState,
+                  std::function<void(const juce::URL&)> opener)
+        : appModel(appModel), browseState(browseState), opener(std::move(opener)) {}
 
     void invokeCommand(int commandId) override;
     bool setFavorite(bool favorite) override;
@@ -26,10 +31,12 @@ public:
     juce::String getCurrentBoardName() override { return appModel.getCurrentBoardName(); }
     juce::String getNoticeText() override { return appModel.getNoticeText(); }
     juce::uint32 getMillisecondCounter() override { return juce::Time::getMillisecondCounter(); }
+    void openAddress(const juce::URL& address) override { opener(address); }
 
 private:
     model::AppModel& appModel;
     LibraryBrowseState& browseState;
+    std::function<void(const juce::URL&)> opener;
 };
 
 }  // namespace librarian

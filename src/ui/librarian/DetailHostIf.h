@@ -6,7 +6,7 @@ namespace librarian {
 
 // What the detail pane needs of the application: the model's texts, the
 // description store, favourites, the application's commands and a clock for
-// the store button's status texts. Message thread only.
+// the store button's status texts and the opener of its links. Message thread only.
 class DetailHostIf {
 public:
     virtual ~DetailHostIf() = default;
@@ -25,6 +25,9 @@ public:
     // What the empty pane says about the pedal's current preset.
     virtual juce::String getNoticeText() = 0;
     virtual juce::uint32 getMillisecondCounter() = 0;
+    // Opens a link's address in the desktop's browser; when none takes it,
+    // the window says so and gives the address to copy.
+    virtual void openAddress(const juce::URL& address) = 0;
 };
 
 }  // namespace librarian

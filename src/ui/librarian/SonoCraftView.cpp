@@ -124,7 +124,8 @@ SonoCraftView::SonoCraftView(DetailHostIf& detailHost) : host(detailHost) {
     descriptionEditor->onEscapeKey = [this] { revertDescriptionText(); };
     addChildComponent(*descriptionEditor);
 
-    videoLinkButton = std::make_unique<ui::HyperLinkButtonWithImageAndBorder>(ui::getImageResource("videoicon_png"));
+    videoLinkButton = std::make_unique<ui::HyperLinkButtonWithImageAndBorder>(
+        ui::getImageResource("videoicon_png"), [this](const juce::URL& address) { host.openAddress(address); });
     addChildComponent(*videoLinkButton);
 
     artistImage = std::make_unique<ArtistImageComponent>();

@@ -93,12 +93,6 @@ SettingsPage::SettingsPage(SettingsPageScrollable& ownerToUse, SettingsPageModel
     }
 }
 
-void SettingsPage::Link::clicked() {
-    // An empty or broken address opens nothing.
-    if (getURL().isWellFormed())
-        model.openAddress(getURL());
-}
-
 void SettingsPage::addHeader(juce::Label& label, const juce::String& text) {
     label.setText(text, juce::dontSendNotification);
     addAndMakeVisible(label);

@@ -2,6 +2,7 @@
 
 #include "ui/pages/CommandIds.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
+#include "ui/pages/OpenerLink.h"
 #include "ui/pages/RadioButton.h"
 #include "ui/pages/SettingsPageModelIf.h"
 
@@ -53,20 +54,12 @@ public:
     void resized() override;
 
 private:
-    // A link whose address goes to the model's opener, not the toolkit's
-    // launch, which counts a shell started as the address opened.
-    class Link : public juce::HyperlinkButton {
-    public:
-        explicit Link(SettingsPageModelIf& model) : model(model) {}
-        void clicked() override;
-
-    private:
-        SettingsPageModelIf& model;
-    };
-
     void readFilterChoices();
     void storeFilter(juce::Button& button, bool instrument, const juce::String& value);
     void addHeader(juce::Label& label, const juce::String& text);
+    OpenerLink::Opener linkOpener() {
+        return [this](const juce::URL& address) { model.openAddress(address); };
+    }
 
     SettingsPageScrollable& owner;
     SettingsPageModelIf& model;
@@ -82,7 +75,7 @@ private:
 
     juce::Label appHeader, versionLabel, buildIdLabel;
     juce::Label linkHeader;
-    Link editorHelpLink{model}, latestVersionLink{model}, privacyLink{model};
+    OpenerLink editorHelpLink{linkOpener()}, latestVersionLink{linkOpener()}, privacyLink{linkOpener()};
     juce::Label betaHeader;
     ImageAndTextButtonWithBorder betaDownloadButton{"Download Beta Sonocrafts"};
     ImageAndTextButtonWithBorder cleanButton{"Clean and update Database"};

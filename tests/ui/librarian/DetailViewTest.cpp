@@ -260,6 +260,22 @@ TEST_F(DetailViewTest, AFavouriteTheLibraryRefusesLeavesTheStarAsItWas) {
     EXPECT_EQ(host.favorites, (std::vector<bool>{false, true}));
 }
 
+// The video link goes to the application's opener, which tells the user when
+// no browser takes the address, with the video of the preset shown now.
+TEST_F(DetailViewTest, TheVideoLinkOpensTheShownPresetsVideoThroughTheHost) {
+    page.setVideoPageAddress("https://video.invalid/watch?v=");
+    for (const juce::String id : {"abc", "x-9_Q"}) {
+        detail.showSonocraftDetail(pedalPreset({{"YouTube id", id}}));
+        ASSERT_TRUE(page.getVideoLinkButton().isVisible());
+        const size_t asked = host.opened.size();
+        page.getVideoLinkButton().triggerClick();
+        for (int turn = 0; turn < 500 && host.opened.size() == asked; ++turn)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    }
+    EXPECT_EQ(host.opened,
+              (std::vector<juce::String>{"https://video.invalid/watch?v=abc", "https://video.invalid/watch?v=x-9_Q"}));
+}
+
 TEST_F(DetailViewTest, EditAndFavouriteButtons) {
     detail.showSonocraftDetail(pedalPreset({{"Is favorite", true}}));
     EXPECT_TRUE(page.getFavoriteButton().getToggleState());

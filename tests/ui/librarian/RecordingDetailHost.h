@@ -7,7 +7,8 @@
 #include <vector>
 
 // The detail pane's application: records commands and favourite changes,
-// keeps names and one selected description, and a clock the test moves.
+// keeps names and one selected description, a clock the test moves, and
+// records the addresses given to the opener.
 struct RecordingDetailHost : librarian::DetailHostIf {
     std::vector<int> commands;
     std::vector<bool> favorites;
@@ -18,6 +19,7 @@ struct RecordingDetailHost : librarian::DetailHostIf {
     juce::String boardName;
     juce::String notice;
     juce::uint32 now = 10000;
+    std::vector<juce::String> opened;
 
     void invokeCommand(int id) override { commands.push_back(id); }
     // Answers as the library would: kept, unless refusing.
@@ -37,6 +39,7 @@ struct RecordingDetailHost : librarian::DetailHostIf {
     juce::String getCurrentBoardName() override { return boardName; }
     juce::String getNoticeText() override { return notice; }
     juce::uint32 getMillisecondCounter() override { return now; }
+    void openAddress(const juce::URL& address) override { opened.push_back(address.toString(true)); }
 
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
 };

@@ -275,7 +275,7 @@ TEST_F(ButtonsTest, ButtonStatesArtifact) {
     radioOn.setButtonText("Guitar");
     radioOn.setToggleState(true, juce::dontSendNotification);
     radioOff.setButtonText("Bass");
-    ui::HyperLinkButtonWithImageAndBorder link(ui::getImageResource("videoicon_png"));
+    ui::HyperLinkButtonWithImageAndBorder link(ui::getImageResource("videoicon_png"), {});
     ui::ImageButtonWithBorder favourite;
     const juce::Image star = ui::getImageResource("buttonfavouriteon2x_png");
     favourite.setImages(false, true, true, star, 1.0f, {}, star, 1.0f, {}, star, 1.0f, {});

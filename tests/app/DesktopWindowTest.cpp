@@ -653,6 +653,41 @@ TEST_F(DesktopWindowTest, ASettingsLinkWithNoBrowserGivesTheAddressInTheWindow) 
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// A preset's video link where no browser opens the address: a click gives the
+// video's address to the desktop's opener, and when that fails the window says
+// so with the address in a field; OK leaves the detail page as it was. The
+// library installed at the first start gets its presets' video between starts.
+TEST_F(DesktopWindowTest, AVideoLinkWithNoBrowserGivesTheAddressInTheWindow) {
+    {
+        StartedApplication first(root, artifacts.getChildFile("video_link_first.png"));
+        ASSERT_TRUE(first.isUp());
+        ASSERT_EQ(first.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    ASSERT_TRUE(storage::TestContentDatabase::exec(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                   "UPDATE sonocraft SET youtubeId = 'tide-42'"));
+    {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder(), clock);
+        settings.setString(app::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
+        settings.saveIfNeeded();
+    }
+    const FailingAddressOpener opener;
+    ASSERT_TRUE(opener.isReady());
+    const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("video_link_" + name + ".png"); };
+    StartedApplication app(root, shot("started"), {"--simulated-pedal", "legacy"}, opener.environment());
+    ASSERT_TRUE(app.isUp());
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, shot("detail")));
+    click(app.window, 942, 88);  // the video link, left of the star
+    ASSERT_TRUE(waitForScreen(app.window, shot("address"), showsAddressField, kWindowWaitMs));
+    EXPECT_EQ(opener.addressGiven(), "http://127.0.0.1:9/watch?v=tide-42");
+    click(app.window, kAddressNoticeOkX, kAddressNoticeOkY);
+    EXPECT_TRUE(waitForScreen(
+        app.window, shot("closed"), [](const juce::Image& image) { return showsDetail(image) && !showsADialog(image); },
+        kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // Beside the pages and dialogs, Tab goes round the window's panes too, with
 // the ring on each part it reaches: from the library it reaches the detail
 // page's edit button at every size, and Space there opens the editor.

@@ -245,9 +245,22 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] { productNeedsUpdateDialog.updateMessage(); };
     else if (id == showDownloadSonocraftsDialog)
         prepare = [this] { downloadContentDialog.startDownload(); };
-    else if (id == showNoticeDialog)
-        prepare = [this] { okMessageDialog.prepare(noticeTitle, noticeText, noticeAddress); };
-    else if (id == applicationHasBeenUpdated)
+    else if (id == showNoticeDialog) {
+        if (pendingNotices.empty())
+            return true;
+        // The notice up now has its own text: the next one waits for its close.
+        if (dialogQueue.isShown(okMessageDialog)) {
+            dialogQueue.showAfterTheVisibleOne(id);
+            return true;
+        }
+        prepare = [this] {
+            const auto notice = pendingNotices.front();
+            pendingNotices.pop_front();
+            okMessageDialog.prepare(notice.title, notice.text, notice.address);
+            if (!pendingNotices.empty())
+                dialogQueue.showAfterTheVisibleOne(showNoticeDialog);
+        };
+    } else if (id == applicationHasBeenUpdated)
         prepare = [this] { whatsNewDialog.markShown(); };
     else if (id == showUnsavedChangesDialog)
         prepare = [this] {

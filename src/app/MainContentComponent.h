@@ -52,6 +52,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <deque>
 #include <functional>
 
 namespace app {
@@ -405,8 +406,13 @@ private:
     bool accountOffline = false;
     juce::String offlineNotice;
     bool waitingForBoardModeAnswer = false;
-    // The notice the notice dialog shows next.
-    juce::String noticeTitle, noticeText, noticeAddress;
+    // Notices not yet shown, oldest first. Each is shown in turn: a notice that
+    // comes while another is up (a late answer after "not confirmed") waits
+    // for it to close instead of being lost.
+    struct Notice {
+        juce::String title, text, address;
+    };
+    std::deque<Notice> pendingNotices;
     // The library-in-use box is up.
     bool libraryInUseShown = false;
     // Who waits for the answer about unsaved edits, and for a save under a new name.

@@ -70,16 +70,12 @@ void MainContentComponent::reportSaveRefused(const juce::String& reason) {
 }
 
 void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
-    noticeTitle = title;
-    noticeText = text;
-    noticeAddress = {};
+    pendingNotices.push_back({title, text, {}});
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 
 void MainContentComponent::showAddressNotOpened(const juce::String& address) {
-    noticeTitle = kAddressNotOpenedTitle;
-    noticeText = kAddressNotOpenedText;
-    noticeAddress = address;
+    pendingNotices.push_back({kAddressNotOpenedTitle, kAddressNotOpenedText, address});
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 

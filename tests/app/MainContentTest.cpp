@@ -701,6 +701,37 @@ TEST_F(MainContentTest, ADialogAboveTheShadeTakesClicksWhileThePagesWait) {
     EXPECT_TRUE(content->getNavigationBar().isEnabled());
 }
 
+// A notice that comes while another is up waits for that one to close: a
+// store's late answer after its "not confirmed" is told, not lost, and each
+// notice shows its own title, text and address.
+TEST_F(MainContentTest, ANoticeThatComesWhileAnotherIsUpIsShownOnceThatOneCloses) {
+    content->onContentReady();
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*content->getDialogOf(commands::showNoticeDialog));
+    content->showNotice("SonoCraft not confirmed", "The pedal has not confirmed the store yet.");
+    content->showNotice("SonoCraft stored after all", "The pedal confirmed the store late.");
+    content->showAddressNotOpened("https://help.invalid/editor");
+    struct Shown {
+        juce::String title, text, address;
+    };
+    const Shown expected[] = {
+        {"SonoCraft not confirmed", "The pedal has not confirmed the store yet.", ""},
+        {"SonoCraft stored after all", "The pedal confirmed the store late.", ""},
+        {MainContentComponent::kAddressNotOpenedTitle, MainContentComponent::kAddressNotOpenedText,
+         "https://help.invalid/editor"},
+    };
+    for (const auto& shown : expected) {
+        SCOPED_TRACE(shown.title.toStdString());
+        ASSERT_TRUE(content->getDialogQueue().isShown(notice));
+        EXPECT_EQ(notice.getTitleText(), shown.title);
+        EXPECT_EQ(notice.getMessageText(), shown.text);
+        EXPECT_EQ(notice.getAddressField().isVisible(), shown.address.isNotEmpty());
+        if (shown.address.isNotEmpty())
+            EXPECT_EQ(notice.getAddressField().getText(), shown.address);
+        notice.acknowledge();
+    }
+    EXPECT_FALSE(content->getDialogQueue().isDialogVisible());
+}
+
 // The pane in the library column over the browse state of a model that
 // installed the shipped library, as the application builds it.
 class LibraryPaneTest : public MainContentTest {

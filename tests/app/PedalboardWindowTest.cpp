@@ -422,15 +422,21 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     const auto notConfirmed = artifacts.getChildFile("pedalboard_late_store_not_confirmed.png");
     ASSERT_TRUE(waitForScreen(window, notConfirmed, showsANotice, kWindowWaitMs));
     EXPECT_EQ(presetIdOnBoard(3), "2");
-    ASSERT_TRUE(closeNotice(window, shot));
 
-    const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
-    ASSERT_TRUE(waitForScreen(window, storedAfterAll, showsANotice, kWindowWaitMs));
-    EXPECT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
-    // Two notices of their own: their texts differ.
+    // The first notice is still up when the pedal stores the preset and
+    // answers: the late answer is told in a notice of its own once the first
+    // is closed.
+    ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
     const juce::Rectangle<int> noticeText{272, 330, 480, 90};
-    EXPECT_FALSE(uitest::samePixels(juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText),
-                                    juce::ImageFileFormat::loadFrom(storedAfterAll).getClippedImage(noticeText)));
+    const auto firstText = juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText);
+    click(window, kNoticeOkX, kDialogButtonY);
+    const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
+    ASSERT_TRUE(waitForScreen(
+        window, storedAfterAll,
+        [&](const juce::Image& image) {
+            return showsANotice(image) && !uitest::samePixels(firstText, image.getClippedImage(noticeText));
+        },
+        kWindowWaitMs));
     ASSERT_TRUE(closeNotice(window, shot));
     click(window, kBoardsTabX, kTabY);
     EXPECT_TRUE(waitForScreen(

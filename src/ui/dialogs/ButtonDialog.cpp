@@ -82,9 +82,11 @@ void ButtonDialog::bindButtons(std::initializer_list<std::function<void()>> acti
 }
 
 void ButtonDialog::close() {
-    invokeApplicationCommand(commands::dialogShouldGoInvisible);
+    // Reset first: closing can show this same dialog again at once with the
+    // next content (a queued notice), which a later reset would wipe.
     resetMessage();
     resetIcon();
+    invokeApplicationCommand(commands::dialogShouldGoInvisible);
 }
 
 void ButtonDialog::setTitle(const juce::String& text) {

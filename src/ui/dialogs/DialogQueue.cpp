@@ -23,6 +23,10 @@ void DialogQueue::show(juce::CommandID showCommand, juce::Component& dialog, con
     showAtOnce(dialog, prepare);
 }
 
+void DialogQueue::showAfterTheVisibleOne(juce::CommandID showCommand) {
+    dialogCommandQueue.addIfNotAlreadyThere(showCommand);
+}
+
 void DialogQueue::showAtOnce(juce::Component& dialog, const std::function<void()>& prepare) {
     if (prepare)
         prepare();

@@ -23,6 +23,9 @@ public:
 
     // A show command of a queued dialog: prepare runs only when it really shows.
     void show(juce::CommandID showCommand, juce::Component& dialog, const std::function<void()>& prepare = {});
+    // Queues a show command even when its dialog is the visible one, for a
+    // dialog that shows new content each time (a notice after a notice).
+    void showAfterTheVisibleOne(juce::CommandID showCommand);
     // Shows whatever is visible now, without queueing.
     void showAtOnce(juce::Component& dialog, const std::function<void()>& prepare = {});
     // Dropped, not queued, while a dialog is visible.

@@ -24,8 +24,9 @@ public:
 TEST(ShutdownDeadlineTest, AShutdownThatStartsLateHasItsWholeLimit) {
     Deadline watch(kFailsafeMs, kShortLimitMs);
     watch.deadline.arm();
-    // The message thread busy for longer than the shutdown's own limit.
-    juce::Thread::sleep(2 * kShortLimitMs);
+    // The message thread busy for longer than the shutdown's own limit,
+    // which a deadline counted from the quit would already have ended.
+    EXPECT_FALSE(watch.endedWithin(2 * kShortLimitMs));
     watch.deadline.shutdownStarted();
     watch.deadline.disarm();
     EXPECT_FALSE(watch.endedWithin(0));

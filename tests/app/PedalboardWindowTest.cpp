@@ -196,12 +196,6 @@ protected:
     }
 
     // The notice's "OK"; true once the notice has gone.
-    static bool closeNotice(const juce::String& window, const juce::File& shot) {
-        click(window, kNoticeOkX, kDialogButtonY);
-        return waitForScreen(
-            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
-    }
-
     // The two buttons of a question's card, and the one of a notice's.
     static constexpr int kQuestionCancelX = 389, kQuestionAnswerX = 633, kDialogButtonY = 488, kNoticeOkX = 512;
     // The effects of the pedal's product from the top: the templates of an
@@ -386,7 +380,7 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
         const auto notice = artifacts.getChildFile("pedalboard_refused_store_notice.png");
         ASSERT_TRUE(waitForScreen(window, notice, showsADialog, kWindowWaitMs));
         EXPECT_EQ(presetIdOnBoard(12), "2");
-        ASSERT_TRUE(closeNotice(window, shot));
+        ASSERT_TRUE(answerNotice(window, shot));
         click(window, kBoardsTabX, kTabY);
         const auto boards = artifacts.getChildFile("pedalboard_refused_store_boards.png");
         ASSERT_TRUE(waitForScreen(window, boards, framedB5, kWindowWaitMs));
@@ -437,7 +431,7 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
             return showsANotice(image) && !uitest::samePixels(firstText, image.getClippedImage(noticeText));
         },
         kWindowWaitMs));
-    ASSERT_TRUE(closeNotice(window, shot));
+    ASSERT_TRUE(answerNotice(window, shot));
     click(window, kBoardsTabX, kTabY);
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("pedalboard_late_store_boards.png"),

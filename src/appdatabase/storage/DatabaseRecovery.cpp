@@ -13,6 +13,7 @@ namespace appdatabase {
 namespace {
 
 constexpr const char* kQuickCheck = "PRAGMA quick_check(1)";
+constexpr const char* kVersionMark = "SELECT version FROM databaseInfo";
 
 // One integer answer; -1 when the statement fails.
 juce::int64 pragmaValue(sqlite3* db, const char* sql) {
@@ -138,6 +139,11 @@ int DatabaseRecovery::salvageUserPresets(const juce::File& damaged, const juce::
     // From both ends, so that presets on either side of a damaged page come over.
     int copied = copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "ASC");
     copied += copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "DESC");
+    // Presets of a library of an older version mark keep that mark, so that
+    // the upgrade after the recovery brings them into the current order.
+    const juce::int64 version = pragmaValue(source.getDatabase(), kVersionMark);
+    if (copied > 0 && version >= 0 && version < pragmaValue(destination.getDatabase(), kVersionMark))
+        destination.exec(("UPDATE databaseInfo SET version=" + juce::String(version)).toRawUTF8());
     return destination.commitTransaction() == SQLITE_OK ? copied : 0;
 }
 

@@ -56,6 +56,7 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
       folder(storageFolder) {
     const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
     startReport = prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
+    upgradeStoredPresets();
     // A file just repaired was read through for it.
     checkDue = endedUncleanly && startReport.isEmpty() && databaseFile.getSize() > 0;
     if (databaseFile.existsAsFile())
@@ -117,10 +118,21 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
     }
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
-    // After the migration, which brings presets of the older order too.
-    if (databaseFile.getSize() > 0)
-        StoredPresetUpgrade::upgrade(databaseFile, services.databaseKey);
     return report;
+}
+
+// After the migration and the recovery, which bring presets of an older
+// order too.
+void SonocraftStorage::upgradeStoredPresets() {
+    if (upgraded || databaseFile.getSize() <= 0)
+        return;
+    const auto outcome = StoredPresetUpgrade::upgrade(databaseFile, services.databaseKey, services.resources);
+    upgraded = outcome.upToDate;
+    upgradeReport = outcome.describe();
+}
+
+juce::String SonocraftStorage::getUpgradeReport() const {
+    return upgradeReport;
 }
 
 juce::String SonocraftStorage::getUnwritableReport() const {
@@ -141,8 +153,11 @@ bool SonocraftStorage::isHeldByAnotherProgram() const {
 }
 
 void SonocraftStorage::openAgainWhenHeld() {
-    if (isHeldByAnotherProgram())
-        database->openAgain(services.databaseKey);
+    if (!isHeldByAnotherProgram())
+        return;
+    // The hold kept the upgrade out at the start too.
+    upgradeStoredPresets();
+    database->openAgain(services.databaseKey);
 }
 
 juce::uint32 SonocraftStorage::getReadsRefusedByLock() const {

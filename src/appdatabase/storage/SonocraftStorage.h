@@ -61,6 +61,10 @@ public:
     // was found damaged at the start and done about it, or that a request or
     // the background check has just met damage (the next start then repairs it).
     juce::String getDamageReport() const;
+    // Empty unless this start brought presets of the library up to date for
+    // this version; otherwise, in words for the user, what changed and where
+    // the library as it was before is kept.
+    juce::String getUpgradeReport() const;
     // Empty while changes can be kept; otherwise, in words for the user,
     // that the storage folder or the library file cannot be written to.
     juce::String getUnwritableReport() const;
@@ -190,7 +194,8 @@ public:
     // Another program held the library locked when it was opened: nothing
     // can be read until it lets go and the library is opened again.
     bool isHeldByAnotherProgram() const;
-    // Opens the library again when another program held it.
+    // Opens the library again when another program held it, bringing its
+    // presets up to date first as the start would have.
     void openAgainWhenHeld();
     // How many reads of rows another program's lock has cut short so far;
     // a list read while the count grew is incomplete. Any thread.
@@ -210,6 +215,9 @@ public:
 
 private:
     bool getTemplatesCreator(ArtistList& result);
+    // Brings the stored presets up to date for this version; one that
+    // failed is tried again when the library is opened after a hold.
+    void upgradeStoredPresets();
 
     void backgroundCheckFinished(const juce::String& damage,
                                  const std::function<void(const juce::String&)>& onFinished);
@@ -218,6 +226,8 @@ private:
     juce::File databaseFile;
     juce::File folder;
     juce::String startReport;
+    bool upgraded = false;
+    juce::String upgradeReport;
     // Whether the last run left the file without ending cleanly, and the
     // check of every page that this calls for.
     bool checkDue = false;

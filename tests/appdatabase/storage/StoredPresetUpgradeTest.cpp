@@ -1,0 +1,349 @@
+#include "StorageTestFixture.h"
+#include "appdatabase/storage/StoredPresetUpgrade.h"
+#include "catalogue/effects/EffectTypeTable.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "cloud/content/ContentCache.h"
+#include "cloud/library/ShippedLibraryResources.h"
+#include "conversion/OlderParameterOrder.h"
+#include "conversion/SonocraftValidator.h"
+#include "storage/FolderFault.h"
+#include "storage/LibraryHolder.h"
+
+#include <juce_events/juce_events.h>
+
+#include <unistd.h>
+
+namespace ce = catalogue::effects;
+using appdatabase::StoredPresetUpgrade;
+using conversiontest::kLatencyMode;
+using conversiontest::kTradedSection;
+using conversiontest::kVoiceOneFine;
+
+namespace {
+
+constexpr int kParsecPedal = 42;
+const std::string kParsec = "Parsec Pitch Shifter";
+
+// Every preset of the library file, id and data, in id order: what a copy
+// of it must hold.
+juce::String everyPreset(const juce::File& file, const juce::String& key) {
+    return storage::TestContentDatabase::query(
+        file, key,
+        "SELECT group_concat(id || ':' || hex(data), ',') FROM (SELECT id, data FROM sonocraft ORDER BY id)");
+}
+
+const ce::EffectParameterDefinition& parsecParameter(int index) {
+    return ce::findEffectType(kParsec)->sections[kTradedSection].parameters[index];
+}
+
+}  // namespace
+
+// A library over the content the executable carries, its shipped presets
+// validated as the developer tools validate them.
+class StoredPresetUpgradeTest : public ::testing::Test {
+protected:
+    appdatabase::SonocraftStorage& start() {
+        appdatabase::SonocraftStorage::Services services;
+        services.resources = &carried;
+        services.contentUpdater = &cache;
+        services.userAccount = &account;
+        services.databaseKey = key;
+        storage = std::make_unique<appdatabase::SonocraftStorage>(profile.getDataFolder(), services);
+        cache.setDatabase(&storage->getDBal());
+        EXPECT_TRUE(cache.reloadAll());
+        return *storage;
+    }
+
+    void stop() {
+        cache.setDatabase(nullptr);
+        storage.reset();
+    }
+
+    juce::File databaseFile() const { return profile.getDataFolder().getChildFile("databaseV1.sqlite3"); }
+    juce::File copyOfLibrary() const {
+        return juce::File(databaseFile().getFullPathName() + StoredPresetUpgrade::kCopySuffix);
+    }
+
+    // The preset with its artist, as the validator wants it; the user's own
+    // presets are of the local user.
+    appdatabase::BE_Sonocraft::Ptr readBack(const juce::String& id) {
+        auto preset = storage->getSonocraftById(id);
+        if (preset != nullptr && preset->artist == nullptr) {
+            appdatabase::BE_Artist::Ptr local = new appdatabase::BE_Artist();
+            local->creatorId = preset->creatorId;
+            local->name = "Local User";
+            preset->setArtist(local);
+        }
+        return preset;
+    }
+
+    juce::String storeUserPreset(const juce::String& name, const conversiontest::PresetValues& values) {
+        juce::String id;
+        EXPECT_TRUE(storage
+                        ->createUserSonocraft(name, id, conversiontest::makeBlob(values), kParsecPedal,
+                                              ce::getProductCmsEffectIdsById(kParsecPedal).front(), kParsec, {})
+                        .isStored());
+        return id;
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    storage::TemporaryProfile profile;
+    juce::String key = appdatabase::ContentDatabaseKey::deriveDefault();
+    cloud::ShippedLibraryResources carried;
+    cloud::ContentCache cache;
+    storage::FakeUserAccount account;
+    std::unique_ptr<appdatabase::SonocraftStorage> storage;
+};
+
+// A library that a build before the raising of the mark left: its shipped
+// pitch shifter presets in the order before the trade, and two presets of
+// the user's made from shipped ones, one stored in this build's order (as
+// the builds between the trade and the mark stored them), one in the older
+// order. Opening it keeps the first, moves the second, writes the shipped
+// ones again from the carried content, and every preset validates.
+TEST_F(StoredPresetUpgradeTest, AnOlderLibraryOpensWithEveryPresetInThisBuildsOrder) {
+    start();
+    appdatabase::SonocraftList listed;
+    ASSERT_TRUE(storage->getAllSonocrafts(listed));
+    juce::StringArray shippedParsec;
+    for (const auto* preset : listed)
+        if (preset->modelId == kParsecPedal && preset->sonocraftEffectName == juce::String(kParsec))
+            shippedParsec.add(preset->id);
+    ASSERT_GE(shippedParsec.size(), 2);
+
+    // The fine tuning where each order keeps it, at values of its range that
+    // the latency switch's range does not take.
+    conversiontest::PresetValues current, older;
+    ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[0]), current));
+    current.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).max;
+    current.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).max / 2;
+    conversiontest::PresetValues moved;
+    ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[1]), moved));
+    moved.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).min;
+    moved.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).min / 2;
+    older = conversiontest::withTradedPlaces(moved, kParsecPedal);
+    const auto keptId = storeUserPreset("Stored in this order", current);
+    const auto movedId = storeUserPreset("Stored in the older order", older);
+    stop();
+
+    const auto changed = conversiontest::makeLibraryOfOlderOrder(databaseFile(), key);
+    ASSERT_GT(changed.size(), 0);
+    const auto before = everyPreset(databaseFile(), key);
+
+    start();
+    EXPECT_EQ(storage::TestContentDatabase::query(databaseFile(), key, "SELECT version FROM databaseInfo"), "2");
+    conversion::SonocraftValidator validator;
+    const auto kept = readBack(keptId);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->data, conversiontest::makeBlob(current));
+    EXPECT_TRUE(validator.validateSonocraft(*kept, true)) << validator.getLastIssueText();
+    const auto brought = readBack(movedId);
+    ASSERT_NE(brought, nullptr);
+    EXPECT_EQ(brought->data, conversiontest::makeBlob(moved));
+    EXPECT_TRUE(validator.validateSonocraft(*brought, true)) << validator.getLastIssueText();
+
+    listed.clear();
+    ASSERT_TRUE(storage->getAllSonocrafts(listed));
+    int shipped = 0;
+    for (const auto* row : listed) {
+        if (row->isUser)
+            continue;
+        ++shipped;
+        const auto preset = readBack(row->id);
+        ASSERT_NE(preset, nullptr) << row->id;
+        EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+    }
+    EXPECT_GT(shipped, changed.size());
+
+    // The copy holds the library as the older build left it, and the start
+    // says so once.
+    ASSERT_TRUE(copyOfLibrary().existsAsFile());
+    EXPECT_EQ(everyPreset(copyOfLibrary(), key), before);
+    const auto report = storage->getUpgradeReport();
+    EXPECT_TRUE(report.contains(copyOfLibrary().getFullPathName().quoted())) << report;
+    EXPECT_TRUE(report.contains("1 of your own presets was brought")) << report;
+    EXPECT_TRUE(report.contains(juce::String(changed.size()) + " factory or artist presets were restored")) << report;
+
+    stop();
+    const auto after = everyPreset(databaseFile(), key);
+    start();
+    EXPECT_TRUE(storage->getUpgradeReport().isEmpty()) << storage->getUpgradeReport();
+    EXPECT_EQ(everyPreset(databaseFile(), key), after);
+}
+
+// The per-preset rule, for a library of each mark. The section's values
+// and a knob aimed at either traded parameter, stored as a build left them.
+struct StoredValues {
+    const char* name;
+    int latencyPlace;   // value at the latency switch's place in this order
+    int finePlace;      // value at the fine tuning's place
+    int knobParameter;  // -1: no knob on the section
+    StoredPresetUpgrade::Decision atMarkOne;
+};
+
+constexpr int kKnobPoints[] = {-20, -10, 0, 10, 20};
+
+const StoredValues kStoredValues[] = {
+    {"FineTuningInThisOrder", 1, 25, -1, StoredPresetUpgrade::Decision::keep},
+    {"FineTuningInTheOlderOrder", 25, 1, -1, StoredPresetUpgrade::Decision::move},
+    {"EitherOrder", 1, 0, -1, StoredPresetUpgrade::Decision::move},
+    {"NeitherOrder", 25, 30, -1, StoredPresetUpgrade::Decision::leaveUnfitting},
+    {"KnobOnTheFineTuningInThisOrder", 0, 1, kVoiceOneFine, StoredPresetUpgrade::Decision::keep},
+    {"KnobOnTheFineTuningInTheOlderOrder", 1, 0, kLatencyMode, StoredPresetUpgrade::Decision::move},
+};
+
+class StoredPresetDecisionTest : public StorageTestFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override { start(); }
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+TEST_P(StoredPresetDecisionTest, EachUserPresetFollowsWhatItsValuesFit) {
+    const int mark = GetParam();
+    struct Stored {
+        const StoredValues* values;
+        juce::String id;
+        juce::MemoryBlock asStored;
+        juce::MemoryBlock moved;
+    };
+    std::vector<Stored> stored;
+    for (const auto& c : kStoredValues) {
+        auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
+        values.sections[kTradedSection][kLatencyMode] = c.latencyPlace;
+        values.sections[kTradedSection][kVoiceOneFine] = c.finePlace;
+        if (c.knobParameter >= 0) {
+            auto& knob = values.modifiers.at(0);
+            knob[0] = kTradedSection;
+            knob[1] = c.knobParameter;
+            std::copy(std::begin(kKnobPoints), std::end(kKnobPoints), knob.begin() + 2);
+        }
+        juce::String id;
+        ASSERT_TRUE(storageObject
+                        ->createUserSonocraft(c.name, id, conversiontest::makeBlob(values), kParsecPedal,
+                                              ce::getProductCmsEffectIdsById(kParsecPedal).front(), kParsec, {})
+                        .isStored());
+        stored.push_back({&c, id, conversiontest::makeBlob(values),
+                          conversiontest::makeBlob(conversiontest::withTradedPlaces(values, kParsecPedal))});
+    }
+    stop();
+    ASSERT_TRUE(storage::TestContentDatabase::exec(
+        databaseFile(), key, ("UPDATE databaseInfo SET version=" + juce::String(mark)).toRawUTF8()));
+    start();
+
+    int moved = 0;
+    for (const auto& preset : stored) {
+        SCOPED_TRACE(preset.values->name);
+        const auto decision = mark < StoredPresetUpgrade::kCurrentVersion ? preset.values->atMarkOne
+                                                                          : StoredPresetUpgrade::Decision::keep;
+        const auto read = storageObject->getSonocraftById(preset.id);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->data, decision == StoredPresetUpgrade::Decision::move ? preset.moved : preset.asStored);
+        moved += decision == StoredPresetUpgrade::Decision::move ? 1 : 0;
+    }
+    EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
+    const juce::File copy(databaseFile().getFullPathName() + StoredPresetUpgrade::kCopySuffix);
+    EXPECT_EQ(copy.existsAsFile(), moved > 0);
+    EXPECT_EQ(storageObject->getUpgradeReport().contains(juce::String(moved) + " of your own presets were brought"),
+              moved > 0)
+        << storageObject->getUpgradeReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, StoredPresetDecisionTest, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Mark" + std::to_string(info.param); });
+
+// A library of the older mark with one preset to move, as the start meets it.
+class StoredPresetUpgradeFailureTest : public StorageTestFixture {
+protected:
+    void SetUp() override {
+        start();
+        auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
+        values.sections[kTradedSection][kLatencyMode] = 25;  // the fine tuning, where older builds kept it
+        values.sections[kTradedSection][kVoiceOneFine] = 1;
+        ASSERT_TRUE(storageObject
+                        ->createUserSonocraft("Older", id, conversiontest::makeBlob(values), kParsecPedal,
+                                              ce::getProductCmsEffectIdsById(kParsecPedal).front(), kParsec, {})
+                        .isStored());
+        asStored = query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8());
+        const auto moved = conversiontest::makeBlob(conversiontest::withTradedPlaces(values, kParsecPedal));
+        movedHex = juce::String::toHexString(moved.getData(), static_cast<int>(moved.getSize()), 0).toUpperCase();
+        stop();
+        ASSERT_TRUE(storage::TestContentDatabase::exec(databaseFile(), key, "UPDATE databaseInfo SET version=1"));
+        ASSERT_TRUE(databaseFile().loadFileAsData(bytes));
+    }
+
+    juce::File copy() const { return juce::File(databaseFile().getFullPathName() + StoredPresetUpgrade::kCopySuffix); }
+
+    // The library as the failed start left it, byte for byte, with nothing said.
+    void expectUntouched() {
+        juce::MemoryBlock now;
+        EXPECT_TRUE(databaseFile().loadFileAsData(now));
+        EXPECT_TRUE(now == bytes);
+        EXPECT_FALSE(copy().exists());
+        EXPECT_TRUE(storageObject->getUpgradeReport().isEmpty()) << storageObject->getUpgradeReport();
+    }
+
+    void expectUpgraded() {
+        EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
+        EXPECT_EQ(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()), movedHex);
+        EXPECT_TRUE(copy().existsAsFile());
+        EXPECT_TRUE(storageObject->getUpgradeReport().contains(copy().getFullPathName()))
+            << storageObject->getUpgradeReport();
+    }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    juce::String id;
+    juce::String asStored;
+    juce::String movedHex;
+    juce::MemoryBlock bytes;
+};
+
+// Another program holds the library as the application starts: nothing of it
+// changes and nothing claims an upgrade; once it lets go, the library opened
+// again is brought up to date first.
+TEST_F(StoredPresetUpgradeFailureTest, ALibraryHeldByAnotherProgramIsUpgradedOnceOpenedAgain) {
+    storage::LibraryHolder otherProgram(databaseFile(), key);
+    ASSERT_TRUE(otherProgram.isHeld());
+    start();
+    EXPECT_TRUE(storageObject->isHeldByAnotherProgram());
+    expectUntouched();
+
+    otherProgram.release();
+    storageObject->openAgainWhenHeld();
+    EXPECT_FALSE(storageObject->isHeldByAnotherProgram());
+    expectUpgraded();
+}
+
+// A damaged library of the older mark: the user's presets brought over into
+// a fresh library come into this build's order too.
+TEST_F(StoredPresetUpgradeFailureTest, TheUsersPresetsOfADamagedOlderLibraryComeOverInThisOrder) {
+    ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), databaseFile().getSize() - 1), 0);
+    start();
+    EXPECT_TRUE(storageObject->getDamageReport().contains("1 of your own presets")) << storageObject->getDamageReport();
+    expectUpgraded();
+}
+
+// A folder the copy cannot be made in: nothing changes, nothing is said, and
+// the next start that can write there upgrades.
+class StoredPresetUpgradeFolderFaultTest : public StoredPresetUpgradeFailureTest,
+                                           public ::testing::WithParamInterface<storage::FolderFault::Kind> {};
+
+TEST_P(StoredPresetUpgradeFolderFaultTest, LeavesTheLibraryAsItWasUntilTheFolderCanBeWritten) {
+    {
+        storage::FolderFault fault(folder(), GetParam());
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        start();
+        expectUntouched();
+        stop();
+    }
+    start();
+    expectUpgraded();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeFolderFaultTest,
+                         ::testing::Values(storage::FolderFault::Kind::readOnly,
+                                           storage::FolderFault::Kind::readOnlyBesideItsFiles),
+                         [](const auto& info) {
+                             return std::string(info.param == storage::FolderFault::Kind::readOnly
+                                                    ? "ReadOnlyFolder"
+                                                    : "ReadOnlyBesideItsFiles");
+                         });

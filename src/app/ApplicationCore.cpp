@@ -190,13 +190,17 @@ void ApplicationCore::showStartReport() {
     // Read after the import, which may itself have met damage. Damaged files
     // and the older presets are set aside once reported, so the next start
     // has nothing to say about them; a folder that cannot be written is told
-    // at every start while it lasts. The worst comes first and gives the title.
+    // at every start while it lasts. The worst comes first and gives the
+    // title; the library's upgrade, which is no fault, comes last.
     const std::pair<juce::String, const char*> found[] = {
         {model.getStorage().getDamageReport(), kLibraryDamagedTitle},
         {model.getStorage().getUnwritableReport(), kChangesNotKeptTitle},
         {model.getSettings().getDamageReport(), kSettingsResetTitle},
     };
-    const char* title = kPresetsNotImportedTitle;
+    const char* title = startReport.isEmpty() ? kLibraryUpdatedTitle : kPresetsNotImportedTitle;
+    const auto upgrade = model.getStorage().getUpgradeReport();
+    if (upgrade.isNotEmpty())
+        startReport.add(upgrade);
     for (auto each = std::rbegin(found); each != std::rend(found); ++each) {
         if (each->first.isNotEmpty()) {
             startReport.insert(0, each->first);

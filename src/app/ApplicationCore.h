@@ -71,11 +71,13 @@ public:
     static constexpr int kParameterFlushMs = 300;
     static constexpr int kConnectionCheckMs = 1000;
 
-    // The titles of the message that tells what the start found wrong.
+    // The titles of the message that tells what the start found wrong, or
+    // changed in the library when nothing was wrong.
     static constexpr const char* kLibraryDamagedTitle = "A damaged library was found";
     static constexpr const char* kPresetsNotImportedTitle = "Some presets were not imported";
     static constexpr const char* kChangesNotKeptTitle = "Changes cannot be kept";
     static constexpr const char* kSettingsResetTitle = "Settings were reset";
+    static constexpr const char* kLibraryUpdatedTitle = "Your library was updated";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =

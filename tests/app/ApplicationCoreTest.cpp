@@ -6,6 +6,8 @@
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "conversion/OlderParameterOrder.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "device/events/AsyncDataReceivedMessage.h"
 #include "device/events/DeviceDisconnectedRecievedMessage.h"
@@ -483,7 +485,8 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
 }
 
 // What a start finds wrong: an older preset that cannot be imported, a
-// library file cut short, a settings file that is not one. Title null:
+// library file cut short, a settings file that is not one; and a library of
+// an older version whose presets the start brings up to date. Title null:
 // nothing is shown.
 struct StartReportCase {
     const char* name;
@@ -491,7 +494,28 @@ struct StartReportCase {
     bool damagedLibrary;
     bool damagedSettings;
     const char* title;
+    bool olderLibrary = false;
 };
+
+// A library that an older build left: a pitch shifter preset of the user's
+// stored in the order before its latency switch and fine tuning traded
+// places, and the older version mark.
+void leaveOlderLibrary(std::unique_ptr<model::AppModel> model, const juce::File& databaseFile) {
+    constexpr int kParsecPedal = 42;
+    const std::string parsec = "Parsec Pitch Shifter";
+    auto values = conversiontest::minimalValues(kParsecPedal, parsec);
+    values.sections[conversiontest::kTradedSection][conversiontest::kLatencyMode] = 25;
+    values.sections[conversiontest::kTradedSection][conversiontest::kVoiceOneFine] = 1;
+    juce::String id;
+    ASSERT_TRUE(model->getStorage()
+                    .createUserSonocraft("Older", id, conversiontest::makeBlob(values), kParsecPedal,
+                                         catalogue::effects::getProductCmsEffectIdsById(kParsecPedal).front(), parsec,
+                                         {})
+                    .isStored());
+    model.reset();
+    ASSERT_TRUE(storage::TestContentDatabase::exec(databaseFile, appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                   "UPDATE databaseInfo SET version=1"));
+}
 
 class StartReportTest : public ApplicationCoreFixture, public ::testing::WithParamInterface<StartReportCase> {
 protected:
@@ -510,6 +534,9 @@ protected:
 // and the next start has nothing to say about the same problems.
 TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
     const auto& param = GetParam();
+    if (param.olderLibrary) {
+        leaveOlderLibrary(start(), databaseFile());  // installs the library
+    }
     if (param.damagedLibrary) {
         start().reset();  // installs the library
         const juce::int64 size = databaseFile().getSize();
@@ -531,6 +558,10 @@ TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
     EXPECT_EQ(report.contains("\"Orphan\": its key names no pedal product"), param.unimportablePreset) << report;
     EXPECT_EQ(report.contains("SonoCraft.UserSonoCrafts.not-imported"), param.unimportablePreset) << report;
     EXPECT_EQ(report.contains("SonoCraft.Properties.damaged"), param.damagedSettings) << report;
+    // The library's update, no fault, comes last.
+    EXPECT_EQ(lines[lines.size() - 1].contains(databaseFile().getFullPathName() + ".before-version-2"),
+              param.olderLibrary)
+        << report;
     if (param.title == nullptr) {
         EXPECT_TRUE(lines.isEmpty()) << report;
         EXPECT_EQ(content.count("showStartReport"), 0);
@@ -548,12 +579,15 @@ TEST_P(StartReportTest, IsShownOnceUnderTheTitleOfTheWorseProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, StartReportTest,
-    ::testing::Values(StartReportCase{"AllWell", false, false, false, nullptr},
-                      StartReportCase{"UnimportablePreset", true, false, false,
-                                      app::ApplicationCore::kPresetsNotImportedTitle},
-                      StartReportCase{"DamagedLibrary", false, true, false, app::ApplicationCore::kLibraryDamagedTitle},
-                      StartReportCase{"DamagedSettings", true, false, true, app::ApplicationCore::kSettingsResetTitle},
-                      StartReportCase{"All", true, true, true, app::ApplicationCore::kLibraryDamagedTitle}),
+    ::testing::Values(
+        StartReportCase{"AllWell", false, false, false, nullptr},
+        StartReportCase{"UnimportablePreset", true, false, false, app::ApplicationCore::kPresetsNotImportedTitle},
+        StartReportCase{"DamagedLibrary", false, true, false, app::ApplicationCore::kLibraryDamagedTitle},
+        StartReportCase{"DamagedSettings", true, false, true, app::ApplicationCore::kSettingsResetTitle},
+        StartReportCase{"All", true, true, true, app::ApplicationCore::kLibraryDamagedTitle},
+        StartReportCase{"OlderLibrary", false, false, false, app::ApplicationCore::kLibraryUpdatedTitle, true},
+        StartReportCase{"OlderLibraryAndUnimportablePreset", true, false, false,
+                        app::ApplicationCore::kPresetsNotImportedTitle, true}),
     [](const ::testing::TestParamInfo<StartReportCase>& info) { return std::string(info.param.name); });
 
 // The start reads only a few pages of the library. After a run that did not

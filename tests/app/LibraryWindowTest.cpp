@@ -5,6 +5,10 @@
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 #include "storage/TestContentDatabase.h"
+#include "appdatabase/storage/StoredPresetUpgrade.h"
+#include "conversion/OlderParameterOrder.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <csignal>
 #include <optional>
@@ -781,6 +785,61 @@ TEST_F(LibraryWindowTest, ALibraryHeldAtTheStartFillsTheListsOnceFreeAndRetried)
     EXPECT_EQ(process.waitForWindow(1000, title), "");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").isEmpty());
+}
+
+// A library that a build before the raising of its version mark left, its
+// shipped pitch shifter presets in the older order: the start restores them
+// and says so once, in the start's message, naming the copy of the library
+// it kept (the message is compared with the toolkit's message box drawn
+// with the words it must hold); the next start says nothing.
+TEST_F(LibraryWindowTest, AnOlderLibrarysUpdateIsToldOnceNamingTheCopyKept) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("older_library_first_start.png")));
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const auto restored = conversiontest::makeLibraryOfOlderOrder(library, key);
+    ASSERT_GT(restored.size(), 0);
+
+    appdatabase::StoredPresetUpgrade::Outcome expected;
+    expected.rewritten = restored.size();
+    expected.copy = juce::File(library.getFullPathName() + appdatabase::StoredPresetUpgrade::kCopySuffix);
+    const juce::String title = app::ApplicationCore::kLibraryUpdatedTitle;
+    juce::ScopedJuceInitialiser_GUI toolkit;
+    ui::qz_LookAndFeel lookAndFeel;
+    juce::AlertWindow drawn(title, expected.describe(), juce::MessageBoxIconType::WarningIcon);
+    drawn.setLookAndFeel(&lookAndFeel);
+    drawn.addButton("OK", 1);
+    const auto reference = uitest::render(drawn, juce::Colours::black);
+    drawn.setLookAndFeel(nullptr);
+    ASSERT_TRUE(uitest::writeArtifact(reference, "older_library_notice_expected.png"));
+
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.waitForWindow(kWindowWaitMs).isNotEmpty());
+    const auto box = process.waitForWindow(kWindowWaitMs, title);
+    ASSERT_TRUE(box.isNotEmpty());
+    EXPECT_EQ(windowSize(box), juce::Point<int>(reference.getWidth(), reference.getHeight()));
+    // Its title and words as drawn: a letter of its own would differ by many
+    // pixels. The button below them may be lit by the pointer.
+    const auto words = reference.getBounds().withTrimmedBottom(50);
+    int differing = -1;
+    EXPECT_TRUE(waitForScreen(
+        box, artifacts.getChildFile("older_library_notice.png"),
+        [&](const juce::Image& image) {
+            differing = image.getBounds() == reference.getBounds() ? differingPixels(image, reference, words) : -1;
+            return differing >= 0 && differing < 5;
+        },
+        kWindowWaitMs))
+        << differing << " pixels differ";
+    ASSERT_TRUE(clickMessageBox(title, box, theOneButton));
+    EXPECT_TRUE(expected.copy.existsAsFile());
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT version FROM databaseInfo"), "2");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+
+    // The message comes before the lists: once they show, it would have.
+    LibraryWindow again(root, "legacy", artifacts);
+    ASSERT_TRUE(again.isUp());
+    EXPECT_TRUE(
+        support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty());
+    EXPECT_EQ(again.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // An installed library with three presets of the user's, for the simulated pedal.

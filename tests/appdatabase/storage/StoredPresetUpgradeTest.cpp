@@ -313,6 +313,23 @@ TEST_F(StoredPresetUpgradeFailureTest, ALibraryHeldByAnotherProgramIsUpgradedOnc
     expectUpgraded();
 }
 
+// Another program in the middle of a read holds off the upgrade's write
+// until after the copy was kept: the library stays as it was, the copy goes
+// and nothing is said; the next start upgrades.
+TEST_F(StoredPresetUpgradeFailureTest, AWriteAnotherProgramsReadHoldsOffLeavesNoCopy) {
+    {
+        appdatabase::DBalSqlite3 otherProgram(databaseFile().getFullPathName(), key);
+        ASSERT_TRUE(otherProgram.isOpened());
+        ASSERT_TRUE(otherProgram.exec("BEGIN; SELECT count(*) FROM sonocraft;"));
+        start();
+        EXPECT_FALSE(storageObject->isHeldByAnotherProgram());
+        expectUntouched();
+        stop();
+    }
+    start();
+    expectUpgraded();
+}
+
 // A damaged library of the older mark: the user's presets brought over into
 // a fresh library come into this build's order too.
 TEST_F(StoredPresetUpgradeFailureTest, TheUsersPresetsOfADamagedOlderLibraryComeOverInThisOrder) {

@@ -3,9 +3,12 @@
 // ready ..." gone), with the library file in the operating system's cache
 // (warm) and dropped from it (cold); the memory the whole application takes,
 // at the usable list and after browsing each tab; and the CPU it uses and how
-// often its threads wake while nobody uses it, with and without a (simulated)
-// pedal: a wake is a voluntary context switch, a thread that slept and ran
-// again, counted per thread (printed after the idle runs) and in all.
+// often its threads are switched in while nobody uses it, with and without a
+// (simulated) pedal, and with the log-in page (its name field focused) or the
+// settings page open and the pointer off the window: every context switch
+// counts, a wake (voluntary: a thread that slept and ran again) and a
+// preemption (involuntary: a thread that had to give way), per thread
+// (printed after the idle runs) and in all.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N    the installed library grown to N presets (default 0: the
@@ -92,24 +95,27 @@ double cpuSeconds(pid_t pid) {
     return fields.size() > 13 ? (fields[12].getLargeIntValue() + fields[13].getLargeIntValue()) / ticks : -1;
 }
 
-// A thread of the process: its name and its voluntary context switches so far.
-struct ThreadWakes {
+// A thread of the process: its name and its context switches so far.
+struct ThreadSwitches {
     juce::String name;
-    long long wakes = 0;
+    long long wakes = 0;        // voluntary
+    long long preemptions = 0;  // involuntary
 };
 
 // Every thread of the process by its id.
-std::map<int, ThreadWakes> threadWakes(pid_t pid) {
-    std::map<int, ThreadWakes> threads;
+std::map<int, ThreadSwitches> threadSwitches(pid_t pid) {
+    std::map<int, ThreadSwitches> threads;
     const juce::File tasks("/proc/" + juce::String(pid) + "/task");
     for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false)) {
-        ThreadWakes thread;
+        ThreadSwitches thread;
         for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString())) {
             const auto value = line.fromFirstOccurrenceOf(":", false, false).trim();
             if (line.startsWith("Name:"))
                 thread.name = value;
             else if (line.startsWith("voluntary_ctxt_switches:"))
                 thread.wakes = value.getLargeIntValue();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                thread.preemptions = value.getLargeIntValue();
         }
         threads[task.getFileName().getIntValue()] = thread;
     }
@@ -166,6 +172,41 @@ const Look kDialog{kRowCards, [](const juce::Image& cards) {
 
 // The navigation bar at the window's foot drawn: a painted window.
 const Look kPaintedWindow{{0, kTabY - 45, 1023, 90}, support::shell::looksPainted};
+
+// The buttons beside the library's title: the account's and the settings'.
+constexpr int kAccountButtonX = 306;
+constexpr int kSettingsButtonX = 349;
+constexpr int kTitleButtonsY = 22;
+// Where the pointer rests while the page waits: outside the window.
+constexpr int kPointerAwayX = -40;
+constexpr int kPointerAwayY = -40;
+
+// The log-in page fills the window with its own colour, the title row included.
+const Look kLoginPage{{0, kTitleButtonsY, 1023, 1}, [](const juce::Image& row) {
+                          return row.getWidth() == 1023 &&
+                                 support::shell::isNear(row.getPixelAt(40, 0), 0xff14222b, 3) &&
+                                 support::shell::isNear(row.getPixelAt(1000, 0), 0xff14222b, 3);
+                      }};
+
+// The settings page covers the library column, the account button with it
+// (its own OK stands where the settings button was), and leaves the rest of
+// the window as it was.
+const Look kSettingsPage{
+    {0, kTitleButtonsY - 10, 1023, 20}, [](const juce::Image& titleRow) {
+        if (titleRow.getWidth() != 1023 || support::shell::isNear(titleRow.getPixelAt(1000, 10), 0xff14222b, 3))
+            return false;
+        for (int y = 0; y < titleRow.getHeight(); ++y)
+            for (int x = kAccountButtonX - 10; x < kAccountButtonX + 10; ++x)
+                if (titleRow.getPixelAt(x, y).getBrightness() > 0.25f)
+                    return false;
+        return true;
+    }};
+
+// A page the idle run opens before it rests: the button that opens it and how it looks.
+struct OpenPage {
+    int buttonX;
+    const Look* shows;
+};
 
 // The application on the prepared data folder, on the chosen cores.
 class RunningApplication {
@@ -331,13 +372,15 @@ void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
     state.counters["presets"] = options().presets;
 }
 
-// The CPU the application takes and the wakes of its threads while nobody
-// uses it: from a few seconds after its list is usable (the start's own work
-// done), over idleSeconds. Each thread's wakes are printed.
-void idleCpu(benchmark::State& state, const char* name, const juce::StringArray& pedal) {
+// The CPU the application takes and the context switches of its threads
+// while nobody uses it: from a few seconds after its list is usable (the
+// start's own work done), with a page opened then when one is given, over
+// idleSeconds. Each thread's switches are printed.
+void idleCpu(benchmark::State& state, const char* name, const juce::StringArray& pedal,
+             const OpenPage* page = nullptr) {
     prepareDataFolder();
     double cpuTotal = 0;
-    long long wakesTotal = 0;
+    long long wakesTotal = 0, preemptionsTotal = 0;
     for (auto _ : state) {
         RunningApplication application(dataRoot(), pedal);
         if (application.waitFor(Clock::now(), kUsableList) < 0) {
@@ -345,28 +388,41 @@ void idleCpu(benchmark::State& state, const char* name, const juce::StringArray&
             break;
         }
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+        if (page != nullptr) {
+            support::shell::click(application.window, page->buttonX, kTitleButtonsY);
+            if (application.waitFor(Clock::now(), *page->shows) < 0) {
+                state.SkipWithError("the page did not open");
+                break;
+            }
+            support::shell::moveTo(application.window, kPointerAwayX, kPointerAwayY);
+        }
         const pid_t pid = application.process.getPid();
         const double before = cpuSeconds(pid);
-        const auto threadsBefore = threadWakes(pid);
+        const auto threadsBefore = threadSwitches(pid);
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(options().idleSeconds));
         const double used = cpuSeconds(pid) - before;
-        const auto threadsAfter = threadWakes(pid);
+        const auto threadsAfter = threadSwitches(pid);
         state.SetIterationTime(millisecondsSince(start) / 1000.0);
         cpuTotal += used;
-        std::printf("%s, wakes over %d s:\n", name, options().idleSeconds);
+        std::printf("%s, context switches over %d s (wakes + preemptions):\n", name, options().idleSeconds);
         for (const auto& [id, thread] : threadsAfter) {
             const auto earlier = threadsBefore.find(id);
-            const long long woke = thread.wakes - (earlier != threadsBefore.end() ? earlier->second.wakes : 0);
+            const bool seen = earlier != threadsBefore.end();
+            const long long woke = thread.wakes - (seen ? earlier->second.wakes : 0);
+            const long long preempted = thread.preemptions - (seen ? earlier->second.preemptions : 0);
             wakesTotal += woke;
-            std::printf("  thread %d %-16s %lld\n", id, thread.name.toRawUTF8(), woke);
+            preemptionsTotal += preempted;
+            std::printf("  thread %d %-16s %lld + %lld\n", id, thread.name.toRawUTF8(), woke, preempted);
         }
         application.process.closeAndWait(kWaitMs);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["cpu_s"] = cpuTotal / iterations;
     state.counters["wakes"] = static_cast<double>(wakesTotal) / iterations;
-    state.counters["wakes_per_s"] = static_cast<double>(wakesTotal) / iterations / options().idleSeconds;
+    state.counters["preemptions"] = static_cast<double>(preemptionsTotal) / iterations;
+    state.counters["switches_per_s"] =
+        static_cast<double>(wakesTotal + preemptionsTotal) / iterations / options().idleSeconds;
     state.counters["seconds"] = options().idleSeconds;
 }
 
@@ -376,6 +432,16 @@ void BM_Idle_NoPedal(benchmark::State& state) {
 
 void BM_Idle_SimulatedPedal(benchmark::State& state) {
     idleCpu(state, "idle, simulated legacy pedal", {"--simulated-pedal", "legacy"});
+}
+
+void BM_Idle_LoginPage(benchmark::State& state) {
+    static const OpenPage login{kAccountButtonX, &kLoginPage};
+    idleCpu(state, "idle, log-in page open", {}, &login);
+}
+
+void BM_Idle_SettingsPage(benchmark::State& state) {
+    static const OpenPage settings{kSettingsButtonX, &kSettingsPage};
+    idleCpu(state, "idle, settings page open", {}, &settings);
 }
 
 }  // namespace
@@ -413,7 +479,9 @@ int main(int argc, char** argv) {
             ->ReportAggregatesOnly(true)
             ->UseManualTime();
     for (const auto& [name, run] : {std::pair{"BM_Idle/no_pedal", &BM_Idle_NoPedal},
-                                    std::pair{"BM_Idle/simulated_pedal", &BM_Idle_SimulatedPedal}})
+                                    std::pair{"BM_Idle/simulated_pedal", &BM_Idle_SimulatedPedal},
+                                    std::pair{"BM_Idle/login_page", &BM_Idle_LoginPage},
+                                    std::pair{"BM_Idle/settings_page", &BM_Idle_SettingsPage}})
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
     benchmark::Initialize(&argc, argv);

@@ -1,7 +1,8 @@
-// A button whose click hides it (a dialog's OK) in a real window (run under
-// Xvfb): clicked faster than a frame, it waits for a paint that shows it
-// pressed, which never comes once it is hidden; it comes up all the same and
-// its timer stops, instead of checking ten times a second for good.
+// A button whose click hides it (a dialog's OK) or covers it (a page opened
+// over the window) in a real window (run under Xvfb): clicked faster than a
+// frame, it waits for a paint that shows it pressed, which never comes once
+// it is hidden or covered; it comes up all the same and its timer stops,
+// instead of checking ten times a second for good.
 #include "ui/ComponentRendering.h"
 #include "ui/ToolkitPatches.h"
 
@@ -45,6 +46,33 @@ TEST_F(ButtonHiddenByItsClickTest, ComesUpOnceItIsNoLongerShowing) {
         EXPECT_TRUE(uitest::dispatchUntil([&] { return !ok.isDown(); }, kComeUpDeadlineMs))
             << "round " << round << ": the hidden button stays pressed";
     }
+}
+
+// The page a click opens covers the button whole: the button still counts
+// as showing, but no paint of it comes.
+TEST_F(ButtonHiddenByItsClickTest, ComesUpWhenAPageItOpenedCoversIt) {
+    juce::Component window;
+    juce::Component page;
+    page.setOpaque(true);
+    juce::TextButton open("Open");
+    int clicks = 0;
+    open.onClick = [&] {
+        ++clicks;
+        page.setVisible(true);
+    };
+    window.setBounds(40, 40, 300, 200);
+    window.addAndMakeVisible(open);
+    open.setBounds(80, 100, 100, 30);
+    window.addChildComponent(page);
+    page.setBounds(window.getLocalBounds());
+    window.addToDesktop(0);
+    window.setVisible(true);
+
+    open.triggerClick();
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return clicks == 1; }, kComeUpDeadlineMs));
+    ASSERT_TRUE(open.isShowing());
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !open.isDown(); }, kComeUpDeadlineMs))
+        << "the covered button stays pressed";
 }
 
 }  // namespace

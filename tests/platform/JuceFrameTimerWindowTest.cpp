@@ -74,14 +74,25 @@ protected:
         return !next.heard;
     }
 
-    // Frames go on for a few seconds after a paint, until the window's back
-    // buffer is let go of; then they stop.
+    // Frames go on while a paint waits or its blit is in flight; then they
+    // stop.
     bool waitUntilFramesStop() {
         const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kFailsafeMs);
         while (juce::Time::getMillisecondCounter() < until)
             if (framesStopped())
                 return true;
         return false;
+    }
+
+    // How many frames a timer at the frame rate ticks through from now until
+    // a look finds the frames stopped.
+    int ticksUntilFramesStop() {
+        TickCounter reference;
+        reference.startTimerHz(frameRateHz());
+        while (reference.ticks < kFailsafeMs * frameRateHz() / 1000)
+            if (framesStopped())
+                return reference.ticks;
+        return reference.ticks;
     }
 
     // The window as the X server shows it.
@@ -117,6 +128,23 @@ TEST_F(FrameTimerTest, AnIdleWindowStopsItsFramesAndStillPaintsARepaint) {
     EXPECT_TRUE(uitest::dispatchUntil(showsOrange, kFailsafeMs)) << "the repaint never reaches the screen";
 
     EXPECT_TRUE(waitUntilFramesStop()) << "frames go on after the repaint";
+}
+
+// The back buffer is kept for a few seconds after a paint, for the next one,
+// but frames are not: a caret that blinks more often than that would keep
+// them going for good. Counted in frames of a timer at the same rate, so a
+// busy machine slows both alike.
+TEST_F(FrameTimerTest, FramesStopSoonAfterAPaintWhileTheBackBufferIsKept) {
+    ASSERT_TRUE(waitUntilFramesStop());
+    // Three seconds of frames: how long the back buffer is kept.
+    const int keptFrames = 3 * frameRateHz();
+    for (int paint = 0; paint < 3; ++paint) {
+        const auto paintsBefore = square.paints;
+        square.colour = paint % 2 == 0 ? juce::Colours::orange : juce::Colours::darkblue;
+        square.repaint();
+        ASSERT_TRUE(uitest::dispatchUntil([&] { return square.paints > paintsBefore; }, kFailsafeMs));
+        EXPECT_LT(ticksUntilFramesStop(), keptFrames / 2) << "paint " << paint << ": frames go on with the back buffer";
+    }
 }
 
 TEST_F(FrameTimerTest, AVBlankAttachmentMadeWhileTheWindowIdlesGetsFramesUntilItGoes) {

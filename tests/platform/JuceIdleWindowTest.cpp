@@ -86,4 +86,27 @@ TEST_F(IdleWindowTest, AWindowWithATextFieldLetsTheTimerThreadSleepOnceSettled) 
     EXPECT_TRUE(slept) << "a timer of the toolkit keeps waking an idle window with a text field";
 }
 
+// A field that holds the keyboard, its caret just moved (as a click or typing
+// moves it), closes its edit for undo and then lets the timer thread sleep too.
+TEST_F(IdleWindowTest, AFocusedFieldWhoseCaretMovedLetsTheTimerThreadSleepOnceSettled) {
+    Window window;
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return window.isShowing(); }, kSettleFailsafeMs));
+    auto& field = window.field;
+    // The window's own focus event from the display can take the keyboard
+    // from the field (which stops its timer): the field takes it back, its
+    // caret moved again, and the look starts over.
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kSettleFailsafeMs);
+    bool slept = false;
+    while (!slept && juce::Time::getMillisecondCounter() < until) {
+        if (!field.hasKeyboardFocus(false)) {
+            field.grabKeyboardFocus();
+            field.setCaretPosition(0);
+            field.moveCaretToEnd();
+            continue;
+        }
+        slept = timerThreadSlept() && field.hasKeyboardFocus(false);
+    }
+    EXPECT_TRUE(slept) << "a focused field's timer keeps waking the window";
+}
+
 }  // namespace

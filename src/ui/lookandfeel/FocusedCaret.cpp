@@ -7,6 +7,7 @@ FocusedCaret::FocusedCaret(juce::Component* keyFocusOwner)
 
 void FocusedCaret::setCaretPosition(const juce::Rectangle<int>& characterArea) {
     // Not the toolkit's version: it starts a blink that never stops.
+    blinksSincePlaced = 0;
     if (ownerHasFocus())
         blink.startTimer(kBlinkIntervalMs);
     else
@@ -29,6 +30,13 @@ void FocusedCaret::blinkOnce() {
     if (!ownerHasFocus()) {
         blink.stopTimer();
         setVisible(false);
+        return;
+    }
+    // At rest the caret stays shown; not behind a modal box, which would
+    // leave it hidden once the box goes.
+    if (++blinksSincePlaced >= kBlinksBeforeRest && shouldBeShown()) {
+        blink.stopTimer();
+        setVisible(true);
         return;
     }
     setVisible(shouldBeShown() && !isVisible());

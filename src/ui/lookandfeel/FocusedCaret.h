@@ -10,9 +10,14 @@ namespace ui {
 // application with a dozen fields woke dozens of times a second while nobody
 // used it. This one stops at the first blink its field is not focused for,
 // and starts again when the field places it (on focus, typing or a click).
+// As on the desktops, a caret left alone stops blinking after a few seconds
+// and stays shown, so a page that waits for typing lets the application
+// sleep.
 class FocusedCaret : public juce::CaretComponent {
 public:
     static constexpr int kBlinkIntervalMs = 380;
+    // About five seconds of blinking after the field last placed the caret.
+    static constexpr int kBlinksBeforeRest = 13;
 
     explicit FocusedCaret(juce::Component* keyFocusOwner);
 
@@ -36,6 +41,7 @@ private:
 
     juce::Component* owner;
     Blink blink{*this};
+    int blinksSincePlaced = 0;
 };
 
 }  // namespace ui

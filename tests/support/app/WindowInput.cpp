@@ -12,6 +12,11 @@ void rightClick(const juce::String& window, int x, int y) {
     runCommand({"xdotool", "click", "3"});
 }
 
+void moveTo(const juce::String& window, int x, int y) {
+    // "--": a negative place would read as an option.
+    runCommand({"xdotool", "mousemove", "--window", window, "--", juce::String(x), juce::String(y)});
+}
+
 void pressKeys(const juce::StringArray& keys) {
     juce::StringArray command{"xdotool", "key", "--delay", "50"};
     command.addArray(keys);

@@ -18,6 +18,8 @@ inline constexpr int kShutdownLimitMs = 15000;
 
 // A right-button click as a person makes it: the pointer moves in, then presses.
 void rightClick(const juce::String& window, int x, int y);
+// The pointer moved to a place in the window's coordinates (outside it where negative).
+void moveTo(const juce::String& window, int x, int y);
 // Key presses (xdotool key names, "Down", "Return", "alt+Left") to the window that has the keyboard.
 void pressKeys(const juce::StringArray& keys);
 // The window's place and size as xdotool tells them: X, Y, WIDTH, HEIGHT.

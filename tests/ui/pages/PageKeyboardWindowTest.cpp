@@ -21,9 +21,12 @@ using support::cloud::FakeAccountPreferences;
 using support::cloud::FakeCloudAccount;
 
 constexpr juce::uint32 kDeadlineMs = 10000;
+// A caret comes to rest after its blinks, some seconds: on a busy machine
+// the blinks come late, and this only bounds a caret that never rests.
+constexpr juce::uint32 kRestFailsafeMs = 60000;
 
-bool runUntil(const std::function<bool()>& done) {
-    const auto until = juce::Time::getMillisecondCounter() + kDeadlineMs;
+bool runUntil(const std::function<bool()>& done, juce::uint32 deadlineMs = kDeadlineMs) {
+    const auto until = juce::Time::getMillisecondCounter() + deadlineMs;
     while (!done() && juce::Time::getMillisecondCounter() < until)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
     return done();
@@ -163,6 +166,29 @@ TEST_F(PageKeyboardWindowTest, OnlyTheFocusedFieldBlinksItsCaret) {
     EXPECT_TRUE(settlesOn(page.getLoginNameField(), "login name"));
     page.toggleSignUpMode();
     EXPECT_TRUE(settlesOn(page.getEmailField(), "email"));
+}
+
+// A caret left alone stops blinking and stays shown, so a page that waits
+// for typing lets the application sleep; typing sets it blinking again.
+TEST_F(PageKeyboardWindowTest, ACaretLeftAloneComesToRestShown) {
+    ui::LoginPage page(account, preferences);
+    ASSERT_TRUE(openWindowWith(page));
+    page.show();
+    auto& field = page.getLoginNameField();
+    // As in the test above: the window's own focus event can take the
+    // keyboard from the field once, and the field takes it back.
+    const auto restsShownInTheFocusedField = [&field] {
+        if (!field.hasKeyboardFocus(false))
+            field.grabKeyboardFocus();
+        const auto* caret = caretOf(field);
+        return field.hasKeyboardFocus(false) && caret != nullptr && !caret->isBlinking() && caret->isVisible();
+    };
+    ASSERT_TRUE(runUntil([&field] { return caretOf(field) != nullptr && caretOf(field)->isBlinking(); }));
+    EXPECT_TRUE(runUntil(restsShownInTheFocusedField, kRestFailsafeMs)) << "the caret never rests shown";
+
+    type("p");
+    EXPECT_TRUE(caretOf(field)->isBlinking()) << "typing does not wake the caret";
+    EXPECT_TRUE(runUntil(restsShownInTheFocusedField, kRestFailsafeMs));
 }
 
 // In sign-up mode the keyboard starts in the first field, Tab walks the form

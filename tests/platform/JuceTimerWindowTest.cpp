@@ -1,5 +1,8 @@
 // The toolkit's timers, as patched to let an idle application sleep. No
-// display needed: the message loop runs on its own.
+// window is opened, but the suite runs with those that test the patches, so
+// that it is skipped, and says so, when the build left the patch out.
+#include "ui/ToolkitPatches.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -7,7 +10,9 @@ namespace {
 
 constexpr int kIntervalMs = 5;
 constexpr int kRounds = 200;
-constexpr int kFailsafeMs = 60000;
+// A tick of a 5 ms timer comes within this even on a busy machine; a timer
+// thread asleep for good fails the test in seconds, not at the suite's limit.
+constexpr int kTickFailsafeMs = 5000;
 
 class CountingTimer : public juce::Timer {
 public:
@@ -16,7 +21,7 @@ public:
 };
 
 bool dispatchUntil(const std::function<bool()>& done) {
-    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kFailsafeMs);
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kTickFailsafeMs);
     while (!done() && juce::Time::getMillisecondCounter() < until)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
     return done();
@@ -28,6 +33,7 @@ bool dispatchUntil(const std::function<bool()>& done) {
 // same. Such an answer, there when a timer next falls due, must not put the
 // timer thread to sleep for good: the timer goes on ticking.
 TEST(JuceTimers, TickOnAfterACallThatFoundNoTimerDue) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched, "cmake/juce_events-idle.patch");
     const juce::ScopedJuceInitialiser_GUI toolkit;
     CountingTimer timer;
     timer.startTimer(kIntervalMs);

@@ -57,4 +57,21 @@ TEST(ShutdownDeadlineTest, EndsAShutdownHeldUpBeforeOrAfterItStarts) {
     }
 }
 
+// The limit the application runs with is the one it promises: a shutdown
+// held up after it started ends once 1.5 s are up, never before, and not
+// long after; the slack only covers a busy machine that wakes the
+// deadline's thread late.
+TEST(ShutdownDeadlineTest, AHeldUpShutdownEndsWhenThePromisedLimitIsUp) {
+    constexpr double kPromisedLimitMs = 1500;
+    constexpr int kWakeSlackMs = 3000;
+    Deadline watch(app::ShutdownDeadline::kReachLimitMs, app::ShutdownDeadline::kLimitMs);
+    watch.deadline.arm();
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    watch.deadline.shutdownStarted();
+    ASSERT_TRUE(watch.endedWithin(static_cast<int>(kPromisedLimitMs) + kWakeSlackMs))
+        << "a held-up shutdown outlives the 1.5 s it is promised";
+    EXPECT_GE(juce::Time::getMillisecondCounterHiRes() - started, kPromisedLimitMs)
+        << "the shutdown is cut off before its 1.5 s";
+}
+
 }  // namespace

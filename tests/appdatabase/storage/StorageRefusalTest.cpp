@@ -202,8 +202,10 @@ TEST_F(StorageRefusalTest, AShortLockIsWaitedOut) {
     EXPECT_EQ(listed.size(), unheld.size());
     EXPECT_EQ(storage.getReadsRefusedByLock(), refusedBefore);
     MomentaryHolder holder(databaseFile(), key);
-    EXPECT_EQ(storage.getSonocraftById(mine)->name, "Waited for");
+    const auto waitedFor = storage.getSonocraftById(mine);
     EXPECT_TRUE(holder.finish());
+    ASSERT_NE(waitedFor, nullptr) << "a preset read under a short lock is refused";
+    EXPECT_EQ(waitedFor->name, "Waited for");
 }
 
 // A list first read while another program holds the library for longer is

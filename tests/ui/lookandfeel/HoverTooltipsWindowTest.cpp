@@ -28,17 +28,48 @@ protected:
                                           kFailsafeMs));
     }
 
-    // Runs xdotool with the message loop running, so the events it causes are handled meanwhile.
-    static void xdotool(juce::StringArray arguments) {
+    // Runs xdotool with the message loop running, so the events it causes are
+    // handled meanwhile; `meanwhile` looks at each turn of the loop. On a busy
+    // machine the command can take longer than a tip's rest: what came and
+    // went while it ran is only seen that way.
+    static void xdotool(juce::StringArray arguments, const std::function<void()>& meanwhile = {}) {
         arguments.insert(0, "xdotool");
         juce::ChildProcess process;
         ASSERT_TRUE(process.start(arguments));
-        uitest::dispatchUntil([&] { return !process.isRunning(); }, kFailsafeMs);
+        uitest::dispatchUntil(
+            [&] {
+                if (meanwhile)
+                    meanwhile();
+                return !process.isRunning();
+            },
+            kFailsafeMs);
     }
 
     // Moves the pointer on the screen and waits until the server has done so.
-    static void movePointer(juce::Point<int> to) {
-        xdotool({"mousemove", "--sync", juce::String(to.x), juce::String(to.y)});
+    static void movePointer(juce::Point<int> to, const std::function<void()>& meanwhile = {}) {
+        xdotool({"mousemove", "--sync", juce::String(to.x), juce::String(to.y)}, meanwhile);
+    }
+
+    // Notes, at every turn of the message loop from the pointer's move on,
+    // whether the tooltips watched and whether a tip showed: on a busy machine
+    // both can come and go before a wait starts looking.
+    struct Seen {
+        bool watching = false;
+        bool tip = false;
+    };
+    std::function<void()> noting(Seen& seen, const ui::HoverTooltips& tooltips) {
+        return [this, &seen, &tooltips] {
+            seen.watching = seen.watching || tooltips.isWatching();
+            seen.tip = seen.tip || shownTip() != nullptr;
+        };
+    }
+    static bool dispatchUntilSeen(const std::function<void()>& note, const bool& seen) {
+        return uitest::dispatchUntil(
+            [&] {
+                note();
+                return seen;
+            },
+            kFailsafeMs);
     }
 
     juce::TooltipWindow* shownTip() {
@@ -77,27 +108,36 @@ TEST_F(HoverTooltipsTest, TheTooltipWindowLivesWhileThePointerIsOverTheArea) {
 TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
     ui::HoverTooltips tooltips(area, 300, 1500);
     const auto over = knob.getScreenBounds().getCentre();
-    movePointer(over);
-    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    Seen first;
+    const auto noteFirst = noting(first, tooltips);
+    movePointer(over, noteFirst);
+    ASSERT_TRUE(dispatchUntilSeen(noteFirst, first.tip));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
     EXPECT_EQ(shownTip(), nullptr);
 
-    movePointer(over + juce::Point<int>(3, 0));
-    EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
-    EXPECT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    Seen again;
+    const auto noteAgain = noting(again, tooltips);
+    movePointer(over + juce::Point<int>(3, 0), noteAgain);
+    EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.watching));
+    EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.tip));
 }
 
 // A busy machine can hold the message thread past the whole rest before the
 // tooltip window had its turn: the tip still shows, and is readable for the
 // rest from then on.
 TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
+    // The tip's delay leaves the move time to end before the tip is due.
+    constexpr int kDelayMs = 2000;
     constexpr int kRestMs = 1500;
-    ui::HoverTooltips tooltips(area, 300, kRestMs);
-    movePointer(knob.getScreenBounds().getCentre());
-    ASSERT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
+    ui::HoverTooltips tooltips(area, kDelayMs, kRestMs);
+    Seen seen;
+    const auto note = noting(seen, tooltips);
+    movePointer(knob.getScreenBounds().getCentre(), note);
+    ASSERT_TRUE(dispatchUntilSeen(note, seen.watching));
+    ASSERT_FALSE(seen.tip) << "the tip showed before the message thread was held: nothing is tested";
 
-    // The message thread held past the rest, as a loaded machine holds it.
-    juce::Thread::sleep(kRestMs + 500);
+    // The message thread held past the tip's delay and the whole rest, as a loaded machine holds it.
+    juce::Thread::sleep(kDelayMs + kRestMs + 500);
 
     ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));

@@ -10,8 +10,11 @@
 #include "ui/ComponentRendering.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -865,19 +868,25 @@ TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
     ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    auto otherProgram = std::make_unique<storage::LibraryHolder>(dataFolder().getChildFile("databaseV1.sqlite3"),
-                                                                 appdatabase::ContentDatabaseKey::deriveDefault());
-    ASSERT_TRUE(otherProgram->isHeld());
+    storage::LibraryHolder otherProgram(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                        appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram.isHeld());
     click(app.window, kUserTabX, kTabY);
-    // The hold's length is the fault's, not a wait for the application.
-    const auto releaseAt = juce::Time::getMillisecondCounter() + 500;
+    // The other program lets go on its own clock, half a second after the
+    // click: the hold's length is the fault's, not a wait for the
+    // application, and a slow screenshot does not make it longer.
+    std::atomic<bool> released{false};
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        otherProgram.release();
+        released = true;
+    });
     bool noteSeen = false;
     EXPECT_TRUE(app.waitFor("held_short_user", [&](const juce::Image& image) {
         noteSeen = noteSeen || showsLibraryInUseNote(image);
-        if (otherProgram != nullptr && juce::Time::getMillisecondCounter() >= releaseAt)
-            otherProgram.reset();
-        return otherProgram == nullptr && listedRows(image) == 1 && !showsLibraryInUseNote(image);
+        return released && listedRows(image) == 1 && !showsLibraryInUseNote(image);
     }));
+    letGo.join();
     EXPECT_FALSE(noteSeen);
     app.clickRow(0);
     EXPECT_TRUE(app.waitFor("held_short_user_presets",

@@ -229,6 +229,25 @@ TEST_F(LegacyBrowseEventsTest, DroppedEditsPutThePedalBackToTheEditedPresetAsSto
     EXPECT_EQ(appModel->getProductStates().getCurrentSlotPresetModel()->loadedSonocraftId, edited);
 }
 
+// An edit kept over an unplug and dropped for another product's preset:
+// the pedal plugged in again plays its slot's preset as stored, not the
+// dropped edit it still holds.
+TEST_F(LegacyBrowseEventsTest, AnEditDroppedWhileUnpluggedLeavesThePedalItsSlotsStoredPreset) {
+    content.editorShown = true;
+    pedal.unplug();
+    ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+    ASSERT_TRUE(core->getUnpluggedEdit().isKept());
+    chooseAndGoOn(false);
+    ASSERT_EQ(pedalValue(), changed);
+
+    const int sentBefore = presetsSent();
+    pedal.plugIn();
+    EXPECT_TRUE(runUntil([&] { return presetsSent() > sentBefore && pedalValue() == stored; }))
+        << "the pedal plugged in again keeps the dropped edit";
+    EXPECT_EQ(appModel->getProductStates().getCurrentSlotPresetModel()->loadedSonocraftId, edited);
+    EXPECT_EQ(appModel->getStorage().getCurrentSonocraftId(), kOtherProductsPreset);
+}
+
 TEST_F(LegacyBrowseEventsTest, SavedEditsStayOnThePedal) {
     chooseAndGoOn(true);
     advanceAndSettle(app::ApplicationCore::kParameterFlushMs);

@@ -71,6 +71,10 @@ void CommandHandlerServices::setSettingsGroups(const std::vector<framework::data
     model.setSettingsGroups(groups);
 }
 
+void CommandHandlerServices::setPedalEffectTypes(std::vector<int> effectTypeIds) {
+    model.setPedalEffectTypes(std::move(effectTypeIds));
+}
+
 std::optional<device::StoredSonocraft> CommandHandlerServices::getSonocraftById(const juce::String& id) {
     const auto preset = model.getStorage().getSonocraftById(id);
     if (preset == nullptr)

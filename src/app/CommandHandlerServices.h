@@ -33,6 +33,7 @@ public:
     void setSerialNumber(const juce::String& serialNumber) override;
     bool isSerialNumberChanged() const override;
     void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override;
+    void setPedalEffectTypes(std::vector<int> effectTypeIds) override;
 
     // device::SonocraftStoreIf
     std::optional<device::StoredSonocraft> getSonocraftById(const juce::String& id) override;

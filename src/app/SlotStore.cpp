@@ -11,6 +11,10 @@ using framework::commandProtocol::ResultCode;
 // request could not be made.
 constexpr int32_t kSomeAssignmentsFailed = 11;
 constexpr int32_t kAllAssignmentsFailed = 10;
+// What a pedal's memory answers when a write names no field it writes, and
+// when the id of a preset to add is taken already.
+constexpr int32_t kNoWritableField = 7;
+constexpr int32_t kIdExists = 16;
 
 juce::String quoted(const juce::String& text) {
     return "\"" + text + "\"";
@@ -57,17 +61,32 @@ juce::String SlotStore::withdrawnText(const juce::String& placeNow) const {
            placeNow + ".\nStore again to store " + quoted(presetName) + " there.";
 }
 
-juce::String SlotStore::refusalReason(int32_t resultCode) {
+juce::String SlotStore::refusalReason(Awaiting step, int32_t resultCode, bool pedalReportsEffect) {
+    const bool presetWrite = step == Awaiting::presetWrite;
     switch (resultCode) {
         case ResultCode::kFailure:
-            return "it could not keep the preset";
+            if (!presetWrite)
+                return "it cannot put the preset in that slot";
+            // The pedal's memory refuses it: a full one, or one whose firmware lacks the effect.
+            return pedalReportsEffect
+                       ? "it could not write the preset into its memory, which may be full"
+                       : "it could not write the preset into its memory: it may be full, or lack the preset's effect";
         case ResultCode::kNotFound:
-            return "it does not know the preset";
         case ResultCode::kMissingPresetFields:
-            return "the preset lacks what it needs";
+            // A write the pedal cannot add as a new preset either.
+            return presetWrite ? "it refused the preset's data: its name, effect or values are missing"
+                               : "it does not know the preset";
+        case kNoWritableField:
+            return "it refused the preset's data: it takes none of the fields it was sent";
+        case kIdExists:
+            return "it holds another preset with the same id";
         case kAllAssignmentsFailed:
         case kSomeAssignmentsFailed:
             return "it could not put the preset in the slot";
+        case ResultCode::kUnknownCommand:
+            return "it does not know the request: its firmware may be older than the app";
+        case ResultCode::kRejected:
+            return "it rejected the request";
         default:
             return "it refused the preset (answer " + juce::String(resultCode) + ")";
     }

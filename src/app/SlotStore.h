@@ -32,6 +32,8 @@ struct SlotStore {
     juce::String occupantName;
     // The place names the product already ("the board Palisade plays").
     bool placeNamesProduct = false;
+    // The pedal reported the preset's effect among those it holds.
+    bool pedalReportsEffect = false;
 
     Awaiting awaiting = Awaiting::presetWrite;
     // The session id of the request whose answer is awaited.
@@ -59,8 +61,9 @@ struct SlotStore {
     juce::String cutShortText() const;
     // The pedal went elsewhere while the user was asked about this place: nothing went.
     juce::String withdrawnText(const juce::String& placeNow) const;
-    // The reasons.
-    static juce::String refusalReason(int32_t resultCode);
+    // The reasons. A refusal's is told from the result code the pedal
+    // answered at that step of the store.
+    static juce::String refusalReason(Awaiting step, int32_t resultCode, bool pedalReportsEffect);
     static juce::String noAnswerReason(int waitedMs);
     static juce::String reportedReason(const juce::String& reportedName);
     static juce::String movedReason(const juce::String& placeNow);

@@ -176,6 +176,14 @@ void SonocraftSender::storeSonocraftToTarget() {
     const auto boardLabel = model::ProductBoards::boardLabel(productId, store.boardIndex);
     store.placeText = SlotStore::describePlace(boardLabel, slot, slotsPerBoard, store.productName);
     store.placeNamesProduct = boardLabel.isEmpty();
+    // A preset of an effect the pedal cannot hold is not sent: the user learns why.
+    if (const auto lacked = model.lackedEffectOnPedal(sonocraft->sonocraftEffectName, sonocraft->effectId)) {
+        core.getMainContent().showNotice(kNotStoredTitle,
+                                         store.notStoredText(model::PedalEffects::lackedEffectText("it", *lacked)));
+        core.getMainContent().onStoreFinished(false);
+        return;
+    }
+    store.pedalReportsEffect = model.pedalReportsEffect(sonocraft->effectId);
     const auto occupant = presetIdInPlayedSlot(store.boardIndex, slot);
     store.occupantName = occupant.isEmpty() ? juce::String() : presetName(occupant);
     // Another preset is stored there: it goes only when the user says so.
@@ -269,7 +277,7 @@ void SonocraftSender::onPresetWriteAnswered(uint32_t sessionId, int32_t resultCo
         pendingStore->sessionId != sessionId)
         return;
     if (resultCode != framework::commandProtocol::ResultCode::kSuccess) {
-        refuseStore(SlotStore::refusalReason(resultCode));
+        refuseStore(SlotStore::refusalReason(pendingStore->awaiting, resultCode, pendingStore->pedalReportsEffect));
         return;
     }
     // Late or not, the pedal has the preset: the slot takes it, and the user
@@ -285,7 +293,7 @@ void SonocraftSender::onSlotAssignmentAnswered(uint32_t sessionId, int32_t resul
     if (resultCode == framework::commandProtocol::ResultCode::kSuccess)
         confirmStore();
     else
-        refuseStore(SlotStore::refusalReason(resultCode));
+        refuseStore(SlotStore::refusalReason(pendingStore->awaiting, resultCode, pendingStore->pedalReportsEffect));
 }
 
 bool SonocraftSender::takeSlotReport(const juce::String& boardId, int slot, const juce::String& presetId) {

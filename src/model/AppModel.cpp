@@ -83,6 +83,7 @@ void AppModel::setConnectedProduct(bool isConnected, uint16_t productId) {
     if (!isConnected) {
         productStates->disconnectProduct();
         resetBoardReception();
+        pedalEffects.clear();
     }
 }
 
@@ -175,6 +176,12 @@ bool AppModel::clearDisabledEffects() {
     const bool held = !disabledEffectNames.isEmpty();
     disabledEffectNames.clear();
     return held;
+}
+
+std::optional<juce::String> AppModel::lackedEffectOnPedal(const juce::String& effectTypeName, int effectTypeId) const {
+    if (!connected)
+        return std::nullopt;
+    return pedalEffects.lackedEffect(getConnectedProductId(), effectTypeName, effectTypeId);
 }
 
 void AppModel::setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) {

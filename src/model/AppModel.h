@@ -14,6 +14,7 @@
 #include "model/ModifierCurves.h"
 #include "model/ModifierTargets.h"
 #include "model/ParameterAccess.h"
+#include "model/PedalEffects.h"
 #include "model/PedalSwitchState.h"
 #include "model/TremoloLfoValues.h"
 #include "model/ProductBoards.h"
@@ -119,6 +120,15 @@ public:
     void setDisabledEffects(const juce::StringArray& names) { disabledEffectNames = names; }
     // True when it held any name.
     bool clearDisabledEffects();
+
+    // The effect types the pedal reported holding, forgotten when it goes.
+    void setPedalEffectTypes(std::vector<int> effectTypeIds) override {
+        pedalEffects.setReported(std::move(effectTypeIds));
+    }
+    // The name of the preset's effect when the connected pedal cannot hold it
+    // (PedalEffects); nothing while no pedal is connected.
+    std::optional<juce::String> lackedEffectOnPedal(const juce::String& effectTypeName, int effectTypeId) const;
+    bool pedalReportsEffect(int effectTypeId) const { return pedalEffects.reportsEffect(effectTypeId); }
 
     void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override;
     void clearSettingsGroups() { deviceSettings.clear(); }
@@ -373,6 +383,7 @@ private:
     juce::String serialNumber;
     bool serialNumberChanged = true;
     juce::StringArray disabledEffectNames;
+    PedalEffects pedalEffects;
     DeviceSettings deviceSettings;
     uint32_t deviceVersionWord = kUnknownVersionWord;
     std::array<uint32_t, 4> deviceVersionNumbers{};

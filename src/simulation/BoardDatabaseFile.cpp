@@ -83,6 +83,18 @@ void BoardDatabaseFile::waitWhileBusy(sqlite3* connection) {
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
 }
 
+void BoardDatabaseFile::limitToMemory(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    std::int64_t pageSize = 0;
+    if (sqlite3_prepare_v2(connection, "PRAGMA page_size;", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        pageSize = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    if (pageSize > 0)
+        sqlite3_exec(connection, ("PRAGMA max_page_count = " + std::to_string(kMemoryBytes / pageSize) + ";").c_str(),
+                     nullptr, nullptr, nullptr);
+}
+
 bool BoardDatabaseFile::exec(const std::string& sql) const {
     return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }

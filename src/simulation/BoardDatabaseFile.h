@@ -38,6 +38,10 @@ public:
     // gives up.
     static constexpr int kBusyTimeoutMs = 5000;
     static void waitWhileBusy(sqlite3* connection);
+    // A pedal's memory is finite: a write that would grow its board database
+    // past this size fails on a connection so limited, as on a full pedal.
+    static constexpr std::int64_t kMemoryBytes = 4 * 1024 * 1024;
+    static void limitToMemory(sqlite3* connection);
 
     // Runs statements on connection(); false on any failure.
     bool exec(const std::string& sql) const;

@@ -63,6 +63,8 @@ SimulatedPedalboard::SimulatedPedalboard(std::vector<int32_t> liveSlots, uint32_
     context->protocolVersion = protocolVersion;
     context->commandHandlerVersion = kCommandHandlerVersion;
     BoardDatabaseFile::waitWhileBusy(boards.getConnection());
+    BoardDatabaseFile::limitToMemory(boards.getConnection());
+    BoardDatabaseFile::limitToMemory(file.connection());
 }
 
 bool SimulatedPedalboard::isReady() const {

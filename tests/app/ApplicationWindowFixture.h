@@ -443,6 +443,20 @@ inline bool answerNotice(const juce::String& window, const juce::File& shot) {
         [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
 }
 
+// The width of the tooltip shown in the window: the longest run of its
+// background along a row.
+inline int tooltipWidth(const juce::Image& image) {
+    int longest = 0;
+    for (int y = 0; y < image.getHeight(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.getWidth(); ++x) {
+            run = isNear(image.getPixelAt(x, y), 0xff445b65, 2) ? run + 1 : 0;
+            longest = juce::jmax(longest, run);
+        }
+    }
+    return longest;
+}
+
 // The settings page's radio button at (x, y) is the chosen one.
 std::function<bool(const juce::Image&)> chosenRadio(int x, int y) {
     return [x, y](const juce::Image& image) { return isNear(image.getPixelAt(x, y), 0xff67c7ea, 12); };

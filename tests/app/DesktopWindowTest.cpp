@@ -1042,20 +1042,6 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The width of the tooltip shown in the window: the longest run of its
-// background along a row.
-int tooltipWidth(const juce::Image& image) {
-    int longest = 0;
-    for (int y = 0; y < image.getHeight(); ++y) {
-        int run = 0;
-        for (int x = 0; x < image.getWidth(); ++x) {
-            run = isNear(image.getPixelAt(x, y), 0xff445b65, 2) ? run + 1 : 0;
-            longest = juce::jmax(longest, run);
-        }
-    }
-    return longest;
-}
-
 // A preset of a product other than the pedal's: its detail page's store and
 // edit buttons are grey, and resting the pointer on either, at every size,
 // brings a tip that says to connect a pedal (a long line, where the enabled

@@ -1,6 +1,9 @@
 #include "ApplicationWindowFixture.h"
 #include "app/PedalPorts.h"
+#include "catalogue/effects/ModelRegistry.h"
+#include "pedal/FullPedalMemory.h"
 #include "simulation/BoardDatabaseFile.h"
+#include "simulation/SimulatedPedalboard.h"
 #include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +121,15 @@ protected:
         return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 60)) &&
                isPanelColour(image.getPixelAt(880, 400));
     }
+    // The store button's caption drawn dim, as a disabled button's: its
+    // brightest pixel a mid grey, where an enabled caption's is near white.
+    static bool showsGreyedStoreButton(const juce::Image& image) {
+        float brightest = 0.0f;
+        for (int y = kStoreButtonY - 10; y < kStoreButtonY + 10 && image.getWidth() >= 1000; ++y)
+            for (int x = kStoreButtonX - 50; x < kStoreButtonX + 50; ++x)
+                brightest = juce::jmax(brightest, image.getPixelAt(x, y).getBrightness());
+        return brightest > 0.25f && brightest < 0.6f;
+    }
     // The editor's title stands on the window's background, above its tabs.
     static bool showsEditorTitle(const juce::Image& image) {
         return image.getWidth() >= 1000 && !isPanelColour(image.getPixelAt(700, 60)) &&
@@ -152,8 +164,11 @@ protected:
     }
 
     // The Templates tab, the pedal's product (the row with the connected
-    // frame), and the template of the effect in that row of its effects.
-    static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow) {
+    // frame), and the template of the effect in that row of its effects,
+    // counted from the top, or from the first row the list shows scrolled to
+    // its end.
+    static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow,
+                             bool fromTheEnd = false) {
         click(window, kTemplatesTabX, kTabY);
         int productY = -1;
         if (!waitForScreen(
@@ -163,11 +178,24 @@ protected:
         click(window, 190, productY);
         if (!waitForScreen(window, shot, showsBackButton, kPageWaitMs))
             return false;
-        // The effects from the top: each has one template, whose page opens at once.
+        // Each effect has one template, whose page opens at once.
         support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "4"});
+        support::shell::runCommand({"xdotool", "click", "--repeat", "30", fromTheEnd ? "5" : "4"});
         click(window, 190, rowTop(effectRow) + 30);
         return waitForScreen(window, shot, showsPresetDetail, kPageWaitMs);
+    }
+
+    // A new pedalboard of the product, kept in the data folder for the
+    // application's start, its memory filled with presets to the end.
+    bool makeFullPedalboard() const {
+        constexpr int productId = app::PedalPorts::kPedalboardProductId;
+        const auto* product = catalogue::effects::findProductModel(productId);
+        simulation::SimulatedPedalboard pedal(simulation::SimulatedPedalboard::kLiveSlots,
+                                              simulation::SimulatedPedalboard::kProtocolVersion,
+                                              pedalboardDatabase().getFullPathName().toStdString());
+        return product != nullptr && pedal.isReady() &&
+               pedal.shapeBoards(product->boardCount, product->slotsPerBoard) && pedal.stockPresets(productId) &&
+               support::pedal::fillPedalMemory(pedal.file);
     }
 
     // The sky-blue frame of the chosen half of a row.
@@ -198,9 +226,9 @@ protected:
     // The notice's "OK"; true once the notice has gone.
     // The two buttons of a question's card, and the one of a notice's.
     static constexpr int kQuestionCancelX = 389, kQuestionAnswerX = 633, kDialogButtonY = 488, kNoticeOkX = 512;
-    // The effects of the pedal's product from the top: the templates of an
-    // effect the pedal knows, and of one its firmware lacks.
-    static constexpr int kCopperVibeRow = 1, kHalcyonChorusRow = 3;
+    // The effects of the pedal's product from the top: the template of an
+    // effect the pedal knows; and from the end, of one its firmware lacks.
+    static constexpr int kCopperVibeRow = 1, kQuasarPhaserRowFromTheEnd = 4;
     static constexpr int kTemplatesTabX = 190;
     static constexpr int kEditButtonX = 990, kEditButtonY = 88;
     static constexpr int kUserTabX = 38;
@@ -363,10 +391,12 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// A template of an effect the pedal's firmware lacks, stored while board 5B
-// is the chosen one: the pedal refuses it, the user reads why, and the slot
-// stays empty in the window and in the pedal, also after a restart.
+// A pedalboard whose memory is full, and a template of an effect it holds
+// stored while board 5B is the chosen one: the pedal refuses it, the user
+// reads why, and the slot stays empty in the window and in the pedal, also
+// after a restart.
 TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePedalHoldsIt) {
+    ASSERT_TRUE(makeFullPedalboard());
     const auto framedB5 = showsChosen(kSlotBX, 4);
     {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
@@ -376,9 +406,9 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_EQ(playedBoardNumber(), "12");
 
-        ASSERT_TRUE(storeTemplate(window, shot, kHalcyonChorusRow));
+        ASSERT_TRUE(storeTemplate(window, shot, kCopperVibeRow));
         const auto notice = artifacts.getChildFile("pedalboard_refused_store_notice.png");
-        ASSERT_TRUE(waitForScreen(window, notice, showsADialog, kWindowWaitMs));
+        ASSERT_TRUE(waitForScreen(window, notice, showsANotice, kWindowWaitMs));
         EXPECT_EQ(presetIdOnBoard(12), "2");
         ASSERT_TRUE(answerNotice(window, shot));
         click(window, kBoardsTabX, kTabY);
@@ -396,6 +426,41 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
     EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(shot), 4, true));
     EXPECT_EQ(presetIdOnBoard(12), "2");
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The pedal tells, as it connects, that its firmware has no Quasar Phaser,
+// though its product has: that template's "Store in Board" is greyed, a click
+// on it sends the pedal nothing, and the pointer resting on it brings the
+// reason.
+TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSaysWhyOnHover) {
+    const WindowManager windowManager;  // tooltips show in the focused window only
+    ASSERT_TRUE(windowManager.started);
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("pedalboard_lacked_effect.png");
+    const auto window = showBoardsTab(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto presetsBefore = queryPedalboard("SELECT COUNT(*) FROM sonocraft;");
+    ASSERT_TRUE(openTemplate(window, shot, kQuasarPhaserRowFromTheEnd, true));
+    EXPECT_TRUE(showsGreyedStoreButton(juce::ImageFileFormat::loadFrom(shot)));
+    // Away from where the tip is looked for: no tip shows where the pointer was pressed.
+    click(window, kStoreButtonX - 200, kStoreButtonY);
+
+    const auto pointAt = [&window](int x, int y) {
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
+    };
+    pointAt(kStoreButtonX, 30);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("pedalboard_lacked_effect_away.png"),
+        [](const juce::Image& image) { return showsPresetDetail(image) && tooltipWidth(image) < 150; }, kWindowWaitMs));
+    pointAt(kStoreButtonX, kStoreButtonY);
+    pointAt(kStoreButtonX + 1, kStoreButtonY);
+    const auto tip = artifacts.getChildFile("pedalboard_lacked_effect_tip.png");
+    ASSERT_TRUE(waitForScreen(
+        window, tip, [](const juce::Image& image) { return tooltipWidth(image) > 200; }, kWindowWaitMs));
+    EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(tip)));
+    EXPECT_EQ(queryPedalboard("SELECT COUNT(*) FROM sonocraft;"), presetsBefore);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // A pedalboard that answers the write of a preset after the window stopped

@@ -7,6 +7,7 @@
 #include "device/sysex/SysexFrame.h"
 #include "model/events/SendSettingToConnectedProductMessage.h"
 #include "model/events/StoreSonocraftToTargetMessage.h"
+#include "pedal/FullPedalMemory.h"
 #include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedLegacyPedal.h"
 #include "simulation/SimulatedPedalboardDevice.h"
@@ -172,6 +173,11 @@ protected:
         core->handleMessage(model::StoreSonocraftToTargetMessage());
     }
     bool finished() { return content.count("onStoreFinished") > 0; }
+    // The store, over, was told as not stored with that text.
+    bool toldNotStored(const juce::String& text) {
+        return content.count("onStoreFinished 0") == 1 &&
+               content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle + " " + text) == 1;
+    }
 
     juce::String mine;
     const juce::File databaseFile =
@@ -225,24 +231,54 @@ TEST_F(PedalboardStoreTest, AnOccupiedSlotIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(content.count("onStoreFinished 1"), 1);
 }
 
-// A pedal whose memory takes no further preset refuses its write: the slot
-// is not asked for, and the user reads why.
+// A pedal whose memory is full refuses the write of a preset whose effect it
+// holds: the slot is not asked for, and the user reads why.
 TEST_F(PedalboardStoreTest, ARefusedPresetLeavesTheSlotAsThePedalHoldsItAndSaysWhy) {
     playBoard(2);
-    ASSERT_TRUE(database().exec(
-        "CREATE TRIGGER memoryFull BEFORE INSERT ON sonocraft BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
+    ASSERT_TRUE(support::pedal::fillPedalMemory(database()));
     const int assignmentsBefore = pedalboard.countReceived(1004);
     store();
     ASSERT_TRUE(runUntil([&] { return finished(); }));
-    EXPECT_EQ(content.count("onStoreFinished 0"), 1);
-    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
-                            " Palisade V1 did not store \"Mine\": it could not keep the preset."
-                            "\nBoard 3A stays empty."),
-              1)
-        << content.calls.back();
+    EXPECT_TRUE(toldNotStored(
+        "Palisade V1 did not store \"Mine\": it could not write the preset into its memory, which may be full."
+        "\nBoard 3A stays empty."))
+        << content.describeCalls();
     EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), "");
     EXPECT_EQ(pedalboard.countReceived(1004), assignmentsBefore);
     EXPECT_EQ(pedalSlot(3), "2");
+}
+
+// The pedal tells the effect types it holds as it connects: a preset of one
+// its firmware lacks, though its product has it, is not sent when stored, and
+// the user reads why; the library's detail says the same on the store
+// button. One of an effect it holds is stored.
+TEST_F(PedalboardStoreTest, APresetOfAnEffectThePedalLacksIsNotSentAndTheUserReadsWhy) {
+    playBoard(2);
+    const librarian::AppModelBrowseSource browseModel(*appModel);
+    EXPECT_EQ(browseModel.pedalLacksEffect("Lantern Quasar 2 Phaser", 32998),
+              "Palisade V1 has no Quasar Phaser effect");
+    EXPECT_EQ(browseModel.pedalLacksEffect("Lantern Copper Vibe", 33003), "");
+
+    juce::String phaser;
+    ASSERT_TRUE(appModel->getStorage()
+                    .createUserSonocraft("Phaser", phaser, juce::MemoryBlock(64, true), kPedalboard, 32998,
+                                         "Lantern Quasar 2 Phaser", {})
+                    .isStored());
+    appModel->getStorage().setCurrentSonocraft(phaser);
+    const int writesBefore = pedalboard.countReceived(34);
+    store();
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+    EXPECT_TRUE(
+        toldNotStored("Palisade V1 did not store \"Phaser\": it has no Quasar Phaser effect.\nBoard 3A stays empty."))
+        << content.describeCalls();
+    EXPECT_EQ(pedalboard.countReceived(34), writesBefore);
+    EXPECT_EQ(pedalSlot(3), "2");
+
+    appModel->getStorage().setCurrentSonocraft(mine);
+    store();
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+    EXPECT_EQ(content.count("onStoreFinished 1"), 1);
+    EXPECT_EQ(pedalSlot(3), mine.toStdString());
 }
 
 // A pedal that stops answering: once the time is up the user reads that the
@@ -283,8 +319,8 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
         const int board = refused ? 3 : 2;
         if (refused) {
             EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
-                                    " Palisade V1 did not store \"Late\": it could not keep the preset.\nBoard 4A "
-                                    "stays empty."),
+                                    " Palisade V1 did not store \"Late\": it could not write the preset into "
+                                    "its memory, which may be full.\nBoard 4A stays empty."),
                       1)
                 << content.describeCalls();
             EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), "");

@@ -37,6 +37,8 @@ public:
     // Whether the last setSerialNumber changed the stored serial number.
     virtual bool isSerialNumberChanged() const = 0;
     virtual void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) = 0;
+    // The effect types the pedal holds, by id, as it reported them.
+    virtual void setPedalEffectTypes(std::vector<int> effectTypeIds) = 0;
 };
 
 }  // namespace device

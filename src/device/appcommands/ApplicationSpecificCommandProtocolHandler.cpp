@@ -65,6 +65,35 @@ ApplicationSpecificCommandProtocolHandler::ApplicationSpecificCommandProtocolHan
       writeAnswers(services.writeAnswers) {}
 
 //==============================================================================
+// 5: a pedalboard is asked for the effect types it holds first of all its
+// initial requests (the list is sent from its end): a firmware may lack some
+// of its product's, and refuses a preset of one it lacks.
+void ApplicationSpecificCommandProtocolHandler::onVersionResponse(
+    const framework::commandProtocol::command::VersionResponse& response) {
+    effectListSession = 0;
+    if (model.currentProductHasBoards()) {
+        const auto request = commands::makeEffectListReadRequest();
+        effectListSession = request->sessionId;
+        appendInitialRequest(request);
+    }
+    CommandProtocolHandler::onVersionResponse(response);
+}
+
+// 53: the effect types the pedal holds. Only the answer to the read of all of
+// them lists them all; an answer that lists none tells nothing.
+void ApplicationSpecificCommandProtocolHandler::onEffectReadResponse(const commands::EffectReadResponse& response) {
+    if (effectListSession == 0 || response.sessionId != effectListSession)
+        return;
+    effectListSession = 0;
+    if (response.resultCode != ResultCode::kSuccess || response.result.empty())
+        return;
+    std::vector<int> ids;
+    for (const auto& effect : response.result)
+        ids.push_back(static_cast<int>(effect.id));
+    model.setPedalEffectTypes(std::move(ids));
+}
+
+//==============================================================================
 // 1003: the pedal's table of presets per board and slot.
 void ApplicationSpecificCommandProtocolHandler::onAssignedSonocraftReadResponse(
     const commands::AssignedSonocraftReadResponse& response) {

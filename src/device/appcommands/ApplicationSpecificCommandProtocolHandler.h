@@ -40,6 +40,8 @@ public:
     bool applySettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups);
 
 protected:
+    void onVersionResponse(const framework::commandProtocol::command::VersionResponse& response) override;
+    void onEffectReadResponse(const framework::commands::EffectReadResponse& response) override;
     void onAssignedSonocraftReadResponse(const framework::commands::AssignedSonocraftReadResponse& response) override;
     void onAssignedSonocraftUpdateRequest(const framework::commands::AssignedSonocraftUpdateRequest& request) override;
     void onAssignedSonocraftUpdateResponse(
@@ -65,6 +67,8 @@ private:
     MainWindowIf& mainWindow;
     EventSinkIf& events;
     PedalWriteAnswersIf& writeAnswers;
+    // The session of the read of every effect type the pedal holds; 0 for none.
+    uint32_t effectListSession = 0;
 };
 
 }  // namespace device

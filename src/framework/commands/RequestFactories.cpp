@@ -45,6 +45,10 @@ std::shared_ptr<EffectReadRequest> makeEffectReadRequest() {
     return request;
 }
 
+std::shared_ptr<EffectReadRequest> makeEffectListReadRequest() {
+    return newRequest<EffectReadRequest>();
+}
+
 std::shared_ptr<MidiPCMappingReadRequest> makeMidiPCMappingReadRequest(int32_t direction) {
     auto request = newMidiPCMappingReadRequest();
     request->entity.addIntAttribute(kDirectionKey, direction);

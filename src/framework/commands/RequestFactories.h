@@ -20,6 +20,8 @@ using SettingPairs = std::vector<std::pair<std::string, std::string>>;
 
 // Reads
 std::shared_ptr<EffectReadRequest> makeEffectReadRequest();
+// Every effect type the device holds.
+std::shared_ptr<EffectReadRequest> makeEffectListReadRequest();
 // direction: 1 for the inbound mappings, 0 for the outbound ones.
 std::shared_ptr<MidiPCMappingReadRequest> makeMidiPCMappingReadRequest(int32_t direction);
 std::shared_ptr<SettingsReadRequest> makeSettingsReadAllRequest(const std::string& group);

@@ -185,11 +185,12 @@ void SonoCraftView::showSonocraftDetail(const juce::var& item) {
         storeButton->resized();
     if (effectDisabled)
         storeButtonText = kNotEnoughResourcesText;
-    const bool active = connected && !effectDisabled;
+    const juce::String lackedEffect = text(item, keys::pedalLacksEffect);
+    const bool active = connected && !effectDisabled && lackedEffect.isEmpty();
     storeButton->setButtonText(storeButtonText);
     storeButton->setEnabled(active);
-    // Not enough resources is the caption's to say; a missing pedal the tip's.
-    storeButton->setTooltip(connected ? juce::String() : connectPedalTip(kStoreAction));
+    // Not enough resources is the caption's to say; a missing pedal or effect the tip's.
+    storeButton->setTooltip(!connected ? connectPedalTip(kStoreAction) : lackedEffect);
     setEditButtonOverlay(active ? ui::palette::nearWhite : kDisabled);
 
     sonocraftId = text(item, keys::sonocraftId);

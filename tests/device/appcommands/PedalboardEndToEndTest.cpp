@@ -4,6 +4,7 @@
 #include "device/sysex/SysexCommand.h"
 #include "framework/commandProtocol/CommandHeader.h"
 #include "framework/commandProtocol/handler/ResultCode.h"
+#include "framework/commands/RequestBuilders.h"
 #include "framework/commands/RequestFactories.h"
 #include "support/appcommands/AppCommandsLoopback.h"
 #include "support/appcommands/BoardRecords.h"
@@ -115,6 +116,34 @@ TEST_F(PedalboardEndToEnd, InitialRequestsAreAllAnswered) {
     ASSERT_EQ(loop.model.assignments.size(), 3u);
     EXPECT_EQ(loop.model.assignments[0].presetIds.size(), 6);
     EXPECT_FALSE(loop.model.settingsGroups.empty());
+}
+
+// The pedal is asked for the effect types it holds before anything else it
+// is asked as it connects, and every type its database knows reaches the
+// model, the one added for the test among them. A read of one effect type
+// later tells nothing of the others.
+TEST_F(PedalboardEndToEnd, TheEffectTypesThePedalHoldsReachTheModelFirst) {
+    const CommandHeader first(pedalboard.context, *support::commands::receivedBuffer(loop.framesToDevice.at(1)));
+    EXPECT_EQ(first.commandId, framework::commands::EffectReadRequest::kCommandId);
+
+    std::vector<framework::datamodel::Effect> held;
+    ASSERT_EQ(pedalboard.boardList.getEffects(
+                  held, framework::commands::EntityDescriptor(framework::datamodel::Effect::kEntityKey)),
+              ResultCode::kSuccess);
+    std::vector<int> heldIds;
+    for (const auto& effect : held)
+        heldIds.push_back(static_cast<int>(effect.id));
+    ASSERT_TRUE(loop.model.pedalEffectTypes.has_value());
+    EXPECT_EQ(*loop.model.pedalEffectTypes, heldIds);
+    EXPECT_NE(std::find(heldIds.begin(), heldIds.end(), effectId), heldIds.end());
+
+    const auto one = framework::commands::newRequest<framework::commands::EffectReadRequest>();
+    one->entity.addIntAttribute("id", effectId);
+    loop.send(*one);
+    const auto answer = answerTo(loop.framesToDevice.size() - 1);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->resultCode, ResultCode::kSuccess);
+    EXPECT_EQ(*loop.model.pedalEffectTypes, heldIds);
 }
 
 TEST_F(PedalboardEndToEnd, PresetWrittenFromTheApplicationIsReadBackFromThePedalsDatabase) {

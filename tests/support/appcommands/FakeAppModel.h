@@ -2,6 +2,7 @@
 
 #include "device/appcommands/AppModelIf.h"
 
+#include <optional>
 #include <vector>
 
 namespace support::appcommands {
@@ -38,6 +39,7 @@ public:
     void setSettingsGroups(const std::vector<framework::datamodel::SettingsGroup>& groups) override {
         settingsGroups = groups;
     }
+    void setPedalEffectTypes(std::vector<int> ids) override { pedalEffectTypes = std::move(ids); }
 
     int productId = 258;
     bool hasBoards = true;
@@ -52,6 +54,7 @@ public:
     juce::String serialNumber;
     bool serialChanged = false;
     std::vector<framework::datamodel::SettingsGroup> settingsGroups;
+    std::optional<std::vector<int>> pedalEffectTypes;
 };
 
 }  // namespace support::appcommands

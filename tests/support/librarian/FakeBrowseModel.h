@@ -17,6 +17,10 @@ public:
     bool effectNeedsFirmwareUpdate(const juce::String& name) const override {
         return connected && outdatedEffects.contains(name);
     }
+    juce::String pedalLacksEffect(const juce::String& effectTypeName, int) const override {
+        return connected && lackedEffects.contains(effectTypeName) ? "Pedal has no " + effectTypeName + " effect"
+                                                                   : juce::String();
+    }
     bool productNeedsConnection(int contentProductId) const override {
         return needsConnection.count(contentProductId) != 0;
     }
@@ -72,6 +76,7 @@ public:
     bool supportsEditing = true;
     juce::StringArray disabledEffects;
     juce::StringArray outdatedEffects;
+    juce::StringArray lackedEffects;
     std::map<int, bool> needsConnection;
     std::map<int, bool> legacyProducts;
     juce::String browseFilter = "ByProduct";

@@ -131,6 +131,16 @@ TEST_F(DetailViewTest, StoreAndEditButtonsFollowTheConnectionAndTheEffect) {
          "Connect a pedal to store this SonoCraft in it",
          "Connect a pedal to edit this SonoCraft"},
         {"not editable", {{"Can be edited", false}}, "Store in Pedal", true, false, false, "Glass Hall", "", ""},
+        // The pedal cannot hold the preset: the tip says why, the caption stays.
+        {"effect the pedal lacks",
+         {{"Pedal lacks effect", "Marlin has no Quasar Phaser effect"}},
+         "Store in Pedal",
+         false,
+         true,
+         true,
+         "Glass Hall",
+         "Marlin has no Quasar Phaser effect",
+         "Open in the editor"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,6 +580,9 @@ TEST_F(DetailViewTest, Screenshots) {
 
     detail.showSonocraftDetail(pedalPreset({{"SonoCraft effect disabled", true}, {"Is for connected product", true}}));
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(detail, juce::Colours::black), "detail_not_audible.png"));
+
+    detail.showSonocraftDetail(pedalPreset({{"Pedal lacks effect", "Marlin has no Quasar Phaser effect"}}));
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(detail, juce::Colours::black), "detail_effect_lacking.png"));
 }
 
 }  // namespace

@@ -6,6 +6,13 @@ bool AppModelBrowseSource::currentProductSupportsEditing() const {
     return appModel.currentProductEditorAvailable();
 }
 
+juce::String AppModelBrowseSource::pedalLacksEffect(const juce::String& effectTypeName, int effectTypeId) const {
+    const auto lacked = appModel.lackedEffectOnPedal(effectTypeName, effectTypeId);
+    return lacked.has_value() ? model::PedalEffects::lackedEffectText(
+                                    appModel.getProductName(appModel.getConnectedProductId()), *lacked)
+                              : juce::String();
+}
+
 int AppModelBrowseSource::getBoardCount() const {
     return juce::jmax(0, appModel.getBoardCount());
 }

@@ -18,6 +18,7 @@ public:
     bool effectNeedsFirmwareUpdate(const juce::String& name) const override {
         return appModel.effectNeedsFirmwareUpdate(name);
     }
+    juce::String pedalLacksEffect(const juce::String& effectTypeName, int effectTypeId) const override;
     bool productNeedsConnection(int contentProductId) const override {
         return appModel.productNeedsConnection(contentProductId);
     }

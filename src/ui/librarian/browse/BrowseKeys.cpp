@@ -45,6 +45,7 @@ const juce::Identifier youTubeId("YouTube id");
 const juce::Identifier isFavorite("Is favorite");
 const juce::Identifier artistBiography("Artist biography");
 const juce::Identifier productFormType("Product form type");
+const juce::Identifier pedalLacksEffect("Pedal lacks effect");
 
 const juce::Identifier boardId("Board id");
 const juce::Identifier boardName("Board name");

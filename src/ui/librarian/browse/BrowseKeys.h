@@ -55,6 +55,9 @@ extern const juce::Identifier youTubeId;
 extern const juce::Identifier isFavorite;
 extern const juce::Identifier artistBiography;
 extern const juce::Identifier productFormType;
+// Why the connected pedal cannot hold the preset ("Palisade V1 has no Quasar
+// Phaser effect"); absent when it can.
+extern const juce::Identifier pedalLacksEffect;
 
 // Boards.
 extern const juce::Identifier boardId;

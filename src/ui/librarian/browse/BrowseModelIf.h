@@ -38,6 +38,9 @@ public:
     virtual bool currentProductSupportsEditing() const = 0;
     virtual bool isEffectDisabled(const juce::String& effectTypeName) const = 0;
     virtual bool effectNeedsFirmwareUpdate(const juce::String& effectTypeName) const = 0;
+    // Why the connected pedal cannot hold a preset of the effect type ("Palisade
+    // V1 has no Quasar Phaser effect"); empty when it can or nothing is connected.
+    virtual juce::String pedalLacksEffect(const juce::String& effectTypeName, int effectTypeId) const = 0;
     virtual bool productNeedsConnection(int contentProductId) const = 0;
     virtual bool productUsesLegacyPresetData(int productId) const = 0;
 

@@ -45,11 +45,16 @@ juce::var LibraryBrowseState::createSonocraftDetail(bool sendToPedal) {
         addDetailProperties(*detail, *preset);
         detail->setProperty(keys::primaryText, preset->name);
         detail->setProperty(keys::secondaryText, preset->artist != nullptr ? preset->artist->name : juce::String());
+        const bool forConnected = static_cast<bool>(detail->getProperty(keys::isForConnectedProduct));
+        const juce::String lacked =
+            forConnected ? model.pedalLacksEffect(preset->sonocraftEffectName, preset->effectId) : juce::String();
+        if (lacked.isNotEmpty())
+            detail->setProperty(keys::pedalLacksEffect, lacked);
 
+        // A pedal is given no preset it cannot run: its slot would seem to hold it.
         const int connectedProductId = model.getConnectedProductId();
         const bool mayBeSent =
-            static_cast<bool>(detail->getProperty(keys::isForConnectedProduct)) &&
-            (model.getCurrentProductSlotCount() == 1 || model.hasSlotSelection()) &&
+            forConnected && lacked.isEmpty() && (model.getCurrentProductSlotCount() == 1 || model.hasSlotSelection()) &&
             !(connectedProductId != 0 && catalogue::effects::isMultiEffectProduct(connectedProductId) &&
               static_cast<bool>(detail->getProperty(keys::sonocraftEffectDisabled)));
         if (mayBeSent && sendToPedal) {

@@ -93,6 +93,23 @@ TEST_F(PresetDetailTest, SendRules) {
     }
 }
 
+// A preset whose effect the connected pedal cannot hold carries why, for the
+// store button's tip, and is not sent; one it can hold, or one of another
+// product, carries nothing.
+TEST_F(PresetDetailTest, APresetWhoseEffectThePedalLacksSaysWhyAndIsNotSent) {
+    connect(kMarlinPedal);
+    model.lackedEffects.add(kDelayType);
+    const juce::var lacked = itemAt(detailOf("m1", true), 0);
+    EXPECT_EQ(lacked[keys::pedalLacksEffect].toString(), "Pedal has no " + juce::String(kDelayType) + " effect");
+    EXPECT_TRUE(static_cast<bool>(lacked[keys::isForConnectedProduct]));
+    EXPECT_EQ(events.sends(), 0);
+
+    EXPECT_FALSE(itemAt(detailOf("p1", true), 0).hasProperty(keys::pedalLacksEffect));
+    model.lackedEffects.clear();
+    EXPECT_FALSE(itemAt(detailOf("m1", true), 0).hasProperty(keys::pedalLacksEffect));
+    EXPECT_EQ(events.sends(), 1);
+}
+
 TEST_F(PresetDetailTest, ASendClosesTheEditorFirst) {
     connect(kMarlinPedal);
     model.slots[0].beingEdited = true;

@@ -19,8 +19,9 @@ namespace simulation {
 // A simulated pedalboard at the byte level: the device-side request handlers
 // answering from a board database of its own (a new pedalboard's contents in
 // a temporary file, or in the kept file it is given) and the in-memory
-// stores, so its state lasts from one request to the next. It plugs into the
-// loop-back harnesses.
+// stores, so its state lasts from one request to the next; its memory, the
+// board database, is as finite as a real pedal's. It plugs into the loop-back
+// harnesses.
 class SimulatedPedalboard : public simulation::PedalboardIf {
 public:
     // liveSlots: the slots that get an empty live preset. databasePath: the

@@ -51,8 +51,9 @@ TEST(PedalEffectsTest, APedalLacksAnEffectItsProductOrItsOwnReportLeavesOut) {
             effects.setReported(*c.reported);
         const auto lacked = effects.lackedEffect(c.productId, c.effectTypeName, c.effectTypeId);
         ASSERT_EQ(lacked.has_value(), c.lacked.has_value());
-        if (lacked.has_value())
+        if (lacked.has_value()) {
             EXPECT_EQ(*lacked, juce::String(*c.lacked));
+        }
     }
 }
 

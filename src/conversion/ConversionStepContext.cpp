@@ -1,8 +1,9 @@
 #include "conversion/ConversionStepContext.h"
 
 #include "catalogue/effects/ModelRegistry.h"
+#include "framework/values/LabelList.h"
+#include "framework/values/ValueKind.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -18,16 +19,7 @@ void ConversionTrace::startConverter(const catalogue::effects::EffectTypeDefinit
 }
 
 void ConversionTrace::add(ConversionChange::Kind kind, const juce::String& summary, int32_t before, int32_t after) {
-    // A chain of converters can make the same change twice (a section one
-    // drops, the next adds and drops again): the preset changed once. Slots
-    // and their curve points are told one by one, as several can share a text.
-    const bool perSlot =
-        kind == ConversionChange::Kind::unassignedSlot || kind == ConversionChange::Kind::clampedCurvePoint;
-    const auto same = [&](const ConversionChange& c) {
-        return c.kind == kind && c.summary == summary && c.before == before && c.after == after;
-    };
-    if (perSlot || std::none_of(changes.begin(), changes.end(), same))
-        changes.push_back({kind, summary, before, after});
+    changes.push_back({kind, summary, before, after});
 }
 
 namespace valuelists {
@@ -122,6 +114,35 @@ bool hasLayout(const catalogue::effects::EffectSectionDefinition* section, const
         if (section->parameters[n].name == nullptr || std::strcmp(section->parameters[n].name, names[n]) != 0)
             return false;
     return true;
+}
+
+namespace {
+
+// An enumeration whose raw value 0 reads "Off".
+bool isOffAtZero(const catalogue::effects::EffectParameterDefinition& parameter) {
+    if (parameter.kind != &framework::values::kKindEnumeration || parameter.labels == nullptr)
+        return false;
+    const char* line =
+        framework::values::findLabelLine(parameter.labels, framework::values::indexOfRawValue(parameter, 0));
+    return line != nullptr && juce::String(line, framework::values::labelLineLength(line)) == "Off";
+}
+
+}  // namespace
+
+bool isSwitchedOff(const catalogue::effects::EffectSectionDefinition* section, const ValueList& values) {
+    if (section == nullptr || section->parameters == nullptr)
+        return false;
+    for (int32_t p = 0; p < section->parameterCount; ++p) {
+        if (static_cast<size_t>(p) >= values.size() || values[static_cast<size_t>(p)] != 0 ||
+            !isOffAtZero(section->parameters[p]))
+            continue;
+        bool turnsAllOff = true;
+        for (int32_t other = 0; other < section->parameterCount && turnsAllOff; ++other)
+            turnsAllOff = other == p || section->isSwitchedOff(other, values);
+        if (turnsAllOff)
+            return true;
+    }
+    return false;
 }
 
 juce::String parameterLabel(const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter) {

@@ -63,9 +63,19 @@ void addSection(StepContext& c, const std::string& sectionName, const std::vecto
     insertList(sections(c), position, values);
 }
 
+// The definition the values of a tracked section follow: the origin's
+// section it was, or for one a step added, the destination's of its name.
+const catalogue::effects::EffectSectionDefinition* definitionOf(const StepContext& c,
+                                                                const ConversionTrace::TrackedSection& section) {
+    if (section.originIndex >= 0)
+        return sectionAt(c.origin, section.originIndex);
+    return c.destination != nullptr ? c.destination->findSection(section.name.toStdString()) : nullptr;
+}
+
 // A slot aimed at the removed section would drive whatever section moves
 // into its place: it is unassigned with the section. Until a converter
-// re-points them, slots name sections by their place at its start.
+// re-points them, slots name sections by their place at its start. A section
+// the preset has switched off plays nothing, so dropping it loses nothing.
 void removeEffect(StepContext& c) {
     int32_t a = 0;
     if (!c.step.argument(0, a) || !contains(sections(c), a))
@@ -73,7 +83,8 @@ void removeEffect(StepContext& c) {
     auto& tracked = c.trace.sections;
     const auto removed = static_cast<size_t>(a) < tracked.size() ? tracked[static_cast<size_t>(a)]
                                                                  : ConversionTrace::TrackedSection{-1, "section"};
-    c.trace.add(ConversionChange::Kind::droppedSection, "dropped section " + removed.name);
+    if (!isSwitchedOff(definitionOf(c, removed), sections(c)[static_cast<size_t>(a)]))
+        c.trace.add(ConversionChange::Kind::droppedSection, "dropped section " + removed.name);
     if (removed.originIndex >= 0)
         for (size_t j = 0; j < modifiers(c).size(); ++j) {
             auto& modifier = modifiers(c)[j];

@@ -82,6 +82,45 @@ TEST_F(StepTest, RemoveEffectOnlyInRange) {
     EXPECT_EQ(changes(), juce::StringArray("dropped section Looper"));
 }
 
+// A section the preset has switched off plays nothing, so dropping it is no
+// change to tell; one that was on, or has no switch of its own, is told.
+TEST_F(StepTest, OnlyASectionThatPlayedIsToldAsDropped) {
+    struct Case {
+        const char* origin;
+        const char* destination;
+        int originProduct;
+        int section;
+        ValueList values;
+        bool told;
+    };
+    ValueList modulationOff(19, 3);
+    modulationOff[1] = 0;  // "Modulation Active" turns every other parameter off
+    ValueList modulationOn(19, 3);
+    modulationOn[1] = 1;
+    const Case cases[] = {
+        {"Marlin 2 Delay", "Lantern Marlin 2 Delay", 35, 5, {0}, false},  // Looper, "Enable" off
+        {"Marlin 2 Delay", "Lantern Marlin 2 Delay", 35, 5, {1}, true},
+        {"Marlin Delay", "Marlin 2 Delay", 103, 4, {0}, false},  // Audio tapping, "Audio Tap" off
+        {"Marlin Delay", "Marlin 2 Delay", 103, 4, {1}, true},
+        {"Marlin Delay", "Marlin 2 Delay", 103, 3, {0}, true},  // Looper: a level, no switch
+        {"Marlin Delay", "Marlin 2 Delay", 103, 2, modulationOff, false},
+        {"Marlin Delay", "Marlin 2 Delay", 103, 2, modulationOn, true},
+    };
+    for (const auto& each : cases) {
+        const auto* origin = ce::findEffectType(each.origin);
+        ASSERT_NE(origin, nullptr);
+        const auto name = juce::String(origin->sections[static_cast<size_t>(each.section)].name);
+        SCOPED_TRACE(juce::String(each.origin) + " / " + name + (each.told ? ", on" : ", off"));
+        data.sectionValues = numberedLists(static_cast<int>(origin->sections.size()));
+        data.sectionValues[static_cast<size_t>(each.section)] = each.values;
+        trace = {};
+        trace.startConverter(origin, data.sectionValues.size());
+        run(dm::kRemoveEffectStep, {each.section}, each.origin, each.destination, each.originProduct);
+        EXPECT_EQ(data.sectionValues.size(), origin->sections.size() - 1);
+        EXPECT_EQ(changes(), each.told ? juce::StringArray("dropped section " + name) : juce::StringArray());
+    }
+}
+
 // A slot aimed at a removed section would otherwise drive the section that
 // takes its place; slots on the other sections keep their targets.
 TEST_F(StepTest, RemovingASectionUnassignsTheSlotsAimedAtIt) {

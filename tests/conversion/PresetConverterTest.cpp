@@ -112,7 +112,10 @@ TEST(PresetConverter, ConvertAllTellsPerConverterWhatItDidAndWhy) {
         return preset;
     };
     appdatabase::SonocraftList list;
-    list.add(unassigned(35, "Marlin 2 Delay", "Good"));
+    auto looperOn = conversiontest::minimalValues(35, "Marlin 2 Delay");
+    looperOn.sections[5][0] = 1;  // the destination has no looper
+    list.add(conversiontest::makePreset(35, "Marlin 2 Delay", looperOn, "Good"));
+    list.getLast()->name = "Good";
     list.add(unassigned(35, "Marlin 2 Delay", "Broken"));
     list.getLast()->data.setSize(8);
     list.add(unassigned(35, "Marlin 2 Delay", "After"));
@@ -168,7 +171,7 @@ TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
     const std::vector<int32_t> fxLevel = {0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1};
     const std::vector<int32_t> inactive = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
     const juce::StringArray marlin2Changes{
-        "dropped section Looper", "dropped section Audio tapping",
+        "dropped section Looper",  // a level; its audio tapping is off and goes untold
         "unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: Marlin 2 Delay hides Delay)",
         "unassigned a modifier slot on Modulation / LFO1 Speed (Delay / Enable is off: Marlin 2 Delay hides "
         "Modulation)"};

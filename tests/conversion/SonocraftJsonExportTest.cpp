@@ -1,6 +1,7 @@
 #include "ConversionTestProducts.h"
 #include "conversion/RandomPresets.h"
 #include "conversion/SonocraftJsonExport.h"
+#include "catalogue/effects/EffectTypeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,10 @@ TEST_F(JsonExportTest, RecordsAreOneLineEachAndTheFileParses) {
 }
 
 TEST_F(JsonExportTest, ArtistKeyAndInvalidConversionsFilter) {
-    add("mine", "Mine", "a1");
+    // Its looper, the last section, switched on: the destination has none.
+    const uint8_t looperOn[] = {0, 0, 0, 1};
+    const int looper = 24 + 4 * (catalogue::effects::findEffectType(kOrigin)->totalParameterCount() - 1);
+    add("mine", "Mine", "a1")->data.copyFrom(looperOn, looper, 4);
     add("theirs", "Theirs", "a2");
     add("broken", "Broken", "a1")->data.setSize(8);
     add("orphan", "No artist", "a1")->setArtist(nullptr);

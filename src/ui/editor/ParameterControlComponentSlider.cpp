@@ -58,6 +58,7 @@ ParameterControlComponentSlider::ParameterControlComponentSlider(EditorModel& ed
     slider.setSliderSnapsToMousePosition(true);
     slider.setScrollWheelEnabled(false);
     slider.setWantsKeyboardFocus(false);
+    widestValue = measureWidestValue();
     showValue(binding.cachedValue);
     slider.setValue(binding.cachedValue, juce::sendNotificationAsync);
     slider.addListener(this);
@@ -92,6 +93,27 @@ void ParameterControlComponentSlider::showValue(int value) {
     model.formatParameterValue(binding.section, binding.parameter, value, valueText, unitText);
     valueLabel.setText(valueText, juce::dontSendNotification);
     unitLabel.setText(unitText, juce::dontSendNotification);
+}
+
+float ParameterControlComponentSlider::measureWidestValue() const {
+    const auto font = makeSansFont28().boldened();
+    const int64_t span = static_cast<int64_t>(binding.maximum) - binding.minimum;
+    const int steps = static_cast<int>(juce::jmin<int64_t>(span, kMeasuredValues));
+    float widest = 0.0f;
+    for (int n = 0; n <= steps; ++n) {
+        const auto value = static_cast<int>(binding.minimum + (steps > 0 ? span * n / steps : 0));
+        juce::String valueText;
+        juce::String unitText;
+        model.formatParameterValue(binding.section, binding.parameter, value, valueText, unitText);
+        widest = juce::jmax(widest, font.getStringWidthFloat(valueText));
+    }
+    return widest;
+}
+
+float ParameterControlComponentSlider::valueFontHeight(float fullHeight, float room, float widestAtFullHeight) {
+    if (widestAtFullHeight <= room)
+        return fullHeight;
+    return juce::jmax(1.0f, fullHeight * room / widestAtFullHeight);
 }
 
 void ParameterControlComponentSlider::sliderValueChanged(juce::Slider*) {
@@ -214,6 +236,10 @@ void ParameterControlComponentSlider::resized() {
     slider.setBounds(layout.slider);
     valueLabel.setBoundsRelative(layout.valueFraction.getX(), layout.valueFraction.getY(),
                                  layout.valueFraction.getWidth(), layout.valueFraction.getHeight());
+    // Text a knob shows in its place, a list's names among it, is never cut or squeezed.
+    const auto room = valueLabel.getBorderSize().subtractedFrom(valueLabel.getLocalBounds()).getWidth();
+    const auto full = makeSansFont28().boldened();
+    valueLabel.setFont(full.withHeight(valueFontHeight(full.getHeight(), static_cast<float>(room), widestValue)));
     unitLabel.setBounds(layout.unit);
     nameLabel.setBounds(layout.name);
     setIconBounds(layout.icon);

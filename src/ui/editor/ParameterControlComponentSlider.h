@@ -22,6 +22,11 @@ public:
     };
     // `iconWidthForHeight` gives the icon's width for a height.
     static Layout computeLayout(int width, int height, const std::function<int(int)>& iconWidthForHeight);
+    // The value's font height: the full one unless the widest text the knob
+    // shows, that wide at the full height, needs a smaller one to fit `room`.
+    static float valueFontHeight(float fullHeight, float room, float widestAtFullHeight);
+    // How many of a long range's values are measured for the widest text.
+    static constexpr int kMeasuredValues = 256;
 
     ParameterControlComponentSlider(EditorModel& model, const TimerFactory& timers, int section, int parameter,
                                     const juce::String& name);
@@ -53,6 +58,10 @@ private:
     void labelTextChanged(juce::Label* changed) override;
     void timerFired(int timerId) override;
     void showValue(int value);
+    // The widest value text over the parameter's range at the full height:
+    // every value of a short range (the names of a list), both ends and
+    // evenly spaced values between them of a long one.
+    float measureWidestValue() const;
     // Return or a first digit opens the value for typing; false for other keys.
     bool typeValue(const juce::KeyPress& key);
 
@@ -61,6 +70,7 @@ private:
     juce::Label unitLabel;
     juce::Slider slider;
     int animationStep = 0;
+    float widestValue = 0.0f;
     SliderPopup* sliderPopup = nullptr;
 };
 

@@ -6,6 +6,9 @@
 
 #include "EditorFixture.h"
 
+#include "catalogue/products/ProductModelTable.h"
+#include "ui/ComponentRendering.h"
+
 #include <gtest/gtest.h>
 
 namespace ui::editor {
@@ -295,5 +298,98 @@ TEST_F(ParameterControlsTest, AKnobThatSwitchesOthersOffDisablesThemInEveryView)
     EXPECT_FALSE(find(second, q)->isEnabled());
 }
 
+// The room a label has for its text, inside its border.
+int textRoom(const juce::Label& label) {
+    return label.getBorderSize().subtractedFrom(label.getLocalBounds()).getWidth();
+}
+
+// Every text a control of any effect's page shows in its place, a list's
+// names and a knob's values, shows whole at its font's own width: a text
+// wider than its field is squeezed and then cut short with an ellipsis.
+TEST_F(ParameterControlsTest, EveryValueShowsWholeInItsControl) {
+    int lists = 0, knobs = 0;
+    for (const auto& product : catalogue::products::productModelTable()) {
+        if (!product.hasEditor)
+            continue;
+        connect(static_cast<uint16_t>(product.productId));
+        for (const auto& effect : product.effectTypeNames) {
+            auto* slot = list.getCurrentSlotPresetModel();
+            if (slot == nullptr || !slot->selectEffect(effect))
+                continue;
+            layout.rebuild();
+            layout.setSize(640, 700);
+            for (const auto* group : layout.getControlGroups()) {
+                ParameterView view(model, layout, timers.factory(), group->section, group->subsection);
+                view.setSize(640, 700);
+                for (auto* control : view.getControls()) {
+                    const auto& b = control->getBinding();
+                    const auto where = juce::String(product.productId) + " " + effect + " / " +
+                                       model.getParameterName(b.section, b.parameter) + ": ";
+                    const auto fits = [&](const juce::Label& label, const juce::String& text) {
+                        EXPECT_LE(label.getFont().getStringWidthFloat(text), static_cast<float>(textRoom(label)))
+                            << where << text;
+                    };
+                    if (auto* combo = dynamic_cast<ParameterControlComponentComboBox*>(control)) {
+                        auto& box = combo->getComboBox();
+                        // The box shows its choice in a label of its own.
+                        const juce::Label* shown = nullptr;
+                        for (auto* child : box.getChildren())
+                            if (auto* label = dynamic_cast<const juce::Label*>(child))
+                                shown = label;
+                        ASSERT_NE(shown, nullptr) << where;
+                        for (int item = 0; item < box.getNumItems(); ++item)
+                            fits(*shown, box.getItemText(item));
+                        ++lists;
+                    } else if (auto* knob = dynamic_cast<ParameterControlComponentSlider*>(control)) {
+                        const int64_t span = static_cast<int64_t>(b.maximum) - b.minimum;
+                        const int64_t step = juce::jmax<int64_t>(1, span / 1000);
+                        for (int64_t v = b.minimum; v <= b.maximum; v += step) {
+                            juce::String value, unit;
+                            model.formatParameterValue(b.section, b.parameter, static_cast<int>(v), value, unit);
+                            fits(knob->getValueLabel(), value);
+                            fits(knob->getUnitLabel(), unit);
+                        }
+                        ++knobs;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(lists, 100);
+    EXPECT_GT(knobs, 500);
+}
+
+// A knob's value is drawn at the full size while the widest text it shows
+// fits, and smaller, never squeezed, when it does not.
+TEST_F(ParameterControlsTest, AKnobsValueFontFitsItsWidestText) {
+    EXPECT_FLOAT_EQ(ParameterControlComponentSlider::valueFontHeight(28.0f, 59.0f, 40.0f), 28.0f);
+    EXPECT_FLOAT_EQ(ParameterControlComponentSlider::valueFontHeight(28.0f, 59.0f, 59.0f), 28.0f);
+    EXPECT_FLOAT_EQ(ParameterControlComponentSlider::valueFontHeight(28.0f, 59.0f, 118.0f), 14.0f);
+
+    // A pedalboard's doubler: its mode is a list shown on a knob.
+    connect(kPalisadeV1);
+    ASSERT_TRUE(list.getCurrentSlotPresetModel()->selectEffect("Lantern Tandem 2 Doubler"));
+    layout.rebuild();
+    layout.setSize(640, 700);
+    const EditorLayoutModel::ControlGroup* group = nullptr;
+    int mode = -1;
+    for (const auto* each : layout.getControlGroups())
+        for (const auto& placement : each->placements)
+            if (placement.name == "Doubler Mode") {
+                group = each;
+                mode = placement.parameterId;
+            }
+    ASSERT_NE(group, nullptr);
+    list.setParameterValue(group->section, mode, 1);  // "Double", its widest
+    ParameterView view(model, layout, timers.factory(), group->section, group->subsection);
+    view.setSize(640, 700);
+    for (auto* control : view.getControls())
+        if (auto* knob = dynamic_cast<ParameterControlComponentSlider*>(control);
+            knob != nullptr && control->getBinding().parameter == mode) {
+            EXPECT_EQ(knob->getValueLabel().getText(), "Double");
+            EXPECT_LT(knob->getValueLabel().getFont().getHeight(), 28.0f);
+        }
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(view, juce::Colour(0xff16323f)), "editor-list-on-a-knob.png"));
+}
 }  // namespace
 }  // namespace ui::editor

@@ -433,11 +433,16 @@ inline bool showsANotice(const juce::Image& image) {
 }
 
 // Waits for the notice (its screenshot left in `shot`) and closes it with its
-// OK; false when none came or it stayed.
+// OK, found below the middle of the window as a card of more lines puts it;
+// false when none came or it stayed.
 inline bool answerNotice(const juce::String& window, const juce::File& shot) {
     if (!waitForScreen(window, shot, showsANotice, kWindowWaitMs))
         return false;
-    click(window, 512, 488);  // "OK"
+    const auto image = juce::ImageFileFormat::loadFrom(shot);
+    int okY = image.getHeight() / 2;
+    while (okY < image.getHeight() - 1 && !isNear(image.getPixelAt(image.getWidth() / 2, okY), 0xff9b0000, 12))
+        ++okY;
+    click(window, 512, okY + 10);  // "OK"
     return waitForScreen(
         window, shot.getSiblingFile(shot.getFileNameWithoutExtension() + "_closed.png"),
         [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);

@@ -12,6 +12,17 @@
 
 namespace ui {
 
+namespace {
+
+// How tall a text is as a label draws it: every line wrapped at the width.
+int heightOfWrappedText(const juce::String& text, const juce::Font& font, int width) {
+    juce::GlyphArrangement lines;
+    lines.addJustifiedText(font, text, 0.0f, 0.0f, static_cast<float>(width), juce::Justification::centredTop);
+    return static_cast<int>(std::ceil(lines.getBoundingBox(0, -1, true).getHeight()));
+}
+
+}  // namespace
+
 ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& messageText, const juce::Image& iconImage,
                            const juce::StringArray& buttonLabels)
     : title(titleText), message(messageText), defaultIcon(iconImage), icon(iconImage) {
@@ -41,14 +52,28 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
 
 ButtonDialog::~ButtonDialog() = default;
 
-juce::Rectangle<int> ButtonDialog::computeIconSquare(int width, int height, float headerProportion) {
-    const float hh = static_cast<float>(height) * headerProportion;
-    int side = static_cast<int>(std::floor(hh / 5.0f * 1.9f));
+juce::Rectangle<int> ButtonDialog::computeIconSquare(int width, float headerHeight) {
+    int side = static_cast<int>(std::floor(headerHeight / 5.0f * 1.9f));
     if (side % 2 != 0)
         --side;
     const int y = static_cast<int>(side / 2.7);
     const int x = width / 2 - side / 2;
     return {x, y, side, side};
+}
+
+void ButtonDialog::setSizeForMessage(int width, int height, float headerProportion) {
+    messageGrowth = 0;
+    setHeaderProportion(headerProportion);
+    setDialogSize(width, height);
+    resized();  // also at the size it had, for the texts and proportion now
+    const auto area = messageLabel.getBorderSize().subtractedFrom(messageLabel.getLocalBounds());
+    const int growth =
+        heightOfWrappedText(getMessageText(), messageLabel.getFont(), area.getWidth()) - area.getHeight();
+    if (growth <= 0)
+        return;
+    messageGrowth = growth;
+    setHeaderProportion((getHeaderHeight() + static_cast<float>(growth)) / static_cast<float>(height + growth));
+    setDialogSize(width, height + growth);
 }
 
 std::vector<juce::Rectangle<int>> ButtonDialog::computeButtonBounds(int width, int height,
@@ -167,7 +192,7 @@ int ButtonDialog::getFooterTop() const {
 
 void ButtonDialog::paint(juce::Graphics& g) {
     DialogBase::paint(g);
-    const auto square = computeIconSquare(getWidth(), getHeight(), getHeaderProportion());
+    const auto square = computeIconSquare(getWidth(), getHeaderHeight() - static_cast<float>(messageGrowth));
     g.setColour(juce::Colours::white);
     g.fillEllipse(square.toFloat());
     if (icon.isValid()) {
@@ -179,10 +204,12 @@ void ButtonDialog::paint(juce::Graphics& g) {
 void ButtonDialog::resized() {
     const int w = getWidth();
     const double hh = getHeaderHeight();
-    titleLabel.setBounds(0, static_cast<int>(hh * 0.6), w, 30);
+    // Title and message start where they would without the lines the header grew for.
+    const double placed = hh - messageGrowth;
+    titleLabel.setBounds(0, static_cast<int>(placed * 0.6), w, 30);
     // The message may take the header down to its lower edge: a card with a
     // taller header shows a message of more lines whole.
-    const int messageTop = static_cast<int>(hh * 0.75);
+    const int messageTop = static_cast<int>(placed * 0.75);
     messageLabel.setBounds(0, messageTop, w, juce::jmax(40, static_cast<int>(hh) - messageTop - 2));
 
     std::vector<bool> visible;

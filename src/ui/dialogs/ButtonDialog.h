@@ -22,8 +22,8 @@ public:
                  const juce::StringArray& buttonLabels);
     ~ButtonDialog() override;
 
-    // The icon square of a card of that size and header proportion.
-    static juce::Rectangle<int> computeIconSquare(int width, int height, float headerProportion);
+    // The icon square of a card of that width under a header of that height.
+    static juce::Rectangle<int> computeIconSquare(int width, float headerHeight);
     // The buttons of a row, laid out as a row of the visible ones alone: a
     // lone visible button stands in the middle.
     static std::vector<juce::Rectangle<int>> computeButtonBounds(int width, int height,
@@ -67,6 +67,11 @@ public:
     void resized() override;
 
 protected:
+    // Gives the card that size and header proportion, and makes it taller
+    // when its message needs more lines than the header holds: the header
+    // grows below the title, the icon and title keep their places and the
+    // body its height. Call it once the message is set.
+    void setSizeForMessage(int width, int height, float headerProportion);
     // Binds the buttons' actions in label order when every label made a button.
     void bindButtons(std::initializer_list<std::function<void()>> actions);
     void setCancelButton(int index) { cancelButton = index; }
@@ -89,6 +94,8 @@ private:
     juce::String message;
     juce::Image defaultIcon;
     juce::Image icon;
+    // How much the header grew for the message's lines.
+    int messageGrowth = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ButtonDialog)
 };

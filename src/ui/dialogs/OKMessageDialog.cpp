@@ -24,9 +24,7 @@ void OKMessageDialog::prepare(const juce::String& title, const juce::String& tex
     addressField.setVisible(address.isNotEmpty());
     // With an address, the card of a dialog with a text field: the address
     // lies in its white body between the text and the button.
-    setHeaderProportion(address.isNotEmpty() ? 0.6f : 0.7f);
-    setDialogSize(510, address.isNotEmpty() ? 340 : 290);
-    resized();
+    setSizeForMessage(510, address.isNotEmpty() ? 340 : 290, address.isNotEmpty() ? 0.6f : 0.7f);
 }
 
 juce::Component* OKMessageDialog::getInitialFocus() {

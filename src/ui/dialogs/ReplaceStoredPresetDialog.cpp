@@ -14,6 +14,8 @@ void ReplaceStoredPresetDialog::prepare(const juce::String& question, std::funct
     pendingAnswer = std::move(answer);
     setMessage(question);
     resetIcon();
+    // The names in the question are the user's, of any length.
+    setSizeForMessage(510, 290, 0.7f);
 }
 
 void ReplaceStoredPresetDialog::answerWith(bool replacing) {

@@ -39,8 +39,8 @@ TEST_F(DialogBaseTest, ButtonRowLaysOutTheVisibleButtonsAloneAndCentresALoneOne)
 }
 
 TEST_F(DialogBaseTest, IconSquareHasAnEvenSideInTheHeader) {
-    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290, 0.7f), R(217, 28, 76, 76));
-    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290, 0.62f), R(221, 25, 68, 68));
+    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290 * 0.7f), R(217, 28, 76, 76));
+    EXPECT_EQ(ButtonDialog::computeIconSquare(510, 290 * 0.62f), R(221, 25, 68, 68));
 }
 
 TEST_F(DialogBaseTest, HiddenButtonMovesTheOtherToTheCentreOnLayout) {

@@ -10,6 +10,7 @@
 #include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/ProcessResultDialog.h"
 #include "ui/dialogs/ProductNeedsUpdateDialog.h"
+#include "ui/dialogs/ReplaceStoredPresetDialog.h"
 #include "ui/dialogs/SimpleTextDialog.h"
 #include "ui/dialogs/TemplateSaveDialog.h"
 #include "ui/dialogs/UpdateDBContentDialog.h"
@@ -43,14 +44,28 @@ public:
 
 class DialogScreenshotsTest : public DialogTest {
 protected:
-    // The label's text laid out at its font within its width fits its height.
+    // The label's text laid out at its font within its width fits its height,
+    // and the text as the label draws it lies whole within the label.
     static bool messageIsWhole(const juce::Label& label) {
         const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
         juce::AttributedString text;
         text.append(label.getText(), label.getFont());
         juce::TextLayout layout;
         layout.createLayout(text, static_cast<float>(area.getWidth()));
-        return layout.getHeight() <= static_cast<float>(area.getHeight());
+        const auto font = label.getFont();
+        juce::GlyphArrangement drawn;
+        drawn.addFittedText(font, label.getText(), static_cast<float>(area.getX()), static_cast<float>(area.getY()),
+                            static_cast<float>(area.getWidth()), static_cast<float>(area.getHeight()),
+                            label.getJustificationType(),
+                            juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / font.getHeight())),
+                            label.getMinimumHorizontalScale());
+        juce::String drawnCharacters;
+        for (int i = 0; i < drawn.getNumGlyphs(); ++i)
+            drawnCharacters += juce::String::charToString(drawn.getGlyph(i).getCharacter());
+        const auto visible = [](const juce::String& t) { return t.removeCharacters(" \n\r\t"); };
+        return layout.getHeight() <= static_cast<float>(area.getHeight()) &&
+               label.getLocalBounds().toFloat().contains(drawn.getBoundingBox(0, -1, false)) &&
+               visible(drawnCharacters) == visible(label.getText());
     }
 
     // Puts the dialog on the overlay over the page, checks the dimming and the
@@ -73,6 +88,7 @@ protected:
         if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog)) {
             EXPECT_TRUE(messageIsWhole(buttons->getMessageLabel())) << name << ": " << buttons->getMessageText();
         }
+        EXPECT_TRUE(page.getLocalBounds().contains(card)) << name;
         queue.dialogShouldGoInvisible();
         page.removeChildComponent(&overlay);
     }
@@ -148,6 +164,27 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     ui::OKMessageDialog ok;
     ok.prepare("SonoCraft not saved", "The library could not store it.");
     shoot(ok, "ok-message");
+    // A notice of many words, then a short one again in the same dialog: the
+    // card grows for its lines alone, its title where it was.
+    const auto title = ok.getTitleLabel().getBounds();
+    const int buttonsBelow = ok.getHeight() - ok.getButton(0).getY();
+    ok.prepare("SonoCraft not confirmed",
+               "Palisade V1 was unplugged before it confirmed that it stored \"Edge of Breakup\" in slot 3 of "
+               "board 12A.\nWhether it kept it shows once it is plugged in again: the list then shows the slot as "
+               "the pedal holds it.");
+    shoot(ok, "ok-message-long");
+    const int longHeight = ok.getHeight();
+    EXPECT_EQ(ok.getTitleLabel().getBounds(), title);
+    EXPECT_EQ(ok.getHeight() - ok.getButton(0).getY(), buttonsBelow);
+    ok.prepare("SonoCraft not saved", "The library could not store it.");
+    EXPECT_LT(ok.getHeight(), longHeight);
+    shoot(ok, "ok-message-again");
+    ui::ReplaceStoredPresetDialog replace;
+    replace.prepare("\"" + juce::String::repeatedString("Long name ", 12) +
+                        "\" is stored in slot 2 of board 4B.\nReplace it with \"" +
+                        juce::String::repeatedString("Other name ", 12) + "\"?",
+                    nullptr);
+    shoot(replace, "replace-long-names");
     ui::UnsavedChangesDialog unsaved;
     unsaved.prepare(juce::String::repeatedString("Warm lead ", 20), nullptr);
     shoot(unsaved, "unsaved-changes");

@@ -177,6 +177,9 @@ void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId)
     if (services.selectedSonocraftName)
         editor.setPresetNameText(services.selectedSonocraftName());
     editor.showSavingSucceeded();
+    // The unplug's notice told that the edit stays unsaved in the editor:
+    // the save is the news now, and the title under the notice shows it.
+    pedalNotice.withdraw();
 }
 
 }  // namespace app

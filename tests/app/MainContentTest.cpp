@@ -232,6 +232,15 @@ protected:
         ui::deleteApplicationCommandManager();
     }
 
+    // The editor open over a connected pedalboard's SonoCraft.
+    void openThePedalboardsEditor() {
+        content->setSize(1400, 800);
+        editorProductStates.connectProduct(258);  // a pedalboard with an editor
+        host.hasEditor = true;
+        connected = true;
+        ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    }
+
     std::unique_ptr<MainContentComponent> content = std::make_unique<MainContentComponent>(contentServices());
 };
 
@@ -449,11 +458,7 @@ std::vector<const juce::Component*> shownValueControls(const juce::Component& ro
 // The pedal back playing the edit takes mark and notice away; a pedal that
 // cannot take it closes the editor. Without an edit the editor closes.
 TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
-    content->setSize(1400, 800);
-    editorProductStates.connectProduct(258);
-    host.hasEditor = true;
-    connected = true;
-    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor());
     const auto title = [this] { return content->getEditor().getContent()->getTitleText(); };
     const auto& notice = content->getPedalNotice();
 
@@ -493,14 +498,28 @@ TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
     EXPECT_TRUE(notice.isVisible());
 }
 
+// The notice that an unplugged pedal's edit stays in the editor goes with
+// the save of that edit: the save button says it is saved, and the title
+// the notice lay over shows the name without the unsaved mark.
+TEST_F(MainContentTest, SavingTheEditKeptOverAnUnplugTakesItsNoticeAway) {
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor());
+    connected = false;
+    content->onDeviceDisconnected(true);
+    const auto& notice = content->getPedalNotice();
+    ASSERT_TRUE(notice.isVisible());
+    auto* page = content->getEditor().getContent();
+    ASSERT_NE(page, nullptr);
+
+    content->onUserSonocraftSaved("selected");
+    EXPECT_EQ(page->getSaveButton().getButtonText(), ui::editor::EditorContent::kSavedCaption);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_TRUE(page->getTitleText().endsWith(ui::editor::EditorContent::kUnpluggedMark)) << page->getTitleText();
+}
+
 // The edit command opens a page with the tabs of the connected pedal's
 // SonoCraft, not the empty page of a layout never made.
 TEST_F(MainContentTest, TheEditorOpensWithTheTabsOfTheEditedSonocraft) {
-    content->setSize(1400, 800);
-    editorProductStates.connectProduct(258);  // a pedalboard with an editor
-    host.hasEditor = true;
-    connected = true;
-    ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor());
     ASSERT_TRUE(content->isEditorShown());
     const auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
@@ -526,7 +545,7 @@ TEST_F(MainContentTest, WideningTheWindowReflowsTheOpenEditorsKnobGrid) {
     host.hasEditor = true;
     connected = true;
     ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
-    auto* page = const_cast<ui::editor::EditorContent*>(content->getEditor().getContent());
+    auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
     const auto* view = page->getParameterViews().getViews().getFirst();
     ASSERT_NE(view, nullptr);
@@ -825,7 +844,7 @@ TEST_F(LibraryPaneTest, TabGoesThroughTheWindowInReadingOrder) {
     host.hasEditor = true;
     connected = true;
     ASSERT_TRUE(ui::invokeApplicationCommand(commands::editSonocraft));
-    auto* page = const_cast<ui::editor::EditorContent*>(content->getEditor().getContent());
+    auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
 
     const auto stops = content->createKeyboardFocusTraverser()->getAllComponents(content.get());

@@ -102,17 +102,17 @@ void BrowseEvents::putStoredPresetBack(const juce::String& editedId, const juce:
 
 bool BrowseEvents::addFavorite(const juce::String& sonocraftId) {
     return core.getMainContent().tellWhenRefused(MainContentIf::kFavoriteNotChangedTitle,
-                                                 core.getController().addFavorite(sonocraftId));
+                                                 [&] { return core.getController().addFavorite(sonocraftId); });
 }
 
 bool BrowseEvents::removeFavorite(const juce::String& sonocraftId) {
     return core.getMainContent().tellWhenRefused(MainContentIf::kFavoriteNotChangedTitle,
-                                                 core.getController().removeFavorite(sonocraftId));
+                                                 [&] { return core.getController().removeFavorite(sonocraftId); });
 }
 
 bool BrowseEvents::setSelectedDescription(const juce::String& text) {
     return core.getMainContent().tellWhenRefused(MainContentIf::kDescriptionNotChangedTitle,
-                                                 model.setSelectedSonocraftDescription(text));
+                                                 [&] { return model.setSelectedSonocraftDescription(text); });
 }
 
 }  // namespace app

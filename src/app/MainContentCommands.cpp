@@ -323,15 +323,17 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
         case copyUserSonoCraft:
             if (controller != nullptr && userCopyDialog.sonocraftKey.isNotEmpty()) {
                 juce::String newId;
-                tellWhenRefused(kNotCopiedTitle,
-                                controller->copySonocraft(userCopyDialog.sonocraftKey, userCopyDialog.newName, newId));
+                tellWhenRefused(kNotCopiedTitle, [&] {
+                    return controller->copySonocraft(userCopyDialog.sonocraftKey, userCopyDialog.newName, newId);
+                });
             }
             refreshList(true);
             return true;
         case renameUserSonoCraft:
             if (controller != nullptr && userRenameDialog.sonocraftKey.isNotEmpty())
-                tellWhenRefused(kNotRenamedTitle,
-                                controller->renameSonocraft(userRenameDialog.sonocraftKey, userRenameDialog.newName));
+                tellWhenRefused(kNotRenamedTitle, [&] {
+                    return controller->renameSonocraft(userRenameDialog.sonocraftKey, userRenameDialog.newName);
+                });
             return true;
         case saveEditorChangesToExistingSonoCraft:
             overwriteEditedSonocraft();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appdatabase/LibraryWriteWait.h"
 #include "model/SonocraftSaving.h"
 
 #include <juce_core/juce_core.h>
@@ -135,9 +136,13 @@ public:
     static constexpr const char* kNotDeletedTitle = "SonoCraft not deleted";
     // The title of the message box that another program holds the library.
     static constexpr const char* kLibraryInUseTitle = "Library in use";
-    // A write's answer: kept (true), or refused and told in a notice with
-    // that title and the library's reason.
-    bool tellWhenRefused(const juce::String& title, const appdatabase::StoreOutcome& outcome) {
+    // Runs one write of the library the user asked for, all it reads and
+    // changes within one wait for another program's lock; its answer: kept
+    // (true), or refused and told in a notice with that title and the
+    // library's reason.
+    bool tellWhenRefused(const juce::String& title, const std::function<appdatabase::StoreOutcome()>& write) {
+        const appdatabase::LibraryWriteWait wait;
+        const auto outcome = write();
         if (!outcome.isStored())
             showNotice(title, outcome.describe());
         return outcome.isStored();

@@ -896,9 +896,10 @@ TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
 }
 
 // Another program takes the library while the user's presets are shown and
-// a deletion is refused: one notice tells it, the rows stay with a note that
-// the library is in use, and once the program lets go they are read again
-// by themselves, without a tab change; nothing was deleted.
+// a deletion, a rename and a copy are refused: one notice tells each, the
+// rows stay with a note that the library is in use, and once the program
+// lets go they are read again by themselves, without a tab change; nothing
+// was deleted, renamed or copied.
 TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree) {
     ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
     LibraryWindow app(root, "legacy", artifacts);
@@ -922,6 +923,19 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
         return threeRows(image) && showsLibraryInUseNote(image) && !showsADialog(image);
     }));
     EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
+    for (const auto& [shot, x] : {std::pair{"held_rename", 232}, std::pair{"held_copy", 297}}) {
+        click(app.window, 362, rowY(0));  // the row's menu
+        ASSERT_TRUE(
+            app.waitFor(juce::String(shot) + "_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+        click(app.window, x, rowY(0));
+        ASSERT_TRUE(app.waitFor(shot, showsADialog));
+        support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+a"});
+        support::shell::runCommand({"xdotool", "type", "--window", app.window, "Held elsewhere"});
+        click(app.window, 633, 513);  // "Done"
+        ASSERT_TRUE(answerNotice(app.window, artifacts.getChildFile(juce::String(shot) + "_refused.png")));
+        EXPECT_TRUE(app.waitFor(juce::String(shot) + "_rows_kept",
+                                [&](const juce::Image& image) { return threeRows(image) && !showsADialog(image); }));
+    }
 
     otherProgram.reset();
     EXPECT_TRUE(app.waitFor(
@@ -931,6 +945,10 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT count(*) FROM sonocraft WHERE isUser=1"),
               "3");
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT count(*) FROM sonocraft WHERE name='Held elsewhere'"),
+              "0");
 }
 
 }  // namespace

@@ -376,8 +376,9 @@ private:
                 [&appModel] { appModel.saveSettingsIfNeeded(); },
                 editorTabs.get(),
                 [this](const juce::String& id) {
-                    mainWindow->getMainContent().tellWhenRefused(app::MainContentIf::kNotDeletedTitle,
-                                                                 core->getController().deleteUserSonocraft(id));
+                    mainWindow->getMainContent().tellWhenRefused(app::MainContentIf::kNotDeletedTitle, [&] {
+                        return core->getController().deleteUserSonocraft(id);
+                    });
                 },
                 [this] { core->getController().storeSonocraftToDeviceFromDetailView(); },
                 &appModel,

@@ -1,6 +1,7 @@
 #include "appdatabase/request/QueryBase.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "framework/text/Utf8Text.h"
 
 #include <cstring>
@@ -184,7 +185,7 @@ StoreOutcome QueryBase::runWrite() {
 
 int QueryBase::waitingOutLocks(const std::function<int()>& attempt) {
     constexpr int kPauseMs = 10;
-    const auto until = juce::Time::getMillisecondCounter() + kWriteLockWaitMs;
+    const auto until = LibraryWriteWait::deadline();
     for (;;) {
         const int result = attempt();
         if (!isLockResult(result) || juce::Time::getMillisecondCounter() >= until)

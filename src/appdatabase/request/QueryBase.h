@@ -41,10 +41,9 @@ public:
     int getLastResult() const { return lastResult; }
 
     // Runs `attempt`, which answers an SQLite result, again while another
-    // connection holds the file locked, for as long as a user's read or write
-    // waits for a lock; answers the last result.
+    // connection holds the file locked, until the user's read or write it is
+    // part of stops waiting (LibraryWriteWait); answers the last result.
     static int waitingOutLocks(const std::function<int()>& attempt);
-    static constexpr juce::uint32 kWriteLockWaitMs = 1500;
     // SQLITE_BUSY or SQLITE_LOCKED, as a primary or extended code.
     static bool isLockResult(int result);
 

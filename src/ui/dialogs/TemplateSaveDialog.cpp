@@ -1,5 +1,6 @@
 #include "ui/dialogs/TemplateSaveDialog.h"
 
+#include "appdatabase/LibraryWriteWait.h"
 #include "ui/pages/CommandIds.h"
 #include "ui/dialogs/NameValidation.h"
 #include "ui/lookandfeel/EmbeddedResources.h"
@@ -22,6 +23,8 @@ void TemplateSaveDialog::cancel() {
 }
 
 void TemplateSaveDialog::submit() {
+    // The name's check and the write it lets through wait once for the library.
+    const appdatabase::LibraryWriteWait wait;
     const int modelId = services.getConnectedProductId();
     const auto check = nameValidation(
         getTextEditor().getText(), [&](const juce::String& n) { return services.isSonocraftNameUnique(n, modelId); });

@@ -1,5 +1,6 @@
 #include "ui/dialogs/UserSonocraftCopyDialog.h"
 
+#include "appdatabase/LibraryWriteWait.h"
 #include "ui/pages/CommandIds.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
@@ -15,6 +16,8 @@ void UserSonocraftCopyDialog::prepare(const juce::String& name, int newModelId, 
 }
 
 void UserSonocraftCopyDialog::submit() {
+    // The name's check and the write it lets through wait once for the library.
+    const appdatabase::LibraryWriteWait wait;
     const auto result = check(getTextEditor().getText());
     if (!result.isAccepted()) {
         showWarning(result.message);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/UserSonocraftRenameDialog.h"
 
+#include "appdatabase/LibraryWriteWait.h"
 #include "ui/pages/CommandIds.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
@@ -11,6 +12,8 @@ UserSonocraftRenameDialog::UserSonocraftRenameDialog(DialogServicesIf& servicesT
 }
 
 void UserSonocraftRenameDialog::submit() {
+    // The name's check and the write it lets through wait once for the library.
+    const appdatabase::LibraryWriteWait wait;
     const auto result = check(getTextEditor().getText());
     if (result.result == NameCheck::Result::notUnique && result.name == services.getSonocraftName(sonocraftKey)) {
         cancel();

@@ -1,19 +1,18 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 
-#include <atomic>
-#include <chrono>
 #include <functional>
 #include <optional>
-#include <thread>
 
 using appdatabase::StoreOutcome;
 using Refusal = appdatabase::StoreOutcome::Refusal;
 using storage::FolderFault;
 using storage::LibraryHolder;
+using storage::LibraryHolderForAWhile;
 using storage::TestContentDatabase;
 
 // The library's writes when the disk, the folder or another program refuses
@@ -143,38 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                                            Fault{"HeldByAnotherProgram", Refusal::inUse}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Lets go of the library a moment after a connection of this process is
-// seen waiting for it, as a program holding it for a moment does: longer
-// than SQLite's own wait, shorter than a user's read or write waits.
-class MomentaryHolder {
-public:
-    MomentaryHolder(const juce::File& file, const juce::String& key) : holder(file, key) {
-        const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();
-        releaser = std::thread([this, waitedBefore] {
-            const auto until = juce::Time::getMillisecondCounter() + 10000;
-            while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
-                   juce::Time::getMillisecondCounter() < until)
-                std::this_thread::yield();
-            // How long the program goes on holding it: the fault's length, not a wait for an event.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            holder.release();
-            released = true;
-        });
-    }
-    ~MomentaryHolder() { finish(); }
-    bool isHeld() const { return holder.isHeld() || released; }
-    // True once it has let go after the wait was seen.
-    bool finish() {
-        if (releaser.joinable())
-            releaser.join();
-        return released;
-    }
-
-private:
-    LibraryHolder holder;
-    std::atomic<bool> released{false};
-    std::thread releaser;
-};
+// A program that holds the library for a moment: longer than SQLite's own
+// wait, shorter than a user's read or write waits.
+constexpr int kMomentMs = 300;
 
 // A lock another program holds for a moment is waited out by writes and
 // reads alike: the write goes through once it is released, the list reads
@@ -183,7 +153,7 @@ TEST_F(StorageRefusalTest, AShortLockIsWaitedOut) {
     startWithAUserPreset();
     auto& storage = *storageObject;
     {
-        MomentaryHolder holder(databaseFile(), key);
+        LibraryHolderForAWhile holder(databaseFile(), key, kMomentMs);
         ASSERT_TRUE(holder.isHeld());
         const StoreOutcome outcome = storage.renameSonocraft(mine, "Waited for");
         ASSERT_TRUE(holder.finish());
@@ -194,18 +164,49 @@ TEST_F(StorageRefusalTest, AShortLockIsWaitedOut) {
     ASSERT_TRUE(storage.getSelectedSonocrafts(unheld));
     ASSERT_GT(unheld.size(), 1);
     {
-        MomentaryHolder holder(databaseFile(), key);
+        LibraryHolderForAWhile holder(databaseFile(), key, kMomentMs);
         ASSERT_TRUE(holder.isHeld());
         EXPECT_TRUE(storage.getSelectedSonocrafts(listed));
         ASSERT_TRUE(holder.finish());
     }
     EXPECT_EQ(listed.size(), unheld.size());
     EXPECT_EQ(storage.getReadsRefusedByLock(), refusedBefore);
-    MomentaryHolder holder(databaseFile(), key);
+    LibraryHolderForAWhile holder(databaseFile(), key, kMomentMs);
     const auto waitedFor = storage.getSonocraftById(mine);
     EXPECT_TRUE(holder.finish());
     ASSERT_NE(waitedFor, nullptr) << "a preset read under a short lock is refused";
     EXPECT_EQ(waitedFor->name, "Waited for");
+}
+
+// All one write the user asks for does waits once for another program's
+// hold: the rename's name check, its read and its write give up together
+// when a hold outlasts that wait, though the later ones, each waiting on its
+// own, would have outwaited it; a hold of a moment is waited out as before.
+TEST_F(StorageRefusalTest, AllAWriteDoesWaitsOnceForTheLibrary) {
+    startWithAUserPreset();
+    auto& storage = *storageObject;
+    const auto rename = [&](const juce::String& name) {
+        const appdatabase::LibraryWriteWait wait;
+        if (!storage.isSonocraftNameUnique(name, TestContentDatabase::kPedalA))
+            return StoreOutcome::refused(Refusal::failed);
+        appdatabase::BE_Sonocraft::Ptr record;
+        if (const auto read = storage.readForWrite(mine, record); !read.isStored())
+            return read;
+        return storage.renameSonocraft(mine, name);
+    };
+    const juce::String before = libraryState();
+    {
+        // Let go halfway through what a second wait would be.
+        LibraryHolderForAWhile holder(databaseFile(), key, appdatabase::LibraryWriteWait::kLockWaitMs * 3 / 2);
+        ASSERT_TRUE(holder.isHeld());
+        const StoreOutcome outcome = rename("Renamed");
+        ASSERT_TRUE(holder.finish());
+        EXPECT_EQ(outcome.getRefusal(), Refusal::inUse);
+    }
+    EXPECT_EQ(libraryState(), before);
+    LibraryHolderForAWhile holder(databaseFile(), key, kMomentMs);
+    EXPECT_TRUE(rename("Waited for").isStored());
+    EXPECT_TRUE(holder.finish());
 }
 
 // A list first read while another program holds the library for longer is

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace storage {
 
 LibraryHolder::LibraryHolder(const juce::File& file, const juce::String& key) : other(file.getFullPathName(), key) {
@@ -17,6 +19,30 @@ void LibraryHolder::release() {
     if (held)
         sqlite3_exec(other.getDatabase(), "ROLLBACK", nullptr, nullptr, nullptr);
     held = false;
+}
+
+LibraryHolderForAWhile::LibraryHolderForAWhile(const juce::File& file, const juce::String& key, int holdMs)
+    : holder(file, key) {
+    const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();
+    releaser = std::thread([this, waitedBefore, holdMs] {
+        const auto until = juce::Time::getMillisecondCounter() + 10000;
+        while (appdatabase::DBalSqlite3::millisecondsSinceLockWait() >= waitedBefore &&
+               juce::Time::getMillisecondCounter() < until)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        holder.release();
+        released = true;
+    });
+}
+
+LibraryHolderForAWhile::~LibraryHolderForAWhile() {
+    finish();
+}
+
+bool LibraryHolderForAWhile::finish() {
+    if (releaser.joinable())
+        releaser.join();
+    return released;
 }
 
 }  // namespace storage

@@ -4,6 +4,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
+#include <thread>
+
 namespace storage {
 
 // Another program's hold on the library: a connection of its own that took
@@ -24,6 +27,24 @@ public:
 private:
     appdatabase::DBalSqlite3 other;
     bool held = false;
+};
+
+// Another program that holds the library and lets go of it `holdMs` after a
+// connection of this process is first seen waiting for it: the fault's
+// length, counted from the wait it causes, not a wait for an event.
+class LibraryHolderForAWhile {
+public:
+    LibraryHolderForAWhile(const juce::File& file, const juce::String& key, int holdMs);
+    ~LibraryHolderForAWhile();
+
+    bool isHeld() const { return holder.isHeld() || released; }
+    // True once it has let go after the wait was seen.
+    bool finish();
+
+private:
+    LibraryHolder holder;
+    std::atomic<bool> released{false};
+    std::thread releaser;
 };
 
 }  // namespace storage

@@ -1,5 +1,13 @@
+#include "DialogTestSupport.h"
+#include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "model/AppModelFixture.h"
+#include "storage/LibraryHolder.h"
 #include "ui/dialogs/AppDialogServices.h"
+#include "ui/dialogs/UserSonocraftCopyDialog.h"
+#include "ui/dialogs/UserSonocraftRenameDialog.h"
+
+#include <optional>
 
 namespace {
 
@@ -71,6 +79,84 @@ TEST_F(AppDialogServicesTest, SelectionAndNamesComeFromTheStorage) {
     EXPECT_TRUE(services.isSonocraftNameUnique("A name nobody used", 0));
     // Without a product there are no boards, so every board name counts as taken.
     EXPECT_FALSE(services.isBoardNameUnique("Anything"));
+}
+
+// The rename and copy dialogs over the real library, their commands running
+// the model's writes as the window does.
+class NameDialogsOverTheLibraryTest : public AppModelFixture {
+protected:
+    NameDialogsOverTheLibraryTest() { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
+    ~NameDialogsOverTheLibraryTest() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    ui::PopupWindowWithDisabledBackground overlay;
+    ui::DialogQueue queue{overlay, [](juce::CommandID id) { ui::invokeApplicationCommand(id); }};
+    CommandRouter router{queue};
+};
+
+// A name's check reads the library the rename or copy it lets through
+// changes: both wait once for another program's hold, so a hold that
+// outlasts that wait refuses the write, as it refuses any other, and the
+// library keeps what it had. A hold of a moment is waited out.
+TEST_F(NameDialogsOverTheLibraryTest, TheNamesCheckAndItsWriteWaitOnceForAHeldLibrary) {
+    using storage::TestContentDatabase;
+    const auto model = start();
+    juce::String mine;
+    ASSERT_TRUE(model->getStorage().createUserSonocraft("Mine", mine, juce::MemoryBlock(32, true),
+                                                        TestContentDatabase::kPedalA, TestContentDatabase::kEffectA,
+                                                        "Marlin V4 Delay", {}));
+    AppDialogServices services(*model, {});
+    ui::UserSonocraftRenameDialog rename(services);
+    ui::UserSonocraftCopyDialog copy(services);
+    std::optional<appdatabase::StoreOutcome> written;
+    router.route(ui::commands::renameUserSonoCraft,
+                 [&] { written = model->renameSonocraft(rename.sonocraftKey, rename.newName); });
+    router.route(ui::commands::copyUserSonoCraft, [&] {
+        juce::String id;
+        written = model->copyUserSonocraft(copy.sonocraftKey, copy.newName, id);
+    });
+    const auto userPresets = [&] {
+        appdatabase::SonocraftList all;
+        EXPECT_TRUE(model->getStorage().getAllSonocrafts(all));
+        juce::StringArray names;
+        for (const auto& each : all)
+            if (each->isUser)
+                names.add(each->name);
+        names.sort(false);
+        return names.joinIntoString(",");
+    };
+    const struct {
+        ui::UserSonocraftNameDialog& dialog;
+        std::function<void()> done;
+    } dialogs[] = {{rename, [&] { rename.submit(); }}, {copy, [&] { copy.submit(); }}};
+    for (const auto& each : dialogs) {
+        SCOPED_TRACE(each.dialog.getTitleText());
+        each.dialog.prepare("Mine", TestContentDatabase::kPedalA, mine);
+        each.dialog.getTextEditor().setText("Elsewhere");
+        written.reset();
+        {
+            // Let go halfway through what a second wait would be.
+            storage::LibraryHolderForAWhile otherProgram(databaseFile(),
+                                                         appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                         appdatabase::LibraryWriteWait::kLockWaitMs * 3 / 2);
+            ASSERT_TRUE(otherProgram.isHeld());
+            each.done();
+            EXPECT_TRUE(otherProgram.finish());
+        }
+        ASSERT_TRUE(written.has_value());
+        EXPECT_EQ(written->getRefusal(), appdatabase::StoreOutcome::Refusal::inUse);
+        EXPECT_EQ(userPresets(), "Mine");
+    }
+
+    rename.prepare("Mine", TestContentDatabase::kPedalA, mine);
+    rename.getTextEditor().setText("Elsewhere");
+    storage::LibraryHolderForAWhile forAMoment(databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault(), 300);
+    rename.submit();
+    EXPECT_TRUE(forAMoment.finish());
+    ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(written->isStored()) << written->describe();
+    EXPECT_EQ(userPresets(), "Elsewhere");
 }
 
 }  // namespace

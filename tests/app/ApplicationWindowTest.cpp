@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
+#include "catalogue/effects/EffectTypeTable.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
@@ -915,6 +916,16 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
 
     click(app.window, kSaveButtonX, kSaveButtonY);
     ASSERT_TRUE(enterNameInDialog(app.window, "Kept Unplugged", artifacts, "unplug_edit_save_name"));
+    // The save is the news: the notice that the edit stays unsaved goes, and
+    // the title it lay over shows.
+    const auto savedShot = artifacts.getChildFile("unplug_edit_saved.png");
+    EXPECT_TRUE(waitForScreen(
+        app.window, savedShot,
+        [&](const juce::Image& image) {
+            return showsEditor(image) && textWidthIn(image, kSaveCaption) > textWidthIn(opened, kSaveCaption) + 25;
+        },
+        kWindowWaitMs));
+    EXPECT_FALSE(showsPedalNotice(juce::ImageFileFormat::loadFrom(savedShot)));
     const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
     ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
     // The saved edit goes to the pedal whole: its mark, then every value.
@@ -1801,6 +1812,32 @@ juce::StringArray changesTold(const juce::String& report, int converter) {
     return told;
 }
 
+// How many of the library's presets of that product and effect hold the
+// first value of that section at other than 0: its switch on.
+int presetsWithSectionOn(const juce::File& database, int productId, const std::string& effect,
+                         const std::string& section) {
+    const auto* type = catalogue::effects::findEffectType(effect);
+    int offset = 24;
+    for (const auto& each : type->sections) {
+        if (each.name == section)
+            break;
+        offset += 4 * each.parameterCount;
+    }
+    const juce::String sql = "SELECT COUNT(*) FROM sonocraft WHERE modelId = " + juce::String(productId) +
+                             " AND sonocraftEffectName = '" + juce::String(effect) + "' AND hex(substr(data, " +
+                             juce::String(offset + 1) + ", 4)) != '00000000'";
+    return storage::TestContentDatabase::query(database, appdatabase::ContentDatabaseKey::deriveDefault(),
+                                               sql.toRawUTF8())
+        .getIntValue();
+}
+
+// The report's line of a change made to that many presets; none for none.
+juce::StringArray toldFor(const juce::String& change, int presets) {
+    if (presets == 0)
+        return {};
+    return juce::StringArray("    " + change + ": " + juce::String(presets) + (presets == 1 ? " preset" : " presets"));
+}
+
 // A user's first-generation delay preset, brought in from the older
 // application's file: the delay off, the first knob on the delay time.
 void writeOlderDelayPresetWithTheDelayOff(const juce::File& dataFolder) {
@@ -1899,6 +1936,31 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
             << "converter " << converter << "\n"
             << report;
         EXPECT_EQ(convertedCounts(report, converter)[2], presetsOf[converter]) << "converter " << converter;
+    }
+    // A section a preset has switched off is not told as dropped: the
+    // second-generation looper a preset keeps off, the first-generation
+    // audio tapping off (the user's preset, at its least, among them), and
+    // the looper the first converter of a chain adds switched off. A
+    // first-generation looper has no switch and is always told.
+    const auto dropped = [&report](int converter, const juce::String& section) {
+        juce::StringArray lines;
+        for (const auto& line : changesTold(report, converter))
+            if (line.startsWith("    dropped section " + section + ":"))
+                lines.add(line);
+        return lines;
+    };
+    EXPECT_EQ(dropped(1, "Looper"),
+              toldFor("dropped section Looper", presetsWithSectionOn(database, 35, "Marlin 2 Delay", "Looper")))
+        << report;
+    const int tapping = presetsWithSectionOn(database, 103, "Marlin Delay", "Audio tapping");
+    EXPECT_LT(tapping, presetsOf[25]);
+    for (const int converter : {2, 25}) {
+        EXPECT_EQ(dropped(converter, "Audio tapping"), toldFor("dropped section Audio tapping", tapping))
+            << "converter " << converter << "\n"
+            << report;
+        EXPECT_EQ(dropped(converter, "Looper"), toldFor("dropped section Looper", presetsOf[converter]))
+            << "converter " << converter << "\n"
+            << report;
     }
 }
 

@@ -71,9 +71,12 @@ void ButtonDialog::setSizeForMessage(int width, int height, float headerProporti
         heightOfWrappedText(getMessageText(), messageLabel.getFont(), area.getWidth()) - area.getHeight();
     if (growth <= 0)
         return;
-    messageGrowth = growth;
-    setHeaderProportion((getHeaderHeight() + static_cast<float>(growth)) / static_cast<float>(height + growth));
-    setDialogSize(width, height + growth);
+    // The last line keeps some of the header below it instead of sitting on its edge.
+    constexpr int kGapBelowMessage = 8;
+    messageGrowth = growth + kGapBelowMessage;
+    setHeaderProportion((getHeaderHeight() + static_cast<float>(messageGrowth)) /
+                        static_cast<float>(height + messageGrowth));
+    setDialogSize(width, height + messageGrowth);
 }
 
 std::vector<juce::Rectangle<int>> ButtonDialog::computeButtonBounds(int width, int height,

@@ -34,6 +34,7 @@ juce::Array<juce::var> ApiResponseBase::judge(const RestResponse& response) {
     body = response.body;
     json = response.json;
     statusCode = response.statusCode;
+    requestSent = response.requestSent;
 
     juce::Array<juce::var> found;
     juce::String message = "Unknown error";

@@ -15,12 +15,15 @@ struct ApiResponseBase {
     juce::var json;
     juce::String errorMessage;  // empty unless the status is 400 or above
     bool success = false;
-    bool retry = false;  // an HTML page that mentions error 500: one more attempt is worth it
-    int statusCode = 0;
+    bool retry = false;        // an HTML page that mentions error 500: one more attempt is worth it
+    bool requestSent = false;  // the request reached the server, answered or not
+    int statusCode = 0;        // 0: no answer came
     int errorCode = 0;
 
     // Copies the error text and code into the out-parameters that are given.
     void getError(juce::String* message = nullptr, int* code = nullptr) const;
+    // The server answered (whatever it said).
+    bool isAnswered() const { return statusCode != 0; }
 
 protected:
     // Judges the record and returns the JSON values to build results from.

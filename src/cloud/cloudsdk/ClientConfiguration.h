@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace cloudsdk {
 
 // The one configuration of the cloud client library: where the backend is,
@@ -34,6 +36,17 @@ public:
     // The longest one request may take, answer included.
     int getRequestDeadlineMs() const { return requestDeadlineMs; }
     void setRequestDeadlineMs(int value) { requestDeadlineMs = value > 0 ? value : kDefaultRequestDeadlineMs; }
+    // A write the server may act on whatever the client does next: its
+    // requests keep waiting this long past the time-out for a late answer,
+    // and `onOverdue` is called (on the requesting thread) once per request
+    // when the time-out has passed unanswered. 0 and no call: the time-out
+    // ends the request.
+    int getLateAnswerWindowMs() const { return lateAnswerWindowMs; }
+    const std::function<void()>& getOverdueNotice() const { return overdueNotice; }
+    void waitForLateAnswers(int windowMs, std::function<void()> onOverdue) {
+        lateAnswerWindowMs = juce::jmax(0, windowMs);
+        overdueNotice = std::move(onOverdue);
+    }
 
     void resetUserObjectId() { userObjectId = localUserId; }
     // The user's id in paths and pointers: the object id while signed in.
@@ -51,6 +64,8 @@ private:
     juce::String sessionToken;
     int requestTimeoutMs = kDefaultRequestTimeoutMs;
     int requestDeadlineMs = kDefaultRequestDeadlineMs;
+    int lateAnswerWindowMs = 0;
+    std::function<void()> overdueNotice;
 };
 
 // The library's global configuration; the cloud account registers the one it

@@ -37,10 +37,14 @@ struct Transfer {
     size_t maxBytes = 0;
     bool overflowed = false;
     bool stopped = false;
+    bool answering = false;  // the status line of an answer has come
     Clock::duration stallLimit{};
     Clock::time_point lastActivity = Clock::now();
     curl_off_t lastDown = 0;
     curl_off_t lastUp = 0;
+    // Shared by the hops of one exchange.
+    Clock::time_point* overdueAt = nullptr;
+    const std::function<void()>* onOverdue = nullptr;
 };
 
 int watchTransfer(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
@@ -50,6 +54,10 @@ int watchTransfer(void* userData, curl_off_t, curl_off_t downloaded, curl_off_t,
         return 1;
     }
     const auto now = Clock::now();
+    if (transfer.overdueAt != nullptr && !transfer.answering && downloaded == 0 && now >= *transfer.overdueAt) {
+        *transfer.overdueAt = Clock::time_point::max();
+        (*transfer.onOverdue)();
+    }
     if (downloaded != transfer.lastDown || uploaded != transfer.lastUp) {
         transfer.lastDown = downloaded;
         transfer.lastUp = uploaded;
@@ -79,9 +87,10 @@ size_t appendHeader(char* data, size_t size, size_t count, void* userData) {
     auto& transfer = *static_cast<Transfer*>(userData);
     const size_t length = size * count;
     const auto line = juce::String::fromUTF8(data, static_cast<int>(length)).trimEnd();
-    if (line.startsWith("HTTP/"))
+    if (line.startsWith("HTTP/")) {
         transfer.headerLines.clear();  // a new answer (after a redirect or "100 Continue")
-    else if (line.isNotEmpty())
+        transfer.answering = true;
+    } else if (line.isNotEmpty())
         transfer.headerLines.add(line);
     return length;
 }
@@ -126,6 +135,9 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
     auto method = request.method;
     auto url = request.url;
     bool sendBody = !request.body.isEmpty();
+    auto overdueAt = request.limits.overdueNoticeMs > 0 && request.limits.onOverdue != nullptr
+                         ? Clock::now() + std::chrono::milliseconds(request.limits.overdueNoticeMs)
+                         : Clock::time_point::max();
 
     for (int hop = 0; hop <= request.limits.maxRedirects; ++hop) {
         const auto remainingMs = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -142,6 +154,10 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
         Transfer transfer;
         transfer.maxBytes = request.limits.maxResponseBytes;
         transfer.stallLimit = std::chrono::milliseconds(request.limits.stallTimeoutMs);
+        if (overdueAt != Clock::time_point::max()) {
+            transfer.overdueAt = &overdueAt;
+            transfer.onOverdue = &request.limits.onOverdue;
+        }
 
         std::unique_ptr<curl_slist, CurlDeleter> headers;
         for (const auto& line : request.headerLines)
@@ -187,6 +203,9 @@ HttpExchangeResult performHttpExchange(const HttpExchangeRequest& request) {
         }
 
         const auto outcome = curl_easy_perform(h);
+        long requestBytes = 0;
+        if (curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &requestBytes) == CURLE_OK && requestBytes > 0)
+            result.requestSent = true;
         transfer.overflowed = transfer.overflowed || outcome == CURLE_FILESIZE_EXCEEDED;
         if (outcome != CURLE_OK || transfer.overflowed) {
             result.tooLarge = transfer.overflowed;

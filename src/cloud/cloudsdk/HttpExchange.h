@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace cloudsdk {
 
 // How long and how large one HTTP exchange may be. Every exchange ends: at
@@ -14,6 +16,10 @@ struct HttpLimits {
     int deadlineMs = 60000;
     size_t maxResponseBytes = 16u * 1024u * 1024u;
     int maxRedirects = 3;
+    // Called once, on the calling thread, when this long has passed and no
+    // answer has begun; the exchange goes on. 0: never.
+    int overdueNoticeMs = 0;
+    std::function<void()> onOverdue;
 };
 
 struct HttpExchangeRequest {
@@ -35,6 +41,9 @@ struct HttpExchangeResult {
     juce::MemoryBlock body;
     juce::String error;     // why it did not complete
     bool tooLarge = false;  // the answer went past maxResponseBytes
+    // A connection was made and the request written to it: the server may
+    // have acted on it even when no answer came.
+    bool requestSent = false;
 
     bool succeeded() const { return completed && statusCode >= 200 && statusCode < 300; }
 };

@@ -70,7 +70,7 @@ ParseUser::Ptr ParseUser::logIn(juce::String username, juce::String password, ju
 }
 
 ParseUser::Ptr ParseUser::checkPassword(juce::String username, juce::String password, juce::String* errorMessage,
-                                        int* errorCode) {
+                                        int* errorCode, int* statusCode) {
     ClientConfiguration proof(*getGlobalConfiguration());
     proof.setLoggedIn(false);
     proof.setSessionToken({});
@@ -79,6 +79,8 @@ ParseUser::Ptr ParseUser::checkPassword(juce::String username, juce::String pass
     proof.setPassword(password);
     client::user::Login login(&proof);
     auto reply = login.call();
+    if (statusCode != nullptr)
+        *statusCode = reply->statusCode;
     if (!reply->success || reply->first() == nullptr || !proof.isLoggedIn()) {
         reply->getError(errorMessage, errorCode);
         return nullptr;
@@ -112,10 +114,14 @@ ParseUser::Ptr ParseUser::fetch(juce::String objectId, int* statusCode, int* err
 }
 
 bool ParseUser::update(juce::String email, juce::String username, juce::String password, juce::String realName,
-                       juce::String* errorMessage, int* errorCode) {
+                       juce::String* errorMessage, int* errorCode, int* statusCode, bool* requestSent) {
     client::user::Update updateClient(getGlobalConfiguration(), email, std::move(username), std::move(password),
                                       realName);
     auto reply = updateClient.call();
+    if (statusCode != nullptr)
+        *statusCode = reply->statusCode;
+    if (requestSent != nullptr)
+        *requestSent = reply->requestSent;
     if (!reply->success) {
         reply->getError(errorMessage, errorCode);
         return false;

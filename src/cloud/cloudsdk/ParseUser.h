@@ -32,16 +32,20 @@ public:
     // configuration, and ends the session that log-in opened: the global
     // configuration and the current user stay as they are. The user the
     // log-in answered, or null.
+    // statusCode, when given, receives the HTTP status of the log-in (0: no answer).
     static Ptr checkPassword(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
-                             int* errorCode = nullptr);
+                             int* errorCode = nullptr, int* statusCode = nullptr);
     static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
                       juce::String* errorMessage = nullptr, int* errorCode = nullptr);
     // statusCode, when given, receives the HTTP status (0: no answer);
     // errorCode the backend's error code (0 without one).
     static Ptr fetch(juce::String objectId, int* statusCode = nullptr, int* errorCode = nullptr);
-    // Empty texts are left unchanged.
+    // Empty texts are left unchanged. statusCode, when given, receives the
+    // HTTP status (0: no answer), requestSent whether the change reached the
+    // server at all.
     bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
-                juce::String* errorMessage = nullptr, int* errorCode = nullptr);
+                juce::String* errorMessage = nullptr, int* errorCode = nullptr, int* statusCode = nullptr,
+                bool* requestSent = nullptr);
     bool logOut();
     // Forgets the session here: password, object id, token, current user.
     void clearLocalSession() { forgetLocalSession(this); }

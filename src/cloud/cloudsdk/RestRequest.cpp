@@ -137,6 +137,7 @@ RestResponse RestRequest::perform() {
     lastResponse.url = target.toString(true);
     lastResponse.requestHeaders = makeHeaderBlock(headers);
     lastResponse.method = verb;
+    lastResponse.requestSent = false;
     if (refusedHeader) {
         lastResponse.statusCode = 0;
         lastResponse.error = kUnsendableHeader;
@@ -153,8 +154,15 @@ RestResponse RestRequest::perform() {
     exchange.limits.stallTimeoutMs = configuration->getRequestTimeoutMs();
     exchange.limits.deadlineMs = configuration->getRequestDeadlineMs();
     exchange.limits.maxResponseBytes = maxResponseBytes;
+    if (const int window = configuration->getLateAnswerWindowMs(); window > 0) {
+        exchange.limits.stallTimeoutMs = configuration->getRequestTimeoutMs() + window;
+        exchange.limits.deadlineMs = juce::jmax(exchange.limits.deadlineMs, exchange.limits.stallTimeoutMs);
+        exchange.limits.overdueNoticeMs = configuration->getRequestTimeoutMs();
+        exchange.limits.onOverdue = configuration->getOverdueNotice();
+    }
     const auto result = performHttpExchange(exchange);
 
+    lastResponse.requestSent = result.requestSent;
     lastResponse.headers = result.headers;
     lastResponse.statusCode = result.statusCode;
     // A longer answer than the call can use is refused, so memory stays

@@ -15,6 +15,7 @@ struct RestResponse {
     juce::String url;                     // with its query string
     juce::String requestHeaders;          // the header block that was sent
     juce::String method;
+    bool requestSent = false;  // the request reached the server, answered or not
 };
 
 }  // namespace cloudsdk

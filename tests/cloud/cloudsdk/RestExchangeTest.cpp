@@ -172,6 +172,50 @@ TEST_F(RestExchangeTest, StalledBackendEndsAtTheTimeOut) {
     EXPECT_EQ(reply.errorMessage, "");
 }
 
+// A write may keep waiting past the time-out: the late answer is read, and
+// the notice that it is overdue comes once, on the requesting thread. Without
+// that the time-out ends it. Either way the request is known to have gone
+// out, which it has not where no server listens.
+TEST_F(RestExchangeTest, ALateAnswerIsHeardWhenWaitedForAndTheRequestKnownToHaveGoneOut) {
+    signIn();
+    int notices = 0;
+    const auto requester = juce::Thread::getCurrentThreadId();
+    bool noticedHere = false;
+    Answer late{200, R"({"updatedAt":"t"})"};
+    late.delayMs = 3000;
+    const auto put = [this] {
+        auto request = makeRequest();
+        request->users().put("u1");
+        request->set("realName", "Late");
+        return request->perform();
+    };
+
+    configuration.waitForLateAnswers(5000, [&] {
+        ++notices;
+        noticedHere = juce::Thread::getCurrentThreadId() == requester;
+    });
+    server->script({late});
+    auto response = put();
+    EXPECT_EQ(response.statusCode, 200);
+    EXPECT_EQ(response.error, "");
+    EXPECT_TRUE(response.requestSent);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(noticedHere);
+
+    configuration.waitForLateAnswers(0, {});
+    server->script({late});
+    response = put();
+    EXPECT_EQ(response.error, "HTTP request failed, check your internet connection");
+    EXPECT_EQ(response.statusCode, 0);
+    EXPECT_TRUE(response.requestSent);
+
+    configuration.setServerUrl("http://127.0.0.1:1/parse");
+    response = put();
+    EXPECT_EQ(response.statusCode, 0);
+    EXPECT_FALSE(response.requestSent);
+    EXPECT_EQ(notices, 1);
+}
+
 // Answers that end the exchange without content: a body that drips without
 // end stops at the deadline, and a redirect to another host is not followed,
 // so the session token never reaches it. A redirect within the backend is.

@@ -8,11 +8,13 @@ Listens on 127.0.0.1 on a free port and writes that port to PORT_FILE.
 Control requests (not recorded):
   POST /__script    a JSON array of answers to give next, in order; each
                     {"status": int, "body": text, "contentType": text,
-                     "stall": bool, "drip": bool, "location": text}
+                     "stall": bool, "drip": bool, "location": text,
+                     "delayMs": int}
                     (a stall sends nothing and keeps the connection open
                     until the client gives up; a drip sends the headers of a
                     long body and then one byte every 50 ms until the client
-                    gives up; a location is sent as the Location header); a hostile
+                    gives up; a location is sent as the Location header; a
+                    delay holds the answer back that many milliseconds); a hostile
                     answer instead builds its body as "head", then "unit"
                     repeated "count" times, then "tail", streamed without
                     holding it whole, with its length announced unless
@@ -109,6 +111,8 @@ class Handler(BaseHTTPRequestHandler):
             answer = script.pop(0) if script else None
         if answer is None:
             return self.send(404, '{"code":0,"error":"nothing scripted"}')
+        if answer.get("delayMs"):
+            time.sleep(answer["delayMs"] / 1000.0)
         if answer.get("stall"):
             time.sleep(stall_seconds)
             self.close_connection = True

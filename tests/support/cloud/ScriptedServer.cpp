@@ -46,6 +46,7 @@ void ScriptedServer::script(const std::vector<Answer>& answers) {
         object->setProperty("stall", answer.stall);
         object->setProperty("drip", answer.drip);
         object->setProperty("location", answer.location);
+        object->setProperty("delayMs", answer.delayMs);
         list.add(juce::var(object));
     }
     control("/__script", juce::JSON::toString(juce::var(list), true));

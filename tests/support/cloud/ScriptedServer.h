@@ -19,6 +19,7 @@ public:
         bool stall;             // answers nothing until the client gives up
         bool drip = false;      // a body that never ends, a byte every 50 ms
         juce::String location;  // sent as the Location header when set
+        int delayMs = 0;        // the answer comes this late
     };
 
     // A body too big or too deep to script as text: `head`, then `unit`

@@ -76,7 +76,7 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
                                  static_cast<juce::Button*>(&skipButton)})
         addAndMakeVisible(*button);
     logInButton.setButtonText("Log in");
-    modeButton.setButtonText("Join Now");
+    modeButton.setButtonText(kJoinText);
     addAndMakeVisible(stayLoggedInSwitch);
     stayLoggedInLabel.attachToComponent(&stayLoggedInSwitch, true);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
@@ -219,7 +219,7 @@ void LoginPage::toggleSignUpMode() {
             field->clear();
     } else {
         logInButton.setButtonText("Log in");
-        modeButton.setButtonText("Join now");
+        modeButton.setButtonText(kJoinText);
     }
     for (auto* field : {&emailField, &artistNameField, &confirmField})
         field->setVisible(signUpMode);

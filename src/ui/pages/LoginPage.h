@@ -20,6 +20,8 @@ namespace ui {
 class LoginPage : public juce::Component {
 public:
     static constexpr juce::CommandID kNoLoginCommand = commands::noLogin;
+    // The mode button's text in log-in mode, the same whichever way the page came to it.
+    static constexpr const char* kJoinText = "Join Now";
 
     // Where each control goes for a page of the given size.
     struct Layout {
@@ -94,7 +96,7 @@ private:
     juce::TextEditor passwordField{"Password Texteditor", '*'};
     juce::TextEditor confirmField{"Password Texteditor", '*'};
     RedButton logInButton{"Log in"};
-    WhiteButton modeButton{"Join Now"};
+    WhiteButton modeButton{kJoinText};
     juce::TextButton skipButton{"Skip"};
     SwitchButton stayLoggedInSwitch;
     bool signUpMode = false;

@@ -95,10 +95,11 @@ TEST_F(LoginPageTest, ModeButtonSwitchesTheFields) {
         EXPECT_TRUE(field->isVisible());
     EXPECT_EQ(page->getLoginNameField().getText(), "");
 
+    // Back in log-in mode, the mode button reads as it did at the start.
     page->getEmailField().setText("kept@x");
     page->toggleSignUpMode();
     EXPECT_EQ(page->getLogInButton().getButtonText(), "Log in");
-    EXPECT_EQ(page->getModeButton().getButtonText(), "Join now");
+    EXPECT_EQ(page->getModeButton().getButtonText(), "Join Now");
     EXPECT_FALSE(page->getEmailField().isVisible());
     EXPECT_EQ(page->getEmailField().getText(), "kept@x");
 }

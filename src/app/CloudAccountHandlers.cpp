@@ -39,7 +39,9 @@ CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::Strin
     juce::var parsed;
     if (juce::JSON::parse(json, parsed).failed() || parsed.getDynamicObject() == nullptr)
         return {};
-    return {parsed.getProperty("succes", {}).toString() == "true", parsed.getProperty("message", {}).toString()};
+    const auto isTrue = [&parsed](const char* key) { return parsed.getProperty(key, {}).toString() == "true"; };
+    return {isTrue("succes"), parsed.getProperty("message", {}).toString(), isTrue("pending"), isTrue("followUp"),
+            isTrue("sessionEnded")};
 }
 
 // The password is never kept (the account holds none after its request); the
@@ -74,23 +76,52 @@ void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
 }
 
 void CloudAccountHandlers::onProfileUpdateResponse(const juce::String& json) {
-    core.getMainContent().onAccountUpdateResult(parseAnswer(json).message);
+    const auto answer = parseAnswer(json);
+    if (answer.pending)
+        core.getMainContent().onAccountChangePending(answer.message);
+    else if (answer.sessionEnded)
+        onSessionEnded(answer.message);
+    else
+        core.getMainContent().onAccountUpdateResult(answer.message);
 }
 
 void CloudAccountHandlers::onUpdatePasswordResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
+    if (answer.pending) {
+        core.getMainContent().onAccountChangePending(answer.message);
+        return;
+    }
+    if (answer.sessionEnded) {
+        onSessionEnded(answer.message);
+        return;
+    }
+    // A new password comes with a new session, also when its answer came late.
     if (answer.success)
         keepCredentials();
     core.getMainContent().onPasswordUpdateResult(answer.message, answer.success);
 }
 
-// Also after a failed answer: the user asked to leave, so nothing is kept for the next start.
+// The first answer to a log-out says the session here has ended, also when
+// the server has not answered: nothing is kept for the next start, as the
+// user asked to leave. What the server made of it comes later and only
+// changes what the login page says.
 void CloudAccountHandlers::onLogOutResponse(const juce::String& json) {
+    const auto answer = parseAnswer(json);
+    if (answer.followUp) {
+        core.getMainContent().onLogOutAnswered(answer.message);
+        return;
+    }
     retryTimer->stopTimer();
     auto& model = core.getModel();
     model.setShouldSaveAccountCredentials(false);
     model.forgetAccount();
-    core.getMainContent().onLoggedOut(parseAnswer(json).message);
+    core.getMainContent().onLoggedOut(answer.message);
+}
+
+void CloudAccountHandlers::onSessionEnded(const juce::String& message) {
+    retryTimer->stopTimer();
+    core.getModel().forgetAccount();
+    core.getMainContent().onLoggedOut(message);
 }
 
 }  // namespace app

@@ -22,10 +22,14 @@ public:
     // How long a session kept offline waits for its next try.
     static constexpr int kResumeRetryIntervalMs = 30000;
 
-    // The success flag and the text of one answer.
+    // The success flag and the text of one answer, and where it stands
+    // among the answers to its request (see CloudAccountMessages.h).
     struct Answer {
         bool success = false;
         juce::String message;
+        bool pending = false;
+        bool followUp = false;
+        bool sessionEnded = false;
     };
 
     CloudAccountHandlers(ApplicationCore& core, cloud::CloudAccountIf& account, device::MessageThreadIf& messageThread);
@@ -36,7 +40,8 @@ public:
     void resumeKeptSession();
 
     // Success only when "succes" is the text "true": a JSON boolean reads as
-    // "1" or "0". Text that does not parse is a failure with no message.
+    // "1" or "0"; the same for the other marks. Text that does not parse is a
+    // failure with no message.
     static Answer parseAnswer(const juce::String& json);
 
     void onLogInOrSignUpResponse(const juce::String& json);
@@ -47,6 +52,8 @@ public:
 private:
     void keepCredentials();
     void forgetRefusedSession();
+    // The server ended the session (found out after a change): gone here too.
+    void onSessionEnded(const juce::String& message);
     ApplicationCore& core;
     cloud::CloudAccountIf& account;
     const std::unique_ptr<device::TimerIf> retryTimer;

@@ -55,9 +55,19 @@ void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool
 
 // The fields show what the account holds: a refused change's text goes.
 void MainContentComponent::onAccountUpdateResult(const juce::String& text) {
-    profilePage.refreshFromAccount();
     profilePage.setStatusText(text);
+    profilePage.refreshFromAccount();
     profilePage.setEnabled(true);
+}
+
+void MainContentComponent::onAccountChangePending(const juce::String& text) {
+    profilePage.showWaiting(text);
+}
+
+// Signed in again meanwhile, the login page is not for this any more.
+void MainContentComponent::onLogOutAnswered(const juce::String& text) {
+    if (!services.account.isLoggedIn())
+        loginPage.setStatusText(text);
 }
 
 }  // namespace app

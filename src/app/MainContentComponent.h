@@ -291,6 +291,8 @@ public:
     void onLoggedOut(const juce::String& text) override;
     void onPasswordUpdateResult(const juce::String& text, bool success) override;
     void onAccountUpdateResult(const juce::String& text) override;
+    void onAccountChangePending(const juce::String& text) override;
+    void onLogOutAnswered(const juce::String& text) override;
     void showAppIsOffline() override;
     void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override;
     void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) override;

@@ -102,6 +102,12 @@ public:
     virtual void onSessionKeptOffline(const juce::String& text) = 0;
     virtual void onPasswordUpdateResult(const juce::String& text, bool success) = 0;
     virtual void onAccountUpdateResult(const juce::String& text) = 0;
+    // A change of the profile the account server has not answered yet: the
+    // page says so and keeps waiting for the answer.
+    virtual void onAccountChangePending(const juce::String& text) = 0;
+    // What the account server made of a log-out that has already ended the
+    // session here.
+    virtual void onLogOutAnswered(const juce::String& text) = 0;
     virtual void showAppIsOffline() = 0;
     virtual void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) = 0;
     virtual void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) = 0;

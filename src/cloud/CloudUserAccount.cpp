@@ -9,6 +9,8 @@
 #include "cloud/cloudsdk/UserClients.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace cloud {
 
@@ -42,8 +44,83 @@ juce::String checkPasswordRules(const juce::String& password, const juce::String
 
 const char* const kPasswordMismatch = "Password and confirm password does not match!";
 const char* const kWrongPassword = "Wrong password!";
-// The backend's error code for a log-in whose name or password it does not know.
+// The backend's error codes for a log-in whose name or password it does not
+// know, and for a session it does not know (any more).
 constexpr int kInvalidCredentials = 101;
+constexpr int kInvalidSessionToken = 209;
+
+const char* const kLoggingOut = "Logged out. Ending the session at the account server...";
+const char* const kLogOutOverdue =
+    "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...";
+const char* const kNotLoggedIn = "User not logged in - cannot log out!";
+
+// Whether the server's session is over after its answer to a log-out.
+bool endedAtServer(const cloudsdk::ApiResponseBase& reply) {
+    return reply.success || (reply.isAnswered() && reply.errorCode == kInvalidSessionToken);
+}
+
+// The answer of the server to a log-out, the session here being gone already.
+juce::String logOutResult(const cloudsdk::ApiResponseBase& reply) {
+    if (reply.success)
+        return "Logged out. The account server has ended the session.";
+    if (endedAtServer(reply))
+        return "Logged out. The account server had already ended the session.";
+    if (reply.isAnswered())
+        return "Logged out. The account server did not end the session: " + reply.errorMessage;
+    if (reply.requestSent)
+        return "Logged out. The account server did not confirm that it ended the session.";
+    return "Logged out. The log-out did not reach the account server, so its session there was not ended.";
+}
+
+// The texts of the answers about one kind of change.
+struct ChangeTexts {
+    const char* done;
+    const char* overdue;          // no answer yet, still waiting
+    const char* notSent;          // the server could not be reached: nothing changed
+    const char* checkUnanswered;  // the password check got no answer: nothing sent
+    const char* unconfirmed;      // no answer, and none asked for any more
+    const char* serverHolds;      // read back: the server has something else, named after this
+};
+
+const ChangeTexts kArtistNameTexts{
+    "Artist name successfully updated",
+    "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its answer...",
+    "Your artist name was not changed: the account server could not be reached.",
+    "",
+    "Your new artist name is not confirmed: the account server did not answer.",
+    "Your artist name was not changed. The account server holds: "};
+const ChangeTexts kEmailTexts{
+    "Email successfully updated",
+    "Your new e-mail address is not confirmed yet: the account server has not answered. Waiting for its answer...",
+    "Your e-mail address was not changed: the account server could not be reached.",
+    "Your e-mail address was not changed: the account server did not answer the password check.",
+    "Your new e-mail address is not confirmed: the account server did not answer.",
+    "Your e-mail address was not changed. The account server holds: "};
+const ChangeTexts kPasswordTexts{
+    "Password successfully updated",
+    "Your password change is not confirmed yet: the account server has not answered. Waiting for its answer...",
+    "Your password was not changed: the account server could not be reached.",
+    "Your password was not changed: the account server did not answer the password check.",
+    "Your password change is not confirmed: the account server did not answer.",
+    "Your password was not changed: the account server did not take the change."};
+
+const ChangeTexts& changeTexts(bool email, bool password) {
+    return email ? kEmailTexts : password ? kPasswordTexts : kArtistNameTexts;
+}
+
+// Waits for late answers while it lives: the server may make a change whose
+// answer comes after the time-out.
+class LateAnswers {
+public:
+    LateAnswers(cloudsdk::ClientConfiguration& configurationToUse, int windowMs, std::function<void()> onOverdue)
+        : configuration(configurationToUse) {
+        configuration.waitForLateAnswers(windowMs, std::move(onOverdue));
+    }
+    ~LateAnswers() { configuration.waitForLateAnswers(0, {}); }
+
+private:
+    cloudsdk::ClientConfiguration& configuration;
+};
 
 // A failure the backend gave no text for (no connection, a time-out) still
 // tells the user something.
@@ -62,6 +139,44 @@ ParseUser::Ptr currentUserOrFetched(juce::String& problem) {
 }
 
 }  // namespace
+
+// Ends one session at the server, on its own thread: the session here is gone
+// already. One request, heard out up to the late-answer window; the token
+// goes with it.
+class CloudUserAccount::SessionEnder : public juce::Thread {
+public:
+    SessionEnder(CloudUserAccount& accountToTell, const cloudsdk::ClientConfiguration& endpoint,
+                 const juce::String& token, bool tellUser)
+        : juce::Thread("CloudSessionEnderThread"), account(accountToTell), telling(tellUser) {
+        configuration.setServerUrl(endpoint.getServerUrl());
+        configuration.setApplicationId(endpoint.getApplicationId());
+        configuration.setRequestTimeoutMs(endpoint.getRequestTimeoutMs());
+        configuration.setRequestDeadlineMs(endpoint.getRequestDeadlineMs());
+        configuration.setSessionToken(token);
+    }
+
+    ~SessionEnder() override {
+        signalThreadShouldExit();
+        waitForThreadToExit(-1);
+    }
+
+    void run() override {
+        const LateAnswers listening(configuration, account.lateAnswerWindowMs, [this] {
+            if (telling)
+                account.answer(logOut, {true, true, kLogOutOverdue, true, true}, false);
+        });
+        // The client forgets the token whatever comes of it.
+        const auto reply = cloudsdk::client::user::Logout(&configuration).call();
+        // Going away with the application: nobody is left to tell.
+        if (telling && !threadShouldExit())
+            account.answer(logOut, {endedAtServer(*reply), true, logOutResult(*reply), false, true}, true);
+    }
+
+private:
+    CloudUserAccount& account;
+    const bool telling;
+    cloudsdk::ClientConfiguration configuration;
+};
 
 CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettingsAndEnvironment(const app::AppSettings& settings) {
     Endpoint endpoint;
@@ -88,7 +203,14 @@ CloudUserAccount::~CloudUserAccount() {
     // A running request ends at the stop request (or at the latest by its
     // deadline); the thread is never killed, which would abort the process.
     signalThreadShouldExit();
+    notify();
+    {
+        const juce::ScopedLock lock(requestLock);
+        for (auto* ender : sessionEnders)
+            ender->signalThreadShouldExit();
+    }
     waitForThreadToExit(-1);
+    sessionEnders.clear();
     if (cloudsdk::getGlobalConfiguration() == &configuration) {
         cloudsdk::setGlobalConfiguration(nullptr);
         ParseUser::clearCurrentUser();  // the session ends with its account
@@ -102,6 +224,7 @@ bool CloudUserAccount::setEndpoint(const Endpoint& endpoint) {
     configuration.setServerUrl(endpoint.serverUrl);
     configuration.setApplicationId(endpoint.applicationId);
     configuration.setRequestTimeoutMs(endpoint.requestTimeoutMs);
+    lateAnswerWindowMs = endpoint.lateAnswerWindowMs;
     return true;
 }
 
@@ -172,8 +295,60 @@ bool CloudUserAccount::requestUpdatePassword(const juce::String& newPassword, co
     return accept(updatePassword, request);
 }
 
+// The session here ends at once, whatever the server does: the user asked to
+// leave. The server is asked to end it too, and its answer told later.
 bool CloudUserAccount::requestLogOut() {
-    return accept(logOut, {});
+    bool wasLoggedIn = false;
+    juce::String token;
+    {
+        const juce::ScopedLock lock(requestLock);
+        {
+            const juce::ScopedLock stateGuard(stateLock);
+            sessionKeptOffline = false;
+            wasLoggedIn = state.loggedIn;
+            if (wasLoggedIn) {
+                token = state.sessionToken;
+                State loggedOut;
+                loggedOut.lastLoginName = state.loginName;
+                loggedOut.userId = "local";
+                state = loggedOut;
+            }
+        }
+        if (wasLoggedIn &&
+            (isThreadRunning() || std::any_of(std::begin(flags), std::end(flags), [](bool f) { return f; }))) {
+            // The running request is cut short; the worker forgets the session as it ends.
+            loggedOutWhileBusy = true;
+            endedSessionToken = token;
+            signalThreadShouldExit();
+            notify();
+        } else if (wasLoggedIn) {
+            forgetSessionHere();
+        }
+    }
+    if (!wasLoggedIn) {
+        answer(logOut, {false, true, kNotLoggedIn}, true);
+        return true;
+    }
+    answer(logOut, {true, true, kLoggingOut, true}, true);
+    endSessionAtServer(token, true);
+    return true;
+}
+
+void CloudUserAccount::forgetSessionHere() {
+    configuration.setPassword({});
+    configuration.resetUserObjectId();
+    configuration.setSessionToken({});
+    configuration.setLoggedIn(false);
+    if (cloudsdk::getGlobalConfiguration() == &configuration)
+        ParseUser::clearCurrentUser();
+}
+
+void CloudUserAccount::endSessionAtServer(const juce::String& token, bool tellUser) {
+    const juce::ScopedLock lock(requestLock);
+    for (int i = sessionEnders.size(); --i >= 0;)
+        if (!sessionEnders.getUnchecked(i)->isThreadRunning())
+            sessionEnders.remove(i);
+    sessionEnders.add(new SessionEnder(*this, configuration, token, tellUser))->startThread();
 }
 
 bool CloudUserAccount::isBusy() const {
@@ -244,10 +419,11 @@ void CloudUserAccount::run() {
     if (request == numRequests)
         return;
 
-    if (request == signUp || request == logIn || request == logOut) {
+    if (request == signUp || request == logIn) {
         const juce::ScopedLock lock(stateLock);
         sessionKeptOffline = false;
     }
+    overdueTold = false;
     Outcome outcome;
     switch (request) {
         case signUp:
@@ -259,16 +435,25 @@ void CloudUserAccount::run() {
         case resumeSession:
             outcome = performResumeSession(requestTexts);
             break;
-        case logOut:
-            outcome = performLogOut();
-            break;
         default:
             outcome = performUpdate(request, requestTexts);
             break;
     }
     // The session token carries the session on; no password stays here.
     configuration.setPassword({});
-    refreshState();
+    {
+        // Under the request lock, so that a log-out cannot come between.
+        const juce::ScopedLock lock(requestLock);
+        if (std::exchange(loggedOutWhileBusy, false)) {
+            // A session the request opened meanwhile (a password change
+            // answers a new one) is ended at the server as well.
+            if (const auto token = configuration.getSessionToken(); token.isNotEmpty() && token != endedSessionToken)
+                endSessionAtServer(token, false);
+            endedSessionToken = {};
+            forgetSessionHere();
+        }
+        refreshState();
+    }
     answer(request, outcome, true);
 
     const juce::ScopedLock lock(requestLock);
@@ -281,6 +466,10 @@ void CloudUserAccount::answer(Request request, const Outcome& outcome, bool keep
     result->setProperty("succes", outcome.success ? "true" : "false");
     if (outcome.hasMessage)
         result->setProperty("message", outcome.message);
+    for (const auto& [flag, key] : {std::pair{outcome.pending, "pending"}, std::pair{outcome.followUp, "followUp"},
+                                    std::pair{outcome.sessionEnded, "sessionEnded"}})
+        if (flag)
+            result->setProperty(key, "true");
     const auto json = framework::text::JsonText::toString(juce::var(result), false, 15);
     if (keepAsLastResponse) {
         const juce::ScopedLock lock(stateLock);
@@ -426,50 +615,90 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
     auto user = currentUserOrFetched(problem);
     if (user == nullptr)
         return {false, true, problem};
-    // Whoever sits at a signed-in computer must still know the password to
-    // change how the account is reached or opened.
-    if (request == updateEmail || request == updatePassword) {
-        if (const auto refused = checkPassword(request == updateEmail ? t.password : t.oldPassword);
-            refused.isNotEmpty())
-            return {false, true, refused};
-    }
 
+    const auto& said = changeTexts(request == updateEmail, request == updatePassword);
     juce::String error;
+    int status = 0;
+    bool sent = false;
     bool updated = false;
-    juce::String done;
-    if (request == updateArtistName) {
-        updated = user->update({}, {}, {}, t.artistName, &error);
-        done = "Artist name successfully updated";
-    } else if (request == updateEmail) {
-        updated = user->update(t.email, {}, {}, {}, &error);
-        done = "Email successfully updated";
-    } else {
-        updated = user->update({}, {}, t.password, {}, &error);
-        done = "Password successfully updated";
+    {
+        // From here on the change may reach the server, which may make it
+        // however late it answers: its answer is waited for past the time-out.
+        const LateAnswers listening(configuration, lateAnswerWindowMs, [this, request] { tellOverdue(request); });
+        // Whoever sits at a signed-in computer must still know the password to
+        // change how the account is reached or opened.
+        if (request == updateEmail || request == updatePassword) {
+            bool answered = false;
+            if (const auto refused = checkPassword(request == updateEmail ? t.password : t.oldPassword, answered);
+                refused.isNotEmpty())
+                return {false, true, answered ? refused : juce::String(said.checkUnanswered)};
+        }
+        if (request == updateArtistName)
+            updated = user->update({}, {}, {}, t.artistName, &error, nullptr, &status, &sent);
+        else if (request == updateEmail)
+            updated = user->update(t.email, {}, {}, {}, &error, nullptr, &status, &sent);
+        else
+            updated = user->update({}, {}, t.password, {}, &error, nullptr, &status, &sent);
     }
-    return updated ? Outcome{true, true, done} : Outcome{false, true, failureText(error)};
+    if (updated)
+        return {true, true, said.done};
+    if (status != 0)
+        return {false, true, failureText(error)};
+    if (!sent)
+        return {false, true, said.notSent};
+    return readBackUnansweredChange(request, t);
 }
 
-juce::String CloudUserAccount::checkPassword(const juce::String& password) {
+void CloudUserAccount::tellOverdue(Request request) {
+    if (!std::exchange(overdueTold, true))
+        answer(request, {false, true, changeTexts(request == updateEmail, request == updatePassword).overdue, true},
+               false);
+}
+
+// The change went out and no answer came: the server may have made it or
+// not. Whatever it holds shows once it answers a read, asked until then.
+CloudUserAccount::Outcome CloudUserAccount::readBackUnansweredChange(Request request, const Texts& t) {
+    const auto& said = changeTexts(request == updateEmail, request == updatePassword);
+    for (;;) {
+        // Logged out, or the application goes: nobody waits for it any more.
+        if (threadShouldExit())
+            return {false, true, said.unconfirmed};
+        int status = 0;
+        int code = 0;
+        if (const auto held = ParseUser::restoreCurrentUser(kSessionUser, &status, &code)) {
+            // A password change ends every session but the one it answers: this
+            // one still open, the change was not made.
+            if (request == updatePassword)
+                return {false, true, said.serverHolds};
+            const auto value = request == updateEmail ? held->getEmail() : held->getRealName();
+            if (value == (request == updateEmail ? t.email : t.artistName))
+                return {true, true, said.done};
+            return {false, true, said.serverHolds + value};
+        }
+        if (status >= 400 && status < 500 && status != 408 && status != 429) {
+            // The server no longer takes the session. A password change does
+            // that; the new password then opens a new one.
+            if (request == updatePassword && ParseUser::logIn(t.loginName, t.password) != nullptr &&
+                configuration.isLoggedIn())
+                return {true, true, said.done};
+            forgetSessionHere();
+            return {false, true, kSessionEndedMessage, false, false, true};
+        }
+        wait(configuration.getRequestTimeoutMs());
+    }
+}
+
+juce::String CloudUserAccount::checkPassword(const juce::String& password, bool& answered) {
     juce::String error;
     int code = 0;
-    const auto proven = ParseUser::checkPassword(configuration.getUsername(), password, &error, &code);
+    int status = 0;
+    const auto proven = ParseUser::checkPassword(configuration.getUsername(), password, &error, &code, &status);
+    answered = status != 0;
     if (proven != nullptr && proven->getObjectId() == configuration.getCurrentUserId())
         return {};
     if (proven != nullptr || code == kInvalidCredentials)
         return kWrongPassword;
     return failureText(error);
-}
-
-CloudUserAccount::Outcome CloudUserAccount::performLogOut() {
-    if (!configuration.isLoggedIn())
-        return {false, true, "User not logged in - cannot log out!"};
-    auto user = ParseUser::getCurrentUser();
-    cloudsdk::client::user::Logout logout(&configuration);
-    if (const auto reply = logout.call(); !reply->success)
-        return {false, true, failureText(reply->errorMessage)};
-    ParseUser::forgetLocalSession(user.get());
-    return {true, true, "User successfully logged out"};
 }
 
 }  // namespace cloud

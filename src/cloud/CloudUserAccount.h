@@ -13,16 +13,25 @@ class AppSettings;
 namespace cloud {
 
 // The cloud account of the person using the application: sign-up, log-in,
-// changes of artist name, e-mail and password, log-out, one request at a time
-// on its own thread "CloudUserAccountThread". Every request is answered with
-// one message (types 70 to 75, see CloudAccountMessages.h) whose payload is a
-// JSON object: "succes" ("true" or "false", as texts) and usually "message".
-// It owns the configuration the cloud client library works on.
+// changes of artist name, e-mail and password, one request at a time on its
+// own thread "CloudUserAccountThread", and log-out. Every request is answered
+// with a message (types 70 to 75, see CloudAccountMessages.h) whose payload
+// is a JSON object: "succes" ("true" or "false", as texts) and usually
+// "message". It owns the configuration the cloud client library works on.
+//
+// A change the server does not answer in time is not a failure: the server
+// may still make it. The account says so ("pending"), keeps waiting for the
+// late answer and, when none comes, reads back what the server holds; the
+// last answer tells that. A log-out ends the session here at once and then
+// asks the server to end it, on a thread of its own, and tells what it
+// answered in a later message.
 //
 // Threads: the request operations and getters run on the message thread; the
-// requests run on the worker. `requestLock` guards the flags, the request
-// texts and the listener; `stateLock` guards the last response and the
-// account state the getters read (refreshed by the worker after each request).
+// requests run on the worker, the server's end of a log-out on its own
+// thread. `requestLock` guards the flags, the request texts, the listener and
+// the log-out threads; `stateLock` guards the last response and the account
+// state the getters read (refreshed by the worker after each request, and
+// emptied by a log-out). Where both are taken, `requestLock` comes first.
 class CloudUserAccount : public juce::Thread, public appdatabase::UserAccountIf, public CloudAccountIf {
 public:
     // Settings that say where the backend is; empty values take the defaults.
@@ -46,10 +55,15 @@ public:
     static constexpr const char* kOfflineMessage =
         "Offline - the SonoCraft cloud cannot be reached; your session is kept and tried again later";
 
+    // How long past the time-out a change or a log-out still waits for the
+    // server's answer.
+    static constexpr int kDefaultLateAnswerWindowMs = 5 * 60 * 1000;
+
     struct Endpoint {
         juce::String serverUrl = kDefaultServerUrl;
         juce::String applicationId = kDefaultApplicationId;
         int requestTimeoutMs = cloudsdk::ClientConfiguration::kDefaultRequestTimeoutMs;
+        int lateAnswerWindowMs = kDefaultLateAnswerWindowMs;
 
         // From "cloudServerUrl", "cloudApplicationId" and "httpTimeout"
         // (seconds), the server and id overridden by the environment variables.
@@ -66,7 +80,8 @@ public:
 
     // Each returns true when the request was taken. While another request is
     // pending or running it is refused and answered at once with "succes"
-    // "false" and kBusyMessage, in a message of its own type.
+    // "false" and kBusyMessage, in a message of its own type. A log-out is
+    // never refused.
     bool requestSignUp(const juce::String& email, const juce::String& loginName, const juce::String& artistName,
                        const juce::String& password, const juce::String& confirmPassword) override;
     bool requestLogIn(const juce::String& loginName, const juce::String& password) override;
@@ -110,29 +125,49 @@ private:
         bool success = false;
         bool hasMessage = true;
         juce::String message;
+        bool pending = false;       // another answer to the same request follows
+        bool followUp = false;      // an earlier answer to the same request came before
+        bool sessionEnded = false;  // the server ended the session; it is gone here too
     };
+
+    class SessionEnder;
 
     void run() override;
     bool accept(Request request, const Texts& requestTexts);
     void answer(Request request, const Outcome& outcome, bool keepAsLastResponse);
     void refreshState();
+    // Forgets the session in the configuration and the current user; only
+    // while no request runs, or on the worker.
+    void forgetSessionHere();
+    // Asks the server to end the session of the token, on a thread of its
+    // own; tells the user what came of it when asked to.
+    void endSessionAtServer(const juce::String& token, bool tellUser);
 
     Outcome performSignUp(const Texts& requestTexts);
     Outcome performLogIn(const Texts& requestTexts);
     Outcome performResumeSession(const Texts& requestTexts);
     Outcome performUpdate(Request request, const Texts& requestTexts);
-    // Empty when the backend takes the password for the signed-in account's.
-    juce::String checkPassword(const juce::String& password);
-    Outcome performLogOut();
+    // Empty when the backend takes the password for the signed-in account's;
+    // `answered` tells whether it answered at all.
+    juce::String checkPassword(const juce::String& password, bool& answered);
+    // Tells once per request that its answer is overdue.
+    void tellOverdue(Request request);
+    // After a change that got no answer: what the server holds, once it answers.
+    Outcome readBackUnansweredChange(Request request, const Texts& requestTexts);
 
-    cloudsdk::ClientConfiguration configuration;  // changed only by the worker
-    bool flags[numRequests] = {};                 // guarded by requestLock
-    Texts texts;                                  // guarded by requestLock; read by the worker while busy
-    juce::MessageListener* listener = nullptr;    // guarded by requestLock
-    State state;                                  // guarded by stateLock
-    juce::String lastResponse;                    // guarded by stateLock
-    juce::String refusedSessionToken;             // guarded by stateLock
-    bool sessionKeptOffline = false;              // guarded by stateLock
+    cloudsdk::ClientConfiguration configuration;          // changed only by the worker
+    bool flags[numRequests] = {};                         // guarded by requestLock
+    Texts texts;                                          // guarded by requestLock; read by the worker while busy
+    juce::MessageListener* listener = nullptr;            // guarded by requestLock
+    State state;                                          // guarded by stateLock
+    juce::String lastResponse;                            // guarded by stateLock
+    juce::String refusedSessionToken;                     // guarded by stateLock
+    bool sessionKeptOffline = false;                      // guarded by stateLock
+    bool loggedOutWhileBusy = false;                      // guarded by requestLock
+    juce::String endedSessionToken;                       // guarded by requestLock
+    juce::OwnedArray<SessionEnder> sessionEnders;         // guarded by requestLock
+    int lateAnswerWindowMs = kDefaultLateAnswerWindowMs;  // set while idle
+    bool overdueTold = false;                             // the worker's
     mutable juce::CriticalSection requestLock;
     mutable juce::CriticalSection stateLock;
 

@@ -146,6 +146,57 @@ TEST_F(CloudAccountHandlersTest, ALogOutForgetsTheAccountEvenWhenTheBackendFails
     EXPECT_EQ(content.count("onAccountUpdateResult Email updated"), 1);
 }
 
+// Where an answer stands among those to its request decides what it does: a
+// pending change keeps the page waiting; an ended session is a log-out; what
+// the server made of a log-out that has already ended the session here only
+// says so, and leaves alone a session signed in since.
+TEST_F(CloudAccountHandlersTest, AnswersActByWhereTheyStandAmongThoseToTheirRequest) {
+    const auto answer = app::CloudAccountHandlers::parseAnswer(
+        R"({"succes":"false","message":"m","pending":"true","followUp":"true","sessionEnded":"true"})");
+    EXPECT_TRUE(answer.pending);
+    EXPECT_TRUE(answer.followUp);
+    EXPECT_TRUE(answer.sessionEnded);
+    EXPECT_FALSE(app::CloudAccountHandlers::parseAnswer(R"({"pending":true})").pending);
+
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    ASSERT_EQ(appModel->getSavedSessionToken(), "r:token-1");
+    core->handleMessage(cloud::UpdateArtistNameResponseReceivedMessage(
+        R"({"succes":"false","message":"Not confirmed yet","pending":"true"})"));
+    core->handleMessage(cloud::UpdatePasswordResponseReceivedMessage(
+        R"({"succes":"false","message":"Password not confirmed yet","pending":"true"})"));
+    EXPECT_EQ(content.count("onAccountChangePending Not confirmed yet"), 1);
+    EXPECT_EQ(content.count("onAccountChangePending Password not confirmed yet"), 1);
+    EXPECT_EQ(content.count("onAccountUpdateResult Not confirmed yet"), 0);
+    EXPECT_EQ(content.count("onPasswordUpdateResult Password not confirmed yet 0"), 0);
+
+    // A password change answered late brings its new session.
+    account.sessionToken = "r:token-2";
+    core->handleMessage(cloud::UpdatePasswordResponseReceivedMessage(R"({"succes":"true","message":"Changed"})"));
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-2");
+
+    core->handleMessage(cloud::UpdateArtistNameResponseReceivedMessage(
+        R"({"succes":"false","message":"Your session has ended","sessionEnded":"true"})"));
+    EXPECT_EQ(content.count("onLoggedOut Your session has ended"), 1);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    core->handleMessage(
+        cloud::LogOutResponseReceivedMessage(R"({"succes":"true","message":"Logged out. Ending","pending":"true"})"));
+    EXPECT_EQ(content.count("onLoggedOut Logged out. Ending"), 1);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+    EXPECT_FALSE(appModel->getShouldSaveAccountCredentials());
+
+    // Signed in again before the server's answer came: that session stays kept.
+    appModel->setShouldSaveAccountCredentials(true);
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    core->handleMessage(
+        cloud::LogOutResponseReceivedMessage(R"({"succes":"true","message":"Server ended it","followUp":"true"})"));
+    EXPECT_EQ(content.count("onLogOutAnswered Server ended it"), 1);
+    EXPECT_EQ(content.count("onLoggedOut Server ended it"), 0);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "r:token-2");
+    EXPECT_TRUE(appModel->getShouldSaveAccountCredentials());
+}
+
 // "Stay logged in" switched on in the profile keeps the running session as a
 // log-in with the switch on does, for the next start; switched off it
 // forgets what was kept. Signed out, switching it on keeps nothing.

@@ -670,6 +670,49 @@ TEST_F(MainContentTest, TheProfileShowsWhatTheAccountHoldsAndItsOwnSessionsStatu
     EXPECT_EQ(page.getStatusText(), "");
 }
 
+// A change the account server is slow to answer waits on the profile page,
+// also over closing and opening it again; the late answer shows what the
+// account holds. What the server made of a log-out reaches the login page
+// only while nobody has signed in since.
+TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerTheLoginPage) {
+    content->setSize(1400, 700);
+    account.loggedIn = true;
+    account.loginName = "player1";
+    account.artistName = "Dusk Rider";
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    auto& page = content->getProfilePage();
+    page.getArtistNameEditor().setText("Dawn Rider", false);
+    page.submitArtistName();
+    content->onAccountChangePending("Not confirmed yet");
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_TRUE(page.isWaitingForAnswer());
+    EXPECT_EQ(page.getStatusText(), "Not confirmed yet");
+
+    ASSERT_TRUE(perform(commands::myProfileDone));
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    EXPECT_TRUE(page.isWaitingForAnswer());
+    EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
+    EXPECT_FALSE(page.getArtistNameEditor().isEnabled());
+
+    account.artistName = "Dawn Rider";
+    content->onAccountUpdateResult("Artist name successfully updated");
+    EXPECT_FALSE(page.isWaitingForAnswer());
+    EXPECT_TRUE(page.getArtistNameEditor().isEnabled());
+    EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
+    EXPECT_TRUE(page.isVisible());
+
+    account.loggedIn = false;
+    content->onLoggedOut("Logged out. Ending the session at the account server...");
+    EXPECT_FALSE(page.isVisible());
+    EXPECT_TRUE(content->getLoginPage().isVisible());
+    content->onLogOutAnswered("Logged out. The account server has ended the session.");
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out. The account server has ended the session.");
+    account.loggedIn = true;
+    content->onLoginResult({}, true);
+    content->onLogOutAnswered("Logged out. The account server did not confirm that it ended the session.");
+    EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out. The account server has ended the session.");
+}
+
 // Without a pedal nothing else enables the content the start disabled: the
 // shade over it goes with content ready too.
 TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <vector>
 
 namespace cloudtest {
@@ -31,22 +32,46 @@ public:
 // finish and delivers what it posted.
 class AccountHarness {
 public:
-    explicit AccountHarness(const juce::String& serverUrl, int timeoutMs = 2000) {
+    explicit AccountHarness(const juce::String& serverUrl, int timeoutMs = 2000,
+                            int lateAnswerWindowMs = cloud::CloudUserAccount::kDefaultLateAnswerWindowMs) {
         cloud::CloudUserAccount::Endpoint endpoint;
         endpoint.serverUrl = serverUrl;
         endpoint.requestTimeoutMs = timeoutMs;
+        endpoint.lateAnswerWindowMs = lateAnswerWindowMs;
         account.setEndpoint(endpoint);
         account.setListener(&listener);
     }
 
     // Waits for the request to end, then delivers messages until `count`
-    // answers have arrived in all (or nothing more comes).
+    // answers have arrived in all (or none came for a minute).
     bool settle(size_t count) {
         if (!account.waitForThreadToExit(60000))
             return false;
-        for (int round = 0; round < 500 && listener.answers.size() < count; ++round)
+        return deliverUntil([&] { return listener.answers.size() >= count; });
+    }
+
+    // Delivers messages until an answer of the type that holds the key as
+    // "true" (or, with a null key, one without "pending") has arrived since
+    // the `from`th; that answer, or an empty one after a minute.
+    RecordingListener::Answer awaitAnswer(int type, const char* key, size_t from = 0) {
+        const auto find = [&]() -> const RecordingListener::Answer* {
+            for (size_t i = from; i < listener.answers.size(); ++i) {
+                const auto& each = listener.answers[i];
+                if (each.type == type &&
+                    (key != nullptr ? each.json[key].toString() == "true" : each.json["pending"].toString() != "true"))
+                    return &each;
+            }
+            return nullptr;
+        };
+        deliverUntil([&] { return find() != nullptr; });
+        const auto* found = find();
+        return found != nullptr ? *found : RecordingListener::Answer();
+    }
+
+    bool deliverUntil(const std::function<bool()>& arrived) {
+        for (int round = 0; round < 6000 && !arrived(); ++round)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        return listener.answers.size() >= count;
+        return arrived();
     }
 
     // The last answer once it has arrived.

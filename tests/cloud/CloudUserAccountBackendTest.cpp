@@ -63,7 +63,8 @@ TEST_F(CloudUserAccountBackendTest, SignUpUpdateLogOutAndLogInAgain) {
 
     answer = harness->answerOf(account.requestLogOut());
     EXPECT_EQ(answer.json["succes"].toString(), "true");
-    EXPECT_EQ(answer.json["message"].toString(), "User successfully logged out");
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr).json["message"].toString(),
+              "Logged out. The account server has ended the session.");
     EXPECT_FALSE(account.isLoggedIn());
     EXPECT_EQ(account.getLoginName(), "");
     EXPECT_EQ(account.getLastLoginName(), name);
@@ -87,6 +88,7 @@ TEST_F(CloudUserAccountBackendTest, ExistingLoginNameIsRefusedInTheApplicationsW
         harness->answerOf(harness->account.requestSignUp(name + "@example.com", name, "Art", "secret123", "secret123"));
     ASSERT_EQ(answer.json["succes"].toString(), "true");
     harness->answerOf(harness->account.requestLogOut());
+    harness->awaitAnswer(75, nullptr);
 
     answer = harness->answerOf(
         harness->account.requestSignUp("x" + name + "@example.com", name, "Art", "secret123", "secret123"));
@@ -123,6 +125,7 @@ TEST_F(CloudUserAccountBackendTest, KeptSessionResumesUntilItIsLoggedOut) {
 
     answer = harness->answerOf(harness->account.requestLogOut());
     EXPECT_EQ(answer.json["succes"].toString(), "true");
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr).json["succes"].toString(), "true");
     answer = harness->answerOf(harness->account.requestResumeSession(token));
     EXPECT_EQ(answer.json["succes"].toString(), "false");
     EXPECT_FALSE(harness->account.isLoggedIn());
@@ -134,6 +137,93 @@ TEST_F(CloudUserAccountBackendTest, KeptSessionResumesUntilItIsLoggedOut) {
     answer = harness->answerOf(harness->account.requestResumeSession(token));
     EXPECT_EQ(answer.json["succes"].toString(), "false");
     EXPECT_EQ(harness->account.getRefusedSessionToken(), "");
+}
+
+// The backend's server process stopped (SIGSTOP), as a server that hangs:
+// it takes connections and answers nothing until it goes on (SIGCONT).
+class CloudUserAccountHangingBackendTest : public CloudUserAccountBackendTest {
+protected:
+    void SetUp() override {
+        CloudUserAccountBackendTest::SetUp();
+        harness = std::make_unique<AccountHarness>(server->getServerUrl(), 1000);
+    }
+    void TearDown() override { server->resume(); }
+
+    // A new account, signed in; its session token.
+    juce::String signUp(const juce::String& name) {
+        const auto answer = harness->answerOf(
+            harness->account.requestSignUp(name + "@example.com", name, "Before Hang", kPassword, kPassword));
+        EXPECT_EQ(answer.json["succes"].toString(), "true") << answer.json["message"].toString();
+        harness->listener.answers.clear();
+        return harness->account.getSessionToken();
+    }
+
+    static constexpr const char* kPassword = "secret123";
+};
+
+TEST_F(CloudUserAccountHangingBackendTest, AChangeIsToldNotConfirmedAndItsLateAnswerShown) {
+    auto& account = harness->account;
+    const auto token = signUp(uniqueName("hang"));
+    ASSERT_TRUE(server->pause());
+    ASSERT_TRUE(account.requestUpdateArtistName("During Hang"));
+    const auto waiting = harness->awaitAnswer(72, "pending");
+    EXPECT_EQ(waiting.json["succes"].toString(), "false");
+    EXPECT_EQ(waiting.json["message"].toString(),
+              "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its "
+              "answer...");
+    EXPECT_TRUE(account.isBusy());
+    EXPECT_EQ(account.getArtistName(), "Before Hang");
+
+    ASSERT_TRUE(server->resume());
+    const auto last = harness->awaitAnswer(72, nullptr);
+    const auto held = server->readAsSession("/users/me", token)["realName"].toString();
+    EXPECT_EQ(held, "During Hang");
+    EXPECT_EQ(account.getArtistName(), held);
+    EXPECT_EQ(last.json["succes"].toString(), "true");
+    EXPECT_EQ(last.json["message"].toString(), "Artist name successfully updated");
+}
+
+TEST_F(CloudUserAccountHangingBackendTest, ALogOutEndsTheSessionHereAtOnceAndTellsWhenTheServerHasEndedIt) {
+    auto& account = harness->account;
+    const auto token = signUp(uniqueName("hangout"));
+    ASSERT_TRUE(server->pause());
+    ASSERT_TRUE(account.requestLogOut());
+    EXPECT_FALSE(account.isLoggedIn());
+    EXPECT_EQ(account.getSessionToken(), "");
+    EXPECT_EQ(harness->awaitAnswer(75, "pending").json["message"].toString(),
+              "Logged out. Ending the session at the account server...");
+    const auto overdue = harness->awaitAnswer(75, "followUp");
+    EXPECT_EQ(overdue.json["pending"].toString(), "true");
+    EXPECT_EQ(overdue.json["message"].toString(),
+              "Logged out. The account server has not confirmed yet that it ended the session - waiting for its "
+              "answer...");
+
+    ASSERT_TRUE(server->resume());
+    const auto last = harness->awaitAnswer(75, nullptr);
+    EXPECT_EQ(last.json["succes"].toString(), "true");
+    EXPECT_EQ(last.json["message"].toString(), "Logged out. The account server has ended the session.");
+    EXPECT_FALSE(server->readAsSession("/users/me", token).hasProperty("username"));
+}
+
+TEST_F(CloudUserAccountHangingBackendTest, ALogOutWhileAChangeWaitsEndsTheSessionAndLetsTheNextLogInThrough) {
+    auto& account = harness->account;
+    const auto name = uniqueName("hangboth");
+    const auto token = signUp(name);
+    ASSERT_TRUE(server->pause());
+    ASSERT_TRUE(account.requestUpdateArtistName("During Hang"));
+    harness->awaitAnswer(72, "pending");
+    ASSERT_TRUE(account.requestLogOut());
+    EXPECT_FALSE(account.isLoggedIn());
+    EXPECT_EQ(harness->awaitAnswer(72, nullptr).json["succes"].toString(), "false");
+    ASSERT_TRUE(harness->settle(0));
+    EXPECT_FALSE(account.isLoggedIn());
+
+    ASSERT_TRUE(server->resume());
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr).json["succes"].toString(), "true");
+    EXPECT_FALSE(server->readAsSession("/users/me", token).hasProperty("username"));
+
+    const auto again = harness->answerOf(account.requestLogIn(name, kPassword));
+    EXPECT_EQ(again.json["succes"].toString(), "true") << again.json["message"].toString();
 }
 
 }  // namespace

@@ -156,23 +156,26 @@ TEST_F(CloudUserAccountTest, GoingAwayDuringADrippingAnswerEndsTheRequest) {
     harness.reset();
 }
 
+// A log-out is never refused as busy: here nobody is signed in yet, and
+// the answer says so at once.
 TEST_F(CloudUserAccountTest, RequestWhileBusyIsAnsweredBusy) {
     server->script({{200, "", "application/json", true}});
     ASSERT_TRUE(harness->account.requestLogIn("al", "secret123"));
     EXPECT_TRUE(harness->account.isBusy());
     EXPECT_FALSE(harness->account.requestUpdateArtistName("Other"));
-    EXPECT_FALSE(harness->account.requestLogOut());
+    EXPECT_TRUE(harness->account.requestLogOut());
     ASSERT_TRUE(harness->settle(3));
     const auto& answers = harness->listener.answers;
     EXPECT_EQ(answers[0].type, 72);
     EXPECT_EQ(answers[0].json["message"].toString(), cloud::CloudUserAccount::kBusyMessage);
     EXPECT_EQ(answers[1].type, 75);
+    EXPECT_EQ(answers[1].json["message"].toString(), "User not logged in - cannot log out!");
     EXPECT_EQ(answers[2].type, 71);
     EXPECT_EQ(server->takeRequests().size(), 1u);
 
     // Idle again: the next request is taken.
-    const auto next = harness->answerOf(harness->account.requestLogOut());
-    EXPECT_EQ(next.json["message"].toString(), "User not logged in - cannot log out!");
+    const auto next = harness->answerOf(harness->account.requestUpdateArtistName("Other"));
+    EXPECT_EQ(next.json["message"].toString(), "User not logged in - cannot update!");
 }
 
 TEST_F(CloudUserAccountTest, UpdatesCheckTheirInputFirst) {
@@ -307,9 +310,10 @@ TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
     server->takeRequests();
 
     server->script({{200, "{}"}});
-    const auto logOut = harness->answerOf(harness->account.requestLogOut());
-    EXPECT_EQ(logOut.json["message"].toString(), "User successfully logged out");
+    ASSERT_TRUE(harness->account.requestLogOut());
     EXPECT_FALSE(harness->account.isLoggedIn());
+    const auto logOut = harness->awaitAnswer(75, nullptr);
+    EXPECT_EQ(logOut.json["message"].toString(), "Logged out. The account server has ended the session.");
 }
 
 TEST_F(CloudUserAccountTest, WithoutListenerTheResultIsOnlyKept) {
@@ -320,6 +324,269 @@ TEST_F(CloudUserAccountTest, WithoutListenerTheResultIsOnlyKept) {
     EXPECT_TRUE(harness->listener.answers.empty());
     const auto kept = juce::JSON::parse(harness->account.getLastResponse());
     EXPECT_EQ(kept["message"].toString(), "User not logged in - cannot log out!");
+}
+
+// The account's answers to one request, in the order they came.
+std::vector<cloudtest::RecordingListener::Answer> answersOfType(const AccountHarness& harness, int type) {
+    std::vector<cloudtest::RecordingListener::Answer> found;
+    for (const auto& each : harness.listener.answers)
+        if (each.type == type)
+            found.push_back(each);
+    return found;
+}
+
+ScriptedServer::Answer lateAnswer(int status, const char* body) {
+    ScriptedServer::Answer late{status, body};
+    late.delayMs = 3000;
+    return late;
+}
+
+const ScriptedServer::Answer kNoAnswer{200, "", "application/json", true};
+const char* const kInvalidSession = R"({"code":209,"error":"Invalid session token"})";
+
+// Short time-outs: an answer held back 3 s comes after the time-out and
+// within the time a change or a log-out waits for a late answer.
+class CloudUserAccountLateAnswerTest : public CloudUserAccountTest {
+protected:
+    void SetUp() override {
+        CloudUserAccountTest::SetUp();
+        harness = std::make_unique<AccountHarness>(server->getBaseUrl() + "/parse", 1000, 4000);
+    }
+
+    void logIn() {
+        server->script({{200, kUserJson}});
+        ASSERT_EQ(harness->answerOf(harness->account.requestLogIn("al", "secret123")).json["succes"].toString(),
+                  "true");
+        harness->listener.answers.clear();
+        server->takeRequests();
+    }
+};
+
+// A change the server answers late is told as waiting, then as what the
+// server answered; one it never answers is read back, and the last answer
+// tells what the server holds, or that it ended the session. A refusal in
+// time stays a refusal, with nothing before it.
+TEST_F(CloudUserAccountLateAnswerTest, AChangeWithoutAnAnswerInTimeIsToldAsWaitingThenAsWhatTheServerHolds) {
+    const char* const kProof = R"({"objectId":"u1","username":"al","sessionToken":"r:proof"})";
+    const auto heldName = [](const char* name) {
+        return ScriptedServer::Answer{200, juce::String(R"({"objectId":"u1","username":"al","realName":")") + name +
+                                               R"(","sessionToken":"r:1"})"};
+    };
+    const struct {
+        const char* what;
+        bool password;
+        std::vector<ScriptedServer::Answer> answers;
+        bool pending;
+        bool success;
+        const char* message;
+        const char* artistName;
+        bool loggedIn;
+    } cases[] = {
+        {"answered late",
+         false,
+         {lateAnswer(200, R"({"updatedAt":"t"})")},
+         true,
+         true,
+         "Artist name successfully updated",
+         "New Name",
+         true},
+        {"refused late",
+         false,
+         {lateAnswer(400, R"({"code":142,"error":"That name is not allowed"})")},
+         true,
+         false,
+         "That name is not allowed",
+         "Al",
+         true},
+        {"refused in time",
+         false,
+         {{400, R"({"code":142,"error":"That name is not allowed"})"}},
+         false,
+         false,
+         "That name is not allowed",
+         "Al",
+         true},
+        {"never answered, the server holds the new name",
+         false,
+         {kNoAnswer, heldName("New Name")},
+         true,
+         true,
+         "Artist name successfully updated",
+         "New Name",
+         true},
+        {"never answered, the server holds another",
+         false,
+         {kNoAnswer, heldName("Other Name")},
+         true,
+         false,
+         "Your artist name was not changed. The account server holds: Other Name",
+         "Other Name",
+         true},
+        {"the read back waits too",
+         false,
+         {kNoAnswer, kNoAnswer, heldName("New Name")},
+         true,
+         true,
+         "Artist name successfully updated",
+         "New Name",
+         true},
+        {"the server ended the session",
+         false,
+         {kNoAnswer, {400, kInvalidSession}},
+         true,
+         false,
+         cloud::CloudUserAccount::kSessionEndedMessage,
+         "",
+         false},
+        {"a password change whose session ended: the new password opens a new one",
+         true,
+         {{200, kProof},
+          {200, "{}"},
+          kNoAnswer,
+          {400, kInvalidSession},
+          {200, R"({"objectId":"u1","username":"al","sessionToken":"r:new"})"}},
+         true,
+         true,
+         "Password successfully updated",
+         "",
+         true},
+        {"a password change whose session goes on was not made",
+         true,
+         {{200, kProof}, {200, "{}"}, kNoAnswer, heldName("Al")},
+         true,
+         false,
+         "Your password was not changed: the account server did not take the change.",
+         "Al",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logIn();
+        server->script(c.answers);
+        const int type = c.password ? 74 : 72;
+        ASSERT_TRUE(c.password ? harness->account.requestUpdatePassword("another99", "another99", "secret123")
+                               : harness->account.requestUpdateArtistName("New Name"));
+        const auto last = harness->awaitAnswer(type, nullptr);
+        ASSERT_TRUE(harness->settle(0));
+        const auto answers = answersOfType(*harness, type);
+        ASSERT_EQ(answers.size(), c.pending ? 2u : 1u);
+        if (c.pending) {
+            EXPECT_EQ(answers[0].json["pending"].toString(), "true");
+            EXPECT_EQ(answers[0].json["succes"].toString(), "false");
+            EXPECT_TRUE(answers[0].json["message"].toString().contains("not confirmed yet"));
+        }
+        EXPECT_EQ(last.json["succes"].toString(), c.success ? "true" : "false");
+        EXPECT_EQ(last.json["message"].toString(), c.message);
+        EXPECT_EQ(last.json["sessionEnded"].toString() == "true", !c.loggedIn);
+        EXPECT_EQ(harness->account.isLoggedIn(), c.loggedIn);
+        if (c.loggedIn) {
+            EXPECT_EQ(harness->account.getArtistName(), c.artistName);
+        }
+        if (c.password && c.success) {
+            EXPECT_EQ(harness->account.getSessionToken(), "r:new");
+        }
+        EXPECT_FALSE(harness->account.isBusy());
+        server->takeRequests();
+        harness->listener.answers.clear();
+    }
+}
+
+// The session here ends at once, whatever the server does: the first answer
+// says so; a later one says what the server made of it.
+TEST_F(CloudUserAccountLateAnswerTest, ALogOutEndsTheSessionHereAtOnceAndTellsWhatTheServerDid) {
+    const struct {
+        const char* what;
+        ScriptedServer::Answer answer;
+        bool overdue;
+        bool ended;
+        const char* message;
+    } cases[] = {
+        {"answered", {200, "{}"}, false, true, "Logged out. The account server has ended the session."},
+        {"answered late", lateAnswer(200, "{}"), true, true, "Logged out. The account server has ended the session."},
+        {"ended before",
+         {400, kInvalidSession},
+         false,
+         true,
+         "Logged out. The account server had already ended the session."},
+        {"refused",
+         {500, R"({"code":1,"error":"Internal server error."})"},
+         false,
+         false,
+         "Logged out. The account server did not end the session: Internal server error."},
+        {"never answered", kNoAnswer, true, false,
+         "Logged out. The account server did not confirm that it ended the session."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logIn();
+        server->script({c.answer});
+        ASSERT_TRUE(harness->account.requestLogOut());
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        EXPECT_EQ(harness->account.getSessionToken(), "");
+        EXPECT_EQ(harness->account.getUserId(), "local");
+        EXPECT_EQ(harness->account.getLastLoginName(), "al");
+        EXPECT_FALSE(harness->account.isBusy());
+
+        const auto last = harness->awaitAnswer(75, nullptr, 1);
+        const auto answers = answersOfType(*harness, 75);
+        ASSERT_EQ(answers.size(), c.overdue ? 3u : 2u);
+        EXPECT_EQ(answers[0].json["succes"].toString(), "true");
+        EXPECT_EQ(answers[0].json["pending"].toString(), "true");
+        EXPECT_EQ(answers[0].json["followUp"].toString(), "");
+        EXPECT_EQ(answers[0].json["message"].toString(), "Logged out. Ending the session at the account server...");
+        if (c.overdue) {
+            EXPECT_EQ(answers[1].json["followUp"].toString(), "true");
+            EXPECT_EQ(answers[1].json["pending"].toString(), "true");
+        }
+        EXPECT_EQ(last.json["followUp"].toString(), "true");
+        EXPECT_EQ(last.json["succes"].toString(), c.ended ? "true" : "false");
+        EXPECT_EQ(last.json["message"].toString(), c.message);
+        const auto requests = server->takeRequests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].path, "/parse/logout/");
+        EXPECT_EQ(requests[0].headers["X-Parse-Session-Token"], "r:1");
+        EXPECT_FALSE(cloudsdk::getGlobalConfiguration()->isLoggedIn());
+        EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getSessionToken(), "");
+        harness->listener.answers.clear();
+    }
+
+    // A log-out that cannot reach the server ends the session here all the same.
+    logIn();
+    cloud::CloudUserAccount::Endpoint unreachable;
+    unreachable.serverUrl = "http://127.0.0.1:1/parse";
+    ASSERT_TRUE(harness->account.setEndpoint(unreachable));
+    ASSERT_TRUE(harness->account.requestLogOut());
+    EXPECT_FALSE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr, 1).json["message"].toString(),
+              "Logged out. The log-out did not reach the account server, so its session there was not ended.");
+}
+
+// A log-out while a change waits for its answer: the session ends here at
+// once, the change is cut short and told as not confirmed, and the account
+// takes requests again.
+TEST_F(CloudUserAccountLateAnswerTest, ALogOutWhileAChangeWaitsCutsTheChangeShort) {
+    logIn();
+    server->script({kNoAnswer, {200, "{}"}});
+    ASSERT_TRUE(harness->account.requestUpdateArtistName("New Name"));
+    ASSERT_EQ(harness->awaitAnswer(72, "pending").json["pending"].toString(), "true");
+    ASSERT_TRUE(harness->account.requestLogOut());
+    EXPECT_FALSE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getSessionToken(), "");
+
+    const auto change = harness->awaitAnswer(72, nullptr);
+    EXPECT_EQ(change.json["succes"].toString(), "false");
+    EXPECT_EQ(change.json["message"].toString(),
+              "Your new artist name is not confirmed: the account server did not answer.");
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr, 0).json["message"].toString(),
+              "Logged out. The account server has ended the session.");
+    ASSERT_TRUE(harness->settle(0));
+    EXPECT_FALSE(harness->account.isLoggedIn());
+    EXPECT_FALSE(cloudsdk::getGlobalConfiguration()->isLoggedIn());
+    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getSessionToken(), "");
+    EXPECT_EQ(harness->account.getArtistName(), "");
+    server->takeRequests();
+    logIn();
+    EXPECT_TRUE(harness->account.isLoggedIn());
 }
 
 TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {

@@ -15,6 +15,8 @@ constexpr juce::int64 kMaxPictureBytes = 100000000;
 
 // Wide enough for "Submit new artist name" on one line in the page's font.
 constexpr int kActionButtonWidth = 200;
+// Three lines: what a change waits for takes more than one in the library column.
+constexpr int kStatusHeight = 50;
 
 // Places rows at the left margin, top to bottom, 10 pixels apart.
 class RowCursor {
@@ -58,7 +60,7 @@ MyProfilePage::Layout layOutInRows(int width, int height) {
     layout.submitPassword = cursor.row(actionWidth, 54);
     layout.stayLoggedIn = cursor.row(static_cast<int>(0.4 * width), static_cast<int>(0.06 * height));
     layout.logOut = cursor.row(actionWidth, 54);
-    layout.status = cursor.row(column, 25);
+    layout.status = cursor.row(column, kStatusHeight);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;
 }
@@ -94,7 +96,7 @@ MyProfilePage::Layout layOutSideBySide(int width) {
     layout.submitPassword = cursor.row(actionWidth, 34);
     layout.stayLoggedIn = cursor.row(juce::jmin(column, 240), 30);
     layout.logOut = cursor.row(actionWidth, 34);
-    layout.status = cursor.row(column, 25);
+    layout.status = cursor.row(column, kStatusHeight);
     layout.picture = {50, layout.status.getBottom() + 10};
     return layout;
 }
@@ -186,6 +188,8 @@ void MyProfilePage::refreshFromAccount() {
 void MyProfilePage::showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail) {
     const auto loginName = account.getLoginName();
     loginNameLabel.setText(loginName.isNotEmpty() ? loginName : "No login name", juce::dontSendNotification);
+    if (waitingForAnswer)
+        return;
     // Missing values show as grey hints, so they are never sent as values.
     const auto artistName = account.getArtistName();
     artistNameEditor.setText(artistName, false);
@@ -202,7 +206,24 @@ void MyProfilePage::show() {
 
 void MyProfilePage::setStatusText(const juce::String& text) {
     statusLabel.setText(text, juce::dontSendNotification);
-    setVisible(true);
+    waitingForAnswer = false;
+    setChangesEnabled(true);
+}
+
+void MyProfilePage::showWaiting(const juce::String& text) {
+    statusLabel.setText(text, juce::dontSendNotification);
+    waitingForAnswer = true;
+    setChangesEnabled(false);
+}
+
+// Dimmed while disabled: the fields and buttons paint alike either way.
+void MyProfilePage::setChangesEnabled(bool enabled) {
+    for (auto* control : std::initializer_list<juce::Component*>{
+             &artistNameEditor, &submitArtistNameButton, &emailEditor, &emailPasswordEditor, &submitEmailButton,
+             &oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor, &submitPasswordButton}) {
+        control->setEnabled(enabled);
+        control->setAlpha(enabled ? 1.0f : 0.5f);
+    }
 }
 
 void MyProfilePage::showPasswordUpdateResult(const juce::String& text, bool success) {
@@ -222,9 +243,11 @@ void MyProfilePage::done() {
     getApplicationCommandManager().invokeDirectly(kMyProfileDoneCommand, false);
 }
 
+// Each change waits on the page for its answer: a server that hangs
+// answers late, if at all.
 void MyProfilePage::submitArtistName() {
-    account.requestUpdateArtistName(artistNameEditor.getText());
-    setVisible(false);
+    if (account.requestUpdateArtistName(artistNameEditor.getText()))
+        showWaiting("Saving your artist name... waiting for the account server");
 }
 
 void MyProfilePage::submitEmail() {
@@ -234,14 +257,14 @@ void MyProfilePage::submitEmail() {
         return;
     }
     // The account has the backend prove the password before it changes anything.
-    account.requestUpdateEmail(emailEditor.getText(), password);
-    setVisible(false);
+    if (account.requestUpdateEmail(emailEditor.getText(), password))
+        showWaiting("Saving your e-mail address... waiting for the account server");
 }
 
 void MyProfilePage::submitPassword() {
-    account.requestUpdatePassword(newPasswordEditor.getText(), confirmPasswordEditor.getText(),
-                                  oldPasswordEditor.getText());
-    setVisible(false);
+    if (account.requestUpdatePassword(newPasswordEditor.getText(), confirmPasswordEditor.getText(),
+                                      oldPasswordEditor.getText()))
+        showWaiting("Changing your password... waiting for the account server");
 }
 
 void MyProfilePage::toggleStayLoggedIn() {
@@ -249,10 +272,10 @@ void MyProfilePage::toggleStayLoggedIn() {
     preferences.setShouldSaveAccountCredentials(stayLoggedInToggle.getToggleState());
 }
 
+// The answer, which comes at once, puts the login page in this one's place.
 void MyProfilePage::logOut() {
     clearPasswords();
     account.requestLogOut();
-    setVisible(false);
 }
 
 void MyProfilePage::paint(juce::Graphics& g) {

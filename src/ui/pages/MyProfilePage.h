@@ -13,7 +13,8 @@ namespace ui {
 // The signed-in user's page: login name, artist name, e-mail (changed after
 // typing the password again), password change, "Stay logged in", log-out,
 // and the profile picture kept on this computer. Each change goes to the
-// account; the page hides itself while it runs and the answer shows it again.
+// account; until its last answer the page says what it waits for and takes
+// no other change, while OK, "Stay logged in" and log-out still work.
 // Leaving empties its password fields. Message thread only.
 class MyProfilePage : public ClosablePage {
 public:
@@ -35,14 +36,20 @@ public:
     MyProfilePage(cloud::CloudAccountIf& account, cloud::AccountPreferencesIf& preferences);
     ~MyProfilePage() override;
 
-    // Reads login name, artist name and e-mail from the account again.
+    // Reads login name, artist name and e-mail from the account again; while
+    // a change waits for its answer, its fields keep what was sent.
     void refreshFromAccount();
     void show();
+    // The answer to a change: the wait is over.
     void setStatusText(const juce::String& text);
     void clearStatusText() { statusLabel.setText({}, juce::dontSendNotification); }
     void showPasswordUpdateResult(const juce::String& text, bool success);
+    // A change went out and its answer is still to come: the text says what
+    // the page waits for, and no other change can start.
+    void showWaiting(const juce::String& text);
 
     juce::String getStatusText() const { return statusLabel.getText(); }
+    bool isWaitingForAnswer() const { return waitingForAnswer; }
 
     // The controls' actions.
     void done() override;
@@ -72,6 +79,8 @@ private:
     void showAccountTexts(const juce::String& noArtistName, const juce::String& noEmail);
     void addCaption(juce::Label& label);
     void clearPasswords();
+    // The fields and the buttons that start a change.
+    void setChangesEnabled(bool enabled);
 
     CustomTextButton okButton;
     juce::Label titleLabel{{}, "My Profile"};
@@ -97,6 +106,7 @@ private:
     CustomTextButton logOutButton;
     juce::Label statusLabel;
     juce::Image profilePicture;
+    bool waitingForAnswer = false;
     cloud::CloudAccountIf& account;
     cloud::AccountPreferencesIf& preferences;
 

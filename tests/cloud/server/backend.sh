@@ -48,6 +48,8 @@ free_port() {
 stop_backend() {
   if [ -f "$folder/parse.pid" ]; then
     kill "$(cat "$folder/parse.pid")" 2>/dev/null || true
+    # A server a test stopped (SIGSTOP) ends only once it runs again.
+    kill -CONT "$(cat "$folder/parse.pid")" 2>/dev/null || true
   fi
   local pgbin
   if [ -f "$folder/pg/data/postmaster.pid" ] && pgbin="$("$here/postgres-bin.sh")"; then

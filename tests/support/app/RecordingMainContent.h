@@ -108,6 +108,12 @@ public:
     void onAccountUpdateResult(const juce::String& text) override {
         record(juce::String("onAccountUpdateResult") + " " + arg(text));
     }
+    void onAccountChangePending(const juce::String& text) override {
+        record(juce::String("onAccountChangePending") + " " + arg(text));
+    }
+    void onLogOutAnswered(const juce::String& text) override {
+        record(juce::String("onLogOutAnswered") + " " + arg(text));
+    }
     void showAppIsOffline() override { record("showAppIsOffline"); }
     void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override {
         record(juce::String("onContentProcessFinished") + " " + arg(dialog) + " " + arg(success) + " " + arg(text));

@@ -1,5 +1,7 @@
 #include "cloud/CloudBackend.h"
 
+#include <csignal>
+
 namespace support::cloud {
 
 namespace {
@@ -74,7 +76,25 @@ CloudBackend::CloudBackend()
 }
 
 CloudBackend::~CloudBackend() {
+    resume();
     runScript("stop", folder);
+}
+
+bool CloudBackend::signalServer(int signalNumber) const {
+    const auto pid = folder.getChildFile("parse.pid").loadFileAsString().trim().getIntValue();
+    return pid > 0 && ::kill(pid, signalNumber) == 0;
+}
+
+bool CloudBackend::pause() {
+    paused = signalServer(SIGSTOP);
+    return paused;
+}
+
+bool CloudBackend::resume() {
+    if (!paused)
+        return true;
+    paused = !signalServer(SIGCONT);
+    return !paused;
 }
 
 }  // namespace support::cloud

@@ -28,8 +28,17 @@ public:
     // the sign-up opened; false when the backend refused.
     bool createUser(const juce::String& loginName, const juce::String& password, const juce::String& email) const;
 
+    // Stops the backend's server process where it is (SIGSTOP), as a server
+    // that hangs: connections are still taken, nothing is answered. `resume`
+    // lets it go on with what came meanwhile (SIGCONT).
+    bool pause();
+    bool resume();
+
 private:
+    bool signalServer(int signalNumber) const;
+
     juce::File folder;
+    bool paused = false;
     juce::String serverUrl;
     juce::String startOutput;
 };

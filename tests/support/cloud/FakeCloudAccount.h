@@ -44,6 +44,7 @@ public:
     bool isSessionKeptOffline() const override { return keptOffline; }
 
     std::vector<juce::String> requests;
+    bool refuseRequests = false;  // as while busy: recorded, not taken
     bool loggedIn = false;
     bool busy = false;
     mutable int busyChecks = 0;
@@ -53,7 +54,7 @@ public:
 private:
     bool record(const juce::StringArray& parts) {
         requests.push_back(parts.joinIntoString("|"));
-        return true;
+        return !refuseRequests;
     }
 };
 

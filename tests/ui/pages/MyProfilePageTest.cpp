@@ -87,7 +87,7 @@ TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordAndSendsItAlong) {
 
     page->getEmailPasswordEditor().setText("typed-pass");
     page->submitEmail();
-    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(page->isWaitingForAnswer());
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com|typed-pass"}));
 
     // A refusal leaves the typed texts for another try.
@@ -107,7 +107,7 @@ TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
     EXPECT_EQ(page->getEmailEditor().getTextToShowWhenEmpty(), "No email address");
     page->submitArtistName();
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateArtistName|"}));
-    EXPECT_FALSE(page->isVisible());
+    page->setStatusText("Artist name required!");
 
     account.loginName = {};
     page->refreshFromAccount();
@@ -121,10 +121,9 @@ TEST_F(MyProfilePageTest, PasswordChangeSendsAllThreeAndClearsOnSuccess) {
     page->getConfirmPasswordEditor().setText("another98");
     page->submitPassword();
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updatePassword|another99|another98|secret123"}));
-    EXPECT_FALSE(page->isVisible());
 
     page->showPasswordUpdateResult("Password and confirm password does not match!", false);
-    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->isWaitingForAnswer());
     EXPECT_EQ(page->getNewPasswordEditor().getText(), "another99");
     page->showPasswordUpdateResult("Password successfully updated", true);
     EXPECT_EQ(page->getStatusText(), "Password successfully updated");
@@ -164,8 +163,78 @@ TEST_F(MyProfilePageTest, ToggleLogOutAndOk) {
     typePasswords();
     page->logOut();
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"logOut"}));
-    EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(passwordsLeft(), "");
+}
+
+// A change waits on the page for its answer, however late: the page stays,
+// says what it waits for and starts no other change, while OK, "Stay logged
+// in" and log-out still work. The answer ends the wait and the fields show
+// what the account holds then.
+TEST_F(MyProfilePageTest, AChangeWaitsOnThePageForItsAnswer) {
+    const struct {
+        const char* what;
+        std::function<void(MyProfilePage&)> submit;
+        const char* waiting;
+    } cases[] = {
+        {"artist name", [](MyProfilePage& page) { page.submitArtistName(); },
+         "Saving your artist name... waiting for the account server"},
+        {"e-mail",
+         [](MyProfilePage& page) {
+             page.getEmailPasswordEditor().setText("typed-pass");
+             page.submitEmail();
+         },
+         "Saving your e-mail address... waiting for the account server"},
+        {"password",
+         [](MyProfilePage& page) {
+             page.getOldPasswordEditor().setText("secret123");
+             page.submitPassword();
+         },
+         "Changing your password... waiting for the account server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        account.artistName = "Alice Example";
+        auto page = makePage();
+        const auto layout = MyProfilePage::computeLayout(page->getWidth(), page->getHeight());
+        const auto enabledAt = [&page](juce::Rectangle<int> area) {
+            auto* control = page->getComponentAt(area.getCentre());
+            return control != nullptr && control != page.get() && control->isEnabled();
+        };
+        page->getArtistNameEditor().setText("Sent Name");
+        c.submit(*page);
+        EXPECT_TRUE(page->isVisible());
+        EXPECT_TRUE(page->isWaitingForAnswer());
+        EXPECT_EQ(page->getStatusText(), c.waiting);
+        for (const auto area :
+             {layout.artistName, layout.submitArtistName, layout.email, layout.emailPassword, layout.submitEmail,
+              layout.oldPassword, layout.newPassword, layout.confirmPassword, layout.submitPassword})
+            EXPECT_FALSE(enabledAt(area));
+        for (const auto area : {layout.ok, layout.stayLoggedIn, layout.logOut})
+            EXPECT_TRUE(enabledAt(area));
+
+        // Told that the answer is late, and opened again meanwhile: still waiting.
+        page->showWaiting("not confirmed yet");
+        page->refreshFromAccount();
+        EXPECT_EQ(page->getArtistNameEditor().getText(), "Sent Name");
+        EXPECT_FALSE(enabledAt(layout.submitArtistName));
+        if (std::string(c.what) == "artist name") {
+            EXPECT_TRUE(uitest::writeArtifact(uitest::render(*page, juce::Colours::black), "profile-page-waiting.png"));
+        }
+
+        account.artistName = "Held Name";
+        page->setStatusText("done");
+        page->refreshFromAccount();
+        EXPECT_FALSE(page->isWaitingForAnswer());
+        EXPECT_EQ(page->getArtistNameEditor().getText(), "Held Name");
+        for (const auto area : {layout.artistName, layout.submitArtistName, layout.submitEmail, layout.submitPassword})
+            EXPECT_TRUE(enabledAt(area));
+    }
+
+    // A request the account does not take (it answers "busy" by itself) leaves nothing waiting.
+    account.refuseRequests = true;
+    auto page = makePage();
+    page->submitArtistName();
+    EXPECT_FALSE(page->isWaitingForAnswer());
 }
 
 TEST_F(MyProfilePageTest, ShowsTheStoredPictureUnderTheStatusLine) {

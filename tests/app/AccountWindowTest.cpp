@@ -3,10 +3,13 @@
 #include "app/WindowInput.h"
 #include "cloud/CloudBackend.h"
 #include "cloud/CloudUserAccount.h"
+#include "cloud/FakeCloudAccount.h"
 #include "cloud/ScriptedServer.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 #include "settings/SessionTokenStore.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/LoginPage.h"
 #include "ui/pages/MyProfilePage.h"
 
@@ -41,10 +44,11 @@ bool showsLoginPage(const juce::Image& image) {
 }
 
 // The profile page covers the library column; its artist-name field (white,
-// beside its caption) lies where the library shows a dark row.
+// or dimmed while a change waits, beside its caption) lies where the library
+// shows a dark row.
 bool showsProfilePage(const juce::Image& image) {
     const auto field = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, image.getHeight()).artistName;
-    return !showsLoginPage(image) && image.getPixelAt(field.getCentreX(), field.getCentreY()).getBrightness() > 0.9f;
+    return !showsLoginPage(image) && image.getPixelAt(field.getCentreX(), field.getCentreY()).getBrightness() > 0.5f;
 }
 
 // The white text of a status line: its width and its pixels.
@@ -67,6 +71,62 @@ StatusLine statusLine(const juce::Image& image, juce::Rectangle<int> area) {
         }
     line.extent = juce::jmax(0, right - left);
     return line;
+}
+
+// The account pages painted here as the application paints them, from a
+// stand-in account: a text a page shows is found on a screenshot by its
+// pixels.
+class PagePainter {
+public:
+    PagePainter() { juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel); }
+    ~PagePainter() { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+
+    // The profile page in the library column of a window this high, with the status text.
+    juce::Image profile(int height, const juce::String& status, const juce::String& artistName = {}) {
+        account.loggedIn = true;
+        account.artistName = artistName;
+        ui::MyProfilePage page(account, preferences);
+        page.setBounds(0, 0, kLibraryCoverWidth, height);
+        page.refreshFromAccount();
+        page.setStatusText(status);
+        return uitest::render(page, juce::Colours::black);
+    }
+
+    juce::Image login(juce::Rectangle<int> size, const juce::String& status) {
+        ui::LoginPage page(account, preferences);
+        page.setBounds(size);
+        page.setStatusText(status);
+        return uitest::render(page, juce::Colours::black);
+    }
+
+private:
+    juce::ScopedJuceInitialiser_GUI juce;
+    ui::qz_LookAndFeel lookAndFeel;
+    support::cloud::FakeCloudAccount account;
+    support::cloud::FakeAccountPreferences preferences;
+};
+
+// The area of the screenshot shows what the painted page shows there, moved
+// down by `shift` rows; the window's partial repaints may round a blended
+// pixel the other way.
+bool showsAsPainted(const juce::Image& shot, const juce::Image& painted, juce::Rectangle<int> area, int shift = 0) {
+    if (!shot.getBounds().contains(area.translated(0, shift)) || !painted.getBounds().contains(area))
+        return false;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (!uitest::isNear(shot.getPixelAt(x, y + shift), painted.getPixelAt(x, y), 2))
+                return false;
+    return true;
+}
+
+// The text field of the screenshot holds the painted field's text: the
+// field's own scrolling may move its line a few rows up or down.
+bool showsFieldTextAsPainted(const juce::Image& shot, const juce::Image& painted, juce::Rectangle<int> field) {
+    const auto inside = field.reduced(2, 4);
+    for (int shift = -3; shift <= 3; ++shift)
+        if (showsAsPainted(shot, painted, inside, shift))
+            return true;
+    return false;
 }
 
 // Neither page: the library column and the right pane.
@@ -211,9 +271,18 @@ protected:
         return found;
     }
 
+    // Requests to the cloud time out after this many seconds.
+    void setRequestTimeout(int seconds) const {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder, clock);
+        settings.setInt(app::AppSettings::kHttpTimeout, seconds);
+        ASSERT_TRUE(settings.saveIfNeeded());
+    }
+
     const juce::File root = juce::File::createTempFile("sonocraft-account-window");
     const juce::File dataFolder = root.getChildFile("SonoCraft");
     const juce::File artifacts{SONOCRAFT_ARTIFACTS_DIR};
+    PagePainter painter;
 };
 
 TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline) {
@@ -273,7 +342,8 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         for (int tries = 0; tries < 100 && keptToken().isNotEmpty(); ++tries)
             juce::Thread::sleep(50);
         EXPECT_TRUE(keptToken().isEmpty());
-        EXPECT_FALSE(backendUser(token).hasProperty("username"));
+        EXPECT_TRUE(
+            support::shell::waitUntil([&] { return !backendUser(token).hasProperty("username"); }, kAnswerWaitMs));
 
         // The page is for logging in again, whatever mode it had, with the
         // login name kept: the white mode button stands where log-in mode
@@ -284,16 +354,12 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         EXPECT_LT(login.mode.getY() + 3, signUp.mode.getY());
 
         // A wrong password is refused and the page stays for another try,
-        // with the refusal in its status line in place of the log-out's.
-        const auto loggedOutStatus = statusLine(loggedOutShot, login.status);
+        // with the server's refusal in its status line in place of the log-out's.
         fill(window, login.password, "not-the-password");
         press(window, login.logIn);
-        const auto statusRect = login.status;
+        const auto refusal = painter.login(size, "Invalid login name/password.");
         const auto refusalShown = [&](const juce::Image& image) {
-            const auto line = statusLine(image, statusRect);
-            // "Signing in" is short; the refusal is as long as the log-out's text, and other.
-            return showsLoginPage(image) && line.extent > loggedOutStatus.extent * 3 / 4 &&
-                   line.pixels != loggedOutStatus.pixels;
+            return showsLoginPage(image) && showsAsPainted(image, refusal, login.status);
         };
         ASSERT_TRUE(
             waitForScreen(window, artifacts.getChildFile("account_wrong_password.png"), refusalShown, kAnswerWaitMs));
@@ -548,6 +614,104 @@ TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {
     screenshot(window, "account_hanging_waiting.png");
     press(window, login.skip);
     EXPECT_TRUE(waitFor(window, "account_hanging_skipped.png", showsLibrary));
+}
+
+// The account server hangs (its process stopped): a new artist name is told
+// as not confirmed on the page, which stays, and once the server goes on the
+// page shows the name it holds; a log-out ends the session here at once and
+// tells, once the server goes on, that it has ended it there too. On the way,
+// the login page's mode button reads the same after a trip to sign-up mode.
+TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateAnswersShown) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("hung");
+    const juce::String password = "Tone-pass-3319";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    setRequestTimeout(2);
+    struct ResumeAtTheEnd {
+        support::cloud::CloudBackend& backend;
+        ~ResumeAtTheEnd() { backend.resume(); }
+    } resumeAtTheEnd{*server};
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto window = start(process, "account_hung_start.png");
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto size = screenshot(window, "account_hung_start.png").getBounds();
+    const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+    const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+    const auto statusReads = [&](const juce::String& text) {
+        const auto painted = painter.profile(size.getHeight(), text);
+        return [&profile, painted](const juce::Image& image) {
+            return showsProfilePage(image) && showsAsPainted(image, painted, profile.status);
+        };
+    };
+    const auto loginStatusReads = [&](const juce::String& text) {
+        const auto painted = painter.login(size, text);
+        return [&login, painted](const juce::Image& image) {
+            return showsLoginPage(image) && showsAsPainted(image, painted, login.status);
+        };
+    };
+    const auto waitForShot = [&](const char* name, const std::function<bool(const juce::Image&)>& shows) {
+        return waitForScreen(window, artifacts.getChildFile(name), shows, kAnswerWaitMs);
+    };
+
+    // "Join Now", then "Cancel": the mode button reads as before.
+    ASSERT_TRUE(openWithProfileButton(window, "account_hung_join_before.png", showsLoginPage));
+    const auto before = screenshot(window, "account_hung_join_before.png");
+    press(window, login.mode);
+    const auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
+    ASSERT_TRUE(waitForShot("account_hung_sign_up.png",
+                            [&](const juce::Image& image) { return !showsAsPainted(image, before, signUp.mode); }));
+    press(window, signUp.mode);
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "5", "5"});
+    EXPECT_TRUE(waitForShot("account_hung_join_after.png",
+                            [&](const juce::Image& image) { return showsAsPainted(image, before, login.mode); }));
+
+    // Signed in, with "Stay logged in" on, at the profile page.
+    fill(window, login.loginName, name);
+    fill(window, login.password, password);
+    press(window, login.stayLoggedIn);
+    press(window, login.logIn);
+    ASSERT_TRUE(waitFor(window, "account_hung_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
+    const auto token = keptToken();
+    ASSERT_TRUE(openWithProfileButton(window, "account_hung_profile.png", showsProfilePage));
+
+    // The server hangs: the new name is not confirmed, and the page says so and stays.
+    ASSERT_TRUE(server->pause());
+    fill(window, profile.artistName, "Hung Artist");
+    press(window, profile.submitArtistName);
+    EXPECT_TRUE(waitForShot("account_hung_not_confirmed.png",
+                            statusReads("Your new artist name is not confirmed yet: the account server has not "
+                                        "answered. Waiting for its answer...")));
+
+    // It goes on: the page shows the name the server holds, unrestarted.
+    ASSERT_TRUE(server->resume());
+    EXPECT_TRUE(waitForShot("account_hung_confirmed.png", statusReads("Artist name successfully updated")));
+    const auto held = backendUser(token)["realName"].toString();
+    EXPECT_EQ(held, "Hung Artist");
+    const auto heldPainted = painter.profile(size.getHeight(), "Artist name successfully updated", held);
+    EXPECT_TRUE(waitForShot("account_hung_confirmed.png", [&](const juce::Image& image) {
+        return showsProfilePage(image) && showsFieldTextAsPainted(image, heldPainted, profile.artistName);
+    }));
+
+    // It hangs again, and the user logs out: the session ends here at once,
+    // and the login page says the server has not confirmed its end yet.
+    ASSERT_TRUE(server->pause());
+    press(window, profile.logOut);
+    ASSERT_TRUE(waitFor(window, "account_hung_logged_out.png", showsLoginPage, kAnswerWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return keptToken().isEmpty(); }, kWindowWaitMs));
+    EXPECT_TRUE(waitForShot("account_hung_logged_out_waiting.png",
+                            loginStatusReads("Logged out. The account server has not confirmed yet that it ended the "
+                                             "session - waiting for its answer...")));
+
+    // It goes on: the login page says the server has ended the session, and it has.
+    ASSERT_TRUE(server->resume());
+    EXPECT_TRUE(waitForShot("account_hung_logged_out_ended.png",
+                            loginStatusReads("Logged out. The account server has ended the session.")));
+    EXPECT_FALSE(backendUser(token).hasProperty("username"));
+    EXPECT_TRUE(keptToken().isEmpty());
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

@@ -39,9 +39,11 @@ void MainContentComponent::showAccountState() {
     }
 }
 
+// A change still waiting on the profile page waits no more: its session has gone.
 void MainContentComponent::onLoggedOut(const juce::String& text) {
     accountOffline = false;
     showAccountState();
+    profilePage.setStatusText({});
     profilePage.setVisible(false);
     loginPage.resetForLogIn();
     loginPage.show();

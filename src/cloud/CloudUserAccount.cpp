@@ -314,8 +314,7 @@ bool CloudUserAccount::requestLogOut() {
                 state = loggedOut;
             }
         }
-        if (wasLoggedIn &&
-            (isThreadRunning() || std::any_of(std::begin(flags), std::end(flags), [](bool f) { return f; }))) {
+        if (wasLoggedIn && std::any_of(std::begin(flags), std::end(flags), [](bool f) { return f; })) {
             // The running request is cut short; the worker forgets the session as it ends.
             loggedOutWhileBusy = true;
             endedSessionToken = token;
@@ -442,7 +441,9 @@ void CloudUserAccount::run() {
     // The session token carries the session on; no password stays here.
     configuration.setPassword({});
     {
-        // Under the request lock, so that a log-out cannot come between.
+        // Under the request lock, so that a log-out cannot come between: one
+        // that comes after finds the flag cleared and the worker done with
+        // the configuration.
         const juce::ScopedLock lock(requestLock);
         if (std::exchange(loggedOutWhileBusy, false)) {
             // A session the request opened meanwhile (a password change
@@ -453,12 +454,10 @@ void CloudUserAccount::run() {
             forgetSessionHere();
         }
         refreshState();
+        texts = {};
+        flags[request] = false;
     }
     answer(request, outcome, true);
-
-    const juce::ScopedLock lock(requestLock);
-    texts = {};
-    flags[request] = false;
 }
 
 void CloudUserAccount::answer(Request request, const Outcome& outcome, bool keepAsLastResponse) {
@@ -644,7 +643,7 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
         return {true, true, said.done};
     if (status != 0)
         return {false, true, failureText(error)};
-    if (!sent)
+    if (!sent && !threadShouldExit())
         return {false, true, said.notSent};
     return readBackUnansweredChange(request, t);
 }

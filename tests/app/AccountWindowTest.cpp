@@ -180,6 +180,24 @@ protected:
         return window;
     }
 
+    // A start's window, its size and where the account pages put their controls there.
+    struct Started {
+        juce::String window;
+        juce::Rectangle<int> size;
+        ui::LoginPage::Layout login;
+        ui::MyProfilePage::Layout profile;
+    };
+    Started startForTheAccountPages(ApplicationProcess& process, const juce::String& shot) const {
+        Started started;
+        started.window = start(process, shot);
+        if (started.window.isEmpty())
+            return started;
+        started.size = screenshot(started.window, shot).getBounds();
+        started.login = ui::LoginPage::computeLayout(started.size.getWidth(), started.size.getHeight(), false);
+        started.profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, started.size.getHeight());
+        return started;
+    }
+
     juce::Image screenshot(const juce::String& window, const juce::String& name) const {
         const auto png = artifacts.getChildFile(name);
         waitForScreen(
@@ -545,11 +563,8 @@ TEST_F(AccountWindowTest, StayLoggedInSwitchedOnInTheProfileKeepsTheSessionForTh
     {
         ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
                                    environmentFor(server->getServerUrl()));
-        const auto window = start(process, "account_stay_start.png");
+        const auto [window, size, login, profile] = startForTheAccountPages(process, "account_stay_start.png");
         ASSERT_TRUE(window.isNotEmpty());
-        const auto size = screenshot(window, "account_stay_start.png").getBounds();
-        const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-        const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
         ASSERT_TRUE(openWithProfileButton(window, "account_stay_login.png", showsLoginPage));
         fill(window, login.loginName, name);
         fill(window, login.password, password);
@@ -634,21 +649,23 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
 
     ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
                                environmentFor(server->getServerUrl()));
-    const auto window = start(process, "account_hung_start.png");
-    ASSERT_TRUE(window.isNotEmpty());
-    const auto size = screenshot(window, "account_hung_start.png").getBounds();
-    const auto login = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-    const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
+    const auto started = startForTheAccountPages(process, "account_hung_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    // Copies, not bindings: the waits' lambdas take them.
+    const auto window = started.window;
+    const auto size = started.size;
+    const auto login = started.login;
+    const auto profile = started.profile;
     const auto statusReads = [&](const juce::String& text) {
         const auto painted = painter.profile(size.getHeight(), text);
-        return [&profile, painted](const juce::Image& image) {
-            return showsProfilePage(image) && showsAsPainted(image, painted, profile.status);
+        return [area = profile.status, painted](const juce::Image& image) {
+            return showsProfilePage(image) && showsAsPainted(image, painted, area);
         };
     };
     const auto loginStatusReads = [&](const juce::String& text) {
         const auto painted = painter.login(size, text);
-        return [&login, painted](const juce::Image& image) {
-            return showsLoginPage(image) && showsAsPainted(image, painted, login.status);
+        return [area = login.status, painted](const juce::Image& image) {
+            return showsLoginPage(image) && showsAsPainted(image, painted, area);
         };
     };
     const auto waitForShot = [&](const char* name, const std::function<bool(const juce::Image&)>& shows) {

@@ -701,9 +701,13 @@ TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerThe
     EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
     EXPECT_TRUE(page.isVisible());
 
+    // Logged out while a change waits: the next session's page takes changes.
+    page.submitArtistName();
+    content->onAccountChangePending("Not confirmed yet");
     account.loggedIn = false;
     content->onLoggedOut("Logged out. Ending the session at the account server...");
     EXPECT_FALSE(page.isVisible());
+    EXPECT_FALSE(page.isWaitingForAnswer());
     EXPECT_TRUE(content->getLoginPage().isVisible());
     content->onLogOutAnswered("Logged out. The account server has ended the session.");
     EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out. The account server has ended the session.");

@@ -51,28 +51,6 @@ bool showsProfilePage(const juce::Image& image) {
     return !showsLoginPage(image) && image.getPixelAt(field.getCentreX(), field.getCentreY()).getBrightness() > 0.5f;
 }
 
-// The white text of a status line: its width and its pixels.
-struct StatusLine {
-    int extent = 0;
-    juce::Array<bool> pixels;
-};
-
-StatusLine statusLine(const juce::Image& image, juce::Rectangle<int> area) {
-    StatusLine line;
-    int left = area.getRight(), right = area.getX();
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x) {
-            const bool lit = image.getPixelAt(x, y).getBrightness() > 0.6f;
-            line.pixels.add(lit);
-            if (lit) {
-                left = juce::jmin(left, x);
-                right = juce::jmax(right, x);
-            }
-        }
-    line.extent = juce::jmax(0, right - left);
-    return line;
-}
-
 // The account pages painted here as the application paints them, from a
 // stand-in account: a text a page shows is found on a screenshot by its
 // pixels.
@@ -289,6 +267,23 @@ protected:
         return found;
     }
 
+    // The profile page, in the library column of a window this high, shows
+    // the text in its status line; and the login page of a window this size.
+    std::function<bool(const juce::Image&)> profileStatusReads(int height, const juce::String& text) {
+        const auto painted = painter.profile(height, text);
+        const auto area = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, height).status;
+        return [painted, area](const juce::Image& image) {
+            return showsProfilePage(image) && showsAsPainted(image, painted, area);
+        };
+    }
+    std::function<bool(const juce::Image&)> loginStatusReads(juce::Rectangle<int> size, const juce::String& text) {
+        const auto painted = painter.login(size, text);
+        const auto area = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false).status;
+        return [painted, area](const juce::Image& image) {
+            return showsLoginPage(image) && showsAsPainted(image, painted, area);
+        };
+    }
+
     // Requests to the cloud time out after this many seconds.
     void setRequestTimeout(int seconds) const {
         support::pedal::ManualMessageThread clock;
@@ -375,12 +370,8 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         // with the server's refusal in its status line in place of the log-out's.
         fill(window, login.password, "not-the-password");
         press(window, login.logIn);
-        const auto refusal = painter.login(size, "Invalid login name/password.");
-        const auto refusalShown = [&](const juce::Image& image) {
-            return showsLoginPage(image) && showsAsPainted(image, refusal, login.status);
-        };
-        ASSERT_TRUE(
-            waitForScreen(window, artifacts.getChildFile("account_wrong_password.png"), refusalShown, kAnswerWaitMs));
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_wrong_password.png"),
+                                  loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
         EXPECT_TRUE(keptToken().isEmpty());
 
         // The right one, "Stay logged in" on again (a log-out turns it off).
@@ -448,9 +439,6 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         }
         return found;
     };
-    const auto statusShown = [](juce::Rectangle<int> area) {
-        return [area](const juce::Image& image) { return statusLine(image, area).extent > 20; };
-    };
 
     {
         ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
@@ -489,7 +477,7 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         fill(window, profile.confirmPassword, newPassword);
         press(window, profile.submitPassword);
         ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_wrong_old_password.png"),
-                                  statusShown(profile.status), kAnswerWaitMs));
+                                  profileStatusReads(size.getHeight(), "Wrong password!"), kAnswerWaitMs));
         EXPECT_TRUE(server->acceptsLogIn(name, password));
         EXPECT_FALSE(server->acceptsLogIn(name, newPassword));
         EXPECT_EQ(leaks(), juce::StringArray());
@@ -532,7 +520,7 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         fill(window, profile.emailPassword, wrong);
         press(window, profile.submitEmail);
         ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_wrong_password.png"),
-                                  statusShown(profile.status), kAnswerWaitMs));
+                                  profileStatusReads(height, "Wrong password!"), kAnswerWaitMs));
         EXPECT_EQ(backendUser(token)["email"].toString(), name + "@example.com");
 
         // The refusal put back the e-mail the account holds: typed again.
@@ -656,18 +644,7 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     const auto size = started.size;
     const auto login = started.login;
     const auto profile = started.profile;
-    const auto statusReads = [&](const juce::String& text) {
-        const auto painted = painter.profile(size.getHeight(), text);
-        return [area = profile.status, painted](const juce::Image& image) {
-            return showsProfilePage(image) && showsAsPainted(image, painted, area);
-        };
-    };
-    const auto loginStatusReads = [&](const juce::String& text) {
-        const auto painted = painter.login(size, text);
-        return [area = login.status, painted](const juce::Image& image) {
-            return showsLoginPage(image) && showsAsPainted(image, painted, area);
-        };
-    };
+    const auto statusReads = [&](const juce::String& text) { return profileStatusReads(size.getHeight(), text); };
     const auto waitForShot = [&](const char* name, const std::function<bool(const juce::Image&)>& shows) {
         return waitForScreen(window, artifacts.getChildFile(name), shows, kAnswerWaitMs);
     };
@@ -719,13 +696,14 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     ASSERT_TRUE(waitFor(window, "account_hung_logged_out.png", showsLoginPage, kAnswerWaitMs));
     EXPECT_TRUE(support::shell::waitUntil([&] { return keptToken().isEmpty(); }, kWindowWaitMs));
     EXPECT_TRUE(waitForShot("account_hung_logged_out_waiting.png",
-                            loginStatusReads("Logged out. The account server has not confirmed yet that it ended the "
+                            loginStatusReads(size,
+                                             "Logged out. The account server has not confirmed yet that it ended the "
                                              "session - waiting for its answer...")));
 
     // It goes on: the login page says the server has ended the session, and it has.
     ASSERT_TRUE(server->resume());
     EXPECT_TRUE(waitForShot("account_hung_logged_out_ended.png",
-                            loginStatusReads("Logged out. The account server has ended the session.")));
+                            loginStatusReads(size, "Logged out. The account server has ended the session.")));
     EXPECT_FALSE(backendUser(token).hasProperty("username"));
     EXPECT_TRUE(keptToken().isEmpty());
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);

@@ -155,7 +155,7 @@ private:
     // After a change that got no answer: what the server holds, once it answers.
     Outcome readBackUnansweredChange(Request request, const Texts& requestTexts);
 
-    cloudsdk::ClientConfiguration configuration;          // changed only by the worker
+    cloudsdk::ClientConfiguration configuration;          // changed by the worker, or while no request runs
     bool flags[numRequests] = {};                         // guarded by requestLock
     Texts texts;                                          // guarded by requestLock; read by the worker while busy
     juce::MessageListener* listener = nullptr;            // guarded by requestLock

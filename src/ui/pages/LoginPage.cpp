@@ -64,6 +64,8 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
+    // A long answer goes on to the next line instead of being squeezed.
+    statusLabel.setMinimumHorizontalScale(1.0f);
     addAndMakeVisible(statusLabel);
 
     setUpField(emailField, emailLabel, false);

@@ -146,6 +146,8 @@ MyProfilePage::MyProfilePage(cloud::CloudAccountIf& accountToUse, cloud::Account
 
     statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
     statusLabel.setJustificationType(juce::Justification::centred);
+    // A long answer goes on to the next line instead of being squeezed.
+    statusLabel.setMinimumHorizontalScale(1.0f);
     addAndMakeVisible(statusLabel);
 
     // Shown, the page holds the keyboard, so Escape reaches it.

@@ -53,6 +53,26 @@ bool isNear(juce::Colour actual, juce::Colour expected, int tolerance) {
            std::abs(actual.getAlpha() - expected.getAlpha()) <= tolerance;
 }
 
+int countLitLines(const juce::Image& image, juce::Rectangle<int> area, float brightness) {
+    const auto rowLit = [&](int y) {
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > brightness)
+                return true;
+        return false;
+    };
+    if (area.isEmpty() || rowLit(area.getY()) || rowLit(area.getBottom() - 1))
+        return -1;
+    int lines = 0;
+    bool inLine = false;
+    for (int y = area.getY(); y < area.getBottom(); ++y) {
+        const bool lit = rowLit(y);
+        if (lit && !inLine)
+            ++lines;
+        inLine = lit;
+    }
+    return lines;
+}
+
 bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)

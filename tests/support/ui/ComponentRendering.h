@@ -36,6 +36,11 @@ bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs = 60000
 // Each channel within tolerance.
 bool isNear(juce::Colour actual, juce::Colour expected, int tolerance = 3);
 
+// How many lines of text lighter than the threshold the area holds: bands of
+// rows with such a pixel, apart from each other by rows without one; -1 when
+// its top or bottom row has one, as a line cut off there.
+int countLitLines(const juce::Image& image, juce::Rectangle<int> area, float brightness = 0.6f);
+
 // The same size and every pixel equal.
 bool samePixels(const juce::Image& a, const juce::Image& b);
 // Every pixel within the area equal (both images hold it).

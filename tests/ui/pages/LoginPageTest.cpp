@@ -224,6 +224,23 @@ TEST_F(LoginPageTest, HidingThePageForgetsThePasswords) {
     EXPECT_EQ(page->getLoginNameField().getText(), "al");
 }
 
+// What a log-out the server has not answered says is wider than the status
+// line: it goes on to a second line at full width, never squeezed into one
+// however little it overhangs, and stays inside the line's area.
+TEST_F(LoginPageTest, ALongStatusTextTakesASecondLineUnsqueezed) {
+    auto page = makePage();
+    const auto status = LoginPage::computeLayout(1000, 800, false).status;
+    for (const char* text : {"Logged out. The account server did not confirm that it ended the session.",
+                             "Logged out. The account server has not confirmed yet that it ended the session - waiting "
+                             "for its answer..."}) {
+        SCOPED_TRACE(text);
+        page->setStatusText(text);
+        const auto image = uitest::render(*page, juce::Colours::black);
+        EXPECT_EQ(uitest::countLitLines(image, status), 2);
+        EXPECT_TRUE(uitest::writeArtifact(image, "login-page-long-status.png"));
+    }
+}
+
 TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {
     auto page = makePage();
     page->getLoginNameField().setText("alice");

@@ -237,6 +237,24 @@ TEST_F(MyProfilePageTest, AChangeWaitsOnThePageForItsAnswer) {
     EXPECT_FALSE(page->isWaitingForAnswer());
 }
 
+// In the library column what an unanswered change says is wider than the
+// status line: it goes on to a second line at full width, never squeezed
+// into one however little it overhangs, and stays inside the line's area.
+TEST_F(MyProfilePageTest, ALongStatusTextTakesASecondLineUnsqueezed) {
+    auto page = makePage();
+    page->setBounds(0, 0, 383, 768);
+    const auto status = MyProfilePage::computeLayout(383, 768).status;
+    for (const char* text : {"Your new artist name is not confirmed: the account server did not answer.",
+                             "Your new artist name is not confirmed yet: the account server has not answered. Waiting "
+                             "for its answer..."}) {
+        SCOPED_TRACE(text);
+        page->showWaiting(text);
+        const auto image = uitest::render(*page, juce::Colours::black);
+        EXPECT_EQ(uitest::countLitLines(image, status), 2);
+        EXPECT_TRUE(uitest::writeArtifact(image, "profile-page-waiting.png"));
+    }
+}
+
 TEST_F(MyProfilePageTest, ShowsTheStoredPictureUnderTheStatusLine) {
     juce::TemporaryFile file(".png");
     juce::Image picture(juce::Image::RGB, 120, 120, true);

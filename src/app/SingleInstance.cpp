@@ -1,9 +1,8 @@
 #include "app/SingleInstance.h"
 
-#include <juce_cryptography/juce_cryptography.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -87,76 +86,168 @@ bool writeAll(int fd, const juce::MemoryBlock& block, juce::uint32 until) {
     return true;
 }
 
-// A folder of this user's own, not a link, that no one else can write into;
-// `privateToo`: that no one else can enter either. A folder that others may
-// have written into is never taken, even the user's own.
-bool isOwnFolder(const juce::File& folder, bool privateToo) {
-    struct stat info {};
-    if (::lstat(folder.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::getuid())
-        return false;
-    return (info.st_mode & (privateToo ? 077 : 022)) == 0;
+// The parts of a folder's path that another user could change are refused:
+// each folder above it must be root's or the user's, and one that others may
+// write must keep them off what is not theirs (the sticky bit, as /tmp).
+bool isOutOfOthersReach(juce::File folder) {
+    for (;; folder = folder.getParentDirectory()) {
+        struct stat info {};
+        if (::lstat(folder.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+        if (info.st_uid != ::getuid() && info.st_uid != 0)
+            return false;
+        if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
+            return false;
+        if (folder.isRoot())
+            return true;
+    }
 }
 
-// The names a folder of the user's own may have in the shared temporary
-// folder: another user may have made the first ones (a link, a folder open
-// to all), so the same few names are tried, in the same order, by every start.
+// The path with every link in it resolved; empty when there is none.
+juce::File realPathOf(const juce::File& file) {
+    char* real = ::realpath(file.getFullPathName().toRawUTF8(), nullptr);
+    if (real == nullptr)
+        return {};
+    const juce::File resolved(juce::String::fromUTF8(real));
+    std::free(real);
+    return resolved;
+}
+
+// A folder the socket may be in: the user's own, not a link, that no one
+// else can enter, in a place out of others' reach. Its real path; empty when
+// it is not fit.
+juce::File fitSocketFolder(const juce::File& folder) {
+    const juce::File above = realPathOf(folder.getParentDirectory());
+    if (above == juce::File())
+        return {};
+    const juce::File resolved = above.getChildFile(folder.getFileName());
+    struct stat info {};
+    if (::lstat(resolved.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0 || !isOutOfOthersReach(above))
+        return {};
+    return resolved;
+}
+
+// The names a folder of the user's own may have in the temporary folder:
+// another user may have made the first ones (a link, a folder open to all),
+// so the same few names are tried, in the same order, by every start.
 constexpr int kTemporaryFolderNames = 8;
+
+juce::File temporaryFolder() {
+    const char* given = std::getenv("TMPDIR");
+    return juce::File(given != nullptr && juce::File::isAbsolutePath(given) ? juce::String::fromUTF8(given)
+                                                                            : juce::String("/tmp"));
+}
 
 juce::File temporaryFolderNamed(int index) {
     const juce::String name = "sonocraft-" + juce::String(static_cast<juce::int64>(::getuid()));
-    return juce::File::getSpecialLocation(juce::File::tempDirectory)
-        .getChildFile(index == 0 ? name : name + "." + juce::String(index));
+    return temporaryFolder().getChildFile(index == 0 ? name : name + "." + juce::String(index));
 }
 
-// The user's folders where lock and socket may be, in the order a start
-// takes them: the runtime folder, then those already made in the temporary
-// folder. When there is none, the first free name there is made now. Empty
-// when no folder of the user's own can be had.
-std::vector<juce::File> runtimeFolders() {
+// The fit folders for the socket there are now, in the order a start takes
+// them: the runtime folder, then the user's own in the temporary folder.
+std::vector<juce::File> socketFolders() {
     std::vector<juce::File> folders;
     const juce::String given = juce::SystemStats::getEnvironmentVariable("XDG_RUNTIME_DIR", {});
-    if (juce::File::isAbsolutePath(given) && isOwnFolder(juce::File(given), false))
-        folders.push_back(juce::File(given));
+    if (juce::File::isAbsolutePath(given))
+        if (const auto fit = fitSocketFolder(juce::File(given)); fit != juce::File())
+            folders.push_back(fit);
     for (int index = 0; index < kTemporaryFolderNames; ++index)
-        if (isOwnFolder(temporaryFolderNamed(index), true))
-            folders.push_back(temporaryFolderNamed(index));
-    for (int index = 0; index < kTemporaryFolderNames && folders.empty(); ++index) {
-        const auto candidate = temporaryFolderNamed(index);
-        if (::mkdir(candidate.getFullPathName().toRawUTF8(), 0700) == 0 && isOwnFolder(candidate, true))
-            folders.push_back(candidate);
+        if (const auto fit = fitSocketFolder(temporaryFolderNamed(index)); fit != juce::File())
+            folders.push_back(fit);
+    return folders;
+}
+
+// Whether a folder of the user's own made in the temporary folder would be
+// out of others' reach.
+bool isTemporaryFolderFit() {
+    const juce::File resolved = realPathOf(temporaryFolder());
+    return resolved != juce::File() && isOutOfOthersReach(resolved);
+}
+
+// Where a first start listens: the fit folders there are, else the first
+// free name in the temporary folder, made now.
+std::vector<juce::File> socketFoldersToListenIn() {
+    auto folders = socketFolders();
+    if (!folders.empty() || !isTemporaryFolderFit())
+        return folders;
+    for (int index = 0; index < kTemporaryFolderNames; ++index) {
+        if (::mkdir(temporaryFolderNamed(index).getFullPathName().toRawUTF8(), 0700) != 0)
+            continue;
+        if (const auto fit = fitSocketFolder(temporaryFolderNamed(index)); fit != juce::File())
+            folders.push_back(fit);
+        break;
     }
     return folders;
 }
 
-// The data folder's own name in a runtime folder: a start through a link
-// to the folder meets the one through its real path.
-juce::File runtimeFileFor(const juce::File& folder, const juce::File& dataFolder, const char* suffix) {
-    juce::String path = dataFolder.getFullPathName();
-    if (char* real = ::realpath(path.toRawUTF8(), nullptr)) {
-        path = juce::String::fromUTF8(real);
-        std::free(real);
-    }
-    const juce::String name = juce::SHA256(path.toUTF8()).toHexString().substring(0, 24);
-    return folder.getChildFile("sonocraft-" + name + suffix);
+// The socket's name for a data folder: from what the folder is, not the path
+// it was reached by, so a start through a link meets the one through its
+// real path.
+juce::String socketNameFor(const struct stat& dataFolder) {
+    return "sonocraft-" + juce::String::toHexString(static_cast<juce::int64>(dataFolder.st_dev)) + "-" +
+           juce::String::toHexString(static_cast<juce::int64>(dataFolder.st_ino)) + ".socket";
 }
 
-juce::File firstRuntimeFileFor(const juce::File& dataFolder, const char* suffix) {
-    const auto folders = runtimeFolders();
-    return folders.empty() ? juce::File() : runtimeFileFor(folders.front(), dataFolder, suffix);
+std::optional<juce::String> socketNameFor(const juce::File& dataFolder) {
+    struct stat info {};
+    if (::stat(dataFolder.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    return socketNameFor(info);
 }
 
-constexpr const char* kLockSuffix = ".lock";
-constexpr const char* kSocketSuffix = ".socket";
+// A socket a later start hands its command line to: of this data folder's
+// name, the user's own, in a folder fit for it. Its real path; empty when it
+// is not to be trusted.
+juce::File trustedSocket(const juce::File& socketFile, const juce::String& name) {
+    if (socketFile.getFileName() != name)
+        return {};
+    const auto folder = fitSocketFolder(socketFile.getParentDirectory());
+    if (folder == juce::File())
+        return {};
+    const auto resolved = folder.getChildFile(name);
+    struct stat info {};
+    if (::lstat(resolved.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISSOCK(info.st_mode) ||
+        info.st_uid != ::getuid())
+        return {};
+    return resolved;
+}
 
-// Whether a running start holds the lock file (which is left as it is).
-bool isHeld(const juce::File& lockFile) {
-    const int fd = ::open(lockFile.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+// The note of where the running one listens, in the data folder.
+juce::File socketNoteIn(const juce::File& dataFolder) {
+    return dataFolder.getChildFile(SingleInstance::kSocketNoteName);
+}
+
+// A later start with another runtime or temporary folder reads here where the
+// running one listens. A folder that cannot be written keeps no note; a
+// later start there looks in its own folders only.
+void noteSocket(const juce::File& dataFolder, const juce::File& socketFile) {
+    const int fd = ::open(socketNoteIn(dataFolder).getFullPathName().toRawUTF8(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        return;
+    const juce::String text = socketFile.getFullPathName() + "\n";
+    [[maybe_unused]] const auto written = ::write(fd, text.toRawUTF8(), text.getNumBytesAsUTF8());
     ::close(fd);
-    return held;
+}
+
+// The socket the note names; empty when there is no note, or it names no path.
+juce::File notedSocket(const juce::File& dataFolder) {
+    // Not waiting on whatever may stand there (a pipe).
+    const int fd = ::open(socketNoteIn(dataFolder).getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char bytes[PATH_MAX];
+    const auto got = ::read(fd, bytes, sizeof(bytes));
+    ::close(fd);
+    const auto path = got > 0 ? juce::String::fromUTF8(bytes, static_cast<int>(got)).trim() : juce::String();
+    return juce::File::isAbsolutePath(path) ? juce::File(path) : juce::File();
+}
+
+// Only the note of this run's socket goes.
+void forgetSocket(const juce::File& dataFolder, const juce::File& socketFile) {
+    if (notedSocket(dataFolder) == socketFile)
+        ::unlink(socketNoteIn(dataFolder).getFullPathName().toRawUTF8());
 }
 
 // The socket's address; false when the path does not fit in one.
@@ -202,17 +293,15 @@ bool exchange(int fd, const juce::String& commandLine, juce::uint32 until) {
 class SingleInstance::Listener : private juce::Thread {
 public:
     Listener(const juce::File& socketFile, std::function<void(const juce::String&)> callback)
-        : juce::Thread(kThreadName),
-          path(socketFile.getFullPathName()),
-          handoff(std::make_shared<Handoff>(std::move(callback))) {
+        : juce::Thread(kThreadName), file(socketFile), handoff(std::make_shared<Handoff>(std::move(callback))) {
         sockaddr_un address;
         if (!toAddress(socketFile, address))
             return;
-        // The lock is ours: what carries the socket's name was left by a run that ended.
-        ::unlink(path.toRawUTF8());
+        // The lock is ours: what carries this library's socket name was left by a run that ended.
+        ::unlink(address.sun_path);
         server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (server >= 0 && ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-            ::listen(server, SOMAXCONN) == 0 && ::pipe2(wake, O_CLOEXEC) == 0)
+        bound = server >= 0 && ::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+        if (bound && ::listen(server, SOMAXCONN) == 0 && ::pipe2(wake, O_CLOEXEC) == 0)
             startThread();
     }
 
@@ -226,9 +315,12 @@ public:
         for (const int fd : {server, wake[0], wake[1]})
             if (fd >= 0)
                 ::close(fd);
-        if (server >= 0)
-            ::unlink(path.toRawUTF8());
+        if (bound)
+            ::unlink(file.getFullPathName().toRawUTF8());
     }
+
+    bool isListening() const { return isThreadRunning(); }
+    const juce::File& getFile() const { return file; }
 
 private:
     // What the reader thread hands to the message thread; `listening` is
@@ -305,66 +397,52 @@ private:
         return !threadShouldExit();
     }
 
-    const juce::String path;
+    const juce::File file;
     const std::shared_ptr<Handoff> handoff;
     int server = -1;
+    bool bound = false;
     int wake[2] = {-1, -1};
 };
 
-juce::File SingleInstance::lockFileFor(const juce::File& dataFolder) {
-    return firstRuntimeFileFor(dataFolder, kLockSuffix);
-}
-
 juce::File SingleInstance::socketFileFor(const juce::File& dataFolder) {
-    return firstRuntimeFileFor(dataFolder, kSocketSuffix);
+    const auto name = socketNameFor(dataFolder);
+    const auto folders = socketFoldersToListenIn();
+    return name.has_value() && !folders.empty() ? folders.front().getChildFile(*name) : juce::File();
 }
 
 SingleInstance::SingleInstance(const juce::File& folder) : dataFolder(folder) {
     dataFolder.createDirectory();
-    const auto folders = runtimeFolders();
-    // No folder of the user's own: nothing can keep a second start out, and
-    // the application says so.
-    if (folders.empty()) {
-        first = true;
-        unguarded = true;
+    // flock, not fcntl: the lock belongs to this open folder, not to the
+    // whole process, so a second start in the same process is kept out too;
+    // and a folder opened for reading takes it, read-only or not.
+    lockFd = ::open(dataFolder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int locked = -1;
+    while (lockFd >= 0 && (locked = ::flock(lockFd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    first = locked == 0;
+    if (first || errno == EWOULDBLOCK)
         return;
-    }
-    // A running one may hold its lock in a folder other than the one a start
-    // would take now (one made while the first names were another user's).
-    for (const auto& each : folders)
-        if (isHeld(runtimeFileFor(each, dataFolder, kLockSuffix)))
-            return;
-    lockPath = runtimeFileFor(folders.front(), dataFolder, kLockSuffix).getFullPathName();
-    // The running one removes the file as it ends; a file taken just as it
-    // went is no longer the one of that name, and the name is tried again.
-    for (int attempt = 0; attempt < 8 && !first; ++attempt) {
-        lockFd = ::open(lockPath.toRawUTF8(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        // flock, not fcntl: the lock belongs to this open file, not to the
-        // whole process, so a second start in the same process is kept out too.
-        if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0)
-            break;
-        struct stat held {
-        }, named{};
-        first = ::fstat(lockFd, &held) == 0 && ::stat(lockPath.toRawUTF8(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-        if (!first) {
-            ::close(lockFd);
-            lockFd = -1;
-        }
-    }
+    // The folder cannot be opened or locked: nothing keeps a second start
+    // out, and the application says so.
+    unguardedReason = juce::String::fromUTF8(std::strerror(errno));
+    first = true;
+    unguarded = true;
+    if (lockFd >= 0)
+        ::close(lockFd);
+    lockFd = -1;
 }
 
 SingleInstance::~SingleInstance() {
-    listener.reset();
-    // Removed while still held, so no later start takes a file on its way out.
-    if (first && lockFd >= 0)
-        ::unlink(lockPath.toRawUTF8());
+    if (listener != nullptr) {
+        forgetSocket(dataFolder, listener->getFile());
+        listener.reset();
+    }
     if (lockFd >= 0)
         ::close(lockFd);
 }
 
 void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLine) {
-    if (!first)
+    if (!first || unguarded)
         return;
     // Older versions handed over through two pipes in the data folder; what
     // is left of them would block whoever reads it. A plain file of that
@@ -375,32 +453,47 @@ void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLi
         if (::lstat(older.toRawUTF8(), &info) == 0 && S_ISFIFO(info.st_mode))
             ::unlink(older.toRawUTF8());
     }
-    listener = std::make_unique<Listener>(socketFileFor(dataFolder), std::move(onCommandLine));
+    struct stat locked {};
+    if (::fstat(lockFd, &locked) != 0)
+        return;
+    for (const auto& folder : socketFoldersToListenIn()) {
+        listener = std::make_unique<Listener>(folder.getChildFile(socketNameFor(locked)), onCommandLine);
+        if (listener->isListening()) {
+            noteSocket(dataFolder, listener->getFile());
+            return;
+        }
+    }
+    listener.reset();
 }
 
-bool SingleInstance::handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs) {
+SingleInstance::Handover SingleInstance::handOver(const juce::File& dataFolder, const juce::String& commandLine,
+                                                  int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    std::vector<sockaddr_un> addresses;
-    for (const auto& folder : runtimeFolders())
-        if (sockaddr_un address; toAddress(runtimeFileFor(folder, dataFolder, kSocketSuffix), address))
-            addresses.push_back(address);
-    // The running one may still be on its way to listening: tried again
-    // until the time is up.
-    for (;;) {
-        for (const auto& address : addresses) {
+    const auto name = socketNameFor(dataFolder);
+    // The running one may still be on its way to listening, or to noting
+    // where: tried again until the time is up.
+    while (name.has_value()) {
+        std::vector<juce::File> places{notedSocket(dataFolder)};
+        for (const auto& folder : socketFolders())
+            places.push_back(folder.getChildFile(*name));
+        for (const auto& place : places) {
+            sockaddr_un address;
+            if (!toAddress(trustedSocket(place, *name), address))
+                continue;
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
-                const bool taken = exchange(fd, commandLine, until);
-                ::close(fd);
-                return taken;
-            }
+            const bool connected =
+                fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+            const bool taken = connected && exchange(fd, commandLine, until);
             if (fd >= 0)
                 ::close(fd);
+            if (connected)
+                return taken ? Handover::taken : Handover::notAnswered;
         }
         if (isExpired(until))
-            return false;
+            break;
         juce::Thread::sleep(kRetryMs);
     }
+    return Handover::notReached;
 }
 
 }  // namespace app

@@ -7,21 +7,34 @@
 
 namespace app {
 
-// One running application per data folder. The first start on a folder holds
-// a lock for as long as it runs and listens on a socket; a later start on the
-// same folder finds the lock taken, hands its command line over the socket
-// and ends. A start on another folder runs alongside. Lock and socket live in
-// the user's runtime folder, named after the data folder's path, so a data
-// folder that cannot be written keeps the rule and holds nothing but data.
+// One running application per data folder. The first start on a folder
+// holds a lock on the folder itself for as long as it runs, and listens on a
+// socket; a later start on the same folder, by whatever path and in whatever
+// session, finds the lock taken, hands its command line over the socket and
+// ends. A start on another folder runs alongside.
+//
+// The lock is the data folder's own: a flock on the folder opened for
+// reading, so a read-only folder keeps the rule, there is no file in it to
+// be removed or copied while it runs, and every name for the folder (a link,
+// another mount of it) meets the same lock. The socket is in a folder only
+// the user can enter, in a place no other user can change: the user's runtime
+// folder ($XDG_RUNTIME_DIR), else a folder of the user's own in the temporary
+// folder. Its name comes from the data folder's device and inode, and the
+// running one notes its path in the data folder, so that a later start with
+// another runtime or temporary folder finds it too.
 class SingleInstance {
 public:
     // The hand-over files of older versions, in the data folder.
     static constexpr const char* kOlderPipeName = "SonoCraft.pipe";
+    // Where the running one listens, noted in the data folder when it can be written.
+    static constexpr const char* kSocketNoteName = "SonoCraft.instance";
     // The running one's listening thread (short enough for the system to show it).
     static constexpr const char* kThreadName = "Handover";
-    // The window a later start shows when the running one does not answer,
-    // and the notice of a start that cannot keep a second one out.
+    // The windows of a later start that cannot hand over: the running one
+    // did not answer, or could not be reached at all; and the notice of a
+    // start that could not lock its data folder.
     static constexpr const char* kNoAnswerTitle = "SonoCraft does not answer";
+    static constexpr const char* kNotReachedTitle = "SonoCraft is already running";
     static constexpr const char* kUnguardedTitle = "A second SonoCraft could start";
 
     explicit SingleInstance(const juce::File& dataFolder);
@@ -29,35 +42,36 @@ public:
 
     // True when this process holds the folder's lock, or runs unguarded.
     bool isFirst() const { return first; }
-    // No folder of the user's own could be had for the lock: a second start
-    // on the folder would not be kept out.
+    // The data folder could not be locked: a second start on it would not be
+    // kept out. getUnguardedReason says why.
     bool isUnguarded() const { return unguarded; }
+    const juce::String& getUnguardedReason() const { return unguardedReason; }
 
     // The first start: each command line handed over arrives here, on the
-    // message thread.
+    // message thread. Where no folder is fit for the socket, a later start
+    // cannot reach this one, and is still kept out.
     void listen(std::function<void(const juce::String& commandLine)> onCommandLine);
 
-    // A later start: gives the command line to the running one; false when
-    // it could not be reached, or did not answer that it handled it, within
-    // the time.
-    static bool handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs);
+    enum class Handover {
+        taken,        // the running one answered that it handled the command line
+        notAnswered,  // reached, but no answer came in time
+        notReached    // no socket of the running one could be reached in time
+    };
+    // A later start: gives the command line to the running one.
+    static Handover handOver(const juce::File& dataFolder, const juce::String& commandLine, int timeoutMs);
 
-    // Where a start on a data folder takes the lock and the socket: the
-    // user's runtime folder ($XDG_RUNTIME_DIR, else a folder only the user
-    // can enter in the temporary folder, under the first of a few names that
-    // is the user's own), under a name made from the folder's path. Empty
-    // when there is no such folder.
-    static juce::File lockFileFor(const juce::File& dataFolder);
+    // Where a first start on the data folder would listen now; empty when no
+    // folder is fit for it.
     static juce::File socketFileFor(const juce::File& dataFolder);
 
 private:
     class Listener;
 
     const juce::File dataFolder;
-    juce::String lockPath;
     int lockFd = -1;
     bool first = false;
     bool unguarded = false;
+    juce::String unguardedReason;
     std::unique_ptr<Listener> listener;
 };
 

@@ -270,9 +270,15 @@ private:
     static constexpr int kHandOverTimeoutMs = 1500;
 
     void handOverToTheRunningInstance(const juce::File& dataFolder) {
-        const bool taken = app::SingleInstance::handOver(dataFolder, getCommandLineParameters(), kHandOverTimeoutMs);
-        std::fprintf(stderr, "SonoCraft is already running with the data folder %s%s\n",
-                     dataFolder.getFullPathName().toRawUTF8(), taken ? "" : ", and it did not answer");
+        using Handover = app::SingleInstance::Handover;
+        const auto handover = app::SingleInstance::handOver(dataFolder, getCommandLineParameters(), kHandOverTimeoutMs);
+        const bool taken = handover == Handover::taken;
+        const bool answering = handover == Handover::notAnswered;
+        const juce::String told = "SonoCraft is already running with the data folder " + dataFolder.getFullPathName() +
+                                  (taken       ? ""
+                                   : answering ? ", and it did not answer"
+                                               : ", and this start could not reach it");
+        std::fprintf(stderr, "%s\n", told.toRawUTF8());
         setApplicationReturnValue(taken ? 0 : 1);
         if (taken) {
             quit();
@@ -283,24 +289,29 @@ private:
         juce::AlertWindow::showAsync(
             juce::MessageBoxOptions()
                 .withIconType(juce::MessageBoxIconType::WarningIcon)
-                .withTitle(app::SingleInstance::kNoAnswerTitle)
-                .withMessage("SonoCraft is already running with the data folder " + dataFolder.getFullPathName() +
-                             ", and it did not answer.\n\nIt may be busy or stopped. Wait a moment and start "
-                             "SonoCraft again, or end the running one first.")
+                .withTitle(answering ? app::SingleInstance::kNoAnswerTitle : app::SingleInstance::kNotReachedTitle)
+                .withMessage(told + (answering ? ".\n\nIt may be busy or stopped. Wait a moment and start SonoCraft "
+                                                 "again, or end the running one first."
+                                               : " to bring its window to the front.\n\nSwitch to its window, or "
+                                                 "end it before starting SonoCraft again.\n\nA running SonoCraft is "
+                                                 "reached through a folder of yours that no other user can change "
+                                                 "(in XDG_RUNTIME_DIR or the temporary folder), which it notes in the "
+                                                 "data folder: it found no such folder, or it was started with "
+                                                 "another XDG_RUNTIME_DIR or TMPDIR and could not note it in a data "
+                                                 "folder that cannot be written."))
                 .withButton("OK"),
             [](int) { quit(); });
     }
 
-    // No folder of the user's own could hold the one-instance lock.
+    // The data folder could not be locked, so nothing keeps a second start out.
     void tellWhenUnguarded(const juce::File& dataFolder) {
         if (!singleInstance->isUnguarded())
             return;
         mainWindow->getMainContent().showStartReport(
             app::SingleInstance::kUnguardedTitle,
-            "SonoCraft found no folder of your own to note that it runs with the data folder " +
-                dataFolder.getFullPathName() +
-                ", so a second start would not be kept out. Start SonoCraft only once, or set XDG_RUNTIME_DIR "
-                "to a folder only you can enter.");
+            "SonoCraft could not lock the data folder " + dataFolder.getFullPathName() + " (" +
+                singleInstance->getUnguardedReason() +
+                "), so a second start with it would not be kept out. Start SonoCraft only once with this folder.");
     }
 
     void quitNow() {

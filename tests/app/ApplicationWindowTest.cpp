@@ -12,6 +12,7 @@
 #include "conversion/RandomPresets.h"
 #include "developer/XmlChecksum.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
+#include "storage/FolderFault.h"
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
 #include "contentservice/ContentServiceServer.h"
@@ -530,7 +531,7 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
 }
 
 // Without a runtime folder, in a temporary folder every user shares, another
-// local user has made the folder this user's lock would go in, open to all:
+// local user has made the folder this user's socket would go in, open to all:
 // it is left alone, and of two starts on one data folder exactly one runs.
 TEST_F(ApplicationWindowTest, AnotherUsersFolderInTheTemporaryFolderKeepsTheOneInstanceRule) {
     const juce::String otherUser = "sonocraft-other";
@@ -565,6 +566,142 @@ TEST_F(ApplicationWindowTest, AnotherUsersFolderInTheTemporaryFolderKeepsTheOneI
     ASSERT_EQ(::lstat(theirs.getFullPathName().toRawUTF8(), &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0777u);
     EXPECT_EQ(theirs.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A folder under the test's root with that mode, the user's own.
+bool makeFolder(const juce::File& place, mode_t mode) {
+    return place.createDirectory() && ::chmod(place.getFullPathName().toRawUTF8(), mode) == 0;
+}
+
+// The environment of a session: its runtime folder and its temporary
+// folder, empty for none.
+juce::StringPairArray sessionEnvironment(const juce::File& runtime, const juce::File& temporary) {
+    juce::StringPairArray environment;
+    environment.set("XDG_RUNTIME_DIR", runtime.getFullPathName());
+    environment.set("TMPDIR", temporary.getFullPathName());
+    return environment;
+}
+
+// Later starts in other sessions than the running one's (no runtime folder,
+// another one, a temporary folder of their own, one in a folder open to all)
+// and through a link to its data folder each hand their command line to
+// the running one and end: one window shows, that of the first.
+TEST_F(ApplicationWindowTest, OneInstanceRunsPerLibraryWhateverTheSessionAndThePathToIt) {
+    ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
+    const juce::File runtime = root.getChildFile("runtime"), otherRuntime = root.getChildFile("runtime-other"),
+                     temporary = root.getChildFile("tmp"), open = root.getChildFile("open");
+    ASSERT_TRUE(makeFolder(runtime, 0700) && makeFolder(otherRuntime, 0700) && makeFolder(temporary, 01777) &&
+                makeFolder(open, 0777) && makeFolder(open.getChildFile("tmp"), 01777));
+    const juce::File linkRoot = root.getSiblingFile(root.getFileName() + "-link");
+    ASSERT_TRUE(linkRoot.createDirectory());
+    ASSERT_TRUE(dataFolder().createSymbolicLink(linkRoot.getChildFile("SonoCraft"), true));
+
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                             sessionEnvironment(runtime, temporary));
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_sessions.png"), kWindowWaitMs));
+
+    const struct {
+        const char* name;
+        juce::File dataRoot;
+        juce::StringPairArray environment;
+    } laterStarts[] = {
+        {"no runtime folder", root, sessionEnvironment({}, {})},
+        {"another runtime folder", root, sessionEnvironment(otherRuntime, {})},
+        {"its own temporary folder", root, sessionEnvironment({}, temporary)},
+        {"a temporary folder in one open to all", root, sessionEnvironment({}, open.getChildFile("tmp"))},
+        {"through a link", linkRoot, sessionEnvironment({}, {})},
+    };
+    for (const auto& later : laterStarts) {
+        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, later.dataRoot, {"--developer"},
+                                                 later.environment);
+        ASSERT_TRUE(again.isStarted());
+        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0) << later.name;
+        EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window)) << later.name;
+    }
+    EXPECT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_sessions_one.png"), kWindowWaitMs));
+    EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+    linkRoot.deleteRecursively();
+}
+
+// The running one found no folder fit for its socket (its temporary folder
+// is in one every user may write, and it has no runtime folder): a later
+// start does not run beside it, and says in a window that it could not
+// reach it; it ends once that is closed.
+TEST_F(ApplicationWindowTest, ALaterStartThatCannotReachTheRunningOneSaysSoAndDoesNotRun) {
+    ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
+    const juce::File runtime = root.getChildFile("runtime"), open = root.getChildFile("open");
+    ASSERT_TRUE(makeFolder(runtime, 0700) && makeFolder(open, 0777) && makeFolder(open.getChildFile("tmp"), 01777));
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                             sessionEnvironment({}, open.getChildFile("tmp")));
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(first.waitForPaintedWindow(window, artifacts.getChildFile("instance_unreached.png"), kWindowWaitMs));
+    // No folder of its own was made there for the socket.
+    EXPECT_TRUE(open.getChildFile("tmp").findChildFiles(juce::File::findDirectories, false, "sonocraft-*").isEmpty());
+
+    const juce::File output = root.getChildFile("later-start.txt");
+    {
+        support::shell::ApplicationProcess unreached(SONOCRAFT_EXECUTABLE, root, {}, sessionEnvironment(runtime, {}),
+                                                     output);
+        const auto box = unreached.waitForWindow(kWindowWaitMs, app::SingleInstance::kNotReachedTitle);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(
+            unreached.waitForPaintedWindow(box, artifacts.getChildFile("instance_unreached_box.png"), kWindowWaitMs));
+        EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
+        EXPECT_TRUE(clickMessageBox(app::SingleInstance::kNotReachedTitle, box, theOneButton));
+        EXPECT_EQ(unreached.waitForExit(kShutdownLimitMs), 1);
+    }
+    EXPECT_TRUE(output.loadFileAsString().contains("could not reach")) << output.loadFileAsString();
+    EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
+    EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A data folder that cannot be written (a read-only mount): the first start
+// runs and says that changes cannot be kept; a later start in its session
+// hands over, one in another session (it cannot read where the first
+// listens) says it could not reach it; neither runs beside it.
+TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
+    ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
+    const juce::File runtime = root.getChildFile("runtime"), temporary = root.getChildFile("tmp");
+    ASSERT_TRUE(makeFolder(runtime, 0700) && makeFolder(temporary, 01777));
+    {  // installs the library
+        support::shell::ApplicationProcess install(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = install.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(install.waitForPaintedWindow(window, artifacts.getChildFile("instance_read_only_install.png"),
+                                                 kWindowWaitMs));
+        ASSERT_EQ(install.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    storage::FolderFault readOnly(dataFolder(), storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
+
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                                             sessionEnvironment(runtime, temporary));
+    const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
+    const auto told = first.waitForWindow(kWindowWaitMs, title);
+    ASSERT_TRUE(told.isNotEmpty());
+    EXPECT_TRUE(first.waitForPaintedWindow(told, artifacts.getChildFile("instance_read_only.png"), kWindowWaitMs));
+    EXPECT_TRUE(clickMessageBox(title, told, theOneButton));
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+
+    {
+        support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {},
+                                                 sessionEnvironment(runtime, temporary));
+        EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0);
+    }
+    {
+        support::shell::ApplicationProcess unreached(SONOCRAFT_EXECUTABLE, root, {}, sessionEnvironment({}, temporary));
+        const auto box = unreached.waitForWindow(kWindowWaitMs, app::SingleInstance::kNotReachedTitle);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(unreached.waitForPaintedWindow(box, artifacts.getChildFile("instance_read_only_unreached.png"),
+                                                   kWindowWaitMs));
+        EXPECT_TRUE(clickMessageBox(app::SingleInstance::kNotReachedTitle, box, theOneButton));
+        EXPECT_EQ(unreached.waitForExit(kShutdownLimitMs), 1);
+    }
+    EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
 }
 

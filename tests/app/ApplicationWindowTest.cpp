@@ -477,8 +477,10 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
 
     // Started with and without arguments, each start in a row is answered.
     for (const auto& arguments : {juce::StringArray(), juce::StringArray("--developer"), juce::StringArray()}) {
-        support::shell::runCommand({"xdotool", "windowminimize", "--sync", window});
-        ASSERT_TRUE(visibleApplicationWindows().isEmpty());
+        // xdotool's --sync does not wait for a window to go: the window manager
+        // takes it off the screen in its own time.
+        support::shell::runCommand({"xdotool", "windowminimize", window});
+        ASSERT_TRUE(support::shell::waitUntil([] { return visibleApplicationWindows().isEmpty(); }, kWindowWaitMs));
         support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, arguments);
         ASSERT_TRUE(again.isStarted());
         EXPECT_EQ(again.waitForExit(kShutdownLimitMs), 0) << arguments.joinIntoString(" ");

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <utility>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -59,11 +60,30 @@ protected:
         return handOverFromAnotherStart(folder, commandLine, timeoutMs);
     }
 
+    // A later start on the folder in the session as it is now: it does not
+    // run, and its hand-over ends as `expected`.
+    void expectALaterStartKeptOut(Handover expected, const juce::String& commandLine = "--developer") const {
+        EXPECT_FALSE(app::SingleInstance(folder).isFirst());
+        EXPECT_EQ(handOverFromAnotherStart(commandLine, expected == Handover::taken ? 10000 : 300), expected);
+    }
+
     static juce::String modeOf(const juce::File& file) {
         struct stat info {};
         return ::lstat(file.getFullPathName().toRawUTF8(), &info) == 0
                    ? juce::String::toHexString(static_cast<int>(info.st_mode)) + ":" + juce::String(info.st_uid)
                    : juce::String();
+    }
+
+    // `first` listens, and a later start hands its command line to it; the
+    // place that is not fit for the socket is left as it was (`before`).
+    void expectHandedOverPassingOver(app::SingleInstance& first, const juce::File& place,
+                                     const juce::String& before) const {
+        const auto received = std::make_shared<juce::StringArray>();
+        first.listen([received](const juce::String& commandLine) { received->add(commandLine); });
+        expectALaterStartKeptOut(Handover::taken);
+        EXPECT_EQ(*received, juce::StringArray("--developer"));
+        EXPECT_EQ(modeOf(place), before);
+        EXPECT_EQ(place.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
     }
 
     const juce::ScopedJuceInitialiser_GUI toolkit;
@@ -166,8 +186,7 @@ TEST_F(SingleInstanceTest, WithoutARuntimeFolderTheUsersOwnTemporaryFolderIsUsed
         app::SingleInstance first(folder);
         EXPECT_TRUE(first.isFirst());
         first.listen([](const juce::String&) {});
-        EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-        EXPECT_EQ(handOverFromAnotherStart("", 10000), Handover::taken);
+        expectALaterStartKeptOut(Handover::taken, "");
     }
     // Nothing is left there once the running one has ended.
     EXPECT_FALSE(socketFile.exists());
@@ -261,9 +280,7 @@ TEST_P(SingleInstanceSessionTest, ExactlyOneRunsAndTheLaterOneHandsOverOrKnowsWh
     first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
 
     enter(GetParam().later);
-    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-    EXPECT_EQ(handOverFromAnotherStart("--developer", GetParam().handover == Handover::taken ? 10000 : 300),
-              GetParam().handover);
+    expectALaterStartKeptOut(GetParam().handover);
     EXPECT_EQ(received.size(), GetParam().handover == Handover::taken ? 1 : 0);
 }
 
@@ -316,13 +333,7 @@ TEST_P(SingleInstanceUnfitFolderTest, IsNeverTakenForTheSocket) {
     EXPECT_TRUE(app::SingleInstance::socketFileFor(folder).isAChildOf(temporary));
     app::SingleInstance first(folder);
     ASSERT_TRUE(first.isFirst());
-    juce::StringArray received;
-    first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
-    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-    EXPECT_EQ(handOverFromAnotherStart("--developer", 10000), Handover::taken);
-    EXPECT_EQ(received, juce::StringArray("--developer"));
-    EXPECT_EQ(modeOf(place), before);
-    EXPECT_EQ(place.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    expectHandedOverPassingOver(first, place, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SingleInstanceUnfitFolderTest, ::testing::ValuesIn(kUnfitFolders),
@@ -330,8 +341,9 @@ INSTANTIATE_TEST_SUITE_P(Folders, SingleInstanceUnfitFolderTest, ::testing::Valu
 
 // A note in the data folder that names a socket a later start must not
 // trust: one in a folder others may change (a listening one, as another
-// user would leave), or one of another library's name. Nothing connects to
-// either; the later start knows it reached no running one.
+// user would leave), one of another library's name, or one of another user
+// where the running one would listen. Nothing connects to any of them; the
+// later start knows it reached no running one.
 TEST_F(SingleInstanceTest, ANoteNamingASocketNotToBeTrustedIsPassedOver) {
     const juce::File open = root.getChildFile("open");
     makeFolder(open, 0777);
@@ -339,7 +351,13 @@ TEST_F(SingleInstanceTest, ANoteNamingASocketNotToBeTrustedIsPassedOver) {
     ASSERT_TRUE(first.isFirst());
     const juce::String name = app::SingleInstance::socketFileFor(folder).getFileName();
 
-    for (const auto& decoy : {open.getChildFile(name), runtime.getChildFile("sonocraft-0-0.socket")}) {
+    const struct {
+        juce::File file;
+        uid_t owner;
+    } decoys[] = {{open.getChildFile(name), ::getuid()},
+                  {runtime.getChildFile("sonocraft-0-0.socket"), ::getuid()},
+                  {runtime.getChildFile(name), kOtherUser}};
+    for (const auto& [decoy, owner] : decoys) {
         SCOPED_TRACE(decoy.getFullPathName());
         const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
         sockaddr_un address{};
@@ -347,6 +365,7 @@ TEST_F(SingleInstanceTest, ANoteNamingASocketNotToBeTrustedIsPassedOver) {
         decoy.getFullPathName().copyToUTF8(address.sun_path, sizeof(address.sun_path));
         ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
         ASSERT_EQ(::listen(server, 4), 0);
+        ASSERT_EQ(::lchown(decoy.getFullPathName().toRawUTF8(), owner, owner), 0);
         ASSERT_TRUE(folder.getChildFile(app::SingleInstance::kSocketNoteName).replaceWithText(decoy.getFullPathName()));
 
         EXPECT_EQ(handOverFromAnotherStart("--developer", 300), Handover::notReached);
@@ -396,20 +415,13 @@ TEST_P(SingleInstanceTemporaryFolderTest, IsNeverTakenAsTheUsersOwn) {
     EXPECT_EQ(app::SingleInstance::socketFileFor(folder).getParentDirectory(), ownName(1));
     app::SingleInstance first(folder);
     ASSERT_TRUE(first.isFirst());
-    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-    juce::StringArray received;
-    first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
-    EXPECT_EQ(handOverFromAnotherStart("--developer", 10000), Handover::taken);
-    EXPECT_EQ(received, juce::StringArray("--developer"));
-    EXPECT_EQ(modeOf(place), before);
-    EXPECT_EQ(place.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    expectHandedOverPassingOver(first, place, before);
 
     // The other user clears the place while the first runs: a later start
     // still finds the running one.
     ASSERT_TRUE(::unlink(place.getFullPathName().toRawUTF8()) == 0 ||
                 ::rmdir(place.getFullPathName().toRawUTF8()) == 0);
-    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-    EXPECT_EQ(handOverFromAnotherStart("", 10000), Handover::taken);
+    expectALaterStartKeptOut(Handover::taken, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, SingleInstanceTemporaryFolderTest, ::testing::ValuesIn(kLeftovers),
@@ -428,8 +440,7 @@ TEST_F(SingleInstanceTest, WithNoFolderFitForTheSocketALaterStartIsStillKeptOut)
     EXPECT_TRUE(first.isFirst());
     EXPECT_FALSE(first.isUnguarded());
     first.listen([](const juce::String&) {});
-    EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-    EXPECT_EQ(handOverFromAnotherStart("--developer", 300), Handover::notReached);
+    expectALaterStartKeptOut(Handover::notReached);
 }
 
 // A data folder that cannot be written (a read-only mount) keeps the rule: a
@@ -444,13 +455,11 @@ TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
         EXPECT_FALSE(first.isUnguarded());
         juce::StringArray received;
         first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
-        EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-        EXPECT_EQ(handOverFromAnotherStart("--developer", 10000), Handover::taken);
+        expectALaterStartKeptOut(Handover::taken);
         EXPECT_EQ(received, juce::StringArray("--developer"));
 
         ::unsetenv("XDG_RUNTIME_DIR");
-        EXPECT_FALSE(app::SingleInstance(folder).isFirst());
-        EXPECT_EQ(handOverFromAnotherStart("--developer", 300), Handover::notReached);
+        expectALaterStartKeptOut(Handover::notReached);
     }
     EXPECT_TRUE(app::SingleInstance(folder).isFirst());
 }

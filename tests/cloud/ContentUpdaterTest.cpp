@@ -371,7 +371,9 @@ TEST_F(ContentImagesTest, OnlyDecodablePicturesFromA2xxAnswerAreStoredUnderSafeN
     listArtist("sc-artist-02", serviceUrl("files/text.png"));
     listArtist("sc-artist-03", serviceUrl("files/..%2F..%2Fx.png"));
 
-    EXPECT_FALSE(updater->downloadMissingImages(false, nullptr, nullptr));
+    const auto pictures = updater->downloadMissingImages(false, nullptr, nullptr);
+    EXPECT_FALSE(pictures);
+    EXPECT_EQ(pictures.unstored, juce::StringArray(serviceUrl("files/missing.png"), serviceUrl("files/text.png")));
     EXPECT_FALSE(isListed("sc-factory"));
     EXPECT_EQ(queryText("SELECT locationImageMain FROM artist WHERE creatorId='sc-factory'"), "img_v2.png");
     EXPECT_TRUE(imageFolder().getChildFile("img_v2.png").existsAsFile());
@@ -460,7 +462,9 @@ TEST_F(ContentImagesTest, AProductKeepsItsOldImagesUntilBothDownload) {
     ASSERT_TRUE(database->exec("UPDATE productType SET graphicsUpdated=''"));
     server->reset();
 
-    EXPECT_FALSE(updater->downloadMissingImages(false, nullptr, nullptr));
+    const auto pictures = updater->downloadMissingImages(false, nullptr, nullptr);
+    EXPECT_FALSE(pictures);
+    EXPECT_EQ(pictures.unstored, juce::StringArray(serviceUrl("files/none.png")));
     EXPECT_EQ(queryText("SELECT locationImageProductListUpdate || ' ' || locationImageProductPancakeListUpdate "
                         "FROM product WHERE cmsId=45368"),
               "old-list old-pancake");

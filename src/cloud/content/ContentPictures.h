@@ -27,8 +27,11 @@ public:
     };
 
     // False when a picture could not be stored or the run was stopped; the
-    // records whose pictures were all stored are updated either way.
-    static bool link(appdatabase::DBalQueries& database, const Run& run, Changes& changes);
+    // records whose pictures were all stored are updated either way. Each
+    // picture that could not be stored is named once in unstored, when given:
+    // its address, or the record when it has none.
+    static bool link(appdatabase::DBalQueries& database, const Run& run, Changes& changes,
+                     juce::StringArray* unstored = nullptr);
 };
 
 }  // namespace cloud

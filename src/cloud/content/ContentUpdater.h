@@ -29,6 +29,14 @@ struct AppVersionInfo {
     juce::Array<int> values1, values2, values3;
 };
 
+// What a picture run did: true when every picture is in place; the pictures
+// that could not be fetched are named once each (ContentPictures::link).
+struct ImageDownloadResult {
+    bool complete = false;
+    juce::StringArray unstored;
+    explicit operator bool() const { return complete; }
+};
+
 // Keeps the content database in step with the content web service: prepares
 // the content on first use, asks for newer versions and content, downloads
 // the six XML packages, imports them and fetches the content images. One per
@@ -135,7 +143,8 @@ public:
     bool downloadContentXml(bool& changed, bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
     bool updateDatabaseFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
     bool loadContentFromXml(bool full, const juce::Thread* thread, device::ProgressReceiver* progress);
-    bool downloadMissingImages(bool onlyMissing, const juce::Thread* thread, device::ProgressReceiver* progress);
+    ImageDownloadResult downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
+                                              device::ProgressReceiver* progress);
     bool downloadImage(const juce::String& url, juce::String& localName, bool onlyMissing);
     bool reloadAllContent(const juce::Thread* thread, device::ProgressReceiver* progress);
     bool removeFactorySonocrafts(const juce::Thread* thread);

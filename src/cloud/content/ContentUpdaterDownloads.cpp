@@ -260,10 +260,11 @@ juce::MemoryBlock ContentUpdater::prepareImageForStorage(const juce::MemoryBlock
     return out.getMemoryBlock();
 }
 
-bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
-                                           device::ProgressReceiver* progress) {
+ImageDownloadResult ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread* thread,
+                                                          device::ProgressReceiver* progress) {
+    ImageDownloadResult result;
     if (services.database == nullptr)
-        return false;
+        return result;
     ContentPictures::Run run;
     run.store = [&](const juce::String& url, juce::String& localName) {
         return downloadImage(url, localName, onlyMissing);
@@ -274,9 +275,9 @@ bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread*
                               juce::String(kImagePackageCount) + "...");
     };
     ContentPictures::Changes changes;
-    const bool stored = ContentPictures::link(*services.database, run, changes);
+    const bool stored = ContentPictures::link(*services.database, run, changes, &result.unstored);
     if (shouldStop(thread))
-        return false;
+        return result;
 
     {
         const juce::ScopedWriteLock writing(cache.getLock());
@@ -296,7 +297,8 @@ bool ContentUpdater::downloadMissingImages(bool onlyMissing, const juce::Thread*
             cache.linkProducts();
         }
     }
-    return stored;
+    result.complete = stored;
+    return result;
 }
 
 bool ContentUpdater::reloadAllContent(const juce::Thread* thread, device::ProgressReceiver* progress) {
@@ -310,7 +312,7 @@ bool ContentUpdater::reloadAllContent(const juce::Thread* thread, device::Progre
     advance(progress, "Updating database...");
     // Success means the content reached the library too, not only the disk.
     const bool imported = updateDatabaseFromXml(true, thread, progress);
-    const bool images = downloadMissingImages(false, thread, progress);
+    const bool images = downloadMissingImages(false, thread, progress).complete;
     return imported && images;
 }
 

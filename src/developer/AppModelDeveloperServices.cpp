@@ -5,6 +5,7 @@
 #include "catalogue/products/ProductModelTable.h"
 #include "conversion/SonocraftJsonExport.h"
 #include "developer/ReleaseContentBuild.h"
+#include "developer/ReleaseExportFolder.h"
 
 namespace developer {
 
@@ -20,6 +21,18 @@ juce::String AppModelDeveloperServices::getProductName(int productId) const {
     return model.getProductStates().getProductName(productId);
 }
 
+juce::File AppModelDeveloperServices::getLiveLibrary() const {
+    return model.getStorage().getStorageFolder().getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
+}
+
+juce::Result AppModelDeveloperServices::checkExportFolder(const juce::File& folder) const {
+    return ReleaseExportFolder(model.getStorage().getStorageFolder(), getLiveLibrary()).check(folder);
+}
+
+juce::StringArray AppModelDeveloperServices::findLibraryFiles(const juce::File& folder) const {
+    return ReleaseExportFolder::findLibraryEntries(folder);
+}
+
 std::unique_ptr<DeveloperServicesIf::ReleaseContent> AppModelDeveloperServices::makeReleaseContent() {
     ReleaseContentBuild::Options options;
     options.settings = &model.getSettings();
@@ -27,6 +40,7 @@ std::unique_ptr<DeveloperServicesIf::ReleaseContent> AppModelDeveloperServices::
     options.workFolder = juce::File::getSpecialLocation(juce::File::tempDirectory)
                              .getNonexistentChildFile("sonocraft-release-content", {}, false);
     options.applicationDataFolder = model.getStorage().getStorageFolder();
+    options.liveLibrary = getLiveLibrary();
     return std::make_unique<ReleaseContentBuild>(std::move(options));
 }
 

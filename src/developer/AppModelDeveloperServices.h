@@ -19,6 +19,8 @@ public:
     juce::Array<int> getExportProductChoices() const override { return model.getExportProductChoices(); }
     juce::String getProductName(int productId) const override;
     juce::String getProductBetaKey(int productId) const override { return model.getProductBetaKey(productId); }
+    juce::Result checkExportFolder(const juce::File& folder) const override;
+    juce::StringArray findLibraryFiles(const juce::File& folder) const override;
     std::unique_ptr<ReleaseContent> makeReleaseContent() override;
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;
@@ -31,6 +33,9 @@ public:
                                                              const juce::String& artistKey) override;
 
 private:
+    // The library file the application works on.
+    juce::File getLiveLibrary() const;
+
     model::AppModel& model;
 };
 

@@ -11,7 +11,7 @@ namespace developer {
 using ConfirmAction =
     std::function<void(const juce::String& title, const juce::String& question, std::function<void()> onConfirmed)>;
 
-// An OK/Cancel box, answered asynchronously.
-ConfirmAction makeDialogConfirmation();
+// A box with the confirming button and Cancel, answered asynchronously.
+ConfirmAction makeDialogConfirmation(const juce::String& confirmText = "Continue");
 
 }  // namespace developer

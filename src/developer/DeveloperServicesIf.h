@@ -21,22 +21,29 @@ public:
     virtual juce::String getProductName(int productId) const = 0;
     virtual juce::String getProductBetaKey(int productId) const = 0;
 
+    // Whether a release export may write into the folder: never the
+    // application's data folder, whatever name it is reached by. Asked
+    // before anything is downloaded, so a refused folder costs no download.
+    virtual juce::Result checkExportFolder(const juce::File& folder) const = 0;
+    // The library files (database, picture folder, segment files) the folder
+    // holds already, which an export would replace.
+    virtual juce::StringArray findLibraryFiles(const juce::File& folder) const = 0;
+
     // A release's content database, built apart from the application's
     // library, which it never changes. Each step answers why it failed.
     class ReleaseContent {
     public:
         virtual ~ReleaseContent() = default;
-        // Whether the export may write into the folder; asked before anything
-        // is downloaded, so a refused folder costs no download.
-        virtual juce::Result checkExportFolder(const juce::File& folder) const = 0;
         // A new database holding the content service's public content.
         virtual juce::Result addPublicContent() = 0;
         // Adds the content the service offers for a beta key.
         virtual juce::Result addBetaContent(const juce::String& key) = 0;
-        // Copies the database and its pictures into the folder, adds the
-        // local-user artist to that copy, prepares it for release and cuts it
-        // into segment files; stops at the first step that fails.
-        virtual juce::Result exportTo(const juce::File& folder) = 0;
+        // Copies the database and its pictures, adds the local-user artist to
+        // that copy, prepares it for release and cuts it into segment files,
+        // all beside the folder's own files; only when every step succeeded
+        // are they moved into the folder, replacing the library files named
+        // in replaceable. A failure leaves the folder as it was.
+        virtual juce::Result exportTo(const juce::File& folder, const juce::StringArray& replaceable) = 0;
     };
     // A new build; its work files go with it.
     virtual std::unique_ptr<ReleaseContent> makeReleaseContent() = 0;

@@ -9,11 +9,14 @@
 #include "cloud/content/ContentUpdater.h"
 #include "settings/AppSettings.h"
 
+#include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace developer {
 
-ReleaseContentBuild::ReleaseContentBuild(Options options_) : options(std::move(options_)) {}
+ReleaseContentBuild::ReleaseContentBuild(Options options_)
+    : options(std::move(options_)), exportFolder(options.applicationDataFolder, options.liveLibrary) {}
 
 ReleaseContentBuild::~ReleaseContentBuild() {
     finishBuilding();
@@ -74,9 +77,21 @@ juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
         return juce::Result::fail("Could not download " + what + " from the content service.");
     if (!updater->updateDatabaseFromXml(true, thread, nullptr))
         return juce::Result::fail("Could not store " + what + " in the new database.");
-    if (!updater->downloadMissingImages(false, thread, nullptr))
-        return juce::Result::fail("Could not download every picture of " + what + ".");
+    if (const auto pictures = updater->downloadMissingImages(false, thread, nullptr); !pictures)
+        return juce::Result::fail(describeMissingPictures(pictures.unstored, what));
     return juce::Result::ok();
+}
+
+juce::String ReleaseContentBuild::describeMissingPictures(const juce::StringArray& unstored, const juce::String& what) {
+    if (unstored.isEmpty())
+        return "Could not download every picture of " + what + ".";
+    juce::StringArray named;
+    for (int index = 0; index < juce::jmin(unstored.size(), kPicturesNamed); ++index)
+        named.add(unstored[index].fromLastOccurrenceOf("/", false, false));
+    const int more = unstored.size() - named.size();
+    return (unstored.size() == 1 ? juce::String("Could not download a picture of ")
+                                 : "Could not download " + juce::String(unstored.size()) + " pictures of ") +
+           what + ": " + named.joinIntoString(", ") + (more > 0 ? " and " + juce::String(more) + " more" : "") + ".";
 }
 
 void ReleaseContentBuild::finishBuilding() {
@@ -84,26 +99,31 @@ void ReleaseContentBuild::finishBuilding() {
     database.reset();
 }
 
-juce::Result ReleaseContentBuild::checkExportFolder(const juce::File& folder) const {
-    if (folder == options.applicationDataFolder)
-        return juce::Result::fail("The folder holds the application's own library. Choose another folder.");
-    return juce::Result::ok();
-}
-
-juce::Result ReleaseContentBuild::exportTo(const juce::File& folder) {
+juce::Result ReleaseContentBuild::exportTo(const juce::File& folder, const juce::StringArray& replaceable) {
     if (!built)
         return juce::Result::fail("The public content has not been built.");
-    if (const auto allowed = checkExportFolder(folder); allowed.failed())
+    if (const auto allowed = exportFolder.check(folder); allowed.failed())
         return allowed;
-    if (!folder.isDirectory() && !folder.createDirectory().wasOk())
-        return juce::Result::fail("Could not create the folder " + folder.getFullPathName() + ".");
 
-    const juce::File copy = folder.getChildFile(getDatabaseFile().getFileName());
+    const juce::File staging = folder.getNonexistentChildFile(kStagingFolderName, {}, false);
+    if (!staging.createDirectory().wasOk())
+        return juce::Result::fail("Could not create a folder in " + folder.getFullPathName() + ".");
+    bool keepStaging = false;
+    auto result = writeRelease(staging, folder);
+    if (result.wasOk())
+        result = moveIntoPlace(staging, folder, replaceable, keepStaging);
+    if (!keepStaging)
+        staging.deleteRecursively();
+    return result;
+}
+
+juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const juce::File& folder) {
+    const juce::File copy = staging.getChildFile(getDatabaseFile().getFileName());
     const juce::File pictures = options.workFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName);
     // Each step works on what the one before wrote, so the first failure ends the export.
     const std::pair<std::function<bool()>, juce::String> steps[] = {
-        {[&] { return database->backupTo(copy); }, "copy the database to " + copy.getFullPathName()},
-        {[&] { return pictures.copyDirectoryTo(folder.getChildFile(pictures.getFileName())); },
+        {[&] { return database->backupTo(copy); }, "copy the database into " + folder.getFullPathName()},
+        {[&] { return pictures.copyDirectoryTo(staging.getChildFile(pictures.getFileName())); },
          "copy the picture folder into " + folder.getFullPathName()},
         {[&] { return appdatabase::DatabaseMaintenance::insertLocalArtist(copy, options.databaseKey); },
          "add the local user to the exported database"},
@@ -116,6 +136,49 @@ juce::Result ReleaseContentBuild::exportTo(const juce::File& folder) {
         if (!step())
             return juce::Result::fail("Could not " + name + ".");
     return juce::Result::ok();
+}
+
+juce::Result ReleaseContentBuild::moveIntoPlace(const juce::File& staging, const juce::File& folder,
+                                                const juce::StringArray& replaceable, bool& keepStaging) {
+    // The folder may have changed while the content was downloaded.
+    if (const auto allowed = exportFolder.check(folder); allowed.failed())
+        return allowed;
+    const auto present = ReleaseExportFolder::findLibraryEntries(folder);
+    for (const auto& name : present)
+        if (!replaceable.contains(name))
+            return juce::Result::fail("The folder holds " + name.quoted() +
+                                      ", which was not to be replaced. Nothing was exported.");
+
+    const auto made = ReleaseExportFolder::findLibraryEntries(staging);
+    const juce::File setAside = staging.getChildFile("replaced");
+    if (!setAside.createDirectory().wasOk())
+        return juce::Result::fail("Could not create a folder in " + staging.getFullPathName() + ".");
+    const auto rename = [](const juce::File& from, const juce::File& to) {
+        return std::rename(from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
+    };
+    // The moves made so far, undone last first when one fails.
+    std::vector<std::pair<juce::File, juce::File>> moves;
+    const auto move = [&](const juce::File& from, const juce::File& to) {
+        if (!rename(from, to))
+            return false;
+        moves.emplace_back(from, to);
+        return true;
+    };
+    bool moved = true;
+    for (const auto& name : present)
+        moved = moved && move(folder.getChildFile(name), setAside.getChildFile(name));
+    for (const auto& name : made)
+        moved = moved && move(staging.getChildFile(name), folder.getChildFile(name));
+    if (moved)
+        return juce::Result::ok();
+
+    bool undone = true;
+    for (auto each = moves.rbegin(); each != moves.rend(); ++each)
+        undone = rename(each->second, each->first) && undone;
+    keepStaging = !undone;
+    return juce::Result::fail("Could not move the exported files into " + folder.getFullPathName() +
+                              (undone ? "; the folder was left as it was."
+                                      : "; the files it held before are kept in " + setAside.getFullPathName() + "."));
 }
 
 }  // namespace developer

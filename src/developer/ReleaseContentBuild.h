@@ -1,6 +1,7 @@
 #pragma once
 
 #include "developer/DeveloperServicesIf.h"
+#include "developer/ReleaseExportFolder.h"
 #include "conversion/SonocraftValidator.h"
 
 #include <memory>
@@ -31,7 +32,12 @@ public:
         juce::String databaseKey;                    // the key the database is encrypted with
         juce::File workFolder;                       // made afresh; deleted with the build
         juce::File applicationDataFolder;            // holds the application's library: never exported into
+        juce::File liveLibrary;                      // the library file the application works on
     };
+
+    // The folder the export writes in, inside the chosen one, so that moving
+    // its files into place takes renames only.
+    static constexpr const char* kStagingFolderName = ".release-export-in-progress";
 
     explicit ReleaseContentBuild(Options options);
     ~ReleaseContentBuild() override;
@@ -39,10 +45,9 @@ public:
     ReleaseContentBuild(const ReleaseContentBuild&) = delete;
     ReleaseContentBuild& operator=(const ReleaseContentBuild&) = delete;
 
-    juce::Result checkExportFolder(const juce::File& folder) const override;
     juce::Result addPublicContent() override;
     juce::Result addBetaContent(const juce::String& key) override;
-    juce::Result exportTo(const juce::File& folder) override;
+    juce::Result exportTo(const juce::File& folder, const juce::StringArray& replaceable) override;
 
 private:
     juce::File getDatabaseFile() const;
@@ -50,10 +55,22 @@ private:
     // Downloads, stores and fetches the pictures of the content the service
     // offers for the updater's current key; `what` names it in a failure.
     juce::Result addOfferedContent(const juce::String& what);
+    // The failure of a picture run: the first pictures by the last part of
+    // their address, and how many in all.
+    static juce::String describeMissingPictures(const juce::StringArray& unstored, const juce::String& what);
+    static constexpr int kPicturesNamed = 3;
     // Closes the database and its updater.
     void finishBuilding();
+    // The release's files, made in the staging folder.
+    juce::Result writeRelease(const juce::File& staging, const juce::File& folder);
+    // Moves the staged files into the folder, setting aside the library files
+    // they replace; a move that fails undoes those before it. keepStaging
+    // tells that the set-aside files could not all go back and are kept there.
+    juce::Result moveIntoPlace(const juce::File& staging, const juce::File& folder,
+                               const juce::StringArray& replaceable, bool& keepStaging);
 
     Options options;
+    ReleaseExportFolder exportFolder;
     conversion::SonocraftValidator validator;
     std::unique_ptr<appdatabase::DBal> database;
     std::unique_ptr<cloud::ContentUpdater> updater;

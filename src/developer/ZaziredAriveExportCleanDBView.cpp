@@ -1,5 +1,6 @@
 #include "developer/ZaziredAriveExportCleanDBView.h"
 
+#include "appdatabase/storage/DatabaseInstaller.h"
 #include "developer/DeveloperStyle.h"
 
 namespace developer {
@@ -83,6 +84,38 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         showResult(kNoFolderText);
         return;
     }
+    // Here, before the worker downloads anything: a refused folder costs no
+    // download, and the question comes before the long wait.
+    if (const auto allowed = services.checkExportFolder(folder); allowed.failed()) {
+        showResult(kExportFailedText + juce::String("\n") + allowed.getErrorMessage());
+        return;
+    }
+    const auto present = services.findLibraryFiles(folder);
+    if (present.isEmpty()) {
+        startExport(folder, {});
+        return;
+    }
+    confirmReplace(kReplaceTitle, describeReplacedLibrary(folder, present),
+                   [safeThis = juce::Component::SafePointer(this), folder, present] {
+                       if (safeThis != nullptr && safeThis->worker == nullptr)
+                           safeThis->startExport(folder, present);
+                   });
+}
+
+juce::String ZaziredAriveExportCleanDBView::describeReplacedLibrary(const juce::File& folder,
+                                                                    const juce::StringArray& present) {
+    juce::StringArray names, segments;
+    for (const auto& name : present)
+        (name.startsWith(appdatabase::DatabaseInstaller::kSegmentPrefix) ? segments : names).add(name);
+    if (segments.size() == 1)
+        names.add(segments[0]);
+    else if (segments.size() > 1)
+        names.add(juce::String(segments.size()) + " segment files");
+    return folder.getFullPathName() + " already holds a library: " + names.joinIntoString(", ") +
+           ".\n\nReplace it with the exported one? It is replaced only once the export has succeeded.";
+}
+
+void ZaziredAriveExportCleanDBView::startExport(const juce::File& folder, const juce::StringArray& replaceable) {
     // Products sharing a key share its download.
     std::vector<ExportThread::BetaContent> betaContent;
     juce::StringArray keys;
@@ -93,7 +126,8 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         keys.add(key);
         betaContent.push_back({key, services.getProductName(id)});
     }
-    worker = std::make_unique<ExportThread>(*this, services.makeReleaseContent(), std::move(betaContent), folder);
+    worker = std::make_unique<ExportThread>(*this, services.makeReleaseContent(), std::move(betaContent), folder,
+                                            replaceable);
     exportButton.setEnabled(false);
     worker->startThread(juce::Thread::Priority::background);
 }
@@ -118,12 +152,14 @@ void ZaziredAriveExportCleanDBView::showResult(const juce::String& text) {
 
 ZaziredAriveExportCleanDBView::ExportThread::ExportThread(ZaziredAriveExportCleanDBView& view_,
                                                           std::unique_ptr<DeveloperServicesIf::ReleaseContent> release_,
-                                                          std::vector<BetaContent> betaContent_, juce::File folder_)
+                                                          std::vector<BetaContent> betaContent_, juce::File folder_,
+                                                          juce::StringArray replaceable_)
     : juce::Thread("Export clean database"),
       view(view_),
       release(std::move(release_)),
       betaContent(std::move(betaContent_)),
-      folder(std::move(folder_)) {}
+      folder(std::move(folder_)),
+      replaceable(std::move(replaceable_)) {}
 
 void ZaziredAriveExportCleanDBView::ExportThread::run() {
     const juce::String outcome = exportRelease();
@@ -137,8 +173,6 @@ juce::String ZaziredAriveExportCleanDBView::ExportThread::exportRelease() {
     const auto failure = [](const char* text, const juce::String& reason) {
         return text + juce::String("\n") + reason;
     };
-    if (const auto allowed = release->checkExportFolder(folder); allowed.failed())
-        return failure(kExportFailedText, allowed.getErrorMessage());
     show(juce::String(kExportingText) + "the public content...", false);
     if (const auto built = release->addPublicContent(); built.failed())
         return failure(kRebuildFailedText, built.getErrorMessage());
@@ -156,7 +190,7 @@ juce::String ZaziredAriveExportCleanDBView::ExportThread::exportRelease() {
         return failure(kBetaFailedText, failures.joinIntoString("\n"));
 
     show(kExportingText + ("writing into " + folder.getFullPathName()) + "...", false);
-    if (const auto exported = release->exportTo(folder); exported.failed())
+    if (const auto exported = release->exportTo(folder, replaceable); exported.failed())
         return failure(kExportFailedText, exported.getErrorMessage());
     return kSucceededText + folder.getFullPathName();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "developer/ConfirmAction.h"
 #include "developer/DeveloperServicesIf.h"
 #include "ui/pages/ImageAndTextButtonWithBorder.h"
 
@@ -14,7 +15,8 @@ namespace developer {
 // "Create DB for Release" tab: builds a content database of its own from the
 // public service (plus chosen beta products) and writes it, prepared for
 // release and cut into segment files, into a folder the developer picks. The
-// application's own library is never touched. The export runs on a worker;
+// application's own library is never touched, and a library the chosen folder
+// holds is replaced only when the user agrees. The export runs on a worker;
 // the result row shows its step, then its outcome.
 class ZaziredAriveExportCleanDBView : public juce::Component,
                                       private juce::ComboBox::Listener,
@@ -30,6 +32,8 @@ public:
     static constexpr const char* kBetaFailedText = "Export Failed. Failed to download content from beta product.";
     static constexpr const char* kExportFailedText = "Export failed.";
     static constexpr const char* kSucceededText = "Export succeeded. Exported to directory: ";
+    // Asked before a library the chosen folder holds is replaced.
+    static constexpr const char* kReplaceTitle = "Replace the library in the chosen folder";
 
     explicit ZaziredAriveExportCleanDBView(DeveloperServicesIf& services);
     ~ZaziredAriveExportCleanDBView() override;
@@ -42,6 +46,8 @@ public:
     // Asks for the folder, then exports.
     void exportCleanDatabase();
     // Starts the export into the folder; a null file is a cancelled choice.
+    // A refused folder is told at once; a library the folder holds is
+    // replaced only when the user agrees.
     void exportCleanDatabaseTo(const juce::File& folder);
     bool isExporting() const { return worker != nullptr; }
 
@@ -53,6 +59,8 @@ public:
 
     void resized() override;
 
+    ConfirmAction confirmReplace = makeDialogConfirmation("Replace");
+
 private:
     // Builds and exports the release content, telling the view each step and the outcome.
     class ExportThread : public juce::Thread {
@@ -63,7 +71,7 @@ private:
         };
 
         ExportThread(ZaziredAriveExportCleanDBView& view, std::unique_ptr<DeveloperServicesIf::ReleaseContent> release,
-                     std::vector<BetaContent> betaContent, juce::File folder);
+                     std::vector<BetaContent> betaContent, juce::File folder, juce::StringArray replaceable);
         void run() override;
         // The step under way, or the outcome once finished.
         juce::String getText() const;
@@ -77,11 +85,16 @@ private:
         std::unique_ptr<DeveloperServicesIf::ReleaseContent> release;
         const std::vector<BetaContent> betaContent;
         const juce::File folder;
+        const juce::StringArray replaceable;
         mutable std::mutex lock;  // guards text and finished
         juce::String text;
         bool finished = false;
     };
 
+    // The question asked before the library files present are replaced.
+    static juce::String describeReplacedLibrary(const juce::File& folder, const juce::StringArray& present);
+    // Builds and exports on the worker, replacing the library files named.
+    void startExport(const juce::File& folder, const juce::StringArray& replaceable);
     void comboBoxChanged(juce::ComboBox* box) override;
     // Shows the worker's step or outcome; ends the worker once it has its outcome.
     void handleAsyncUpdate() override;

@@ -1,5 +1,7 @@
 #include "ApplicationWindowFixture.h"
 #include "contentservice/ContentServiceServer.h"
+#include "contentservice/ShippedContent.h"
+#include "developer/ZaziredAriveExportCleanDBView.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -8,7 +10,7 @@
 namespace releaseexportwindow {
 
 using namespace windowtest;
-using ReleaseExportWindowTest = ApplicationWindowFixture;
+using View = developer::ZaziredAriveExportCleanDBView;
 
 // The developer tools button, the tab bar's menu of the tabs it cannot show,
 // and, on the "Create DB for Release" tab, its export button and result row.
@@ -16,6 +18,7 @@ constexpr int kDeveloperButtonX = 950, kDeveloperButtonY = 22;
 constexpr int kTabMenuX = 1005, kTabMenuY = 72;
 constexpr int kExportButtonX = 695, kExportButtonY = 291;
 const juce::Rectangle<int> kResultRow{388, 335, 630, 62};
+constexpr const char* kChooserTitle = "Choose a directory to save your database and img folder";
 
 // The developer page on its first tab: the validator's black console on the panel.
 bool showsTheDeveloperPage(const juce::Image& image) {
@@ -44,6 +47,15 @@ bool showsTheExportTab(const juce::Image& image) {
            textLinesIn(image, {388, 110, 630, 25}) == 1 && textLinesIn(image, kResultRow) == 1;
 }
 
+// The export button's caption in light text: it is greyed while an export runs.
+bool showsTheExportButtonEnabled(const juce::Image& image) {
+    int light = 0;
+    for (int y = kExportButtonY - 9; y < kExportButtonY + 9; ++y)
+        for (int x = kExportButtonX - 95; x < kExportButtonX + 95; ++x)
+            light += image.getPixelAt(x, y).getBrightness() > 0.8f ? 1 : 0;
+    return image.getWidth() >= 1000 && light > 40;
+}
+
 // Every file under the folder, a line each: its relative path and an MD5 of its bytes.
 juce::String fingerprint(const juce::File& folder) {
     juce::StringArray files;
@@ -52,6 +64,97 @@ juce::String fingerprint(const juce::File& folder) {
     files.sort(false);
     return files.joinIntoString("\n");
 }
+
+// The application in developer mode, framed by a window manager as on a
+// desktop (which has the window drawn again where the folder chooser was),
+// with its home's desktop the folder the chooser starts in.
+class ReleaseExportWindowTest : public ApplicationWindowFixture {
+protected:
+    juce::File home() const { return root.getChildFile("home"); }
+    juce::File desktop() const { return home().getChildFile("Desktop"); }
+    // The library file and its pictures, as they are now.
+    juce::String libraryState() const {
+        return juce::MD5(dataFolder().getChildFile("databaseV1.sqlite3")).toHexString() + "\n" +
+               fingerprint(dataFolder().getChildFile("img"));
+    }
+
+    // Started, on the "Create DB for Release" tab; false when it did not get there.
+    bool startOnTheExportTab(std::unique_ptr<support::shell::ApplicationProcess>& process, juce::String& window) {
+        if (!desktop().createDirectory().wasOk() || !windowManager.started)
+            return false;
+        juce::StringPairArray environment;
+        environment.set("HOME", home().getFullPathName());
+        process = std::make_unique<support::shell::ApplicationProcess>(
+            SONOCRAFT_EXECUTABLE, root, juce::StringArray{"--developer", "--simulated-pedal", "legacy"}, environment);
+        const auto shot = artifacts.getChildFile("release_export_tab.png");
+        window = process->isStarted() ? showLibraryTab(*process, shot) : juce::String();
+        if (window.isEmpty())
+            return false;
+        click(window, kDeveloperButtonX, kDeveloperButtonY);
+        if (!waitForScreen(window, shot, showsTheDeveloperPage, kPageWaitMs))
+            return false;
+        // A click that meets the tab bar while the page is still being laid out is lost: choose again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            click(window, kTabMenuX, kTabMenuY);
+            pressKeys({"Down", "Return"});  // "Create DB for Release", the menu's first tab
+            if (waitForScreen(window, shot, showsTheExportTab, kPageWaitMs))
+                return true;
+        }
+        return false;
+    }
+
+    // The export button, then the folder chooser's "Open" on the folder it
+    // starts in, or on the path typed into its name field; the chooser's
+    // screenshot is left in `shot`.
+    bool chooseExportFolder(const support::shell::ApplicationProcess& process, const juce::String& window,
+                            const juce::File& shot, const juce::String& typedPath = {}) {
+        click(window, kExportButtonX, kExportButtonY);
+        const auto chooser = process.waitForWindow(kWindowWaitMs, kChooserTitle);
+        if (chooser.isEmpty())
+            return false;
+        const auto size = windowGeometry(chooser);
+        const int width = size["WIDTH"].getIntValue(), height = size["HEIGHT"].getIntValue();
+        if (typedPath.isNotEmpty()) {
+            click(chooser, width / 2, height - 63);  // the name field
+            support::shell::typeText(typedPath);
+        }
+        const bool shown = waitForScreen(
+            chooser, shot, [](const juce::Image& image) { return image.getWidth() > 0; }, kWindowWaitMs);
+        click(chooser, width - 55, height - 24);  // "Open"
+        return shown;
+    }
+
+    const WindowManager windowManager;
+};
+
+// A content service that refuses the start-up's version request, so the
+// application starts offline and asks nothing more by itself: once that
+// request has come, whatever reaches the service comes from the export.
+// The service serves the shipped content with every picture it names.
+class QuietContentService {
+public:
+    QuietContentService() {
+        contentservice::ContentServiceServer::Options options;
+        options.publicFolder = folder.getFile();
+        server = std::make_unique<contentservice::ContentServiceServer>(options);
+        ready = server->isRunning() && contentservice::writeShippedContent(folder.getFile(), server->getHost(),
+                                                                           folder.getFile().getChildFile("files"));
+        server->setFault("refused", "GetVersionsAndInfo");
+    }
+    ~QuietContentService() { folder.getFile().deleteRecursively(); }
+
+    // The start-up's request has come; the service answers from now on and
+    // has a clean record.
+    bool waitForTheStartUp() const {
+        const bool asked = support::shell::waitUntil([this] { return !server->getRequests().empty(); }, kWindowWaitMs);
+        server->reset();
+        return asked;
+    }
+
+    const juce::TemporaryFile folder;
+    std::unique_ptr<contentservice::ContentServiceServer> server;
+    bool ready = false;
+};
 
 // In developer mode with the content service stopped, the release export
 // fails with its reason under the export button, exports nothing, and leaves
@@ -62,62 +165,119 @@ TEST_F(ReleaseExportWindowTest, WithTheContentServiceStoppedTheExportFailsWithIt
         ASSERT_TRUE(stopped.isRunning());
         useContentService(stopped, 5);
     }
-    // The folder chooser starts on the desktop, which is the folder chosen.
-    const auto home = root.getChildFile("home");
-    const auto desktop = home.getChildFile("Desktop");
-    ASSERT_TRUE(desktop.createDirectory().wasOk());
-    // Framed as on a desktop: the window manager has the window drawn again
-    // where the chooser was.
-    const WindowManager windowManager;
-    ASSERT_TRUE(windowManager.started);
-    juce::StringPairArray environment;
-    environment.set("HOME", home.getFullPathName());
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
-                                               {"--developer", "--simulated-pedal", "legacy"}, environment);
-    ASSERT_TRUE(process.isStarted());
-    const auto shot = artifacts.getChildFile("release_export_tab.png");
-    const auto window = showLibraryTab(process, shot);
-    ASSERT_TRUE(window.isNotEmpty());
+    std::unique_ptr<support::shell::ApplicationProcess> process;
+    juce::String window;
+    ASSERT_TRUE(startOnTheExportTab(process, window));
 
-    click(window, kDeveloperButtonX, kDeveloperButtonY);
-    ASSERT_TRUE(waitForScreen(window, shot, showsTheDeveloperPage, kPageWaitMs));
-    // A click that meets the tab bar while the page is still being laid out is lost: choose again.
-    bool tabShown = false;
-    for (int attempt = 0; attempt < 3 && !tabShown; ++attempt) {
-        click(window, kTabMenuX, kTabMenuY);
-        pressKeys({"Down", "Return"});  // "Create DB for Release", the menu's first tab
-        tabShown = waitForScreen(window, shot, showsTheExportTab, kPageWaitMs);
-    }
-    ASSERT_TRUE(tabShown);
+    const auto before = libraryState();
+    ASSERT_TRUE(before.contains(".png "));
 
-    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
-    const auto pictures = dataFolder().getChildFile("img");
-    const auto libraryBefore = juce::MD5(library).toHexString();
-    const auto picturesBefore = fingerprint(pictures);
-    ASSERT_TRUE(picturesBefore.isNotEmpty());
-
-    click(window, kExportButtonX, kExportButtonY);
-    const auto chooser =
-        process.waitForWindow(kWindowWaitMs, "Choose a directory to save your database and img folder");
-    ASSERT_TRUE(chooser.isNotEmpty());
-    const auto chooserShot = artifacts.getChildFile("release_export_chooser.png");
-    ASSERT_TRUE(waitForScreen(
-        chooser, chooserShot, [](const juce::Image& image) { return image.getWidth() > 0; }, kWindowWaitMs));
-    const auto size = windowGeometry(chooser);
-    click(chooser, size["WIDTH"].getIntValue() - 55, size["HEIGHT"].getIntValue() - 24);  // "Open"
+    ASSERT_TRUE(chooseExportFolder(*process, window, artifacts.getChildFile("release_export_chooser.png")));
 
     // The failure and its reason, a line each.
     const auto failedShot = artifacts.getChildFile("release_export_failed.png");
     EXPECT_TRUE(waitForScreen(
         window, failedShot, [](const juce::Image& image) { return textLinesIn(image, kResultRow) == 2; },
         kWindowWaitMs));
-    EXPECT_EQ(desktop.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
-    EXPECT_EQ(juce::MD5(library).toHexString(), libraryBefore);
-    EXPECT_EQ(fingerprint(pictures), picturesBefore);
+    EXPECT_EQ(desktop().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ(libraryState(), before);
 
-    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-    EXPECT_EQ(juce::MD5(library).toHexString(), libraryBefore);
-    EXPECT_EQ(fingerprint(pictures), picturesBefore);
+    EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(libraryState(), before);
+}
+
+// A symbolic link to the data folder typed into the folder chooser is the
+// data folder: the export is refused at once, the content service is asked
+// nothing, and the library and its pictures stay as they were, also after
+// the application has ended.
+TEST_F(ReleaseExportWindowTest, ALinkToTheDataFolderIsRefusedBeforeTheContentServiceIsAsked) {
+    const QuietContentService service;
+    ASSERT_TRUE(service.ready);
+    useContentService(*service.server, 5);
+    const auto link = root.getChildFile("release");
+    ASSERT_TRUE(dataFolder().createSymbolicLink(link, true));
+
+    std::unique_ptr<support::shell::ApplicationProcess> process;
+    juce::String window;
+    ASSERT_TRUE(startOnTheExportTab(process, window));
+    ASSERT_TRUE(service.waitForTheStartUp());
+    const auto before = libraryState();
+    ASSERT_TRUE(before.contains(".png "));
+
+    ASSERT_TRUE(chooseExportFolder(*process, window, artifacts.getChildFile("release_export_link_typed.png"),
+                                   link.getFullPathName()));
+    // "Export failed." above the reason.
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("release_export_link_refused.png"),
+        [](const juce::Image& image) { return textLinesIn(image, kResultRow) == 2; }, kWindowWaitMs));
+    EXPECT_TRUE(service.server->getRequests().empty());
+    EXPECT_EQ(libraryState(), before);
+
+    EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_FALSE(dataFolder().getChildFile("dbsegmentaa").exists());
+    EXPECT_EQ(libraryState(), before);
+}
+
+// A library an earlier export left in the chosen folder is replaced only
+// after the user agreed: Cancel leaves it and asks the service nothing;
+// Replace exports, and the folder then holds the new library, without the
+// earlier files, beside the user's own.
+TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTheUserAgreed) {
+    const QuietContentService service;
+    ASSERT_TRUE(service.ready);
+    useContentService(*service.server, 5);
+    ASSERT_TRUE(desktop().getChildFile("img").createDirectory().wasOk());
+    ASSERT_TRUE(desktop().getChildFile("img/earlier.png").replaceWithText("an earlier picture"));
+    ASSERT_TRUE(desktop().getChildFile("databaseV1.sqlite3").replaceWithText("the earlier database"));
+    ASSERT_TRUE(desktop().getChildFile("dbsegmentab").replaceWithText("an earlier segment"));
+    ASSERT_TRUE(desktop().getChildFile("notes.txt").replaceWithText("the user's own"));
+    const auto before = fingerprint(desktop());
+
+    std::unique_ptr<support::shell::ApplicationProcess> process;
+    juce::String window;
+    ASSERT_TRUE(startOnTheExportTab(process, window));
+    ASSERT_TRUE(service.waitForTheStartUp());
+
+    const auto askedShot = artifacts.getChildFile("release_export_replace_question.png");
+    const auto ask = [&] {
+        if (!chooseExportFolder(*process, window, artifacts.getChildFile("release_export_replace_chooser.png")))
+            return juce::String();
+        const auto box = process->waitForWindow(kWindowWaitMs, View::kReplaceTitle);
+        if (box.isNotEmpty())
+            waitForScreen(
+                box, askedShot, [](const juce::Image& image) { return image.getWidth() > 0; }, kWindowWaitMs);
+        return box;
+    };
+    // The box's two buttons, "Replace" left of "Cancel", below its text.
+    const auto replaceButton = [](int width, int height) { return juce::Point<int>(width / 2 - 60, height - 30); };
+    const auto cancelButton = [](int width, int height) { return juce::Point<int>(width / 2 + 60, height - 30); };
+
+    auto box = ask();
+    ASSERT_TRUE(box.isNotEmpty());
+    ASSERT_TRUE(clickMessageBox(View::kReplaceTitle, box, cancelButton));
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("release_export_replace_cancelled.png"), showsTheExportTab,
+                              kWindowWaitMs));
+    EXPECT_TRUE(service.server->getRequests().empty());
+    EXPECT_EQ(fingerprint(desktop()), before);
+
+    box = ask();
+    ASSERT_TRUE(box.isNotEmpty());
+    ASSERT_TRUE(clickMessageBox(View::kReplaceTitle, box, replaceButton));
+    // The earlier library goes at the very end, after which the outcome shows.
+    EXPECT_TRUE(support::shell::waitUntil(
+        [this] { return desktop().getChildFile("databaseV1.sqlite3").getSize() > 100000; }, 120000));
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("release_export_replaced.png"),
+                              showsTheExportButtonEnabled, kWindowWaitMs));
+    EXPECT_FALSE(service.server->getRequests().empty());
+    EXPECT_NE(desktop().getChildFile("databaseV1.sqlite3").loadFileAsString(), "the earlier database");
+    EXPECT_GT(desktop().getChildFile("databaseV1.sqlite3").getSize(), 100000);
+    EXPECT_TRUE(desktop().getChildFile("dbsegmentaa").existsAsFile());
+    EXPECT_FALSE(desktop().getChildFile("dbsegmentab").exists());
+    EXPECT_FALSE(desktop().getChildFile("img/earlier.png").exists());
+    EXPECT_GT(desktop().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles), 0);
+    EXPECT_EQ(desktop().getChildFile("notes.txt").loadFileAsString(), "the user's own");
+
+    EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace releaseexportwindow

@@ -19,7 +19,10 @@ public:
     juce::Array<int> getExportProductChoices() const override { return {}; }
     juce::String getProductName(int id) const override { return id > 0 ? "P" + juce::String(id) : juce::String(); }
     juce::String getProductBetaKey(int) const override { return {}; }
-    std::unique_ptr<ReleaseContent> makeReleaseContent() override { return nullptr; }  // no export here
+    // No export here.
+    juce::Result checkExportFolder(const juce::File&) const override { return juce::Result::fail("not here"); }
+    juce::StringArray findLibraryFiles(const juce::File&) const override { return {}; }
+    std::unique_ptr<ReleaseContent> makeReleaseContent() override { return nullptr; }
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& ids) override {
         std::vector<ProductItem> items;

@@ -16,14 +16,15 @@ public:
     juce::Array<int> getExportProductChoices() const override { return {7, 0, 9, 11}; }
     juce::String getProductName(int id) const override { return names.count(id) != 0 ? names.at(id) : ""; }
     juce::String getProductBetaKey(int id) const override { return keys.count(id) != 0 ? keys.at(id) : ""; }
+    juce::Result checkExportFolder(const juce::File& folder) const override {
+        return folder == refusedFolder ? juce::Result::fail("not there.") : juce::Result::ok();
+    }
+    juce::StringArray findLibraryFiles(const juce::File&) const override { return libraryFiles; }
 
     // Records each step into the services' list and fails the ones the test names.
     class Release : public ReleaseContent {
     public:
         explicit Release(FakeDeveloperServices& owner_) : owner(owner_) {}
-        juce::Result checkExportFolder(const juce::File& folder) const override {
-            return folder == owner.refusedFolder ? juce::Result::fail("not there.") : juce::Result::ok();
-        }
         juce::Result addPublicContent() override {
             // Held, when the test asks, until it lets go or the worker is asked to stop.
             while (owner.holdPublic != nullptr && !owner.holdPublic->wait(5))
@@ -34,7 +35,10 @@ public:
         juce::Result addBetaContent(const juce::String& key) override {
             return step("beta " + key, owner.failingKeys.contains(key));
         }
-        juce::Result exportTo(const juce::File&) override { return step("export", owner.failExport); }
+        juce::Result exportTo(const juce::File&, const juce::StringArray& replaceable) override {
+            owner.replaced = replaceable;
+            return step("export", owner.failExport);
+        }
 
     private:
         juce::Result step(const juce::String& name, bool fails) {
@@ -51,6 +55,8 @@ public:
     bool failPublic = false;
     bool failExport = false;
     juce::File refusedFolder;
+    juce::StringArray libraryFiles;  // what the chosen folder holds
+    juce::StringArray replaced;      // what the export was allowed to replace
     juce::StringArray failingKeys;
     juce::WaitableEvent* holdPublic = nullptr;
 };
@@ -149,14 +155,55 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
         EXPECT_EQ(services.steps, c.steps) << c.name;
     }
 
-    // A folder the build refuses is refused before any content is fetched.
+    // A refused folder is told at once, before any content is fetched.
     services.steps.clear();
     services.refusedFolder = folder;
     View view(services);
     view.exportCleanDatabaseTo(folder);
-    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    EXPECT_FALSE(view.isExporting());
     EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\nnot there.");
     EXPECT_TRUE(services.steps.isEmpty());
+}
+
+// A library in the chosen folder is replaced only after the user agreed,
+// asked before anything is fetched; the export is told what it may replace.
+TEST_F(ExportCleanDBViewTest, ALibraryInTheFolderIsReplacedOnlyWhenTheUserAgrees) {
+    services.libraryFiles = {"databaseV1.sqlite3", "img", "dbsegmentaa", "dbsegmentab"};
+    View view(services);
+    const auto before = view.getResultText();
+    juce::String title, question;
+    std::function<void()> replace;
+    view.confirmReplace = [&](const juce::String& t, const juce::String& q, std::function<void()> onConfirmed) {
+        title = t;
+        question = q;
+        replace = std::move(onConfirmed);
+    };
+    view.exportCleanDatabaseTo(profile.getDataFolder());
+    EXPECT_EQ(title, View::kReplaceTitle);
+    EXPECT_EQ(question, profile.getDataFolder().getFullPathName() +
+                            " already holds a library: databaseV1.sqlite3, img, 2 segment files.\n\nReplace it with "
+                            "the exported one? It is replaced only once the export has succeeded.");
+    // Unanswered, or cancelled: nothing is fetched or written.
+    EXPECT_FALSE(view.isExporting());
+    EXPECT_TRUE(services.steps.isEmpty());
+    EXPECT_EQ(view.getResultText(), before);
+
+    ASSERT_TRUE(replace != nullptr);
+    replace();
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));
+    EXPECT_EQ(services.replaced, services.libraryFiles);
+    EXPECT_EQ(view.getResultText(), View::kSucceededText + profile.getDataFolder().getFullPathName());
+
+    // A folder without a library asks nothing and replaces nothing.
+    services.libraryFiles.clear();
+    services.steps.clear();
+    question.clear();
+    view.exportCleanDatabaseTo(profile.getDataFolder());
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    EXPECT_TRUE(question.isEmpty());
+    EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));
+    EXPECT_TRUE(services.replaced.isEmpty());
 }
 
 TEST_F(ExportCleanDBViewTest, WithoutChoicesNoBetaContentIsFetched) {

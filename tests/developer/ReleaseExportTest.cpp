@@ -2,39 +2,79 @@
 #include "cloud/content/ContentUpdater.h"
 #include "cloud/content/ContentXml.h"
 #include "contentservice/ContentServiceServer.h"
+#include "contentservice/ShippedContent.h"
 #include "developer/AppModelDeveloperServices.h"
 #include "developer/ReleaseContentBuild.h"
 #include "developer/ZaziredAriveExportCleanDBView.h"
 #include "settings/AppSettings.h"
+#include "storage/FolderFault.h"
 #include "storage/TestContentDatabase.h"
 #include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
 using View = developer::ZaziredAriveExportCleanDBView;
 
-constexpr const char* kShippedImageBase = "https://content.sonocraft.example/img/";
 constexpr const char* kBetaKey = "beta-release-1";
 constexpr const char* kBetaPresetId = "beta-only-preset";
 
-// Every file under the folder, a line each: its relative path and an MD5 of its bytes.
+// Every file and folder under the folder, a line each: its relative path and
+// an MD5 of its bytes, or "/" for a folder.
 std::string fingerprint(const juce::File& folder) {
-    juce::StringArray files;
-    for (const auto& file : folder.findChildFiles(juce::File::findFiles, true, "*"))
-        files.add(file.getRelativePathFrom(folder) + " " + juce::MD5(file).toHexString());
-    files.sort(false);
-    return files.joinIntoString("\n").toStdString();
+    juce::StringArray entries;
+    for (const auto& entry : folder.findChildFiles(juce::File::findFilesAndDirectories, true, "*"))
+        entries.add(entry.getRelativePathFrom(folder) + " " +
+                    (entry.isDirectory() ? juce::String("/") : juce::MD5(entry).toHexString()));
+    entries.sort(false);
+    return entries.joinIntoString("\n").toStdString();
 }
 
-juce::MemoryBlock pngBytes() {
-    juce::Image image(juce::Image::ARGB, 6, 4, true);
-    image.clear(image.getBounds(), juce::Colours::teal);
-    juce::MemoryOutputStream out;
-    juce::PNGImageFormat().writeImageToStream(image, out);
-    return out.getMemoryBlock();
+// A folder mounted on another for the test's time.
+class BindMount {
+public:
+    BindMount(const juce::File& from, const juce::File& onto_) : onto(onto_) {
+        mounted = onto.createDirectory().wasOk() &&
+                  ::mount(from.getFullPathName().toRawUTF8(), onto.getFullPathName().toRawUTF8(), nullptr, MS_BIND,
+                          nullptr) == 0;
+    }
+    ~BindMount() {
+        if (mounted)
+            ::umount2(onto.getFullPathName().toRawUTF8(), MNT_DETACH);
+    }
+    bool mounted = false;
+
+private:
+    juce::File onto;
+};
+
+// A library an earlier export left in a folder: its database, pictures and
+// two segment files, beside a file of the user's own.
+void writeEarlierLibrary(const juce::File& folder) {
+    ASSERT_TRUE(folder.getChildFile("databaseV1.sqlite3").replaceWithText("the earlier database"));
+    ASSERT_TRUE(folder.getChildFile("img").createDirectory().wasOk());
+    ASSERT_TRUE(folder.getChildFile("img/earlier.png").replaceWithText("an earlier picture"));
+    ASSERT_TRUE(folder.getChildFile("dbsegmentaa").replaceWithText("the earlier first segment"));
+    ASSERT_TRUE(folder.getChildFile("dbsegmentab").replaceWithText("the earlier second segment"));
+    ASSERT_TRUE(folder.getChildFile("notes.txt").replaceWithText("the user's own"));
+}
+
+const juce::StringArray kEarlierLibrary{"databaseV1.sqlite3", "img", "dbsegmentaa", "dbsegmentab"};
+
+// What files take on a tmpfs: whole pages.
+juce::int64 pagesOf(juce::int64 bytes) {
+    return (bytes + 4095) / 4096 * 4096;
+}
+
+juce::int64 pagesUnder(const juce::File& folder) {
+    juce::int64 total = 0;
+    for (const auto& file : folder.findChildFiles(juce::File::findFiles, true, "*"))
+        total += pagesOf(file.getSize());
+    return total;
 }
 
 // The shipped content served by the loopback content service, with every
@@ -53,21 +93,9 @@ protected:
         server = new contentservice::ContentServiceServer(options);
         ASSERT_TRUE(server->isRunning());
 
-        const auto picture = pngBytes();
-        const juce::String files = "http://" + server->getHost() + "/files/";
-        for (const auto& shipped :
-             juce::File(SONOCRAFT_CONTENT_FOLDER).findChildFiles(juce::File::findFiles, false, "*.xml")) {
-            const auto text = shipped.loadFileAsString();
-            for (int at = text.indexOf(kShippedImageBase); at >= 0; at = text.indexOf(at + 1, kShippedImageBase)) {
-                const auto name = text.substring(at + juce::String(kShippedImageBase).length())
-                                      .upToFirstOccurrenceOf("<", false, false);
-                ASSERT_TRUE(publicFolder.getChildFile("files").getChildFile(name).replaceWithData(picture.getData(),
-                                                                                                  picture.getSize()));
-            }
-            const auto served = text.replace(kShippedImageBase, files);
-            ASSERT_TRUE(publicFolder.getChildFile(shipped.getFileName()).replaceWithText(served));
-            ASSERT_TRUE(betaFolder.getChildFile(shipped.getFileName()).replaceWithText(served));
-        }
+        ASSERT_TRUE(
+            contentservice::writeShippedContent(publicFolder, server->getHost(), publicFolder.getChildFile("files")));
+        ASSERT_TRUE(contentservice::writeShippedContent(betaFolder, server->getHost()));
 
         // The beta content: the public presets and one more.
         const auto betaPresets = betaFolder.getChildFile("sonocrafts.xml");
@@ -102,8 +130,9 @@ protected:
         ASSERT_TRUE(model->copyUserSonocraft("f1", "Mine", userPresetId));
         const auto pictures = profile.getDataFolder().getChildFile("img");
         ASSERT_TRUE(pictures.createDirectory().wasOk());
-        ASSERT_TRUE(pictures.getChildFile("UserProfileImage_local.png")
-                        .replaceWithData(pngBytes().getData(), pngBytes().getSize()));
+        const auto picture = contentservice::makePicture();
+        ASSERT_TRUE(
+            pictures.getChildFile("UserProfileImage_local.png").replaceWithData(picture.getData(), picture.getSize()));
         dataFolderBefore = fingerprint(profile.getDataFolder());
         ASSERT_NE(dataFolderBefore.find("databaseV1.sqlite3 "), std::string::npos);
         contentImagePathBefore = cloud::getContentImagePath("x");
@@ -129,6 +158,17 @@ protected:
         return folder;
     }
 
+    // A build whose work folder the test can look into.
+    std::unique_ptr<developer::ReleaseContentBuild> makeBuild(const juce::File& work) {
+        developer::ReleaseContentBuild::Options options;
+        options.settings = &model->getSettings();
+        options.databaseKey = model->openStorageKey();
+        options.workFolder = work;
+        options.applicationDataFolder = profile.getDataFolder();
+        options.liveLibrary = databaseFile();
+        return std::make_unique<developer::ReleaseContentBuild>(options);
+    }
+
     juce::String query(const juce::File& database, const juce::String& sql) const {
         return storage::TestContentDatabase::query(database, model->openStorageKey(), sql.toRawUTF8());
     }
@@ -152,7 +192,7 @@ TEST_F(ReleaseExportTest, ExportsTheServicesContentWithABetaKeysAndLeavesTheLibr
         const auto release = services->makeReleaseContent();
         ASSERT_TRUE(release->addPublicContent().wasOk());
         ASSERT_TRUE(release->addBetaContent(kBetaKey).wasOk());
-        const auto exported = release->exportTo(folder);
+        const auto exported = release->exportTo(folder, {});
         ASSERT_TRUE(exported.wasOk()) << exported.getErrorMessage();
     }
     expectLibraryUntouched("after the export");
@@ -222,7 +262,8 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
         {"record refused", [] { server->setFault("foreign", "GetAllSonocraftsFullBeta"); },
          juce::String(View::kRebuildFailedText) + "\nCould not store the public content in the new database."},
         {"picture missing", [&] { missingPicture.moveFileTo(missingPicture.withFileExtension("hidden")); },
-         juce::String(View::kRebuildFailedText) + "\nCould not download every picture of the public content."},
+         juce::String(View::kRebuildFailedText) +
+             "\nCould not download a picture of the public content: artist-1210.jpg."},
     };
     for (const auto& c : cases) {
         server->reset();
@@ -248,64 +289,173 @@ TEST_F(ReleaseExportTest, BetaContentThatCannotBeStoredSaysWhy) {
     expectLibraryUntouched("after the beta download");
 }
 
-// A write into the chosen folder that fails ends the export with its
-// reason; the build itself stays whole and exports elsewhere.
-TEST_F(ReleaseExportTest, AWriteThatFailsInTheChosenFolderFailsTheExport) {
+// Each picture the service refuses is named, the first three by name, with
+// how many in all.
+TEST_F(ReleaseExportTest, PicturesTheServiceRefusesAreNamed) {
+    const auto files = serviceFolder->getFile().getChildFile("public/files");
+    const juce::StringArray refused{"artist-1210.jpg", "artist-sc-artist-01.jpg", "artist-sc-artist-02.jpg",
+                                    "artist-sc-artist-03.jpg"};
+    for (const auto& name : refused)
+        ASSERT_TRUE(files.getChildFile(name).moveFileTo(files.getChildFile(name + ".hidden"))) << name;
+    const auto release = services->makeReleaseContent();
+    const auto built = release->addPublicContent().getErrorMessage();
+    for (const auto& name : refused)
+        files.getChildFile(name + ".hidden").moveFileTo(files.getChildFile(name));
+    EXPECT_EQ(built,
+              "Could not download 4 pictures of the public content: artist-sc-artist-01.jpg, "
+              "artist-sc-artist-02.jpg, artist-sc-artist-03.jpg and 1 more.");
+    expectLibraryUntouched("after the refused pictures");
+}
+
+// A library in the chosen folder is replaced only when the export may; then
+// every earlier file of it goes, the stale segment files too, and the
+// folder's other files stay. The folder is checked again at the end: one
+// that has become the data folder under another name is refused.
+TEST_F(ReleaseExportTest, AnEarlierLibraryIsReplacedOnlyWhenAllowed) {
     const auto release = services->makeReleaseContent();
     ASSERT_TRUE(release->addPublicContent().wasOk());
 
-    const auto databaseInTheWay = exportFolder("database in the way");
-    ASSERT_TRUE(databaseInTheWay.getChildFile("databaseV1.sqlite3").createDirectory().wasOk());
-    ASSERT_TRUE(databaseInTheWay.getChildFile("databaseV1.sqlite3").getChildFile("kept").replaceWithText("x"));
-    const auto picturesInTheWay = exportFolder("pictures in the way");
-    ASSERT_TRUE(picturesInTheWay.getChildFile("img").replaceWithText("a file where the folder goes"));
+    const auto folder = exportFolder("earlier export");
+    writeEarlierLibrary(folder);
+    const auto before = fingerprint(folder);
+    EXPECT_EQ(services->findLibraryFiles(folder), kEarlierLibrary);
+    EXPECT_EQ(release->exportTo(folder, {"databaseV1.sqlite3", "img"}).getErrorMessage(),
+              "The folder holds \"dbsegmentaa\", which was not to be replaced. Nothing was exported.");
+    EXPECT_EQ(fingerprint(folder), before);
+
+    const auto link = profile.getRoot().getChildFile("now the data folder");
+    ASSERT_TRUE(profile.getDataFolder().createSymbolicLink(link, true));
+    EXPECT_EQ(release->exportTo(link, {}).getErrorMessage(),
+              "The folder is the application's data folder, which holds its library. Choose another folder.");
+    expectLibraryUntouched("after the export into the link");
+
+    const auto exported = release->exportTo(folder, kEarlierLibrary);
+    ASSERT_TRUE(exported.wasOk()) << exported.getErrorMessage();
+    EXPECT_EQ(query(folder.getChildFile("databaseV1.sqlite3"), "SELECT name FROM artist WHERE creatorId='local'"),
+              "Local User");
+    EXPECT_FALSE(folder.getChildFile("img/earlier.png").exists());
+    EXPECT_GT(folder.getChildFile("img").getNumberOfChildFiles(juce::File::findFiles), 0);
+    EXPECT_TRUE(folder.getChildFile("dbsegmentaa").existsAsFile());
+    EXPECT_FALSE(folder.getChildFile("dbsegmentab").exists());  // the database fits in one
+    EXPECT_EQ(folder.getChildFile("notes.txt").loadFileAsString(), "the user's own");
+    EXPECT_FALSE(folder.getChildFile(developer::ReleaseContentBuild::kStagingFolderName).exists());
+    expectLibraryUntouched("after the export");
+}
+
+// The third step (the local user added to the copy) finds the disk full: the
+// chosen folder keeps what it held, the earlier library in it included.
+TEST_F(ReleaseExportTest, AnExportWhoseThirdStepFailsLeavesTheFolderAsItWas) {
+    const auto work = profile.getRoot().getChildFile("work");
+    const auto release = makeBuild(work);
+    ASSERT_TRUE(release->addPublicContent().wasOk());
+
+    // Room for the earlier library, the database's copy and its pictures, to the page, and no more.
+    const juce::TemporaryFile earlier;
+    ASSERT_TRUE(earlier.getFile().createDirectory().wasOk());
+    writeEarlierLibrary(earlier.getFile());
+    const auto room = pagesUnder(earlier.getFile()) + pagesOf(work.getChildFile("databaseV1.sqlite3").getSize()) +
+                      pagesUnder(work.getChildFile("img"));
+    const auto folder = profile.getRoot().getChildFile("small disk");
+    const storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, room);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    writeEarlierLibrary(folder);
+    const auto before = fingerprint(folder);
+
+    EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
+              "Could not add the local user to the exported database.");
+    EXPECT_EQ(fingerprint(folder), before);
+    expectLibraryUntouched("after the full disk");
+}
+
+// The files set aside are put back when a move into place fails: here the
+// earlier picture folder is a mount point, which cannot be moved.
+TEST_F(ReleaseExportTest, AMoveIntoPlaceThatFailsPutsTheEarlierLibraryBack) {
+    const auto release = services->makeReleaseContent();
+    ASSERT_TRUE(release->addPublicContent().wasOk());
+    const auto folder = exportFolder("pictures mounted");
+    writeEarlierLibrary(folder);
+    const storage::FolderFault mountedPictures(folder.getChildFile("img"), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(mountedPictures.isActive()) << mountedPictures.getError();
+    ASSERT_TRUE(folder.getChildFile("img/earlier.png").replaceWithText("an earlier picture"));
+    const auto before = fingerprint(folder);
+
+    EXPECT_EQ(
+        release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
+        "Could not move the exported files into " + folder.getFullPathName() + "; the folder was left as it was.");
+    EXPECT_EQ(fingerprint(folder), before);
+    expectLibraryUntouched("after the failed move");
+}
+
+// The data folder under any name, a folder inside it, and a folder where the
+// export would replace the live library or what leads to the data folder are
+// refused before the content service is asked for anything.
+TEST_F(ReleaseExportTest, TheDataFolderUnderAnyNameIsRefusedBeforeAnyRequest) {
+    const auto data = profile.getDataFolder();
+    const auto root = profile.getRoot();
+    const auto pictures = data.getChildFile("img");
+
+    const auto link = root.getChildFile("link to the data folder");
+    ASSERT_TRUE(data.createSymbolicLink(link, true));
+    const auto mountPoint = root.getChildFile("mounted data folder");
+    const BindMount mounted(data, mountPoint);
+    ASSERT_TRUE(mounted.mounted);
+    const auto picturesLink = root.getChildFile("link to its pictures");
+    ASSERT_TRUE(pictures.createSymbolicLink(picturesLink, true));
+    const auto linkedPictures = exportFolder("its pictures as img");
+    ASSERT_TRUE(pictures.createSymbolicLink(linkedPictures.getChildFile("img"), true));
+    const auto hardLinked = exportFolder("the library hard-linked");
+    ASSERT_EQ(::link(databaseFile().getFullPathName().toRawUTF8(),
+                     hardLinked.getChildFile("databaseV1.sqlite3").getFullPathName().toRawUTF8()),
+              0);
+    const auto holding = exportFolder("img holds the data folder");
+    const BindMount inside(data, holding.getChildFile("img/SonoCraft"));
+    ASSERT_TRUE(inside.mounted);
+
+    const juce::String itself = "The folder is the application's data folder, which holds its library.";
+    const juce::String within = "The folder lies inside the application's data folder " + data.getFullPathName() + ".";
+    const auto replaced = [](const char* name) {
+        return "The folder's \"" + juce::String(name) +
+               "\" is the application's own library or leads to its data folder, and the export would replace it.";
+    };
     const struct {
         const char* name;
         juce::File folder;
         juce::String reason;
     } cases[] = {
-        {"database cannot be written", databaseInTheWay,
-         "Could not copy the database to " + databaseInTheWay.getChildFile("databaseV1.sqlite3").getFullPathName() +
-             "."},
-        {"pictures cannot be written", picturesInTheWay,
-         "Could not copy the picture folder into " + picturesInTheWay.getFullPathName() + "."},
-        {"the application's own folder", profile.getDataFolder(),
-         "The folder holds the application's own library. Choose another folder."},
+        {"the data folder", data, itself},
+        {"a symbolic link to it", link, itself},
+        {"a path through .. to it", juce::File(root.getFullPathName() + "/elsewhere/../SonoCraft"), itself},
+        {"a bind mount of it", mountPoint, itself},
+        {"its picture folder", pictures, within},
+        {"a link to its picture folder", picturesLink, within},
+        {"a folder whose img is a link to its pictures", linkedPictures, replaced("img")},
+        {"a folder holding the live library", hardLinked, replaced("databaseV1.sqlite3")},
+        {"a folder whose img holds a mount of it", holding, replaced("img")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(release->exportTo(c.folder).getErrorMessage(), c.reason) << c.name;
+        server->reset();
+        View view(*services);
+        view.confirmReplace = [&c](const juce::String&, const juce::String& question, std::function<void()>) {
+            ADD_FAILURE() << c.name << " was offered for replacing: " << question;
+        };
+        view.exportCleanDatabaseTo(c.folder);
+        EXPECT_FALSE(view.isExporting()) << c.name;
+        EXPECT_EQ(view.getResultText(),
+                  juce::String(View::kExportFailedText) + "\n" + c.reason + " Choose another folder.")
+            << c.name;
+        EXPECT_TRUE(server->getRequests().empty()) << c.name;
         expectLibraryUntouched(c.name);
     }
-    EXPECT_TRUE(databaseInTheWay.getChildFile("databaseV1.sqlite3").getChildFile("kept").existsAsFile());
-    EXPECT_FALSE(databaseInTheWay.getChildFile("dbsegmentaa").exists());
 
-    EXPECT_TRUE(release->exportTo(exportFolder("elsewhere")).wasOk());
-    expectLibraryUntouched("after the export elsewhere");
-}
-
-// The application's own folder is refused before the content service is
-// asked for anything: the long download is not spent on an export that
-// cannot be written.
-TEST_F(ReleaseExportTest, TheOwnDataFolderIsRefusedBeforeAnyDownload) {
-    View view(*services);
-    view.exportCleanDatabaseTo(profile.getDataFolder());
-    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
-    EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) +
-                                        "\nThe folder holds the application's own library. Choose another folder.");
-    EXPECT_TRUE(server->getRequests().empty());
-    expectLibraryUntouched("after the refusal");
+    // The data folder beside the chosen one is no reason to refuse it.
+    EXPECT_TRUE(services->checkExportFolder(root).wasOk());
 }
 
 TEST_F(ReleaseExportTest, TheWorkFolderGoesWithTheBuild) {
     const auto work = profile.getRoot().getChildFile("work");
     {
-        developer::ReleaseContentBuild::Options options;
-        options.settings = &model->getSettings();
-        options.databaseKey = model->openStorageKey();
-        options.workFolder = work;
-        options.applicationDataFolder = profile.getDataFolder();
-        developer::ReleaseContentBuild release(options);
-        ASSERT_TRUE(release.addPublicContent().wasOk());
+        const auto release = makeBuild(work);
+        ASSERT_TRUE(release->addPublicContent().wasOk());
         EXPECT_TRUE(work.getChildFile("databaseV1.sqlite3").existsAsFile());
         EXPECT_GT(work.getChildFile("img").getNumberOfChildFiles(juce::File::findFiles), 0);
     }

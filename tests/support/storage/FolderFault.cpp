@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -18,11 +19,12 @@ juce::String failure(const char* what) {
 
 }  // namespace
 
-FolderFault::FolderFault(const juce::File& folder_, Kind kind) : folder(folder_) {
+FolderFault::FolderFault(const juce::File& folder_, Kind kind, juce::int64 smallDiskBytes) : folder(folder_) {
     folder.createDirectory();
     const auto path = folder.getFullPathName().toStdString();
     if (kind == Kind::smallDisk) {
-        active = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=8m") == 0;
+        const auto size = "size=" + std::to_string(smallDiskBytes);
+        active = ::mount("tmpfs", path.c_str(), "tmpfs", 0, size.c_str()) == 0;
         if (!active)
             error = failure("mount -t tmpfs");
         return;

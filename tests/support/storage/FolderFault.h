@@ -11,14 +11,14 @@ namespace storage {
 class FolderFault {
 public:
     enum class Kind {
-        smallDisk,  // an empty 8 MB tmpfs on the folder (what it held is hidden meanwhile)
+        smallDisk,  // an empty tmpfs on the folder, 8 MB unless told (what it held is hidden meanwhile)
         readOnly,   // the folder's own contents, read-only
         // The folder read-only with the files it holds writable: nothing can
         // be made beside them (SQLite's journal, a file's replacement).
         readOnlyBesideItsFiles
     };
 
-    FolderFault(const juce::File& folder, Kind kind);
+    FolderFault(const juce::File& folder, Kind kind, juce::int64 smallDiskBytes = 8 * 1024 * 1024);
     ~FolderFault();
 
     FolderFault(const FolderFault&) = delete;

@@ -1,0 +1,111 @@
+#include "developer/ReleaseExportFolder.h"
+
+#include "appdatabase/storage/ContentFolders.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/SonocraftStorage.h"
+
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+
+namespace developer {
+
+namespace {
+
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity& other) const { return device == other.device && inode == other.inode; }
+};
+
+// What the path leads to, links followed; none when nothing is there.
+std::optional<Identity> identityOf(const juce::File& file) {
+    struct stat info {};
+    if (::stat(file.getFullPathName().toRawUTF8(), &info) != 0)
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
+}
+
+// True when inner is outer or lies somewhere under it. The links on the way
+// are resolved first, so each folder above is the real one; comparing
+// identities then also sees a bind mount of outer.
+bool isAtOrUnder(const juce::File& inner, const juce::File& outer) {
+    const auto wanted = identityOf(outer);
+    char* resolved = wanted ? ::realpath(inner.getFullPathName().toRawUTF8(), nullptr) : nullptr;
+    if (resolved == nullptr)
+        return false;
+    juce::File at(juce::String::fromUTF8(resolved));
+    std::free(resolved);
+    for (;;) {
+        if (identityOf(at) == wanted)
+            return true;
+        const auto parent = at.getParentDirectory();
+        if (parent == at)
+            return false;
+        at = parent;
+    }
+}
+
+// True when the entry is outer, leads to it, or holds it: above it on its
+// real path, or as a folder mounted somewhere inside (which a removal of the
+// entry would go into).
+bool leadsToOrHolds(const juce::File& entry, const juce::File& outer) {
+    if (isAtOrUnder(entry, outer) || isAtOrUnder(outer, entry))
+        return true;
+    if (entry.isSymbolicLink() || !entry.isDirectory())
+        return false;
+    const auto wanted = identityOf(outer);
+    for (const auto& inside :
+         juce::RangedDirectoryIterator(entry, true, "*", juce::File::findDirectories, juce::File::FollowSymlinks::no))
+        if (identityOf(inside.getFile()) == wanted)
+            return true;
+    return false;
+}
+
+juce::Result refuse(const juce::String& why) {
+    return juce::Result::fail(why + " Choose another folder.");
+}
+
+}  // namespace
+
+juce::StringArray ReleaseExportFolder::getLibraryEntryNames() {
+    juce::StringArray names{appdatabase::SonocraftStorage::getDatabaseFileName(),
+                            appdatabase::ContentFolders::kImageFolderName};
+    for (int index = 0; index < appdatabase::DatabaseInstaller::kMaxSegments; ++index)
+        names.add(appdatabase::DatabaseInstaller::getSegmentName(index));
+    return names;
+}
+
+juce::StringArray ReleaseExportFolder::findLibraryEntries(const juce::File& folder) {
+    juce::StringArray present;
+    for (const auto& name : getLibraryEntryNames()) {
+        const auto entry = folder.getChildFile(name);
+        if (entry.exists() || entry.isSymbolicLink())
+            present.add(name);
+    }
+    return present;
+}
+
+ReleaseExportFolder::ReleaseExportFolder(juce::File applicationDataFolder, juce::File liveLibrary_)
+    : dataFolder(std::move(applicationDataFolder)), liveLibrary(std::move(liveLibrary_)) {}
+
+juce::Result ReleaseExportFolder::check(const juce::File& folder) const {
+    if (!folder.isDirectory())
+        return refuse("The folder " + folder.getFullPathName() + " is not there.");
+    if (isAtOrUnder(folder, dataFolder))
+        return identityOf(folder) == identityOf(dataFolder)
+                   ? refuse("The folder is the application's data folder, which holds its library.")
+                   : refuse("The folder lies inside the application's data folder " + dataFolder.getFullPathName() +
+                            ".");
+    const auto library = identityOf(liveLibrary);
+    for (const auto& name : findLibraryEntries(folder)) {
+        const auto entry = folder.getChildFile(name);
+        if ((library && identityOf(entry) == library) || leadsToOrHolds(entry, dataFolder))
+            return refuse("The folder's " + name.quoted() +
+                          " is the application's own library or leads to its data folder, and the export would "
+                          "replace it.");
+    }
+    return juce::Result::ok();
+}
+
+}  // namespace developer

@@ -37,10 +37,18 @@ NameCheck nameValidation(const juce::String& text, const std::function<bool(cons
     return check;
 }
 
-juce::String proposeCopyName(const juce::String& original) {
-    static const juce::String suffix = " copy";
+juce::String proposeCopyName(const juce::String& original, const std::function<bool(const juce::String&)>& isUnique) {
     const juce::String trimmed = original.trim();
-    return trimmed.substring(0, kMaximumNameLength - suffix.length()).trimEnd() + suffix;
+    const auto withSuffix = [&trimmed](const juce::String& suffix) {
+        return trimmed.substring(0, kMaximumNameLength - suffix.length()).trimEnd() + suffix;
+    };
+    const juce::String first = withSuffix(" copy");
+    if (isUnique(first))
+        return first;
+    for (int number = 2; number <= kMostCopyNumbers; ++number)
+        if (const juce::String numbered = withSuffix(" copy " + juce::String(number)); isUnique(numbered))
+            return numbered;
+    return first;
 }
 
 }  // namespace ui

@@ -40,8 +40,11 @@ struct NameCheck {
 // length: uniqueness is tested before length.
 NameCheck nameValidation(const juce::String& text, const std::function<bool(const juce::String&)>& isUnique);
 
-// The name a copy starts with: the original followed by " copy", the original
-// shortened so that the whole stays within the longest name.
-juce::String proposeCopyName(const juce::String& original);
+// The name a copy starts with: the original followed by " copy", or by
+// " copy 2", " copy 3" and on where the names before are taken, the original
+// shortened so that the whole stays within the longest name. Where every
+// number up to kMostCopyNumbers is taken, " copy", which the check then refuses.
+constexpr int kMostCopyNumbers = 999;
+juce::String proposeCopyName(const juce::String& original, const std::function<bool(const juce::String&)>& isUnique);
 
 }  // namespace ui

@@ -12,7 +12,10 @@ UserSonocraftCopyDialog::UserSonocraftCopyDialog(DialogServicesIf& servicesToUse
 }
 
 void UserSonocraftCopyDialog::prepare(const juce::String& name, int newModelId, const juce::String& sonocraftId) {
-    UserSonocraftNameDialog::prepare(proposeCopyName(name), newModelId, sonocraftId);
+    // A name the check takes: one the library does not hold for that model yet.
+    modelId = newModelId;
+    UserSonocraftNameDialog::prepare(proposeCopyName(name, [this](const juce::String& n) { return isFree(n); }),
+                                     newModelId, sonocraftId);
 }
 
 void UserSonocraftCopyDialog::submit() {

@@ -9,7 +9,7 @@ class UserSonocraftCopyDialog : public UserSonocraftNameDialog {
 public:
     explicit UserSonocraftCopyDialog(DialogServicesIf& services);
 
-    // The field proposes the name followed by " copy".
+    // The field proposes the name followed by " copy", numbered where that is taken.
     void prepare(const juce::String& name, int newModelId, const juce::String& sonocraftId);
     void submit();
 };

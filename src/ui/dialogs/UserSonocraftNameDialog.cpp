@@ -27,7 +27,7 @@ void UserSonocraftNameDialog::cancel() {
 }
 
 NameCheck UserSonocraftNameDialog::check(const juce::String& text) {
-    return nameValidation(text, [this](const juce::String& n) { return services.isSonocraftNameUnique(n, modelId); });
+    return nameValidation(text, [this](const juce::String& n) { return isFree(n); });
 }
 
 }  // namespace ui

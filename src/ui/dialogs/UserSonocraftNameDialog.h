@@ -25,6 +25,8 @@ public:
 protected:
     // The name check with this dialog's model id.
     NameCheck check(const juce::String& text);
+    // No SonoCraft of the user's has that name for this dialog's model id.
+    bool isFree(const juce::String& name) { return services.isSonocraftNameUnique(name, modelId); }
 
     DialogServicesIf& services;
 };

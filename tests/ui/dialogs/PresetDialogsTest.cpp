@@ -110,6 +110,49 @@ TEST_F(PresetDialogsTest, CopyProposesACopyNameAndChecksItsModel) {
               (std::vector<juce::CommandID>{commands::copyUserSonoCraft, commands::deselectListButtonsForAllRows}));
 }
 
+// The copy proposes a name the library does not hold for the preset's
+// model yet, numbered where the plain one is taken, and Done takes it as it is.
+TEST_F(PresetDialogsTest, CopyProposesANameNotTakenForItsModel) {
+    const struct {
+        const char* what;
+        juce::StringArray taken;
+        const char* proposed;
+    } cases[] = {
+        {"none taken", {}, "Crunch copy"},
+        {"the copy taken", {"Crunch copy@12"}, "Crunch copy 2"},
+        {"two taken", {"Crunch copy@12", "Crunch copy 2@12"}, "Crunch copy 3"},
+        {"a gap", {"Crunch copy@12", "Crunch copy 3@12"}, "Crunch copy 2"},
+        {"taken for another model", {"Crunch copy@13"}, "Crunch copy"},
+    };
+    for (const auto& c : cases) {
+        services.takenNames = c.taken;
+        ui::UserSonocraftCopyDialog dialog(services);
+        dialog.prepare("Crunch", 12, "key-1");
+        EXPECT_EQ(dialog.getTextEditor().getText(), c.proposed) << c.what;
+        dialog.submit();
+        EXPECT_EQ(dialog.newName, c.proposed) << c.what;
+        EXPECT_EQ(dialog.getMessageText(), "Enter a new name for your SonoCraft") << c.what;
+    }
+}
+
+TEST(CopyNameTest, ANumberedCopyNameStaysWithinTheLongestName) {
+    const juce::String longest = repeated("x", ui::kMaximumNameLength);
+    const juce::StringArray taken{repeated("x", ui::kMaximumNameLength - 5) + " copy",
+                                  repeated("x", ui::kMaximumNameLength - 7) + " copy 2"};
+    const auto proposed =
+        ui::proposeCopyName(longest, [&taken](const juce::String& name) { return !taken.contains(name); });
+    EXPECT_EQ(proposed, repeated("x", ui::kMaximumNameLength - 7) + " copy 3");
+    // Every number taken: the plain name, which the check then refuses; the library is asked a bounded number of times.
+    int asked = 0;
+    EXPECT_EQ(ui::proposeCopyName("Crunch",
+                                  [&asked](const juce::String&) {
+                                      ++asked;
+                                      return false;
+                                  }),
+              "Crunch copy");
+    EXPECT_EQ(asked, ui::kMostCopyNumbers);
+}
+
 TEST_F(PresetDialogsTest, CopyOfTheLongestNameProposesANameTheDialogAccepts) {
     ui::UserSonocraftCopyDialog dialog(services);
     const juce::String longest = repeated("x", ui::kMaximumNameLength);

@@ -233,7 +233,7 @@ void CustomListItemContentComponent::resized() {
         mainImageScaled =
             scaled(mainImage, static_cast<int>(static_cast<int>(c * secondImageScale) * aspectOf(mainImage, 1.0f)));
         if (deleteButton != nullptr) {
-            settingsButton->setBounds(w - b - 6, 0, b, b);
+            settingsButton->setBounds(settingsButtonX(), 0, b, b);
             renameButton->setBounds(settingsButton->getRight() + 10, 0, b, b);
             copyButton->setBounds(renameButton->getRight() + 3, 0, b, b);
             deleteButton->setBounds(copyButton->getRight() + 3, 0, b, b);
@@ -294,7 +294,10 @@ std::optional<CustomListItemContentComponent::TextColumn> CustomListItemContentC
     }
     if (contentType == contentTypes::kUserSonocraftList) {
         const int width = static_cast<int>(static_cast<int>(d * secondImageScale) * aspectOf(mainImage, 1.0f));
-        return TextColumn{static_cast<int>(width + (isMultieffect ? 7.5 : 9.0)), static_cast<int>(0.7 * w), 0};
+        const int x = static_cast<int>(width + (isMultieffect ? 7.5 : 9.0));
+        // The texts end before the row's settings button.
+        const int end = (settingsButton != nullptr ? settingsButtonX() : w) - kTextEndMargin;
+        return TextColumn{x, juce::jmax(0, juce::jmin(static_cast<int>(0.7 * w), end - x)), 0};
     }
     if (contentType == contentTypes::kEffectList) {
         const int width = static_cast<int>(static_cast<int>(0.8f * d) * aspectOf(mainImage, 1.357f));
@@ -311,8 +314,25 @@ std::optional<CustomListItemContentComponent::TextColumn> CustomListItemContentC
     return std::nullopt;
 }
 
-void CustomListItemContentComponent::paintTexts(juce::Graphics& g, const TextColumn& column,
-                                                juce::Colour colour) const {
+int CustomListItemContentComponent::settingsButtonX() const {
+    const int w = static_cast<int>(getWidth() / 1.6);
+    return w - (getHeight() - 3) - 6;
+}
+
+CustomListItemContentComponent::TextColumn CustomListItemContentComponent::inViewBesideMenu(TextColumn column) const {
+    // Slid aside for its menu, the row keeps its texts in the part still in
+    // view, left of the settings button, so the menu never hides whose it is.
+    const int left = -getX() + kTextEndMargin;
+    if (left <= column.x)
+        return column;
+    const int end = column.x + column.width;
+    column.x = left;
+    column.width = juce::jmax(0, end - left);
+    return column;
+}
+
+void CustomListItemContentComponent::paintTexts(juce::Graphics& g, const TextColumn& shown, juce::Colour colour) const {
+    const TextColumn column = inViewBesideMenu(shown);
     const int h = getHeight();
     const int boxHeight = h / 2 - static_cast<int>(0.075 * h);
     g.setColour(colour);
@@ -321,6 +341,9 @@ void CustomListItemContentComponent::paintTexts(juce::Graphics& g, const TextCol
     g.drawText(ui::shortenKeepingEnd(primaryText, g.getCurrentFont(), static_cast<float>(column.width)), column.x,
                static_cast<int>(h / 5.5) - 3 + column.yShift, column.width, boxHeight, juce::Justification::centredLeft,
                true);
+    // Beside an open menu the name alone: the line below it would run into the menu's captions.
+    if (column.x != shown.x)
+        return;
     ui::setSansFont12(g, false);
     g.drawText(secondaryText, column.x, static_cast<int>(h / 2.1) - 3 + column.yShift, column.width, boxHeight,
                juce::Justification::centredLeft, true);

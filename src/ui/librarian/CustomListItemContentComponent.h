@@ -103,6 +103,11 @@ private:
         int yShift = 0;
     };
     std::optional<TextColumn> textColumn() const;
+    // Where a user row's settings button stands.
+    int settingsButtonX() const;
+    // The column moved right into the part of the row still in view while the
+    // row is slid left for its menu.
+    TextColumn inViewBesideMenu(TextColumn column) const;
     PresetRowLayout presetRowLayout() const;
     void paintTexts(juce::Graphics& g, const TextColumn& column, juce::Colour colour) const;
     void paintBoard(juce::Graphics& g) const;

@@ -222,6 +222,32 @@ TEST_F(ResultRowsTest, MenusByKind) {
     EXPECT_EQ(unnamed->getDragArea(), juce::Rectangle<int>(0, 0, 400, SearchResultsList::kRowHeight));
 }
 
+// A user preset's name too long for its row is cut, with an ellipsis, before
+// the row's settings button, at every width of the column; the tooltip gives it whole.
+TEST_F(ResultRowsTest, AUserPresetsLongNameEndsBeforeItsSettingsButton) {
+    const juce::String name = "Shimmering cathedral reverb with long and slow swells";
+    for (const int width : {608, 640, 900}) {
+        auto row = build("User Sonocraft list items", makeRow({{"Primary text", name},
+                                                               {"Sonocraft id", "u1"},
+                                                               {"Is user", true},
+                                                               {"SettingsButtonIsEnabled", true}}));
+        row->setSize(width, SearchResultsList::kRowHeight);
+        const auto image = renderRow(*row);
+        const int settingsX = row->getSettingsButton()->getX();
+        const auto lightIn = [&image](int from, int to) {
+            int light = 0;
+            for (int y = 8; y < 30; ++y)
+                for (int x = from; x < to; ++x)
+                    light += image.getPixelAt(x, y).getBrightness() > 0.6f ? 1 : 0;
+            return light;
+        };
+        EXPECT_GT(lightIn(60, settingsX - 40), 100) << width;
+        // The settings button's dots stand in its middle, below the name's line.
+        EXPECT_EQ(lightIn(settingsX - CustomListItemContentComponent::kTextEndMargin + 1, settingsX + 20), 0) << width;
+        EXPECT_EQ(row->getShortenedTextsInFull(), name) << width;
+    }
+}
+
 juce::var slot(const juce::String& id, const juce::String& name1, const juce::String& name2, juce::uint32 c1,
                juce::uint32 c2) {
     return makeRow({{"Board sonocraft id", id},

@@ -85,6 +85,7 @@ void BrowseEvents::answered(bool goOn) {
         core.post(new SendSonoCraftToPedalMessage());
     else if (dropped)
         putStoredPresetBack(choice.editedId, choice.chosenId);
+    core.getMainContent().showChosenPreset();
 }
 
 void BrowseEvents::putStoredPresetBack(const juce::String& editedId, const juce::String& chosenId) {

@@ -18,9 +18,10 @@ class ApplicationCore;
 // chosen board goes to the pedal.
 //
 // A preset or board chosen while the edited preset has edits not saved waits:
-// the list shows the choice at once, the user is asked once the browse step is
-// done, and the edited preset (and the pedal's sound) is replaced only when
-// the user saves or drops the edits; otherwise the edit stays. Message thread only.
+// the user is asked once the browse step is done, and the edited preset (and
+// the pedal's sound) is replaced only when the user saves or drops the edits;
+// otherwise the edit stays. Until the answer the window goes on showing the
+// edited preset; going on shows the chosen one. Message thread only.
 class BrowseEvents : public librarian::BrowseEventSinkIf {
 public:
     BrowseEvents(ApplicationCore& core, model::AppModel& model) : core(core), model(model) {}
@@ -32,7 +33,7 @@ public:
     bool removeFavorite(const juce::String& sonocraftId) override;
     bool setSelectedDescription(const juce::String& text) override;
 
-    bool isChoiceWaiting() const { return waiting.has_value(); }
+    bool choiceAwaitsAnswer() const override { return waiting.has_value(); }
 
 private:
     // What was chosen while the user is asked about the edits.

@@ -306,6 +306,7 @@ public:
     void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) override;
     void onStoreFinished(bool stored) override;
     void returnToEditedSonocraft() override;
+    void showChosenPreset() override;
     void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override;
 
 private:

@@ -116,6 +116,15 @@ void MainContentComponent::returnToEditedSonocraft() {
         libraryPane->markSelectedPreset();
 }
 
+void MainContentComponent::showChosenPreset() {
+    if (libraryPane == nullptr)
+        return;
+    // Sent already, when it goes to the pedal, by the answer's own step.
+    libraryPane->showSelectedPresetDetail(false);
+    hideEditor();
+    libraryPane->markSelectedPreset();
+}
+
 void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice choice) {
     auto answer = std::move(leaveAnswer);
     leaveAnswer = nullptr;

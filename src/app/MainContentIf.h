@@ -125,6 +125,9 @@ public:
     virtual void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) = 0;
     // The editor and the list's mark come back to the SonoCraft the pedal plays.
     virtual void returnToEditedSonocraft() = 0;
+    // The SonoCraft chosen while the user was asked about the edits, which
+    // the user then saved or dropped: its detail, and the list's mark on it.
+    virtual void showChosenPreset() = 0;
     // What could not be done, and why, in a notice the user closes.
     virtual void showNotice(const juce::String& title, const juce::String& text) = 0;
     // A store would replace the preset stored in a slot: the user is asked

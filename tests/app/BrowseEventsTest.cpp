@@ -94,8 +94,9 @@ TEST_F(BrowseEventsTest, TheChoiceWaitsForTheAnswerAndCancelKeepsTheEdit) {
     content.leaveAnswer(false);
     EXPECT_EQ(appModel->getStorage().getCurrentSonocraftId(), edited);
     EXPECT_EQ(content.count("returnToEditedSonocraft"), 1);
+    EXPECT_EQ(content.count("showChosenPreset"), 0);
     EXPECT_TRUE(slot().hasUnsavedEdits);
-    EXPECT_FALSE(browse->isChoiceWaiting());
+    EXPECT_FALSE(browse->choiceAwaitsAnswer());
     // A send asked for now goes out alone: no load of the other preset went before it.
     browse->postSendSonocraftToPedal();
     ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(kLiveSonocraftUpdate) > loadsBefore; }));
@@ -111,8 +112,10 @@ TEST_F(BrowseEventsTest, GoingOnLoadsAndSendsTheChoiceOnce) {
     ASSERT_TRUE(runUntil([this] { return content.count("confirmLeavingUnsavedEdits") > 0; }));
     EXPECT_EQ(content.count("confirmLeavingUnsavedEdits"), 1);
 
+    EXPECT_EQ(content.count("showChosenPreset"), 0);
     content.leaveAnswer(true);
     EXPECT_EQ(appModel->getSelectedSonocraftId(), other);
+    EXPECT_EQ(content.count("showChosenPreset"), 1);
     EXPECT_FALSE(slot().hasUnsavedEdits);
     ASSERT_TRUE(runUntil([&] { return pedalboard.countReceived(kLiveSonocraftUpdate) > loadsBefore; }));
     EXPECT_EQ(pedalboard.countReceived(kLiveSonocraftUpdate), loadsBefore + 1);

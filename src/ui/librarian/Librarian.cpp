@@ -246,7 +246,15 @@ void Librarian::navigateBack() {
 
 void Librarian::rowClicked(int row) {
     const bool secondHalf = resultList.takeSecondHalfChosen();
-    const juce::String type = showContentJson(browseState.rowClicked(row, scrollFraction(), secondHalf));
+    const juce::String edited = browseState.getSelectedSonocraftId();
+    const juce::var shown = juce::JSON::parse(browseState.rowClicked(row, scrollFraction(), secondHalf));
+    if (shown[keys::contentType].toString() == contentTypes::kSonocraftItem && browseState.choiceAwaitsAnswer()) {
+        // Until the user has answered about the edits, the edited preset
+        // stays shown and marked; the application shows the choice after.
+        resultList.markPreset(edited);
+        return;
+    }
+    const juce::String type = showContent(shown);
     if (type == contentTypes::kSonocraftItem) {
         host.invokeCommand(hideTheEditor);
     } else if (type == contentTypes::kBoardItem) {
@@ -256,9 +264,10 @@ void Librarian::rowClicked(int row) {
 }
 
 juce::String Librarian::showContentJson(const juce::String& json) {
-    if (json.isEmpty())
-        return {};
-    const juce::var value = juce::JSON::parse(json);
+    return json.isEmpty() ? juce::String() : showContent(juce::JSON::parse(json));
+}
+
+juce::String Librarian::showContent(const juce::var& value) {
     if (value.isVoid())
         return {};
     const juce::String type = value[keys::contentType].toString();

@@ -146,6 +146,8 @@ private:
         return {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide};
     }
     void showListJson(const juce::String& json);
+    // A parsed list or detail description shown; its content type.
+    juce::String showContent(const juce::var& description);
     // False when another program's lock kept the list from being read
     // whole and the rows shown stay (`rereading`: the list shown is read again).
     bool showList(const juce::var& description, bool rereading = false);

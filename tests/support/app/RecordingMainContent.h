@@ -128,6 +128,7 @@ public:
         leaveAnswer = std::move(answer);
     }
     void returnToEditedSonocraft() override { record("returnToEditedSonocraft"); }
+    void showChosenPreset() override { record("showChosenPreset"); }
     // Kept for the test to save as the user would.
     void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override {
         record(juce::String("offerToSaveLeftEdits") + " " + arg(sonocraftName) + " " + arg(needsNewName));

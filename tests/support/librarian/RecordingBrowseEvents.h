@@ -16,6 +16,8 @@ public:
             storage->setCurrentSonocraft(id);
     }
     void selectedBoardChanged(const juce::String& id) override { events.add("board " + id); }
+    // As the application while it asks about edits not saved.
+    bool choiceAwaitsAnswer() const override { return awaitingAnswer; }
     bool addFavorite(const juce::String& id) override {
         events.add("favourite " + id);
         return true;
@@ -38,6 +40,7 @@ public:
 
     juce::StringArray events;
     appdatabase::SonocraftStorage* storage = nullptr;
+    bool awaitingAnswer = false;
 };
 
 }  // namespace librarian_support

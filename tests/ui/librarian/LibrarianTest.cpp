@@ -154,6 +154,35 @@ TEST_F(LibrarianTest, BrowsingToAPresetShowsItsDetailAndHidesTheEditor) {
     EXPECT_GT(pane->getResultList().getNumRows(), 0);
 }
 
+// A preset chosen while the user is asked about the edits of the one in the
+// editor: nothing of it shows yet, the editor stays and the list's mark stays
+// on the edited preset; the application shows the choice once the user goes on.
+TEST_F(LibrarianTest, APresetChosenWhileTheEditsAreAskedAboutIsNotShownYet) {
+    addLibrary();
+    pane->showLibraryTab();
+    auto& list = pane->getResultList();
+    for (int step = 0; step < 5 && host.details.isEmpty(); ++step)
+        list.returnKeyPressed(0);
+    ASSERT_EQ(host.details.size(), 1);
+    const juce::String edited = state->getSelectedSonocraftId();
+    ASSERT_EQ(list.getSelectedRow(), 0);
+
+    events.awaitingAnswer = true;
+    list.returnKeyPressed(1);
+    EXPECT_EQ(host.details.size(), 1);
+    EXPECT_EQ(host.count(Librarian::hideTheEditor), 1);
+    EXPECT_EQ(list.getSelectedRow(), 0);
+    EXPECT_EQ(list.getKeyboardRow(), 1);
+
+    // Answered: what the application does on going on.
+    events.awaitingAnswer = false;
+    pane->showSelectedPresetDetail(false);
+    pane->markSelectedPreset();
+    ASSERT_EQ(host.details.size(), 2);
+    EXPECT_NE(host.details[1][librarian::keys::sonocraftId].toString(), edited);
+    EXPECT_EQ(list.getSelectedRow(), 1);
+}
+
 // Another program holds the library longer than a read waits: the list
 // shown keeps its rows and says why, a tab with nothing read shows no guide
 // of an empty library; Retry, or the library coming free, reads it again.

@@ -18,6 +18,10 @@ public:
     // Handled at once, before the next level is built.
     virtual void selectedSonocraftChanged(const juce::String& sonocraftId) = 0;
     virtual void selectedBoardChanged(const juce::String& boardId) = 0;
+    // The preset just chosen waits for the user's answer about the edits
+    // not saved of the edited one: until then the window goes on showing the
+    // edited preset, and the application shows the choice once it goes on.
+    virtual bool choiceAwaitsAnswer() const = 0;
     // The controller's favourite actions (they post the favourite-list
     // change); false when the library refused the change, which the
     // application has then told the user.

@@ -61,6 +61,9 @@ public:
     juce::String getSelectedPresetDetailJson(bool sendToPedal);
     // The storage's selected preset; "" while none is.
     juce::String getSelectedSonocraftId() const;
+    // The preset just chosen waits for the answer about the edits of the
+    // edited one: its detail is not shown until the application shows it.
+    bool choiceAwaitsAnswer() const { return services.events != nullptr && services.events->choiceAwaitsAnswer(); }
     // Whether another program's lock has cut a read of the library short
     // since the last time this was asked.
     bool takeReadsRefusedByLock();

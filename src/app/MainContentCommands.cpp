@@ -320,15 +320,18 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
             finishNamedSave(saved);
             return true;
         }
-        case copyUserSonoCraft:
-            if (controller != nullptr && userCopyDialog.sonocraftKey.isNotEmpty()) {
-                juce::String newId;
+        case copyUserSonoCraft: {
+            juce::String newId;
+            if (controller != nullptr && userCopyDialog.sonocraftKey.isNotEmpty())
                 tellWhenRefused(kNotCopiedTitle, [&] {
                     return controller->copySonocraft(userCopyDialog.sonocraftKey, userCopyDialog.newName, newId);
                 });
-            }
             refreshList(true);
+            // The keyboard goes on from the copy, where its row is.
+            if (libraryPane != nullptr)
+                libraryPane->getResultList().placeKeyboardOnPreset(newId);
             return true;
+        }
         case renameUserSonoCraft:
             if (controller != nullptr && userRenameDialog.sonocraftKey.isNotEmpty())
                 tellWhenRefused(kNotRenamedTitle, [&] {

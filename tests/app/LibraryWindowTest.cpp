@@ -78,8 +78,9 @@ int connectedOutlinePixels(const juce::Image& image) {
 
 class LibraryWindow {
 public:
-    LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts)
-        : process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", pedal}), shots(std::move(artifacts)) {
+    // `product`: the simulated legacy pedal's product; 0 for its own.
+    LibraryWindow(const juce::File& root, const juce::String& pedal, juce::File artifacts, int product = 0)
+        : process(SONOCRAFT_EXECUTABLE, root, arguments(pedal, product)), shots(std::move(artifacts)) {
         window = process.waitForWindow(kWindowWaitMs);
         // Named after the test: tests of other shards start their windows at
         // the same time. A parameterised test's name has a slash in it.
@@ -96,12 +97,26 @@ public:
         return waitForScreen(window, shots.getChildFile(shot + ".png"), shows, kScreenWaitMs);
     }
     void clickRow(int row) const { click(window, kRowX, rowY(row)); }
+    // The Library tab's products, then the editor of the pedal's product's
+    // first preset; screenshots under `shot`.
+    bool openConnectedPresetInEditor(const juce::String& shot) const {
+        click(window, kLibraryTabX, kTabY);
+        return waitFor(shot + "_products", [](const auto& image) { return listedRows(image) >= 9; }) &&
+               windowtest::openConnectedPresetInEditor(window, shots.getChildFile(shot + "_editor.png"));
+    }
     void rightClickRow(int row) const { support::shell::rightClick(window, kRowX, rowY(row)); }
 
     support::shell::ApplicationProcess process;
     juce::String window;
 
 private:
+    static juce::StringArray arguments(const juce::String& pedal, int product) {
+        juce::StringArray args{"--simulated-pedal", pedal};
+        if (product != 0)
+            args.addArray({"--simulated-product", juce::String(product)});
+        return args;
+    }
+
     const juce::File shots;
 };
 
@@ -474,17 +489,19 @@ bool installLibrary(const juce::File& root, const juce::File& shot) {
     return window.isNotEmpty() && closeStartNotes(window, shot) && first.terminateAndWait(kShutdownLimitMs) == 0;
 }
 
-// Presets of the user's for the simulated pedal, copies of its first
-// factory preset: `count` of them, ids and names made of their number i by
-// the SQL expressions given.
-bool addUserPresets(const juce::File& database, int count, const juce::String& id, const juce::String& name) {
+// Presets of the user's for a product (the first start's simulated pedal
+// unless another is given), copies of its first factory preset: `count` of
+// them, ids and names made of their number i by the SQL expressions given.
+bool addUserPresets(const juce::File& database, int count, const juce::String& id, const juce::String& name,
+                    int product = 10) {
     return storage::TestContentDatabase::exec(
         database, appdatabase::ContentDatabaseKey::deriveDefault(),
         ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + juce::String(count - 1) +
          ") INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, segment, "
          "data, isUser) SELECT " +
          id + ", 'local', productId, effectId, modelId, sonocraftEffectName, " + name +
-         ", segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=10 LIMIT 1)")
+         ", segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=" + juce::String(product) +
+         " LIMIT 1)")
             .toRawUTF8());
 }
 
@@ -949,6 +966,191 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
                                                   "SELECT count(*) FROM sonocraft WHERE name='Held elsewhere'"),
               "0");
+}
+
+// The names of the user's presets the library holds, by name.
+juce::String storedUserPresetNames(const juce::File& dataFolder) {
+    return storage::TestContentDatabase::query(dataFolder.getChildFile("databaseV1.sqlite3"),
+                                               appdatabase::ContentDatabaseKey::deriveDefault(),
+                                               "SELECT group_concat(name, '|') FROM "
+                                               "(SELECT name FROM sonocraft WHERE isUser = 1 ORDER BY name)");
+}
+
+// The open row menu's three captions in that row, and the row's name in the
+// part of its card still in view, left of the settings button beside them.
+bool showsMenuBesideItsName(const juce::Image& image, int row) {
+    if (!showsTheWholeMenu(image, row))
+        return false;
+    const int top = kRowTop + row * kRowHeight + 12;
+    int light = 0;
+    for (int y = top; y < top + 24; ++y)
+        for (int x = 8; x < menuCaptions(image, row)[0].getStart() - 60; ++x)
+            light += image.getPixelAt(x, y).getBrightness() > 0.6f ? 1 : 0;
+    return light > 40;
+}
+
+// The user's presets of the three-preset delay (product 16) worked through
+// with the keyboard alone: Down to the second row, Shift+F10, Rename, a new
+// name, Return; the next Shift+F10 opens the renamed row's menu wherever its
+// name sorts it, and its Delete deletes that preset. The place then stands
+// on the row before the deleted last one; a copy takes it to the copy's row,
+// a second copy of the same preset is offered a name of its own; a delete
+// of the first row leaves it on the row that follows. The library holds
+// exactly what each menu acted on.
+TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    constexpr int kTripleDelay = 16;
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("row_keys_first_start.png")));
+    ASSERT_TRUE(addUserPresets(dataFolder().getChildFile("databaseV1.sqlite3"), 4, "printf('row-keys-%d', i + 1)",
+                               "'Mine ' || (i + 1)", kTripleDelay));
+    LibraryWindow app(root, "legacy", artifacts, kTripleDelay);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("row_keys_products", [](const auto& image) { return listedRows(image) == 1; }));
+    app.clickRow(0);  // the pedal's product: its presets, and the keyboard in the list
+    const auto rows = [](int count) {
+        return [count](const juce::Image& image) {
+            return listedRows(image) == count && showsBackButton(image) && !showsADialog(image);
+        };
+    };
+    ASSERT_TRUE(app.waitFor("row_keys_presets", rows(4)));
+
+    // Each step: the keys pressed, then what the screen shows once they are handled.
+    int step = 0;
+    const auto keys = [&](const juce::StringArray& pressed, const std::function<bool(const juce::Image&)>& shows) {
+        pressKeys(pressed);
+        return app.waitFor("row_keys_" + juce::String(++step) + "_" + pressed.joinIntoString("_").replace("+", ""),
+                           shows);
+    };
+    const auto menuAt = [](int row) {
+        return [row](const juce::Image& image) { return showsMenuBesideItsName(image, row); };
+    };
+    const auto placeAt = [](int row) {
+        return [row](const juce::Image& image) { return keyboardPlaceRow(image) == row && !showsADialog(image); };
+    };
+    const auto typeName = [&](const juce::String& name) {
+        support::shell::runCommand({"xdotool", "key", "ctrl+a"});
+        support::shell::runCommand({"xdotool", "type", name});
+    };
+    ASSERT_TRUE(keys({"Down"}, placeAt(1)));
+    ASSERT_TRUE(keys({"shift+F10"}, menuAt(1)));
+    ASSERT_TRUE(keys({"Return"}, showsADialog));  // Rename
+    typeName("Mine 9");
+    ASSERT_TRUE(keys({"Return"}, rows(4)));
+    EXPECT_TRUE(keys({"shift+F10"}, menuAt(3))) << "the renamed preset sorts last";
+    ASSERT_TRUE(keys({"End", "Return"}, showsADialog));  // Delete, asked
+    ASSERT_TRUE(keys({"Tab", "Tab", "space"}, rows(3)));
+    EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 1|Mine 3|Mine 4");
+
+    EXPECT_TRUE(keys({"shift+F10"}, menuAt(2))) << "the row before the deleted last one";
+    ASSERT_TRUE(keys({"Right", "Return"}, showsADialog));  // Copy
+    ASSERT_TRUE(keys({"Return"}, rows(4)));                // under the name offered
+    EXPECT_TRUE(keys({"shift+F10"}, menuAt(3))) << "the copy's row";
+    ASSERT_TRUE(keys({"Escape", "Up"}, placeAt(2)));
+    ASSERT_TRUE(keys({"shift+F10"}, menuAt(2)));
+    ASSERT_TRUE(keys({"Right", "Return"}, showsADialog));  // Copy the same preset again
+    ASSERT_TRUE(keys({"Return"}, rows(5))) << "a name not taken yet is offered";
+    EXPECT_TRUE(keys({"shift+F10"}, menuAt(4))) << "the second copy's row";
+    EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 1|Mine 3|Mine 4|Mine 4 copy|Mine 4 copy 2");
+
+    ASSERT_TRUE(keys({"Escape", "Home"}, placeAt(0)));
+    ASSERT_TRUE(keys({"shift+F10"}, menuAt(0)));
+    ASSERT_TRUE(keys({"End", "Return"}, showsADialog));
+    ASSERT_TRUE(keys({"Tab", "Tab", "space"}, rows(4)));
+    EXPECT_TRUE(keys({"shift+F10"}, menuAt(0))) << "the row after the deleted one";
+    ASSERT_TRUE(keys({"End", "Return"}, showsADialog));
+    ASSERT_TRUE(keys({"Tab", "Tab", "space"}, rows(3)));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 4|Mine 4 copy|Mine 4 copy 2");
+}
+
+// The pedal's product listed by artist in the Library tab: the fifth row is
+// the group "Multiple sonocrafts by SonoCraft Sound Lab", of two presets.
+constexpr int kSoundLabGroupRow = 4;
+
+// The editor and the pedal hold the first preset of the pedal's product; the
+// group of another artist's presets opened from the same list marks none of
+// its rows, sends nothing and leaves the editor as it was; back in the list
+// the mark is on the opened preset's own row, not on the group.
+TEST_F(LibraryWindowTest, AGroupOpenedMarksNoneOfItsPresetsWhileAnotherIsOpened) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    ASSERT_TRUE(app.openConnectedPresetInEditor("group"));
+    ASSERT_TRUE(app.waitFor("group_artists", [](const auto& image) {
+        return listedRows(image) > kSoundLabGroupRow && markedRow(image) == 0 && showsEditor(image);
+    }));
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int sent = countOnceCaughtUp(simulatorLog(), frames);
+
+    app.clickRow(kSoundLabGroupRow);
+    EXPECT_TRUE(app.waitFor("group_opened", [](const auto& image) {
+        return listedRows(image) == 2 && markedRow(image) == -1 && showsEditor(image);
+    }));
+    click(app.window, kBackButtonX, kBackButtonY);
+    EXPECT_TRUE(app.waitFor("group_back", [](const auto& image) {
+        return listedRows(image) > kSoundLabGroupRow && markedRow(image) == 0 && showsEditor(image);
+    }));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "opening a group sends nothing";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The share of the area's pixels that show the earlier screenshot's under the
+// dialogs' overlay, which lets four tenths of each colour through.
+double shareDimmedFrom(const juce::Image& before, const juce::Image& image, juce::Rectangle<int> area) {
+    int dimmed = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x) {
+            const auto colour = before.getPixelAt(x, y);
+            const auto shade = [](juce::uint8 channel) { return static_cast<juce::uint8>(std::lround(channel * 0.4)); };
+            dimmed +=
+                isNear(
+                    image.getPixelAt(x, y),
+                    juce::Colour(shade(colour.getRed()), shade(colour.getGreen()), shade(colour.getBlue())).getARGB(),
+                    4)
+                    ? 1
+                    : 0;
+        }
+    return static_cast<double>(dimmed) / area.getWidth() / area.getHeight();
+}
+
+// An edit in the editor, then a click on another preset of the list: behind
+// the question that comes, the window goes on showing the edited preset in
+// the editor with the list's mark on its row. Cancel leaves the window as it
+// was; Discard then shows the chosen preset, marked.
+TEST_F(LibraryWindowTest, BehindTheUnsavedEditsQuestionTheEditedPresetStaysShownAndMarked) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    ASSERT_TRUE(app.openConnectedPresetInEditor("behind"));
+    const auto opened = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("behind_editor.png"));
+    // The edit: the first tab's on/off switch, its thumb moved.
+    const juce::Rectangle<int> switchArea(420, 265, 60, 30);
+    click(app.window, 448, 280);
+    ASSERT_TRUE(app.waitFor("behind_edited", [&](const auto& image) {
+        return showsEditor(image) && markedRow(image) == 0 && differingPixels(opened, image, switchArea) > 50;
+    }));
+    const auto edited = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("behind_edited.png"));
+    // Outside the question's box: the editor's title with its edit mark and
+    // its tabs, and the list's first two rows.
+    const juce::Rectangle<int> rightPaneTop(390, 28, 630, 70), listRows(0, kRowTop, 250, 2 * kRowHeight);
+    const auto showsTheEditedPresetBehind = [&](const juce::Image& image) {
+        return showsADialog(image) && shareDimmedFrom(edited, image, rightPaneTop) > 0.97 &&
+               shareDimmedFrom(edited, image, listRows) > 0.97;
+    };
+    app.clickRow(1);
+    EXPECT_TRUE(app.waitFor("behind_asked", showsTheEditedPresetBehind));
+    click(app.window, 348, 488);  // Cancel
+    EXPECT_TRUE(app.waitFor("behind_cancelled", [&](const auto& image) {
+        return !showsADialog(image) && differingPixels(edited, image, rightPaneTop) == 0 &&
+               differingPixels(edited, image, listRows) == 0;
+    }));
+
+    app.clickRow(1);
+    EXPECT_TRUE(app.waitFor("behind_asked_again", showsTheEditedPresetBehind));
+    click(app.window, 512, 488);  // Discard
+    EXPECT_TRUE(
+        app.waitFor("behind_discarded", [](const auto& image) { return showsDetail(image) && markedRow(image) == 1; }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 }  // namespace

@@ -169,7 +169,10 @@ bool Librarian::showList(const juce::var& description, bool rereading) {
         resultList.putRowsBack();
         return false;
     }
-    resultList.setContent(description);
+    if (rereading)
+        resultList.refreshContent(description);
+    else
+        resultList.setContent(description);
     if (!refused)
         resultList.askForMoreRowsNearTheEnd();
     return true;

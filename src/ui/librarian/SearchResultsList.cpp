@@ -48,10 +48,10 @@ void SearchResultsList::setContent(const juce::var& description) {
         connectedProductRow = -1;
     if (const auto* items = description[keys::items].getArray()) {
         // Another list: the keyboard starts again from its marked row, in no menu.
-        if (!extending) {
+        if (!extending && !rereading)
             keyboardRow = -1;
+        if (!extending)
             menuItem = -1;
-        }
         rows.clearQuick();
         for (const auto& item : *items) {
             if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
@@ -85,6 +85,69 @@ void SearchResultsList::setContent(const juce::var& description) {
         placeKeyboardOnMarkedRow();
 }
 
+void SearchResultsList::refreshContent(const juce::var& description) {
+    const int place = keyboardRow;
+    const juce::String placeIdentity = identityOf(place);
+    const bool placeInView = isRowInView(place);
+    {
+        const juce::ScopedValueSetter<bool> again(rereading, true);
+        setContent(description);
+    }
+    if (place < 0)
+        return;
+    int row = place;
+    if (placeIdentity.isNotEmpty())
+        for (int candidate = 0; candidate < rows.size(); ++candidate)
+            if (identityOf(candidate) == placeIdentity) {
+                row = candidate;
+                break;
+            }
+    // Only a row that moved is scrolled to: the list's own view (the connected
+    // product at its top, say) stays where the place has not moved.
+    row = juce::jmin(row, rows.size() - 1);
+    moveKeyboardTo(row, placeInView && row != place);
+}
+
+bool SearchResultsList::isRowInView(int row) const {
+    if (listBox == nullptr || row < 0)
+        return false;
+    const auto* viewport = listBox->getViewport();
+    const int top = row * listBox->getRowHeight();
+    return top < viewport->getViewPositionY() + viewport->getViewHeight() &&
+           top + listBox->getRowHeight() > viewport->getViewPositionY();
+}
+
+juce::String SearchResultsList::presetIdOf(const juce::var& row) {
+    return static_cast<bool>(row[keys::isMultiple]) ? juce::String() : row[keys::sonocraftId].toString();
+}
+
+juce::String SearchResultsList::identityOf(int row) const {
+    const juce::var object = getRow(row);
+    const std::pair<const juce::Identifier*, const char*> identities[] = {{&keys::sonocraftId, "preset "},
+                                                                          {&keys::boardId, "board "},
+                                                                          {&keys::artistId, "artist "},
+                                                                          {&keys::productId, "product "},
+                                                                          {&keys::effectId, "effect "}};
+    for (const auto& [key, kind] : identities)
+        if (const auto id = object[*key].toString(); id.isNotEmpty())
+            return kind + id;
+    return {};
+}
+
+void SearchResultsList::placeKeyboardOnPreset(const juce::String& sonocraftId) {
+    for (int row = 0; sonocraftId.isNotEmpty() && row < rows.size(); ++row)
+        if (rows.getReference(row)[keys::sonocraftId].toString() == sonocraftId) {
+            moveKeyboardTo(row, true);
+            return;
+        }
+}
+
+void SearchResultsList::moveKeyboardTo(int row, bool intoView) {
+    setKeyboardRow(row);
+    if (listBox != nullptr && row >= 0 && intoView)
+        listBox->scrollToEnsureRowIsOnscreen(row);
+}
+
 void SearchResultsList::placeKeyboardOnMarkedRow() {
     if (keyboardRow < 0 && !rows.isEmpty())
         setKeyboardRow(juce::jmax(0, getSelectedRow()));
@@ -114,7 +177,7 @@ void SearchResultsList::markOpenedPreset() {
         if (id->isEmpty())
             continue;
         for (int row = 0; row < rows.size(); ++row)
-            if (rows.getReference(row)[keys::sonocraftId].toString() == *id) {
+            if (presetIdOf(rows.getReference(row)) == *id) {
                 selectQuietly(row);
                 return;
             }
@@ -256,9 +319,9 @@ void SearchResultsList::setKeyboardRow(int row) {
 }
 
 void SearchResultsList::activateRow(int row) {
-    // A product, artist or effect row leads on to a list; the preset opened
-    // last keeps its mark wherever that list shows it.
-    if (const auto id = getRow(row)[keys::sonocraftId].toString(); id.isNotEmpty())
+    // A product, artist or effect row, or a group of presets, leads on to a
+    // list; the preset opened last keeps its mark wherever that list shows it.
+    if (const auto id = presetIdOf(getRow(row)); id.isNotEmpty())
         openedSonocraftId = savedSonocraftId = id;
     if (openRow >= 0)
         closeRowSettings(openRow);
@@ -384,6 +447,8 @@ void SearchResultsList::selectedRowsChanged(int row) {
 void SearchResultsList::chooseRow(int row, bool secondHalf) {
     if (listBox == nullptr)
         return;
+    // The keys go on from the board chosen, as from a row clicked.
+    setKeyboardRow(row);
     secondHalfChosen = secondHalf;
     // Selecting the selected row again tells nothing, yet it is a choice all
     // the same: the board the pedal plays opens the preset of its played slot.
@@ -428,6 +493,9 @@ void SearchResultsList::setOpenRow(int row) {
     openRow = row;
     // Opened by a click or closed: the keyboard is no longer in a menu.
     menuItem = -1;
+    // The row a menu acts on is the keyboard's place, as a click on the row makes it.
+    if (row >= 0)
+        setKeyboardRow(row);
     if (row >= 0 && contentType != contentTypes::kBoardsList)
         storeSelectedUserSonocraftId();
 }

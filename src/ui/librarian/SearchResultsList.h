@@ -32,6 +32,12 @@ public:
     void setContent(const juce::String& listDescriptionJson);
     // The same from a description already parsed.
     void setContent(const juce::var& listDescription);
+    // The shown list read again (after a rename, a copy, a delete): the
+    // keyboard's place stays on the row it was on, found by what the row
+    // stands for wherever the order puts it now; where that row has gone, on
+    // the row now at its position (the next one), or on the last row when it
+    // was the last. A place in view that moves stays in view.
+    void refreshContent(const juce::var& listDescription);
     // A longer form of the shown list, its first rows the same: the view and
     // the selected row stay where they are.
     void extendContent(const juce::var& listDescription);
@@ -65,6 +71,9 @@ public:
     int getSelectedRow() const { return listBox != nullptr ? listBox->getSelectedRow() : -1; }
     // The keyboard moves its place in the list from now on.
     void takeKeyboardFocus();
+    // The keyboard's place on the row of that preset (a copy just made),
+    // scrolled into view; where no row shows it, the place stays.
+    void placeKeyboardOnPreset(const juce::String& sonocraftId);
     // The row the arrow keys are on, ringed while the list has the keyboard;
     // apart from the marked row, which changes only when a row is opened or
     // chosen (a click, or Return on the row). -1 until the list has had the keyboard.
@@ -155,6 +164,15 @@ private:
     // The row of the preset opened last keeps its mark when the list is rebuilt.
     void markOpenedPreset();
     void storeSelectedUserSonocraftId();
+    // The preset a row opens; empty for a row of another kind and for a
+    // group of several presets, which carries its first one's id.
+    static juce::String presetIdOf(const juce::var& row);
+    // What a row stands for, to find it again in the list read anew: its
+    // preset, board, artist, product or effect; empty for none.
+    juce::String identityOf(int row) const;
+    bool isRowInView(int row) const;
+    // The row the keyboard's place goes to; scrolled to when `intoView`.
+    void moveKeyboardTo(int row, bool intoView);
     // The list box's selection follows the active board without telling the
     // pane, so the keyboard moves on from the board the rows show as active.
     void selectActiveBoard();
@@ -177,8 +195,9 @@ private:
     int draggedRow = -1;
     juce::String draggedBoardId;
     bool selectingQuietly = false;
-    // The rows set are a longer form of the shown list.
+    // The rows set are a longer form of the shown list, or the shown list read again.
     bool extending = false;
+    bool rereading = false;
     bool secondHalfChosen = false;
     // The row selected before the last mouse press, and the preset opened last.
     int previousSelectedRow = -1;

@@ -1,5 +1,6 @@
 #include "RecordingListOwner.h"
 
+#include "ui/ComponentRendering.h"
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/SearchResultsList.h"
 #include "ui/lookandfeel/KeyboardNavigation.h"
@@ -537,6 +538,174 @@ TEST(PresetListInputTest, TheMenuKeysOpenOnlyARowsOwnMenu) {
     DrivenList driven(userList(3));
     driven.type(juce::KeyPress::F10Key);
     EXPECT_EQ(driven.list.getOpenRow(), -1);
+}
+
+// User presets by their ids, in the order the list reads them.
+juce::String userPresets(const juce::StringArray& ids) {
+    juce::Array<juce::var> items;
+    for (const auto& id : ids)
+        items.add(makeRow({{"Primary text", "Name of " + id},
+                           {"Sonocraft id", id},
+                           {"Is user", true},
+                           {"SettingsButtonIsEnabled", true}}));
+    return makeListJson("User Sonocraft list items", items);
+}
+
+const juce::StringArray kFiveUserPresets{"u0", "u1", "u2", "u3", "u4"};
+
+// A rename, a copy or a delete from a row's menu has the list read anew: the
+// keyboard's place follows the row the menu acted on, to the renamed preset
+// wherever its name sorts it now, to the copy, to the row after the deleted
+// one (the one before it when it was the last), and the next Shift+F10 opens
+// the menu of that row, whose preset a Delete there would delete.
+TEST(PresetListInputTest, TheKeyboardsPlaceFollowsTheRowItsMenuActedOn) {
+    using juce::KeyPress;
+    const juce::ModifierKeys shift(juce::ModifierKeys::shiftModifier);
+    struct Case {
+        const char* what;
+        int place;
+        juce::StringArray readAnew;
+        juce::String copy;
+        int expected;
+    };
+    const Case cases[] = {
+        {"renamed to the end", 1, {"u0", "u2", "u3", "u4", "u1"}, {}, 4},
+        {"renamed to the start", 3, {"u3", "u0", "u1", "u2", "u4"}, {}, 0},
+        {"renamed in its place", 2, kFiveUserPresets, {}, 2},
+        {"copied", 1, {"u0", "u1", "u1copy", "u2", "u3", "u4"}, "u1copy", 2},
+        {"copied where it sorts first", 3, {"u3copy", "u0", "u1", "u2", "u3", "u4"}, "u3copy", 0},
+        {"deleted", 1, {"u0", "u2", "u3", "u4"}, {}, 1},
+        {"the last deleted", 4, {"u0", "u1", "u2", "u3"}, {}, 3},
+        {"another row deleted", 3, {"u0", "u2", "u3", "u4"}, {}, 2},
+    };
+    for (const auto& c : cases) {
+        DrivenList driven(userPresets(kFiveUserPresets));
+        for (int down = 0; down <= c.place; ++down)
+            driven.type(KeyPress::downKey);
+        driven.type(KeyPress::F10Key, shift);
+        ASSERT_EQ(driven.list.getOpenRow(), c.place) << c.what;
+        // As the dialog's close leaves it, then the library read anew.
+        driven.list.closeAllRowSettings();
+        driven.list.refreshContent(juce::JSON::parse(userPresets(c.readAnew)));
+        if (c.copy.isNotEmpty())
+            driven.list.placeKeyboardOnPreset(c.copy);
+        EXPECT_EQ(driven.list.getKeyboardRow(), c.expected) << c.what;
+        for (int row = 0; row < c.readAnew.size(); ++row)
+            EXPECT_EQ(driven.list.getItemForRow(row)->isKeyboardPlace(), row == c.expected) << c.what << " " << row;
+        driven.type(KeyPress::F10Key, shift);
+        EXPECT_EQ(driven.list.getOpenRow(), c.expected) << c.what;
+        EXPECT_EQ(driven.list.getSelectedUserSonocraftId(), c.readAnew[c.expected]) << c.what;
+    }
+
+    // The only preset deleted leaves no place; another list starts again from its marked row.
+    DrivenList driven(userPresets({"u0"}));
+    driven.type(KeyPress::downKey);
+    driven.list.refreshContent(juce::JSON::parse(userPresets({})));
+    EXPECT_EQ(driven.list.getKeyboardRow(), -1);
+    driven.list.refreshContent(juce::JSON::parse(userPresets(kFiveUserPresets)));
+    driven.type(KeyPress::downKey);
+    driven.type(KeyPress::downKey);
+    driven.show(userPresets(kFiveUserPresets));
+    EXPECT_EQ(driven.list.getKeyboardRow(), -1);
+}
+
+// A menu opened with the mouse acts on its row as one opened with the keys:
+// the keyboard's place goes there, and follows it as the list is read anew.
+TEST_F(SearchResultsListTest, AMenuOpenedWithTheMouseTakesTheKeyboardsPlaceToItsRow) {
+    showRows(userPresets(kFiveUserPresets));
+    openMenu(3);
+    EXPECT_EQ(list.getKeyboardRow(), 3);
+    list.closeAllRowSettings();
+    list.refreshContent(juce::JSON::parse(userPresets({"u3", "u0", "u1", "u2", "u4"})));
+    EXPECT_EQ(list.getKeyboardRow(), 0);
+}
+
+// A place in view stays in view when its row sorts far away; one out of view
+// leaves the list where it was.
+TEST_F(SearchResultsListTest, AKeyboardPlaceInViewStaysInViewWhereItsRowMoves) {
+    juce::StringArray ids, renamed;
+    for (int i = 0; i < 20; ++i)
+        ids.add(juce::String::formatted("u%02d", i));
+    renamed = ids;
+    renamed.move(1, 19);
+    showRows(userPresets(ids));
+    openMenu(1);
+    list.closeAllRowSettings();
+    ASSERT_EQ(topRow(), 0);
+    list.refreshContent(juce::JSON::parse(userPresets(renamed)));
+    EXPECT_EQ(list.getKeyboardRow(), 19);
+    EXPECT_GE(topRow(), 15);
+
+    // Now far below the view: another rename leaves the view alone.
+    list.getListBox()->scrollToEnsureRowIsOnscreen(0);
+    list.refreshContent(juce::JSON::parse(userPresets(ids)));
+    EXPECT_EQ(list.getKeyboardRow(), 1);
+    EXPECT_EQ(topRow(), 0);
+    renamed = ids;
+    renamed.move(1, 0);
+    list.getListBox()->scrollToEnsureRowIsOnscreen(19);
+    const int top = topRow();
+    list.refreshContent(juce::JSON::parse(userPresets(renamed)));
+    EXPECT_EQ(topRow(), top);
+
+    // A place that has not moved leaves the view to the list: products read
+    // anew once the pedal is known show the connected one at the top.
+    showRows(productList(30, {}));
+    list.keyPressed(juce::KeyPress(juce::KeyPress::downKey), list.getListBox());
+    ASSERT_EQ(list.getKeyboardRow(), 0);
+    list.refreshContent(juce::JSON::parse(productList(30, {12})));
+    EXPECT_EQ(list.getKeyboardRow(), 0);
+    EXPECT_EQ(topRow(), 12);
+}
+
+// A group of presets carries its first preset's id, yet it lists them: its
+// row never takes the mark of that preset, and opening the group leaves the
+// mark with the preset opened before, wherever the group's list shows it.
+TEST(PresetListInputTest, AGroupOfPresetsIsNoRowOfItsFirstPreset) {
+    juce::Array<juce::var> groups;
+    groups.add(makeRow({{"Primary text", "Multiple sonocrafts"}, {"Sonocraft id", "pA"}, {"Is multiple", true}}));
+    groups.add(makeRow({{"Primary text", "Solo"}, {"Sonocraft id", "pS"}}));
+    const juce::String groupList = makeListJson("Sonocraft list items", groups);
+    DrivenList driven(groupList);
+    const struct {
+        const char* opened;
+        int marked;
+    } cases[] = {{"pA", -1}, {"pS", 1}, {"pZ", -1}};
+    for (const auto& c : cases) {
+        driven.list.markPreset(c.opened);
+        EXPECT_EQ(driven.list.getSelectedRow(), c.marked) << c.opened;
+    }
+    // The editor holds pZ, of another list; the group opened lists pA first.
+    driven.press(0, kLeftButton);
+    EXPECT_EQ(driven.owner.clicks, (std::vector<int>{0}));
+    driven.show(presetList({"A", "B", "Z"}));
+    EXPECT_EQ(driven.list.getSelectedRow(), 2);
+    driven.show(presetList({"A", "B"}));
+    EXPECT_EQ(driven.list.getSelectedRow(), -1);
+}
+
+// The menu slides the row aside; the row's name stays in view beside it,
+// left of the settings button, in the card's part still shown.
+TEST(PresetListInputTest, AnOpenMenuLeavesTheRowsNameInView) {
+    DrivenList driven(userPresets({"u0", "u1"}));
+    const auto nameInView = [&driven] {
+        const auto image = uitest::render(driven.list, juce::Colour(0xff0e222c));
+        auto* content = &driven.list.getItemForRow(0)->getContent();
+        const int settingsX =
+            driven.list.getLocalArea(content->getSettingsButton(), content->getSettingsButton()->getLocalBounds())
+                .getX();
+        int light = 0;
+        for (int y = 8; y < 30; ++y)
+            for (int x = 4; x < settingsX - 2; ++x)
+                light += image.getPixelAt(x, y).getBrightness() > 0.6f ? 1 : 0;
+        return light;
+    };
+    ASSERT_GT(nameInView(), 20) << "closed";
+    driven.type(juce::KeyPress::downKey);
+    driven.type(juce::KeyPress::F10Key, juce::ModifierKeys::shiftModifier);
+    ASSERT_EQ(driven.list.getOpenRow(), 0);
+    EXPECT_GT(nameInView(), 20) << "open";
+    uitest::writeArtifact(uitest::render(driven.list, juce::Colour(0xff0e222c)), "row_menu_open_name.png");
 }
 
 }  // namespace

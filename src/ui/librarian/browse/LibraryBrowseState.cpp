@@ -119,7 +119,10 @@ void LibraryBrowseState::applyRowSelection(int row) {
     const juce::var rows = currentList.getProperty(keys::items, juce::var());
     const juce::var rowObject = rows.isArray() && juce::isPositiveAndBelow(row, rows.size()) ? rows[row] : juce::var();
     if (currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
-        const juce::String id = getTextProperty(rowObject, keys::sonocraftId, {});
+        // A group of presets carries its first one's id, yet opens a list of
+        // them: the preset the editor and the pedal hold stays the selected one.
+        const bool group = rowObject.getProperty(keys::isMultiple, false);
+        const juce::String id = group ? juce::String() : getTextProperty(rowObject, keys::sonocraftId, {});
         if (id.isNotEmpty() && services.events != nullptr)
             services.events->selectedSonocraftChanged(id);
         storage.setCurrentArtist(getTextProperty(rowObject, keys::artistId, storage.getCurrentArtistId()));

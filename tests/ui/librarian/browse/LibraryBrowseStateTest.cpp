@@ -124,6 +124,29 @@ TEST_F(LibraryBrowseStateTest, ByArtistGoesFromArtistToProductGroupsToPresets) {
     EXPECT_EQ(column(list, keys::browseConfiguration), juce::StringArray({"ByArtist", "ByArtist"}));
 }
 
+// A group of several presets opens their list and selects none of them:
+// the preset the editor and the pedal hold stays the selected one. A group
+// of one is that preset and selects it.
+TEST_F(LibraryBrowseStateTest, OpeningAGroupOfPresetsSelectsNoneOfThem) {
+    addMarlin();
+    addPalisade();
+    model.browseFilter = "ByArtist";
+    state->showLibraryTab(0.0);
+    library.storage().setCurrentSonocraft("p2");
+    const juce::var groups = parse(state->rowClicked(rowOf("Alice"), 0.0));
+    ASSERT_TRUE(static_cast<bool>(itemAt(groups, 0)[keys::isMultiple]));
+    events.events.clear();
+    state->rowClicked(0, 0.0);
+    EXPECT_EQ(events.events, juce::StringArray());
+    EXPECT_EQ(state->getSelectedSonocraftId(), "p2");
+
+    state->navigateBack();
+    events.events.clear();
+    const juce::var single = parse(state->rowClicked(1, 0.0));
+    EXPECT_EQ(contentTypeOf(single), "Sonocraft item");
+    EXPECT_TRUE(events.events.contains("preset " + itemAt(single, 0)[keys::sonocraftId].toString()));
+}
+
 TEST_F(LibraryBrowseStateTest, TabSwitchRestoresLevelSelectionAndPosition) {
     addMarlin();
     addPalisade();

@@ -3,8 +3,8 @@
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/CustomListItem.h"
 #include "ui/librarian/SearchResultsList.h"
-#include "ui/lookandfeel/KeyboardNavigation.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -498,10 +498,13 @@ TEST(PresetListInputTest, TheMenuKeysOpenTheMenuOfTheRowAtTheKeyboardsPlace) {
     }
 
     // The Menu key as Shift+F10; a delete chosen there deletes that row's preset.
+    // The key as the X server's Menu key reaches the window: the low byte of
+    // its key symbol with the mark the toolkit gives Insert and the arrows.
+    const int menuKeyFromX = (XK_Menu & 0xff) | (KeyPress::insertKey & ~0xff);
     DrivenList driven(userList(5));
     driven.type(KeyPress::downKey);
     driven.type(KeyPress::downKey);
-    driven.type(ui::keyboard::kMenuKey);
+    driven.type(menuKeyFromX);
     driven.type(KeyPress::endKey);
     driven.type(KeyPress::returnKey);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(1);

@@ -162,10 +162,11 @@ TEST(WindowGeometryTest, RestoreOverTheDisplaysThereAre) {
         EXPECT_EQ(g.centred, c.centred) << c.what;
         EXPECT_EQ(g.maximised, c.maximised) << c.what;
         EXPECT_EQ(g.workArea, c.expectedArea) << c.what;
-        if (c.centred)
+        if (c.centred) {
             EXPECT_EQ(g.content.withZeroOrigin(), c.expectedContent) << c.what;
-        else
+        } else {
             EXPECT_EQ(g.content, c.expectedContent) << c.what;
+        }
     }
 }
 
@@ -485,10 +486,11 @@ TEST_F(MainContentTest, AnUnplugKeepsTheEditorShowingAnEditAndANoticeTellsIt) {
         content->onKeptEditReconnected(playing);
         EXPECT_EQ(content->isEditorShown(), playing);
         EXPECT_FALSE(notice.isVisible());
-        if (playing)
+        if (playing) {
             EXPECT_FALSE(title().contains(ui::editor::EditorContent::kUnpluggedMark)) << title();
-        else
+        } else {
             EXPECT_EQ(content->getEditor().getContent(), nullptr);
+        }
     }
 
     connected = false;
@@ -791,8 +793,9 @@ TEST_F(MainContentTest, ANoticeThatComesWhileAnotherIsUpIsShownOnceThatOneCloses
         EXPECT_EQ(notice.getTitleText(), shown.title);
         EXPECT_EQ(notice.getMessageText(), shown.text);
         EXPECT_EQ(notice.getAddressField().isVisible(), shown.address.isNotEmpty());
-        if (shown.address.isNotEmpty())
+        if (shown.address.isNotEmpty()) {
             EXPECT_EQ(notice.getAddressField().getText(), shown.address);
+        }
         notice.acknowledge();
     }
     EXPECT_FALSE(content->getDialogQueue().isDialogVisible());

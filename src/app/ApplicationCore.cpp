@@ -443,9 +443,11 @@ void ApplicationCore::registerHandlers() {
         if (event == nullptr)
             return;
         // The pages wait for the first answers as a whole, not one resent
-        // request at a time; after a sync error a silent pedal holds them no more.
+        // request at a time; after a sync error, or once the window stopped
+        // waiting for a store's answer, a silent pedal holds them no more.
         const bool firstAnswersAwaited = protocolHandler != nullptr && protocolHandler->isInitialPhase();
-        if (event->event.enable ? !firstAnswersAwaited : !commandSyncFailed)
+        const bool pedalSilent = commandSyncFailed || sonocraftSender.hasStoppedWaitingForAnswer();
+        if (event->event.enable ? !firstAnswersAwaited : !pedalSilent)
             mainContent->setContentEnabled(event->event.enable);
     });
     setHandler(static_cast<int>(CommandProtocolEventType::syncError),
@@ -494,7 +496,7 @@ void ApplicationCore::timerCallback(int timerId) {
             runStressTestRound();
             break;
         case storeAnswerTimer:
-            sonocraftSender.onStoreAnswerOverdue();
+            sonocraftSender.onStoreWaitTick();
             break;
         case serialNumberTimer:
             // No serial number, so no slot comes back: the selector counts as it stands.

@@ -57,7 +57,7 @@ public:
         userInterfaceReenableTimer = 4,
         sendSettleTimer = 5,
         parameterFlushTimer = 6,
-        // The time a pedal has to answer a store into a slot.
+        // The seconds of the wait for the pedal's answer to a store into a slot.
         storeAnswerTimer = 7,
         // The time a pedal whose selector chooses among its slots has to tell
         // its serial number, kResponseTimeoutMs as for its first answers.

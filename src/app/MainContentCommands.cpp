@@ -29,7 +29,7 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
             showEditor();
             break;
         case userPressedStoreToPedalInDetailView:
-            if (services.storeShownSonocraft)
+            if (!refusedWhileStoreWaits() && services.storeShownSonocraft)
                 services.storeShownSonocraft();
             break;
         case deletionOfUserSonocraftRowShouldAnimate:
@@ -306,7 +306,9 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
     switch (id) {
         case storeUserSonoCraft: {
             bool saved = false;
-            if (templateSaveDialog.name.isNotEmpty() && (namedSave || controller != nullptr)) {
+            // Edits the pedal left are only saved; the editor's go to the pedal too.
+            const bool refused = !namedSave && refusedWhileStoreWaits();
+            if (!refused && templateSaveDialog.name.isNotEmpty() && (namedSave || controller != nullptr)) {
                 juce::String newId;
                 // Edits the pedal left go under the name; otherwise the editor's.
                 const auto outcome = namedSave ? namedSave(templateSaveDialog.name)
@@ -361,7 +363,7 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
             // Edits the pedal left belong to none of its slots now.
             if (namedSave)
                 namedSave = nullptr;
-            else if (controller != nullptr)
+            else if (!refusedWhileStoreWaits() && controller != nullptr)
                 controller->storeSonocraftToDeviceFromEditor();
             return true;
         default:

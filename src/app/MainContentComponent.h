@@ -265,11 +265,24 @@ public:
     // The pages are disabled while the pedal's answers are awaited, under a
     // shade that shows it; the dialogs stay above and take clicks.
     void setContentEnabled(bool enabled) override {
-        pages.setEnabled(enabled);
-        busyShade.setVisible(!enabled);
+        contentEnabled = enabled;
+        showWhetherPagesTakeClicks();
     }
     bool isContentEnabled() const override { return pages.isEnabled(); }
-    void setBusyText(const juce::String& text) override { busyShade.setText(text); }
+    void setBusyText(const juce::String& text) override {
+        busyText = text;
+        showWhetherPagesTakeClicks();
+    }
+    void setStoreWait(const juce::String& text) override {
+        storeWaitText = text;
+        showWhetherPagesTakeClicks();
+    }
+    // What a save or store asked for while a store waits meets: nothing of
+    // it is done.
+    static constexpr const char* kStoreWaitsTitle = "Not saved or stored";
+    static constexpr const char* kStoreWaitsText =
+        "The pedal has not answered the last store yet.\n"
+        "Nothing was saved or stored: try again once it has.";
     const ui::BusyShade& getBusyShade() const { return busyShade; }
     void onDeviceReady() override;
     void updateSlotPopup(int presetNumber) override;
@@ -314,6 +327,11 @@ private:
     static constexpr int kUserTab = 0, kLibraryTab = 1, kTemplatesTab = 2, kFavoritesTab = 3, kBoardsTab = 4;
 
     bool isSelected(const juce::String& sonocraftId) const;
+    // The pages take clicks unless they are disabled or a store waits; the
+    // shade says what the window waits for, a store first.
+    void showWhetherPagesTakeClicks();
+    // A store waits: the save or store asked for is refused whole, and told.
+    bool refusedWhileStoreWaits();
     void showLibrarian();
     // The cloud account's state under the profile button: signed in, offline or nobody.
     void showAccountState();
@@ -364,6 +382,8 @@ private:
     ui::PopupWindowWithDisabledBackground dialogOverlay;
     // Over the pages: while it shows they take no click.
     ui::BusyShade busyShade;
+    bool contentEnabled = true;
+    juce::String busyText, storeWaitText;
     // What just happened to the pedal, over the right pane for a moment.
     PassingNotice pedalNotice{services.timers()};
     ui::SimpleTextDialog syncErrorDialog;

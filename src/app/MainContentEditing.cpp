@@ -3,6 +3,8 @@
 #include "app/AppCommands.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
+#include <algorithm>
+
 namespace app {
 
 void MainContentComponent::showEditor() {
@@ -54,8 +56,22 @@ void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, c
     refreshList(true);
 }
 
+void MainContentComponent::showWhetherPagesTakeClicks() {
+    const bool takesClicks = contentEnabled && storeWaitText.isEmpty();
+    pages.setEnabled(takesClicks);
+    busyShade.setText(storeWaitText.isNotEmpty() ? storeWaitText : busyText);
+    busyShade.setVisible(!takesClicks);
+}
+
+bool MainContentComponent::refusedWhileStoreWaits() {
+    if (storeWaitText.isEmpty())
+        return false;
+    showNotice(kStoreWaitsTitle, kStoreWaitsText);
+    return true;
+}
+
 bool MainContentComponent::overwriteEditedSonocraft() {
-    if (services.controller == nullptr)
+    if (refusedWhileStoreWaits() || services.controller == nullptr)
         return false;
     // A success is announced by the controller: onUserSonocraftSaved shows it.
     const auto outcome = services.controller->saveEditorChangesToCurrentSonocraft();
@@ -70,6 +86,12 @@ void MainContentComponent::reportSaveRefused(const juce::String& reason) {
 }
 
 void MainContentComponent::showNotice(const juce::String& title, const juce::String& text) {
+    // One click that asks for two refused steps (a save and its store) is told once.
+    const auto same = [&](const Notice& notice) { return notice.title == title && notice.text == text; };
+    const bool shown = dialogQueue.isShown(okMessageDialog) && okMessageDialog.getTitleText() == title &&
+                       okMessageDialog.getMessageText() == text;
+    if (shown || std::any_of(pendingNotices.begin(), pendingNotices.end(), same))
+        return;
     pendingNotices.push_back({title, text, {}});
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }

@@ -68,6 +68,11 @@ public:
     // What the shade over the disabled pages says: what the window waits for,
     // and how long; empty for nothing.
     virtual void setBusyText(const juce::String& text) = 0;
+    // A store waits for the pedal's word: until it ends (an empty text) the
+    // pages take no click whatever enables them meanwhile, the shade says
+    // this text, and a save or store asked for from a dialog is refused
+    // before anything is written.
+    virtual void setStoreWait(const juce::String& text) = 0;
 
     // Device, account and notices.
     virtual void onDeviceReady() = 0;

@@ -32,6 +32,14 @@ juce::String SlotStore::replaceQuestion() const {
     return quoted(occupantName) + " is stored in " + place + ".\nReplace it with " + quoted(presetName) + "?";
 }
 
+juce::String SlotStore::waitText(int secondsLeft) const {
+    const auto ellipsis = juce::String::charToString(0x2026);
+    return juce::String(overdue ? "Still waiting" : "Waiting") + " for " + productName + " to confirm the store of " +
+           quoted(presetName) + " in " + placeText + ellipsis +
+           "\nThe window takes clicks again once it answers, at the latest in " + juce::String(secondsLeft) +
+           (secondsLeft == 1 ? " second." : " seconds.");
+}
+
 juce::String SlotStore::notStoredText(const juce::String& reason) const {
     const auto kept = occupantName.isEmpty()
                           ? placeText.substring(0, 1).toUpperCase() + placeText.substring(1) + " stays empty."

@@ -41,6 +41,10 @@ struct SlotStore {
     // The user has been told that the pedal did not answer in time; its late
     // answer is told too, and moves the slot to what the pedal holds.
     bool overdue = false;
+    // The window takes no click while it waits for the pedal's word, for
+    // at most the wait's limit; the time waited so far.
+    bool holdsWindow = false;
+    int waitedMs = 0;
 
     // "slot 3 of board 4", or "board 5B" for a board of one slot; "slot 3 of
     // the board Palisade plays" for a board whose place in the list is not
@@ -49,6 +53,9 @@ struct SlotStore {
                                       const juce::String& productName);
     // The question before a stored preset is replaced.
     juce::String replaceQuestion() const;
+    // What the shade over the waiting window says: the store it waits for,
+    // and in how many seconds at the latest the window takes clicks again.
+    juce::String waitText(int secondsLeft) const;
 
     // Why the store did not land, and what the slot holds, from the reason.
     juce::String notStoredText(const juce::String& reason) const;

@@ -159,7 +159,7 @@ void SonocraftSender::storeSonocraftToTarget() {
         core.getMainContent().onStoreFinished(false);
         return;
     }
-    if (pendingStore.has_value() && !pendingStore->overdue) {
+    if (pendingStore.has_value() && pendingStore->holdsWindow) {
         core.getMainContent().showNotice(kNotStoredTitle, kStoreBusyText);
         core.getMainContent().onStoreFinished(false);
         return;
@@ -229,7 +229,7 @@ bool SonocraftSender::isStillPlayedSlot(const SlotStore& store) {
     auto& model = core.getModel();
     return model.isConnected() && model.getCurrentBoardId() == store.boardId &&
            model.getCurrentSlotIndex() == store.slot && model.getSelectedSonocraftId() == store.presetId &&
-           !(pendingStore.has_value() && !pendingStore->overdue);
+           !(pendingStore.has_value() && pendingStore->holdsWindow);
 }
 
 void SonocraftSender::storeIntoPlayedSlot(SlotStore store) {
@@ -237,6 +237,8 @@ void SonocraftSender::storeIntoPlayedSlot(SlotStore store) {
     if (sonocraft == nullptr)
         return;
     pendingStore = std::move(store);
+    // Before anything goes: an answer may come while the request is sent.
+    holdWindow();
     if (core.getModel().connectedProductUsesCommandProtocol()) {
         // The preset first; the slot takes it once the pedal has it.
         awaitAnswer(SlotStore::Awaiting::presetWrite, writePresetToCommandProtocolPedal(*sonocraft));
@@ -249,8 +251,26 @@ void SonocraftSender::storeIntoPlayedSlot(SlotStore store) {
 void SonocraftSender::awaitAnswer(SlotStore::Awaiting awaiting, uint32_t sessionId) {
     pendingStore->awaiting = awaiting;
     pendingStore->sessionId = sessionId;
-    if (!pendingStore->overdue)
-        core.getTimers().startTimer(ApplicationCore::storeAnswerTimer, kStoreAnswerLimitMs);
+}
+
+void SonocraftSender::holdWindow() {
+    pendingStore->holdsWindow = true;
+    pendingStore->waitedMs = 0;
+    core.getTimers().startTimer(ApplicationCore::storeAnswerTimer, kStoreWaitTickMs);
+    showWait();
+}
+
+void SonocraftSender::showWait() {
+    const int leftMs = kStoreWaitLimitMs - pendingStore->waitedMs;
+    core.getMainContent().setStoreWait(pendingStore->waitText((leftMs + 999) / 1000));
+}
+
+void SonocraftSender::releaseWindow() {
+    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
+    if (!pendingStore.has_value() || !pendingStore->holdsWindow)
+        return;
+    pendingStore->holdsWindow = false;
+    core.getMainContent().setStoreWait({});
 }
 
 juce::String SonocraftSender::presetIdInPlayedSlot(int boardIndex, int slot) const {
@@ -312,13 +332,26 @@ bool SonocraftSender::takeSlotReport(const juce::String& boardId, int slot, cons
     return true;
 }
 
-void SonocraftSender::onStoreAnswerOverdue() {
-    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
-    if (!pendingStore.has_value() || pendingStore->overdue)
+void SonocraftSender::onStoreWaitTick() {
+    if (!pendingStore.has_value() || !pendingStore->holdsWindow) {
+        core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
         return;
-    leaveStoreUnconfirmed(SlotStore::noAnswerReason(kStoreAnswerLimitMs));
-    // A late answer still brings the slot to what the pedal holds.
-    pendingStore->overdue = true;
+    }
+    pendingStore->waitedMs += kStoreWaitTickMs;
+    if (pendingStore->waitedMs >= kStoreWaitLimitMs) {
+        // The pedal stays silent: the window is the user's again, and what it
+        // does waits in the command handler's queue behind the store. A late
+        // answer is still told.
+        releaseWindow();
+        core.getMainContent().setContentEnabled(true);
+        return;
+    }
+    if (!pendingStore->overdue && pendingStore->waitedMs >= kStoreAnswerLimitMs) {
+        leaveStoreUnconfirmed(SlotStore::noAnswerReason(kStoreAnswerLimitMs));
+        // A late answer still brings the slot to what the pedal holds.
+        pendingStore->overdue = true;
+    }
+    showWait();
 }
 
 void SonocraftSender::onPedalGone() {
@@ -326,6 +359,7 @@ void SonocraftSender::onPedalGone() {
     // No answer comes now, late or not: what the pedal kept shows in the
     // boards it reports once it is back.
     if (pendingStore.has_value()) {
+        releaseWindow();
         core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->cutShortText());
         if (!pendingStore->overdue)
             core.getMainContent().onStoreFinished(false);
@@ -335,9 +369,9 @@ void SonocraftSender::onPedalGone() {
 }
 
 void SonocraftSender::confirmStore() {
+    releaseWindow();
     const auto store = std::move(*pendingStore);
     pendingStore.reset();
-    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
     core.getModel().assignSonocraftToBoardSlot(store.boardId, store.presetId, store.slot);
     core.getMainContent().refreshList(false);
     if (store.overdue)
@@ -347,9 +381,9 @@ void SonocraftSender::confirmStore() {
 }
 
 void SonocraftSender::refuseStore(const juce::String& reason) {
+    releaseWindow();
     const auto store = std::move(*pendingStore);
     pendingStore.reset();
-    core.getTimers().stopTimer(ApplicationCore::storeAnswerTimer);
     core.getMainContent().showNotice(kNotStoredTitle, store.notStoredText(reason));
     if (!store.overdue)
         core.getMainContent().onStoreFinished(false);

@@ -38,6 +38,11 @@ public:
     // How long a pedal has to answer a store, as long as for its first
     // answers after a connection.
     static constexpr int kStoreAnswerLimitMs = 4000;
+    // How long the window waits for the pedal's word on a store, a late
+    // answer included, before it takes clicks again; and how often the
+    // shade counts the seconds down.
+    static constexpr int kStoreWaitLimitMs = 15000;
+    static constexpr int kStoreWaitTickMs = 1000;
 
     SonocraftSender(ApplicationCore& core, PedalSenderIf& sender);
 
@@ -62,11 +67,17 @@ public:
     // the report answers the store awaiting it (the report is then no new
     // choice on the pedal); false otherwise.
     bool takeSlotReport(const juce::String& boardId, int slot, const juce::String& presetId);
-    // The time for the pedal's answer is up.
-    void onStoreAnswerOverdue();
+    // One more second of the wait for the pedal's word: the shade counts
+    // down; once the time for the answer is up the user is told that the
+    // store is not confirmed, and once the wait's limit is reached the window
+    // takes clicks again.
+    void onStoreWaitTick();
     // The pedal is gone: an unanswered store is told as cut short.
     void onPedalGone();
     bool isStoreAwaitingAnswer() const { return pendingStore.has_value(); }
+    // The window no longer waits for the answer of the store it still
+    // awaits: the pedal is silent, its command handler's waits hold no page.
+    bool hasStoppedWaitingForAnswer() const { return pendingStore.has_value() && !pendingStore->holdsWindow; }
 
 private:
     void requestFullParameterResend();
@@ -86,6 +97,13 @@ private:
     // The place the pedal plays now, in the user's words.
     juce::String describePlayedPlace(const juce::String& boardId, int slot) const;
     void awaitAnswer(SlotStore::Awaiting awaiting, uint32_t sessionId);
+    // The window takes no click from now until the pedal's word, or the
+    // wait's limit: a click in between would be about a slot and a library
+    // row whose outcome is not known yet.
+    void holdWindow();
+    void showWait();
+    // The wait is over: with the store's end, or at its limit.
+    void releaseWindow();
     void confirmStore();
     void refuseStore(const juce::String& reason);
     void leaveStoreUnconfirmed(const juce::String& reason);

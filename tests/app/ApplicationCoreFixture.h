@@ -2,7 +2,9 @@
 
 #include "app/ApplicationCore.h"
 #include "app/RecordingMainContent.h"
+#include "catalogue/effects/ModelRegistry.h"
 #include "model/AppModelFixture.h"
+#include "simulation/BoardDatabaseFile.h"
 #include "simulation/LoopbackMidiPorts.h"
 #include "simulation/SimulatedPedalboardDevice.h"
 
@@ -53,6 +55,34 @@ protected:
     support::shell::RecordingMainContent content;
     std::unique_ptr<model::AppModel> appModel;
     std::unique_ptr<app::ApplicationCore> core;
+};
+
+// The simulated pedalboard keeping its boards in a temporary file of its
+// own, gone with it, which a test reads as a person with the file would.
+class FilePedalboard : private juce::TemporaryFile, public simulation::SimulatedPedalboardDevice {
+public:
+    FilePedalboard(simulation::LoopbackMidiPorts& ports, const juce::String& portName, int productId)
+        : juce::TemporaryFile(".sqlite3"),
+          simulation::SimulatedPedalboardDevice(ports, portName, productId, getFile().getFullPathName().toStdString()),
+          productId(productId) {}
+
+    // Given the board layout of its product and plugged in; false when it
+    // is not ready or its product is not known.
+    bool plugInShapedAsItsProduct() {
+        const auto* product = catalogue::effects::findProductModel(productId);
+        if (!isReady() || product == nullptr || !shapeBoards(product->boardCount, product->slotsPerBoard))
+            return false;
+        plugIn();
+        return true;
+    }
+
+    simulation::BoardDatabaseFile database() const {
+        return simulation::BoardDatabaseFile(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                             getFile().getFullPathName().toStdString());
+    }
+
+private:
+    const int productId;
 };
 
 // The core connected to the simulated pedalboard, its pages ready.

@@ -18,14 +18,17 @@ public:
         void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
     };
 
-    app::MainContentComponent::Services contentServices() {
+    app::MainContentComponent::Services contentServices() { return contentServices(editorModel, editorLayout); }
+    // The same with an editor of the test's own.
+    app::MainContentComponent::Services contentServices(ui::editor::EditorModel& editor,
+                                                        ui::editor::EditorLayoutModel& layout) {
         return {account,
                 preferences,
                 dialogServices,
                 settingsModel,
                 chooser,
-                editorModel,
-                editorLayout,
+                editor,
+                layout,
                 paneLayout,
                 ui::editor::makeMessageLoopTimerFactory(),
                 [this] { return connected; },

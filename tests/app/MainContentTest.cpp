@@ -3,11 +3,13 @@
 #include "app/PaneLayout.h"
 #include "app/WindowGeometry.h"
 #include "MainContentFakes.h"
+#include "MainContentOverCoreFixture.h"
 #include "cloud/content/ContentCache.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "librarian/RecordingBrowseEvents.h"
 #include "model/AppModel.h"
 #include "model/FirmwareVersion.h"
+#include "model/PresetImage.h"
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
@@ -17,6 +19,7 @@
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ReplaceStoredPresetDialog.h"
+#include "ui/dialogs/UserSonocraftSaveDialog.h"
 #include "ui/editor/ParameterView.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
@@ -801,6 +804,50 @@ TEST_F(MainContentTest, ANoticeThatComesWhileAnotherIsUpIsShownOnceThatOneCloses
     EXPECT_FALSE(content->getDialogQueue().isDialogVisible());
 }
 
+// While a store waits for the pedal's word the pages take no click, whatever
+// the command handler's own waits say meanwhile, under the shade that names
+// the store; a save or store a dialog asks for then is refused whole and told
+// once. Once the store is over the pages follow the other waits again.
+TEST_F(MainContentTest, AStoreWaitHoldsThePagesAndRefusesASaveOrStoreWhole) {
+    content->onContentReady();
+    content->setSize(1023, 768);
+    const juce::String waiting = "Waiting for Palisade V1 to confirm the store of \"Mine\" in board 5B" +
+                                 juce::String::charToString(0x2026) +
+                                 "\nThe window takes clicks again once it answers, at the latest in 15 seconds.";
+    content->setStoreWait(waiting);
+    const auto& shade = content->getBusyShade();
+    EXPECT_FALSE(content->isContentEnabled());
+    EXPECT_TRUE(shade.isVisible());
+    EXPECT_EQ(shade.getText(), waiting);
+    // The command handler's resend enables the pages for a moment; another wait's text comes and goes.
+    content->setContentEnabled(true);
+    content->setBusyText("Sending \"Mine\" to Palisade V1.");
+    EXPECT_FALSE(content->isContentEnabled());
+    EXPECT_FALSE(content->getNavigationBar().isEnabled());
+    EXPECT_EQ(shade.getText(), waiting);
+    EXPECT_TRUE(uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-store-wait.png"));
+
+    // A dialog's Overwrite (the save, then the store) and a detail page's store.
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*content->getDialogOf(commands::showNoticeDialog));
+    for (const auto id : {commands::saveEditorChangesToExistingSonoCraft, commands::userPressedStoreToPedal,
+                          commands::userPressedStoreToPedalInDetailView})
+        ASSERT_TRUE(ui::invokeApplicationCommand(id));
+    EXPECT_EQ(storesRequested, 0);
+    ASSERT_TRUE(content->getDialogQueue().isShown(notice));
+    EXPECT_EQ(notice.getTitleText(), MainContentComponent::kStoreWaitsTitle);
+    EXPECT_EQ(notice.getMessageText(), MainContentComponent::kStoreWaitsText);
+    notice.acknowledge();
+    EXPECT_FALSE(content->getDialogQueue().isDialogVisible());
+
+    content->setStoreWait({});
+    EXPECT_TRUE(content->isContentEnabled());
+    EXPECT_FALSE(shade.isVisible());
+    content->setContentEnabled(false);
+    EXPECT_EQ(shade.getText(), "Sending \"Mine\" to Palisade V1.");
+    ASSERT_TRUE(ui::invokeApplicationCommand(commands::userPressedStoreToPedalInDetailView));
+    EXPECT_EQ(storesRequested, 1);
+}
+
 // The pane in the library column over the browse state of a model that
 // installed the shipped library, as the application builds it.
 class LibraryPaneTest : public MainContentTest {
@@ -1424,3 +1471,161 @@ TEST_F(DialogQueueScriptTest, AProductActivatedWhileTheBetaDialogIsUpIsAnnounced
 }
 
 }  // namespace dialogs
+
+namespace {
+
+// The real main content over a core that stores into a simulated pedalboard
+// keeping its boards in a file: a preset of the user's own, "Mine", is the
+// one edited while the pedal plays board 3A, which is empty.
+class StoreWaitOverCoreTest : public MainContentOverCoreTest {
+protected:
+    static constexpr int kPedalboard = 258;  // ports named "Palisade V1"
+    // When the pedal answers a store late: after the time for its answer,
+    // before the window stops waiting for it.
+    static constexpr int kLateAnswerMs = 7000;
+    static constexpr int kStepMs = 50;
+
+    void SetUp() override {
+        ASSERT_TRUE(pedalboard.plugInShapedAsItsProduct());
+        createCore();
+        openWindow();
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil([this] {
+            return appModel->isConnected() && appModel->getCurrentBoardIndex() == 0 && window->isContentEnabled();
+        }));
+        // The notes of a first start, closed.
+        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
+            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", mine).saved);
+        core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(2)->id);
+        ASSERT_TRUE(runUntil([this] { return appModel->getCurrentBoardIndex() == 2; }));
+        appModel->getStorage().setCurrentSonocraft(mine);
+    }
+
+    // The pages, not a dialog over them, take a click now.
+    bool pagesTakeClicks() const { return window->isContentEnabled() && !window->getDialogQueue().isDialogVisible(); }
+
+    // A knob of the editor turned one step, as a drag does.
+    void turnKnob() {
+        for (int p = 0; p < editing->getSectionParameterCount(0); ++p) {
+            const int value = editing->getParameterValue(0, p), maximum = editing->getParameterMaximum(0, p);
+            if (maximum <= editing->getParameterMinimum(0, p))
+                continue;
+            ASSERT_TRUE(editing->setParameterValue(0, p, value < maximum ? value + 1 : value - 1));
+            return;
+        }
+        FAIL() << "no knob to turn";
+    }
+
+    // "Save SonoCraft", then "Overwrite" in its dialog.
+    void saveAndOverwrite() {
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::showUserSonocraftStoreDialog));
+        auto& dialog = dynamic_cast<ui::UserSonocraftSaveDialog&>(
+            *window->getDialogOf(app::commands::showUserSonocraftStoreDialog));
+        ASSERT_TRUE(window->getDialogQueue().isShown(dialog));
+        dialog.overwrite();
+    }
+
+    // The preset's data as the library keeps it, as the pedal keeps it, and
+    // as the edited slot holds it, in hex.
+    juce::String libraryRow() const {
+        const auto stored = appModel->getStorage().getSonocraftById(mine);
+        return stored == nullptr
+                   ? juce::String()
+                   : juce::String::toHexString(stored->data.getData(), static_cast<int>(stored->data.getSize()), 0)
+                         .toUpperCase();
+    }
+    juce::String pedalRow() const {
+        return pedalboard.database().queryText(
+            "SELECT hex(scData) FROM sonocraft WHERE pk_scId = '" + mine.toStdString() + "';", "");
+    }
+    juce::String shownRow() const {
+        const auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
+        if (slot == nullptr)
+            return {};
+        const auto data = model::makeSonocraftDataBlock(*slot, appModel->getDeviceVersionWord(), "Mine");
+        return juce::String::toHexString(data.getData(), static_cast<int>(data.getSize()), 0).toUpperCase();
+    }
+
+    juce::String mine;
+    FilePedalboard pedalboard{ports, "Palisade V1", kPedalboard};
+};
+
+// An edit saved with Overwrite while the pedal is busy with its memory: it
+// answers the store late. The command handler resends the store every second
+// and a half; whenever the pages take a click meanwhile the user turns a knob
+// and saves again, and closes the notice that the store is not confirmed.
+// The pages take none until the pedal's answer, and the pedal ends up with
+// the row the library keeps and the window shows.
+TEST_F(StoreWaitOverCoreTest, ClicksWhileAStoreWaitsNeverSplitThePedalFromTheLibrary) {
+    ASSERT_TRUE(pagesTakeClicks());
+    turnKnob();
+    pedalboard.setAnswersAfterVersion(false);
+    saveAndOverwrite();
+    const auto saved = libraryRow();
+    ASSERT_TRUE(core->getSonocraftSender().isStoreAwaitingAnswer());
+    EXPECT_EQ(shownRow(), saved);
+
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    int clicksTaken = 0;
+    for (int waited = 0; waited < kLateAnswerMs; waited += kStepMs) {
+        clock.advance(kStepMs);
+        clock.runPending();
+        if (window->getDialogQueue().isShown(notice))
+            notice.acknowledge();
+        if (pagesTakeClicks()) {
+            ++clicksTaken;
+            turnKnob();
+            saveAndOverwrite();
+        }
+    }
+    EXPECT_EQ(clicksTaken, 0);
+    EXPECT_TRUE(window->getBusyShade().isVisible());
+    EXPECT_TRUE(window->getBusyShade().getText().startsWith(
+        "Still waiting for Palisade V1 to confirm the store of \"Mine\" in board 3A"))
+        << window->getBusyShade().getText();
+
+    pedalboard.setAnswersAfterVersion(true);
+    ASSERT_TRUE(runUntil([this] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+    EXPECT_EQ(libraryRow(), saved);
+    EXPECT_EQ(pedalRow(), saved);
+    EXPECT_EQ(shownRow(), saved);
+    EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), mine);
+    EXPECT_TRUE(window->isContentEnabled());
+}
+
+// A save a dialog above the shade asks for while the store waits (the
+// question about unsaved edits before quitting, say) is refused whole and
+// told once: the library keeps the row saved before, the edit stays unsaved,
+// and once the pedal has answered, choosing another board asks about it.
+TEST_F(StoreWaitOverCoreTest, ASaveAskedForWhileAStoreWaitsWritesNothingAndTheEditStaysUnsaved) {
+    turnKnob();
+    pedalboard.setAnswersAfterVersion(false);
+    saveAndOverwrite();
+    const auto saved = libraryRow();
+    ASSERT_TRUE(core->getSonocraftSender().isStoreAwaitingAnswer());
+    turnKnob();
+    ASSERT_TRUE(editing->hasUnsavedEdits());
+    for (const auto id : {app::commands::saveEditorChangesToExistingSonoCraft, app::commands::userPressedStoreToPedal})
+        ASSERT_TRUE(ui::invokeApplicationCommand(id));
+    EXPECT_EQ(libraryRow(), saved);
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    ASSERT_TRUE(window->getDialogQueue().isShown(notice));
+    EXPECT_EQ(notice.getTitleText(), app::MainContentComponent::kStoreWaitsTitle);
+    notice.acknowledge();
+    EXPECT_FALSE(window->getDialogQueue().isDialogVisible());
+
+    pedalboard.setAnswersAfterVersion(true);
+    ASSERT_TRUE(runUntil([this] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+    EXPECT_EQ(libraryRow(), saved);
+    EXPECT_EQ(pedalRow(), saved);
+    EXPECT_NE(shownRow(), saved);
+    EXPECT_TRUE(editing->hasUnsavedEdits());
+
+    events->selectedBoardChanged(appModel->getBoard(0)->id);
+    const auto* question = window->getDialogOf(app::commands::showUnsavedChangesDialog);
+    EXPECT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(*question); }));
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), 2);
+}
+
+}  // namespace

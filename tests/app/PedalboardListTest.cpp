@@ -1,5 +1,4 @@
-#include "ApplicationCoreFixture.h"
-#include "MainContentFakes.h"
+#include "MainContentOverCoreFixture.h"
 #include "app/AppCommands.h"
 #include "app/BrowseEvents.h"
 #include "model/ProductBoards.h"
@@ -23,60 +22,6 @@
 #include <functional>
 
 namespace {
-
-// The real main content and library pane over an application core.
-class MainContentOverCoreTest : public ApplicationCoreFixture, protected uitest::MainContentFakes {
-protected:
-    void TearDown() override {
-        window.reset();
-        ui::deleteApplicationCommandManager();
-        browseState.reset();
-        core.reset();
-    }
-
-    // The window and its library pane over the core's model.
-    void openWindow() {
-        auto services = contentServices();
-        services.model = appModel.get();
-        services.controller = &core->getController();
-        services.settingsPages = &settingsPages;
-        services.isProductConnected = [this] { return appModel->isConnected(); };
-        services.usesCommandProtocol = [this] { return appModel->connectedProductUsesCommandProtocol(); };
-        services.sendBoardMode = [this](bool enter) {
-            boardModeSent.add(enter);
-            if (enter)
-                core->handleMessage(app::SendEnterBoardModeMessage());
-            else
-                core->handleMessage(app::SendLeavingBoardModeMessage());
-        };
-        window = std::make_unique<app::MainContentComponent>(std::move(services));
-        source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);
-        events = std::make_unique<app::BrowseEvents>(*core, *appModel);
-        librarian::LibraryBrowseState::Services browsing;
-        browsing.storage = &appModel->getStorage();
-        browsing.model = source.get();
-        browsing.paneLayout = &paneLayout;
-        browsing.events = events.get();
-        browseState = std::make_unique<librarian::LibraryBrowseState>(std::move(browsing));
-        window->attachLibrary(*browseState, *appModel);
-        window->setSize(1023, 768);
-        browseState->updateConnectedOnlyLists();
-        window->onContentReady();
-    }
-
-    void pressBoardsButton() {
-        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::boardsButtonPressed));
-        ASSERT_EQ(list().getContentType(), librarian::contentTypes::kBoardsList);
-    }
-
-    librarian::SearchResultsList& list() { return window->getLibraryPane()->getResultList(); }
-
-    ui::editor::ProductSettingsPages settingsPages;
-    std::unique_ptr<app::MainContentComponent> window;
-    std::unique_ptr<librarian::AppModelBrowseSource> source;
-    std::unique_ptr<app::BrowseEvents> events;
-    std::unique_ptr<librarian::LibraryBrowseState> browseState;
-};
 
 // The main content over a core with a simulated pedalboard plugged in: the
 // boards tab of the library lists the pedal's boards, and a board dragged in

@@ -1,7 +1,11 @@
 #include "ApplicationWindowFixture.h"
 #include "app/PedalPorts.h"
+#include "app/WindowWatch.h"
+#include "appdatabase/ContentDatabaseKey.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "pedal/FullPedalMemory.h"
+#include "storage/TestContentDatabase.h"
+#include "ui/dialogs/BusyShade.h"
 #include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedPedalboard.h"
 #include "ui/ComponentRendering.h"
@@ -102,17 +106,22 @@ protected:
     }
     static constexpr int kSlotALeft = 20, kSlotBLeft = 200;
 
-    // The editor's product settings of the preset the pedal plays, reached
-    // from the detail page a start opens on it; empty when no window came or
-    // the editor did not open.
-    juce::String showProductSettings(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
+    // The editor of the preset the pedal plays, reached from the detail page
+    // a start opens on it; empty when no window came or the editor did not open.
+    static juce::String openPlayedPresetInEditor(const support::shell::ApplicationProcess& process,
+                                                 const juce::File& shot) {
         const auto window = showLibraryTab(process, shot);
         if (window.isEmpty() || !waitForScreen(window, shot, showsPresetDetail, kWindowWaitMs))
             return {};
         click(window, kEditButtonX, kEditButtonY);
-        if (!waitForScreen(window, shot, showsEditorTitle, kWindowWaitMs))
-            return {};
-        click(window, kProductSettingsTabX, kEditorTabY);
+        return waitForScreen(window, shot, showsEditorTitle, kWindowWaitMs) ? window : juce::String();
+    }
+
+    // The editor's product settings of the preset the pedal plays.
+    static juce::String showProductSettings(const support::shell::ApplicationProcess& process, const juce::File& shot) {
+        const auto window = openPlayedPresetInEditor(process, shot);
+        if (window.isNotEmpty())
+            click(window, kProductSettingsTabX, kEditorTabY);
         return window;
     }
 
@@ -154,6 +163,72 @@ protected:
     static juce::Image slotAText(const juce::File& shot, int row) {
         return juce::ImageFileFormat::loadFrom(shot).getClippedImage({kSlotALeft, rowTop(row) + 31, 160, 12});
     }
+
+    // The data of the user preset "Edge of Breakup" as the library keeps it,
+    // and as the pedal keeps it, in hex.
+    juce::String libraryRow() const {
+        return storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                   "SELECT hex(data) FROM sonocraft WHERE id = '30';");
+    }
+    juce::String pedalRow() const { return queryPedalboard("SELECT hex(scData) FROM sonocraft WHERE pk_scId = '30';"); }
+
+    // A knob of the editor's first row dragged up by the pointer.
+    static void dragKnobUp(const juce::String& window, int x) {
+        support::shell::runCommand(
+            {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(kKnobY), "mousedown", "1"});
+        for (int step = 1; step <= 4; ++step)
+            support::shell::runCommand(
+                {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(kKnobY - 8 * step)});
+        support::shell::runCommand({"xdotool", "mouseup", "1"});
+    }
+    // What a user does to the waiting window: a knob dragged, "Save
+    // SonoCraft", and a click where its dialog's Overwrite sits.
+    static void clickAtTheWaitingWindow(const juce::String& window) {
+        dragKnobUp(window, kSpeedKnobX);
+        click(window, kSaveButtonX, kSaveButtonY);
+        click(window, kOverwriteX, kDialogButtonY);
+    }
+    // Closes each notice that shows with its OK until the screen shows what
+    // `done` accepts; false when it did not within the time.
+    static bool closeNoticesUntil(const juce::String& window, const juce::File& shot,
+                                  const std::function<bool(const juce::Image&)>& done) {
+        constexpr int kMostNotices = 4;
+        const juce::Rectangle<int> noticeText{272, 330, 480, 90};
+        for (int notice = 0; notice <= kMostNotices; ++notice) {
+            if (!waitForScreen(
+                    window, shot, [&](const juce::Image& image) { return done(image) || showsANotice(image); },
+                    kWindowWaitMs))
+                return false;
+            const auto shown = juce::ImageFileFormat::loadFrom(shot);
+            if (!showsANotice(shown))
+                return true;
+            click(window, kNoticeOkX, kDialogButtonY);
+            // Gone, or the next notice with its own text.
+            if (!waitForScreen(
+                    window, shot,
+                    [&](const juce::Image& image) {
+                        return !showsANotice(image) || !uitest::samePixels(image.getClippedImage(noticeText),
+                                                                           shown.getClippedImage(noticeText));
+                    },
+                    kWindowWaitMs))
+                return false;
+        }
+        return false;
+    }
+    // The window waits for the pedal, saying what for and until when, with no dialog over it.
+    static bool showsTheWait(const juce::Image& image) {
+        return showsBusyShade(image) && showsShadePanel(image) && !showsADialog(image);
+    }
+    // The shade's panel, where its text is.
+    static juce::Image shadePanel(const juce::File& shot) {
+        const auto image = juce::ImageFileFormat::loadFrom(shot);
+        return image.getClippedImage(ui::BusyShade::textPanel(image.getWidth()));
+    }
+    // The editor's title and its first row of knobs, values included; fewer
+    // pixels than a changed digit or title has.
+    static juce::Rectangle<int> titleAndFirstKnobs() { return {390, 28, 620, 222}; }
+    static constexpr int kRingPixels = 30;
 
     // The preset id the pedal keeps in the slot of the board with that number; "2" for none.
     juce::String presetIdOnBoard(int boardNumber) const {
@@ -234,6 +309,10 @@ protected:
     static constexpr int kUserTabX = 38;
     static constexpr int kProductSettingsTabX = 900, kEditorTabY = 72;
     static constexpr int kThumbX = 420, kSwitchStep = 180;
+    // The save dialog's Overwrite, in the middle of its three buttons; the
+    // editor's first row of knobs (Speed, Intensity of the vibe).
+    static constexpr int kOverwriteX = 512;
+    static constexpr int kKnobY = 180, kSpeedKnobX = 477, kIntensityKnobX = 620;
 };
 
 // A preset of the pedalboard's product, found through the Library tab and
@@ -584,6 +663,90 @@ TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWind
     EXPECT_TRUE(given.startsWith("http")) << given;
     click(window, kAddressNoticeOkX, kAddressNoticeOkY);
     EXPECT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Board 1A plays the user preset "Edge of Breakup", opened in the editor;
+// its Intensity is turned and saved with Overwrite, and the pedalboard answers
+// the store late. While the window waits, the shade says for what and counts
+// down, and a knob dragged, "Save SonoCraft" and a click where Overwrite sits
+// are refused, before the notice that the store is not confirmed and after
+// it. The library and the pedal keep the row saved, nothing is left unsaved
+// (board 3A is chosen without a question), and the preset opened again shows
+// what the window showed.
+TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = [this](const char* name) {
+        return artifacts.getChildFile(juce::String("pedalboard_store_wait_") + name + ".png");
+    };
+    const auto window = openPlayedPresetInEditor(process, shot("editor"));
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto original = libraryRow();
+    ASSERT_TRUE(original.isNotEmpty());
+
+    dragKnobUp(window, kIntensityKnobX);
+    click(window, kSaveButtonX, kSaveButtonY);
+    ASSERT_TRUE(waitForScreen(window, shot("save"), showsADialog, kWindowWaitMs));
+    click(window, kOverwriteX, kDialogButtonY);
+    ASSERT_TRUE(support::shell::waitUntil([&] { return libraryRow() != original; }, kWindowWaitMs));
+    const auto saved = libraryRow();
+
+    ASSERT_TRUE(waitForScreen(window, shot("waiting"), showsTheWait, kWindowWaitMs));
+    // Until the notice that the store is not confirmed: a knob dragged and
+    // Save clicked again and again; a save dialog let through would be
+    // answered with Overwrite.
+    const support::shell::WindowWatch watch;
+    ASSERT_TRUE(watch.isAvailable());
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kWindowWaitMs);
+    bool noticed = false;
+    while (!noticed && juce::Time::getMillisecondCounter() < until) {
+        dragKnobUp(window, kSpeedKnobX);
+        click(window, kSaveButtonX, kSaveButtonY);
+        const auto image = watch.grab(window);
+        noticed = showsANotice(image);
+        if (!noticed && showsADialog(image))
+            click(window, kOverwriteX, kDialogButtonY);
+    }
+    // The time for the answer is up: the notice lies over the shade, which
+    // still says what the window waits for, counted down.
+    ASSERT_TRUE(waitForScreen(window, shot("not_confirmed"), showsANotice, kWindowWaitMs));
+    EXPECT_FALSE(uitest::samePixels(shadePanel(shot("waiting")), shadePanel(shot("not_confirmed"))));
+    click(window, kNoticeOkX, kDialogButtonY);
+    clickAtTheWaitingWindow(window);
+    // The late answer's notice closed, the window waits no more.
+    const auto over = shot("over");
+    ASSERT_TRUE(closeNoticesUntil(window, over, [](const juce::Image& image) {
+        return !showsBusyShade(image) && !showsADialog(image) && showsEditorTitle(image);
+    }));
+    EXPECT_EQ(libraryRow(), saved);
+    EXPECT_EQ(pedalRow(), saved);
+    EXPECT_EQ(presetIdOnBoard(1), "30");
+
+    // The pointer away from the knobs, the editor as it stands; then board 3A
+    // is chosen without a question, and 1A again opens the preset as saved.
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
+    ASSERT_TRUE(waitForScreen(window, over, showsEditorTitle, kWindowWaitMs));
+    click(window, kBoardsTabX, kTabY);
+    ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
+    click(window, kSlotAX, slotCentreY(2));
+    ASSERT_TRUE(waitForScreen(window, shot("board_3a"), showsChosen(kSlotAX, 2), kWindowWaitMs));
+    EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(shot("board_3a"))));
+    EXPECT_TRUE(support::shell::waitUntil([this] { return playedBoardNumber() == "3"; }, kWindowWaitMs));
+    click(window, kSlotAX, slotCentreY(0));
+    ASSERT_TRUE(waitForScreen(window, shot("reopened"), showsPresetDetail, kWindowWaitMs));
+    click(window, kEditButtonX, kEditButtonY);
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
+    // The same title and values; the knobs' rings may be drawn a pixel apart.
+    const auto left = juce::ImageFileFormat::loadFrom(over);
+    ASSERT_TRUE(waitForScreen(
+        window, shot("reopened_editor"),
+        [&](const juce::Image& image) {
+            return showsEditorTitle(image) && differingPixels(image, left, titleAndFirstKnobs()) < kRingPixels;
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(libraryRow(), saved);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -67,4 +67,31 @@ TEST(SlotStoreTest, ARefusalsReasonIsTheResultCodeInWords) {
             << static_cast<int>(c.step) << " " << c.resultCode;
 }
 
+// What the shade says while the window waits for the pedal's word on a
+// store: the store, the place, and the seconds left, "still" once the user
+// has been told that the answer is late.
+TEST(SlotStoreTest, TheWaitTextNamesTheStoreAndTheSecondsLeft) {
+    const auto ellipsis = juce::String::charToString(0x2026);
+    const struct {
+        bool overdue;
+        int secondsLeft;
+        juce::String expected;
+    } cases[] = {
+        {false, 15,
+         "Waiting for Palisade V1 to confirm the store of \"Chorus\" in board 5B" + ellipsis +
+             "\nThe window takes clicks again once it answers, at the latest in 15 seconds."},
+        {true, 1,
+         "Still waiting for Palisade V1 to confirm the store of \"Chorus\" in board 5B" + ellipsis +
+             "\nThe window takes clicks again once it answers, at the latest in 1 second."},
+    };
+    for (const auto& c : cases) {
+        app::SlotStore store;
+        store.productName = "Palisade V1";
+        store.presetName = "Chorus";
+        store.placeText = app::SlotStore::describePlace("5B", 0, 1, store.productName);
+        store.overdue = c.overdue;
+        EXPECT_EQ(store.waitText(c.secondsLeft), c.expected);
+    }
+}
+
 }  // namespace

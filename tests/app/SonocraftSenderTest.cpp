@@ -124,17 +124,10 @@ TEST_F(PedalboardSendTest, ALoadSendsOneLivePresetUpdateAndNoLegacyFrame) {
 // the pedal has confirmed both the preset and the slot.
 class PedalboardStoreTest : public SonocraftSenderTest {
 protected:
-    ~PedalboardStoreTest() override {
-        core.reset();
-        databaseFile.deleteFile();
-    }
+    ~PedalboardStoreTest() override { core.reset(); }
 
     void SetUp() override {
-        ASSERT_TRUE(pedalboard.isReady());
-        const auto* product = catalogue::effects::findProductModel(kPedalboard);
-        ASSERT_NE(product, nullptr);
-        ASSERT_TRUE(pedalboard.shapeBoards(product->boardCount, product->slotsPerBoard));
-        pedalboard.plugIn();
+        ASSERT_TRUE(pedalboard.plugInShapedAsItsProduct());
         connectAndSelectOwnSonocraft();
         ASSERT_EQ(appModel->getCurrentBoardIndex(), 0);
         mine = appModel->getSelectedSonocraftId();
@@ -148,10 +141,7 @@ protected:
     }
 
     // The pedal's own database, looked into as a person with the file would.
-    simulation::BoardDatabaseFile database() const {
-        return simulation::BoardDatabaseFile(simulation::BoardDatabaseFile::Contents::kSeeded,
-                                             databaseFile.getFullPathName().toStdString());
-    }
+    simulation::BoardDatabaseFile database() const { return pedalboard.database(); }
     // The preset id the pedal keeps in the first slot of that board (from 1).
     std::string pedalSlot(int boardNumber) const {
         return database().queryText(
@@ -180,10 +170,7 @@ protected:
     }
 
     juce::String mine;
-    const juce::File databaseFile =
-        juce::File::getSpecialLocation(juce::File::tempDirectory).getNonexistentChildFile("pedalboard", ".sqlite3");
-    simulation::SimulatedPedalboardDevice pedalboard{ports, "Palisade V1", kPedalboard,
-                                                     databaseFile.getFullPathName().toStdString()};
+    FilePedalboard pedalboard{ports, "Palisade V1", kPedalboard};
 };
 
 TEST_F(PedalboardStoreTest, AnEmptySlotNamesThePresetOnceThePedalHasItThere) {
@@ -339,6 +326,60 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
         EXPECT_EQ(content.count("onStoreFinished"), 0);
         EXPECT_EQ(content.count("showNotice"), 1);
     }
+}
+
+// While a store waits for the pedal's word the window takes no click, and
+// the shade counts the seconds down to the wait's limit, the resends of the
+// command handler notwithstanding; a second store meanwhile is refused. At
+// the limit the window is the user's again, and stays so while the silent
+// pedal's command waits on; its late answer is still told.
+TEST_F(PedalboardStoreTest, AStoreHoldsTheWindowUntilThePedalsWordOrTheWaitsLimit) {
+    playBoard(2);
+    pedalboard.setAnswersAfterVersion(false);
+    store();
+    const auto waitText = [](const char* first, int seconds) {
+        return juce::String("setStoreWait ") + first + " for Palisade V1 to confirm the store of \"Mine\" in board 3A" +
+               juce::String::charToString(0x2026) +
+               "\nThe window takes clicks again once it answers, at the latest in " + juce::String(seconds) +
+               " seconds.";
+    };
+    EXPECT_EQ(content.count(waitText("Waiting", 15)), 1) << content.describeCalls();
+    EXPECT_FALSE(content.isContentEnabled());
+    advanceAndSettle(app::SonocraftSender::kStoreWaitTickMs);
+    EXPECT_EQ(content.count(waitText("Waiting", 14)), 1) << content.describeCalls();
+
+    // The handler's resends come and go; the time for the answer runs out.
+    advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs - app::SonocraftSender::kStoreWaitTickMs);
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotConfirmedTitle), 1);
+    EXPECT_EQ(content.count(waitText("Still waiting", 11)), 1) << content.describeCalls();
+    EXPECT_FALSE(content.isContentEnabled());
+    core->handleMessage(model::StoreSonocraftToTargetMessage());
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle + " " +
+                            app::SonocraftSender::kStoreBusyText),
+              1);
+
+    for (int waited = app::SonocraftSender::kStoreAnswerLimitMs; waited < app::SonocraftSender::kStoreWaitLimitMs;
+         waited += app::SonocraftSender::kStoreWaitTickMs) {
+        EXPECT_FALSE(content.isContentEnabled()) << waited;
+        advanceAndSettle(app::SonocraftSender::kStoreWaitTickMs);
+    }
+    EXPECT_EQ(content.count("setStoreWait "), 1);
+    EXPECT_TRUE(core->getSonocraftSender().hasStoppedWaitingForAnswer());
+    // Two more resends of the store: the window stays the user's.
+    using Handler = framework::commandProtocol::CommandProtocolHandler;
+    for (int resend = 0; resend < 2; ++resend) {
+        advanceAndSettle(Handler::kFirstResponseWaitMs + Handler::kResendWaitMs);
+        EXPECT_TRUE(content.isContentEnabled()) << resend;
+    }
+
+    content.clear();
+    pedalboard.setAnswersAfterVersion(true);
+    ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kStoredAfterAllTitle), 1)
+        << content.describeCalls();
+    EXPECT_EQ(pedalSlot(3), mine.toStdString());
+    EXPECT_FALSE(core->getSonocraftSender().hasStoppedWaitingForAnswer());
+    EXPECT_TRUE(content.isContentEnabled());
 }
 
 // A pedal that answers the slot assignment with "all" or "some assignments

@@ -148,8 +148,12 @@ public:
         contentEnabled = enabled;
         record("setContentEnabled " + arg(enabled));
     }
-    bool isContentEnabled() const override { return contentEnabled; }
+    bool isContentEnabled() const override { return contentEnabled && storeWait.isEmpty(); }
     void setBusyText(const juce::String& text) override { record(juce::String("setBusyText") + " " + arg(text)); }
+    void setStoreWait(const juce::String& text) override {
+        storeWait = text;
+        record(juce::String("setStoreWait") + " " + arg(text));
+    }
     bool isEditorContentOpen() const override { return editorContentOpen; }
     bool isEditorShown() const override { return editorShown; }
     bool isExpressionPedalMappingWindowOpen() const override { return mappingWindowOpen; }
@@ -161,6 +165,7 @@ public:
 
     std::vector<juce::String> calls;
     bool contentEnabled = true;
+    juce::String storeWait;
     bool editorContentOpen = false;
     bool editorShown = false;
     bool mappingWindowOpen = false;

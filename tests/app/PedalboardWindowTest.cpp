@@ -542,10 +542,10 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// A pedalboard that answers the write of a preset after the window stopped
-// waiting: the user first reads that the store is not confirmed, then, when
-// the answer comes, that it was stored after all; the pedal holds the preset
-// in board 3A, and the slot shows it.
+// A pedalboard that answers the write of a preset after the time for its
+// answer: while the window waits nothing is in the slot; the user first reads
+// that the store is not confirmed, then, when the answer comes, that it was
+// stored after all; the pedal holds the preset in board 3A, and the slot shows it.
 TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredAfterAll) {
     const auto framed3A = showsChosen(kSlotAX, 2);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
@@ -557,9 +557,12 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     ASSERT_EQ(presetIdOnBoard(3), "2");
 
     ASSERT_TRUE(storeTemplate(window, shot, kCopperVibeRow));
+    // Nothing is in the slot while the window waits for the pedal's word.
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("pedalboard_late_store_waiting.png"), showsTheWait,
+                              kWindowWaitMs));
+    EXPECT_EQ(presetIdOnBoard(3), "2");
     const auto notConfirmed = artifacts.getChildFile("pedalboard_late_store_not_confirmed.png");
     ASSERT_TRUE(waitForScreen(window, notConfirmed, showsANotice, kWindowWaitMs));
-    EXPECT_EQ(presetIdOnBoard(3), "2");
 
     // The first notice is still up when the pedal stores the preset and
     // answers: the late answer is told in a notice of its own once the first

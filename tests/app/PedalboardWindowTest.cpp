@@ -173,14 +173,15 @@ protected:
     }
     juce::String pedalRow() const { return queryPedalboard("SELECT hex(scData) FROM sonocraft WHERE pk_scId = '30';"); }
 
-    // A knob of the editor's first row dragged up by the pointer.
+    // A knob of the editor's first row dragged up by the pointer, in one go:
+    // pressed, moved and let go within a few milliseconds.
     static void dragKnobUp(const juce::String& window, int x) {
-        support::shell::runCommand(
-            {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(kKnobY), "mousedown", "1"});
+        juce::StringArray command{"xdotool",       "mousemove",          "--window",  window,
+                                  juce::String(x), juce::String(kKnobY), "mousedown", "1"};
         for (int step = 1; step <= 4; ++step)
-            support::shell::runCommand(
-                {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(kKnobY - 8 * step)});
-        support::shell::runCommand({"xdotool", "mouseup", "1"});
+            command.addArray({"mousemove", "--window", window, juce::String(x), juce::String(kKnobY - 8 * step)});
+        command.addArray({"mouseup", "1"});
+        support::shell::runCommand(command);
     }
     // What a user does to the waiting window: a knob dragged, "Save
     // SonoCraft", and a click where its dialog's Overwrite sits.
@@ -698,20 +699,31 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
 
     ASSERT_TRUE(waitForScreen(window, shot("waiting"), showsTheWait, kWindowWaitMs));
     // Until the notice that the store is not confirmed: a knob dragged and
-    // Save clicked again and again; a save dialog let through would be
-    // answered with Overwrite.
+    // Save clicked again and again, the window looked at after each; the
+    // command handler resends the write meanwhile, and the pages must not
+    // open for any of it. A save dialog let through is answered with Overwrite.
     const support::shell::WindowWatch watch;
     ASSERT_TRUE(watch.isAvailable());
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kWindowWaitMs);
     bool noticed = false;
+    int pagesSeenOpen = 0, saveDialogsLetThrough = 0;
     while (!noticed && juce::Time::getMillisecondCounter() < until) {
         dragKnobUp(window, kSpeedKnobX);
-        click(window, kSaveButtonX, kSaveButtonY);
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(kSaveButtonX),
+                                    juce::String(kSaveButtonY), "click", "1"});
         const auto image = watch.grab(window);
+        if (!image.isValid())
+            continue;
         noticed = showsANotice(image);
-        if (!noticed && showsADialog(image))
+        if (!noticed && showsADialog(image)) {
+            ++saveDialogsLetThrough;
             click(window, kOverwriteX, kDialogButtonY);
+        } else if (!noticed && !showsBusyShade(image)) {
+            ++pagesSeenOpen;
+        }
     }
+    EXPECT_EQ(pagesSeenOpen, 0);
+    EXPECT_EQ(saveDialogsLetThrough, 0);
     // The time for the answer is up: the notice lies over the shade, which
     // still says what the window waits for, counted down.
     ASSERT_TRUE(waitForScreen(window, shot("not_confirmed"), showsANotice, kWindowWaitMs));

@@ -2,7 +2,12 @@
 // pedalboard (127 boards), as its user waits for it: from the start to the
 // first board rows on the Boards tab, and to the whole list, every board
 // arrived. The Boards tab is chosen as soon as the window takes a click and
-// the pedal has told what it plays.
+// the pedal has told what it plays. The list holds a place for each of the
+// pedal's 127 boards, grey until its board arrives: once the first rows show,
+// the list is dragged by its scroll bar to its end, and every board has
+// arrived when the last page's rows, board 127's at the foot (the pedal sends
+// its boards in order), are all boards' white cards (click_to_every_board_ms
+// includes that scroll; scroll_to_every_board_ms is the part after the drag).
 //
 // Options (before Google Benchmark's own):
 //   --executable=PATH  the application to time (default: the one built with
@@ -55,9 +60,30 @@ const juce::Rectangle<int> kFirstRowTitle(60, 64, 240, 22);
 constexpr int kShadeProbeX = 200;
 constexpr int kShadeProbeY = 760;
 constexpr int kShadedBlue = 36;
-// The title over the list: "Boards", or the count while boards arrive.
-const juce::Rectangle<int> kTitle(40, 14, 260, 24);
-constexpr int kWidestPlainTitle = 70;
+// The list's scroll bar: its thumb at the top of the track on a list just
+// shown, and at the foot of the track when the list is at its end.
+constexpr int kThumbX = 371;
+constexpr int kThumbTopY = 80;
+constexpr int kThumbFootY = 692;
+constexpr int kBelowTrackY = 760;
+constexpr juce::uint32 kThumbColour = 0xff16323f;
+// Then the last row's card (board 127's) starts here and those of the rows
+// above it a row's height apart; a card's top strip is white for a board that
+// arrived and grey for the place of one still to come. Left of the row's texts.
+constexpr int kLastCardStripY = 639;
+constexpr int kCardStripX = 100;
+constexpr int kRowHeight = 65;
+constexpr int kRowsOfTheLastPage = 9;
+// The list's content ends with the last card's foot two pixels above the
+// list's foot, the column's colour below it: two pixels higher than the
+// rows stand at the list's top. The scroll bar's thumb is drawn apart from
+// the rows, so a look between the two can find the thumb at its end over
+// the rows of the top.
+constexpr int kLastCardFootY = 698;
+constexpr int kListFootY = 700;
+constexpr juce::uint32 kColumnColour = 0xff0e222c;
+// How often the thumb is dragged again while the list is not at its end yet.
+constexpr int kDragEveryMs = 250;
 
 const juce::StringArray kPedal{"--simulated-pedal", "legacy", "--simulated-product", "52"};
 
@@ -81,7 +107,7 @@ bool showsUsableLibrary(const juce::Image& cards) {
            support::shell::isPanelColour(cards.getPixelAt(0, cards.getHeight() - 1));
 }
 
-// The columns of the title that hold light text: few for "Boards" alone.
+// The columns of a text's area that hold light text: none while it is empty.
 int titleColumns(const juce::Image& title) {
     int columns = 0;
     for (int x = 0; x < title.getWidth(); ++x)
@@ -132,9 +158,38 @@ public:
         const auto card = watch.grab(window, {kRowX, kBoardCardY, 1, 1});
         return card.isValid() && support::shell::isNear(card.getPixelAt(0, 0), 0xffffffff);
     }
+    bool isListAtItsEnd() {
+        const auto thumb = watch.grab(window, {kThumbX, kThumbFootY, 1, 1});
+        return thumb.isValid() && support::shell::isNear(thumb.getPixelAt(0, 0), kThumbColour);
+    }
+    // The list at its end, and each row of its last page a board's card.
     bool showsEveryBoard() {
-        const auto title = watch.grab(window, kTitle);
-        return showsBoardRows() && title.isValid() && titleColumns(title) <= kWidestPlainTitle;
+        if (!isListAtItsEnd())
+            return false;
+        const int top = kLastCardStripY - (kRowsOfTheLastPage - 1) * kRowHeight;
+        const auto column = watch.grab(window, {kCardStripX, top, 1, kListFootY - top + 1});
+        if (column.getHeight() != kListFootY - top + 1 ||
+            !support::shell::isNear(column.getPixelAt(0, kLastCardFootY - top), 0xffffffff) ||
+            !support::shell::isNear(column.getPixelAt(0, kListFootY - top), kColumnColour))
+            return false;
+        for (int row = 0; row < kRowsOfTheLastPage; ++row)
+            if (!support::shell::isNear(column.getPixelAt(0, row * kRowHeight), 0xffffffff))
+                return false;
+        return true;
+    }
+    // Once the first board rows have shown, drags the list's thumb in one
+    // move to the foot of its track (one scroll for the window, where the
+    // wheel takes dozens), again until the list is at its end.
+    void scrollBoardsToTheEnd() {
+        boardRowsShown = boardRowsShown || (clicked && showsBoardRows());
+        if (!boardRowsShown || Clock::now() < nextDrag || isListAtItsEnd())
+            return;
+        if (firstDrag == Clock::time_point{})
+            firstDrag = Clock::now();
+        support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(kThumbX),
+                                    juce::String(kThumbTopY), "mousedown", "1", "mousemove", "--window", window,
+                                    juce::String(kThumbX), juce::String(kBelowTrackY), "mouseup", "1"});
+        nextDrag = Clock::now() + std::chrono::milliseconds(kDragEveryMs);
     }
     // Chooses the Boards tab once, when the window takes the click; its time is kept.
     void chooseBoardsTab() {
@@ -149,7 +204,10 @@ public:
     WindowWatch watch;
     juce::String window;
     Clock::time_point lastClick{};
+    Clock::time_point firstDrag{};
+    Clock::time_point nextDrag{};
     bool clicked = false;
+    bool boardRowsShown = false;
 };
 
 juce::File dataRoot() {
@@ -185,27 +243,35 @@ void prepareDataFolder() {
             }) < 0)
         fail("no library list at the preparing start");
     if (application.waitFor(
-            Clock::now(), [&] { return application.showsEveryBoard(); }, [&] { application.chooseBoardsTab(); }) < 0)
-        fail("no boards at the preparing start");
+            Clock::now(), [&] { return application.showsEveryBoard(); },
+            [&] {
+                application.chooseBoardsTab();
+                application.scrollBoardsToTheEnd();
+            }) < 0)
+        fail("not every board at the preparing start");
     application.process.closeAndWait(kWaitMs);
     prepared = true;
 }
 
 // One start per iteration, timed to the first board rows; as counters, the
-// time to the window's readiness (the library usable, no shade), and from
-// the Boards tab's click to the first rows and to every board.
+// time to the window's readiness (the library usable, no shade), from the
+// Boards tab's click to the first rows and to every board, and of the last
+// the part from the first drag to the list's end (the scroll's own share, or
+// more while boards were still arriving).
 void BM_StartToBoardList(benchmark::State& state) {
     prepareDataFolder();
     double readyTotal = 0;
     double rowsLoadTotal = 0;
     double everyBoardLoadTotal = 0;
+    double scrollTotal = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         RunningApplication application(dataRoot());
         const double readyMs = application.waitFor(start, [&] { return application.isReady(); });
         const double rowsMs = application.waitFor(
             start, [&] { return application.showsBoardRows(); }, [&] { application.chooseBoardsTab(); });
-        const double everyBoardMs = application.waitFor(start, [&] { return application.showsEveryBoard(); });
+        const double everyBoardMs = application.waitFor(
+            start, [&] { return application.showsEveryBoard(); }, [&] { application.scrollBoardsToTheEnd(); });
         if (readyMs < 0 || rowsMs < 0 || everyBoardMs < 0) {
             state.SkipWithError("no library, board rows or whole board list (is there a display?)");
             break;
@@ -215,12 +281,14 @@ void BM_StartToBoardList(benchmark::State& state) {
         readyTotal += readyMs;
         rowsLoadTotal += rowsMs - clickedMs;
         everyBoardLoadTotal += everyBoardMs - clickedMs;
+        scrollTotal += everyBoardMs - std::chrono::duration<double, std::milli>(application.firstDrag - start).count();
         application.process.closeAndWait(kWaitMs);
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["ready_ms"] = readyTotal / iterations;
     state.counters["click_to_rows_ms"] = rowsLoadTotal / iterations;
     state.counters["click_to_every_board_ms"] = everyBoardLoadTotal / iterations;
+    state.counters["scroll_to_every_board_ms"] = scrollTotal / iterations;
 }
 
 }  // namespace

@@ -26,15 +26,20 @@ std::array<std::int8_t, 256> buildTable() {
 juce::MemoryBlock base64Decode(const juce::String& text) {
     static const std::array<std::int8_t, 256> table = buildTable();
 
+    // Byte by byte: every byte of a character beyond ASCII is foreign, as the
+    // character is. A preset's data is over a kilobyte of text, read for
+    // every record of a content import.
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.toRawUTF8());
+    const std::size_t length = text.getNumBytesAsUTF8();
     std::vector<std::uint8_t> sextets;
+    sextets.reserve(length + 3);
     int padding = 0;
-    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p) {
-        const juce::juce_wchar c = *p;
-        if (c == '=') {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (bytes[i] == '=') {
             ++padding;
             continue;
         }
-        const std::int8_t value = c < 256 ? table[static_cast<std::size_t>(c)] : kForeign;
+        const std::int8_t value = table[bytes[i]];
         if (value == kSkip)
             continue;
         if (value == kForeign || padding > 0)  // foreign character, or data after padding

@@ -44,7 +44,8 @@ ParsedSonocraftData::ParsedSonocraftData(const appdatabase::BE_Sonocraft& sonocr
     // whose sizes do not add up to the modifier area is not read at all.
     std::vector<int32_t> modifierSizes;
     int modifierTotal = 0;
-    for (int k = 0; k < ce::getModifierCountForEffect(sonocraft.modelId, effectName); ++k) {
+    const int modifierCount = ce::getModifierCountForEffect(sonocraft.modelId, effectName);
+    for (int k = 0; k < modifierCount; ++k) {
         const int size = ce::getModifierDataSize(ce::getModifierByIndex(sonocraft.modelId, k), effectName);
         if (size < 0)
             return;

@@ -247,6 +247,9 @@ TEST_F(ContentCacheTest, ContentNeverReplacesAUsersOwnPreset) {
     EXPECT_TRUE(cache->updateDBSonocraft(*root, true, &progress));
     EXPECT_EQ(queryText("SELECT name FROM sonocraft WHERE id='shared-id'"), "Mine shared-id");
     EXPECT_EQ(progress.resultInfo, "Updated 0 existing SonoCrafts");
+    // Without a summary to make, the stored preset is not read first.
+    EXPECT_TRUE(cache->updateDBSonocraft(*root, true, nullptr));
+    EXPECT_EQ(queryText("SELECT name FROM sonocraft WHERE id='shared-id'"), "Mine shared-id");
 }
 
 TEST_F(ContentCacheTest, ImportSummaryCountsNewAndUpdated) {

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <unordered_map>
 
 namespace catalogue::effects {
 
@@ -26,6 +28,33 @@ std::vector<const ModifierDefinition*> allModifiers(const ProductModelDefinition
         for (const auto& modifier : group.modifiers)
             result.push_back(&modifier);
     return result;
+}
+
+// Modifier n of the product, counting through its groups in catalogue order;
+// null past the last.
+const ModifierDefinition* modifierAt(const ProductModelDefinition& product, int32_t n) {
+    auto left = static_cast<size_t>(n);
+    for (const auto& group : product.modifierGroups) {
+        if (left < group.modifiers.size())
+            return &group.modifiers[left];
+        left -= group.modifiers.size();
+    }
+    return nullptr;
+}
+
+// Each modifier name with its first definition over the catalogue; the
+// catalogue is built once and never changes. Every check of a preset looks
+// modifiers up by name several times.
+const std::unordered_map<std::string_view, const ModifierDefinition*>& modifiersByName() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, const ModifierDefinition*> byName;
+        for (const auto& product : catalogue::products::productModelTable())
+            for (const auto& group : product.modifierGroups)
+                for (const auto& modifier : group.modifiers)
+                    byName.emplace(modifier.name, &modifier);
+        return byName;
+    }();
+    return index;
 }
 
 std::vector<std::string> tabNames(const ProductModelDefinition& product) {
@@ -204,12 +233,9 @@ const std::vector<bool>* getProductParameterMask(int32_t sectionIndex, int32_t p
 // --- modifiers ----------------------------------------------------------------
 
 const ModifierDefinition* findModifierDefinition(const std::string& modifierName) {
-    for (const auto& product : catalogue::products::productModelTable())
-        for (const auto& group : product.modifierGroups)
-            for (const auto& modifier : group.modifiers)
-                if (modifier.name == modifierName)
-                    return &modifier;
-    return nullptr;
+    const auto& index = modifiersByName();
+    const auto found = index.find(modifierName);
+    return found != index.end() ? found->second : nullptr;
 }
 
 const std::vector<ModifierGroup>* getModifierGroups(int32_t productId) {
@@ -224,9 +250,8 @@ const ModifierDefinition* getModifierByIndex(int32_t productId, int32_t n) {
     const auto* product = findProductModel(productId);
     if (product == nullptr || n < 0)
         return nullptr;
-    const auto modifiers = allModifiers(*product);
-    return static_cast<size_t>(n) < modifiers.size() ? findModifierDefinition(modifiers[static_cast<size_t>(n)]->name)
-                                                     : nullptr;
+    const auto* modifier = modifierAt(*product, n);
+    return modifier != nullptr ? findModifierDefinition(modifier->name) : nullptr;
 }
 
 int32_t getModifierCountForEffect(int32_t productId, const std::string& effectTypeName) {
@@ -234,9 +259,10 @@ int32_t getModifierCountForEffect(int32_t productId, const std::string& effectTy
     if (product == nullptr)
         return -1;
     int32_t count = 0;
-    for (const auto* modifier : allModifiers(*product))
-        if (modifierAppliesToEffect(modifier->name, effectTypeName))
-            ++count;
+    for (const auto& group : product->modifierGroups)
+        for (const auto& modifier : group.modifiers)
+            if (modifierAppliesToEffect(modifier.name, effectTypeName))
+                ++count;
     return count;
 }
 

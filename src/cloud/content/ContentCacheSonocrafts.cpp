@@ -195,17 +195,20 @@ bool ContentCache::storeSonocrafts(
     int position = 0;
     while (const auto checkedPreset = checked.next()) {
         if (const auto& sonocraft = *checkedPreset) {
-            // Content never replaces a preset the user made under the same id.
-            const auto stored = database->getSonocraftById.execute(sonocraft->id);
-            if (stored == nullptr || !stored->isUser) {
-                if (progress != nullptr && isCountedEffectType(sonocraft->sonocraftEffectName)) {
-                    if (stored != nullptr)
-                        ++updatedExisting;
-                    else
-                        newSonocrafts.add(sonocraft);
-                }
-                allStored = database->createOrUpdateSonocraft.execute(sonocraft) && allStored;
+            // Content never replaces a preset the user made under the same
+            // id: the upsert leaves such a row as it is. The stored preset is
+            // read only to tell added from updated ones in the summary.
+            bool usersOwn = false;
+            if (progress != nullptr && isCountedEffectType(sonocraft->sonocraftEffectName)) {
+                const auto stored = database->getSonocraftById.execute(sonocraft->id);
+                usersOwn = stored != nullptr && stored->isUser;
+                if (stored == nullptr)
+                    newSonocrafts.add(sonocraft);
+                else if (!usersOwn)
+                    ++updatedExisting;
             }
+            if (!usersOwn)
+                allStored = database->createOrUpdateSonocraft.execute(sonocraft) && allStored;
         }
         if (progress != nullptr && ++position % kSonocraftsPerStep == 0)
             progress->advance(juce::String(position) + " of " + juce::String(relevant) +

@@ -59,5 +59,28 @@ TEST(SysexInDispatcher, StopsPromptlyAndCanRestart) {
     EXPECT_EQ(sink.count(RawMidiMessages::kType), 1);
 }
 
+// Frames of a pedal that went, still waiting when it is unplugged, never
+// reach the listener; those that come after do.
+TEST(SysexInDispatcher, DiscardedFramesAreNeverPosted) {
+    support::pedal::RecordingEventSink sink;
+    SysexInDispatcher dispatcher;
+    dispatcher.setListener(&sink);
+    dispatcher.addFrame(sysex(1));
+    dispatcher.addFrame(sysex(2));
+    dispatcher.discardPending();
+    EXPECT_TRUE(dispatcher.isIdle());
+
+    dispatcher.startThread();
+    dispatcher.addFrame(sysex(3));
+    ASSERT_TRUE(sink.waitFor(RawMidiMessages::kType, 1, 5000));
+    dispatcher.stopDispatching();
+    const auto entries = sink.getEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    const auto* messages = dynamic_cast<const RawMidiMessages*>(entries.front().event.get());
+    ASSERT_NE(messages, nullptr);
+    ASSERT_EQ(messages->messages.size(), 1u);
+    EXPECT_EQ(messages->messages.front().getSysExData()[5], 3);
+}
+
 }  // namespace
 }  // namespace device

@@ -30,6 +30,13 @@ bool SysexInDispatcher::isIdle() const {
     return bufferA.empty() && bufferB.empty();
 }
 
+void SysexInDispatcher::discardPending() {
+    const juce::ScopedLock posting(postLock);
+    const juce::ScopedLock scope(lock);
+    bufferA.clear();
+    bufferB.clear();
+}
+
 void SysexInDispatcher::run() {
     while (!threadShouldExit()) {
         // Sleeps until a frame comes or the thread is asked to end (both signal).
@@ -37,6 +44,7 @@ void SysexInDispatcher::run() {
         if (threadShouldExit())
             break;
 
+        const juce::ScopedLock posting(postLock);
         std::vector<juce::MidiMessage> batch;
         {
             const juce::ScopedLock scope(lock);

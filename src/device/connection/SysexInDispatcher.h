@@ -26,6 +26,11 @@ public:
     // True when no frame waits in either buffer.
     bool isIdle() const;
 
+    // Drops every frame not yet posted. Once it returns, no frame added before
+    // it reaches the listener after whatever the caller posts next: the frames
+    // of a pedal that went never reach the one plugged in after it.
+    void discardPending();
+
     // Asks the thread to end and waits until it has.
     void stopDispatching();
 
@@ -37,6 +42,8 @@ private:
     std::vector<juce::MidiMessage> bufferB;
     std::vector<juce::MidiMessage>* current = &bufferA;
     juce::CriticalSection lock;
+    // Held from taking a batch until it is posted.
+    juce::CriticalSection postLock;
     std::atomic<EventSinkIf*> listener{nullptr};
 };
 

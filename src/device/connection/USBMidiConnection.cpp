@@ -299,6 +299,9 @@ void USBMidiConnection::checkDeviceList() {
     deleteInput();
     deleteOutput();
     serialNumberKnown = false;
+    // What the pedal that went said and the dispatcher still holds would reach
+    // the next connection, parsed as the next pedal's.
+    dispatcher->discardPending();
 
     if (listener != nullptr && wasConnected)
         listener->postEvent(new MidiDeviceDisconnectMessage());

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 // The real executable in a window of its own under Xvfb: the data folder each
@@ -580,21 +581,47 @@ inline juce::String showLibraryTab(const support::shell::ApplicationProcess& pro
     return window;
 }
 
+// Gives the window some input (a click, a drag, the wheel) once the screen
+// shows it undimmed, until `took` finds its effect. While the window waits
+// for the pedal (its first answers, a command answered late, a store) its
+// busy shade refuses the input, and the shade can come a moment after the
+// screen showed the window open: input it refused is given again once it
+// has gone. False when the window stayed shaded or the input never took.
+inline bool giveUntilTaken(const juce::String& window, const juce::File& shot, const std::function<void()>& give,
+                           const std::function<bool()>& took) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!waitForScreen(
+                window, shot, [](const juce::Image& image) { return !showsBusyShade(image); }, kWindowWaitMs))
+            return false;
+        give();
+        if (took())
+            return true;
+    }
+    return false;
+}
+
+// A click at (x, y) given so.
+inline bool clickUntil(const juce::String& window, int x, int y, const juce::File& shot,
+                       const std::function<bool()>& took) {
+    return giveUntilTaken(
+        window, shot, [&] { click(window, x, y); }, took);
+}
+
+// The same, until the screen shows what `shows` accepts, which a shaded
+// window must not show.
+inline bool clickUntilShown(const juce::String& window, int x, int y, const juce::File& shot,
+                            const std::function<bool(const juce::Image&)>& shows) {
+    return clickUntil(window, x, y, shot, [&] { return waitForScreen(window, shot, shows, kPageWaitMs); });
+}
+
 // The Boards tab chosen and the pedal's boards listed, which come with its
-// answers: the white cards of the first row and of `lastRow`. A click the
-// window takes while it waits for the pedal's first answers is lost: the tab
-// again until the rows show.
+// answers: the white cards of the first row and of `lastRow`.
 inline bool showBoardsOnceTheyCome(const juce::String& window, const juce::File& shot, int lastRow) {
     const auto rowsShown = [lastRow](const juce::Image& image) {
         const auto cardAt = [&](int row) { return isNear(image.getPixelAt(150, 60 + 65 * row), 0xffffffff); };
         return image.getWidth() >= 1000 && cardAt(0) && cardAt(lastRow);
     };
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        click(window, 341, 735);  // the Boards tab
-        if (waitForScreen(window, shot, rowsShown, kPageWaitMs))
-            return true;
-    }
-    return false;
+    return clickUntilShown(window, 341, 735, shot, rowsShown);  // the Boards tab
 }
 
 // A start against the simulated pedal with its notes closed and the Library
@@ -658,9 +685,14 @@ inline bool showsTheWholeMenu(const juce::Image& image, int row) {
            std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= columnWidth(image) - 4;
 }
 
-// Opens the first row of each level until a detail page shows (three levels at most).
+// Opens the first row of each level until a detail page shows (three clicks
+// at most), each given once the window is undimmed: a click the busy shade
+// refused leaves the level as it was for the next one.
 inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
+    const auto open = [](const juce::Image& image) { return !showsBusyShade(image); };
     for (int level = 0; level < 3; ++level) {
+        if (!waitForScreen(window, shot, open, kWindowWaitMs))
+            return false;
         click(window, 190, 85);
         if (waitForScreen(window, shot, showsDetail, kPageWaitMs))
             return true;

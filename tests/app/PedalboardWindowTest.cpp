@@ -105,6 +105,8 @@ protected:
         return filled;
     }
     static constexpr int kSlotALeft = 20, kSlotBLeft = 200;
+    // The library column's rows, under its caption.
+    static juce::Rectangle<int> listRows() { return {0, 54, 380, 630}; }
 
     // The editor of the preset the pedal plays, reached from the detail page
     // a start opens on it; empty when no window came or the editor did not open.
@@ -113,16 +115,21 @@ protected:
         const auto window = showLibraryTab(process, shot);
         if (window.isEmpty() || !waitForScreen(window, shot, showsPresetDetail, kWindowWaitMs))
             return {};
-        click(window, kEditButtonX, kEditButtonY);
-        return waitForScreen(window, shot, showsEditorTitle, kWindowWaitMs) ? window : juce::String();
+        return clickUntilShown(window, kEditButtonX, kEditButtonY, shot, showsEditorTitle) ? window : juce::String();
     }
 
-    // The editor's product settings of the preset the pedal plays.
+    // The editor's product settings of the preset the pedal plays; empty when they did not show.
     static juce::String showProductSettings(const support::shell::ApplicationProcess& process, const juce::File& shot) {
         const auto window = openPlayedPresetInEditor(process, shot);
-        if (window.isNotEmpty())
-            click(window, kProductSettingsTabX, kEditorTabY);
-        return window;
+        const auto shown = [](const juce::Image& image) {
+            for (int index = 0; index < 3; ++index)
+                if (!showsSwitch(image, index, true) && !showsSwitch(image, index, false))
+                    return false;
+            return true;
+        };
+        return window.isNotEmpty() && clickUntilShown(window, kProductSettingsTabX, kEditorTabY, shot, shown)
+                   ? window
+                   : juce::String();
     }
 
     // The detail page's panel from its title down, right of the description.
@@ -245,20 +252,36 @@ protected:
     // its end.
     static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow,
                              bool fromTheEnd = false) {
-        click(window, kTemplatesTabX, kTabY);
         int productY = -1;
-        if (!waitForScreen(
-                window, shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; },
-                kPageWaitMs))
-            return false;
-        click(window, 190, productY);
-        if (!waitForScreen(window, shot, showsBackButton, kPageWaitMs))
+        if (!clickUntilShown(window, kTemplatesTabX, kTabY, shot,
+                             [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; }) ||
+            !clickUntilShown(window, 190, productY, shot, showsBackButton))
             return false;
         // Each effect has one template, whose page opens at once.
+        if (!fromTheEnd)
+            turnWheel(window, kWheelUp);
+        else if (!scrollToTheEnd(window, shot))
+            return false;
+        return clickUntilShown(window, 190, rowTop(effectRow) + 30, shot, showsPresetDetail);
+    }
+
+    // The library column's list turned by steps of the wheel, up or down;
+    // thirty take it to either end.
+    static constexpr const char *kWheelUp = "4", *kWheelDown = "5";
+    static void turnWheel(const juce::String& window, const char* direction, int steps = 30) {
         support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-        support::shell::runCommand({"xdotool", "click", "--repeat", "30", fromTheEnd ? "5" : "4"});
-        click(window, 190, rowTop(effectRow) + 30);
-        return waitForScreen(window, shot, showsPresetDetail, kPageWaitMs);
+        support::shell::runCommand({"xdotool", "click", "--repeat", juce::String(steps), direction});
+    }
+    // The list scrolled to its end.
+    static bool scrollToTheEnd(const juce::String& window, const juce::File& shot) {
+        return giveUntilTaken(
+            window, shot, [&] { turnWheel(window, kWheelDown); },
+            [&] {
+                return waitForScreen(
+                    window, shot,
+                    [](const juce::Image& image) { return listAtItsEnd(image) && !showsBusyShade(image); },
+                    kPageWaitMs);
+            });
     }
 
     // A new pedalboard of the product, kept in the data folder for the
@@ -287,16 +310,27 @@ protected:
         const auto window = showBoardsTab(process, shot);
         if (window.isEmpty())
             return {};
-        click(window, x, slotCentreY(row));
-        return waitForScreen(window, shot, showsChosen(x, row), kWindowWaitMs) ? window : juce::String();
+        return clickUntilShown(window, x, slotCentreY(row), shot, showsChosen(x, row)) ? window : juce::String();
     }
 
-    // That template's "Store in Board" clicked; false when its page did not open.
+    // That template's "Store in Board" clicked until the window took it; false when its page did not open.
     static bool storeTemplate(const juce::String& window, const juce::File& shot, int effectRow) {
-        if (!openTemplate(window, shot, effectRow))
-            return false;
-        click(window, kStoreButtonX, kStoreButtonY);
-        return true;
+        return openTemplate(window, shot, effectRow) && clickStore(window, shot, [] { return false; });
+    }
+
+    // "Store in Board" clicked until the window took it: a store taken holds
+    // the window under the shade's panel until the pedal's word, asks or
+    // tells in a dialog, or, answered at once, has put the preset in the
+    // pedal (`stored`).
+    static bool clickStore(const juce::String& window, const juce::File& shot, const std::function<bool()>& stored) {
+        return clickUntil(window, kStoreButtonX, kStoreButtonY, shot, [&] {
+            return waitForScreen(
+                window, shot,
+                [&](const juce::Image& image) {
+                    return (showsBusyShade(image) && showsShadePanel(image)) || showsADialog(image) || stored();
+                },
+                kPageWaitMs);
+        });
     }
 
     // The notice's "OK"; true once the notice has gone.
@@ -333,21 +367,25 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
         EXPECT_FALSE(showsSlot3AFilled(juce::ImageFileFormat::loadFrom(shot)));
-        click(window, kSlotAX, slotCentreY(2));
-        click(window, kLibraryTabX, kTabY);
+        ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(2), shot, showsChosen(kSlotAX, 2)));
+        ASSERT_TRUE(clickUntilShown(window, kLibraryTabX, kTabY, shot, [](const juce::Image& image) {
+            return showsTheLibraryUndimmed(image) && !showsSlotAFilled(image, 0) && !showsBackButton(image);
+        }));
         // The products of the library, scrolled to the end and back by two
         // steps: the pedalboard's product is in the middle of the list then.
-        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-        support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
-        support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
-        click(window, 190, 375);  // the pedalboard's product
-        click(window, 190, 85);   // its first effect
-        click(window, 190, 85);   // that effect's first preset
-        click(window, kStoreButtonX, kStoreButtonY);
+        ASSERT_TRUE(scrollToTheEnd(window, shot));
+        turnWheel(window, kWheelUp, 2);
+        ASSERT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return !listAtItsEnd(image) && !showsBusyShade(image); },
+            kPageWaitMs));
+        ASSERT_TRUE(clickUntilShown(window, 190, 375, shot, showsBackButton));
+        ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+        ASSERT_TRUE(clickStore(window, shot, [this] { return presetOnBoard(3).isNotEmpty(); }));
         stored = waitForPresetOnBoard(3);
         EXPECT_EQ(stored, "Floating Ballad");
-        click(window, kBoardsTabX, kTabY);
-        EXPECT_TRUE(waitForScreen(window, shot, showsSlot3AFilled, kWindowWaitMs));
+        EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, shot, [](const juce::Image& image) {
+            return showsSlot3AFilled(image) && !showsBusyShade(image);
+        }));
         EXPECT_EQ(presetOnBoard(4), "");
         // Boards 1, 2 and 3 hold a preset, every other board none.
         left = filledSlots(shot);
@@ -382,8 +420,7 @@ TEST_F(PedalboardWindowTest, AClickOnTheRightHalfOfRow5MakesThePedalPlayBoard5B)
         ASSERT_TRUE(window.isNotEmpty());
         ASSERT_TRUE(waitForScreen(window, shot, framed(kSlotAX, 0), kWindowWaitMs));
         EXPECT_EQ(playedBoardNumber(), "1");
-        click(window, kSlotBX, slotCentreY(4));
-        EXPECT_TRUE(waitForScreen(window, shot, framed(kSlotBX, 4), kWindowWaitMs));
+        EXPECT_TRUE(clickUntilShown(window, kSlotBX, slotCentreY(4), shot, framed(kSlotBX, 4)));
         EXPECT_FALSE(framed(kSlotAX, 4)(juce::ImageFileFormat::loadFrom(shot)));
         EXPECT_FALSE(framed(kSlotAX, 0)(juce::ImageFileFormat::loadFrom(shot)));
         EXPECT_EQ(playedBoardNumber(), "12");
@@ -413,7 +450,15 @@ TEST_F(PedalboardWindowTest, TheProductSettingsShowThePedalsSwitchesAndAFlippedO
         ASSERT_TRUE(waitForScreen(window, shot, showsSwitches(false, false, false), kWindowWaitMs));
         EXPECT_EQ(settingValue("bypassMode"), "0");
 
-        click(window, kThumbX + 10, 150);  // the bypass switch
+        // The bypass switch; once taken, the pedal keeps it flipped.
+        EXPECT_TRUE(clickUntil(window, kThumbX + 10, 150, shot, [&] {
+            return waitForScreen(
+                window, shot,
+                [this](const juce::Image& image) {
+                    return showsSwitch(image, 0, true) || settingValue("bypassMode") == "1";
+                },
+                kPageWaitMs);
+        }));
         EXPECT_TRUE(support::shell::waitUntil([this] { return settingValue("bypassMode") == "1"; }, kWindowWaitMs));
         EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("pedalboard_buffered_bypass.png"),
                                   showsSwitches(true, false, false), kWindowWaitMs));
@@ -442,28 +487,28 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     ASSERT_TRUE(uitest::samePixels(before, slotAText(shot, 1)));
 
     // The User tab: the pedal's product, its effect, then the preset's row menu.
-    click(window, kUserTabX, kTabY);
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsSlotAFilled(image, 1); }, kPageWaitMs));
+    ASSERT_TRUE(clickUntilShown(window, kUserTabX, kTabY, shot, [](const juce::Image& image) {
+        return showsTheLibraryUndimmed(image) && !showsSlotAFilled(image, 1);
+    }));
     for (int level = 0; level < 2; ++level) {
-        click(window, 190, 85);
-        ASSERT_TRUE(waitForScreen(window, shot, showsBackButton, kPageWaitMs));
+        // A level down shows other rows.
+        const auto rows = juce::ImageFileFormat::loadFrom(shot).getClippedImage(listRows());
+        ASSERT_TRUE(clickUntilShown(window, 190, 85, shot, [&rows](const juce::Image& image) {
+            return showsBackButton(image) && !showsBusyShade(image) &&
+                   !uitest::samePixels(rows, image.getClippedImage(listRows()));
+        }));
     }
-    click(window, 362, 85);  // the row's menu
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return showsTheWholeMenu(image, 0); }, kPageWaitMs));
-    click(window, 232, 85);  // its "Rename"
+    ASSERT_TRUE(clickUntilShown(window, 362, 85, shot, [](const juce::Image& image) {  // the row's menu
+        return showsTheWholeMenu(image, 0) && !showsBusyShade(image);
+    }));
+    ASSERT_TRUE(clickUntilShown(window, 232, 85, shot, showsADialog));  // its "Rename"
     ASSERT_TRUE(enterNameInDialog(window, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog"));
 
-    click(window, kBoardsTabX, kTabY);
     const auto renamed = artifacts.getChildFile("pedalboard_rename_slot_renamed.png");
-    EXPECT_TRUE(waitForScreen(
-        window, renamed,
-        [&before](const juce::Image& image) {
-            const auto text = image.getClippedImage({kSlotALeft, rowTop(0) + 31, 160, 12});
-            return showsSlotAFilled(image, 0) && !uitest::samePixels(text, before);
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, renamed, [&before](const juce::Image& image) {
+        const auto text = image.getClippedImage({kSlotALeft, rowTop(0) + 31, 160, 12});
+        return showsSlotAFilled(image, 0) && !showsBusyShade(image) && !uitest::samePixels(text, before);
+    }));
     EXPECT_TRUE(uitest::samePixels(slotAText(renamed, 0), slotAText(renamed, 1)));
     EXPECT_TRUE(support::shell::waitUntil(
         [this] { return queryPedalboard("SELECT scName FROM sonocraft WHERE pk_scId = '30';") == "Crunch Rhythm"; },
@@ -491,9 +536,8 @@ TEST_F(PedalboardWindowTest, AStoreThePedalRefusesIsToldAndTheSlotStaysAsThePeda
         ASSERT_TRUE(waitForScreen(window, notice, showsANotice, kWindowWaitMs));
         EXPECT_EQ(presetIdOnBoard(12), "2");
         ASSERT_TRUE(answerNotice(window, shot));
-        click(window, kBoardsTabX, kTabY);
         const auto boards = artifacts.getChildFile("pedalboard_refused_store_boards.png");
-        ASSERT_TRUE(waitForScreen(window, boards, framedB5, kWindowWaitMs));
+        ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards, framedB5));
         EXPECT_FALSE(showsSlotFilled(juce::ImageFileFormat::loadFrom(boards), 4, true));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -580,10 +624,8 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
         },
         kWindowWaitMs));
     ASSERT_TRUE(answerNotice(window, shot));
-    click(window, kBoardsTabX, kTabY);
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("pedalboard_late_store_boards.png"),
-        [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }, kWindowWaitMs));
+    EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
+                                [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -602,11 +644,10 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
     ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "kept");
-        click(window, kStoreButtonX, kStoreButtonY);
-        ASSERT_TRUE(waitForScreen(window,
-                                  artifacts.getChildFile(replace ? "pedalboard_occupied_question_again.png"
-                                                                 : "pedalboard_occupied_question.png"),
-                                  showsADialog, kWindowWaitMs));
+        ASSERT_TRUE(clickUntilShown(window, kStoreButtonX, kStoreButtonY,
+                                    artifacts.getChildFile(replace ? "pedalboard_occupied_question_again.png"
+                                                                   : "pedalboard_occupied_question.png"),
+                                    showsADialog));
         click(window, replace ? kQuestionAnswerX : kQuestionCancelX, kDialogButtonY);
         ASSERT_TRUE(waitForScreen(
             window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
@@ -614,11 +655,11 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
             EXPECT_TRUE(
                 support::shell::waitUntil([this] { return presetOnBoard(1) != "Edge of Breakup"; }, kWindowWaitMs));
         }
-        click(window, kBoardsTabX, kTabY);
         const auto boards =
             artifacts.getChildFile(replace ? "pedalboard_occupied_replaced.png" : "pedalboard_occupied_kept.png");
-        ASSERT_TRUE(waitForScreen(
-            window, boards, [](const juce::Image& image) { return showsSlotAFilled(image, 0); }, kWindowWaitMs));
+        ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards, [](const juce::Image& image) {
+            return showsSlotAFilled(image, 0) && !showsBusyShade(image);
+        }));
         EXPECT_EQ(uitest::samePixels(slotAText(boards, 0), before), !replace);
         EXPECT_EQ(presetOnBoard(1) == "Edge of Breakup", !replace);
         if (!replace) {
@@ -690,9 +731,20 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     const auto original = libraryRow();
     ASSERT_TRUE(original.isNotEmpty());
 
-    dragKnobUp(window, kIntensityKnobX);
-    click(window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(window, shot("save"), showsADialog, kWindowWaitMs));
+    // The Intensity turned: the title and the knobs' values change.
+    const auto opened = juce::ImageFileFormat::loadFrom(shot("editor"));
+    ASSERT_TRUE(giveUntilTaken(
+        window, shot("edited"), [&] { dragKnobUp(window, kIntensityKnobX); },
+        [&] {
+            return waitForScreen(
+                window, shot("edited"),
+                [&](const juce::Image& image) {
+                    return showsEditorTitle(image) &&
+                           differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
+                },
+                kPageWaitMs);
+        }));
+    ASSERT_TRUE(clickUntilShown(window, kSaveButtonX, kSaveButtonY, shot("save"), showsADialog));
     click(window, kOverwriteX, kDialogButtonY);
     ASSERT_TRUE(support::shell::waitUntil([&] { return libraryRow() != original; }, kWindowWaitMs));
     const auto saved = libraryRow();
@@ -743,15 +795,12 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // is chosen without a question, and 1A again opens the preset as saved.
     support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
     ASSERT_TRUE(waitForScreen(window, over, showsEditorTitle, kWindowWaitMs));
-    click(window, kBoardsTabX, kTabY);
     ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
-    click(window, kSlotAX, slotCentreY(2));
-    ASSERT_TRUE(waitForScreen(window, shot("board_3a"), showsChosen(kSlotAX, 2), kWindowWaitMs));
+    ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(2), shot("board_3a"), showsChosen(kSlotAX, 2)));
     EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(shot("board_3a"))));
     EXPECT_TRUE(support::shell::waitUntil([this] { return playedBoardNumber() == "3"; }, kWindowWaitMs));
-    click(window, kSlotAX, slotCentreY(0));
-    ASSERT_TRUE(waitForScreen(window, shot("reopened"), showsPresetDetail, kWindowWaitMs));
-    click(window, kEditButtonX, kEditButtonY);
+    ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
+    ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
     support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
     // The same title and values; the knobs' rings may be drawn a pixel apart.
     const auto left = juce::ImageFileFormat::loadFrom(over);

@@ -2,6 +2,8 @@
 
 #include "analytics/AnalyticsHitBuilder.h"
 
+#include <algorithm>
+
 namespace app {
 
 AnalyticsDispatcher::AnalyticsDispatcher(const AppSettings& settings_, const juce::String& versionText_,
@@ -24,18 +26,25 @@ size_t AnalyticsDispatcher::getQueuedCount() const {
     return queue.size();
 }
 
+void AnalyticsDispatcher::removeHead(size_t count) {
+    count = std::min(count, queue.size());
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(count));
+    removed += count;
+}
+
 void AnalyticsDispatcher::dropEverything() {
+    const juce::ScopedLock fileGuard(fileLock);
     const juce::ScopedLock lock(queueLock);
-    queue.clear();
+    removeHead(queue.size());
     queueFile.erase();
 }
 
 void AnalyticsDispatcher::restoreOnce() {
-    {
-        const juce::ScopedLock lock(queueLock);
-        if (restored)
-            return;
-    }
+    // Whole under the file's lock: events saved meanwhile are neither lost
+    // with the file nor, once stopped, taken back out of it.
+    const juce::ScopedLock fileGuard(fileLock);
+    if (restored || stopped)
+        return;
     std::deque<AnalyticsEvent> earlier;
     queueFile.restore(earlier);
     const juce::ScopedLock lock(queueLock);
@@ -48,11 +57,15 @@ int AnalyticsDispatcher::runCycle() {
         dropEverything();
         return kUntilNextEvent;
     }
+    if (stopped)
+        return kUntilNextEvent;
     restoreOnce();
 
     std::vector<AnalyticsEvent> batch;
+    std::uint64_t removedBefore = 0;
     {
         const juce::ScopedLock lock(queueLock);
+        removedBefore = removed;
         for (size_t i = 0; i < queue.size() && batch.size() < static_cast<size_t>(kMaxBatchSize); ++i)
             batch.push_back(queue[i]);
     }
@@ -71,21 +84,25 @@ int AnalyticsDispatcher::runCycle() {
     }
     batchPeriodMs = kInitialBatchPeriodMs;
     const juce::ScopedLock lock(queueLock);
-    // New events are only ever appended, so the batch is still the head.
-    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(batch.size()));
+    // New events are only ever appended, so what is left of the batch is the
+    // head; what left meanwhile was saved to the file.
+    const auto leftMeanwhile = static_cast<size_t>(std::min<std::uint64_t>(removed - removedBefore, batch.size()));
+    removeHead(batch.size() - leftMeanwhile);
     return queue.empty() ? kUntilNextEvent : batchPeriodMs.load();
 }
 
 void AnalyticsDispatcher::stop() {
+    stopped = true;
     sender.cancel();
 }
 
 void AnalyticsDispatcher::saveUnsent() {
     if (!isEnabled())
         return;
+    const juce::ScopedLock fileGuard(fileLock);
     const juce::ScopedLock lock(queueLock);
     if (!queue.empty() && queueFile.save(queue))
-        queue.clear();
+        removeHead(queue.size());
 }
 
 }  // namespace app

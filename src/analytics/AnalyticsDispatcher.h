@@ -5,6 +5,7 @@
 #include "settings/AppSettings.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 
 namespace app {
@@ -30,9 +31,12 @@ public:
     // One turn of the loop; the wait in milliseconds before the next one, or
     // kUntilNextEvent when the queue is empty (or analytics is off).
     int runCycle();
-    // No further post starts and a running one is cancelled.
+    // No further post starts, a running one is cancelled and the queue file
+    // is no longer taken back into the queue.
     void stop();
-    // Writes the queued events to the queue file (when analytics is on).
+    // Moves the queued events to the queue file (when analytics is on). A
+    // batch being posted meanwhile is in the file too: when its post still
+    // succeeds it is sent again at the next start rather than lost.
     void saveUnsent();
 
     int getBatchPeriodMs() const { return batchPeriodMs.load(); }
@@ -42,16 +46,25 @@ public:
 private:
     void restoreOnce();
     void dropEverything();
+    // Takes the first count events off the queue; queueLock held.
+    void removeHead(size_t count);
 
     const AppSettings& settings;
     const juce::String versionText;
     const AnalyticsQueueFile queueFile;
     AnalyticsSenderIf& sender;
 
-    // Guards queue and restored.
+    // Guards the queue file and restored; taken before queueLock.
+    juce::CriticalSection fileLock;
+    bool restored = false;
+    // Guards queue and removed.
     mutable juce::CriticalSection queueLock;
     std::deque<AnalyticsEvent> queue;
-    bool restored = false;
+    // How many events have left the queue's head, delivered or saved: a
+    // delivered batch removes only those of its events still queued.
+    std::uint64_t removed = 0;
+
+    std::atomic<bool> stopped{false};
 
     std::atomic<int> batchPeriodMs{kInitialBatchPeriodMs};
 };

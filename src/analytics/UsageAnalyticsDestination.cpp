@@ -23,10 +23,15 @@ UsageAnalyticsDestination::UsageAnalyticsDestination(const AppSettings& settings
       dispatcher(settings_, versionText, dataFolder.getChildFile(AnalyticsQueueFile::kFileName), *sender) {}
 
 UsageAnalyticsDestination::~UsageAnalyticsDestination() {
+    stopAndKeepUnsent();
+    stopThread(kStopTimeoutMs);
+    dispatcher.saveUnsent();
+}
+
+void UsageAnalyticsDestination::stopAndKeepUnsent() {
     signalThreadShouldExit();
     dispatcher.stop();
     notify();
-    stopThread(kStopTimeoutMs);
     dispatcher.saveUnsent();
 }
 

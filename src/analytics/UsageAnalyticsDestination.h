@@ -9,9 +9,9 @@ namespace app {
 
 // The application's usage analytics: events are queued on any thread and sent
 // in batches from the thread kThreadName, which sleeps while none waits. At
-// destruction the thread is
-// stopped (a running post is cancelled) and the unsent events are kept in the
-// queue file of the data folder for the next run.
+// destruction the sending stops (a running post is cancelled), the unsent
+// events are kept in the queue file of the data folder for the next run, and
+// then the thread is waited for.
 class UsageAnalyticsDestination : public UsageLogIf, private juce::Thread {
 public:
     static constexpr const char* kThreadName = "UsageAnalyticsThread";
@@ -24,6 +24,10 @@ public:
 
     // Starts sending: the unsent events of the last run go first.
     void start();
+    // Stops sending and writes the unsent events to the queue file without
+    // waiting for the thread, whose post may hang: the shutdown keeps them
+    // before anything that can wait. Events logged later are kept at destruction.
+    void stopAndKeepUnsent();
 
     void logEvent(const AnalyticsEvent& event);
     // The event of that name with the parameters, stamped now, for the

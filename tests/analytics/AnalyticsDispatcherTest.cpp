@@ -1,12 +1,15 @@
 #include "analytics/AnalyticsDispatcher.h"
 
 #include "analytics/CaptureHttpServer.h"
+#include "analytics/HangingAnalyticsSender.h"
+#include "analytics/QueuedEventNames.h"
 #include "analytics/HttpAnalyticsSender.h"
 #include "analytics/UsageAnalyticsDestination.h"
 #include "pedal/ManualMessageThread.h"
 #include "storage/TemporaryProfile.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using app::AnalyticsDispatcher;
 using app::AnalyticsEvent;
@@ -48,6 +51,8 @@ protected:
     }
 
     juce::File queueFile() const { return profile.getDataFolder().getChildFile("analytics_events.xml"); }
+
+    juce::String keptNames() const { return support::analytics::queuedEventNames(queueFile()); }
 
     std::unique_ptr<AnalyticsDispatcher> makeDispatcher() {
         return std::make_unique<AnalyticsDispatcher>(settings, "4.6.18", queueFile(), sender);
@@ -177,14 +182,39 @@ TEST_F(AnalyticsDispatcherTest, NothingIsQueuedKeptOrSentWhileAnalyticsIsOff) {
     EXPECT_TRUE(server.getRequests().empty());
 }
 
+// Stopped, it leaves the queue file alone: what the file holds is what the
+// next start sends, also when the process ends before the thread does.
 TEST_F(AnalyticsDispatcherTest, StoppedDispatcherPostsNothingAndKeepsItsEvents) {
+    ASSERT_TRUE(app::AnalyticsQueueFile(queueFile()).save({makeEvent("startup", "last run")}));
     const auto dispatcher = makeDispatcher();
     dispatcher->logEvent(makeEvent("shutdown"));
     dispatcher->stop();
     dispatcher->runCycle();
+    EXPECT_EQ(keptNames().toStdString(), "startup");
     dispatcher->saveUnsent();
     EXPECT_TRUE(server.getRequests().empty());
-    EXPECT_TRUE(queueFile().existsAsFile());
+    EXPECT_EQ(keptNames().toStdString(), "startup,shutdown");
+}
+
+// Events saved while their batch is being posted are in the file whatever
+// the post answers (sent again at the next start rather than lost), and a
+// delivery then takes nothing logged after the save.
+TEST_F(AnalyticsDispatcherTest, ABatchDeliveredAfterItWasSavedTakesNothingLoggedLater) {
+    support::analytics::HangingAnalyticsSender hanging(200);
+    AnalyticsDispatcher dispatcher(settings, "4.6.18", queueFile(), hanging);
+    dispatcher.logEvent(makeEvent("startup"));
+    dispatcher.logEvent(makeEvent("midi connected"));
+    std::thread sending([&] { dispatcher.runCycle(); });
+    EXPECT_TRUE(hanging.waitUntilPosting(10000));
+    dispatcher.stop();
+    dispatcher.saveUnsent();
+    dispatcher.logEvent(makeEvent("shutdown"));
+    hanging.release();
+    sending.join();
+
+    EXPECT_EQ(dispatcher.getQueuedCount(), 1u);
+    dispatcher.saveUnsent();
+    EXPECT_EQ(keptNames().toStdString(), "startup,midi connected,shutdown");
 }
 
 TEST_F(AnalyticsDispatcherTest, DestinationThreadSendsAndKeepsTheRestAtShutdown) {

@@ -1,6 +1,14 @@
 #include "app/BoundedShutdown.h"
+#include "analytics/AnalyticsQueueFile.h"
+#include "analytics/HangingAnalyticsSender.h"
+#include "analytics/QueuedEventNames.h"
+#include "analytics/UsageAnalyticsDestination.h"
+#include "app/ApplicationProcess.h"
+#include "pedal/ManualMessageThread.h"
+#include "storage/TemporaryProfile.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 #include <juce_core/juce_core.h>
 
 namespace {
@@ -72,6 +80,48 @@ TEST(ShutdownDeadlineTest, AHeldUpShutdownEndsWhenThePromisedLimitIsUp) {
         << "a held-up shutdown outlives the 1.5 s it is promised";
     EXPECT_GE(juce::Time::getMillisecondCounterHiRes() - started, kPromisedLimitMs)
         << "the shutdown is cut off before its 1.5 s";
+}
+
+// The usage events, the last one logged included, are in the queue file
+// before the shutdown waits for the analytics thread, whose post may hang
+// past the deadline: what the deadline's end leaves is what the next start
+// sends. The post answers once the events are kept (or the time is up), and
+// they are then kept once.
+TEST(ShutdownDeadlineTest, UsageEventsAreKeptBeforeTheDeadlineCutsOffAHangingPost) {
+    storage::TemporaryProfile profile;
+    support::pedal::ManualMessageThread clock;
+    app::AppSettings settings(profile.getDataFolder(), clock);
+    settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
+    const auto queueFile = profile.getDataFolder().getChildFile(app::AnalyticsQueueFile::kFileName);
+    const auto keptNames = [&queueFile] { return support::analytics::queuedEventNames(queueFile); };
+    auto hanging = std::make_unique<support::analytics::HangingAnalyticsSender>(200);
+    auto& sender = *hanging;
+    // What ending the process would leave.
+    juce::String keptAtTheEnd;
+    juce::WaitableEvent ended{true};  // stays signalled for both waiters
+    app::ShutdownDeadline deadline(kFailsafeMs, app::ShutdownDeadline::kLimitMs, [&] {
+        keptAtTheEnd = keptNames();
+        ended.signal();
+    });
+    std::thread answer([&] {
+        support::shell::waitUntil([&] { return ended.wait(0) || keptNames().contains("shutdown"); }, kFailsafeMs);
+        sender.release();
+    });
+
+    auto analytics = std::make_unique<app::UsageAnalyticsDestination>(settings, "4.6.18", profile.getDataFolder(),
+                                                                      std::move(hanging));
+    analytics->logEvent("startup", {});
+    analytics->start();
+    EXPECT_TRUE(sender.waitUntilPosting(kFailsafeMs));
+    analytics->logEvent("shutdown", {});
+    deadline.shutdownStarted();
+    analytics.reset();
+    answer.join();
+    ASSERT_TRUE(ended.wait(kFailsafeMs));
+
+    EXPECT_TRUE(sender.wasCancelled());
+    EXPECT_EQ(keptAtTheEnd.toStdString(), "startup,shutdown");
+    EXPECT_EQ(keptNames().toStdString(), "startup,shutdown");
 }
 
 }  // namespace

@@ -207,13 +207,16 @@ public:
             cloudAccount->setListener(nullptr);
         if (core != nullptr)
             core->shutdown();
-        // What the user keeps is written first, before waiting for any thread.
+        // What the user keeps is written first, before waiting for any thread:
+        // the usage events up to "shutdown", then the settings.
+        if (analytics != nullptr)
+            analytics->stopAndKeepUnsent();
         if (mainWindow != nullptr)
             mainWindow->recordGeometry();
         if (model != nullptr)
             model->saveSettingsIfNeeded();
         usageLog.setDestination(nullptr);
-        analytics.reset();        // keeps what it could not send for the next start
+        analytics.reset();        // keeps what was logged since, for the next start
         contentServices.reset();  // its threads report to the core
         if (core != nullptr)
             core->setLibraryBrowseState(nullptr);

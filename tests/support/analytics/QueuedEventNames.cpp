@@ -1,0 +1,18 @@
+#include "analytics/QueuedEventNames.h"
+
+#include "analytics/AnalyticsQueueFile.h"
+
+namespace support::analytics {
+
+juce::String queuedEventNames(const juce::File& queueFile) {
+    juce::MemoryBlock bytes;
+    std::deque<app::AnalyticsEvent> kept;
+    if (queueFile.loadFileAsData(bytes))
+        app::AnalyticsQueueFile::parse(bytes, kept);
+    juce::StringArray names;
+    for (const auto& event : kept)
+        names.add(event.name);
+    return names.joinIntoString(",");
+}
+
+}  // namespace support::analytics

@@ -11,11 +11,11 @@
 namespace {
 
 constexpr int kSettleFailsafeMs = 60000;
-// A slow reference timer paces the look: while it ticks kQuietReferenceTicks times the
-// timer thread wakes for its ticks alone (a few wakes each) and for nothing else.
-constexpr int kReferenceIntervalMs = 500;
-constexpr int kQuietReferenceTicks = 6;
-constexpr long long kWakesPerReferenceTick = 3;
+// Once settled no timer of the toolkit is left, so the timer thread sleeps
+// through a whole span of this length without waking even once, however busy
+// the machine. Longer than the slowest check that used to go on for good
+// (which window is active, every 1.7 s).
+constexpr int kQuietSpanMs = 3000;
 
 // The voluntary context switches of this process's thread of that name so
 // far: each is one wake of a thread that slept; -1 when there is no such thread.
@@ -29,12 +29,6 @@ long long wakesOfThread(const juce::String& name) {
     }
     return -1;
 }
-
-class ReferenceTimer : public juce::Timer {
-public:
-    void timerCallback() override { ++ticks; }
-    int ticks = 0;
-};
 
 class Window : public juce::DocumentWindow {
 public:
@@ -60,17 +54,15 @@ protected:
                                    "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
     }
 
-    // Whether the timer thread woke only for the reference timer while it
-    // ticked kQuietReferenceTicks times.
+    // Whether the timer thread slept through a span of kQuietSpanMs. With no
+    // timer of our own, nothing but a timer of the toolkit (or a thread that
+    // polls) can wake it: the wakes of handing a timer's call to a busy message
+    // thread would blur the count.
     static bool timerThreadSlept() {
-        ReferenceTimer reference;
-        reference.startTimer(kReferenceIntervalMs);
-        // Its first tick wakes the timer thread if nothing else has yet.
-        uitest::dispatchUntil([&] { return reference.ticks >= 1; }, kSettleFailsafeMs);
         const long long before = wakesOfThread("JUCE Timer");
-        uitest::dispatchUntil([&] { return reference.ticks >= 1 + kQuietReferenceTicks; }, kSettleFailsafeMs);
-        const long long woke = wakesOfThread("JUCE Timer") - before;
-        return before >= 0 && woke <= kQuietReferenceTicks * kWakesPerReferenceTick;
+        const auto spanEnd = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kQuietSpanMs);
+        uitest::dispatchUntil([&] { return juce::Time::getMillisecondCounter() >= spanEnd; }, kSettleFailsafeMs);
+        return before >= 0 && wakesOfThread("JUCE Timer") == before;
     }
 
     juce::ScopedJuceInitialiser_GUI juce;

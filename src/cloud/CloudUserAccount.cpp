@@ -334,12 +334,7 @@ bool CloudUserAccount::requestLogOut() {
 }
 
 void CloudUserAccount::forgetSessionHere() {
-    configuration.setPassword({});
-    configuration.resetUserObjectId();
-    configuration.setSessionToken({});
-    configuration.setLoggedIn(false);
-    if (cloudsdk::getGlobalConfiguration() == &configuration)
-        ParseUser::clearCurrentUser();
+    ParseUser::forgetLocalSession(configuration);
 }
 
 void CloudUserAccount::endSessionAtServer(const juce::String& token, bool tellUser) {

@@ -28,14 +28,6 @@ juce::String ParseObject::getObjectId() const {
     return get(keys::object::objectId).toString();
 }
 
-void ParseObject::setObjectId(const juce::String& objectId) {
-    set(keys::object::objectId, objectId);
-}
-
-void ParseObject::clearObjectId() {
-    setObjectId({});
-}
-
 void ParseObject::setUpdatedAt(const juce::String& updatedAt) {
     set(keys::object::updatedAt, updatedAt);
 }

@@ -22,8 +22,6 @@ public:
     void set(const juce::Identifier& name, const juce::var& value);
 
     juce::String getObjectId() const;
-    void setObjectId(const juce::String& objectId);
-    void clearObjectId();
     void setUpdatedAt(const juce::String& updatedAt);
 
     const juce::Identifier& getClassName() const { return className; }

@@ -135,22 +135,13 @@ bool ParseUser::update(juce::String email, juce::String username, juce::String p
     return true;
 }
 
-bool ParseUser::logOut() {
-    client::user::Logout logout(getGlobalConfiguration());
-    if (!logout.call()->success)
-        return false;
-    clearLocalSession();
-    return true;
-}
-
-void ParseUser::forgetLocalSession(ParseUser* user) {
-    auto* configuration = getGlobalConfiguration();
-    configuration->setPassword({});
-    configuration->resetUserObjectId();
-    configuration->setSessionToken({});
-    if (user != nullptr)
-        user->clearObjectId();
-    clearCurrentUser();
+void ParseUser::forgetLocalSession(ClientConfiguration& configuration) {
+    configuration.setPassword({});
+    configuration.resetUserObjectId();
+    configuration.setSessionToken({});
+    configuration.setLoggedIn(false);
+    if (getGlobalConfiguration() == &configuration)
+        clearCurrentUser();
 }
 
 ParseUser::Ptr ParseUser::restoreCurrentUser(juce::String objectId, int* statusCode, int* errorCode) {

@@ -4,6 +4,8 @@
 
 namespace cloudsdk {
 
+class ClientConfiguration;
+
 // A user of the backend. The signed-in user is `currentUser`: set by log-in
 // and sign-up on the account's thread, read by the pages on the message
 // thread, so it is reached only under `currentUserLock`.
@@ -46,11 +48,10 @@ public:
     bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
                 juce::String* errorMessage = nullptr, int* errorCode = nullptr, int* statusCode = nullptr,
                 bool* requestSent = nullptr);
-    bool logOut();
-    // Forgets the session here: password, object id, token, current user.
-    void clearLocalSession() { forgetLocalSession(this); }
-    // The same where the user object may be missing.
-    static void forgetLocalSession(ParseUser* user);
+    // Forgets the session here without asking the server: password, object
+    // id, token, the logged-in mark, and the current user when the
+    // configuration is the global one, whose user that is.
+    static void forgetLocalSession(ClientConfiguration& configuration);
     // Reads the user (an empty id: the current one) and makes it the current
     // user when found; for a session whose user object is missing here.
     static Ptr restoreCurrentUser(juce::String objectId, int* statusCode = nullptr, int* errorCode = nullptr);

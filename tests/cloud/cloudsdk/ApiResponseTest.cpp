@@ -131,7 +131,7 @@ TEST(ParseObjectTest, AccessorsReadAndWriteTheJsonObject) {
     EXPECT_EQ(user.getEmail(), "a@b.c");
     EXPECT_EQ(user.getRealName(), "Al");
     EXPECT_EQ(user.getSessionToken(), "");
-    user.clearObjectId();
+    user.set("objectId", juce::String());
     EXPECT_EQ(user.getObjectId(), "");
     EXPECT_TRUE(user.get(juce::String()).isVoid());
 

@@ -72,7 +72,8 @@ TEST_F(BackendTest, LogInAndLogOutMoveTheConfiguration) {
     EXPECT_EQ(ParseUser::getCurrentUser(), user);
     const auto token = configuration->getSessionToken();
 
-    EXPECT_TRUE(user->logOut());
+    EXPECT_TRUE(cloudsdk::client::user::Logout(configuration.get()).call()->success);
+    ParseUser::forgetLocalSession(*configuration);
     EXPECT_FALSE(configuration->isLoggedIn());
     EXPECT_EQ(configuration->getSessionToken(), "");
     EXPECT_EQ(configuration->getPassword(), "");

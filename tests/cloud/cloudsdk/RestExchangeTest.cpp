@@ -385,20 +385,41 @@ TEST_F(RestExchangeTest, FailedLogOutStillForgetsTheSessionLocally) {
     signIn();
     ParseUser::Ptr user = new ParseUser(juce::JSON::parse(R"({"objectId":"u1"})"));
     server->script({{400, R"({"code":209,"error":"Invalid session token"})"}});
-    EXPECT_FALSE(user->logOut());
+    EXPECT_FALSE(cloudsdk::client::user::Logout(&configuration).call()->success);
     EXPECT_FALSE(configuration.isLoggedIn());
     EXPECT_EQ(configuration.getSessionToken(), "");
     EXPECT_EQ(configuration.getPassword(), "secret123");
     EXPECT_EQ(user->getObjectId(), "u1");
     server->takeRequests();
 
-    configuration.setLoggedIn(true);
-    server->script({{200, "{}"}});
-    EXPECT_TRUE(user->logOut());
+    signIn();
+    server->script({{200, R"({"objectId":"u1"})"}});
+    ASSERT_NE(ParseUser::restoreCurrentUser("u1"), nullptr);
+    server->takeRequests();
+    ParseUser::forgetLocalSession(configuration);
+    EXPECT_FALSE(configuration.isLoggedIn());
+    EXPECT_EQ(configuration.getSessionToken(), "");
     EXPECT_EQ(configuration.getPassword(), "");
     EXPECT_EQ(configuration.getCurrentUserId(), "local");
-    EXPECT_EQ(user->getObjectId(), "");
+    EXPECT_EQ(ParseUser::getCurrentUser(), nullptr);
+    EXPECT_TRUE(server->takeRequests().empty());
+}
+
+// The signed-in user is the global configuration's: forgetting the session
+// of another configuration leaves it.
+TEST_F(RestExchangeTest, ForgettingAnotherConfigurationsSessionKeepsTheCurrentUser) {
+    signIn();
+    server->script({{200, R"({"objectId":"u1"})"}});
+    const auto user = ParseUser::restoreCurrentUser("u1");
+    ASSERT_NE(user, nullptr);
     server->takeRequests();
+
+    auto other = configuration;
+    ParseUser::forgetLocalSession(other);
+    EXPECT_FALSE(other.isLoggedIn());
+    EXPECT_EQ(other.getSessionToken(), "");
+    EXPECT_EQ(ParseUser::getCurrentUser(), user);
+    EXPECT_TRUE(configuration.isLoggedIn());
 }
 
 }  // namespace

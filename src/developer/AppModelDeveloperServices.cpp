@@ -29,10 +29,6 @@ juce::Result AppModelDeveloperServices::checkExportFolder(const juce::File& fold
     return ReleaseExportFolder(model.getStorage().getStorageFolder(), getLiveLibrary()).check(folder);
 }
 
-juce::StringArray AppModelDeveloperServices::findLibraryFiles(const juce::File& folder) const {
-    return ReleaseExportFolder::findLibraryEntries(folder);
-}
-
 std::unique_ptr<DeveloperServicesIf::ReleaseContent> AppModelDeveloperServices::makeReleaseContent() {
     ReleaseContentBuild::Options options;
     options.settings = &model.getSettings();

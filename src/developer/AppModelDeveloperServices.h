@@ -20,7 +20,6 @@ public:
     juce::String getProductName(int productId) const override;
     juce::String getProductBetaKey(int productId) const override { return model.getProductBetaKey(productId); }
     juce::Result checkExportFolder(const juce::File& folder) const override;
-    juce::StringArray findLibraryFiles(const juce::File& folder) const override;
     std::unique_ptr<ReleaseContent> makeReleaseContent() override;
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& productIds) override;

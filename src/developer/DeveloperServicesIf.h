@@ -25,9 +25,6 @@ public:
     // application's data folder, whatever name it is reached by. Asked
     // before anything is downloaded, so a refused folder costs no download.
     virtual juce::Result checkExportFolder(const juce::File& folder) const = 0;
-    // The library files (database, picture folder, segment files) the folder
-    // holds already, which an export would replace.
-    virtual juce::StringArray findLibraryFiles(const juce::File& folder) const = 0;
 
     // A release's content database, built apart from the application's
     // library, which it never changes. Each step answers why it failed.

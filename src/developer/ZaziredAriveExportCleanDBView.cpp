@@ -2,6 +2,7 @@
 
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "developer/DeveloperStyle.h"
+#include "developer/ReleaseExportFolder.h"
 
 namespace developer {
 
@@ -90,7 +91,7 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         showResult(kExportFailedText + juce::String("\n") + allowed.getErrorMessage());
         return;
     }
-    const auto present = services.findLibraryFiles(folder);
+    const auto present = ReleaseExportFolder::findLibraryEntries(folder);
     if (present.isEmpty()) {
         startExport(folder, {});
         return;

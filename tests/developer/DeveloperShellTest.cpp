@@ -21,7 +21,6 @@ public:
     juce::String getProductBetaKey(int) const override { return {}; }
     // No export here.
     juce::Result checkExportFolder(const juce::File&) const override { return juce::Result::fail("not here"); }
-    juce::StringArray findLibraryFiles(const juce::File&) const override { return {}; }
     std::unique_ptr<ReleaseContent> makeReleaseContent() override { return nullptr; }
 
     std::vector<ProductItem> getProductItems(const juce::Array<int>& ids) override {

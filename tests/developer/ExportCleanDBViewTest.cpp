@@ -19,7 +19,6 @@ public:
     juce::Result checkExportFolder(const juce::File& folder) const override {
         return folder == refusedFolder ? juce::Result::fail("not there.") : juce::Result::ok();
     }
-    juce::StringArray findLibraryFiles(const juce::File&) const override { return libraryFiles; }
 
     // Records each step into the services' list and fails the ones the test names.
     class Release : public ReleaseContent {
@@ -55,8 +54,7 @@ public:
     bool failPublic = false;
     bool failExport = false;
     juce::File refusedFolder;
-    juce::StringArray libraryFiles;  // what the chosen folder holds
-    juce::StringArray replaced;      // what the export was allowed to replace
+    juce::StringArray replaced;  // what the export was allowed to replace
     juce::StringArray failingKeys;
     juce::WaitableEvent* holdPublic = nullptr;
 };
@@ -168,7 +166,11 @@ TEST_F(ExportCleanDBViewTest, StepsAndTheirMessages) {
 // A library in the chosen folder is replaced only after the user agreed,
 // asked before anything is fetched; the export is told what it may replace.
 TEST_F(ExportCleanDBViewTest, ALibraryInTheFolderIsReplacedOnlyWhenTheUserAgrees) {
-    services.libraryFiles = {"databaseV1.sqlite3", "img", "dbsegmentaa", "dbsegmentab"};
+    const auto folder = profile.getDataFolder();
+    const juce::StringArray library{"databaseV1.sqlite3", "img", "dbsegmentaa", "dbsegmentab"};
+    for (const auto& name : library)
+        ASSERT_TRUE(name == "img" ? folder.getChildFile(name).createDirectory().wasOk()
+                                  : folder.getChildFile(name).replaceWithText("earlier"));
     View view(services);
     const auto before = view.getResultText();
     juce::String title, question;
@@ -178,9 +180,9 @@ TEST_F(ExportCleanDBViewTest, ALibraryInTheFolderIsReplacedOnlyWhenTheUserAgrees
         question = q;
         replace = std::move(onConfirmed);
     };
-    view.exportCleanDatabaseTo(profile.getDataFolder());
+    view.exportCleanDatabaseTo(folder);
     EXPECT_EQ(title, View::kReplaceTitle);
-    EXPECT_EQ(question, profile.getDataFolder().getFullPathName() +
+    EXPECT_EQ(question, folder.getFullPathName() +
                             " already holds a library: databaseV1.sqlite3, img, 2 segment files.\n\nReplace it with "
                             "the exported one? It is replaced only once the export has succeeded.");
     // Unanswered, or cancelled: nothing is fetched or written.
@@ -192,14 +194,15 @@ TEST_F(ExportCleanDBViewTest, ALibraryInTheFolderIsReplacedOnlyWhenTheUserAgrees
     replace();
     ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
     EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));
-    EXPECT_EQ(services.replaced, services.libraryFiles);
-    EXPECT_EQ(view.getResultText(), View::kSucceededText + profile.getDataFolder().getFullPathName());
+    EXPECT_EQ(services.replaced, library);
+    EXPECT_EQ(view.getResultText(), View::kSucceededText + folder.getFullPathName());
 
     // A folder without a library asks nothing and replaces nothing.
-    services.libraryFiles.clear();
+    for (const auto& name : library)
+        ASSERT_TRUE(folder.getChildFile(name).deleteRecursively());
     services.steps.clear();
     question.clear();
-    view.exportCleanDatabaseTo(profile.getDataFolder());
+    view.exportCleanDatabaseTo(folder);
     ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
     EXPECT_TRUE(question.isEmpty());
     EXPECT_EQ(services.steps, juce::StringArray({"public", "export"}));

@@ -5,6 +5,7 @@
 #include "contentservice/ShippedContent.h"
 #include "developer/AppModelDeveloperServices.h"
 #include "developer/ReleaseContentBuild.h"
+#include "developer/ReleaseExportFolder.h"
 #include "developer/ZaziredAriveExportCleanDBView.h"
 #include "settings/AppSettings.h"
 #include "storage/FolderFault.h"
@@ -318,7 +319,7 @@ TEST_F(ReleaseExportTest, AnEarlierLibraryIsReplacedOnlyWhenAllowed) {
     const auto folder = exportFolder("earlier export");
     writeEarlierLibrary(folder);
     const auto before = fingerprint(folder);
-    EXPECT_EQ(services->findLibraryFiles(folder), kEarlierLibrary);
+    EXPECT_EQ(developer::ReleaseExportFolder::findLibraryEntries(folder), kEarlierLibrary);
     EXPECT_EQ(release->exportTo(folder, {"databaseV1.sqlite3", "img"}).getErrorMessage(),
               "The folder holds \"dbsegmentaa\", which was not to be replaced. Nothing was exported.");
     EXPECT_EQ(fingerprint(folder), before);

@@ -140,7 +140,7 @@ juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const 
 
 juce::Result ReleaseContentBuild::moveIntoPlace(const juce::File& staging, const juce::File& folder,
                                                 const juce::StringArray& replaceable, bool& keepStaging) {
-    // The folder may have changed while the content was downloaded.
+    // The folder may have changed while the release was written beside it.
     if (const auto allowed = exportFolder.check(folder); allowed.failed())
         return allowed;
     const auto present = ReleaseExportFolder::findLibraryEntries(folder);

@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "framework/files/FileIdentity.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -18,6 +20,9 @@
 namespace app {
 
 namespace {
+
+using framework::files::FileIdentity;
+using framework::files::realPathOf;
 
 // Marks the messages of this hand-over, so no other program's bytes are taken for one.
 constexpr juce::uint32 kMagic = 0x53434931;
@@ -103,16 +108,6 @@ bool isOutOfOthersReach(juce::File folder) {
     }
 }
 
-// The path with every link in it resolved; empty when there is none.
-juce::File realPathOf(const juce::File& file) {
-    char* real = ::realpath(file.getFullPathName().toRawUTF8(), nullptr);
-    if (real == nullptr)
-        return {};
-    const juce::File resolved(juce::String::fromUTF8(real));
-    std::free(real);
-    return resolved;
-}
-
 // A folder the socket may be in: the user's own, not a link, that no one
 // else can enter, in a place out of others' reach. Its real path; empty when
 // it is not fit.
@@ -184,16 +179,16 @@ std::vector<juce::File> socketFoldersToListenIn() {
 // The socket's name for a data folder: from what the folder is, not the path
 // it was reached by, so a start through a link meets the one through its
 // real path.
-juce::String socketNameFor(const struct stat& dataFolder) {
-    return "sonocraft-" + juce::String::toHexString(static_cast<juce::int64>(dataFolder.st_dev)) + "-" +
-           juce::String::toHexString(static_cast<juce::int64>(dataFolder.st_ino)) + ".socket";
+juce::String socketNameFor(const FileIdentity& dataFolder) {
+    return "sonocraft-" + juce::String::toHexString(static_cast<juce::int64>(dataFolder.device)) + "-" +
+           juce::String::toHexString(static_cast<juce::int64>(dataFolder.inode)) + ".socket";
 }
 
 std::optional<juce::String> socketNameFor(const juce::File& dataFolder) {
-    struct stat info {};
-    if (::stat(dataFolder.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISDIR(info.st_mode))
+    const auto identity = FileIdentity::of(dataFolder);
+    if (!identity || !dataFolder.isDirectory())
         return std::nullopt;
-    return socketNameFor(info);
+    return socketNameFor(*identity);
 }
 
 // A socket a later start hands its command line to: of this data folder's
@@ -453,11 +448,11 @@ void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLi
         if (::lstat(older.toRawUTF8(), &info) == 0 && S_ISFIFO(info.st_mode))
             ::unlink(older.toRawUTF8());
     }
-    struct stat locked {};
-    if (::fstat(lockFd, &locked) != 0)
+    const auto locked = FileIdentity::ofOpen(lockFd);
+    if (!locked)
         return;
     for (const auto& folder : socketFoldersToListenIn()) {
-        listener = std::make_unique<Listener>(folder.getChildFile(socketNameFor(locked)), onCommandLine);
+        listener = std::make_unique<Listener>(folder.getChildFile(socketNameFor(*locked)), onCommandLine);
         if (listener->isListening()) {
             noteSocket(dataFolder, listener->getFile());
             return;

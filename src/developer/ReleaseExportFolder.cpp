@@ -3,41 +3,26 @@
 #include "appdatabase/storage/ContentFolders.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/SonocraftStorage.h"
-
-#include <cstdlib>
-#include <optional>
-#include <sys/stat.h>
+#include "framework/files/FileIdentity.h"
 
 namespace developer {
 
 namespace {
 
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const Identity& other) const { return device == other.device && inode == other.inode; }
-};
-
-// What the path leads to, links followed; none when nothing is there.
-std::optional<Identity> identityOf(const juce::File& file) {
-    struct stat info {};
-    if (::stat(file.getFullPathName().toRawUTF8(), &info) != 0)
-        return std::nullopt;
-    return Identity{info.st_dev, info.st_ino};
-}
+using framework::files::FileIdentity;
 
 // True when inner is outer or lies somewhere under it. The links on the way
 // are resolved first, so each folder above is the real one; comparing
 // identities then also sees a bind mount of outer.
 bool isAtOrUnder(const juce::File& inner, const juce::File& outer) {
-    const auto wanted = identityOf(outer);
-    char* resolved = wanted ? ::realpath(inner.getFullPathName().toRawUTF8(), nullptr) : nullptr;
-    if (resolved == nullptr)
+    const auto wanted = FileIdentity::of(outer);
+    if (!wanted)
         return false;
-    juce::File at(juce::String::fromUTF8(resolved));
-    std::free(resolved);
+    auto at = framework::files::realPathOf(inner);
+    if (at == juce::File())
+        return false;
     for (;;) {
-        if (identityOf(at) == wanted)
+        if (FileIdentity::of(at) == wanted)
             return true;
         const auto parent = at.getParentDirectory();
         if (parent == at)
@@ -54,10 +39,10 @@ bool leadsToOrHolds(const juce::File& entry, const juce::File& outer) {
         return true;
     if (entry.isSymbolicLink() || !entry.isDirectory())
         return false;
-    const auto wanted = identityOf(outer);
+    const auto wanted = FileIdentity::of(outer);
     for (const auto& inside :
          juce::RangedDirectoryIterator(entry, true, "*", juce::File::findDirectories, juce::File::FollowSymlinks::no))
-        if (identityOf(inside.getFile()) == wanted)
+        if (FileIdentity::of(inside.getFile()) == wanted)
             return true;
     return false;
 }
@@ -93,14 +78,14 @@ juce::Result ReleaseExportFolder::check(const juce::File& folder) const {
     if (!folder.isDirectory())
         return refuse("The folder " + folder.getFullPathName() + " is not there.");
     if (isAtOrUnder(folder, dataFolder))
-        return identityOf(folder) == identityOf(dataFolder)
+        return FileIdentity::of(folder) == FileIdentity::of(dataFolder)
                    ? refuse("The folder is the application's data folder, which holds its library.")
                    : refuse("The folder lies inside the application's data folder " + dataFolder.getFullPathName() +
                             ".");
-    const auto library = identityOf(liveLibrary);
+    const auto library = FileIdentity::of(liveLibrary);
     for (const auto& name : findLibraryEntries(folder)) {
         const auto entry = folder.getChildFile(name);
-        if ((library && identityOf(entry) == library) || leadsToOrHolds(entry, dataFolder))
+        if ((library && FileIdentity::of(entry) == library) || leadsToOrHolds(entry, dataFolder))
             return refuse("The folder's " + name.quoted() +
                           " is the application's own library or leads to its data folder, and the export would "
                           "replace it.");

@@ -278,6 +278,9 @@ juce::String Librarian::showContent(const juce::var& value) {
                                       contentTypes::kEffectList,        contentTypes::kArtistList,
                                       contentTypes::kUserSonocraftList, contentTypes::kBoardsList};
     if (listTypes.contains(type)) {
+        // The next level's list starts at its top, not where the last one was
+        // scrolled to (a product list then turns to the connected product).
+        resultList.setScrollFraction(0.0);
         showList(value);
     } else if (type == contentTypes::kSonocraftItem) {
         if (const auto* items = value[keys::items].getArray(); items != nullptr && !items->isEmpty())

@@ -261,6 +261,34 @@ TEST_F(LibrarianTest, ALongListGetsItsNextPageWhenScrolledToItsEnd) {
     EXPECT_EQ(list.getNumRows(), 250);
 }
 
+// A row opens the next level's list at its top, whatever the list it was
+// picked from was scrolled to; going back finds that list where it was left.
+TEST_F(LibrarianTest, AnOpenedListStartsAtItsTopAndBackReturnsToThePlaceLeft) {
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    ASSERT_TRUE(library.begin());
+    // Twenty artists of one preset each, then one whose thirty presets make a group.
+    for (int a = 0; a <= 20; ++a) {
+        const auto artist = "artist" + juce::String(a);
+        library.addArtist(artist, "Artist " + juce::String(100 + a));
+        for (int i = 0; i < (a < 20 ? 1 : 30); ++i)
+            library.addPreset(artist + "-" + juce::String(i), "Preset " + juce::String(100 + i), artist, kMarlin, 2447,
+                              kDelayType, kMarlinPedal);
+    }
+    ASSERT_TRUE(library.commit());
+
+    pane->showLibraryTab();
+    auto& list = const_cast<librarian::SearchResultsList&>(pane->getResultList());
+    ASSERT_EQ(list.getNumRows(), 21);
+    list.setScrollFraction(1.0);
+    pane->rowClicked(20);
+    ASSERT_EQ(list.getNumRows(), 30);
+    EXPECT_EQ(list.getScrollFraction(), 0.0);
+
+    pane->navigateBack();
+    EXPECT_NEAR(list.getScrollFraction(), 1.0, 0.01);
+}
+
 TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {
     pane->boardDropped(0, 2, "Product list items", "b0", "b2");
     pane->boardDropped(0, 2, "Boards list items", "", "b2");

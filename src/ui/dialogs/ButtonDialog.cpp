@@ -34,6 +34,10 @@ ButtonDialog::ButtonDialog(const juce::String& titleText, const juce::String& me
     }
     titleLabel.setFont(makeSansFont20());
     messageLabel.setFont(makeSansFont16());
+    // The label's bounds alone set the message's inset from the card's sides,
+    // and a line too long for them wraps rather than being squeezed.
+    messageLabel.setBorderSize({1, 0, 1, 0});
+    messageLabel.setMinimumHorizontalScale(1.0f);
     titleLabel.setText(title, juce::dontSendNotification);
     messageLabel.setText(message, juce::dontSendNotification);
 
@@ -211,9 +215,11 @@ void ButtonDialog::resized() {
     const double placed = hh - messageGrowth;
     titleLabel.setBounds(0, static_cast<int>(placed * 0.6), w, 30);
     // The message may take the header down to its lower edge: a card with a
-    // taller header shows a message of more lines whole.
+    // taller header shows a message of more lines whole. Its sides keep the
+    // buttons' margin.
     const int messageTop = static_cast<int>(placed * 0.75);
-    messageLabel.setBounds(0, messageTop, w, juce::jmax(40, static_cast<int>(hh) - messageTop - 2));
+    messageLabel.setBounds(sideMargin, messageTop, w - 2 * sideMargin,
+                           juce::jmax(40, static_cast<int>(hh) - messageTop - 2));
 
     std::vector<bool> visible;
     for (const auto& button : buttons)

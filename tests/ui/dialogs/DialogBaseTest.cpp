@@ -50,7 +50,7 @@ TEST_F(DialogBaseTest, HiddenButtonMovesTheOtherToTheCentreOnLayout) {
     dialog.resized();
     EXPECT_EQ(dialog.getButton(1).getBounds(), R(143, 227, 225, 45));
     EXPECT_EQ(dialog.getTitleLabel().getBounds(), R(0, 121, 510, 30));
-    EXPECT_EQ(dialog.getMessageLabel().getBounds(), R(0, 152, 510, 49));
+    EXPECT_EQ(dialog.getMessageLabel().getBounds(), R(20, 152, 470, 49));
 }
 
 // A dialog whose buttons record which one was pressed.

@@ -6,6 +6,7 @@
 #include "ui/dialogs/CalibrateExpPedalDialog.h"
 #include "ui/dialogs/CleanDBContentDialog.h"
 #include "ui/dialogs/DownloadBetaContentDialog.h"
+#include "ui/dialogs/NameValidation.h"
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/ProcessResultDialog.h"
@@ -23,6 +24,8 @@
 #include "ui/dialogs/ZaziredAriveNewXmlSonocraftSaveDialog.h"
 #include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
 #include "ui/dialogs/ZaziredAriveXmlSonocraftSaveDialog.h"
+
+#include <optional>
 
 namespace {
 
@@ -44,28 +47,63 @@ public:
 
 class DialogScreenshotsTest : public DialogTest {
 protected:
-    // The label's text laid out at its font within its width fits its height,
-    // and the text as the label draws it lies whole within the label.
-    static bool messageIsWhole(const juce::Label& label) {
+    // The label's text as the label draws it.
+    static juce::GlyphArrangement drawnText(const juce::Label& label) {
+        const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds()).toFloat();
+        const auto font = label.getFont();
+        juce::GlyphArrangement drawn;
+        drawn.addFittedText(font, label.getText(), area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                            label.getJustificationType(),
+                            juce::jmax(1, static_cast<int>(area.getHeight() / font.getHeight())),
+                            label.getMinimumHorizontalScale());
+        return drawn;
+    }
+
+    // The summed width of the glyphs that are not white space.
+    static float widthOfInk(juce::GlyphArrangement glyphs) {
+        float width = 0.0f;
+        for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
+            if (!glyphs.getGlyph(i).isWhitespace())
+                width += glyphs.getGlyph(i).getBounds().getWidth();
+        return width;
+    }
+
+    // The message as its label draws it, in the card's coordinates: every
+    // character is drawn, and the text laid out at its font within the
+    // label's width fits its height. Nothing when it does not.
+    static std::optional<juce::Rectangle<float>> drawnWholeMessage(ui::ButtonDialog& dialog) {
+        const auto& label = dialog.getMessageLabel();
         const auto area = label.getBorderSize().subtractedFrom(label.getLocalBounds());
         juce::AttributedString text;
         text.append(label.getText(), label.getFont());
         juce::TextLayout layout;
         layout.createLayout(text, static_cast<float>(area.getWidth()));
-        const auto font = label.getFont();
-        juce::GlyphArrangement drawn;
-        drawn.addFittedText(font, label.getText(), static_cast<float>(area.getX()), static_cast<float>(area.getY()),
-                            static_cast<float>(area.getWidth()), static_cast<float>(area.getHeight()),
-                            label.getJustificationType(),
-                            juce::jmax(1, static_cast<int>(static_cast<float>(area.getHeight()) / font.getHeight())),
-                            label.getMinimumHorizontalScale());
+        auto drawn = drawnText(label);
         juce::String drawnCharacters;
         for (int i = 0; i < drawn.getNumGlyphs(); ++i)
             drawnCharacters += juce::String::charToString(drawn.getGlyph(i).getCharacter());
         const auto visible = [](const juce::String& t) { return t.removeCharacters(" \n\r\t"); };
-        return layout.getHeight() <= static_cast<float>(area.getHeight()) &&
-               label.getLocalBounds().toFloat().contains(drawn.getBoundingBox(0, -1, false)) &&
-               visible(drawnCharacters) == visible(label.getText());
+        const auto box = drawn.getBoundingBox(0, -1, false);
+        if (layout.getHeight() > static_cast<float>(area.getHeight()) ||
+            !label.getLocalBounds().toFloat().contains(box) || visible(drawnCharacters) != visible(label.getText()))
+            return std::nullopt;
+        return box + label.getPosition().toFloat();
+    }
+
+    // The message is drawn whole at its font's own width, and keeps the
+    // buttons' margin from the card's sides.
+    static void expectMessageWholeWithinMargins(ui::ButtonDialog& dialog, const juce::String& name) {
+        const auto message = drawnWholeMessage(dialog);
+        EXPECT_TRUE(message.has_value()) << name << ": " << dialog.getMessageText();
+        juce::GlyphArrangement natural;
+        natural.addLineOfText(dialog.getMessageLabel().getFont(), dialog.getMessageText(), 0.0f, 0.0f);
+        EXPECT_GE(widthOfInk(drawnText(dialog.getMessageLabel())), widthOfInk(natural) * 0.99f)
+            << name << " squeezed: " << dialog.getMessageText();
+        const auto inside = dialog.getLocalBounds().reduced(ui::ButtonDialog::sideMargin, 0).toFloat();
+        if (message.has_value() && !message->isEmpty()) {
+            EXPECT_TRUE(inside.contains(*message))
+                << name << ": " << message->toString() << " in " << inside.toString();
+        }
     }
 
     // Puts the dialog on the overlay over the page, checks the dimming and the
@@ -85,9 +123,8 @@ protected:
         const auto card = dialog.getBounds();
         EXPECT_TRUE(uitest::isNear(image.getPixelAt(card.getX() + 20, card.getY() + 10), juce::Colour(0xff16323f)))
             << name;
-        if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog)) {
-            EXPECT_TRUE(messageIsWhole(buttons->getMessageLabel())) << name << ": " << buttons->getMessageText();
-        }
+        if (auto* buttons = dynamic_cast<ui::ButtonDialog*>(&dialog))
+            expectMessageWholeWithinMargins(*buttons, name);
         EXPECT_TRUE(page.getLocalBounds().contains(card)) << name;
         queue.dialogShouldGoInvisible();
         page.removeChildComponent(&overlay);
@@ -201,6 +238,40 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     calibrate.nextStep();
     calibrate.nextStep();
     shoot(calibrate, "calibrate-done");
+}
+
+// The messages a dialog puts in place of its own, a refused name or a failed
+// send, each in the dialogs that show it.
+TEST_F(DialogScreenshotsTest, EveryRefusalAndPromptIsWholeWithinTheMargins) {
+    ui::UserSonocraftSaveDialog save;
+    ui::BoardRenameDialog board(services);
+    ui::CalibrateExpPedalDialog calibrate(services);
+    ui::ZaziredAriveXmlSonocraftSaveResultDialog exportResult;
+    ui::ZaziredAriveFixXmlSonocraftSaveDialog fix(services, exportResult);
+    NoChooser chooser;
+    ui::ZaziredAriveNewXmlSonocraftSaveDialog fresh(services, chooser, exportResult);
+    const juce::String names[] = {ui::nameMessages::kEmptySonocraftName, ui::nameMessages::kSonocraftNameTaken,
+                                  ui::nameMessages::kControlCharacters, ui::nameMessages::tooManyCharacters()};
+    for (const auto& text : names)
+        for (auto* dialog : std::initializer_list<ui::ButtonDialog*>{&save, &board, &fix, &fresh}) {
+            dialog->showWarning(text);
+            expectMessageWholeWithinMargins(*dialog, dialog->getTitleText());
+        }
+    const std::pair<ui::ButtonDialog*, juce::String> shown[] = {
+        {&board, ui::BoardRenameDialog::kEmptyName},
+        {&board, ui::BoardRenameDialog::kNameTaken},
+        {&calibrate, ui::CalibrateExpPedalDialog::kNotSent},
+        {&calibrate, ui::CalibrateExpPedalDialog::kToeDownPrompt},
+        {&fix, ui::ZaziredAriveFixXmlSonocraftSaveDialog::kRefusedCharacters},
+        {&fix, ui::ZaziredAriveFixXmlSonocraftSaveDialog::kEmptyTitle},
+        {&fix, ui::ZaziredAriveFixXmlSonocraftSaveDialog::kNothingToFix},
+        {&fresh, ui::ZaziredAriveNewXmlSonocraftSaveDialog::kRefusedCharacters},
+        {&fresh, ui::ZaziredAriveNewXmlSonocraftSaveDialog::kEmptyArtist},
+    };
+    for (const auto& [dialog, text] : shown) {
+        dialog->showWarning(text);
+        expectMessageWholeWithinMargins(*dialog, dialog->getTitleText());
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ void ProductNeedsUpdateDialog::updateMessage() {
     const juce::String name = services.getCurrentProductName();
     setMessage(name + " requires a firmware update.\nPlease update " + name +
                " firmware to use new features in the app.");
+    // A long product name takes the second sentence onto a third line.
+    setSizeForMessage(510, 290, 0.7f);
 }
 
 void ProductNeedsUpdateDialog::openUpdatePage() {

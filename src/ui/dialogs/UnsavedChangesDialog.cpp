@@ -36,7 +36,8 @@ void UnsavedChangesDialog::ask(const juce::String& question, bool canStay, std::
     getButton(0).setVisible(canStay);
     setMessage(question);
     resetIcon();
-    resized();
+    // The question about edits the pedal has left takes a third line.
+    setSizeForMessage(510, 290, 0.7f);
 }
 
 void UnsavedChangesDialog::answerWith(Choice choice) {

@@ -225,6 +225,8 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     ui::UnsavedChangesDialog unsaved;
     unsaved.prepare(juce::String::repeatedString("Warm lead ", 20), nullptr);
     shoot(unsaved, "unsaved-changes");
+    unsaved.prepareForLeftEdits(juce::String::repeatedString("Warm lead ", 20), nullptr);
+    shoot(unsaved, "unsaved-changes-left");
 
     services.boardNames = {"Blues"};
     ui::BoardRenameDialog board(services);
@@ -233,6 +235,9 @@ TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
     ui::ProductNeedsUpdateDialog needsUpdate(services);
     needsUpdate.updateMessage();
     shoot(needsUpdate, "product-needs-update");
+    services.productName = "Cobalt Hall 2 Mini Reverb";
+    needsUpdate.updateMessage();
+    shoot(needsUpdate, "product-needs-update-long-name");
     ui::CalibrateExpPedalDialog calibrate(services);
     shoot(calibrate, "calibrate-heel");
     calibrate.nextStep();

@@ -6,6 +6,7 @@
 #include "cloud/content/ContentUpdater.h"
 #include "contentdb/ContentDbFiles.h"
 #include "contentservice/ContentServiceServer.h"
+#include "contentservice/ShippedContent.h"
 #include "pedal/ManualMessageThread.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
@@ -20,8 +21,6 @@ namespace cloudtest {
 // (its folder may be changed by a test; each test starts from the copy).
 class ContentUpdaterFixture : public ::testing::Test {
 protected:
-    static constexpr const char* kShippedImageBase = "https://content.sonocraft.example/img/";
-
     static void SetUpTestSuite() {
         serviceFolder = new juce::TemporaryFile();
         ASSERT_TRUE(serviceFolder->getFile().createDirectory());
@@ -44,10 +43,7 @@ protected:
         folder.deleteRecursively();
         ASSERT_TRUE(folder.getChildFile("files").createDirectory());
         // Content images are served by the loopback service too.
-        for (const auto& file :
-             juce::File(SONOCRAFT_CONTENT_FOLDER).findChildFiles(juce::File::findFiles, false, "*.xml"))
-            ASSERT_TRUE(folder.getChildFile(file.getFileName())
-                            .replaceWithText(file.loadFileAsString().replace(kShippedImageBase, serviceUrl("files/"))));
+        ASSERT_TRUE(contentservice::writeShippedContent(folder, server->getHost()));
         server->reset();
 
         settings = std::make_unique<app::AppSettings>(profile.getDataFolder(), messageThread);

@@ -2,11 +2,11 @@
 
 #include "cloud/CloudAccountMessages.h"
 #include "cloud/CloudUserAccount.h"
+#include "ui/ComponentRendering.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
 #include <vector>
 
 namespace cloudtest {
@@ -47,7 +47,7 @@ public:
     bool settle(size_t count) {
         if (!account.waitForThreadToExit(60000))
             return false;
-        return deliverUntil([&] { return listener.answers.size() >= count; });
+        return uitest::dispatchUntil([&] { return listener.answers.size() >= count; }, 60000);
     }
 
     // Delivers messages until an answer of the type that holds the key as
@@ -63,15 +63,9 @@ public:
             }
             return nullptr;
         };
-        deliverUntil([&] { return find() != nullptr; });
+        uitest::dispatchUntil([&] { return find() != nullptr; }, 60000);
         const auto* found = find();
         return found != nullptr ? *found : RecordingListener::Answer();
-    }
-
-    bool deliverUntil(const std::function<bool()>& arrived) {
-        for (int round = 0; round < 6000 && !arrived(); ++round)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        return arrived();
     }
 
     // The last answer once it has arrived.

@@ -690,18 +690,18 @@ TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerThe
     page.submitArtistName();
     content->onAccountChangePending("Not confirmed yet");
     EXPECT_TRUE(page.isVisible());
-    EXPECT_TRUE(page.isWaitingForAnswer());
+    EXPECT_FALSE(page.getArtistNameEditor().isEnabled());
     EXPECT_EQ(page.getStatusText(), "Not confirmed yet");
 
     ASSERT_TRUE(perform(commands::myProfileDone));
     ASSERT_TRUE(perform(commands::myProfileButtonPressed));
-    EXPECT_TRUE(page.isWaitingForAnswer());
+    EXPECT_EQ(page.getStatusText(), "Not confirmed yet");
     EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
     EXPECT_FALSE(page.getArtistNameEditor().isEnabled());
 
     account.artistName = "Dawn Rider";
     content->onAccountUpdateResult("Artist name successfully updated");
-    EXPECT_FALSE(page.isWaitingForAnswer());
+    EXPECT_EQ(page.getStatusText(), "Artist name successfully updated");
     EXPECT_TRUE(page.getArtistNameEditor().isEnabled());
     EXPECT_EQ(page.getArtistNameEditor().getText(), "Dawn Rider");
     EXPECT_TRUE(page.isVisible());
@@ -712,7 +712,7 @@ TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerThe
     account.loggedIn = false;
     content->onLoggedOut("Logged out. Ending the session at the account server...");
     EXPECT_FALSE(page.isVisible());
-    EXPECT_FALSE(page.isWaitingForAnswer());
+    EXPECT_TRUE(page.getArtistNameEditor().isEnabled());
     EXPECT_TRUE(content->getLoginPage().isVisible());
     content->onLogOutAnswered("Logged out. The account server has ended the session.");
     EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out. The account server has ended the session.");

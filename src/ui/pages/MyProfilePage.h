@@ -49,7 +49,6 @@ public:
     void showWaiting(const juce::String& text);
 
     juce::String getStatusText() const { return statusLabel.getText(); }
-    bool isWaitingForAnswer() const { return waitingForAnswer; }
 
     // The controls' actions.
     void done() override;

@@ -25,6 +25,24 @@ protected:
     }
     void TearDown() override { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
 
+    // Whether the control a user finds at the area's centre takes input.
+    static bool enabledAt(MyProfilePage& page, juce::Rectangle<int> area) {
+        auto* control = page.getComponentAt(area.getCentre());
+        return control != nullptr && control != &page && control->isEnabled();
+    }
+    // How many of the fields and buttons that start a change take input:
+    // none while a change waits for its answer, all of them otherwise.
+    static constexpr int kChangeControls = 9;
+    static int enabledChangeControls(MyProfilePage& page) {
+        const auto layout = MyProfilePage::computeLayout(page.getWidth(), page.getHeight());
+        int enabled = 0;
+        for (const auto area :
+             {layout.artistName, layout.submitArtistName, layout.email, layout.emailPassword, layout.submitEmail,
+              layout.oldPassword, layout.newPassword, layout.confirmPassword, layout.submitPassword})
+            enabled += enabledAt(page, area) ? 1 : 0;
+        return enabled;
+    }
+
     std::unique_ptr<MyProfilePage> makePage() {
         auto page = std::make_unique<MyProfilePage>(account, preferences);
         page->setBounds(0, 0, 800, 1100);
@@ -87,7 +105,7 @@ TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordAndSendsItAlong) {
 
     page->getEmailPasswordEditor().setText("typed-pass");
     page->submitEmail();
-    EXPECT_TRUE(page->isWaitingForAnswer());
+    EXPECT_EQ(enabledChangeControls(*page), 0);
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com|typed-pass"}));
 
     // A refusal leaves the typed texts for another try.
@@ -123,7 +141,7 @@ TEST_F(MyProfilePageTest, PasswordChangeSendsAllThreeAndClearsOnSuccess) {
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updatePassword|another99|another98|secret123"}));
 
     page->showPasswordUpdateResult("Password and confirm password does not match!", false);
-    EXPECT_FALSE(page->isWaitingForAnswer());
+    EXPECT_EQ(enabledChangeControls(*page), kChangeControls);
     EXPECT_EQ(page->getNewPasswordEditor().getText(), "another99");
     page->showPasswordUpdateResult("Password successfully updated", true);
     EXPECT_EQ(page->getStatusText(), "Password successfully updated");
@@ -196,27 +214,19 @@ TEST_F(MyProfilePageTest, AChangeWaitsOnThePageForItsAnswer) {
         account.artistName = "Alice Example";
         auto page = makePage();
         const auto layout = MyProfilePage::computeLayout(page->getWidth(), page->getHeight());
-        const auto enabledAt = [&page](juce::Rectangle<int> area) {
-            auto* control = page->getComponentAt(area.getCentre());
-            return control != nullptr && control != page.get() && control->isEnabled();
-        };
         page->getArtistNameEditor().setText("Sent Name");
         c.submit(*page);
         EXPECT_TRUE(page->isVisible());
-        EXPECT_TRUE(page->isWaitingForAnswer());
+        EXPECT_EQ(enabledChangeControls(*page), 0);
         EXPECT_EQ(page->getStatusText(), c.waiting);
-        for (const auto area :
-             {layout.artistName, layout.submitArtistName, layout.email, layout.emailPassword, layout.submitEmail,
-              layout.oldPassword, layout.newPassword, layout.confirmPassword, layout.submitPassword})
-            EXPECT_FALSE(enabledAt(area));
         for (const auto area : {layout.ok, layout.stayLoggedIn, layout.logOut})
-            EXPECT_TRUE(enabledAt(area));
+            EXPECT_TRUE(enabledAt(*page, area));
 
         // Told that the answer is late, and opened again meanwhile: still waiting.
         page->showWaiting("not confirmed yet");
         page->refreshFromAccount();
         EXPECT_EQ(page->getArtistNameEditor().getText(), "Sent Name");
-        EXPECT_FALSE(enabledAt(layout.submitArtistName));
+        EXPECT_FALSE(enabledAt(*page, layout.submitArtistName));
         if (std::string(c.what) == "artist name") {
             EXPECT_TRUE(uitest::writeArtifact(uitest::render(*page, juce::Colours::black), "profile-page-waiting.png"));
         }
@@ -224,17 +234,15 @@ TEST_F(MyProfilePageTest, AChangeWaitsOnThePageForItsAnswer) {
         account.artistName = "Held Name";
         page->setStatusText("done");
         page->refreshFromAccount();
-        EXPECT_FALSE(page->isWaitingForAnswer());
+        EXPECT_EQ(enabledChangeControls(*page), kChangeControls);
         EXPECT_EQ(page->getArtistNameEditor().getText(), "Held Name");
-        for (const auto area : {layout.artistName, layout.submitArtistName, layout.submitEmail, layout.submitPassword})
-            EXPECT_TRUE(enabledAt(area));
     }
 
     // A request the account does not take (it answers "busy" by itself) leaves nothing waiting.
     account.refuseRequests = true;
     auto page = makePage();
     page->submitArtistName();
-    EXPECT_FALSE(page->isWaitingForAnswer());
+    EXPECT_EQ(enabledChangeControls(*page), kChangeControls);
 }
 
 // In the library column what an unanswered change says is wider than the

@@ -657,7 +657,7 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     ASSERT_TRUE(waitForShot("account_hung_sign_up.png",
                             [&](const juce::Image& image) { return !showsAsPainted(image, before, signUp.mode); }));
     press(window, signUp.mode);
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "5", "5"});
+    support::shell::moveTo(window, 5, 5);
     EXPECT_TRUE(waitForShot("account_hung_join_after.png",
                             [&](const juce::Image& image) { return showsAsPainted(image, before, login.mode); }));
 

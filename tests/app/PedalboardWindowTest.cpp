@@ -269,7 +269,7 @@ protected:
     // thirty take it to either end.
     static constexpr const char *kWheelUp = "4", *kWheelDown = "5";
     static void turnWheel(const juce::String& window, const char* direction, int steps = 30) {
-        support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
+        support::shell::moveTo(window, 190, 400);
         support::shell::runCommand({"xdotool", "click", "--repeat", juce::String(steps), direction});
     }
     // The list scrolled to its end.
@@ -570,15 +570,12 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
     // Away from where the tip is looked for: no tip shows where the pointer was pressed.
     click(window, kStoreButtonX - 200, kStoreButtonY);
 
-    const auto pointAt = [&window](int x, int y) {
-        support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
-    };
-    pointAt(kStoreButtonX, 30);
+    support::shell::moveTo(window, kStoreButtonX, 30);
     ASSERT_TRUE(waitForScreen(
         window, artifacts.getChildFile("pedalboard_lacked_effect_away.png"),
         [](const juce::Image& image) { return showsPresetDetail(image) && tooltipWidth(image) < 150; }, kWindowWaitMs));
-    pointAt(kStoreButtonX, kStoreButtonY);
-    pointAt(kStoreButtonX + 1, kStoreButtonY);
+    support::shell::moveTo(window, kStoreButtonX, kStoreButtonY);
+    support::shell::moveTo(window, kStoreButtonX + 1, kStoreButtonY);
     const auto tip = artifacts.getChildFile("pedalboard_lacked_effect_tip.png");
     ASSERT_TRUE(waitForScreen(
         window, tip, [](const juce::Image& image) { return tooltipWidth(image) > 200; }, kWindowWaitMs));
@@ -793,7 +790,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
 
     // The pointer away from the knobs, the editor as it stands; then board 3A
     // is chosen without a question, and 1A again opens the preset as saved.
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
+    support::shell::moveTo(window, 700, 650);
     ASSERT_TRUE(waitForScreen(window, over, showsEditorTitle, kWindowWaitMs));
     ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
     ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(2), shot("board_3a"), showsChosen(kSlotAX, 2)));
@@ -801,7 +798,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     EXPECT_TRUE(support::shell::waitUntil([this] { return playedBoardNumber() == "3"; }, kWindowWaitMs));
     ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
     ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "650"});
+    support::shell::moveTo(window, 700, 650);
     // The same title and values; the knobs' rings may be drawn a pixel apart.
     const auto left = juce::ImageFileFormat::loadFrom(over);
     ASSERT_TRUE(waitForScreen(

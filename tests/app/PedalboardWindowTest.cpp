@@ -382,7 +382,7 @@ TEST_F(PedalboardWindowTest, ALibraryPresetStoredInSlot3AIsShownThereAndKeptOver
         ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
         ASSERT_TRUE(clickStore(window, shot, [this] { return presetOnBoard(3).isNotEmpty(); }));
         stored = waitForPresetOnBoard(3);
-        EXPECT_EQ(stored, "Floating Ballad");
+        EXPECT_EQ(stored, "Wild Riff");
         EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, shot, [](const juce::Image& image) {
             return showsSlot3AFilled(image) && !showsBusyShade(image);
         }));

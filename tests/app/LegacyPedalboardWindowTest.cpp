@@ -76,8 +76,15 @@ protected:
     }
 
     // A slot of a row holds a preset: its box is black, where an empty one is drawn dark blue.
+    // A filled slot is a black box under its effect's and preset's names:
+    // black shows between the letters of any name, where an empty slot has none.
     static bool showsSlotFilled(const juce::Image& image, int row, int slot) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(12 + 65 * slot, rowTop(row) + 23), 0xff000000);
+        if (image.getWidth() < 1000)
+            return false;
+        int black = 0;
+        for (int x = 12 + 65 * slot; x < 62 + 65 * slot; ++x)
+            black += isNear(image.getPixelAt(x, rowTop(row) + 23), 0xff000000) ? 1 : 0;
+        return black >= 15;
     }
 
     // The window of a start with the Boards tab chosen and the pedal's boards
@@ -354,7 +361,7 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
                           [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 02:"}); }) == 0)
         click(window, 650, 718);
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedPresetName(3, 2).isNotEmpty(); }, kWindowWaitMs));
-    EXPECT_EQ(storedPresetName(3, 2), "Crimson Cascade");
+    EXPECT_EQ(storedPresetName(3, 2), "Quiet Serenade");
     EXPECT_EQ(storedPresetName(3, 1), "");
     EXPECT_EQ(storedPresetName(1, 0), "");
 

@@ -2,7 +2,11 @@
 
 #include "catalogue/effects/ModelRegistry.h"
 #include "framework/values/LabelList.h"
+#include "framework/values/Unit.h"
+#include "framework/values/ValueDescriptor.h"
 #include "framework/values/ValueKind.h"
+#include "framework/values/ValueMapping.h"
+#include "framework/values/ValueStatus.h"
 
 #include <cstring>
 #include <utility>
@@ -127,11 +131,35 @@ bool isOffAtZero(const catalogue::effects::EffectParameterDefinition& parameter)
     return line != nullptr && juce::String(line, framework::values::labelLineLength(line)) == "Off";
 }
 
+// The pedals mute a level set this low or lower.
+constexpr double kMutedLevelDb = -100.0;
+
+// A level in decibels held at its least, where that least mutes it.
+bool isMutedLevel(const catalogue::effects::EffectParameterDefinition& parameter, int32_t value) {
+    namespace fv = framework::values;
+    if (parameter.kind != &fv::kKindLinear || parameter.unit != &fv::kUnitDbGain || value != parameter.min)
+        return false;
+    double level = 0.0;
+    int32_t index = fv::indexOfRawValue(parameter, value);
+    return fv::mapLinear(parameter, fv::kMapToExactValue, level, index) == fv::kStatusOk && level <= kMutedLevelDb;
+}
+
+bool isAllMuted(const catalogue::effects::EffectSectionDefinition& section, const ValueList& values) {
+    if (section.parameterCount < 1 || values.size() < static_cast<size_t>(section.parameterCount))
+        return false;
+    for (int32_t p = 0; p < section.parameterCount; ++p)
+        if (!isMutedLevel(section.parameters[p], values[static_cast<size_t>(p)]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
-bool isSwitchedOff(const catalogue::effects::EffectSectionDefinition* section, const ValueList& values) {
+bool playsNothing(const catalogue::effects::EffectSectionDefinition* section, const ValueList& values) {
     if (section == nullptr || section->parameters == nullptr)
         return false;
+    if (isAllMuted(*section, values))
+        return true;
     for (int32_t p = 0; p < section->parameterCount; ++p) {
         if (static_cast<size_t>(p) >= values.size() || values[static_cast<size_t>(p)] != 0 ||
             !isOffAtZero(section->parameters[p]))

@@ -76,10 +76,11 @@ const catalogue::effects::EffectParameterDefinition* parameterAt(
 // True when the section lists exactly these parameter names, in this order.
 bool hasLayout(const catalogue::effects::EffectSectionDefinition* section, const std::vector<const char*>& names);
 
-// True when the values hold the section switched off by a switch of its
-// own: an Off/On choice that is its only parameter, or that turns all its
-// other parameters off. A section without such a switch is never off.
-bool isSwitchedOff(const catalogue::effects::EffectSectionDefinition* section, const ValueList& values);
+// True when the values hold the section silent: switched off by a switch of
+// its own (an Off/On choice that is its only parameter, or that turns all its
+// other parameters off), or with every parameter a level at its least, where
+// the pedal mutes it. Any other section plays.
+bool playsNothing(const catalogue::effects::EffectSectionDefinition* section, const ValueList& values);
 
 // "Section / Parameter" of the effect type, or the bare numbers where it has no such parameter.
 juce::String parameterLabel(const catalogue::effects::EffectTypeDefinition* effectType, int section, int parameter);

@@ -75,7 +75,8 @@ const catalogue::effects::EffectSectionDefinition* definitionOf(const StepContex
 // A slot aimed at the removed section would drive whatever section moves
 // into its place: it is unassigned with the section. Until a converter
 // re-points them, slots name sections by their place at its start. A section
-// the preset has switched off plays nothing, so dropping it loses nothing.
+// the preset has switched off or muted plays nothing, so dropping it loses
+// nothing.
 void removeEffect(StepContext& c) {
     int32_t a = 0;
     if (!c.step.argument(0, a) || !contains(sections(c), a))
@@ -83,7 +84,7 @@ void removeEffect(StepContext& c) {
     auto& tracked = c.trace.sections;
     const auto removed = static_cast<size_t>(a) < tracked.size() ? tracked[static_cast<size_t>(a)]
                                                                  : ConversionTrace::TrackedSection{-1, "section"};
-    if (!isSwitchedOff(definitionOf(c, removed), sections(c)[static_cast<size_t>(a)]))
+    if (!playsNothing(definitionOf(c, removed), sections(c)[static_cast<size_t>(a)]))
         c.trace.add(ConversionChange::Kind::droppedSection, "dropped section " + removed.name);
     if (removed.originIndex >= 0)
         for (size_t j = 0; j < modifiers(c).size(); ++j) {

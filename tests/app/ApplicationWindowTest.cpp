@@ -1952,9 +1952,9 @@ juce::StringArray changesTold(const juce::String& report, int converter) {
 }
 
 // How many of the library's presets of that product and effect hold the
-// first value of that section at other than 0: its switch on.
-int presetsWithSectionOn(const juce::File& database, int productId, const std::string& effect,
-                         const std::string& section) {
+// first value of that section at other than `value` (a big-endian word).
+int presetsWhoseSectionStartsOtherThan(const juce::File& database, int productId, const std::string& effect,
+                                       const std::string& section, int32_t value) {
     const auto* type = catalogue::effects::findEffectType(effect);
     int offset = 24;
     for (const auto& each : type->sections) {
@@ -1962,12 +1962,19 @@ int presetsWithSectionOn(const juce::File& database, int productId, const std::s
             break;
         offset += 4 * each.parameterCount;
     }
+    const auto word = juce::String::toHexString(static_cast<juce::uint32>(value)).paddedLeft('0', 8).toUpperCase();
     const juce::String sql = "SELECT COUNT(*) FROM sonocraft WHERE modelId = " + juce::String(productId) +
                              " AND sonocraftEffectName = '" + juce::String(effect) + "' AND hex(substr(data, " +
-                             juce::String(offset + 1) + ", 4)) != '00000000'";
+                             juce::String(offset + 1) + ", 4)) != '" + word + "'";
     return storage::TestContentDatabase::query(database, appdatabase::ContentDatabaseKey::deriveDefault(),
                                                sql.toRawUTF8())
         .getIntValue();
+}
+
+// Those whose section's switch, its first value, is on.
+int presetsWithSectionOn(const juce::File& database, int productId, const std::string& effect,
+                         const std::string& section) {
+    return presetsWhoseSectionStartsOtherThan(database, productId, effect, section, 0);
 }
 
 // The report's line of a change made to that many presets; none for none.
@@ -2076,11 +2083,11 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
             << report;
         EXPECT_EQ(convertedCounts(report, converter)[2], presetsOf[converter]) << "converter " << converter;
     }
-    // A section a preset has switched off is not told as dropped: the
-    // second-generation looper a preset keeps off, the first-generation
-    // audio tapping off (the user's preset, at its least, among them), and
-    // the looper the first converter of a chain adds switched off. A
-    // first-generation looper has no switch and is always told.
+    // A section a preset has switched off or muted is not told as dropped:
+    // the second-generation looper a preset keeps off, the first-generation
+    // audio tapping off and the first-generation looper, a level, at its
+    // muting least of -100 dB (the user's preset, at its least, among them),
+    // and the looper the first converter of a chain adds switched off.
     const auto dropped = [&report](int converter, const juce::String& section) {
         juce::StringArray lines;
         for (const auto& line : changesTold(report, converter))
@@ -2093,11 +2100,14 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
         << report;
     const int tapping = presetsWithSectionOn(database, 103, "Marlin Delay", "Audio tapping");
     EXPECT_LT(tapping, presetsOf[25]);
+    const int looping = presetsWhoseSectionStartsOtherThan(database, 103, "Marlin Delay", "Looper", -100);
+    EXPECT_LT(looping, presetsOf[25]);
+    EXPECT_GT(looping, 0);
     for (const int converter : {2, 25}) {
         EXPECT_EQ(dropped(converter, "Audio tapping"), toldFor("dropped section Audio tapping", tapping))
             << "converter " << converter << "\n"
             << report;
-        EXPECT_EQ(dropped(converter, "Looper"), toldFor("dropped section Looper", presetsOf[converter]))
+        EXPECT_EQ(dropped(converter, "Looper"), toldFor("dropped section Looper", looping))
             << "converter " << converter << "\n"
             << report;
     }

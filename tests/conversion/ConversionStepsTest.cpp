@@ -82,8 +82,9 @@ TEST_F(StepTest, RemoveEffectOnlyInRange) {
     EXPECT_EQ(changes(), juce::StringArray("dropped section Looper"));
 }
 
-// A section the preset has switched off plays nothing, so dropping it is no
-// change to tell; one that was on, or has no switch of its own, is told.
+// A section the preset has switched off, or whose every control is a level
+// at its muting least, plays nothing, so dropping it is no change to tell;
+// one that was on, or that any control of it lets sound, is told.
 TEST_F(StepTest, OnlyASectionThatPlayedIsToldAsDropped) {
     struct Case {
         const char* origin;
@@ -97,12 +98,17 @@ TEST_F(StepTest, OnlyASectionThatPlayedIsToldAsDropped) {
     modulationOff[1] = 0;  // "Modulation Active" turns every other parameter off
     ValueList modulationOn(19, 3);
     modulationOn[1] = 1;
+    ValueList modulationMutedOnlyAtItsOutput = modulationOn;
+    modulationMutedOnlyAtItsOutput[10] = -100;  // "Output Level" at its least
     const Case cases[] = {
         {"Marlin 2 Delay", "Lantern Marlin 2 Delay", 35, 5, {0}, false},  // Looper, "Enable" off
         {"Marlin 2 Delay", "Lantern Marlin 2 Delay", 35, 5, {1}, true},
         {"Marlin Delay", "Marlin 2 Delay", 103, 4, {0}, false},  // Audio tapping, "Audio Tap" off
         {"Marlin Delay", "Marlin 2 Delay", 103, 4, {1}, true},
-        {"Marlin Delay", "Marlin 2 Delay", 103, 3, {0}, true},  // Looper: a level, no switch
+        {"Marlin Delay", "Marlin 2 Delay", 103, 3, {0}, true},      // Looper: a level, no switch
+        {"Marlin Delay", "Marlin 2 Delay", 103, 3, {-100}, false},  // ... at its least, -100 dB: muted
+        {"Marlin Delay", "Marlin 2 Delay", 103, 3, {-99}, true},
+        {"Marlin Delay", "Marlin 2 Delay", 103, 2, modulationMutedOnlyAtItsOutput, true},
         {"Marlin Delay", "Marlin 2 Delay", 103, 2, modulationOff, false},
         {"Marlin Delay", "Marlin 2 Delay", 103, 2, modulationOn, true},
     };

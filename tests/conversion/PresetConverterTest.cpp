@@ -170,8 +170,8 @@ TEST(PresetConverter, ASwitchedOffDelayLosesTheSlotsItsDestinationHides) {
                                                      0,  0,  0,   -1,  -1,  0,   0,   0,  0,  0};
     const std::vector<int32_t> fxLevel = {0, 6, -79, -12, -6, -3, 0, -1, 0, 0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1};
     const std::vector<int32_t> inactive = {-1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0};
+    // Its looper, a level at its muting least, and its audio tapping, off, play nothing and go untold.
     const juce::StringArray marlin2Changes{
-        "dropped section Looper",  // a level; its audio tapping is off and goes untold
         "unassigned a modifier slot on Delay / Delay 1 (Delay / Enable is off: Marlin 2 Delay hides Delay)",
         "unassigned a modifier slot on Modulation / LFO1 Speed (Delay / Enable is off: Marlin 2 Delay hides "
         "Modulation)"};

@@ -3,12 +3,14 @@
 namespace developer {
 
 ConfirmAction makeDialogConfirmation(const juce::String& confirmText) {
-    return [confirmText](const juce::String& title, const juce::String& question, std::function<void()> onConfirmed) {
+    return [confirmText](const juce::String& title, const juce::String& question, std::function<void()> onConfirmed,
+                         std::function<void()> onCancelled) {
         juce::AlertWindow::showOkCancelBox(juce::MessageBoxIconType::WarningIcon, title, question, confirmText,
                                            "Cancel", nullptr,
-                                           juce::ModalCallbackFunction::create([onConfirmed](int result) {
-                                               if (result != 0 && onConfirmed)
-                                                   onConfirmed();
+                                           juce::ModalCallbackFunction::create([onConfirmed, onCancelled](int result) {
+                                               const auto& answer = result != 0 ? onConfirmed : onCancelled;
+                                               if (answer)
+                                                   answer();
                                            }));
     };
 }

@@ -7,13 +7,39 @@
 #include "appdatabase/storage/DatabaseMaintenance.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "cloud/content/ContentUpdater.h"
+#include "developer/FolderRoom.h"
 #include "settings/AppSettings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 namespace developer {
+
+namespace {
+
+// Room a content step in the work folder surely has when its disk is not the
+// cause of its failure: more than a content package or picture takes.
+constexpr juce::int64 kContentStepRoom = 8 * 1024 * 1024;
+
+// ": " and why a write of so many bytes into the folder failed, when the
+// folder cannot take them now; empty when it can.
+juce::String causeIn(const juce::File& folder, juce::int64 bytes,
+                     FolderRoom::Naming naming = FolderRoom::Naming::byPath) {
+    const auto shortfall = FolderRoom::describeShortfall(folder, bytes, naming);
+    return shortfall.isEmpty() ? shortfall : ": " + shortfall;
+}
+
+juce::int64 bytesUnder(const juce::File& folder) {
+    juce::int64 total = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFiles))
+        total += entry.getFileSize();
+    return total;
+}
+
+}  // namespace
 
 ReleaseContentBuild::ReleaseContentBuild(Options options_)
     : options(std::move(options_)), exportFolder(options.applicationDataFolder, options.liveLibrary) {}
@@ -30,9 +56,11 @@ juce::File ReleaseContentBuild::getDatabaseFile() const {
 juce::Result ReleaseContentBuild::createDatabase() {
     const juce::File file = getDatabaseFile();
     if (!options.workFolder.deleteRecursively() || !options.workFolder.createDirectory().wasOk())
-        return juce::Result::fail("Could not make the work folder " + options.workFolder.getFullPathName() + ".");
+        return juce::Result::fail("Could not make the work folder " + options.workFolder.getFullPathName() +
+                                  causeIn(options.workFolder.getParentDirectory(), 0) + ".");
     if (!appdatabase::ContentSchema::createFile(file, options.databaseKey))
-        return juce::Result::fail("Could not create the database " + file.getFullPathName() + ".");
+        return juce::Result::fail("Could not create the database " + file.getFullPathName() +
+                                  causeIn(options.workFolder, kContentStepRoom) + ".");
     database = std::make_unique<appdatabase::DBal>(file.getFullPathName(), options.databaseKey);
     if (!database->isOpened() || !database->getUnpreparedRequests().isEmpty())
         return juce::Result::fail("Could not open the database " + file.getFullPathName() + ".");
@@ -72,26 +100,42 @@ juce::Result ReleaseContentBuild::addBetaContent(const juce::String& key) {
 juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
     // A worker running the build is heard when it is asked to stop.
     const juce::Thread* thread = juce::Thread::getCurrentThread();
+    // A step fails for the work folder's disk or for what the service sent;
+    // the one the work folder does not account for is the service's.
+    const auto localCause = [this] { return causeIn(options.workFolder, kContentStepRoom); };
     bool changed = false;
-    if (!updater->downloadContentXml(changed, true, thread, nullptr))
-        return juce::Result::fail("Could not download " + what + " from the content service.");
-    if (!updater->updateDatabaseFromXml(true, thread, nullptr))
-        return juce::Result::fail("Could not store " + what + " in the new database.");
+    if (!updater->downloadContentXml(changed, true, thread, nullptr)) {
+        const auto local = localCause();
+        return juce::Result::fail(local.isNotEmpty() ? "Could not download " + what + local + "."
+                                                     : "The content service at " +
+                                                           options.settings->getString(app::AppSettings::kWebServer) +
+                                                           " refused " + what + ".");
+    }
+    if (!updater->updateDatabaseFromXml(true, thread, nullptr)) {
+        const auto local = localCause();
+        return juce::Result::fail(
+            "Could not store " + what + " in the new database" +
+            (local.isNotEmpty() ? local : ": a record the content service sent cannot be stored") + ".");
+    }
     if (const auto pictures = updater->downloadMissingImages(false, thread, nullptr); !pictures)
-        return juce::Result::fail(describeMissingPictures(pictures.unstored, what));
+        return juce::Result::fail(describeMissingPictures(pictures.unstored, what, localCause()));
     return juce::Result::ok();
 }
 
-juce::String ReleaseContentBuild::describeMissingPictures(const juce::StringArray& unstored, const juce::String& what) {
+juce::String ReleaseContentBuild::describeMissingPictures(const juce::StringArray& unstored, const juce::String& what,
+                                                          const juce::String& localCause) {
     if (unstored.isEmpty())
-        return "Could not download every picture of " + what + ".";
+        return "Could not fetch every picture of " + what + localCause + ".";
+    const auto pictures =
+        unstored.size() == 1 ? juce::String("a picture") : juce::String(unstored.size()) + " pictures";
+    if (localCause.isNotEmpty())
+        return "Could not store " + pictures + " of " + what + localCause + ".";
     juce::StringArray named;
     for (int index = 0; index < juce::jmin(unstored.size(), kPicturesNamed); ++index)
         named.add(unstored[index].fromLastOccurrenceOf("/", false, false));
     const int more = unstored.size() - named.size();
-    return (unstored.size() == 1 ? juce::String("Could not download a picture of ")
-                                 : "Could not download " + juce::String(unstored.size()) + " pictures of ") +
-           what + ": " + named.joinIntoString(", ") + (more > 0 ? " and " + juce::String(more) + " more" : "") + ".";
+    return "The content service refused " + pictures + " of " + what + ": " + named.joinIntoString(", ") +
+           (more > 0 ? " and " + juce::String(more) + " more" : "") + ".";
 }
 
 void ReleaseContentBuild::finishBuilding() {
@@ -107,7 +151,8 @@ juce::Result ReleaseContentBuild::exportTo(const juce::File& folder, const juce:
 
     const juce::File staging = folder.getNonexistentChildFile(kStagingFolderName, {}, false);
     if (!staging.createDirectory().wasOk())
-        return juce::Result::fail("Could not create a folder in " + folder.getFullPathName() + ".");
+        return juce::Result::fail("Could not create a folder in " + folder.getFullPathName() +
+                                  causeIn(folder, 0, FolderRoom::Naming::asNamedBefore) + ".");
     bool keepStaging = false;
     auto result = writeRelease(staging, folder);
     if (result.wasOk())
@@ -120,21 +165,32 @@ juce::Result ReleaseContentBuild::exportTo(const juce::File& folder, const juce:
 juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const juce::File& folder) {
     const juce::File copy = staging.getChildFile(getDatabaseFile().getFileName());
     const juce::File pictures = options.workFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName);
-    // Each step works on what the one before wrote, so the first failure ends the export.
-    const std::pair<std::function<bool()>, juce::String> steps[] = {
-        {[&] { return database->backupTo(copy); }, "copy the database into " + folder.getFullPathName()},
+    // What a step writes at most: the database's size (its copy, a journal
+    // of its pages, its segments) or the pictures'.
+    const juce::int64 databaseBytes = getDatabaseFile().getSize();
+    // The copies name the folder, so their cause speaks of it as named.
+    const auto into = " into " + folder.getFullPathName();
+    using Naming = FolderRoom::Naming;
+    const struct {
+        std::function<bool()> run;
+        juce::String name;
+        juce::int64 bytes;
+        Naming naming;
+    } steps[] = {
+        {[&] { return database->backupTo(copy); }, "copy the database" + into, databaseBytes, Naming::asNamedBefore},
         {[&] { return pictures.copyDirectoryTo(staging.getChildFile(pictures.getFileName())); },
-         "copy the picture folder into " + folder.getFullPathName()},
+         "copy the picture folder" + into, bytesUnder(pictures), Naming::asNamedBefore},
         {[&] { return appdatabase::DatabaseMaintenance::insertLocalArtist(copy, options.databaseKey); },
-         "add the local user to the exported database"},
+         "add the local user to the exported database", databaseBytes, Naming::byPath},
         {[&] { return appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(copy, options.databaseKey); },
-         "prepare the exported database for release"},
+         "prepare the exported database for release", databaseBytes, Naming::byPath},
         {[&] { return appdatabase::DatabaseInstaller::writeDatabaseSegments(copy); },
-         "write the segment files of the exported database"},
+         "write the segment files of the exported database", databaseBytes, Naming::byPath},
     };
-    for (const auto& [step, name] : steps)
-        if (!step())
-            return juce::Result::fail("Could not " + name + ".");
+    // Each step works on what the one before wrote, so the first failure ends the export.
+    for (const auto& step : steps)
+        if (!step.run())
+            return juce::Result::fail("Could not " + step.name + causeIn(folder, step.bytes, step.naming) + ".");
     return juce::Result::ok();
 }
 
@@ -152,15 +208,19 @@ juce::Result ReleaseContentBuild::moveIntoPlace(const juce::File& staging, const
     const auto made = ReleaseExportFolder::findLibraryEntries(staging);
     const juce::File setAside = staging.getChildFile("replaced");
     if (!setAside.createDirectory().wasOk())
-        return juce::Result::fail("Could not create a folder in " + staging.getFullPathName() + ".");
+        return juce::Result::fail("Could not create a folder in " + staging.getFullPathName() + causeIn(folder, 0) +
+                                  ".");
     const auto rename = [](const juce::File& from, const juce::File& to) {
         return std::rename(from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;
     };
     // The moves made so far, undone last first when one fails.
     std::vector<std::pair<juce::File, juce::File>> moves;
+    juce::String whyNot;
     const auto move = [&](const juce::File& from, const juce::File& to) {
-        if (!rename(from, to))
+        if (!rename(from, to)) {
+            whyNot = std::strerror(errno);
             return false;
+        }
         moves.emplace_back(from, to);
         return true;
     };
@@ -176,7 +236,8 @@ juce::Result ReleaseContentBuild::moveIntoPlace(const juce::File& staging, const
     for (auto each = moves.rbegin(); each != moves.rend(); ++each)
         undone = rename(each->second, each->first) && undone;
     keepStaging = !undone;
-    return juce::Result::fail("Could not move the exported files into " + folder.getFullPathName() +
+    return juce::Result::fail("Could not move the exported files into " + folder.getFullPathName() + " (" + whyNot +
+                              ")" +
                               (undone ? "; the folder was left as it was."
                                       : "; the files it held before are kept in " + setAside.getFullPathName() + "."));
 }

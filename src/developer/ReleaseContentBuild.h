@@ -55,9 +55,11 @@ private:
     // Downloads, stores and fetches the pictures of the content the service
     // offers for the updater's current key; `what` names it in a failure.
     juce::Result addOfferedContent(const juce::String& what);
-    // The failure of a picture run: the first pictures by the last part of
-    // their address, and how many in all.
-    static juce::String describeMissingPictures(const juce::StringArray& unstored, const juce::String& what);
+    // The failure of a picture run: how many pictures, and the work folder's
+    // cause (": " and that cause) or else the service's refusal, naming the
+    // first pictures by the last part of their address.
+    static juce::String describeMissingPictures(const juce::StringArray& unstored, const juce::String& what,
+                                                const juce::String& localCause);
     static constexpr int kPicturesNamed = 3;
     // Closes the database and its updater.
     void finishBuilding();

@@ -3,6 +3,7 @@
 #include "appdatabase/storage/ContentFolders.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/SonocraftStorage.h"
+#include "developer/FolderRoom.h"
 #include "framework/files/FileIdentity.h"
 
 namespace developer {
@@ -90,6 +91,8 @@ juce::Result ReleaseExportFolder::check(const juce::File& folder) const {
                           " is the application's own library or leads to its data folder, and the export would "
                           "replace it.");
     }
+    if (const auto shortfall = FolderRoom::describeShortfall(folder, 0); shortfall.isNotEmpty())
+        return refuse(shortfall.substring(0, 1).toUpperCase() + shortfall.substring(1) + ".");
     return juce::Result::ok();
 }
 

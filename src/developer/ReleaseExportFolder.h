@@ -18,8 +18,9 @@ public:
     ReleaseExportFolder(juce::File applicationDataFolder, juce::File liveLibrary);
 
     // Refused: a folder that is not there, the data folder or one inside it,
-    // and a folder whose entry an export replaces when that entry is the live
-    // library, leads into the data folder or holds it.
+    // a folder whose entry an export replaces when that entry is the live
+    // library, leads into the data folder or holds it, and a folder no file
+    // can be made in.
     juce::Result check(const juce::File& folder) const;
 
 private:

@@ -8,12 +8,14 @@ ZaziredAriveDatabaseToolsView::ZaziredAriveDatabaseToolsView(DeveloperServicesIf
     : services(developerServices) {
     style::setUpTextButton(*this, encryptButton, "Encrypt database", [this] { encryptDatabase(); });
     style::setUpTextButton(*this, decryptButton, "Decrypt database", [this] {
-        confirmAction("Decrypt database",
-                      "The content database will be stored unencrypted until it is encrypted again. Continue?",
-                      [safeThis = juce::Component::SafePointer(this)] {
-                          if (safeThis != nullptr)
-                              safeThis->decryptDatabase();
-                      });
+        confirmAction(
+            "Decrypt database",
+            "The content database will be stored unencrypted until it is encrypted again. Continue?",
+            [safeThis = juce::Component::SafePointer(this)] {
+                if (safeThis != nullptr)
+                    safeThis->decryptDatabase();
+            },
+            nullptr);
     });
     style::setUpCaptionLabel(*this, resultLabel, {});
 }

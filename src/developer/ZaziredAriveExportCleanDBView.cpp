@@ -23,8 +23,7 @@ ZaziredAriveExportCleanDBView::ZaziredAriveExportCleanDBView(DeveloperServicesIf
     style::setUpTextButton(*this, resetButton, "Reset", [this] { resetSelection(); });
     style::setUpCaptionLabel(*this, selectionLabel, kNoSelectionText);
     style::setUpTextButton(*this, exportButton, "Export clean database", [this] { exportCleanDatabase(); });
-    style::setUpCaptionLabel(*this, resultLabel,
-                             "Result of exported content will be posted here. Be paitient. This takes a while.");
+    style::setUpCaptionLabel(*this, resultLabel, kAwaitingResultText);
 }
 
 ZaziredAriveExportCleanDBView::~ZaziredAriveExportCleanDBView() {
@@ -81,6 +80,8 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabase() {
 void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& folder) {
     if (worker != nullptr)
         return;
+    // The last outcome would pass for this export's while it is asked about.
+    showResult(kAwaitingResultText);
     if (folder == juce::File() || !folder.isDirectory()) {
         showResult(kNoFolderText);
         return;
@@ -96,11 +97,16 @@ void ZaziredAriveExportCleanDBView::exportCleanDatabaseTo(const juce::File& fold
         startExport(folder, {});
         return;
     }
-    confirmReplace(kReplaceTitle, describeReplacedLibrary(folder, present),
-                   [safeThis = juce::Component::SafePointer(this), folder, present] {
-                       if (safeThis != nullptr && safeThis->worker == nullptr)
-                           safeThis->startExport(folder, present);
-                   });
+    confirmReplace(
+        kReplaceTitle, describeReplacedLibrary(folder, present),
+        [safeThis = juce::Component::SafePointer(this), folder, present] {
+            if (safeThis != nullptr && safeThis->worker == nullptr)
+                safeThis->startExport(folder, present);
+        },
+        [safeThis = juce::Component::SafePointer(this), folder] {
+            if (safeThis != nullptr && safeThis->worker == nullptr)
+                safeThis->showResult(kReplaceCancelledText + folder.getFullPathName() + ".");
+        });
 }
 
 juce::String ZaziredAriveExportCleanDBView::describeReplacedLibrary(const juce::File& folder,
@@ -130,6 +136,7 @@ void ZaziredAriveExportCleanDBView::startExport(const juce::File& folder, const 
     worker = std::make_unique<ExportThread>(*this, services.makeReleaseContent(), std::move(betaContent), folder,
                                             replaceable);
     exportButton.setEnabled(false);
+    showResult(ExportThread::describePublicStep());
     worker->startThread(juce::Thread::Priority::background);
 }
 
@@ -170,11 +177,15 @@ void ZaziredAriveExportCleanDBView::ExportThread::run() {
         show(outcome, true);
 }
 
+juce::String ZaziredAriveExportCleanDBView::ExportThread::describePublicStep() {
+    return juce::String(kExportingText) + "the public content...";
+}
+
 juce::String ZaziredAriveExportCleanDBView::ExportThread::exportRelease() {
     const auto failure = [](const char* text, const juce::String& reason) {
         return text + juce::String("\n") + reason;
     };
-    show(juce::String(kExportingText) + "the public content...", false);
+    show(describePublicStep(), false);
     if (const auto built = release->addPublicContent(); built.failed())
         return failure(kRebuildFailedText, built.getErrorMessage());
 

@@ -32,8 +32,13 @@ public:
     static constexpr const char* kBetaFailedText = "Export Failed. Failed to download content from beta product.";
     static constexpr const char* kExportFailedText = "Export failed.";
     static constexpr const char* kSucceededText = "Export succeeded. Exported to directory: ";
+    // Shown until an export has an outcome, and from the start of the next one.
+    static constexpr const char* kAwaitingResultText =
+        "Result of exported content will be posted here. Be paitient. This takes a while.";
     // Asked before a library the chosen folder holds is replaced.
     static constexpr const char* kReplaceTitle = "Replace the library in the chosen folder";
+    // Shown when the user keeps the library, followed by the folder.
+    static constexpr const char* kReplaceCancelledText = "Export cancelled. Nothing was written to ";
 
     explicit ZaziredAriveExportCleanDBView(DeveloperServicesIf& services);
     ~ZaziredAriveExportCleanDBView() override;
@@ -46,8 +51,8 @@ public:
     // Asks for the folder, then exports.
     void exportCleanDatabase();
     // Starts the export into the folder; a null file is a cancelled choice.
-    // A refused folder is told at once; a library the folder holds is
-    // replaced only when the user agrees.
+    // The last export's outcome goes at once. A refused folder is told at
+    // once; a library the folder holds is replaced only when the user agrees.
     void exportCleanDatabaseTo(const juce::File& folder);
     bool isExporting() const { return worker != nullptr; }
 
@@ -73,6 +78,8 @@ private:
         ExportThread(ZaziredAriveExportCleanDBView& view, std::unique_ptr<DeveloperServicesIf::ReleaseContent> release,
                      std::vector<BetaContent> betaContent, juce::File folder, juce::StringArray replaceable);
         void run() override;
+        // The first step's text, shown from the start.
+        static juce::String describePublicStep();
         // The step under way, or the outcome once finished.
         juce::String getText() const;
         bool isFinished() const;

@@ -49,11 +49,13 @@ ZaziredAriveOptionsComponent::ZaziredAriveOptionsComponent(device::EventSinkIf& 
         if (i == 0) {
             // Erasing wipes the pedal's user presets.
             button->onClick = [this, send] {
-                confirmAction("Erase user page", "Every user preset stored in the connected pedal is erased. Continue?",
-                              [safeThis = juce::Component::SafePointer(this), send] {
-                                  if (safeThis != nullptr)
-                                      send(safeThis->events);
-                              });
+                confirmAction(
+                    "Erase user page", "Every user preset stored in the connected pedal is erased. Continue?",
+                    [safeThis = juce::Component::SafePointer(this), send] {
+                        if (safeThis != nullptr)
+                            send(safeThis->events);
+                    },
+                    nullptr);
             };
         } else {
             button->onClick = [this, send] { send(events); };

@@ -2,6 +2,7 @@
 #include "contentservice/ContentServiceServer.h"
 #include "contentservice/ShippedContent.h"
 #include "developer/ZaziredAriveExportCleanDBView.h"
+#include "storage/FolderFault.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -45,6 +46,12 @@ int textLinesIn(const juce::Image& image, juce::Rectangle<int> area) {
 bool showsTheExportTab(const juce::Image& image) {
     return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(700, 450)) &&
            textLinesIn(image, {388, 110, 630, 25}) == 1 && textLinesIn(image, kResultRow) == 1;
+}
+
+// A failure on the export tab, "Export failed." above its reason, once the
+// window is drawn again where the folder chooser was.
+bool showsAFailure(const juce::Image& image) {
+    return textLinesIn(image, kResultRow) >= 2 && isPanelColour(image.getPixelAt(700, 450));
 }
 
 // The export button's caption in light text: it is greyed while an export runs.
@@ -206,10 +213,10 @@ TEST_F(ReleaseExportWindowTest, ALinkToTheDataFolderIsRefusedBeforeTheContentSer
 
     ASSERT_TRUE(chooseExportFolder(*process, window, artifacts.getChildFile("release_export_link_typed.png"),
                                    link.getFullPathName()));
-    // "Export failed." above the reason.
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("release_export_link_refused.png"),
-        [](const juce::Image& image) { return textLinesIn(image, kResultRow) == 2; }, kWindowWaitMs));
+        [](const juce::Image& image) { return textLinesIn(image, kResultRow) == 2 && showsAFailure(image); },
+        kWindowWaitMs));
     EXPECT_TRUE(service.server->getRequests().empty());
     EXPECT_EQ(libraryState(), before);
 
@@ -277,7 +284,67 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
     EXPECT_GT(desktop().getChildFile("img").getNumberOfChildFiles(juce::File::findFiles), 0);
     EXPECT_EQ(desktop().getChildFile("notes.txt").loadFileAsString(), "the user's own");
 
+    // Asked again, Cancel puts the success away: the row no longer tells it.
+    const auto replaced = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("release_export_replaced.png"));
+    const auto exported = fingerprint(desktop());
+    service.server->reset();
+    box = ask();
+    ASSERT_TRUE(box.isNotEmpty());
+    ASSERT_TRUE(clickMessageBox(View::kReplaceTitle, box, cancelButton));
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("release_export_cancelled_after_success.png"),
+        [&replaced](const juce::Image& image) {
+            return showsTheExportButtonEnabled(image) && differingPixels(image, replaced, kResultRow) > 300;
+        },
+        kWindowWaitMs));
+    EXPECT_TRUE(service.server->getRequests().empty());
+    EXPECT_EQ(fingerprint(desktop()), exported);
+
     EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A folder the export cannot write to, for either cause: mounted read-only,
+// it is refused at once and the content service is asked nothing; on a disk
+// filled up, the content is fetched and the export then fails with the full
+// disk as its reason. Either way the folder keeps what it held.
+TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause) {
+    const struct {
+        const char* name;
+        storage::FolderFault::Kind fault;
+        bool asksTheService;
+    } cases[] = {
+        {"read_only", storage::FolderFault::Kind::readOnly, false},
+        {"full_disk", storage::FolderFault::Kind::smallDisk, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuietContentService service;
+        ASSERT_TRUE(service.ready);
+        useContentService(*service.server, 5);
+        std::unique_ptr<support::shell::ApplicationProcess> process;
+        juce::String window;
+        ASSERT_TRUE(startOnTheExportTab(process, window));
+        ASSERT_TRUE(service.waitForTheStartUp());
+        ASSERT_TRUE(desktop().getChildFile("notes.txt").replaceWithText("the user's own"));
+        storage::FolderFault fault(desktop(), c.fault, 1024 * 1024);
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        if (c.fault == storage::FolderFault::Kind::smallDisk) {
+            ASSERT_TRUE(fault.fillUp());
+        }
+        const auto before = fingerprint(desktop());
+
+        const auto shot = "release_export_" + juce::String(c.name);
+        ASSERT_TRUE(chooseExportFolder(*process, window, artifacts.getChildFile(shot + "_chooser.png")));
+        // The outcome once the export button is back.
+        EXPECT_TRUE(waitForScreen(
+            window, artifacts.getChildFile(shot + ".png"),
+            [](const juce::Image& image) { return showsTheExportButtonEnabled(image) && showsAFailure(image); },
+            120000));
+        EXPECT_EQ(service.server->getRequests().empty(), !c.asksTheService);
+        EXPECT_EQ(fingerprint(desktop()), before);
+
+        EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
+    }
 }
 
 }  // namespace releaseexportwindow

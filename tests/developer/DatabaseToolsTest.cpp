@@ -65,9 +65,8 @@ TEST_F(DatabaseToolsTest, DecryptAndEncryptTurnTheFileAndKeepItReadable) {
 TEST_F(DatabaseToolsTest, DecryptButtonAsksFirst) {
     developer::ZaziredAriveDatabaseToolsView view(*services);
     std::function<void()> pending;
-    view.confirmAction = [&](const juce::String&, const juce::String&, std::function<void()> onConfirmed) {
-        pending = std::move(onConfirmed);
-    };
+    view.confirmAction = [&](const juce::String&, const juce::String&, std::function<void()> onConfirmed,
+                             std::function<void()>) { pending = std::move(onConfirmed); };
     auto* decrypt = dynamic_cast<juce::Button*>(view.getChildComponent(1));
     ASSERT_NE(decrypt, nullptr);
     decrypt->triggerClick();

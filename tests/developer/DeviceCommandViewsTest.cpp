@@ -28,7 +28,8 @@ protected:
 TEST_F(DeviceCommandViewsTest, EachOptionsButtonHandsOverOneMessageOfItsType) {
     developer::ZaziredAriveOptionsComponent view(events);
     bool asked = false;
-    view.confirmAction = [&](const juce::String&, const juce::String&, std::function<void()> onConfirmed) {
+    view.confirmAction = [&](const juce::String&, const juce::String&, std::function<void()> onConfirmed,
+                             std::function<void()>) {
         asked = true;
         onConfirmed();
     };
@@ -52,7 +53,7 @@ TEST_F(DeviceCommandViewsTest, EachOptionsButtonHandsOverOneMessageOfItsType) {
 
 TEST_F(DeviceCommandViewsTest, EraseIsNotSentWhenTheUserDeclines) {
     developer::ZaziredAriveOptionsComponent view(events);
-    view.confirmAction = [](const juce::String&, const juce::String&, std::function<void()>) {};
+    view.confirmAction = [](const juce::String&, const juce::String&, std::function<void()>, std::function<void()>) {};
     click(view.getButton(0));
     EXPECT_TRUE(events.getTypes().empty());
 }

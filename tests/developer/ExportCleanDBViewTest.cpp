@@ -175,7 +175,8 @@ TEST_F(ExportCleanDBViewTest, ALibraryInTheFolderIsReplacedOnlyWhenTheUserAgrees
     const auto before = view.getResultText();
     juce::String title, question;
     std::function<void()> replace;
-    view.confirmReplace = [&](const juce::String& t, const juce::String& q, std::function<void()> onConfirmed) {
+    view.confirmReplace = [&](const juce::String& t, const juce::String& q, std::function<void()> onConfirmed,
+                              std::function<void()>) {
         title = t;
         question = q;
         replace = std::move(onConfirmed);

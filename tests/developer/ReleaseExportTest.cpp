@@ -259,12 +259,15 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
          juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + stoppedHost +
              " could not be reached."},
         {"download refused", [] { server->setFault("refused", "GetAllArtistsFullBeta"); },
-         juce::String(View::kRebuildFailedText) + "\nCould not download the public content from the content service."},
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
+             " refused the public content."},
         {"record refused", [] { server->setFault("foreign", "GetAllSonocraftsFullBeta"); },
-         juce::String(View::kRebuildFailedText) + "\nCould not store the public content in the new database."},
+         juce::String(View::kRebuildFailedText) +
+             "\nCould not store the public content in the new database: a record the content service sent cannot be "
+             "stored."},
         {"picture missing", [&] { missingPicture.moveFileTo(missingPicture.withFileExtension("hidden")); },
          juce::String(View::kRebuildFailedText) +
-             "\nCould not download a picture of the public content: artist-1210.jpg."},
+             "\nThe content service refused a picture of the public content: artist-1210.jpg."},
     };
     for (const auto& c : cases) {
         server->reset();
@@ -286,7 +289,8 @@ TEST_F(ReleaseExportTest, BetaContentThatCannotBeStoredSaysWhy) {
     ASSERT_TRUE(release->addPublicContent().wasOk());
     server->setFault("foreign", "GetAllSonocraftsFullBeta");
     EXPECT_EQ(release->addBetaContent(kBetaKey).getErrorMessage(),
-              "Could not store the beta content in the new database.");
+              "Could not store the beta content in the new database: a record the content service sent cannot be "
+              "stored.");
     expectLibraryUntouched("after the beta download");
 }
 
@@ -303,7 +307,7 @@ TEST_F(ReleaseExportTest, PicturesTheServiceRefusesAreNamed) {
     for (const auto& name : refused)
         files.getChildFile(name + ".hidden").moveFileTo(files.getChildFile(name));
     EXPECT_EQ(built,
-              "Could not download 4 pictures of the public content: artist-sc-artist-01.jpg, "
+              "The content service refused 4 pictures of the public content: artist-sc-artist-01.jpg, "
               "artist-sc-artist-02.jpg, artist-sc-artist-03.jpg and 1 more.");
     expectLibraryUntouched("after the refused pictures");
 }
@@ -343,29 +347,127 @@ TEST_F(ReleaseExportTest, AnEarlierLibraryIsReplacedOnlyWhenAllowed) {
     expectLibraryUntouched("after the export");
 }
 
-// The third step (the local user added to the copy) finds the disk full: the
-// chosen folder keeps what it held, the earlier library in it included.
-TEST_F(ReleaseExportTest, AnExportWhoseThirdStepFailsLeavesTheFolderAsItWas) {
+// A step that finds the disk full says so, whichever step it is: here the
+// third (the local user added to the copy), the fourth (the copy prepared for
+// release, which rewrites it) and, on a disk filled up, the first. The chosen
+// folder keeps what it held, the earlier library in it included.
+TEST_F(ReleaseExportTest, AnExportThatFindsTheDiskFullSaysSoAndLeavesTheFolderAsItWas) {
     const auto work = profile.getRoot().getChildFile("work");
     const auto release = makeBuild(work);
     ASSERT_TRUE(release->addPublicContent().wasOk());
 
-    // Room for the earlier library, the database's copy and its pictures, to the page, and no more.
     const juce::TemporaryFile earlier;
     ASSERT_TRUE(earlier.getFile().createDirectory().wasOk());
     writeEarlierLibrary(earlier.getFile());
-    const auto room = pagesUnder(earlier.getFile()) + pagesOf(work.getChildFile("databaseV1.sqlite3").getSize()) +
-                      pagesUnder(work.getChildFile("img"));
-    const auto folder = profile.getRoot().getChildFile("small disk");
-    const storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, room);
-    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    // Room for the earlier library, the database's copy and its pictures, to the page.
+    const auto copied = pagesUnder(earlier.getFile()) + pagesOf(work.getChildFile("databaseV1.sqlite3").getSize()) +
+                        pagesUnder(work.getChildFile("img"));
+    // Enough for the local user's row, and far from enough for a journal of the whole copy.
+    constexpr juce::int64 kRoomForTheLocalUser = 128 * 1024;
+    ASSERT_GT(work.getChildFile("databaseV1.sqlite3").getSize(), 3 * kRoomForTheLocalUser);
+    const struct {
+        const char* name;
+        juce::int64 room;
+        bool filledUp;
+        const char* failedStep;
+    } cases[] = {
+        {"room for the copies only", copied, false, "add the local user to the exported database"},
+        {"room for the local user too", copied + kRoomForTheLocalUser, false,
+         "prepare the exported database for release"},
+        {"filled up", 8 * 1024 * 1024, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto folder = profile.getRoot().getChildFile(juce::String("small disk, ") + c.name);
+        storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, c.room);
+        ASSERT_TRUE(disk.isActive()) << disk.getError();
+        writeEarlierLibrary(folder);
+        if (c.filledUp) {
+            ASSERT_TRUE(disk.fillUp());
+        }
+        const auto before = fingerprint(folder);
+
+        EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
+                  c.failedStep != nullptr
+                      ? "Could not " + juce::String(c.failedStep) + ": the disk that holds " +
+                            folder.getFullPathName() + " is full."
+                      : "Could not copy the database into " + folder.getFullPathName() + ": its disk is full.")
+            << c.name;
+        EXPECT_EQ(fingerprint(folder), before) << c.name;
+        expectLibraryUntouched(c.name);
+    }
+}
+
+// A folder no file can be made in is refused before the content service is
+// asked for anything, and one that became so while the content was fetched
+// is refused before anything is written.
+TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
+    const auto folder = exportFolder("read-only");
     writeEarlierLibrary(folder);
     const auto before = fingerprint(folder);
+    const auto refusal = "The folder " + folder.getFullPathName() +
+                         " cannot be written to (Read-only file system). Choose another folder.";
+    {
+        const storage::FolderFault readOnly(folder, storage::FolderFault::Kind::readOnly);
+        ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
+        View view(*services);
+        view.confirmReplace = [](const juce::String&, const juce::String& question, std::function<void()>,
+                                 std::function<void()>) { ADD_FAILURE() << "asked: " << question; };
+        view.exportCleanDatabaseTo(folder);
+        EXPECT_FALSE(view.isExporting());
+        EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\n" + refusal);
+        EXPECT_TRUE(server->getRequests().empty());
+    }
 
-    EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
-              "Could not add the local user to the exported database.");
+    const auto release = services->makeReleaseContent();
+    ASSERT_TRUE(release->addPublicContent().wasOk());
+    const storage::FolderFault readOnly(folder, storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
+    EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(), refusal);
     EXPECT_EQ(fingerprint(folder), before);
-    expectLibraryUntouched("after the full disk");
+    expectLibraryUntouched("after the read-only folder");
+}
+
+// The work folder's disk full is told as such, not as the service's refusal:
+// a disk with room for the new database but not for the content it fetches.
+TEST_F(ReleaseExportTest, AFullWorkDiskIsToldAsSuchRatherThanAsTheServices) {
+    const auto disk = profile.getRoot().getChildFile("small work disk");
+    const storage::FolderFault small(disk, storage::FolderFault::Kind::smallDisk, 512 * 1024);
+    ASSERT_TRUE(small.isActive()) << small.getError();
+    const auto work = disk.getChildFile("work");
+    const auto release = makeBuild(work);
+    EXPECT_EQ(release->addPublicContent().getErrorMessage(),
+              "Could not download the public content: the disk that holds " + work.getFullPathName() + " is full.");
+    EXPECT_FALSE(server->getRequests().empty());
+    expectLibraryUntouched("after the full work disk");
+}
+
+// A new export puts the last one's outcome away as it starts: while the
+// user is asked about the library the last export left, and after Cancel,
+// which says that nothing was written and asks the service for nothing.
+TEST_F(ReleaseExportTest, ANewExportClearsTheLastOutcomeAndCancelSaysNothingWasWritten) {
+    const auto folder = exportFolder("exported twice");
+    View view(*services);
+    view.exportCleanDatabaseTo(folder);
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !view.isExporting(); }));
+    ASSERT_EQ(view.getResultText(), View::kSucceededText + folder.getFullPathName());
+    const auto exported = fingerprint(folder);
+
+    server->reset();
+    juce::String shownWhileAsked;
+    std::function<void()> cancel;
+    view.confirmReplace = [&](const juce::String&, const juce::String&, std::function<void()>,
+                              std::function<void()> onCancelled) {
+        shownWhileAsked = view.getResultText();
+        cancel = std::move(onCancelled);
+    };
+    view.exportCleanDatabaseTo(folder);
+    EXPECT_EQ(shownWhileAsked, View::kAwaitingResultText);
+    ASSERT_TRUE(cancel != nullptr);
+    cancel();
+    EXPECT_FALSE(view.isExporting());
+    EXPECT_EQ(view.getResultText(), View::kReplaceCancelledText + folder.getFullPathName() + ".");
+    EXPECT_TRUE(server->getRequests().empty());
+    EXPECT_EQ(fingerprint(folder), exported);
 }
 
 // The files set aside are put back when a move into place fails: here the
@@ -380,9 +482,9 @@ TEST_F(ReleaseExportTest, AMoveIntoPlaceThatFailsPutsTheEarlierLibraryBack) {
     ASSERT_TRUE(folder.getChildFile("img/earlier.png").replaceWithText("an earlier picture"));
     const auto before = fingerprint(folder);
 
-    EXPECT_EQ(
-        release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
-        "Could not move the exported files into " + folder.getFullPathName() + "; the folder was left as it was.");
+    EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(),
+              "Could not move the exported files into " + folder.getFullPathName() +
+                  " (Device or resource busy); the folder was left as it was.");
     EXPECT_EQ(fingerprint(folder), before);
     expectLibraryUntouched("after the failed move");
 }
@@ -436,7 +538,8 @@ TEST_F(ReleaseExportTest, TheDataFolderUnderAnyNameIsRefusedBeforeAnyRequest) {
     for (const auto& c : cases) {
         server->reset();
         View view(*services);
-        view.confirmReplace = [&c](const juce::String&, const juce::String& question, std::function<void()>) {
+        view.confirmReplace = [&c](const juce::String&, const juce::String& question, std::function<void()>,
+                                   std::function<void()>) {
             ADD_FAILURE() << c.name << " was offered for replacing: " << question;
         };
         view.exportCleanDatabaseTo(c.folder);

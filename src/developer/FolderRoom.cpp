@@ -1,0 +1,49 @@
+#include "developer/FolderRoom.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace developer {
+
+namespace {
+
+FolderRoom::Probe answerFor(int error) {
+    if (error == 0)
+        return {};
+    if (error == ENOSPC || error == EDQUOT)
+        return {FolderRoom::Answer::full, std::strerror(error)};
+    return {FolderRoom::Answer::refused, std::strerror(error)};
+}
+
+}  // namespace
+
+FolderRoom::Probe FolderRoom::probe(const juce::File& folder, juce::int64 bytes) {
+    const auto path = folder.getNonexistentChildFile(".sonocraft-room-check", {}, false).getFullPathName();
+    const int fd = ::open(path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return answerFor(errno);
+    // Blocks taken for real, where a file merely made as long would take none.
+    const int error = bytes > 0 ? ::posix_fallocate(fd, 0, static_cast<off_t>(bytes)) : 0;
+    ::close(fd);
+    ::unlink(path.toRawUTF8());
+    return answerFor(error);
+}
+
+juce::String FolderRoom::describeShortfall(const juce::File& folder, juce::int64 bytes, Naming naming) {
+    const auto probed = probe(folder, bytes);
+    const bool byPath = naming == Naming::byPath;
+    switch (probed.answer) {
+        case Answer::fits:
+            break;
+        case Answer::full:
+            return byPath ? "the disk that holds " + folder.getFullPathName() + " is full" : "its disk is full";
+        case Answer::refused:
+            return (byPath ? "the folder " + folder.getFullPathName() : juce::String("it")) +
+                   " cannot be written to (" + probed.systemReason + ")";
+    }
+    return {};
+}
+
+}  // namespace developer

@@ -482,6 +482,28 @@ TEST_F(ContentImagesTest, AProductKeepsItsOldImagesUntilBothDownload) {
     EXPECT_EQ(count("product", "cmsId=45368 AND updated>graphicsUpdated"), 0);
 }
 
+// A product's two pictures and an effect's two, all refused by the service:
+// each is asked for and named, the second of a pair as well as the first,
+// and both records wait for their pictures.
+TEST_F(ContentImagesTest, BothRefusedPicturesOfARecordAreAskedForAndNamed) {
+    const auto effect = queryText("SELECT cmsId FROM effect ORDER BY cmsId LIMIT 1");
+    ASSERT_TRUE(effect.isNotEmpty());
+    const juce::StringArray refused{serviceUrl("files/gone-pancake-list.png"), serviceUrl("files/gone-list.png"),
+                                    serviceUrl("files/gone-icon.png"), serviceUrl("files/gone-pancake-icon.png")};
+    ASSERT_TRUE(database->exec(("UPDATE product SET graphicsUpdated='', urlImageProductPancakeListUpdate='" +
+                                refused[0] + "', urlImageProductListUpdate='" + refused[1] + "' WHERE cmsId=45368")
+                                   .toRawUTF8()));
+    ASSERT_TRUE(database->exec(("UPDATE effect SET graphicsUpdated='', urlImageEffectIconUpdate='" + refused[2] +
+                                "', urlImagePancakeEffectIconUpdate='" + refused[3] + "' WHERE cmsId=" + effect)
+                                   .toRawUTF8()));
+
+    const auto pictures = updater->downloadMissingImages(false, nullptr, nullptr);
+    EXPECT_FALSE(pictures);
+    EXPECT_EQ(pictures.unstored.joinIntoString("\n"), refused.joinIntoString("\n"));
+    EXPECT_EQ(count("product", "cmsId=45368 AND updated>graphicsUpdated"), 1);
+    EXPECT_EQ(count("effect", "cmsId=" + effect + " AND updated>graphicsUpdated"), 1);
+}
+
 TEST_F(ContentUpdaterTest, AnUpdateKilledAtAnyMomentLeavesTheOldOrTheNewSet) {
     storeServiceContent();
     ASSERT_TRUE(updater->updateDatabaseFromXml(true, nullptr, nullptr));

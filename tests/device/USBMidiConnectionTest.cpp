@@ -19,9 +19,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace device {
 namespace {
@@ -84,9 +91,26 @@ ByteArray legacyProbe(uint16_t productId) {
     return makeSysexFrame(productId, 0x03, {});
 }
 
+// An open output that counts its closing.
+class CountedOutput : public MidiOutputPortIf {
+public:
+    CountedOutput(std::unique_ptr<MidiOutputPortIf> inner_, std::atomic<int>& closed_)
+        : inner(std::move(inner_)), closed(closed_) {}
+    ~CountedOutput() override {
+        inner.reset();
+        ++closed;
+    }
+    void sendMessageNow(const juce::MidiMessage& message) override { inner->sendMessageNow(message); }
+
+private:
+    std::unique_ptr<MidiOutputPortIf> inner;
+    std::atomic<int>& closed;
+};
+
 // The loopback's ports, counting how often their lists are read: each read
 // of the real lists opens the platform's MIDI service. They tell their
 // changes as the loopback does, or (`telling` off) as ports that cannot.
+// They also count the outputs closed.
 class CountingPorts : public MidiPortsIf {
 public:
     explicit CountingPorts(MidiPortsIf& inner_) : inner(inner_) {}
@@ -108,16 +132,21 @@ public:
         return inner.openInput(identifier, receiver);
     }
     std::unique_ptr<MidiOutputPortIf> openOutput(const juce::String& identifier) override {
-        return inner.openOutput(identifier);
+        auto output = inner.openOutput(identifier);
+        if (output == nullptr)
+            return nullptr;
+        return std::make_unique<CountedOutput>(std::move(output), outputsClosed);
     }
 
     int getListings() const { return listings; }
+    int getOutputsClosed() const { return outputsClosed.load(); }
 
     bool telling = false;  // set before the connection is made
 
 private:
     MidiPortsIf& inner;
     int listings = 0;  // the message thread's
+    std::atomic<int> outputsClosed{0};
 };
 
 // Plays the application's part: routes received batches to the parser,
@@ -272,6 +301,129 @@ TEST_F(USBMidiConnectionTest, UnpluggingPostsADisconnectAndDiscoveryStartsAgain)
     ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
     runUntil(MidiDeviceConnectedMessage::kType, 2);
     EXPECT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
+}
+
+// Between the connection and the test's sink: holds the input thread in its
+// hand-over of the first batch after `holdNext` is set, until `release`, so
+// the frames that come meanwhile wait in the connection; notes when the
+// disconnect is handed over.
+class HoldingSink : public EventSinkIf {
+public:
+    explicit HoldingSink(EventSinkIf& next_) : next(next_) {}
+
+    void handleEvent(const DeviceLinkMessage& event) override { next.handleEvent(event); }
+    void postEvent(DeviceLinkMessage::Ptr event) override {
+        if (event->getType() == MidiDeviceDisconnectMessage::kType)
+            disconnectPosted = true;
+        const bool hold = event->getType() == RawMidiMessages::kType && holdNext.exchange(false);
+        next.postEvent(event);
+        if (hold) {
+            holding.signal();
+            release.wait(-1);
+        }
+    }
+
+    std::atomic<bool> holdNext{false};
+    std::atomic<bool> disconnectPosted{false};
+    juce::WaitableEvent holding;
+    juce::WaitableEvent release{true};
+
+private:
+    EventSinkIf& next;
+};
+
+// Whether the thread of this process sleeps now, waiting on a lock or an
+// event, as the system reports it.
+bool isAsleep(pid_t thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto name = line.rfind(')');
+    return name != std::string::npos && line.compare(name, 3, ") S") == 0;
+}
+
+class UnplugWithFramesWaiting : public USBMidiConnectionTest {
+protected:
+    ~UnplugWithFramesWaiting() override {
+        holding.release.signal();
+        connection.reset();  // before the sink it hands its events to
+    }
+
+    // The texts of the preset reports the application got after the first
+    // disconnect.
+    juce::StringArray presetReportsAfterTheDisconnect() const {
+        juce::StringArray reports;
+        bool disconnected = false;
+        for (const auto& entry : sink.getEntries()) {
+            disconnected = disconnected || entry.type == MidiDeviceDisconnectMessage::kType;
+            const auto* batch = dynamic_cast<const RawMidiMessages*>(entry.event.get());
+            if (!disconnected || batch == nullptr)
+                continue;
+            for (const auto& message : batch->messages) {
+                ByteArray payload;
+                unpackFramePayload(payload, message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+                const juce::String text(reinterpret_cast<const char*>(payload.data()), payload.size());
+                if (text.startsWith("Preset: "))
+                    reports.add(text);
+            }
+        }
+        return reports;
+    }
+
+    HoldingSink holding{sink};
+};
+
+// What the pedal said just before it was unplugged, still waiting in the
+// connection, never reaches the application after the disconnect, where it
+// would pass for the report of the pedal plugged in next: the unplug drops
+// it, or hands it over before it tells of the disconnect.
+TEST_F(UnplugWithFramesWaiting, NoneOfThemReachesTheNextConnection) {
+    makeConnection({kHalcyonMini});
+    connection->setListener(&holding);
+    connectPedal();
+
+    holding.holdNext = true;
+    ASSERT_TRUE(pedal.sendPresetNumber(96));
+    ASSERT_TRUE(holding.holding.wait(kWaitMs));
+    ASSERT_TRUE(pedal.sendPresetNumber(97));  // these two wait
+    ASSERT_TRUE(pedal.sendPresetNumber(98));
+
+    // The unplug is handled on a thread of its own, playing the message
+    // thread; the held hand-over ends once the disconnect is told, or once
+    // that thread, past closing the output, waits for the hand-over to end.
+    pedal.unplug();
+    const int outputsClosed = countingPorts.getOutputsClosed();
+    std::atomic<pid_t> handler{0};
+    std::thread handling([&] {
+        handler = static_cast<pid_t>(::syscall(SYS_gettid));
+        messageThread.advance(USBMidiConnection::kPortWatchIntervalMs);
+    });
+    const auto waitingForTheHandOver = [&] {
+        return countingPorts.getOutputsClosed() > outputsClosed && handler != 0 && isAsleep(handler);
+    };
+    const auto deadline = juce::Time::getMillisecondCounter() + kWaitMs;
+    bool seen = false;
+    while (!(seen = holding.disconnectPosted || waitingForTheHandOver()) &&
+           juce::Time::getMillisecondCounter() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    holding.release.signal();
+    handling.join();
+    EXPECT_TRUE(seen);
+    messageThread.runPending();
+    ASSERT_EQ(sink.count(MidiDeviceDisconnectMessage::kType), 1);
+
+    // The pedal back, and a report of its own.
+    pedal.plugIn();
+    messageThread.advance(USBMidiConnection::kPortWatchIntervalMs);
+    ASSERT_TRUE(pedal.waitForReceived(0x03, 2, kWaitMs));
+    runUntil(MidiDeviceConnectedMessage::kType, 2);
+    ASSERT_TRUE(pedal.sendPresetNumber(42));
+    while (!presetReportsAfterTheDisconnect().contains("Preset: 42")) {
+        ASSERT_TRUE(messageThread.waitForPosted(kWaitMs));
+        messageThread.runPending();
+    }
+    const auto reports = presetReportsAfterTheDisconnect();
+    EXPECT_FALSE(reports.contains("Preset: 97")) << reports.joinIntoString(", ");
+    EXPECT_FALSE(reports.contains("Preset: 98")) << reports.joinIntoString(", ");
 }
 
 // A pedal that says it disconnects is acted on at the next check, brought

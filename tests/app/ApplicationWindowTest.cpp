@@ -774,6 +774,32 @@ protected:
 
     juce::String simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log").loadFileAsString(); }
 
+    // The user preset of that name as the library keeps it, read once the
+    // application has ended.
+    appdatabase::BE_Sonocraft::Ptr storedUserPreset(const juce::String& name) const {
+        const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+        const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+        const auto column = [&](const char* field) {
+            return storage::TestContentDatabase::query(
+                library, key,
+                ("SELECT " + juce::String(field) + " FROM sonocraft WHERE isUser = 1 AND name = '" + name + "'")
+                    .toRawUTF8());
+        };
+        appdatabase::BE_Sonocraft::Ptr saved = new appdatabase::BE_Sonocraft();
+        saved->id = column("id");
+        saved->name = name;
+        saved->productId = column("productId").getIntValue();
+        saved->modelId = column("modelId").getIntValue();
+        saved->effectId = column("effectId").getIntValue();
+        saved->sonocraftEffectName = column("sonocraftEffectName");
+        saved->data.loadFromHexString(column("hex(data)"));
+        appdatabase::BE_Artist::Ptr local = new appdatabase::BE_Artist();
+        local->creatorId = column("creatorId");
+        local->canBeEdited = true;
+        saved->setArtist(local);
+        return saved;
+    }
+
     // Waits until the simulator's log holds a line with the start and the end.
     bool waitForLogLine(const juce::String& start, const juce::String& end) const {
         for (int tries = 0; tries < kWindowWaitMs / 100; ++tries) {
@@ -1513,26 +1539,8 @@ TEST_F(LegacyEditorWindowTest, TheHarmonizersKnobMappedToMixIsKeptAndValid) {
     ASSERT_TRUE(saveAsUserPreset(app.window, "Mix Knob", artifacts, "harmony_mix_saved"));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
-    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
-    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
-    const auto column = [&](const char* name) {
-        return storage::TestContentDatabase::query(
-            library, key,
-            ("SELECT " + juce::String(name) + " FROM sonocraft WHERE isUser = 1 AND name = 'Mix Knob'").toRawUTF8());
-    };
-    appdatabase::BE_Sonocraft::Ptr saved = new appdatabase::BE_Sonocraft();
-    saved->id = column("id");
-    saved->name = "Mix Knob";
-    saved->productId = column("productId").getIntValue();
-    saved->modelId = column("modelId").getIntValue();
-    saved->effectId = column("effectId").getIntValue();
-    saved->sonocraftEffectName = column("sonocraftEffectName");
-    saved->data.loadFromHexString(column("hex(data)"));
+    const auto saved = storedUserPreset("Mix Knob");
     ASSERT_EQ(saved->modelId, 26);
-    appdatabase::BE_Artist::Ptr local = new appdatabase::BE_Artist();
-    local->creatorId = column("creatorId");
-    local->canBeEdited = true;
-    saved->setArtist(local);
 
     const conversion::ParsedSonocraftData parsed(*saved);
     ASSERT_TRUE(parsed.isParsed());
@@ -1544,6 +1552,151 @@ TEST_F(LegacyEditorWindowTest, TheHarmonizersKnobMappedToMixIsKeptAndValid) {
 
 void pressKey(const juce::String& window, const juce::String& key) {
     support::shell::runCommand({"xdotool", "key", "--window", window, key});
+}
+
+// The chorus pedal's frame that sets entry `index` of the first knob's
+// modifier to a value below 128, as a preset's values are sent.
+juce::String firstKnobFrame(int index, int value) {
+    return juce::String::formatted("command 0d: f0 7d 00 00 00 0a 0d 00 00 01 00 %02x 00 00 00 00 %02x f7", index,
+                                   value);
+}
+
+// The first knob's target and curve points as the pedal got them with the
+// last preset sent.
+juce::StringArray firstKnobFramesSent(const juce::File& log) {
+    juce::StringArray frames;
+    for (const auto& line : lastPresetSent(log))
+        if (line.startsWith("command 0d: f0 7d 00 00 00 0a 0d 00 00 01 00 ") && frames.size() < 7)
+            frames.add(line);
+    return frames;
+}
+
+// The middle of the user list's row.
+constexpr int userRowY(int row) {
+    return kListRowTop + row * kListRowHeight + kListRowHeight / 2;
+}
+
+// A row of the user list with its menu button (three light dots at its
+// right): a preset's row, not a product's.
+bool showsRowMenuButton(const juce::Image& image, int row) {
+    int light = 0;
+    for (int y = userRowY(row) - 14; y < userRowY(row) + 14; ++y)
+        light += image.getWidth() >= 700 && image.getPixelAt(362, y).getBrightness() > 0.8f ? 1 : 0;
+    return light >= 6;
+}
+
+// The navigation bar's User tab drawn as the chosen one, its picture and caption white.
+bool userTabChosen(const juce::Image& image) {
+    int white = 0;
+    for (int y = 718; y < 758; ++y)
+        for (int x = 23; x < 53; ++x)
+            white += image.getWidth() >= 700 && image.getPixelAt(x, y).getBrightness() > 0.8f ? 1 : 0;
+    return white > 100;
+}
+
+// A user preset's detail page: its panel beside the description's darker
+// box, where the editor shows its title and tabs at the top.
+bool showsUserPresetDetail(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(900, 450)) &&
+           isPanelColour(image.getPixelAt(700, 60));
+}
+
+// A knob of the chorus pedal mapped to the chorus's Mix and overwritten in
+// a user preset: the MAPPING tab of every editor opened on it, after another
+// preset and back, on a copy of it and after a restart, shows the target in
+// the first box, the other boxes empty, and the point captions and range ends
+// as the window showed them once the target was chosen; each time the pedal
+// gets that target with the saved curve, as the library keeps it.
+TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened) {
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    juce::Image chosen;
+    // The boxes, the range's ends and the captions under it, as when the target was chosen.
+    const auto showsTheMapping = [&chosen](const juce::Image& image) {
+        return image.getWidth() >= 1000 && differingPixels(image, chosen, {606, 174, 352, 122}) < 40 &&
+               differingPixels(image, chosen, {920, 370, 60, 20}) < 20 &&
+               differingPixels(image, chosen, {920, 584, 60, 20}) < 20 &&
+               differingPixels(image, chosen, {390, 660, 625, 30}) < 40;
+    };
+    // From the user list's row to its MAPPING tab, the preset sent to the pedal on the way.
+    const auto openMapping = [&](const juce::String& window, int row, const juce::String& shotName) {
+        const int sentBefore =
+            countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
+        if (!clickUntilShown(window, 190, userRowY(row), artifacts.getChildFile(shotName + "_detail.png"),
+                             showsUserPresetDetail))
+            return false;
+        EXPECT_TRUE(support::shell::waitUntil(
+            [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs))
+            << shotName;
+        if (!clickUntilShown(window, 990, 88, artifacts.getChildFile(shotName + "_editor.png"), showsEditor))
+            return false;
+        return clickUntilShown(window, 572, kTabBarY, artifacts.getChildFile(shotName + ".png"),  // MAPPING
+                               showsTheMapping);
+    };
+    // The User tab's presets of the pedal's product: the tab shows the list
+    // it showed last, or at first its products, whose row opens the presets.
+    const auto showUserPresets = [&](const juce::String& window, int rows, const juce::String& shotName) {
+        const auto shot = artifacts.getChildFile(shotName + ".png");
+        const auto listed = [rows](const juce::Image& image) {
+            return showsRowMenuButton(image, rows - 1) && !showsRowMenuButton(image, rows);
+        };
+        if (!clickUntilShown(window, 38, 735, shot, userTabChosen))
+            return false;
+        if (showsBackButton(juce::ImageFileFormat::loadFrom(shot)))
+            return waitForScreen(window, shot, listed, kWindowWaitMs);
+        return clickUntilShown(window, 190, userRowY(0), shot, listed);
+    };
+
+    {
+        StartedApplication app(root, artifacts.getChildFile("stored_mapping_opened.png"));
+        ASSERT_TRUE(app.openConnectedPreset());
+        ASSERT_TRUE(saveAsUserPreset(app.window, "Mapped", artifacts, "stored_mapping_saved"));
+        ASSERT_TRUE(mapTheFirstKnob(app.window, 572, 609, artifacts, "stored_mapping"));  // "Chorus - Mix"
+        chosen = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("stored_mapping_mapped.png"));
+        ASSERT_TRUE(clickUntilShown(app.window, kSaveButtonX, kSaveButtonY,
+                                    artifacts.getChildFile("stored_mapping_asked.png"), showsADialog));
+        click(app.window, 512, kAnswerY);  // "Overwrite"
+        ASSERT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile("stored_mapping_overwritten.png"),
+            [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+
+        ASSERT_TRUE(showUserPresets(app.window, 1, "stored_mapping_user_list"));
+        ASSERT_TRUE(clickUntilShown(app.window, 362, userRowY(0),  // the row's menu
+                                    artifacts.getChildFile("stored_mapping_menu.png"),
+                                    [](const juce::Image& image) { return showsTheWholeMenu(image, 0); }));
+        ASSERT_TRUE(clickUntilShown(app.window, 297, userRowY(0),  // its "Copy"
+                                    artifacts.getChildFile("stored_mapping_copy_dialog.png"), showsADialog));
+        pressKey(app.window, "Return");  // the name it offers
+        ASSERT_TRUE(waitForScreen(
+            app.window, artifacts.getChildFile("stored_mapping_copied.png"),
+            [](const juce::Image& image) { return !showsADialog(image) && showsRowMenuButton(image, 1); },
+            kWindowWaitMs));
+
+        EXPECT_TRUE(openMapping(app.window, 1, "stored_mapping_copy"));
+        const auto copySent = firstKnobFramesSent(log);
+        EXPECT_TRUE(openMapping(app.window, 0, "stored_mapping_again"));
+        EXPECT_EQ(firstKnobFramesSent(log).joinIntoString("\n"), copySent.joinIntoString("\n"));
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const auto sentBeforeRestart = firstKnobFramesSent(log);
+    {
+        StartedApplication app(root, artifacts.getChildFile("stored_mapping_restarted.png"));
+        ASSERT_TRUE(app.isUp());
+        ASSERT_TRUE(showUserPresets(app.window, 2, "stored_mapping_restarted_list"));
+        EXPECT_TRUE(openMapping(app.window, 0, "stored_mapping_restarted_editor"));
+        EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+
+    // The pedal got the first knob's row as the library keeps it: the chorus's Mix and the curve.
+    const conversion::ParsedSonocraftData parsed(*storedUserPreset("Mapped"));
+    ASSERT_TRUE(parsed.isParsed());
+    EXPECT_EQ(parsed.modifierValues[0][0], 1);  // the chorus section
+    EXPECT_EQ(parsed.modifierValues[0][1], 9);  // its Mix
+    juce::StringArray stored;
+    for (int index = 0; index < 7; ++index)
+        stored.add(firstKnobFrame(index, parsed.modifierValues[0][static_cast<size_t>(index)]));
+    EXPECT_EQ(sentBeforeRestart.joinIntoString("\n"), stored.joinIntoString("\n"));
+    EXPECT_EQ(firstKnobFramesSent(log).joinIntoString("\n"), stored.joinIntoString("\n"));
+    EXPECT_EQ(conversion::ParsedSonocraftData(*storedUserPreset("Mapped copy")).modifierValues, parsed.modifierValues);
 }
 
 // A dialog whose header reaches 65 % down its 290-pixel card (the

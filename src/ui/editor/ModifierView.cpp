@@ -106,6 +106,8 @@ std::unique_ptr<ModifierView> ModifierView::fromDescription(const juce::var& tab
             names.add((*list)[i][juce::Identifier(juce::String(i))].toString());
     view->setParameterNames(names);
     view->buildControlPanel();
+    // The boxes, point captions and range ends read the targets the preset holds.
+    view->refreshFromModel(false);
     return view;
 }
 

@@ -32,7 +32,9 @@ public:
 
     ModifierView(const juce::String& name, int groupIndex, ModifierModelIf& model);
     // The view of a "Modifier" tab of the editor layout description, built in
-    // the page's order: modifiers with their curves, names, then the panel.
+    // the page's order: modifiers with their curves, names, then the panel;
+    // it shows the selected modifier's targets and first curve's texts as the
+    // model holds them.
     static std::unique_ptr<ModifierView> fromDescription(const juce::var& tab, ModifierModelIf& model);
     ~ModifierView() override;
 

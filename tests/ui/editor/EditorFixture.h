@@ -13,6 +13,7 @@ namespace ui::editor::testing {
 
 // Products of the catalogue the editor tests lean on.
 constexpr uint16_t kMarlinDelay = 8;   // one slot, one delay effect
+constexpr uint16_t kHalcyonMini = 10;  // a chorus whose knobs map to its router's and chorus's parameters
 constexpr uint16_t kMonolith = 23;     // a compressor whose sections have subsections
 constexpr uint16_t kTrellis = 39;      // a tremolo with a waveform tab
 constexpr uint16_t kPalisade = 52;     // a pedalboard: boards of slots, many effects

@@ -9,8 +9,12 @@
 #include "ui/editor/ProductSettingsPages.h"
 #include "ui/editor/WaveformWindow.h"
 
+#include "model/AppController.h"
+#include "model/PresetImage.h"
+
 #include "model/AppModelFixture.h"
 #include "EditorFixture.h"
+#include "pedal/RecordingEventSink.h"
 #include "ui/FakeProductSettingsHost.h"
 
 namespace ui::editor::testing {
@@ -63,6 +67,12 @@ protected:
         editor.recreateContent();
         EXPECT_NE(editor.getContent(), nullptr);
         return editor;
+    }
+    // The page made again for the SonoCraft loaded now, as the application
+    // makes it each time the editor is opened.
+    void reopen() {
+        layout.rebuild();
+        editor.recreateContent();
     }
     EditorContent& page() { return *editor.getContent(); }
     ModifierView& mappingView() { return *dynamic_cast<ModifierView*>(page().findMappingModifierView()); }
@@ -155,6 +165,75 @@ TEST_F(EditorRefreshTest, ALiveSonocraftReloadsTheModifierViews) {
     const auto texts = modifiers.getModifierCurvePointTexts(id, 0);
     ASSERT_EQ(view.getPointLabelCount(), texts.size());
     EXPECT_TRUE(texts[0].startsWith(view.getPointValueLabel(0).getText())) << texts[0];
+}
+
+// A knob mapped in the MAPPING tab, the preset overwritten, left for another
+// and opened again, or copied: every page made for it (a change of the page's
+// width makes its views again too) shows the target in the first box, the
+// others empty, and the point captions and range ends of the target's curve,
+// read from the stored bytes, which load and build back to the same bytes.
+TEST_F(EditorRefreshTest, APageOpenedOnAStoredMappingShowsItsTargetAndCaptions) {
+    support::pedal::RecordingEventSink events;
+    model::AppController controller(*appModel, events);
+    open(kHalcyonMini);
+    juce::String plainId;
+    juce::String mappedId;
+    ASSERT_TRUE(controller.saveUserSonocraft("Plain", plainId).saved);
+    ASSERT_TRUE(controller.saveUserSonocraft("Mapped", mappedId).saved);
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(mappedId));
+    reopen();
+
+    // The target chosen in the first box; the box's command commits the curve.
+    page().getTabs().setCurrentTabIndex(page().getTabs().getTabNames().indexOf("MAPPING"));
+    auto& box = mappingView().getTargetBox(0);
+    int mix = 0;
+    for (int i = 0; i < box.getNumItems(); ++i)
+        if (box.getItemText(i) == "Chorus - Mix")
+            mix = box.getItemId(i);
+    ASSERT_GT(mix, 1);
+    box.setSelectedId(mix, juce::sendNotificationSync);
+    EXPECT_GT(editor.commitModifierCurves(), 0);
+    ASSERT_TRUE(controller.saveEditorChangesToCurrentSonocraft().saved);
+
+    const auto showsTheMapping = [&](const juce::String& when) {
+        auto& view = mappingView();
+        const auto id = view.getSelectedModifierId();
+        EXPECT_EQ(view.getTargetBox(0).getText(), "Chorus - Mix") << when;
+        for (const int k : {1, 2})
+            EXPECT_EQ(view.getTargetBox(k).getSelectedId(), 1) << when << ": box " << k;
+        const auto texts = modifiers.getModifierCurvePointTexts(id, 0);
+        ASSERT_EQ(view.getPointLabelCount(), texts.size()) << when;
+        for (int i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(view.getPointValueLabel(i).getText().isNotEmpty()) << when << ": point " << i;
+            EXPECT_TRUE(texts[i].startsWith(view.getPointValueLabel(i).getText())) << when << ": " << texts[i];
+        }
+        EXPECT_EQ(view.getMinLabel().getText(), modifiers.getModifierTargetMinimumText(id, 0)) << when;
+        EXPECT_EQ(view.getMaxLabel().getText(), modifiers.getModifierTargetMaximumText(id, 0)) << when;
+        EXPECT_NE(view.getMaxLabel().getText(), "Max") << when;
+    };
+
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(plainId));
+    reopen();
+    EXPECT_EQ(mappingView().getTargetBox(0).getSelectedId(), 1);
+
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(mappedId));
+    reopen();
+    showsTheMapping("opened again");
+    const auto stored = appModel->getStorage().getSonocraftById(mappedId);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
+                                            appModel->getDeviceVersionWord(), "Mapped"),
+              stored->data);
+    editor.setSize(EditorContent::kWideLimit, 900);
+    showsTheMapping("made again for a wide page");
+
+    juce::String copyId;
+    ASSERT_TRUE(controller.copySonocraft(mappedId, "Mapped copy", copyId).isStored());
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(plainId));
+    reopen();
+    ASSERT_TRUE(appModel->loadSonocraftForEditing(copyId));
+    reopen();
+    showsTheMapping("a copy");
 }
 
 // After a curve edit only the selected curve reaches the model, and the point

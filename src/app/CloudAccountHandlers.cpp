@@ -40,8 +40,9 @@ CloudAccountHandlers::Answer CloudAccountHandlers::parseAnswer(const juce::Strin
     if (juce::JSON::parse(json, parsed).failed() || parsed.getDynamicObject() == nullptr)
         return {};
     const auto isTrue = [&parsed](const char* key) { return parsed.getProperty(key, {}).toString() == "true"; };
-    return {isTrue("succes"), parsed.getProperty("message", {}).toString(), isTrue("pending"), isTrue("followUp"),
-            isTrue("sessionEnded")};
+    return {isTrue("succes"),       parsed.getProperty("message", {}).toString(),
+            isTrue("pending"),      isTrue("followUp"),
+            isTrue("sessionEnded"), isTrue("afterLogOut")};
 }
 
 // The password is never kept (the account holds none after its request); the
@@ -77,7 +78,9 @@ void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
 
 void CloudAccountHandlers::onProfileUpdateResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
-    if (answer.pending)
+    if (answer.afterLogOut)
+        core.getMainContent().onChangeEndedWithSession(answer.message);
+    else if (answer.pending)
         core.getMainContent().onAccountChangePending(answer.message);
     else if (answer.sessionEnded)
         onSessionEnded(answer.message);
@@ -87,6 +90,11 @@ void CloudAccountHandlers::onProfileUpdateResponse(const juce::String& json) {
 
 void CloudAccountHandlers::onUpdatePasswordResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
+    // The session the change may have brought is ended already: nothing to keep.
+    if (answer.afterLogOut) {
+        core.getMainContent().onChangeEndedWithSession(answer.message);
+        return;
+    }
     if (answer.pending) {
         core.getMainContent().onAccountChangePending(answer.message);
         return;

@@ -30,6 +30,7 @@ public:
         bool pending = false;
         bool followUp = false;
         bool sessionEnded = false;
+        bool afterLogOut = false;
     };
 
     CloudAccountHandlers(ApplicationCore& core, cloud::CloudAccountIf& account, device::MessageThreadIf& messageThread);

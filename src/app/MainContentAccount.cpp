@@ -72,4 +72,12 @@ void MainContentComponent::onLogOutAnswered(const juce::String& text) {
         loginPage.setStatusText(text);
 }
 
+// The profile page waits no more; the login page, where the log-out led,
+// says what came of the change.
+void MainContentComponent::onChangeEndedWithSession(const juce::String& text) {
+    profilePage.setStatusText({});
+    if (!services.account.isLoggedIn())
+        loginPage.setChangeNote(text);
+}
+
 }  // namespace app

@@ -306,6 +306,7 @@ public:
     void onAccountUpdateResult(const juce::String& text) override;
     void onAccountChangePending(const juce::String& text) override;
     void onLogOutAnswered(const juce::String& text) override;
+    void onChangeEndedWithSession(const juce::String& text) override;
     void showAppIsOffline() override;
     void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override;
     void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) override;

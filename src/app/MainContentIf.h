@@ -113,6 +113,9 @@ public:
     // What the account server made of a log-out that has already ended the
     // session here.
     virtual void onLogOutAnswered(const juce::String& text) = 0;
+    // What came of a change of the profile that a log-out cut short: the
+    // login page keeps saying it, as the change may still be made.
+    virtual void onChangeEndedWithSession(const juce::String& text) = 0;
     virtual void showAppIsOffline() = 0;
     virtual void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) = 0;
     virtual void onContentProcessProgress(ContentDialog dialog, float progress, const juce::String& text) = 0;

@@ -8,8 +8,9 @@ namespace cloud {
 // (70 to 75) and one text payload, the JSON result: "succes" ("true" or
 // "false", as texts), usually "message", and, set to "true" where they hold,
 // "pending" (another answer to the same request follows), "followUp" (an
-// earlier answer to it came before) and "sessionEnded" (the server ended the
-// session, which is gone here too). Its describing text is the class name
+// earlier answer to it came before), "sessionEnded" (the server ended the
+// session, which is gone here too) and "afterLogOut" (a log-out ended the
+// session while the request ran). Its describing text is the class name
 // alone, so the payload (which may name the user) never reaches a log
 // through it.
 class CloudAccountMessage : public juce::Message {

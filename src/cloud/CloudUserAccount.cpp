@@ -78,8 +78,11 @@ struct ChangeTexts {
     const char* overdue;          // no answer yet, still waiting
     const char* notSent;          // the server could not be reached: nothing changed
     const char* checkUnanswered;  // the password check got no answer: nothing sent
-    const char* unconfirmed;      // no answer, and none asked for any more
-    const char* serverHolds;      // read back: the server has something else, named after this
+    // The session ended here (a log-out, or the application going) while the
+    // change waited: unanswered, it may still be made; unsent, it was not.
+    const char* endedUnconfirmed;
+    const char* endedUnsent;
+    const char* serverHolds;  // read back: the server has something else, named after this
 };
 
 const ChangeTexts kArtistNameTexts{
@@ -87,21 +90,24 @@ const ChangeTexts kArtistNameTexts{
     "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its answer...",
     "Your artist name was not changed: the account server could not be reached.",
     "",
-    "Your new artist name is not confirmed: the account server did not answer.",
+    "Your new artist name was not confirmed when the session ended: the account server may still apply it.",
+    "Your artist name was not changed: the session ended before the change was sent.",
     "Your artist name was not changed. The account server holds: "};
 const ChangeTexts kEmailTexts{
     "Email successfully updated",
     "Your new e-mail address is not confirmed yet: the account server has not answered. Waiting for its answer...",
     "Your e-mail address was not changed: the account server could not be reached.",
     "Your e-mail address was not changed: the account server did not answer the password check.",
-    "Your new e-mail address is not confirmed: the account server did not answer.",
+    "Your new e-mail address was not confirmed when the session ended: the account server may still apply it.",
+    "Your e-mail address was not changed: the session ended before the change was sent.",
     "Your e-mail address was not changed. The account server holds: "};
 const ChangeTexts kPasswordTexts{
     "Password successfully updated",
     "Your password change is not confirmed yet: the account server has not answered. Waiting for its answer...",
     "Your password was not changed: the account server could not be reached.",
     "Your password was not changed: the account server did not answer the password check.",
-    "Your password change is not confirmed: the account server did not answer.",
+    "Your password change was not confirmed when the session ended: the account server may still apply it.",
+    "Your password was not changed: the session ended before the change was sent.",
     "Your password was not changed: the account server did not take the change."};
 
 const ChangeTexts& changeTexts(bool email, bool password) {
@@ -323,12 +329,15 @@ bool CloudUserAccount::requestLogOut() {
         } else if (wasLoggedIn) {
             forgetSessionHere();
         }
+        // Under the lock: the answer of the request cut short, which the
+        // worker posts once it has the lock, comes after the log-out's.
+        if (wasLoggedIn)
+            answer(logOut, {true, true, kLoggingOut, true}, true);
     }
     if (!wasLoggedIn) {
         answer(logOut, {false, true, kNotLoggedIn}, true);
         return true;
     }
-    answer(logOut, {true, true, kLoggingOut, true}, true);
     endSessionAtServer(token, true);
     return true;
 }
@@ -447,6 +456,7 @@ void CloudUserAccount::run() {
                 endSessionAtServer(token, false);
             endedSessionToken = {};
             forgetSessionHere();
+            outcome.afterLogOut = true;
         }
         refreshState();
         texts = {};
@@ -460,8 +470,9 @@ void CloudUserAccount::answer(Request request, const Outcome& outcome, bool keep
     result->setProperty("succes", outcome.success ? "true" : "false");
     if (outcome.hasMessage)
         result->setProperty("message", outcome.message);
-    for (const auto& [flag, key] : {std::pair{outcome.pending, "pending"}, std::pair{outcome.followUp, "followUp"},
-                                    std::pair{outcome.sessionEnded, "sessionEnded"}})
+    for (const auto& [flag, key] :
+         {std::pair{outcome.pending, "pending"}, std::pair{outcome.followUp, "followUp"},
+          std::pair{outcome.sessionEnded, "sessionEnded"}, std::pair{outcome.afterLogOut, "afterLogOut"}})
         if (flag)
             result->setProperty(key, "true");
     const auto json = framework::text::JsonText::toString(juce::var(result), false, 15);
@@ -625,7 +636,10 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
             bool answered = false;
             if (const auto refused = checkPassword(request == updateEmail ? t.password : t.oldPassword, answered);
                 refused.isNotEmpty())
-                return {false, true, answered ? refused : juce::String(said.checkUnanswered)};
+                return {false, true,
+                        answered             ? refused
+                        : threadShouldExit() ? juce::String(said.endedUnsent)
+                                             : juce::String(said.checkUnanswered)};
         }
         if (request == updateArtistName)
             updated = user->update({}, {}, {}, t.artistName, &error, nullptr, &status, &sent);
@@ -638,8 +652,8 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
         return {true, true, said.done};
     if (status != 0)
         return {false, true, failureText(error)};
-    if (!sent && !threadShouldExit())
-        return {false, true, said.notSent};
+    if (!sent)
+        return {false, true, threadShouldExit() ? said.endedUnsent : said.notSent};
     return readBackUnansweredChange(request, t);
 }
 
@@ -656,7 +670,7 @@ CloudUserAccount::Outcome CloudUserAccount::readBackUnansweredChange(Request req
     for (;;) {
         // Logged out, or the application goes: nobody waits for it any more.
         if (threadShouldExit())
-            return {false, true, said.unconfirmed};
+            return {false, true, said.endedUnconfirmed};
         int status = 0;
         int code = 0;
         if (const auto held = ParseUser::restoreCurrentUser(kSessionUser, &status, &code)) {

@@ -24,7 +24,9 @@ namespace cloud {
 // late answer and, when none comes, reads back what the server holds; the
 // last answer tells that. A log-out ends the session here at once and then
 // asks the server to end it, on a thread of its own, and tells what it
-// answered in a later message.
+// answered in a later message. A change it cuts short is answered after the
+// log-out's first answer, marked "afterLogOut": sent and unanswered, the
+// server may still make it.
 //
 // Threads: the request operations and getters run on the message thread; the
 // requests run on the worker, the server's end of a log-out on its own
@@ -128,6 +130,7 @@ private:
         bool pending = false;       // another answer to the same request follows
         bool followUp = false;      // an earlier answer to the same request came before
         bool sessionEnded = false;  // the server ended the session; it is gone here too
+        bool afterLogOut = false;   // a log-out ended the session while the request ran
     };
 
     class SessionEnder;

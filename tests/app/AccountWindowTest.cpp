@@ -70,10 +70,11 @@ public:
         return uitest::render(page, juce::Colours::black);
     }
 
-    juce::Image login(juce::Rectangle<int> size, const juce::String& status) {
+    juce::Image login(juce::Rectangle<int> size, const juce::String& status, const juce::String& changeNote) {
         ui::LoginPage page(account, preferences);
         page.setBounds(size);
         page.setStatusText(status);
+        page.setChangeNote(changeNote);
         return uitest::render(page, juce::Colours::black);
     }
 
@@ -129,6 +130,12 @@ bool showsSettingsPage(const juce::Image& image) {
 bool showsLibraryColumn(const juce::Image& image) {
     return showsLibrary(image) && showsLibraryButtons(image);
 }
+
+// Lets a backend a test stopped go on, whatever the test's end.
+struct ResumeAtTheEnd {
+    support::cloud::CloudBackend& backend;
+    ~ResumeAtTheEnd() { backend.resume(); }
+};
 
 // The account pages driven in the real executable against the cloud backend
 // (parse-server on PostgreSQL) the cloud tests use, pointed at it through the
@@ -276,11 +283,14 @@ protected:
             return showsProfilePage(image) && showsAsPainted(image, painted, area);
         };
     }
-    std::function<bool(const juce::Image&)> loginStatusReads(juce::Rectangle<int> size, const juce::String& text) {
-        const auto painted = painter.login(size, text);
-        const auto area = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false).status;
-        return [painted, area](const juce::Image& image) {
-            return showsLoginPage(image) && showsAsPainted(image, painted, area);
+    // The change note above the status is the one given, or none.
+    std::function<bool(const juce::Image&)> loginStatusReads(juce::Rectangle<int> size, const juce::String& text,
+                                                             const juce::String& changeNote = {}) {
+        const auto painted = painter.login(size, text, changeNote);
+        const auto layout = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        return [painted, layout](const juce::Image& image) {
+            return showsLoginPage(image) && showsAsPainted(image, painted, layout.status) &&
+                   showsAsPainted(image, painted, layout.changeNote);
         };
     }
 
@@ -630,10 +640,7 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     const juce::String password = "Tone-pass-3319";
     ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
     setRequestTimeout(2);
-    struct ResumeAtTheEnd {
-        support::cloud::CloudBackend& backend;
-        ~ResumeAtTheEnd() { backend.resume(); }
-    } resumeAtTheEnd{*server};
+    const ResumeAtTheEnd resumeAtTheEnd{*server};
 
     ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
                                environmentFor(server->getServerUrl()));
@@ -706,6 +713,70 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
                             loginStatusReads(size, "Logged out. The account server has ended the session.")));
     EXPECT_FALSE(backendUser(token).hasProperty("username"));
     EXPECT_TRUE(keptToken().isEmpty());
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The account server hangs while a new artist name waits for its answer,
+// and the user logs out: the login page says the change was not confirmed
+// when the session ended and may still be applied, and still says so once
+// the server goes on and ends the session. Logged in again, the profile
+// shows the name the server made after all.
+TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChangeMayStillBeApplied) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("cut");
+    const juce::String password = "Tone-pass-5521", artistName = "Late Name";
+    const juce::String note =
+        "Your new artist name was not confirmed when the session ended: the account server may still apply it.";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    setRequestTimeout(2);
+    const ResumeAtTheEnd resumeAtTheEnd{*server};
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto started = startForTheAccountPages(process, "account_cut_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    // Copies, not bindings: the waits' lambdas take them.
+    const auto window = started.window;
+    const auto size = started.size;
+    const auto login = started.login;
+    const auto profile = started.profile;
+    const auto waitForShot = [&](const char* shot, const std::function<bool(const juce::Image&)>& shows) {
+        return waitForScreen(window, artifacts.getChildFile(shot), shows, kAnswerWaitMs);
+    };
+
+    ASSERT_TRUE(openWithProfileButton(window, "account_cut_login.png", showsLoginPage));
+    fill(window, login.loginName, name);
+    fill(window, login.password, password);
+    press(window, login.logIn);
+    ASSERT_TRUE(waitFor(window, "account_cut_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(openWithProfileButton(window, "account_cut_profile.png", showsProfilePage));
+
+    // The new name goes out to a server that hangs; the user leaves meanwhile.
+    ASSERT_TRUE(server->pause());
+    fill(window, profile.artistName, artistName);
+    press(window, profile.submitArtistName);
+    ASSERT_TRUE(waitForShot("account_cut_waiting.png",
+                            profileStatusReads(size.getHeight(),
+                                               "Your new artist name is not confirmed yet: the account server has "
+                                               "not answered. Waiting for its answer...")));
+    press(window, profile.logOut);
+    EXPECT_TRUE(waitForShot("account_cut_logged_out.png",
+                            loginStatusReads(size, "Logged out. Ending the session at the account server...", note)));
+
+    // The server goes on: it ends the session, and the note stays.
+    ASSERT_TRUE(server->resume());
+    EXPECT_TRUE(waitForShot("account_cut_session_ended.png",
+                            loginStatusReads(size, "Logged out. The account server has ended the session.", note)));
+
+    // Logged in again: the profile shows the name the server made.
+    fill(window, login.password, password);
+    press(window, login.logIn);
+    ASSERT_TRUE(waitFor(window, "account_cut_signed_in_again.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(openWithProfileButton(window, "account_cut_profile_again.png", showsProfilePage));
+    const auto held = painter.profile(size.getHeight(), {}, artistName);
+    EXPECT_TRUE(waitForShot("account_cut_profile_again.png", [&](const juce::Image& image) {
+        return showsProfilePage(image) && showsFieldTextAsPainted(image, held, profile.artistName);
+    }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

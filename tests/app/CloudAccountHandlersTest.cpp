@@ -197,6 +197,26 @@ TEST_F(CloudAccountHandlersTest, AnswersActByWhereTheyStandAmongThoseToTheirRequ
     EXPECT_TRUE(appModel->getShouldSaveAccountCredentials());
 }
 
+// A change a log-out cut short is told on the login page, whatever its kind
+// and however it ended; a new session it may have brought is never kept.
+TEST_F(CloudAccountHandlersTest, AChangeALogOutCutShortIsToldWhereTheLogOutLed) {
+    core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
+    core->handleMessage(cloud::LogOutResponseReceivedMessage(R"({"succes":"true","message":"Bye","pending":"true"})"));
+    ASSERT_EQ(appModel->getSavedSessionToken(), "");
+    account.sessionToken = "r:token-2";
+    core->handleMessage(cloud::UpdateArtistNameResponseReceivedMessage(
+        R"({"succes":"false","message":"Name may still be applied","afterLogOut":"true"})"));
+    core->handleMessage(cloud::UpdateEmailResponseReceivedMessage(
+        R"({"succes":"false","message":"E-mail not sent","afterLogOut":"true"})"));
+    core->handleMessage(cloud::UpdatePasswordResponseReceivedMessage(
+        R"({"succes":"true","message":"Password successfully updated","afterLogOut":"true"})"));
+    for (const char* text : {"Name may still be applied", "E-mail not sent", "Password successfully updated"})
+        EXPECT_EQ(content.count(juce::String("onChangeEndedWithSession ") + text), 1) << text;
+    EXPECT_EQ(content.count("onAccountUpdateResult Name may still be applied"), 0);
+    EXPECT_EQ(content.count("onPasswordUpdateResult Password successfully updated 1"), 0);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+}
+
 // "Stay logged in" switched on in the profile keeps the running session as a
 // log-in with the switch on does, for the next start; switched off it
 // forgets what was kept. Signed out, switching it on keeps nothing.

@@ -722,6 +722,40 @@ TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerThe
     EXPECT_EQ(content->getLoginPage().getStatusText(), "Logged out. The account server has ended the session.");
 }
 
+// A change a log-out cut short is told on the login page and stays told over
+// what the server makes of the log-out; the profile page waits no more, also
+// when a notice that it waits came after the log-out. The next log-out
+// starts without it.
+TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextLogOut) {
+    content->setSize(1400, 700);
+    account.loggedIn = true;
+    account.loginName = "player1";
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    auto& profile = content->getProfilePage();
+    auto& login = content->getLoginPage();
+    profile.getArtistNameEditor().setText("Dawn Rider", false);
+    profile.submitArtistName();
+    account.loggedIn = false;
+    content->onLoggedOut("Logged out. Ending the session at the account server...");
+    content->onAccountChangePending("Not confirmed yet");
+    content->onChangeEndedWithSession("Your new artist name was not confirmed when the session ended.");
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(login.getChangeNote(), "Your new artist name was not confirmed when the session ended.");
+    EXPECT_EQ(login.getStatusText(), "Logged out. Ending the session at the account server...");
+    EXPECT_TRUE(profile.getArtistNameEditor().isEnabled());
+    EXPECT_EQ(profile.getStatusText(), "");
+
+    content->onLogOutAnswered("Logged out. The account server has ended the session.");
+    EXPECT_EQ(login.getStatusText(), "Logged out. The account server has ended the session.");
+    EXPECT_EQ(login.getChangeNote(), "Your new artist name was not confirmed when the session ended.");
+
+    account.loggedIn = true;
+    content->onLoginResult({}, true);
+    account.loggedIn = false;
+    content->onLoggedOut("Logged out. Ending the session at the account server...");
+    EXPECT_EQ(login.getChangeNote(), "");
+}
+
 // Without a pedal nothing else enables the content the start disabled: the
 // shade over it goes with content ready too.
 TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {

@@ -205,6 +205,8 @@ TEST_F(CloudUserAccountHangingBackendTest, ALogOutEndsTheSessionHereAtOnceAndTel
     EXPECT_FALSE(server->readAsSession("/users/me", token).hasProperty("username"));
 }
 
+// The change went out before the log-out: its answer says it may still be
+// made, and the server, going on, makes it.
 TEST_F(CloudUserAccountHangingBackendTest, ALogOutWhileAChangeWaitsEndsTheSessionAndLetsTheNextLogInThrough) {
     auto& account = harness->account;
     const auto name = uniqueName("hangboth");
@@ -214,7 +216,11 @@ TEST_F(CloudUserAccountHangingBackendTest, ALogOutWhileAChangeWaitsEndsTheSessio
     harness->awaitAnswer(72, "pending");
     ASSERT_TRUE(account.requestLogOut());
     EXPECT_FALSE(account.isLoggedIn());
-    EXPECT_EQ(harness->awaitAnswer(72, nullptr).json["succes"].toString(), "false");
+    const auto change = harness->awaitAnswer(72, nullptr);
+    EXPECT_EQ(change.json["succes"].toString(), "false");
+    EXPECT_EQ(change.json["afterLogOut"].toString(), "true");
+    EXPECT_EQ(change.json["message"].toString(),
+              "Your new artist name was not confirmed when the session ended: the account server may still apply it.");
     ASSERT_TRUE(harness->settle(0));
     EXPECT_FALSE(account.isLoggedIn());
 
@@ -224,6 +230,7 @@ TEST_F(CloudUserAccountHangingBackendTest, ALogOutWhileAChangeWaitsEndsTheSessio
 
     const auto again = harness->answerOf(account.requestLogIn(name, kPassword));
     EXPECT_EQ(again.json["succes"].toString(), "true") << again.json["message"].toString();
+    EXPECT_EQ(account.getArtistName(), "During Hang");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -562,29 +563,72 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutEndsTheSessionHereAtOnceAndTellsWh
 }
 
 // A log-out while a change waits for its answer: the session ends here at
-// once, the change is cut short and told as not confirmed, and the account
-// takes requests again.
+// once, and the change is cut short. Its answer comes after the log-out's
+// first, marked as overtaken by it, and says whether the change went out,
+// so the server may still make it, or not; the account takes requests again.
 TEST_F(CloudUserAccountLateAnswerTest, ALogOutWhileAChangeWaitsCutsTheChangeShort) {
-    logIn();
-    server->script({kNoAnswer, {200, "{}"}});
-    ASSERT_TRUE(harness->account.requestUpdateArtistName("New Name"));
-    ASSERT_EQ(harness->awaitAnswer(72, "pending").json["pending"].toString(), "true");
-    ASSERT_TRUE(harness->account.requestLogOut());
-    EXPECT_FALSE(harness->account.isLoggedIn());
-    EXPECT_EQ(harness->account.getSessionToken(), "");
+    const char* const kProof = R"({"objectId":"u1","username":"al","sessionToken":"r:proof"})";
+    const struct {
+        const char* what;
+        int type;
+        std::vector<ScriptedServer::Answer> answers;  // up to the one the log-out overtakes
+        const char* message;
+    } cases[] = {
+        {"artist name sent",
+         72,
+         {kNoAnswer},
+         "Your new artist name was not confirmed when the session ended: the account server may still apply it."},
+        {"e-mail sent",
+         73,
+         {{200, kProof}, {200, "{}"}, kNoAnswer},
+         "Your new e-mail address was not confirmed when the session ended: the account server may still apply "
+         "it."},
+        {"e-mail at the password check",
+         73,
+         {kNoAnswer},
+         "Your e-mail address was not changed: the session ended before the change was sent."},
+        {"password sent",
+         74,
+         {{200, kProof}, {200, "{}"}, kNoAnswer},
+         "Your password change was not confirmed when the session ended: the account server may still apply it."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        logIn();
+        auto script = c.answers;
+        script.push_back({200, "{}"});  // the log-out
+        server->script(script);
+        if (c.type == 72)
+            ASSERT_TRUE(harness->account.requestUpdateArtistName("New Name"));
+        else if (c.type == 73)
+            ASSERT_TRUE(harness->account.requestUpdateEmail("new@example.com", "secret123"));
+        else
+            ASSERT_TRUE(harness->account.requestUpdatePassword("another99", "another99", "secret123"));
+        ASSERT_EQ(harness->awaitAnswer(c.type, "pending").json["pending"].toString(), "true");
+        ASSERT_TRUE(harness->account.requestLogOut());
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        EXPECT_EQ(harness->account.getSessionToken(), "");
 
-    const auto change = harness->awaitAnswer(72, nullptr);
-    EXPECT_EQ(change.json["succes"].toString(), "false");
-    EXPECT_EQ(change.json["message"].toString(),
-              "Your new artist name is not confirmed: the account server did not answer.");
-    EXPECT_EQ(harness->awaitAnswer(75, nullptr, 0).json["message"].toString(),
-              "Logged out. The account server has ended the session.");
-    ASSERT_TRUE(harness->settle(0));
-    EXPECT_FALSE(harness->account.isLoggedIn());
-    EXPECT_FALSE(cloudsdk::getGlobalConfiguration()->isLoggedIn());
-    EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getSessionToken(), "");
-    EXPECT_EQ(harness->account.getArtistName(), "");
-    server->takeRequests();
+        const auto change = harness->awaitAnswer(c.type, nullptr);
+        EXPECT_EQ(change.json["succes"].toString(), "false");
+        EXPECT_EQ(change.json["afterLogOut"].toString(), "true");
+        EXPECT_EQ(change.json["message"].toString(), c.message);
+        EXPECT_EQ(harness->awaitAnswer(75, nullptr, 0).json["message"].toString(),
+                  "Logged out. The account server has ended the session.");
+        ASSERT_TRUE(harness->settle(0));
+        // The login page the log-out leads to is there before the change's answer.
+        const auto& answers = harness->listener.answers;
+        const auto logOut = std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.type == 75; });
+        const auto overtaken =
+            std::find_if(answers.begin(), answers.end(), [](const auto& a) { return a.json["afterLogOut"] == "true"; });
+        EXPECT_LT(logOut, overtaken);
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        EXPECT_FALSE(cloudsdk::getGlobalConfiguration()->isLoggedIn());
+        EXPECT_EQ(cloudsdk::getGlobalConfiguration()->getSessionToken(), "");
+        EXPECT_EQ(harness->account.getArtistName(), "");
+        harness->listener.answers.clear();
+        server->takeRequests();
+    }
     logIn();
     EXPECT_TRUE(harness->account.isLoggedIn());
 }

@@ -30,10 +30,14 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
         return juce::Rectangle<int>(x, above.getBottom() + 10, column, row);
     };
 
-    layout.status = {x, scaled(height, 0.2), column, row};
+    const juce::Rectangle<int> statusRow{x, scaled(height, 0.2), column, row};
+    layout.status = statusRow;
+    // Room for three lines, just above the status.
+    const int noteHeight = scaled(height, 0.1);
+    layout.changeNote = {x, statusRow.getY() - 4 - noteHeight, column, noteHeight};
     juce::Rectangle<int> last;
     if (signUpMode) {
-        layout.email = below(layout.status);
+        layout.email = below(statusRow);
         layout.loginName = below(layout.email);
         layout.artistName = below(layout.loginName);
         layout.password = below(layout.artistName);
@@ -43,6 +47,9 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
         layout.loginName = {x, scaled(height, 0.3), column, row};
         layout.password = below(layout.loginName);
         last = layout.password;
+        // Down to the first field: what a log-out says takes three lines in
+        // the narrowest window.
+        layout.status.setBottom(layout.loginName.getY() - 4);
     }
     layout.logIn = below(last);
     layout.stayLoggedIn = below(layout.logIn);
@@ -63,10 +70,17 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
     setWantsKeyboardFocus(true);
     setFocusContainerType(FocusContainerType::keyboardFocusContainer);
     statusLabel.setColour(juce::Label::textColourId, juce::Colours::white);
-    statusLabel.setJustificationType(juce::Justification::centred);
+    // From the top, under the change note when there is one.
+    statusLabel.setJustificationType(juce::Justification::centredTop);
     // A long answer goes on to the next line instead of being squeezed.
     statusLabel.setMinimumHorizontalScale(1.0f);
     addAndMakeVisible(statusLabel);
+    // Apart from the status, in the accent that asks for a look: the change
+    // may have been made on the server after all.
+    changeNoteLabel.setColour(juce::Label::textColourId, palette::gold);
+    changeNoteLabel.setJustificationType(juce::Justification::centredBottom);
+    changeNoteLabel.setMinimumHorizontalScale(1.0f);
+    addAndMakeVisible(changeNoteLabel);
 
     setUpField(emailField, emailLabel, false);
     setUpField(artistNameField, artistNameLabel, false);
@@ -161,7 +175,12 @@ void LoginPage::setStatusText(const juce::String& text) {
     statusLabel.setText(text, juce::dontSendNotification);
 }
 
+void LoginPage::setChangeNote(const juce::String& text) {
+    changeNoteLabel.setText(text, juce::dontSendNotification);
+}
+
 void LoginPage::resetForLogIn() {
+    setChangeNote({});
     if (signUpMode)
         toggleSignUpMode();
     for (auto* field : {&emailField, &loginNameField, &artistNameField, &passwordField, &confirmField})
@@ -256,6 +275,7 @@ void LoginPage::paint(juce::Graphics& g) {
 void LoginPage::resized() {
     const auto layout = computeLayout(getWidth(), getHeight(), signUpMode);
     statusLabel.setBounds(layout.status);
+    changeNoteLabel.setBounds(layout.changeNote);
     if (signUpMode) {
         emailField.setBounds(layout.email);
         artistNameField.setBounds(layout.artistName);

@@ -15,7 +15,9 @@ namespace ui {
 // mode adds e-mail, artist name and confirmation on the same fields. The
 // requests go to the account; its answers come back through the main content
 // component (show, setStatusText, resetForLogIn). While a request waits, the
-// form is disabled but Skip is not. Return in a field submits the form,
+// form is disabled but Skip is not. Above the status, a note says what came
+// of a change of the profile that a log-out cut short, until the next
+// log-out. Return in a field submits the form,
 // Escape skips. A hidden page keeps no password. Message thread only.
 class LoginPage : public juce::Component {
 public:
@@ -25,7 +27,7 @@ public:
 
     // Where each control goes for a page of the given size.
     struct Layout {
-        juce::Rectangle<int> status, email, loginName, artistName, password, confirm;
+        juce::Rectangle<int> changeNote, status, email, loginName, artistName, password, confirm;
         juce::Rectangle<int> logIn, stayLoggedIn, mode, skip;
         juce::Rectangle<int> invitationTop, invitationBottom;
     };
@@ -38,8 +40,9 @@ public:
     // again with an answer, back where it was when the request went out.
     void show();
     void setStatusText(const juce::String& text);
+    void setChangeNote(const juce::String& text);
     // After a log-out: log-in mode, every field empty but the login name,
-    // which offers the account's last one again.
+    // which offers the account's last one again, and no change note.
     void resetForLogIn();
 
     bool isSignUpMode() const { return signUpMode; }
@@ -49,6 +52,7 @@ public:
     // unanswered: that answer no longer brings the page back.
     bool takeSkippedRequest();
     juce::String getStatusText() const { return statusLabel.getText(); }
+    juce::String getChangeNote() const { return changeNoteLabel.getText(); }
 
     // The controls' actions.
     void submit();
@@ -84,6 +88,7 @@ private:
     cloud::AccountPreferencesIf& preferences;
 
     juce::Label statusLabel;
+    juce::Label changeNoteLabel;
     juce::Label emailLabel{{}, "Email:"};
     juce::Label artistNameLabel{{}, "Artist name"};
     juce::Label loginNameLabel{{}, "Login name:"};

@@ -114,6 +114,9 @@ public:
     void onLogOutAnswered(const juce::String& text) override {
         record(juce::String("onLogOutAnswered") + " " + arg(text));
     }
+    void onChangeEndedWithSession(const juce::String& text) override {
+        record(juce::String("onChangeEndedWithSession") + " " + arg(text));
+    }
     void showAppIsOffline() override { record("showAppIsOffline"); }
     void onContentProcessFinished(ContentDialog dialog, bool success, const juce::String& text) override {
         record(juce::String("onContentProcessFinished") + " " + arg(dialog) + " " + arg(success) + " " + arg(text));

@@ -45,7 +45,8 @@ protected:
 
 TEST_F(LoginPageTest, LayoutFollowsThePageSize) {
     auto layout = LoginPage::computeLayout(1000, 800, false);
-    EXPECT_EQ(layout.status, juce::Rectangle<int>(300, 160, 400, 48));
+    EXPECT_EQ(layout.changeNote, juce::Rectangle<int>(300, 76, 400, 80));
+    EXPECT_EQ(layout.status, juce::Rectangle<int>(300, 160, 400, 76));
     EXPECT_EQ(layout.loginName, juce::Rectangle<int>(300, 240, 400, 48));
     EXPECT_EQ(layout.password.getY(), 298);
     EXPECT_EQ(layout.logIn.getY(), 356);
@@ -55,6 +56,7 @@ TEST_F(LoginPageTest, LayoutFollowsThePageSize) {
     EXPECT_EQ(layout.invitationTop, juce::Rectangle<int>(65, 528, 869, 65));
 
     layout = LoginPage::computeLayout(1000, 800, true);
+    EXPECT_EQ(layout.status, juce::Rectangle<int>(300, 160, 400, 48));
     EXPECT_EQ(layout.email.getY(), 218);
     EXPECT_EQ(layout.loginName.getY(), 276);
     EXPECT_EQ(layout.artistName.getY(), 334);
@@ -239,6 +241,45 @@ TEST_F(LoginPageTest, ALongStatusTextTakesASecondLineUnsqueezed) {
         EXPECT_EQ(uitest::countLitLines(image, status), 2);
         EXPECT_TRUE(uitest::writeArtifact(image, "login-page-long-status.png"));
     }
+}
+
+// What came of a change a log-out cut short stands above the status, apart
+// from it; both are drawn whole, every line in its own area, down to the
+// smallest window.
+TEST_F(LoginPageTest, AChangeNoteShowsWholeAboveTheStatus) {
+    // The lines of the text wrapped at the width a label of that width writes in.
+    const auto linesAt = [](const juce::String& text, int labelWidth) {
+        juce::AttributedString attributed;
+        attributed.append(text, juce::Label().getFont());
+        juce::TextLayout wrapped;
+        wrapped.createLayout(attributed, static_cast<float>(labelWidth - 10));
+        return wrapped.getNumLines();
+    };
+    const juce::String status =
+        "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...";
+    auto page = makePage();
+    page->setStatusText(status);
+    for (const auto size : {juce::Rectangle<int>(1000, 800), juce::Rectangle<int>(790, 600)}) {
+        page->setBounds(size);
+        const auto layout = LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        EXPECT_GE(layout.changeNote.getY(), 0);
+        EXPECT_LE(layout.changeNote.getBottom(), layout.status.getY());
+        for (const char* text :
+             {"Your new artist name was not confirmed when the session ended: the account server may still apply it.",
+              "Your new e-mail address was not confirmed when the session ended: the account server may still apply "
+              "it.",
+              "Your password change was not confirmed when the session ended: the account server may still apply "
+              "it."}) {
+            SCOPED_TRACE(size.toString() + " " + text);
+            page->setChangeNote(text);
+            const auto image = uitest::render(*page, juce::Colours::black);
+            EXPECT_EQ(uitest::countLitLines(image, layout.changeNote), linesAt(text, layout.changeNote.getWidth()));
+            EXPECT_EQ(uitest::countLitLines(image, layout.status), linesAt(status, layout.status.getWidth()));
+            EXPECT_TRUE(uitest::writeArtifact(image, "login-page-change-note.png"));
+        }
+    }
+    page->resetForLogIn();
+    EXPECT_EQ(page->getChangeNote(), "");
 }
 
 TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {

@@ -252,9 +252,10 @@ TEST_F(MyProfilePageTest, ALongStatusTextTakesASecondLineUnsqueezed) {
     auto page = makePage();
     page->setBounds(0, 0, 383, 768);
     const auto status = MyProfilePage::computeLayout(383, 768).status;
-    for (const char* text : {"Your new artist name is not confirmed: the account server did not answer.",
-                             "Your new artist name is not confirmed yet: the account server has not answered. Waiting "
-                             "for its answer..."}) {
+    for (const char* text :
+         {"Your e-mail address was not changed: the account server did not answer the password check.",
+          "Your new artist name is not confirmed yet: the account server has not answered. Waiting "
+          "for its answer..."}) {
         SCOPED_TRACE(text);
         page->showWaiting(text);
         const auto image = uitest::render(*page, juce::Colours::black);

@@ -1,5 +1,6 @@
 #include "ApplicationWindowFixture.h"
 #include "app/ApplicationProcess.h"
+#include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "cloud/CloudBackend.h"
 #include "cloud/CloudUserAccount.h"
@@ -131,6 +132,44 @@ bool showsLibraryColumn(const juce::Image& image) {
     return showsLibrary(image) && showsLibraryButtons(image);
 }
 
+// How the process's threads woke over one span: the message and timer
+// threads, which whatever a page draws wakes, and all the others.
+struct SpanWakes {
+    long long page = 0, others = 0;
+};
+constexpr int kRestSpanMs = 3000;
+// At rest over a span, the page may wake for a stray event of the display,
+// and the others for a waiting transfer's checks, about once a second.
+constexpr long long kPageWakesAtRest = 2, kOtherWakesAtRest = 2 * kRestSpanMs / 1000 + 2;
+
+SpanWakes wakesOverASpan(pid_t pid) {
+    const auto before = support::shell::readThreadWakes(pid);
+    // The span measured, not a wait for something to happen.
+    juce::Thread::sleep(kRestSpanMs);
+    SpanWakes span;
+    for (const auto& [id, thread] : support::shell::readThreadWakes(pid)) {
+        const auto earlier = before.find(id);
+        const auto woke = thread.wakes - (earlier != before.end() ? earlier->second.wakes : 0);
+        (id == pid || thread.name == "JUCE Timer" ? span.page : span.others) += woke;
+    }
+    return span;
+}
+
+bool atRest(const SpanWakes& span) {
+    return span.page <= kPageWakesAtRest && span.others <= kOtherWakesAtRest;
+}
+
+// Spans one after the other until one finds the process at rest, for a
+// minute at most: a click's repaints and a caret's few seconds of blinking
+// have settled long before. The last span.
+SpanWakes restOnceSettled(pid_t pid) {
+    const auto until = juce::Time::getMillisecondCounter() + 60000u;
+    auto span = wakesOverASpan(pid);
+    while (!atRest(span) && juce::Time::getMillisecondCounter() < until)
+        span = wakesOverASpan(pid);
+    return span;
+}
+
 // Lets a backend a test stopped go on, whatever the test's end.
 struct ResumeAtTheEnd {
     support::cloud::CloudBackend& backend;
@@ -190,8 +229,8 @@ protected:
         return juce::ImageFileFormat::loadFrom(png);
     }
 
-    bool waitFor(const juce::String& window, const juce::String& name, bool (*shows)(const juce::Image&),
-                 int timeoutMs = kWindowWaitMs) const {
+    bool waitFor(const juce::String& window, const juce::String& name,
+                 const std::function<bool(const juce::Image&)>& shows, int timeoutMs = kWindowWaitMs) const {
         return waitForScreen(window, artifacts.getChildFile(name), shows, timeoutMs);
     }
 
@@ -226,6 +265,24 @@ protected:
             }
         }
         return false;
+    }
+
+    // From the login page the profile button opens: signed in, at the
+    // profile page. Each step's screenshot is named after the prefix.
+    bool signInAtTheProfile(const Started& started, const juce::String& name, const juce::String& password,
+                            const juce::String& shots) const {
+        if (!openWithProfileButton(started.window, shots + "_login.png", showsLoginPage))
+            return false;
+        fill(started.window, started.login.loginName, name);
+        fill(started.window, started.login.password, password);
+        press(started.window, started.login.logIn);
+        return waitFor(started.window, shots + "_signed_in.png", showsLibrary, kAnswerWaitMs) &&
+               openWithProfileButton(started.window, shots + "_profile.png", showsProfilePage);
+    }
+
+    // The pointer rests outside the window, where no hover effect of it runs.
+    static void movePointerOff(const juce::String& window, juce::Rectangle<int> size) {
+        support::shell::moveTo(window, size.getWidth() + 10, size.getHeight() + 10);
     }
 
     // Clicks into a text field, empties it and types the text.
@@ -735,38 +792,28 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
                                environmentFor(server->getServerUrl()));
     const auto started = startForTheAccountPages(process, "account_cut_start.png");
     ASSERT_TRUE(started.window.isNotEmpty());
-    // Copies, not bindings: the waits' lambdas take them.
-    const auto window = started.window;
-    const auto size = started.size;
-    const auto login = started.login;
-    const auto profile = started.profile;
-    const auto waitForShot = [&](const char* shot, const std::function<bool(const juce::Image&)>& shows) {
-        return waitForScreen(window, artifacts.getChildFile(shot), shows, kAnswerWaitMs);
-    };
-
-    ASSERT_TRUE(openWithProfileButton(window, "account_cut_login.png", showsLoginPage));
-    fill(window, login.loginName, name);
-    fill(window, login.password, password);
-    press(window, login.logIn);
-    ASSERT_TRUE(waitFor(window, "account_cut_signed_in.png", showsLibrary, kAnswerWaitMs));
-    ASSERT_TRUE(openWithProfileButton(window, "account_cut_profile.png", showsProfilePage));
+    ASSERT_TRUE(signInAtTheProfile(started, name, password, "account_cut"));
+    const auto& [window, size, login, profile] = started;
 
     // The new name goes out to a server that hangs; the user leaves meanwhile.
     ASSERT_TRUE(server->pause());
     fill(window, profile.artistName, artistName);
     press(window, profile.submitArtistName);
-    ASSERT_TRUE(waitForShot("account_cut_waiting.png",
-                            profileStatusReads(size.getHeight(),
-                                               "Your new artist name is not confirmed yet: the account server has "
-                                               "not answered. Waiting for its answer...")));
+    ASSERT_TRUE(waitFor(window, "account_cut_waiting.png",
+                        profileStatusReads(size.getHeight(),
+                                           "Your new artist name is not confirmed yet: the account server has not "
+                                           "answered. Waiting for its answer..."),
+                        kAnswerWaitMs));
     press(window, profile.logOut);
-    EXPECT_TRUE(waitForShot("account_cut_logged_out.png",
-                            loginStatusReads(size, "Logged out. Ending the session at the account server...", note)));
+    EXPECT_TRUE(waitFor(window, "account_cut_logged_out.png",
+                        loginStatusReads(size, "Logged out. Ending the session at the account server...", note),
+                        kAnswerWaitMs));
 
     // The server goes on: it ends the session, and the note stays.
     ASSERT_TRUE(server->resume());
-    EXPECT_TRUE(waitForShot("account_cut_session_ended.png",
-                            loginStatusReads(size, "Logged out. The account server has ended the session.", note)));
+    EXPECT_TRUE(waitFor(window, "account_cut_session_ended.png",
+                        loginStatusReads(size, "Logged out. The account server has ended the session.", note),
+                        kAnswerWaitMs));
 
     // Logged in again: the profile shows the name the server made.
     fill(window, login.password, password);
@@ -774,9 +821,61 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
     ASSERT_TRUE(waitFor(window, "account_cut_signed_in_again.png", showsLibrary, kAnswerWaitMs));
     ASSERT_TRUE(openWithProfileButton(window, "account_cut_profile_again.png", showsProfilePage));
     const auto held = painter.profile(size.getHeight(), {}, artistName);
-    EXPECT_TRUE(waitForShot("account_cut_profile_again.png", [&](const juce::Image& image) {
-        return showsProfilePage(image) && showsFieldTextAsPainted(image, held, profile.artistName);
-    }));
+    const auto artistNameField = profile.artistName;
+    EXPECT_TRUE(waitFor(
+        window, "account_cut_profile_again.png",
+        [held, artistNameField](const juce::Image& image) {
+            return showsProfilePage(image) && showsFieldTextAsPainted(image, held, artistNameField);
+        },
+        kAnswerWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A request waiting on a server that hangs lets the program sleep: the
+// profile page waiting for a new artist name's answer, and the login page
+// waiting for what the server makes of a log-out, draw nothing once settled,
+// and the waiting transfer checks about once a second. Without a pedal, whose
+// own traffic wakes the program, and with the pointer off the window, where
+// no hover effect runs.
+TEST_F(AccountWindowTest, ARequestWaitingOnAServerThatHangsLetsTheProgramSleep) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("rest");
+    const juce::String password = "Tone-pass-4417";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    setRequestTimeout(2);
+    const ResumeAtTheEnd resumeAtTheEnd{*server};
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {}, environmentFor(server->getServerUrl()));
+    const auto started = startForTheAccountPages(process, "account_rest_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    ASSERT_TRUE(signInAtTheProfile(started, name, password, "account_rest"));
+    const auto& [window, size, login, profile] = started;
+
+    ASSERT_TRUE(server->pause());
+    fill(window, profile.artistName, "Resting Name");
+    press(window, profile.submitArtistName);
+    movePointerOff(window, size);
+    const auto changeWaits = profileStatusReads(
+        size.getHeight(),
+        "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its answer...");
+    ASSERT_TRUE(waitFor(window, "account_rest_change_waiting.png", changeWaits, kAnswerWaitMs));
+    auto span = restOnceSettled(process.getPid());
+    EXPECT_LE(span.page, kPageWakesAtRest) << "the profile page, waiting";
+    EXPECT_LE(span.others, kOtherWakesAtRest) << "the change's transfer, waiting";
+    // Still waiting, and saying so.
+    EXPECT_TRUE(waitFor(window, "account_rest_change_waiting.png", changeWaits));
+
+    press(window, profile.logOut);
+    movePointerOff(window, size);
+    const auto logOutWaits = loginStatusReads(
+        size,
+        "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...",
+        "Your new artist name was not confirmed when the session ended: the account server may still apply it.");
+    ASSERT_TRUE(waitFor(window, "account_rest_log_out_waiting.png", logOutWaits, kAnswerWaitMs));
+    span = restOnceSettled(process.getPid());
+    EXPECT_LE(span.page, kPageWakesAtRest) << "the login page, waiting";
+    EXPECT_LE(span.others, kOtherWakesAtRest) << "the log-out's transfer, waiting";
+    EXPECT_TRUE(waitFor(window, "account_rest_log_out_waiting.png", logOutWaits));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

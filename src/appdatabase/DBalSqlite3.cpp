@@ -3,6 +3,7 @@
 #include "appdatabase/SegmentCounts.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/FileReplace.h"
+#include "appdatabase/LibraryWriteWait.h"
 
 #include <sqlite3.h>
 
@@ -31,6 +32,7 @@ constexpr int64_t kLargestPageCache = 200 * kMebibyte;
 // SQLite's per-connection client data.
 constexpr const char* kDamageFlag = "sonocraft.damaged";
 constexpr const char* kReadsRefusedByLock = "sonocraft.readsRefusedByLock";
+constexpr const char* kInCurrentOrder = "sonocraft.presetsInCurrentOrder";
 
 const juce::MemoryBlock& noKey() {
     static const juce::MemoryBlock empty;
@@ -58,6 +60,11 @@ sqlite3* openFile(const std::string& filePath) {
     return db;
 }
 
+// SQLite keeps client data as a mutable pointer; requests only read it.
+void publishInCurrentOrder(sqlite3* db, const PresetsInCurrentOrder* presets) {
+    sqlite3_set_clientdata(db, kInCurrentOrder, const_cast<PresetsInCurrentOrder*>(presets), nullptr);
+}
+
 int probe(sqlite3* db) {
     return db == nullptr ? SQLITE_CANTOPEN : sqlite3_exec(db, kVersionProbe, nullptr, nullptr, nullptr);
 }
@@ -67,9 +74,13 @@ std::atomic<juce::uint32> lastLockWait{0};
 // Reads of this process that give way to a waiting writer, under way.
 std::atomic<int> yieldingReads{0};
 
+void noteLockWait() {
+    lastLockWait.store(juce::Time::getMillisecondCounter() + 1);
+}
+
 // SQLite's own busy timeout, which also says that a connection is waiting.
 int waitForLock(void*, int attempts) {
-    lastLockWait.store(juce::Time::getMillisecondCounter() + 1);
+    noteLockWait();
     const int limit = yieldingReads.load() > 0 ? kYieldingReadTimeoutMilliseconds : kBusyTimeoutMilliseconds;
     if (attempts * kBusyPauseMilliseconds >= limit)
         return 0;
@@ -85,8 +96,17 @@ DBalSqlite3::DBalSqlite3(const juce::String& path_, const juce::String& keyText,
     openWithKeys(keyText);
 }
 
+// A file still held once the first key has waited for it tells no key from
+// a wrong one: the other keys are left untried, or a hold let go while one of
+// them waited would have the file taken for one no key opens.
 bool DBalSqlite3::openWithKeys(const juce::String& keyText) {
-    return openWithKey(key) || openWithPassphraseKey(keyText) || openWithKey(noKey());
+    if (openWithKey(key))
+        return true;
+    if (heldByLock)
+        return false;
+    if (openWithPassphraseKey(keyText))
+        return true;
+    return !heldByLock && openWithKey(noKey());
 }
 
 bool DBalSqlite3::openAgain(const juce::String& keyText) {
@@ -116,11 +136,19 @@ DBalSqlite3::~DBalSqlite3() {
         key.fillWith(0);
 }
 
+// A file another program holds is waited for as a write waits: no key can be
+// told right or wrong before its first page reads.
 bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {
     closeConnection();
     database = openFile(path);
-    const int probed =
-        database != nullptr && applyKey(database, withKey) == SQLITE_OK ? probe(database) : SQLITE_CANTOPEN;
+    const int probed = database != nullptr && applyKey(database, withKey) == SQLITE_OK
+                           ? LibraryWriteWait::waitOutLocks([this] {
+                                 const int result = probe(database);
+                                 if (LibraryWriteWait::isLockResult(result))
+                                     noteLockWait();
+                                 return result;
+                             })
+                           : SQLITE_CANTOPEN;
     opened = probed == SQLITE_OK;
     heldByLock = probed == SQLITE_BUSY || probed == SQLITE_LOCKED;
     if (opened)
@@ -157,6 +185,17 @@ void DBalSqlite3::noteReadRefusedByLock(sqlite3* db) {
         ++*count;
 }
 
+void DBalSqlite3::readInCurrentOrder(std::shared_ptr<const PresetsInCurrentOrder> presets) {
+    inCurrentOrder = std::move(presets);
+    if (opened)
+        publishInCurrentOrder(database, inCurrentOrder.get());
+}
+
+const PresetsInCurrentOrder* DBalSqlite3::presetsInCurrentOrder(sqlite3* db) {
+    return db == nullptr ? nullptr
+                         : static_cast<const PresetsInCurrentOrder*>(sqlite3_get_clientdata(db, kInCurrentOrder));
+}
+
 bool DBalSqlite3::isLockedAgainstReads() const {
     const int primary = (database == nullptr ? SQLITE_OK : probe(database)) & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
@@ -178,6 +217,7 @@ juce::uint32 DBalSqlite3::millisecondsSinceLockWait() {
 void DBalSqlite3::configureConnection() {
     sqlite3_set_clientdata(database, kDamageFlag, &damaged, nullptr);
     sqlite3_set_clientdata(database, kReadsRefusedByLock, &readsRefusedByLock, nullptr);
+    publishInCurrentOrder(database, inCurrentOrder.get());
     sqlite3_busy_handler(database, waitForLock, nullptr);
     sqlite3_exec(database, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     sqlite3_exec(database, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "appdatabase/BusyRetry.h"
+#include "appdatabase/PresetsInCurrentOrder.h"
 
 #include <juce_core/juce_core.h>
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct sqlite3;
@@ -39,7 +41,8 @@ public:
 
     sqlite3* getDatabase() const { return database; }
     bool isOpened() const { return opened; }
-    // The last open failed only because another connection held the file locked.
+    // The last open failed only because another connection held the file
+    // locked for longer than an open waits (LibraryWriteWait).
     bool wasHeldByLock() const { return heldByLock; }
     // Opens the file again as the constructor does (the key, an older
     // version's key, no key), e.g. once another program let go of it; every
@@ -75,6 +78,13 @@ public:
         YieldingRead& operator=(const YieldingRead&) = delete;
     };
     const BusyRetry& getBusyRetry() const { return busyRetry; }
+
+    // The presets every request reads in this build's order in place of
+    // their stored data (null: as stored), on this connection and on those
+    // it is opened again as. Set before other threads use the connection.
+    void readInCurrentOrder(std::shared_ptr<const PresetsInCurrentOrder> presets);
+    // What the connection's owner gave for it; null when none. Any thread.
+    static const PresetsInCurrentOrder* presetsInCurrentOrder(sqlite3* db);
 
     // Reopen the file with the key (or with no key); the handle when it reads, else null.
     sqlite3* openEncrypted();
@@ -124,6 +134,7 @@ private:
     BusyRetry busyRetry;
     std::atomic<bool> damaged{false};
     std::atomic<juce::uint32> readsRefusedByLock{0};
+    std::shared_ptr<const PresetsInCurrentOrder> inCurrentOrder;
 };
 
 }  // namespace appdatabase

@@ -1,5 +1,7 @@
 #include "appdatabase/LibraryWriteWait.h"
 
+#include <sqlite3.h>
+
 #include <optional>
 
 namespace appdatabase {
@@ -21,6 +23,22 @@ LibraryWriteWait::~LibraryWriteWait() {
 
 juce::uint32 LibraryWriteWait::deadline() {
     return current.value_or(juce::Time::getMillisecondCounter() + kLockWaitMs);
+}
+
+int LibraryWriteWait::waitOutLocks(const std::function<int()>& attempt) {
+    constexpr int kPauseMs = 10;
+    const auto until = deadline();
+    for (;;) {
+        const int result = attempt();
+        if (!isLockResult(result) || juce::Time::getMillisecondCounter() >= until)
+            return result;
+        sqlite3_sleep(kPauseMs);
+    }
+}
+
+bool LibraryWriteWait::isLockResult(int result) {
+    const int primary = result & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace appdatabase

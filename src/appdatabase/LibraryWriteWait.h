@@ -2,18 +2,21 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace appdatabase {
 
-// One wait for all that one write the user asks for does with the library:
-// the reads that check or fetch what it changes and the statements that
-// change it wait out another program's lock until one deadline, so a write
-// of several statements gives up when a write of one does, never once per
-// statement. A wait begun within another on the same thread keeps the outer
-// one's deadline. A statement outside any waits the same length on its own.
-// Kept per thread; writes run on the message thread.
+// One wait for all that one write the user asks for does with the library,
+// or all that a start does before it opens it: the reads that check or fetch
+// what it changes and the statements that change it wait out another
+// program's lock until one deadline, so a write of several statements gives
+// up when a write of one does, never once per statement. A wait begun within
+// another on the same thread keeps the outer one's deadline. A statement
+// outside any waits the same length on its own. Kept per thread; writes run
+// on the message thread.
 class LibraryWriteWait {
 public:
-    // How long a user's read or write waits for another program's lock.
+    // How long a user's read or write, or a start, waits for another program's lock.
     static constexpr juce::uint32 kLockWaitMs = 1500;
 
     LibraryWriteWait();
@@ -25,6 +28,12 @@ public:
     // Until when (millisecond counter) a statement this thread runs now
     // waits: the deadline of the wait under way, else kLockWaitMs from now.
     static juce::uint32 deadline();
+
+    // Runs `attempt`, which answers an SQLite result, again while another
+    // connection holds the file locked, until deadline(); answers the last result.
+    static int waitOutLocks(const std::function<int()>& attempt);
+    // SQLITE_BUSY or SQLITE_LOCKED, as a primary or extended code.
+    static bool isLockResult(int result);
 
 private:
     bool outermost;

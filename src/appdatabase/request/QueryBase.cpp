@@ -176,31 +176,15 @@ bool QueryBase::runOnce() {
 }
 
 StoreOutcome QueryBase::runWrite() {
-    return StoreOutcome::fromResult(waitingOutLocks([this] {
+    return StoreOutcome::fromResult(LibraryWriteWait::waitOutLocks([this] {
         const int result = isUsable() ? stepStatement() : lastResult;
         resetStatement();
         return result;
     }));
 }
 
-int QueryBase::waitingOutLocks(const std::function<int()>& attempt) {
-    constexpr int kPauseMs = 10;
-    const auto until = LibraryWriteWait::deadline();
-    for (;;) {
-        const int result = attempt();
-        if (!isLockResult(result) || juce::Time::getMillisecondCounter() >= until)
-            return result;
-        sqlite3_sleep(kPauseMs);
-    }
-}
-
-bool QueryBase::isLockResult(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
 void QueryBase::noteEndOfRows(int result) const {
-    if (isLockResult(result))
+    if (LibraryWriteWait::isLockResult(result))
         DBalSqlite3::noteReadRefusedByLock(database);
 }
 
@@ -208,9 +192,9 @@ int QueryBase::firstStep() {
     // Not prepared again here: what was bound went with the statement.
     if (!isUsable())
         return lastResult;
-    return waitingOutLocks([this] {
+    return LibraryWriteWait::waitOutLocks([this] {
         const int result = stepStatement();
-        if (isLockResult(result))
+        if (LibraryWriteWait::isLockResult(result))
             resetStatement();
         return result;
     });

@@ -6,7 +6,6 @@
 #include <juce_core/juce_core.h>
 #include <sqlite3.h>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -39,13 +38,6 @@ public:
     // What the last step answered (SQLITE_ROW, SQLITE_DONE or the failure),
     // or why the statement did not prepare.
     int getLastResult() const { return lastResult; }
-
-    // Runs `attempt`, which answers an SQLite result, again while another
-    // connection holds the file locked, until the user's read or write it is
-    // part of stops waiting (LibraryWriteWait); answers the last result.
-    static int waitingOutLocks(const std::function<int()>& attempt);
-    // SQLITE_BUSY or SQLITE_LOCKED, as a primary or extended code.
-    static bool isLockResult(int result);
 
     // Used when the connection is replaced: the statement is finalised before
     // the old connection closes and prepared on the new one at its next use.

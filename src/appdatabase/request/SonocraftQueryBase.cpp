@@ -1,6 +1,7 @@
 #include "appdatabase/request/SonocraftQueryBase.h"
 
 #include "appdatabase/ContentLookupIf.h"
+#include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/Stamp.h"
 
 #include <array>
@@ -80,6 +81,9 @@ BE_Sonocraft::Ptr SonocraftQueryBase::readSonocraft(RecentLinks& recent) const {
     sonocraft->sonocraftEffectName = recent.effectNameText = getString(20, recent.effectNameText);
     sonocraft->isFeatured = getInt(21) > 0;
     sonocraft->setSegmentsFromText();
+    if (columns == Columns::all)
+        if (const auto* inCurrentOrder = DBalSqlite3::presetsInCurrentOrder(database))
+            inCurrentOrder->apply(*sonocraft);
 
     if (const ContentLookupIf* cache = getContentUpdater()) {
         sonocraft->setArtist(

@@ -7,6 +7,7 @@
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "appdatabase/storage/PresetIds.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
 #include "catalogue/products/ProductModelTable.h"
 
@@ -54,6 +55,9 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     : services(std::move(services_)),
       databaseFile(storageFolder.getChildFile(getDatabaseFileName())),
       folder(storageFolder) {
+    // Another program's hold is waited out once for the whole start, as for a
+    // write, before the library is taken as held.
+    const LibraryWriteWait wait;
     const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
     startReport = prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
     upgradeStoredPresets();
@@ -64,6 +68,7 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
 
     const juce::String path = databaseFile.existsAsFile() ? databaseFile.getFullPathName() : juce::String(kNoDatabase);
     database = std::make_unique<DBal>(path, services.databaseKey);
+    database->readInCurrentOrder(unwrittenUpgrade);
 
     setContentUpdater(services.contentUpdater);
 }
@@ -129,6 +134,9 @@ void SonocraftStorage::upgradeStoredPresets() {
     const auto outcome = StoredPresetUpgrade::upgrade(databaseFile, services.databaseKey, services.resources);
     upgraded = outcome.upToDate;
     upgradeReport = outcome.describe();
+    unwrittenUpgrade = outcome.unwritten;
+    if (database != nullptr)
+        database->readInCurrentOrder(unwrittenUpgrade);
 }
 
 juce::String SonocraftStorage::getUpgradeReport() const {
@@ -155,6 +163,7 @@ bool SonocraftStorage::isHeldByAnotherProgram() const {
 void SonocraftStorage::openAgainWhenHeld() {
     if (!isHeldByAnotherProgram())
         return;
+    const LibraryWriteWait wait;
     // The hold kept the upgrade out at the start too.
     upgradeStoredPresets();
     database->openAgain(services.databaseKey);
@@ -526,7 +535,7 @@ StoreOutcome SonocraftStorage::createUserSonocraft(const juce::String& name, juc
 
 StoreOutcome SonocraftStorage::readForWrite(const juce::String& id, BE_Sonocraft::Ptr& record) {
     auto& request = database->getSonocraftById;
-    const int result = request::QueryBase::waitingOutLocks([&] {
+    const int result = LibraryWriteWait::waitOutLocks([&] {
         record = request.execute(id);
         return request.getLastResult();
     });

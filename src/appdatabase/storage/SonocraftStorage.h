@@ -191,7 +191,8 @@ public:
     // product, counting presets made while signed out ("local") as the user's.
     bool isSonocraftNameUnique(const juce::String& name, int pedalProductId);
 
-    // Another program held the library locked when it was opened: nothing
+    // Another program held the library locked when it was opened, for
+    // longer than a write waits for it (the start waits as long): nothing
     // can be read until it lets go and the library is opened again.
     bool isHeldByAnotherProgram() const;
     // Opens the library again when another program held it, bringing its
@@ -216,7 +217,8 @@ public:
 private:
     bool getTemplatesCreator(ArtistList& result);
     // Brings the stored presets up to date for this version; one that
-    // failed is tried again when the library is opened after a hold.
+    // failed is tried again when the library is opened after a hold, and
+    // the presets it could not write are read in this version's order.
     void upgradeStoredPresets();
 
     void backgroundCheckFinished(const juce::String& damage,
@@ -228,6 +230,8 @@ private:
     juce::String startReport;
     bool upgraded = false;
     juce::String upgradeReport;
+    // What the upgrade could not write, read in this order meanwhile.
+    std::shared_ptr<const PresetsInCurrentOrder> unwrittenUpgrade;
     // Whether the last run left the file without ending cleanly, and the
     // check of every page that this calls for.
     bool checkDue = false;

@@ -301,6 +301,8 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
     if (!readPresetsOfChangedOrder(db, presets))
         return {};
     std::vector<StoredPreset> changes;
+    // The same changes, each with the data it replaces.
+    auto unwritten = std::make_shared<PresetsInCurrentOrder>();
     std::vector<StoredPreset> shipped;
     for (auto& preset : presets) {
         if (!preset.isUser) {
@@ -309,8 +311,12 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
         }
         // A preset whose values fit neither order is the user's as it is.
         const auto decision = decide(fitOf(preset.data, preset.productId, preset.effectTypeName), version);
-        if (decision == Decision::move && moveToCurrentOrder(preset.data, preset.productId, preset.effectTypeName))
+        auto moved = preset.data;
+        if (decision == Decision::move && moveToCurrentOrder(moved, preset.productId, preset.effectTypeName)) {
+            unwritten->add(preset.id, true, preset.data, moved);
+            preset.data = std::move(moved);
             changes.push_back(std::move(preset));
+        }
     }
     outcome.moved = static_cast<int>(changes.size());
     if (carried != nullptr && !shipped.empty()) {
@@ -319,21 +325,29 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
             return {};
         for (size_t i = 0; i < shipped.size(); ++i)
             if (fromContent[i].data != shipped[i].data) {
+                unwritten->add(shipped[i].id, false, shipped[i].data, fromContent[i].data);
                 changes.push_back(std::move(fromContent[i]));
                 ++outcome.rewritten;
             }
     }
 
+    // Nothing was changed, but what was found is read in this order meanwhile.
+    const auto unchanged = [&] {
+        Outcome kept;
+        if (!unwritten->isEmpty())
+            kept.unwritten = unwritten;
+        return kept;
+    };
     // The copy holds the presets as they were stored; without it nothing changes.
     const juce::File copy(databaseFile.getFullPathName() + kCopySuffix);
     if (!changes.empty() && !database.backupTo(copy))
-        return {};
+        return unchanged();
     // The copy opens the file anew: the connection before it is gone.
     db = database.getDatabase();
     const auto giveUp = [&] {
         if (!changes.empty())
             copy.deleteFile();
-        return Outcome{};
+        return unchanged();
     };
     if (db == nullptr || database.beginTransaction() != SQLITE_OK)
         return giveUp();

@@ -1,8 +1,10 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "contentdb/LibraryGrowth.h"
+#include "storage/LibraryHolder.h"
 
 #include <sqlite3.h>
 
@@ -315,6 +317,31 @@ TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
         EXPECT_FALSE(checkMarker().exists());
         EXPECT_FALSE(asideFile().exists());
         EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+    }
+}
+
+// The check of a start made outside the wait for the whole start, each
+// open waiting on its own, while another program holds the library and lets
+// go after a while: a hold of a moment is waited out and the file read; a
+// longer one leaves it unread, also when the program lets go while a second
+// way of opening it would still wait. No key is judged on a file it could not
+// read, so the file is never taken for one that does not open.
+TEST_F(DatabaseRecoveryTest, AHoldLetGoWhileTheCheckWaitsIsNotTakenForDamage) {
+    startWithUserPresets();
+    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
+    const struct {
+        const char* name;
+        int holdMs;
+        bool unread;
+    } cases[] = {{"a moment", kLockWaitMs / 3, false}, {"longer than one wait", kLockWaitMs * 3 / 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage::LibraryHolderForAWhile otherProgram(databaseFile(), key, c.holdMs);
+        ASSERT_TRUE(otherProgram.isHeld());
+        bool unread = !c.unread;
+        EXPECT_EQ(appdatabase::DatabaseRecovery::findDamage(databaseFile(), key, false, &unread), juce::String());
+        EXPECT_EQ(unread, c.unread);
+        EXPECT_TRUE(otherProgram.finish());
     }
 }
 

@@ -209,6 +209,41 @@ TEST_F(StorageRefusalTest, AllAWriteDoesWaitsOnceForTheLibrary) {
     EXPECT_TRUE(holder.finish());
 }
 
+// Another program holds the library as it is opened at a start, and lets go
+// after a while: a hold of a moment is waited out as a write waits, and the
+// library opens with its presets; a hold longer than that one wait for the
+// whole start leaves it held, for the message that asks to try again, though
+// each step of the start waiting on its own would have outwaited it; once
+// the program has let go, the library opened again reads.
+TEST_F(StorageRefusalTest, AStartWaitsOutAHoldAsLongAsAWriteWould) {
+    startWithAUserPreset();
+    stop();
+    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
+    const struct {
+        const char* name;
+        int holdMs;
+        bool held;
+    } cases[] = {{"a moment", kLockWaitMs / 3, false}, {"longer than a write waits", kLockWaitMs * 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            LibraryHolderForAWhile otherProgram(databaseFile(), key, c.holdMs);
+            ASSERT_TRUE(otherProgram.isHeld());
+            start();
+            EXPECT_TRUE(otherProgram.finish());
+        }
+        auto& storage = *storageObject;
+        EXPECT_EQ(storage.isHeldByAnotherProgram(), c.held);
+        storage.openAgainWhenHeld();
+        EXPECT_FALSE(storage.isHeldByAnotherProgram());
+        const auto preset = storage.getSonocraftById(mine);
+        ASSERT_NE(preset, nullptr);
+        EXPECT_EQ(preset->name, "Mine");
+        EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+        stop();
+    }
+}
+
 // A list first read while another program holds the library for longer is
 // told as cut short; once the program lets go, the same list reads whole.
 TEST_F(StorageRefusalTest, AListReadUnderALongLockReadsWholeOnceFree) {

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <map>
+
 namespace ce = catalogue::effects;
 using appdatabase::StoredPresetUpgrade;
 using conversiontest::kLatencyMode;
@@ -86,6 +88,67 @@ protected:
         return id;
     }
 
+    // A library that a build before the raising of the mark left: its
+    // shipped pitch shifter presets in the order before the trade, and two
+    // presets of the user's made from shipped ones, one stored in this
+    // build's order (as the builds between the trade and the mark stored
+    // them), one in the older order; with what each holds in this build's order.
+    struct OlderLibrary {
+        juce::String keptId, movedId;
+        juce::MemoryBlock kept, moved;
+        // The shipped presets the older order changed, and every shipped
+        // pitch shifter preset's data as the executable carries it.
+        juce::StringArray changed;
+        std::map<juce::String, juce::MemoryBlock> shipped;
+    };
+
+    void makeOlderLibrary(OlderLibrary& older) {
+        start();
+        appdatabase::SonocraftList listed;
+        ASSERT_TRUE(storage->getAllSonocrafts(listed));
+        juce::StringArray shippedParsec;
+        for (const auto* preset : listed)
+            if (preset->modelId == kParsecPedal && preset->sonocraftEffectName == juce::String(kParsec)) {
+                shippedParsec.add(preset->id);
+                older.shipped[preset->id] = readBack(preset->id)->data;
+            }
+        ASSERT_GE(shippedParsec.size(), 2);
+
+        // The fine tuning where each order keeps it, at values of its range that
+        // the latency switch's range does not take.
+        conversiontest::PresetValues current, moved;
+        ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[0]), current));
+        current.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).max;
+        current.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).max / 2;
+        ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[1]), moved));
+        moved.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).min;
+        moved.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).min / 2;
+        older.keptId = storeUserPreset("Stored in this order", current);
+        older.movedId =
+            storeUserPreset("Stored in the older order", conversiontest::withTradedPlaces(moved, kParsecPedal));
+        older.kept = conversiontest::makeBlob(current);
+        older.moved = conversiontest::makeBlob(moved);
+        stop();
+
+        older.changed = conversiontest::makeLibraryOfOlderOrder(databaseFile(), key);
+        ASSERT_GT(older.changed.size(), 0);
+    }
+
+    // Every shipped preset and both of the user's read as this build's order has them.
+    void expectReadInThisOrder(const OlderLibrary& older) {
+        const auto kept = readBack(older.keptId);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->data, older.kept);
+        const auto moved = readBack(older.movedId);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved->data, older.moved);
+        for (const auto& [id, data] : older.shipped) {
+            const auto shipped = readBack(id);
+            ASSERT_NE(shipped, nullptr) << id;
+            EXPECT_EQ(shipped->data, data) << id;
+        }
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
     storage::TemporaryProfile profile;
     juce::String key = appdatabase::ContentDatabaseKey::deriveDefault();
@@ -95,54 +158,25 @@ protected:
     std::unique_ptr<appdatabase::SonocraftStorage> storage;
 };
 
-// A library that a build before the raising of the mark left: its shipped
-// pitch shifter presets in the order before the trade, and two presets of
-// the user's made from shipped ones, one stored in this build's order (as
-// the builds between the trade and the mark stored them), one in the older
-// order. Opening it keeps the first, moves the second, writes the shipped
-// ones again from the carried content, and every preset validates.
+// The older library opened: the user's preset stored in this build's order
+// is kept, the one in the older order moved, the shipped ones written again
+// from the carried content, and every preset validates.
 TEST_F(StoredPresetUpgradeTest, AnOlderLibraryOpensWithEveryPresetInThisBuildsOrder) {
-    start();
-    appdatabase::SonocraftList listed;
-    ASSERT_TRUE(storage->getAllSonocrafts(listed));
-    juce::StringArray shippedParsec;
-    for (const auto* preset : listed)
-        if (preset->modelId == kParsecPedal && preset->sonocraftEffectName == juce::String(kParsec))
-            shippedParsec.add(preset->id);
-    ASSERT_GE(shippedParsec.size(), 2);
-
-    // The fine tuning where each order keeps it, at values of its range that
-    // the latency switch's range does not take.
-    conversiontest::PresetValues current, older;
-    ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[0]), current));
-    current.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).max;
-    current.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).max / 2;
-    conversiontest::PresetValues moved;
-    ASSERT_TRUE(conversiontest::readValues(*readBack(shippedParsec[1]), moved));
-    moved.sections[kTradedSection][kLatencyMode] = parsecParameter(kLatencyMode).min;
-    moved.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).min / 2;
-    older = conversiontest::withTradedPlaces(moved, kParsecPedal);
-    const auto keptId = storeUserPreset("Stored in this order", current);
-    const auto movedId = storeUserPreset("Stored in the older order", older);
-    stop();
-
-    const auto changed = conversiontest::makeLibraryOfOlderOrder(databaseFile(), key);
-    ASSERT_GT(changed.size(), 0);
+    OlderLibrary older;
+    ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
     const auto before = everyPreset(databaseFile(), key);
 
     start();
     EXPECT_EQ(storage::TestContentDatabase::query(databaseFile(), key, "SELECT version FROM databaseInfo"), "2");
+    expectReadInThisOrder(older);
     conversion::SonocraftValidator validator;
-    const auto kept = readBack(keptId);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->data, conversiontest::makeBlob(current));
-    EXPECT_TRUE(validator.validateSonocraft(*kept, true)) << validator.getLastIssueText();
-    const auto brought = readBack(movedId);
-    ASSERT_NE(brought, nullptr);
-    EXPECT_EQ(brought->data, conversiontest::makeBlob(moved));
-    EXPECT_TRUE(validator.validateSonocraft(*brought, true)) << validator.getLastIssueText();
+    for (const auto& id : {older.keptId, older.movedId}) {
+        const auto preset = readBack(id);
+        ASSERT_NE(preset, nullptr);
+        EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
+    }
 
-    listed.clear();
+    appdatabase::SonocraftList listed;
     ASSERT_TRUE(storage->getAllSonocrafts(listed));
     int shipped = 0;
     for (const auto* row : listed) {
@@ -153,7 +187,7 @@ TEST_F(StoredPresetUpgradeTest, AnOlderLibraryOpensWithEveryPresetInThisBuildsOr
         ASSERT_NE(preset, nullptr) << row->id;
         EXPECT_TRUE(validator.validateSonocraft(*preset, true)) << validator.getLastIssueText();
     }
-    EXPECT_GT(shipped, changed.size());
+    EXPECT_GT(shipped, older.changed.size());
 
     // The copy holds the library as the older build left it, and the start
     // says so once.
@@ -162,7 +196,8 @@ TEST_F(StoredPresetUpgradeTest, AnOlderLibraryOpensWithEveryPresetInThisBuildsOr
     const auto report = storage->getUpgradeReport();
     EXPECT_TRUE(report.contains(copyOfLibrary().getFullPathName().quoted())) << report;
     EXPECT_TRUE(report.contains("1 of your own presets was brought")) << report;
-    EXPECT_TRUE(report.contains(juce::String(changed.size()) + " factory or artist presets were restored")) << report;
+    EXPECT_TRUE(report.contains(juce::String(older.changed.size()) + " factory or artist presets were restored"))
+        << report;
 
     stop();
     const auto after = everyPreset(databaseFile(), key);
@@ -170,6 +205,58 @@ TEST_F(StoredPresetUpgradeTest, AnOlderLibraryOpensWithEveryPresetInThisBuildsOr
     EXPECT_TRUE(storage->getUpgradeReport().isEmpty()) << storage->getUpgradeReport();
     EXPECT_EQ(everyPreset(databaseFile(), key), after);
 }
+
+// The folder faults that keep a library from being written, by name.
+std::string folderFaultName(const ::testing::TestParamInfo<storage::FolderFault::Kind>& info) {
+    return info.param == storage::FolderFault::Kind::readOnly ? "ReadOnlyFolder" : "ReadOnlyBesideItsFiles";
+}
+
+const auto kUnwritableFolders =
+    ::testing::Values(storage::FolderFault::Kind::readOnly, storage::FolderFault::Kind::readOnlyBesideItsFiles);
+
+// The older library in a folder that cannot be written (a read-only mount of
+// it): not a byte of it changes and no copy is made, yet every preset reads
+// in this build's order, as the upgrade would have stored it, so the editor
+// and the pedal get the right values; the start tells only that changes are
+// not kept. The first start that can write the folder upgrades the library.
+class StoredPresetUpgradeUnwritableTest : public StoredPresetUpgradeTest,
+                                          public ::testing::WithParamInterface<storage::FolderFault::Kind> {};
+
+TEST_P(StoredPresetUpgradeUnwritableTest, AnOlderLibraryThatCannotBeWrittenReadsInThisBuildsOrder) {
+    OlderLibrary older;
+    ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(databaseFile().loadFileAsData(bytes));
+    {
+        storage::FolderFault fault(profile.getDataFolder(), GetParam());
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        start();
+        expectReadInThisOrder(older);
+        // The whole list, as the validator and the export read it, too.
+        appdatabase::SonocraftList listed;
+        ASSERT_TRUE(storage->getAllSonocrafts(listed));
+        for (const auto* preset : listed)
+            if (const auto shipped = older.shipped.find(preset->id); shipped != older.shipped.end())
+                EXPECT_EQ(preset->data, shipped->second) << preset->id;
+            else if (preset->id == older.movedId)
+                EXPECT_EQ(preset->data, older.moved);
+        EXPECT_TRUE(storage->getUpgradeReport().isEmpty()) << storage->getUpgradeReport();
+        EXPECT_FALSE(storage->getUnwritableReport().isEmpty());
+        stop();
+    }
+    juce::MemoryBlock after;
+    ASSERT_TRUE(databaseFile().loadFileAsData(after));
+    EXPECT_TRUE(after == bytes);
+    EXPECT_FALSE(copyOfLibrary().exists());
+    EXPECT_EQ(storage::TestContentDatabase::query(databaseFile(), key, "SELECT version FROM databaseInfo"), "1");
+
+    start();
+    EXPECT_EQ(storage::TestContentDatabase::query(databaseFile(), key, "SELECT version FROM databaseInfo"), "2");
+    EXPECT_TRUE(copyOfLibrary().existsAsFile());
+    expectReadInThisOrder(older);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeUnwritableTest, kUnwritableFolders, folderFaultName);
 
 // The per-preset rule, for a library of each mark. The section's values
 // and a knob aimed at either traded parameter, stored as a build left them.
@@ -356,11 +443,4 @@ TEST_P(StoredPresetUpgradeFolderFaultTest, LeavesTheLibraryAsItWasUntilTheFolder
     expectUpgraded();
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeFolderFaultTest,
-                         ::testing::Values(storage::FolderFault::Kind::readOnly,
-                                           storage::FolderFault::Kind::readOnlyBesideItsFiles),
-                         [](const auto& info) {
-                             return std::string(info.param == storage::FolderFault::Kind::readOnly
-                                                    ? "ReadOnlyFolder"
-                                                    : "ReadOnlyBesideItsFiles");
-                         });
+INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeFolderFaultTest, kUnwritableFolders, folderFaultName);

@@ -21,6 +21,32 @@ void LibraryHolder::release() {
     held = false;
 }
 
+LibraryHolderProcess::LibraryHolderProcess(const juce::File& file, const juce::String& key) {
+    if (!process.start(juce::StringArray{SONOCRAFT_LIBRARY_HOLDER_CHILD, file.getFullPathName(), key},
+                       juce::ChildProcess::wantStdOut))
+        return;
+    // Its first line says whether it took the library; none when it failed.
+    juce::String said;
+    char byte = 0;
+    while (!said.endsWithChar('\n') && process.readProcessOutput(&byte, 1) == 1)
+        said += byte;
+    held = said.trim() == "held";
+    if (!held)
+        release();
+}
+
+LibraryHolderProcess::~LibraryHolderProcess() {
+    release();
+}
+
+void LibraryHolderProcess::release() {
+    if (process.isRunning()) {
+        process.kill();
+        process.waitForProcessToFinish(-1);
+    }
+    held = false;
+}
+
 LibraryHolderForAWhile::LibraryHolderForAWhile(const juce::File& file, const juce::String& key, int holdMs)
     : holder(file, key) {
     const juce::uint32 waitedBefore = appdatabase::DBalSqlite3::millisecondsSinceLockWait();

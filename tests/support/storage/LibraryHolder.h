@@ -29,6 +29,25 @@ private:
     bool held = false;
 };
 
+// The same hold taken by another program for real: a process of its own
+// (library_holder_child), which lets go as it ends.
+class LibraryHolderProcess {
+public:
+    LibraryHolderProcess(const juce::File& file, const juce::String& key);
+    ~LibraryHolderProcess();
+
+    LibraryHolderProcess(const LibraryHolderProcess&) = delete;
+    LibraryHolderProcess& operator=(const LibraryHolderProcess&) = delete;
+
+    bool isHeld() const { return held; }
+    // Ends the process; the lock is gone once this returns.
+    void release();
+
+private:
+    juce::ChildProcess process;
+    std::atomic<bool> held{false};
+};
+
 // Another program that holds the library and lets go of it `holdMs` after a
 // connection of this process is first seen waiting for it: the fault's
 // length, counted from the wait it causes, not a wait for an event.
@@ -42,7 +61,7 @@ public:
     bool finish();
 
 private:
-    LibraryHolder holder;
+    LibraryHolderProcess holder;
     std::atomic<bool> released{false};
     std::thread releaser;
 };

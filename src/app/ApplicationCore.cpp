@@ -163,11 +163,14 @@ void ApplicationCore::ensureClientId() {
 
 void ApplicationCore::openLibrary() {
     auto& storage = model.getStorage();
-    storage.openAgainWhenHeld();
+    // The start has waited for the hold as long as a write would: only the
+    // user's Retry opens the library again.
     if (storage.isHeldByAnotherProgram()) {
         mainContent->askToRetryLibraryInUse([this, alive = std::weak_ptr<int>(lifetime)] {
-            if (alive.lock() != nullptr)
-                openLibrary();
+            if (alive.lock() == nullptr)
+                return;
+            model.getStorage().openAgainWhenHeld();
+            openLibrary();
         });
         return;
     }

@@ -1,6 +1,7 @@
 #include "model/AppModel.h"
 
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "catalogue/products/ProductModelTable.h"
@@ -33,9 +34,13 @@ AppModel::AppModel(Options options)
     services.contentUpdater = options.contentLookup;
     services.userAccount = options.userAccount;
     services.databaseKey = openStorageKey();
-    storage = std::make_unique<appdatabase::SonocraftStorage>(options.dataFolder, std::move(services));
-    // A database installed or left plain is keyed before anything else touches it.
-    storage->getDBal().ensureEncrypted();
+    {
+        // Another program's hold on the library is waited out once for both.
+        const appdatabase::LibraryWriteWait wait;
+        storage = std::make_unique<appdatabase::SonocraftStorage>(options.dataFolder, std::move(services));
+        // A database installed or left plain is keyed before anything else touches it.
+        storage->getDBal().ensureEncrypted();
+    }
 
     checkFirstStartAfterUpdate();
     operatingSystemName = juce::SystemStats::getOperatingSystemName();

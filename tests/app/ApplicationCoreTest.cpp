@@ -3,6 +3,7 @@
 #include "events/ContentMessages.h"
 #include "events/ApplicationMessages.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
@@ -675,6 +676,38 @@ TEST_F(ApplicationCoreTest, ALibraryAnotherProgramHoldsAtTheStartOpensOnceItIsFr
     appdatabase::SonocraftList all;
     EXPECT_TRUE(appModel->getStorage().getAllSonocrafts(all));
     EXPECT_GT(all.size(), 0);
+}
+
+// Another program holds the library as the application starts and lets go
+// after a while: a hold of a moment is waited out as a write waits, and the
+// start goes on without asking; a hold longer than that one wait for the
+// whole start, the library's key included, has the user asked to let it go
+// and try again, though the later steps of the start each waiting on their
+// own would have outwaited it.
+TEST_F(ApplicationCoreTest, AStartAsksAboutAHeldLibraryOnlyOnceItOutlastsAWritesWait) {
+    start().reset();  // installs the library
+    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
+    const struct {
+        const char* name;
+        int holdMs;
+        int asked;
+    } cases[] = {{"a moment", kLockWaitMs / 3, 0}, {"longer than a write waits", kLockWaitMs * 2, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            storage::LibraryHolderForAWhile otherProgram(databaseFile(),
+                                                         appdatabase::ContentDatabaseKey::deriveDefault(), c.holdMs);
+            ASSERT_TRUE(otherProgram.isHeld());
+            startCore();
+            EXPECT_TRUE(otherProgram.finish());
+        }
+        EXPECT_EQ(content.count("askToRetryLibraryInUse"), c.asked);
+        EXPECT_EQ(services.dataThreadStarts, 1 - c.asked);
+        core.reset();
+        appModel.reset();
+        content.clear();
+        services.dataThreadStarts = 0;
+    }
 }
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {

@@ -86,6 +86,30 @@ inline int countLogLines(const juce::String& log, const juce::StringArray& prefi
     return count;
 }
 
+// The lines of the simulator's log after its last line that starts so; the
+// whole log when none does.
+inline juce::StringArray linesAfterLast(const juce::File& log, const juce::String& start) {
+    auto lines = juce::StringArray::fromLines(log.loadFileAsString());
+    for (int i = lines.size(); --i >= 0;)
+        if (lines[i].startsWith(start)) {
+            lines.removeRange(0, i + 1);
+            break;
+        }
+    return lines;
+}
+
+// The values of the last preset the pedal was sent: the frames that follow
+// the simulator log's last preset mark (command 0x1E), keep-alives left out.
+inline juce::StringArray lastPresetSent(const juce::File& log) {
+    juce::StringArray values;
+    for (const auto& line : linesAfterLast(log, "command 1e:"))
+        if (line.startsWith("command 0d:"))
+            values.add(line);
+        else if (line.startsWith("command ") && !line.startsWith("command 05:") && !line.startsWith("command 09:"))
+            break;
+    return values;
+}
+
 // The keep-alives a connected legacy pedal has received: two a second, sent by
 // the application's MIDI thread.
 inline int keepAlivesLogged(const juce::File& log) {

@@ -1026,18 +1026,6 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The lines of the simulator's log after its last line that starts so; the
-// whole log when none does.
-juce::StringArray linesAfterLast(const juce::File& log, const juce::String& start) {
-    auto lines = juce::StringArray::fromLines(log.loadFileAsString());
-    for (int i = lines.size(); --i >= 0;)
-        if (lines[i].startsWith(start)) {
-            lines.removeRange(0, i + 1);
-            break;
-        }
-    return lines;
-}
-
 // The passing notice's colour over the right pane's title row.
 bool showsPedalNotice(const juce::Image& image) {
     int count = 0;
@@ -1115,18 +1103,6 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
     EXPECT_EQ(storage::TestContentDatabase::query(library, key,
                                                   "SELECT name || '|' || modelId FROM sonocraft WHERE isUser = 1"),
               "Kept Unplugged|10");
-}
-
-// The values of the last preset the pedal was sent: the frames that follow
-// the simulator log's last preset mark (command 0x1E), keep-alives left out.
-juce::StringArray lastPresetSent(const juce::File& log) {
-    juce::StringArray values;
-    for (const auto& line : linesAfterLast(log, "command 1e:"))
-        if (line.startsWith("command 0d:"))
-            values.add(line);
-        else if (line.startsWith("command ") && !line.startsWith("command 05:") && !line.startsWith("command 09:"))
-            break;
-    return values;
 }
 
 void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, const juce::String& when,

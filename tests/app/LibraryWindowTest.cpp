@@ -1,5 +1,7 @@
 #include "ApplicationWindowFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/DBal.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
 #include "storage/FolderFault.h"
@@ -7,12 +9,14 @@
 #include "storage/TestContentDatabase.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "conversion/OlderParameterOrder.h"
+#include "device/sysex/SysexFrame.h"
 #include "ui/ComponentRendering.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -807,6 +811,44 @@ TEST_F(LibraryWindowTest, ALibraryHeldAtTheStartFillsTheListsOnceFreeAndRetried)
     EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").isEmpty());
 }
 
+// Whether the process has the file open, as its descriptors in /proc tell.
+bool hasOpen(pid_t pid, const juce::File& file) {
+    for (const auto& descriptor :
+         juce::File("/proc/" + juce::String(pid) + "/fd").findChildFiles(juce::File::findFiles, false))
+        if (descriptor.getLinkedTarget() == file)
+            return true;
+    return false;
+}
+
+// Another program holds the library as the application starts and lets go
+// half the moment a write waits for it after the application first opened
+// the library: the start waits it out, asks nothing, and the lists fill.
+TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_moment_first_start.png")));
+    const juce::File library = dataFolder().getChildFile("databaseV1.sqlite3");
+    storage::LibraryHolder otherProgram(library, appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_TRUE(otherProgram.isHeld());
+
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(support::shell::waitUntil([&] { return hasOpen(process.getPid(), library); }, kWindowWaitMs));
+    // The other program lets go on its own clock: the hold's length is the
+    // fault's, not a wait for the application.
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(appdatabase::LibraryWriteWait::kLockWaitMs / 2));
+        otherProgram.release();
+    });
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    letGo.join();
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("held_moment_start.png")));
+    click(window, kLibraryTabX, kTabY);
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("held_moment_lists.png"),
+        [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
+    EXPECT_EQ(process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // A library that a build before the raising of its version mark left, its
 // shipped pitch shifter presets in the older order: the start restores them
 // and says so once, in the start's message, naming the copy of the library
@@ -860,6 +902,116 @@ TEST_F(LibraryWindowTest, AnOlderLibrarysUpdateIsToldOnceNamingTheCopyKept) {
     EXPECT_TRUE(
         support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}).isEmpty());
     EXPECT_EQ(again.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The simulated legacy pedal of the pitch shifter product.
+constexpr int kParsecPedal = 42;
+
+// The values of the pitch shifter's traded section in each shipped pitch
+// shifter preset the library holds, by id.
+std::map<juce::String, std::vector<int32_t>> shippedParsecSections(const juce::File& library) {
+    appdatabase::DBal database(library.getFullPathName(), appdatabase::ContentDatabaseKey::deriveDefault());
+    appdatabase::SonocraftList all;
+    database.getSonocrafts.execute(all, {}, {});
+    std::map<juce::String, std::vector<int32_t>> sections;
+    for (const auto* preset : all) {
+        conversiontest::PresetValues values;
+        if (preset->modelId == kParsecPedal && !preset->isUser && conversiontest::readValues(*preset, values))
+            sections[preset->id] = values.sections.at(conversiontest::kTradedSection);
+    }
+    return sections;
+}
+
+// The values of one section of the last preset the simulated legacy pedal
+// was sent, by parameter: each parameter change is {0, kind 0, section,
+// parameter, value as 4 big-endian bytes}.
+std::map<int, int32_t> sectionSent(const juce::File& log, int section) {
+    std::map<int, int32_t> values;
+    for (const auto& line : lastPresetSent(log)) {
+        juce::MemoryBlock frame;
+        frame.loadFromHexString(line.fromFirstOccurrenceOf(":", false, false));
+        device::ByteArray payload;
+        if (device::unpackFramePayload(payload, static_cast<const uint8_t*>(frame.getData()), frame.getSize()) < 0 ||
+            payload.size() < 8 || payload[1] != 0 || payload[2] != section)
+            continue;
+        values[payload[3]] = static_cast<int32_t>(uint32_t(payload[4]) << 24 | uint32_t(payload[5]) << 16 |
+                                                  uint32_t(payload[6]) << 8 | uint32_t(payload[7]));
+    }
+    return values;
+}
+
+// A library an older build left, its shipped pitch shifter presets in the
+// older order, in a data folder that cannot be written (its files can, the
+// simulator's log among them, but nothing can be made beside them): the
+// library cannot be brought up to date, yet its presets open in this
+// build's order. The pitch shifter product's first template, opened in the
+// editor, reaches the simulated pedal with the values the executable's own
+// library gives it, the fine tuning in its own place and not in the hidden
+// latency switch's; the start says only that changes are not kept, and the
+// library keeps every byte.
+TEST_F(LibraryWindowTest, AnOlderLibraryThatCannotBeWrittenOpensItsPresetsInThisOrder) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("older_unwritable_first_start.png")));
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto carried = shippedParsecSections(library);
+    const auto changed =
+        conversiontest::makeLibraryOfOlderOrder(library, appdatabase::ContentDatabaseKey::deriveDefault());
+    ASSERT_GT(changed.size(), 0);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(library.loadFileAsData(bytes));
+    ASSERT_TRUE(simulatorLog().create());
+    {
+        storage::FolderFault fault(dataFolder(), storage::FolderFault::Kind::readOnlyBesideItsFiles);
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        support::shell::ApplicationProcess process(
+            SONOCRAFT_EXECUTABLE, root,
+            {"--simulated-pedal", "legacy", "--simulated-product", juce::String(kParsecPedal)});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(
+            process.waitForPaintedWindow(box, artifacts.getChildFile("older_unwritable_message.png"), kWindowWaitMs));
+        ASSERT_TRUE(clickMessageBox(title, box, theOneButton));
+        ASSERT_TRUE(closeStartNotes(window, artifacts.getChildFile("older_unwritable_start.png")));
+
+        // The Templates tab, shown first, scrolls to the pedal's product.
+        int productY = -1;
+        ASSERT_TRUE(waitForScreen(
+            window, artifacts.getChildFile("older_unwritable_products.png"),
+            [&](const juce::Image& image) {
+                productY = connectedRowY(image);
+                return listedRows(image) >= 9 && productY > 0;
+            },
+            kWindowWaitMs));
+        ASSERT_TRUE(openFirstPresetInEditor(window, productY, artifacts.getChildFile("older_unwritable_editor.png")));
+        const auto sectionCount = carried.begin()->second.size();
+        ASSERT_TRUE(support::shell::waitUntil(
+            [&] { return sectionSent(simulatorLog(), conversiontest::kTradedSection).size() == sectionCount; },
+            kWindowWaitMs));
+        std::vector<int32_t> sent;
+        for (const auto& [parameter, value] : sectionSent(simulatorLog(), conversiontest::kTradedSection))
+            sent.push_back(value);
+        juce::String opened;
+        for (const auto& [id, values] : carried)
+            if (values == sent)
+                opened = id;
+        EXPECT_TRUE(changed.contains(opened)) << "sent: latency switch " << sent.at(conversiontest::kLatencyMode)
+                                              << ", fine tuning " << sent.at(conversiontest::kVoiceOneFine);
+        // The first voice's tab, which shows its fine tuning.
+        const auto editor = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("older_unwritable_editor.png"));
+        click(window, 536, 72);
+        EXPECT_TRUE(waitForScreen(
+            window, artifacts.getChildFile("older_unwritable_voice_1.png"),
+            [&](const juce::Image& image) {
+                return showsEditor(image) && differingPixels(editor, image, {390, 100, 620, 580}) > 1000;
+            },
+            kWindowWaitMs));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    juce::MemoryBlock after;
+    ASSERT_TRUE(library.loadFileAsData(after));
+    EXPECT_TRUE(after == bytes);
 }
 
 // An installed library with three presets of the user's, for the simulated pedal.

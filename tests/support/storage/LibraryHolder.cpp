@@ -1,27 +1,12 @@
 #include "storage/LibraryHolder.h"
 
-#include <sqlite3.h>
+#include "appdatabase/DBalSqlite3.h"
 
 #include <chrono>
 
 namespace storage {
 
-LibraryHolder::LibraryHolder(const juce::File& file, const juce::String& key) : other(file.getFullPathName(), key) {
-    held = other.isOpened() &&
-           sqlite3_exec(other.getDatabase(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-LibraryHolder::~LibraryHolder() {
-    release();
-}
-
-void LibraryHolder::release() {
-    if (held)
-        sqlite3_exec(other.getDatabase(), "ROLLBACK", nullptr, nullptr, nullptr);
-    held = false;
-}
-
-LibraryHolderProcess::LibraryHolderProcess(const juce::File& file, const juce::String& key) {
+LibraryHolder::LibraryHolder(const juce::File& file, const juce::String& key) {
     if (!process.start(juce::StringArray{SONOCRAFT_LIBRARY_HOLDER_CHILD, file.getFullPathName(), key},
                        juce::ChildProcess::wantStdOut))
         return;
@@ -35,11 +20,11 @@ LibraryHolderProcess::LibraryHolderProcess(const juce::File& file, const juce::S
         release();
 }
 
-LibraryHolderProcess::~LibraryHolderProcess() {
+LibraryHolder::~LibraryHolder() {
     release();
 }
 
-void LibraryHolderProcess::release() {
+void LibraryHolder::release() {
     if (process.isRunning()) {
         process.kill();
         process.waitForProcessToFinish(-1);

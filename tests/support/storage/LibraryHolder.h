@@ -1,7 +1,5 @@
 #pragma once
 
-#include "appdatabase/DBalSqlite3.h"
-
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -9,10 +7,11 @@
 
 namespace storage {
 
-// Another program's hold on the library: a connection of its own that took
-// the file with BEGIN EXCLUSIVE, until it is released or goes. Another
-// process (the application under test) and other connections of this one
-// meet the lock alike.
+// Another program's hold on the library, for real: a process of its own
+// (library_holder_child) that opened it with its key and took it with BEGIN
+// EXCLUSIVE, until it is released, which ends the process, or goes. The
+// application under test and the connections of this process meet the lock
+// alike.
 class LibraryHolder {
 public:
     LibraryHolder(const juce::File& file, const juce::String& key);
@@ -22,25 +21,7 @@ public:
     LibraryHolder& operator=(const LibraryHolder&) = delete;
 
     bool isHeld() const { return held; }
-    void release();
-
-private:
-    appdatabase::DBalSqlite3 other;
-    bool held = false;
-};
-
-// The same hold taken by another program for real: a process of its own
-// (library_holder_child), which lets go as it ends.
-class LibraryHolderProcess {
-public:
-    LibraryHolderProcess(const juce::File& file, const juce::String& key);
-    ~LibraryHolderProcess();
-
-    LibraryHolderProcess(const LibraryHolderProcess&) = delete;
-    LibraryHolderProcess& operator=(const LibraryHolderProcess&) = delete;
-
-    bool isHeld() const { return held; }
-    // Ends the process; the lock is gone once this returns.
+    // The lock is gone once this returns. Any thread.
     void release();
 
 private:
@@ -61,7 +42,7 @@ public:
     bool finish();
 
 private:
-    LibraryHolderProcess holder;
+    LibraryHolder holder;
     std::atomic<bool> released{false};
     std::thread releaser;
 };

@@ -150,7 +150,7 @@ bool DBalSqlite3::openWithKey(const juce::MemoryBlock& withKey) {
                              })
                            : SQLITE_CANTOPEN;
     opened = probed == SQLITE_OK;
-    heldByLock = probed == SQLITE_BUSY || probed == SQLITE_LOCKED;
+    heldByLock = LibraryWriteWait::isLockResult(probed);
     if (opened)
         configureConnection();
     return opened;
@@ -197,8 +197,7 @@ const PresetsInCurrentOrder* DBalSqlite3::presetsInCurrentOrder(sqlite3* db) {
 }
 
 bool DBalSqlite3::isLockedAgainstReads() const {
-    const int primary = (database == nullptr ? SQLITE_OK : probe(database)) & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return database != nullptr && LibraryWriteWait::isLockResult(probe(database));
 }
 
 DBalSqlite3::YieldingRead::YieldingRead() {

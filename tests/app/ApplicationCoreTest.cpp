@@ -3,7 +3,6 @@
 #include "events/ContentMessages.h"
 #include "events/ApplicationMessages.h"
 #include "appdatabase/ContentDatabaseKey.h"
-#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
@@ -686,23 +685,17 @@ TEST_F(ApplicationCoreTest, ALibraryAnotherProgramHoldsAtTheStartOpensOnceItIsFr
 // own would have outwaited it.
 TEST_F(ApplicationCoreTest, AStartAsksAboutAHeldLibraryOnlyOnceItOutlastsAWritesWait) {
     start().reset();  // installs the library
-    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
-    const struct {
-        const char* name;
-        int holdMs;
-        int asked;
-    } cases[] = {{"a moment", kLockWaitMs / 3, 0}, {"longer than a write waits", kLockWaitMs * 2, 1}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& hold : storage::holdsAroundTheLibraryWait(2)) {
+        SCOPED_TRACE(hold.name);
         {
             storage::LibraryHolderForAWhile otherProgram(databaseFile(),
-                                                         appdatabase::ContentDatabaseKey::deriveDefault(), c.holdMs);
+                                                         appdatabase::ContentDatabaseKey::deriveDefault(), hold.holdMs);
             ASSERT_TRUE(otherProgram.isHeld());
             startCore();
             EXPECT_TRUE(otherProgram.finish());
         }
-        EXPECT_EQ(content.count("askToRetryLibraryInUse"), c.asked);
-        EXPECT_EQ(services.dataThreadStarts, 1 - c.asked);
+        EXPECT_EQ(content.count("askToRetryLibraryInUse"), hold.outlastsTheWait ? 1 : 0);
+        EXPECT_EQ(services.dataThreadStarts, hold.outlastsTheWait ? 0 : 1);
         core.reset();
         appModel.reset();
         content.clear();

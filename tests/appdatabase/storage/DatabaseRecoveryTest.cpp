@@ -1,7 +1,6 @@
 #include "StorageTestFixture.h"
 
 #include "appdatabase/DBalSqlite3.h"
-#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "contentdb/LibraryGrowth.h"
 #include "storage/LibraryHolder.h"
@@ -328,19 +327,14 @@ TEST_F(DatabaseRecoveryTest, ALockedFileIsNotTakenForDamage) {
 // read, so the file is never taken for one that does not open.
 TEST_F(DatabaseRecoveryTest, AHoldLetGoWhileTheCheckWaitsIsNotTakenForDamage) {
     startWithUserPresets();
-    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
-    const struct {
-        const char* name;
-        int holdMs;
-        bool unread;
-    } cases[] = {{"a moment", kLockWaitMs / 3, false}, {"longer than one wait", kLockWaitMs * 3 / 2, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        storage::LibraryHolderForAWhile otherProgram(databaseFile(), key, c.holdMs);
+    // Let go halfway through what a second wait would be.
+    for (const auto& hold : storage::holdsAroundTheLibraryWait(1.5)) {
+        SCOPED_TRACE(hold.name);
+        storage::LibraryHolderForAWhile otherProgram(databaseFile(), key, hold.holdMs);
         ASSERT_TRUE(otherProgram.isHeld());
-        bool unread = !c.unread;
+        bool unread = !hold.outlastsTheWait;
         EXPECT_EQ(appdatabase::DatabaseRecovery::findDamage(databaseFile(), key, false, &unread), juce::String());
-        EXPECT_EQ(unread, c.unread);
+        EXPECT_EQ(unread, hold.outlastsTheWait);
         EXPECT_TRUE(otherProgram.finish());
     }
 }

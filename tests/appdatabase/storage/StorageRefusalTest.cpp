@@ -218,22 +218,16 @@ TEST_F(StorageRefusalTest, AllAWriteDoesWaitsOnceForTheLibrary) {
 TEST_F(StorageRefusalTest, AStartWaitsOutAHoldAsLongAsAWriteWould) {
     startWithAUserPreset();
     stop();
-    constexpr auto kLockWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
-    const struct {
-        const char* name;
-        int holdMs;
-        bool held;
-    } cases[] = {{"a moment", kLockWaitMs / 3, false}, {"longer than a write waits", kLockWaitMs * 2, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& hold : storage::holdsAroundTheLibraryWait(2)) {
+        SCOPED_TRACE(hold.name);
         {
-            LibraryHolderForAWhile otherProgram(databaseFile(), key, c.holdMs);
+            LibraryHolderForAWhile otherProgram(databaseFile(), key, hold.holdMs);
             ASSERT_TRUE(otherProgram.isHeld());
             start();
             EXPECT_TRUE(otherProgram.finish());
         }
         auto& storage = *storageObject;
-        EXPECT_EQ(storage.isHeldByAnotherProgram(), c.held);
+        EXPECT_EQ(storage.isHeldByAnotherProgram(), hold.outlastsTheWait);
         storage.openAgainWhenHeld();
         EXPECT_FALSE(storage.isHeldByAnotherProgram());
         const auto preset = storage.getSonocraftById(mine);

@@ -235,11 +235,13 @@ TEST_P(StoredPresetUpgradeUnwritableTest, AnOlderLibraryThatCannotBeWrittenReads
         // The whole list, as the validator and the export read it, too.
         appdatabase::SonocraftList listed;
         ASSERT_TRUE(storage->getAllSonocrafts(listed));
-        for (const auto* preset : listed)
-            if (const auto shipped = older.shipped.find(preset->id); shipped != older.shipped.end())
+        for (const auto* preset : listed) {
+            if (const auto shipped = older.shipped.find(preset->id); shipped != older.shipped.end()) {
                 EXPECT_EQ(preset->data, shipped->second) << preset->id;
-            else if (preset->id == older.movedId)
+            } else if (preset->id == older.movedId) {
                 EXPECT_EQ(preset->data, older.moved);
+            }
+        }
         EXPECT_TRUE(storage->getUpgradeReport().isEmpty()) << storage->getUpgradeReport();
         EXPECT_FALSE(storage->getUnwritableReport().isEmpty());
         stop();

@@ -1,6 +1,7 @@
 #include "storage/LibraryHolder.h"
 
 #include "appdatabase/DBalSqlite3.h"
+#include "appdatabase/LibraryWriteWait.h"
 
 #include <chrono>
 
@@ -54,6 +55,11 @@ bool LibraryHolderForAWhile::finish() {
     if (releaser.joinable())
         releaser.join();
     return released;
+}
+
+std::array<LibraryHold, 2> holdsAroundTheLibraryWait(double longer) {
+    constexpr auto kWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
+    return {{{"a moment", kWaitMs / 3, false}, {"longer than the wait", static_cast<int>(kWaitMs * longer), true}}};
 }
 
 }  // namespace storage

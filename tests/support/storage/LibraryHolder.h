@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <array>
 #include <atomic>
 #include <thread>
 
@@ -46,5 +47,15 @@ private:
     std::atomic<bool> released{false};
     std::thread releaser;
 };
+
+// How long another program holds the library in a test of the wait for it:
+// a moment, which the wait outlasts, or `longer` times the wait, which
+// outlasts it.
+struct LibraryHold {
+    const char* name;
+    int holdMs;
+    bool outlastsTheWait;
+};
+std::array<LibraryHold, 2> holdsAroundTheLibraryWait(double longer);
 
 }  // namespace storage

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "analytics/AnalyticsQueueFile.h"
+#include "appdatabase/ContentDatabaseKey.h"
 #include "app/ApplicationProcess.h"
+#include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "storage/TestContentDatabase.h"
 #include "ui/WindowManagerOnDisplay.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +171,16 @@ private:
 
     juce::ChildProcess process;
 };
+
+// The wakes so far of a thread of the process: the one of that name, or
+// without a name the main thread, the message thread; -1 when it has no
+// such thread.
+inline long long threadWakes(pid_t pid, const juce::String& threadName = {}) {
+    for (const auto& [id, thread] : support::shell::readThreadWakes(pid))
+        if (threadName.isEmpty() ? id == pid : thread.name == threadName)
+            return thread.wakes;
+    return -1;
+}
 
 // The toolkit's message box titled `title`, a window of its own, clicked at
 // the place `at` gives for its size; true once that box has gone. Pointer
@@ -377,6 +390,16 @@ inline int connectedRowY(const juce::Image& image) {
         if (framed(y) && framed(y + 15))
             return y + 15;
     return -1;
+}
+
+// Rows shown in the library column: each row's card, right of its picture
+// and texts, the selected one drawn lighter.
+inline int listedRows(const juce::Image& image) {
+    const auto isCard = [](juce::Colour colour) { return isPanelColour(colour) || isNear(colour, 0xff2d4652, 3); };
+    int rows = 0;
+    for (int y = kListRowTop + 50; y < 690 && isCard(image.getPixelAt(340, y)); y += kListRowHeight)
+        ++rows;
+    return rows;
 }
 
 // The library column's scroll bar has its thumb at the foot of its track: the
@@ -603,6 +626,29 @@ inline juce::String showLibraryTab(const support::shell::ApplicationProcess& pro
     closeStartNotes(window, shot);
     click(window, 114, 735);
     return window;
+}
+
+// A first start installs the library, and ends.
+inline bool installLibrary(const juce::File& root, const juce::File& shot) {
+    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = first.waitForWindow(kWindowWaitMs);
+    return window.isNotEmpty() && closeStartNotes(window, shot) && first.terminateAndWait(kShutdownLimitMs) == 0;
+}
+
+// Presets of the user's for a product (the first start's simulated pedal
+// unless another is given), copies of its first factory preset: `count` of
+// them, ids and names made of their number i by the SQL expressions given.
+inline bool addUserPresets(const juce::File& database, int count, const juce::String& id, const juce::String& name,
+                           int product = 10) {
+    return storage::TestContentDatabase::exec(
+        database, appdatabase::ContentDatabaseKey::deriveDefault(),
+        ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + juce::String(count - 1) +
+         ") INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, segment, "
+         "data, isUser) SELECT " +
+         id + ", 'local', productId, effectId, modelId, sonocraftEffectName, " + name +
+         ", segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=" + juce::String(product) +
+         " LIMIT 1)")
+            .toRawUTF8());
 }
 
 // Gives the window some input (a click, a drag, the wheel) once the screen

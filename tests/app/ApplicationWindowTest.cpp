@@ -440,22 +440,6 @@ juce::StringArray visibleApplicationWindows() {
         support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^SonoCraft$"}).trim());
 }
 
-// The context switches of the process's thread of that name so far; -1 when
-// it has no such thread.
-juce::int64 threadSwitches(pid_t pid, const juce::String& threadName) {
-    const juce::File tasks("/proc/" + juce::String(pid) + "/task");
-    for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false)) {
-        if (task.getChildFile("comm").loadFileAsString().trim() != threadName)
-            continue;
-        juce::int64 switches = 0;
-        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString()))
-            if (line.contains("ctxt_switches:"))
-                switches += line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
-        return switches;
-    }
-    return -1;
-}
-
 // A second start on the same data folder hands its command line to the
 // running one, which comes back from the task bar, and ends; the first goes
 // on. A start on another folder runs alongside. The hand-over keeps out of
@@ -494,10 +478,10 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
         [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); }, kWindowWaitMs));
 
     // Between starts the hand-over's thread sleeps.
-    const auto switchesBefore = threadSwitches(first.getPid(), app::SingleInstance::kThreadName);
-    ASSERT_GE(switchesBefore, 0);
+    const auto wakesBefore = threadWakes(first.getPid(), app::SingleInstance::kThreadName);
+    ASSERT_GE(wakesBefore, 0);
     juce::Thread::sleep(1000);
-    EXPECT_LE(threadSwitches(first.getPid(), app::SingleInstance::kThreadName), switchesBefore + 2);
+    EXPECT_LE(threadWakes(first.getPid(), app::SingleInstance::kThreadName), wakesBefore + 2);
 
     // A running one that cannot answer (stopped): the later start gives up
     // and says so in a window of its own, as well as on its terminal.

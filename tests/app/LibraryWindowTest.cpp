@@ -61,16 +61,6 @@ int rowY(int row) {
     return kRowTop + row * kRowHeight + kRowHeight / 2;
 }
 
-// Rows shown in the library column: each row's card, right of its picture
-// and texts, the selected one drawn lighter.
-int listedRows(const juce::Image& image) {
-    const auto isCard = [](juce::Colour colour) { return isPanelColour(colour) || isNear(colour, 0xff2d4652, 3); };
-    int rows = 0;
-    for (int y = kRowTop + 50; y < 690 && isCard(image.getPixelAt(340, y)); y += kRowHeight)
-        ++rows;
-    return rows;
-}
-
 // Pixels of the connected product's outline in the library column.
 int connectedOutlinePixels(const juce::Image& image) {
     int count = 0;
@@ -485,29 +475,6 @@ TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
 // product 450 presets of an artist who comes first by name and 450 user
 // presets, whose names tie in threes. The last user preset by name, then id.
 constexpr const char* kLastUserPreset = "paged399";
-
-// A first start installs the library, and ends.
-bool installLibrary(const juce::File& root, const juce::File& shot) {
-    support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    const auto window = first.waitForWindow(kWindowWaitMs);
-    return window.isNotEmpty() && closeStartNotes(window, shot) && first.terminateAndWait(kShutdownLimitMs) == 0;
-}
-
-// Presets of the user's for a product (the first start's simulated pedal
-// unless another is given), copies of its first factory preset: `count` of
-// them, ids and names made of their number i by the SQL expressions given.
-bool addUserPresets(const juce::File& database, int count, const juce::String& id, const juce::String& name,
-                    int product = 10) {
-    return storage::TestContentDatabase::exec(
-        database, appdatabase::ContentDatabaseKey::deriveDefault(),
-        ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + juce::String(count - 1) +
-         ") INSERT INTO sonocraft (id, creatorId, productId, effectId, modelId, sonocraftEffectName, name, segment, "
-         "data, isUser) SELECT " +
-         id + ", 'local', productId, effectId, modelId, sonocraftEffectName, " + name +
-         ", segment, data, 1 FROM n, (SELECT * FROM sonocraft WHERE isUser=0 AND modelId=" + juce::String(product) +
-         " LIMIT 1)")
-            .toRawUTF8());
-}
 
 bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
     if (!installLibrary(root, artifacts.getChildFile("paged_first_start.png")))

@@ -45,4 +45,40 @@ TEST(JuceTimers, TickOnAfterACallThatFoundNoTimerDue) {
     }
 }
 
+// The toolkit deletes its objects at shutdown newest first, the timer thread
+// among them: one made before the thread goes after it, and a window's frame
+// timer still running (a message box left open) is stopped only then, while
+// something deleted in between has started and stopped a timer of its own,
+// which made a timer thread anew. The process ends cleanly.
+TEST(JuceTimers, ATimerStoppedAfterTheTimerThreadWentEndsCleanly) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched, "cmake/juce_events-idle.patch");
+    // Stops its timer only when deleted.
+    struct LeftOpen : juce::DeletedAtShutdown {
+        ~LeftOpen() override { timer.stopTimer(); }
+        CountingTimer timer;
+    };
+    struct TimedAtItsEnd : juce::DeletedAtShutdown {
+        ~TimedAtItsEnd() override {
+            CountingTimer last;
+            last.startTimer(kIntervalMs);
+        }
+    };
+    // In a process started afresh, whose toolkit is this test's alone.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Both the toolkit's to delete, after the timer thread and newest first.
+            auto* leftOpen = new LeftOpen;
+            new TimedAtItsEnd;
+            {
+                // Made after both: the timer thread comes with the first timer.
+                const juce::ScopedJuceInitialiser_GUI toolkit;
+                leftOpen->timer.startTimer(kIntervalMs);
+                dispatchUntil([&] { return leftOpen->timer.ticks > 0; });
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

@@ -195,6 +195,23 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
     return false;
 }
 
+HeldDisplay::HeldDisplay() {
+    auto* const opened = XOpenDisplay(nullptr);
+    if (opened == nullptr)
+        return;
+    XGrabServer(opened);
+    XSync(opened, False);
+    display = opened;
+}
+
+HeldDisplay::~HeldDisplay() {
+    if (display == nullptr)
+        return;
+    auto* const opened = static_cast<Display*>(display);
+    XUngrabServer(opened);
+    XCloseDisplay(opened);
+}
+
 void click(const juce::String& window, int x, int y) {
     runCommand({"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(y)});
     runCommand({"xdotool", "mousemove", "--window", window, juce::String(x + 1), juce::String(y)});

@@ -51,6 +51,24 @@ private:
     pid_t pid = -1;
 };
 
+// Another program holding the display: it grabs the X server, as a window
+// manager moving a window or a screenshot tool does, and every request of
+// the application that waits for the server's answer waits until it lets
+// go, when the object goes.
+class HeldDisplay {
+public:
+    HeldDisplay();
+    ~HeldDisplay();
+    HeldDisplay(const HeldDisplay&) = delete;
+    HeldDisplay& operator=(const HeldDisplay&) = delete;
+
+    // False without an X display.
+    bool isHeld() const { return display != nullptr; }
+
+private:
+    void* display = nullptr;
+};
+
 // Asks `happened` every 50 ms until it answers true or the time is up; its last answer.
 bool waitUntil(const std::function<bool()>& happened, int timeoutMs);
 

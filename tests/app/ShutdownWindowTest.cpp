@@ -1,0 +1,281 @@
+// The ways out of the real executable: SIGTERM and the window's close button
+// end it with status 0 whatever is open at the time, and the usage events up
+// to "shutdown" are kept before anything in the shutdown can hold it up.
+#include "ApplicationWindowFixture.h"
+#include "app/ApplicationCore.h"
+#include "app/MainContentIf.h"
+#include "analytics/QueuedEventNames.h"
+#include "storage/FolderFault.h"
+#include "storage/LibraryHolder.h"
+#include "ui/ToolkitPatches.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <ostream>
+
+// Named: the window tests are compiled together, and their places have the same names.
+namespace waysout {
+
+using namespace windowtest;
+
+// What is open when the application is asked to end.
+enum class Open {
+    changesNotKeptMessage,  // the start's message on a data folder that cannot be written
+    libraryInUseQuestion,   // the start's question while another program holds the library
+    firstStartNotes,        // an overlay dialog
+    deleteQuestion,         // an overlay question
+    rowMenu,
+    settingsPage,
+    tooltip
+};
+
+enum class WayOut {
+    sigterm,
+    closeButton,
+    quitAnswer  // the library-in-use question's Quit
+};
+
+struct Ending {
+    const char* name;
+    Open open;
+    WayOut way;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+const Ending kEndings[] = {
+    {"ChangesNotKeptMessageSigterm", Open::changesNotKeptMessage, WayOut::sigterm},
+    {"ChangesNotKeptMessageCloseButton", Open::changesNotKeptMessage, WayOut::closeButton},
+    {"LibraryInUseQuestionSigterm", Open::libraryInUseQuestion, WayOut::sigterm},
+    {"LibraryInUseQuestionCloseButton", Open::libraryInUseQuestion, WayOut::closeButton},
+    {"LibraryInUseQuestionQuit", Open::libraryInUseQuestion, WayOut::quitAnswer},
+    {"FirstStartNotesSigterm", Open::firstStartNotes, WayOut::sigterm},
+    {"FirstStartNotesCloseButton", Open::firstStartNotes, WayOut::closeButton},
+    {"DeleteQuestionSigterm", Open::deleteQuestion, WayOut::sigterm},
+    {"DeleteQuestionCloseButton", Open::deleteQuestion, WayOut::closeButton},
+    {"RowMenuSigterm", Open::rowMenu, WayOut::sigterm},
+    {"RowMenuCloseButton", Open::rowMenu, WayOut::closeButton},
+    {"SettingsPageSigterm", Open::settingsPage, WayOut::sigterm},
+    {"SettingsPageCloseButton", Open::settingsPage, WayOut::closeButton},
+    {"TooltipSigterm", Open::tooltip, WayOut::sigterm},
+    {"TooltipCloseButton", Open::tooltip, WayOut::closeButton},
+};
+
+// The middle of the library column's first row.
+constexpr int kFirstRowX = 190, kFirstRowY = kListRowTop + kListRowHeight / 2;
+// The row's menu button, and in the open menu its "Delete".
+constexpr int kRowMenuX = 362;
+constexpr int kUserTabX = 38, kLibraryTabX = 114, kTabY = 735;
+constexpr int kSettingsButtonX = 350, kSettingsButtonY = 26;
+
+class WayOutWindowTest : public ApplicationWindowFixture, public ::testing::WithParamInterface<Ending> {
+protected:
+    // The data folder as `open` needs it before the start: a first start
+    // installs the library and three presets of the user's go in, and the
+    // start's messages get their fault; the first start's notes need none.
+    bool prepare(Open open) {
+        if (open == Open::firstStartNotes)
+            return true;
+        const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+        if (!installLibrary(root, shot("install")) ||
+            !addUserPresets(library, 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"))
+            return false;
+        if (open == Open::changesNotKeptMessage) {
+            readOnly = std::make_unique<storage::FolderFault>(dataFolder(), storage::FolderFault::Kind::readOnly);
+            return readOnly->isActive();
+        }
+        if (open == Open::libraryInUseQuestion) {
+            otherProgram =
+                std::make_unique<storage::LibraryHolder>(library, appdatabase::ContentDatabaseKey::deriveDefault());
+            return otherProgram->isHeld();
+        }
+        return true;
+    }
+
+    // Brings `open` up in the started application's window; false when it
+    // did not show. Its screenshot is left in artifacts.
+    bool bringUp(Open open, const support::shell::ApplicationProcess& process, const juce::String& window) {
+        switch (open) {
+            case Open::changesNotKeptMessage:
+                return showsMessageBox(process, app::ApplicationCore::kChangesNotKeptTitle);
+            case Open::libraryInUseQuestion:
+                return showsMessageBox(process, app::MainContentIf::kLibraryInUseTitle);
+            case Open::firstStartNotes:
+                return waitForScreen(window, shot("open"), showsWhatsNew, kWindowWaitMs);
+            case Open::deleteQuestion:
+                return openRowMenu(window) &&
+                       clickUntilShown(window, kRowMenuX, kFirstRowY, shot("open"), showsADialog);
+            case Open::rowMenu:
+                return openRowMenu(window);
+            case Open::settingsPage:
+                return closeStartNotes(window, shot("notes")) &&
+                       clickUntilShown(window, kSettingsButtonX, kSettingsButtonY, shot("open"), chosenRadio(27, 232));
+            case Open::tooltip:
+                return showsEditButtonsTip(window);
+        }
+        return false;
+    }
+
+    // Ends the application the way asked; its exit status, -1 when it did not
+    // end by itself in time or was ended by a signal (a crash).
+    static int end(WayOut way, support::shell::ApplicationProcess& process, const juce::String& window) {
+        if (way == WayOut::sigterm)
+            return process.terminateAndWait(kShutdownLimitMs);
+        if (way == WayOut::quitAnswer) {
+            const juce::String title = app::MainContentIf::kLibraryInUseTitle;
+            const auto quit = [](int width, int height) { return juce::Point<int>(width / 2 + 38, height - 22); };
+            if (!clickMessageBox(title, process.waitForWindow(kWindowWaitMs, title), quit))
+                return -1;
+            return process.waitForExit(kShutdownLimitMs);
+        }
+        // The window manager's close, as its button gives it, once it frames the window.
+        const auto framed = [id = window.getLargeIntValue()] {
+            for (const auto& line : juce::StringArray::fromLines(support::shell::runCommand({"wmctrl", "-l"})))
+                if (line.upToFirstOccurrenceOf(" ", false, false).getHexValue64() == id)
+                    return true;
+            return false;
+        };
+        if (!support::shell::waitUntil(framed, kWindowWaitMs))
+            return -1;
+        support::shell::runCommand({"wmctrl", "-i", "-c", window});
+        return process.waitForExit(kShutdownLimitMs);
+    }
+
+    juce::File shot(const juce::String& what) const {
+        return artifacts.getChildFile("way_out_" + juce::String(GetParam().name) + "_" + what + ".png");
+    }
+
+private:
+    bool showsMessageBox(const support::shell::ApplicationProcess& process, const juce::String& title) const {
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        return box.isNotEmpty() && process.waitForPaintedWindow(box, shot("open"), kWindowWaitMs);
+    }
+
+    // The first user preset's row menu, in the User tab's list of the pedal's product.
+    bool openRowMenu(const juce::String& window) const {
+        const auto list = shot("list");
+        return closeStartNotes(window, list) &&
+               clickUntilShown(window, kUserTabX, kTabY, list,
+                               [](const juce::Image& image) { return listedRows(image) == 1; }) &&
+               clickUntilShown(
+                   window, kFirstRowX, kFirstRowY, list,
+                   [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }) &&
+               clickUntilShown(window, kRowMenuX, kFirstRowY, shot("menu"),
+                               [](const juce::Image& image) { return showsTheWholeMenu(image, 0); });
+    }
+
+    // The tip of a preset's edit button that needs the pedal of another
+    // product: the pointer rests on it in the detail page.
+    bool showsEditButtonsTip(const juce::String& window) const {
+        const auto detail = shot("detail");
+        if (!closeStartNotes(window, detail))
+            return false;
+        if (!clickUntilShown(window, kLibraryTabX, kTabY, detail,
+                             [](const juce::Image& image) { return listedRows(image) >= 9; }) ||
+            !clickFirstRowsUntilDetail(window, detail))
+            return false;
+        const int editX = windowSize(window).x - 80;
+        support::shell::moveTo(window, editX, 89);
+        support::shell::moveTo(window, editX + 1, 89);
+        return waitForScreen(
+            window, shot("open"), [](const juce::Image& image) { return tooltipWidth(image) > 280; }, kWindowWaitMs);
+    }
+
+    std::unique_ptr<storage::FolderFault> readOnly;
+    std::unique_ptr<storage::LibraryHolder> otherProgram;
+};
+
+TEST_P(WayOutWindowTest, EndsWithStatusZeroWhateverIsOpen) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched, "cmake/juce_events-idle.patch");
+    const WindowManager windowManager;  // the close button is the window manager's
+    ASSERT_TRUE(windowManager.started);
+    const auto open = GetParam().open;
+    ASSERT_TRUE(prepare(open));
+
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(bringUp(open, process, window));
+    EXPECT_EQ(end(GetParam().way, process, window), 0);
+    // The shutdown ran to its end: the last usage event is kept for the next
+    // start, where the data folder can be written.
+    if (open != Open::changesNotKeptMessage) {
+        EXPECT_TRUE(queuedEventNames().contains("shutdown")) << queuedEventNames();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WayOutWindowTest, ::testing::ValuesIn(kEndings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using ShutdownWindowTest = ApplicationWindowFixture;
+
+// The slowest of the toolkit's checks of the active window, which end once
+// they have slowed down to it.
+constexpr int kSlowestCheckMs = 1731;
+
+// Waits until the process's message thread has not woken through a span of
+// `restMs`; false when it did not rest within the failsafe.
+bool waitUntilAtRest(pid_t pid, int restMs) {
+    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(3 * kWindowWaitMs);
+    for (auto before = threadWakes(pid); before >= 0 && juce::Time::getMillisecondCounter() < until;) {
+        juce::Thread::sleep(restMs);
+        const auto after = threadWakes(pid);
+        if (after == before)
+            return true;
+        before = after;
+    }
+    return false;
+}
+
+// The usage events up to "shutdown" are kept before anything in the
+// shutdown waits: with their post hanging on an endpoint that takes it and
+// never answers, and the display held by another program while the
+// application ends (the window's place, which the shutdown keeps next, waits
+// for the display's answer), its deadline ends it with status 0, and the
+// queue file holds them for the next start.
+TEST_F(ShutdownWindowTest, UsageEventsAreKeptBeforeTheShutdownWaitsOnAnything) {
+    contentservice::ContentServiceServer server({});
+    ASSERT_TRUE(server.isRunning());
+    server.setFault("stall");
+    {
+        support::pedal::ManualMessageThread clock;
+        app::AppSettings settings(dataFolder(), clock);
+        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://" + server.getHost() + "/collect");
+        settings.saveIfNeeded();
+    }
+    const auto posting = [&server] {
+        for (const auto& request : server.getRequests())
+            if (request.path == "/collect")
+                return true;
+        return false;
+    };
+    // No pedal, whose answers the message thread would handle twice a second.
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {});
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("usage_post_hangs.png"), showsWhatsNew, kWindowWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil(posting, kWindowWaitMs));
+    // The pointer off the window, whose tips ask the display where it is, and
+    // the message thread at rest: it asks the display nothing more before the
+    // shutdown, and its checks of the active window, the slowest every 1.7 s,
+    // have ended.
+    support::shell::runCommand({"xdotool", "mousemove", "0", "0"});
+    ASSERT_TRUE(waitUntilAtRest(process.getPid(), kSlowestCheckMs + 300));
+
+    int status = -1;
+    {
+        const support::shell::HeldDisplay otherProgram;
+        ASSERT_TRUE(otherProgram.isHeld());
+        status = process.terminateAndWait(kShutdownLimitMs);
+    }
+    EXPECT_EQ(status, 0);
+    const auto kept =
+        support::analytics::queuedEventNames(dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName));
+    EXPECT_TRUE(kept.startsWith("startup,") && kept.endsWith(",shutdown")) << kept;
+}
+
+}  // namespace waysout

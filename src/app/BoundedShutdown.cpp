@@ -8,8 +8,29 @@
 
 namespace app {
 
-ShutdownDeadline::ShutdownDeadline(int reachLimitMs_, int limitMs_, std::function<void()> end_)
-    : reachLimitMs(reachLimitMs_), limitMs(limitMs_), end(std::move(end_)), watcher([this] { watch(); }) {}
+namespace {
+
+class SteadyClock : public ShutdownClock {
+public:
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+    void sleepUntil(std::unique_lock<std::mutex>& guard, std::condition_variable& changed,
+                    TimePoint until) const override {
+        changed.wait_until(guard, until);
+    }
+};
+
+}  // namespace
+
+const ShutdownClock& ShutdownClock::system() {
+    static const SteadyClock steady;
+    return steady;
+}
+
+ShutdownDeadline::ShutdownDeadline(int reachLimitMs_, int limitMs_, std::function<void()> end_,
+                                   const ShutdownClock& clock_)
+    : reachLimitMs(reachLimitMs_), limitMs(limitMs_), end(std::move(end_)), clock(clock_), watcher([this] {
+          watch();
+      }) {}
 
 ShutdownDeadline::~ShutdownDeadline() {
     disarm();
@@ -22,7 +43,7 @@ void ShutdownDeadline::arm() {
         if (armed || leaving)
             return;
         armed = true;
-        due = Clock::now() + std::chrono::milliseconds(reachLimitMs);
+        due = clock.now() + std::chrono::milliseconds(reachLimitMs);
     }
     changed.notify_all();
 }
@@ -34,7 +55,7 @@ void ShutdownDeadline::shutdownStarted() {
             return;
         armed = true;
         started = true;
-        due = Clock::now() + std::chrono::milliseconds(limitMs);
+        due = clock.now() + std::chrono::milliseconds(limitMs);
     }
     changed.notify_all();
 }
@@ -55,9 +76,9 @@ void ShutdownDeadline::watch() {
     for (;;) {
         if (leaving)
             return;
-        const auto until = due;
-        if (!changed.wait_until(guard, until, [this, until] { return leaving || due != until; }))
+        if (clock.now() >= due)
             break;
+        clock.sleepUntil(guard, changed, due);
     }
     guard.unlock();
     end();

@@ -8,6 +8,23 @@
 
 namespace app {
 
+// The time a shutdown deadline counts its limits in: the system's steady
+// clock, or in tests one they move by hand.
+class ShutdownClock {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
+    virtual ~ShutdownClock() = default;
+    virtual TimePoint now() const = 0;
+    // Sleeps on `changed`, whose lock `guard` holds, until `until` by this
+    // clock or until `changed` is notified; may return early.
+    virtual void sleepUntil(std::unique_lock<std::mutex>& guard, std::condition_variable& changed,
+                            TimePoint until) const = 0;
+
+    // The system's steady clock.
+    static const ShutdownClock& system();
+};
+
 // Ends the process with status 0 when the ordered shutdown has not finished
 // in time after a quit was asked for: a worker waiting on a server that never
 // answers, or a message thread held by long work, cannot keep the
@@ -24,9 +41,10 @@ public:
     // From the start of the ordered shutdown.
     static constexpr int kLimitMs = 1500;
 
-    // `end` runs on the deadline's own thread when the time is up; the
-    // application passes std::_Exit(0).
-    ShutdownDeadline(int reachLimitMs, int limitMs, std::function<void()> end);
+    // `end` runs on the deadline's own thread when the time is up by
+    // `clock`; the application passes std::_Exit(0).
+    ShutdownDeadline(int reachLimitMs, int limitMs, std::function<void()> end,
+                     const ShutdownClock& clock = ShutdownClock::system());
     // Disarms and stops its thread.
     ~ShutdownDeadline();
 
@@ -43,18 +61,18 @@ public:
     void disarm();
 
 private:
-    using Clock = std::chrono::steady_clock;
     void watch();
 
     const int reachLimitMs;
     const int limitMs;
     const std::function<void()> end;
+    const ShutdownClock& clock;
     std::mutex lock;  // guards the fields below
     std::condition_variable changed;
     bool armed = false;
     bool started = false;
     bool leaving = false;
-    Clock::time_point due;
+    ShutdownClock::TimePoint due;
     std::thread watcher;
 };
 

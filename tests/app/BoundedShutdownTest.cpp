@@ -8,6 +8,9 @@
 #include "storage/TemporaryProfile.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <juce_core/juce_core.h>
 
@@ -15,6 +18,74 @@ namespace {
 
 constexpr int kFailsafeMs = 60000;
 constexpr int kShortLimitMs = 200;
+
+// A clock the test moves by hand. A move wakes the deadline's thread and
+// waits until it has looked at the new time: asleep again, or ended.
+class HandMovedClock : public app::ShutdownClock {
+public:
+    TimePoint now() const override {
+        const std::lock_guard<std::mutex> guard(lock);
+        return current;
+    }
+
+    void sleepUntil(std::unique_lock<std::mutex>& guard, std::condition_variable& changed,
+                    TimePoint until) const override {
+        {
+            const std::lock_guard<std::mutex> mine(lock);
+            sleeper = {guard.mutex(), &changed};
+            sleepingAt = current;
+            looked.notify_all();
+            // Moved since the deadline asked the time: no notification comes for it.
+            if (current >= until)
+                return;
+        }
+        changed.wait(guard);
+    }
+
+    // False when the deadline's thread did not look within the failsafe.
+    bool move(std::chrono::milliseconds by) {
+        Sleeper woken;
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            current += by;
+            woken = sleeper;
+        }
+        if (woken.changed != nullptr) {
+            // Under the deadline's lock, so the notification cannot come
+            // between its look at the time and its sleep.
+            const std::lock_guard<std::mutex> guard(*woken.lock);
+            woken.changed->notify_all();
+        }
+        std::unique_lock<std::mutex> guard(lock);
+        return looked.wait_for(guard, std::chrono::milliseconds(kFailsafeMs),
+                               [this] { return ended || sleepingAt == current; });
+    }
+
+    // The deadline's end, on its thread.
+    void end() {
+        const std::lock_guard<std::mutex> guard(lock);
+        ended = true;
+        looked.notify_all();
+    }
+
+    bool hasEnded() const {
+        const std::lock_guard<std::mutex> guard(lock);
+        return ended;
+    }
+
+private:
+    struct Sleeper {
+        std::mutex* lock = nullptr;
+        std::condition_variable* changed = nullptr;
+    };
+
+    mutable std::mutex lock;  // guards the fields below
+    mutable std::condition_variable looked;
+    TimePoint current{};
+    mutable Sleeper sleeper;
+    mutable TimePoint sleepingAt = TimePoint::min();
+    bool ended = false;
+};
 
 // The deadline with an end that is only noted.
 class Deadline {
@@ -80,6 +151,45 @@ TEST(ShutdownDeadlineTest, AHeldUpShutdownEndsWhenThePromisedLimitIsUp) {
         << "a held-up shutdown outlives the 1.5 s it is promised";
     EXPECT_GE(juce::Time::getMillisecondCounterHiRes() - started, kPromisedLimitMs)
         << "the shutdown is cut off before its 1.5 s";
+}
+
+// The limits the application runs with are the ones it promises, counted
+// on a clock moved by hand: a quit the message thread never gets to is ended
+// once 10 s are up, and an ordered shutdown held up once 1.5 s are up from
+// its start, however long the message thread took to get there; not a
+// millisecond before.
+TEST(ShutdownDeadlineTest, TheApplicationsLimitsAreTheOnesItPromises) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* how;
+        bool quitAsked;
+        milliseconds busyBeforeTheShutdown;  // the message thread finishing what it was doing
+        bool started;
+        milliseconds promised;
+    };
+    const Case cases[] = {
+        {"never started", true, milliseconds(0), false, milliseconds(10000)},
+        {"started at once and held up", true, milliseconds(0), true, milliseconds(1500)},
+        {"started late and held up", true, milliseconds(9000), true, milliseconds(1500)},
+        {"started without a quit asked for", false, milliseconds(0), true, milliseconds(1500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        HandMovedClock clock;
+        app::ShutdownDeadline deadline(
+            app::ShutdownDeadline::kReachLimitMs, app::ShutdownDeadline::kLimitMs, [&clock] { clock.end(); }, clock);
+        if (c.quitAsked)
+            deadline.arm();
+        if (c.busyBeforeTheShutdown > milliseconds(0)) {
+            ASSERT_TRUE(clock.move(c.busyBeforeTheShutdown));
+        }
+        if (c.started)
+            deadline.shutdownStarted();
+        ASSERT_TRUE(clock.move(c.promised - milliseconds(1)));
+        EXPECT_FALSE(clock.hasEnded()) << "ended before its limit";
+        ASSERT_TRUE(clock.move(milliseconds(1)));
+        EXPECT_TRUE(clock.hasEnded()) << "not ended at its limit";
+    }
 }
 
 // The usage events, the last one logged included, are in the queue file

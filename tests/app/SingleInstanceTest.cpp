@@ -288,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Sessions, SingleInstanceSessionTest, ::testing::ValuesI
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A runtime folder the socket must never go in: one another user owns, one
-// others can enter or write, or one in a folder another user could move it
-// out of. The socket goes to the temporary folder; what the runtime folder
+// its group or others can enter or write, or one in a folder another user
+// could move it out of. The socket goes to the temporary folder; what the runtime folder
 // named is left as it was.
 struct UnfitFolder {
     const char* name;
@@ -305,6 +305,8 @@ const UnfitFolder kUnfitFolders[] = {
     {"AnotherUsersFolderOpenToRead", [](const juce::File& place) { makeFolder(place, 0755, kOtherUser); }},
     {"OwnFolderOpenToAll", [](const juce::File& place) { makeFolder(place, 0777, ::getuid()); }},
     {"OwnFolderOthersCanEnter", [](const juce::File& place) { makeFolder(place, 0755, ::getuid()); }},
+    {"OwnFolderItsGroupCanEnter", [](const juce::File& place) { makeFolder(place, 0750, ::getuid()); }},
+    {"OwnFolderItsGroupCanWrite", [](const juce::File& place) { makeFolder(place, 0770, ::getuid()); }},
     {"OwnFolderInOneOpenToAll",
      [](const juce::File& place) {
          makeFolder(place.getParentDirectory(), 0777, ::getuid());

@@ -368,18 +368,31 @@ inline int markedRow(const juce::Image& image) {
     return -1;
 }
 
+// Whether the white ring around the keyboard's place in the list has its top
+// edge on that line of the window.
+inline bool isKeyboardRingEdge(const juce::Image& image, int y) {
+    int white = 0;
+    for (int x = 20; x < 360; ++x)
+        white += isNear(image.getPixelAt(x, y), 0xffe2e2e2, 12) ? 1 : 0;
+    return white > 300;
+}
+
 // The list row ringed in white, the keyboard's place in the list; -1 when none
 // is. The ring's top edge is enough, a few pixels either way: a list scrolled
 // to its end is shifted a little and shows a tenth row partly under the tab bar.
 inline int keyboardPlaceRow(const juce::Image& image) {
     for (int row = 0; kListRowTop + row * kListRowHeight + 4 < 690; ++row)
-        for (int y = kListRowTop + row * kListRowHeight - 3; y < kListRowTop + row * kListRowHeight + 4; ++y) {
-            int white = 0;
-            for (int x = 20; x < 360; ++x)
-                white += isNear(image.getPixelAt(x, y), 0xffe2e2e2, 12) ? 1 : 0;
-            if (white > 300)
+        for (int y = kListRowTop + row * kListRowHeight - 3; y < kListRowTop + row * kListRowHeight + 4; ++y)
+            if (isKeyboardRingEdge(image, y))
                 return row;
-        }
+    return -1;
+}
+
+// The line of the ring's top edge in a list scrolled by any number of pixels; -1 when no ring shows.
+inline int keyboardPlaceTop(const juce::Image& image) {
+    for (int y = kListRowTop - 3; y < 690; ++y)
+        if (isKeyboardRingEdge(image, y))
+            return y;
     return -1;
 }
 

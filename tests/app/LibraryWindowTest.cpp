@@ -174,6 +174,68 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// Back leaves the keyboard where it was. Opened with the keys (Down to the
+// fourteenth product, Return) and left with Backspace, the list shows again
+// as it was, the white ring on that row, and Down goes on from it rather than
+// to the second row at the list's top. Opened with a click further down and
+// left with the back arrow, Down rings the row below the opened one.
+TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    const auto products = [](const juce::Image& image) {
+        return listedRows(image) >= 9 && !showsBackButton(image) && !showsDetail(image);
+    };
+    ASSERT_TRUE(app.waitFor("back_place_products", products));
+    const auto image = [this](const juce::String& shot) {
+        return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
+    };
+    const auto listTop = image("back_place_products");
+    const juce::Rectangle<int> firstRow{0, kRowTop, kListColumnWidth - 20, kRowHeight};
+    const juce::Rectangle<int> column{0, kRowTop, kListColumnWidth - 20, 690 - kRowTop};
+    const auto atTheTop = [&](const juce::Image& shown) { return differingPixels(shown, listTop, firstRow) < 100; };
+
+    for (int i = 0; i < 14; ++i)
+        pressKeys({"Down"});
+    ASSERT_TRUE(app.waitFor("back_place_keys_down",
+                            [&](const auto& shown) { return keyboardPlaceRow(shown) >= 0 && !atTheTop(shown); }));
+    const auto ringed = image("back_place_keys_down");
+    const int place = keyboardPlaceRow(ringed);
+    pressKeys({"Return"});
+    ASSERT_TRUE(app.waitFor("back_place_keys_opened", [](const auto& shown) { return showsBackButton(shown); }));
+    pressKeys({"BackSpace"});
+    EXPECT_TRUE(app.waitFor("back_place_keys_back", [&](const auto& shown) {
+        return products(shown) && keyboardPlaceRow(shown) == place && differingPixels(shown, ringed, column) < 200;
+    }));
+    pressKeys({"Down"});
+    EXPECT_TRUE(app.waitFor("back_place_keys_next", [&](const auto& shown) {
+        const int next = keyboardPlaceRow(shown);
+        return (next == place || next == place + 1) && !atTheTop(shown) && differingPixels(shown, ringed, column) > 200;
+    }));
+
+    // Further down with the wheel, by no whole number of rows; a click on the
+    // row at the fifth row's height, then the back arrow: no ring until a key.
+    support::shell::moveTo(app.window, kRowX, 400);
+    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "5"});
+    ASSERT_TRUE(app.waitFor("back_place_wheel", [&](const auto& shown) {
+        return products(shown) && differingPixels(shown, image("back_place_keys_next"), firstRow) > 100;
+    }));
+    const auto scrolled = image("back_place_wheel");
+    app.clickRow(4);
+    ASSERT_TRUE(app.waitFor("back_place_clicked", [](const auto& shown) { return showsBackButton(shown); }));
+    click(app.window, kBackButtonX, kBackButtonY);
+    EXPECT_TRUE(app.waitFor("back_place_arrow", [&](const auto& shown) {
+        return products(shown) && keyboardPlaceTop(shown) < 0 && differingPixels(shown, scrolled, firstRow) < 100;
+    }));
+    // The opened row reaches down to below the click; the next row starts within a row's height after it.
+    pressKeys({"Down"});
+    EXPECT_TRUE(app.waitFor("back_place_arrow_next", [&](const auto& shown) {
+        const int top = keyboardPlaceTop(shown);
+        return top > rowY(4) - 3 && top <= rowY(4) + kRowHeight + 3 && differingPixels(shown, scrolled, firstRow) < 100;
+    }));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // Pulling the simulated pedal's cable takes the connected product's outline
 // off the library; plugging it in again brings it back. The settings page
 // names the connected pedal.

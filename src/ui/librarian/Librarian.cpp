@@ -154,10 +154,11 @@ void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
     g.strokePath(chevron, juce::PathStrokeType(0.06f * h, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
-void Librarian::showListJson(const juce::String& json) {
+juce::var Librarian::showListJson(const juce::String& json) {
     const juce::var description = juce::JSON::parse(json);
     showList(description);
     applyUiState(description);
+    return description;
 }
 
 // Rows another program's lock kept back are not passed off as no rows: the
@@ -240,7 +241,9 @@ void Librarian::navigateBack() {
     // The back key does what the arrow does, and nothing where none shows.
     if (!backButton.isVisible())
         return;
-    showListJson(browseState.navigateBack());
+    const juce::var shown = showListJson(browseState.navigateBack());
+    // The keyboard goes on from the row that was opened from the list gone back to.
+    resultList.placeKeyboardOnRow(shown[keys::uiState].getProperty(keys::openedRow, -1));
     if (currentTab == userTab)
         updateGetStartedGuides();
     resized();

@@ -142,6 +142,11 @@ void SearchResultsList::placeKeyboardOnPreset(const juce::String& sonocraftId) {
         }
 }
 
+void SearchResultsList::placeKeyboardOnRow(int row) {
+    if (juce::isPositiveAndBelow(row, rows.size()))
+        moveKeyboardTo(row, true);
+}
+
 void SearchResultsList::moveKeyboardTo(int row, bool intoView) {
     setKeyboardRow(row);
     if (listBox != nullptr && row >= 0 && intoView)

@@ -74,6 +74,9 @@ public:
     // The keyboard's place on the row of that preset (a copy just made),
     // scrolled into view; where no row shows it, the place stays.
     void placeKeyboardOnPreset(const juce::String& sonocraftId);
+    // The keyboard's place on that row, scrolled into view; a row the list
+    // does not have leaves the place as it is.
+    void placeKeyboardOnRow(int row);
     // The row the arrow keys are on, ringed while the list has the keyboard;
     // apart from the marked row, which changes only when a row is opened or
     // chosen (a click, or Return on the row). -1 until the list has had the keyboard.

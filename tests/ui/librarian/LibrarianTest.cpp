@@ -289,6 +289,90 @@ TEST_F(LibrarianTest, AnOpenedListStartsAtItsTopAndBackReturnsToThePlaceLeft) {
     EXPECT_NEAR(list.getScrollFraction(), 1.0, 0.01);
 }
 
+// Back leaves the keyboard's place on the row that was opened, in view where
+// the list was left, whether Return or a click opened it: the next Down goes
+// on from there. A long list comes back with the pages it had read, so that a
+// row opened far down is there again.
+TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
+    library.addEffect(2447, "Delay");
+    library.addProduct(kMarlin, "Marlin V4", {2447});
+    ASSERT_TRUE(library.begin());
+    // Three presets an artist: each row is a group that opens the artist's list.
+    for (int a = 0; a < 250; ++a) {
+        const auto artist = "artist" + juce::String(a);
+        library.addArtist(artist, "Artist " + juce::String(1000 + a));
+        for (int i = 0; i < 3; ++i)
+            library.addPreset(artist + "-" + juce::String(i), "Preset " + juce::String(i), artist, kMarlin, 2447,
+                              kDelayType, kMarlinPedal);
+    }
+    ASSERT_TRUE(library.commit());
+
+    using juce::KeyPress;
+    auto& list = pane->getResultList();
+    const auto press = [&list](int key) { list.keyPressed(KeyPress(key), nullptr); };
+    const auto inView = [&list](int row) {
+        const auto* view = list.getListBox()->getViewport();
+        const int top = row * list.getRowHeight();
+        return top >= view->getViewPositionY() &&
+               top + list.getRowHeight() <= view->getViewPositionY() + view->getViewHeight();
+    };
+    const auto readAllPages = [&list] {
+        for (int pages = 0; list.getNumRows() < 250 && pages < 20; ++pages) {
+            const int shown = list.getNumRows();
+            list.setScrollFraction(1.0);
+            for (int i = 0; i < 200 && list.getNumRows() == shown; ++i)
+                juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        }
+        return list.getNumRows() == 250;
+    };
+    const struct {
+        const char* how;
+        int row;
+        bool allPages;
+        bool byKeys;
+    } cases[] = {
+        {"Down to it, Return, Backspace", 13, false, true},
+        {"a click, the back arrow", 9, false, false},
+        {"a click far down a long list, the back arrow", 236, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        pane->showLibraryTab();
+        pane->resetNavigation();
+        ASSERT_LT(list.getNumRows(), 250) << "the first page only";
+        if (c.allPages) {
+            ASSERT_TRUE(readAllPages());
+        }
+        if (c.byKeys) {
+            press(KeyPress::homeKey);
+            for (int i = 0; i < c.row; ++i)
+                press(KeyPress::downKey);
+            ASSERT_EQ(list.getKeyboardRow(), c.row);
+        } else {
+            list.getListBox()->scrollToEnsureRowIsOnscreen(c.row);
+        }
+        const double left = list.getScrollFraction();
+        const int rowsLeft = list.getNumRows();
+        if (c.byKeys)
+            press(KeyPress::returnKey);
+        else
+            pane->rowClicked(c.row);
+        ASSERT_EQ(list.getNumRows(), 3) << "the artist's presets";
+
+        if (c.byKeys)
+            press(KeyPress::backspaceKey);
+        else
+            pane->navigateBack();
+        EXPECT_EQ(list.getNumRows(), rowsLeft);
+        EXPECT_NEAR(list.getScrollFraction(), left, 0.001);
+        EXPECT_EQ(list.getKeyboardRow(), c.row);
+        EXPECT_TRUE(inView(c.row));
+        press(KeyPress::downKey);
+        EXPECT_EQ(list.getKeyboardRow(), c.row + 1);
+        EXPECT_TRUE(inView(c.row + 1));
+    }
+}
+
 TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {
     pane->boardDropped(0, 2, "Product list items", "b0", "b2");
     pane->boardDropped(0, 2, "Boards list items", "", "b2");

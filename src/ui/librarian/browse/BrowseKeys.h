@@ -17,6 +17,8 @@ extern const juce::Identifier visibleFavoriteButton;
 extern const juce::Identifier visibleBackButton;
 extern const juce::Identifier textContentFrame;
 extern const juce::Identifier listYPos;
+// The row opened from the level shown, where the keyboard goes on from; -1 for none.
+extern const juce::Identifier openedRow;
 
 // Rows.
 extern const juce::Identifier primaryText;

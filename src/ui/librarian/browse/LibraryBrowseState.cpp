@@ -107,6 +107,11 @@ juce::var LibraryBrowseState::buildCurrentLevel() {
 juce::var LibraryBrowseState::advance(double x, int row) {
     if (x == -1.0)
         x = stack().top().scrollFraction;
+    // Going back finds the row the user opened; a board list's place follows the active board instead.
+    if (row >= 0 && currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
+        stack().top().openedRow = row;
+        stack().top().rowsShown = currentList.getProperty(keys::items, juce::var()).size();
+    }
     pushNavigationEntry(row == -1, x);
     if (row >= 0)
         applyRowSelection(row);
@@ -494,8 +499,10 @@ juce::var LibraryBrowseState::createPagedList() {
 juce::var LibraryBrowseState::showPages() {
     juce::var list = createPagedList();
     // Pages whose rows are all held back (products listed only while
-    // connected) would leave an empty list that cannot scroll to the next.
-    while (list.getProperty(keys::items, juce::var()).size() == 0 && !pagePosition.complete && readNextPage())
+    // connected) would leave an empty list that cannot scroll to the next; a
+    // list gone back to reads on to the rows it showed.
+    while (list.getProperty(keys::items, juce::var()).size() < juce::jmax(1, rowsToShow) && !pagePosition.complete &&
+           readNextPage())
         list = createPagedList();
     moreRows = !pagePosition.complete;
     return list;
@@ -512,6 +519,9 @@ juce::String LibraryBrowseState::navigateBack() {
     // A level the user goes back to that opens its only preset sends it again.
     const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
     popNavigationEntries();
+    // The list comes back with the pages it had read, so that its place and
+    // the row opened from it are there again.
+    const juce::ScopedValueSetter<int> rows(rowsToShow, stack().top().rowsShown);
     return toJson(buildCurrentLevel());
 }
 

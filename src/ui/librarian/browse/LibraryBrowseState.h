@@ -207,6 +207,8 @@ private:
     appdatabase::SonocraftPagePosition pagePosition;
     // Set while refreshCurrentContent rebuilds the level shown.
     bool keepingRowsShown = false;
+    // While going back builds a paged list: the rows it shows at least.
+    int rowsToShow = 0;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;
     juce::StringArray connectedOnlyArtistIds;

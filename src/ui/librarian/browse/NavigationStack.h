@@ -6,12 +6,15 @@
 
 namespace librarian {
 
-// One level of one tab: the selection and scroll position it was left with.
+// One level of one tab: the selection and scroll position it was left with,
+// and the row the user opened to leave it.
 struct NavigationEntry {
     juce::String artistId;    // empty: no artist
     int productId = INT_MAX;  // INT_MAX: no product
     int effectId = INT_MAX;   // INT_MAX: no effect
     double scrollFraction = 0.0;
+    int openedRow = -1;         // -1: none opened from it
+    int rowsShown = 0;          // the rows its list showed when that row was opened
     bool autoAdvanced = false;  // left because its content had a single choice
 };
 

@@ -15,8 +15,8 @@ TEST_F(BrowseDescriptionTest, AListWithoutRowsIsStillACompleteDescription) {
     EXPECT_EQ(contentTypeOf(description), "Artist list items");
     ASSERT_TRUE(itemsOf(description).isArray());
     EXPECT_EQ(itemsOf(description).size(), 0);
-    EXPECT_EQ(keysOf(uiStateOf(description)),
-              juce::StringArray({"visibleFavoriteButton", "visibleBackButton", "textContentFrame", "listYPos"}));
+    EXPECT_EQ(keysOf(uiStateOf(description)), juce::StringArray({"visibleFavoriteButton", "visibleBackButton",
+                                                                 "textContentFrame", "listYPos", "openedRow"}));
 }
 
 TEST_F(BrowseDescriptionTest, ListPositionKeepsItsFractionThroughJsonText) {

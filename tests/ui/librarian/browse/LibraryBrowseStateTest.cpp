@@ -92,6 +92,10 @@ TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
     EXPECT_EQ(contentTypeOf(back), "Product list items");
     EXPECT_EQ(state->getLevel(), 1);
     EXPECT_DOUBLE_EQ(static_cast<double>(uiStateOf(back)[keys::listYPos]), 0.25);
+    // The row the user opened there, for the keyboard to go on from; a list
+    // reached anew has none.
+    EXPECT_EQ(static_cast<int>(uiStateOf(back)[keys::openedRow]), rowOf("Marlin V4"));
+    EXPECT_EQ(static_cast<int>(uiStateOf(list)[keys::openedRow]), -1);
 }
 
 TEST_F(LibraryBrowseStateTest, AProductWithSeveralEffectsListsThemThenItsArtists) {
@@ -455,22 +459,29 @@ TEST_F(LibraryBrowseStateTest, ALongProductListComesAPageAtATime) {
         return list;
     };
 
-    library.storage().setCurrentSonocraft("s0");  // a detail beside the page keeps it partial
-    state->getSelectedPresetDetailJson(false);
-    EXPECT_TRUE(state->hasMoreRows());
-    EXPECT_EQ(juce::JSON::toString(itemsOf(remainingPages(page))), juce::JSON::toString(itemsOf(whole)));
-    EXPECT_FALSE(state->hasMoreRows());
-    EXPECT_EQ(state->getLevel(), 3);
-
-    // Back at this level the effect stays selected: its groups page the same way.
+    // Back at this level the effect stays selected: its groups page the same
+    // way, the list coming back with the rows it showed.
     state->rowClicked(0, 0.0);
     const juce::var again = parse(state->navigateBack());
     EXPECT_EQ(state->getLevel(), 3);
     ASSERT_TRUE(state->hasMoreRows());
-    ASSERT_GT(itemsOf(again).size(), 0);
-    for (int i = 0; i + 1 < itemsOf(again).size(); ++i)
+    ASSERT_EQ(itemsOf(again).size(), shown);
+    for (int i = 0; i + 1 < shown; ++i)
         EXPECT_EQ(juce::JSON::toString(itemAt(again, i)), juce::JSON::toString(itemAt(whole, i))) << i;
+
+    library.storage().setCurrentSonocraft("s0");  // a detail beside the page keeps it partial
+    state->getSelectedPresetDetailJson(false);
+    EXPECT_TRUE(state->hasMoreRows());
     EXPECT_EQ(juce::JSON::toString(itemsOf(remainingPages(again))), juce::JSON::toString(itemsOf(whole)));
+    EXPECT_FALSE(state->hasMoreRows());
+    EXPECT_EQ(state->getLevel(), 3);
+
+    // A row opened with every page read: back, every row is there again.
+    state->rowClicked(239, 0.0);  // the last artist of several presets
+    const juce::var allAgain = parse(state->navigateBack());
+    EXPECT_FALSE(state->hasMoreRows());
+    EXPECT_EQ(juce::JSON::toString(itemsOf(allAgain)), juce::JSON::toString(itemsOf(whole)));
+    EXPECT_EQ(static_cast<int>(uiStateOf(allAgain)[keys::openedRow]), 239);
 }
 
 // The favourites, the user's presets and an artist's presets come a page at

@@ -77,10 +77,15 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
         return;
     }
     // The selector takes the pedal to another slot before anyone is asked: the
-    // edits of the slot it leaves are kept aside and offered for saving.
+    // edits of the slot it leaves are kept aside and offered for saving. While
+    // the question is up the editor cannot open, and the selector may turn
+    // again: once answered, the window shows the slot the pedal plays then.
     std::optional<PedalTakeover> takeover;
     if (selectsSlot)
-        takeover.emplace(core);
+        takeover.emplace(core, [this] {
+            if (core.getSelectorSlotRecord().selectsSlots())
+                showSelectedSlot(false);
+        });
     auto& switches = model.getSwitchState();
     const int previousSwitchId = switches.getToggleSwitchId();
     const int previousSlot = model.getCurrentSlotIndex();
@@ -111,18 +116,22 @@ void DeviceEventHandlers::onToggleSwitchChanged(int switchId, int position) {
 
     if (selectsSlot && model::PedalSwitchState::slotOfSelectorReport(position) >= 0)
         content.onSlotReported();
+    // The detail shown sends its preset; the editor opened over the slot's
+    // preset sends it as well, so the pedal plays what the window shows
+    // whatever the slot holds.
+    if (selectsSlot && showSelectedSlot(true) == librarian::LibraryBrowseState::openEditor && slotPresetId.isNotEmpty())
+        if (const auto stored = model.getStorage().getSonocraftById(slotPresetId))
+            core.getSonocraftSender().sendSlotPreset(*stored);
+}
+
+int DeviceEventHandlers::showSelectedSlot(bool sendDetail) {
     auto* browseState = core.getLibraryBrowseState();
-    if (selectsSlot && browseState != nullptr) {
-        const int shown = browseState->syncWithPedalSelection();
-        if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
-            content.showContentOfKind(shown);
-        // The detail shown sends its preset; the editor opened over the slot's
-        // preset sends it as well, so the pedal plays what the window shows
-        // whatever the slot holds.
-        if (shown == librarian::LibraryBrowseState::openEditor && slotPresetId.isNotEmpty())
-            if (const auto stored = model.getStorage().getSonocraftById(slotPresetId))
-                core.getSonocraftSender().sendSlotPreset(*stored);
-    }
+    if (browseState == nullptr)
+        return -1;
+    const int shown = browseState->syncWithPedalSelection();
+    if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
+        core.getMainContent().showContentOfKind(shown, sendDetail);
+    return shown;
 }
 
 void DeviceEventHandlers::onEffectReceived(const device::EffectReceivedMessage& event) {

@@ -40,6 +40,12 @@ private:
     // A legacy pedal's status report arrives as separate events; the status
     // text holds the last value of each control, in the order first reported.
     void showLegacyStatus(const juce::String& name, int value);
+    // The window shows what the selector's slot holds, marked in the list:
+    // the preset's editor where that slot's editor was open, else its detail
+    // (sent to the pedal when `sendDetail`), nothing for an empty slot while
+    // another holds a preset. What it showed, as syncWithPedalSelection tells
+    // it; -1 without a library pane.
+    int showSelectedSlot(bool sendDetail);
 
     ApplicationCore& core;
     PedalSenderIf& sender;

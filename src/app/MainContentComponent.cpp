@@ -515,7 +515,7 @@ void MainContentComponent::showDetailIfLibrarianVisible() {
     }
 }
 
-void MainContentComponent::showContentOfKind(int kind) {
+void MainContentComponent::showContentOfKind(int kind, bool sendDetail) {
     // The list marks the preset the pedal's slot holds now, not the row clicked last.
     if (libraryPane != nullptr)
         libraryPane->markSelectedPreset();
@@ -529,7 +529,7 @@ void MainContentComponent::showContentOfKind(int kind) {
     } else if (kind == 2) {
         // The detail of the preset the pedal's slot holds now, not the one shown before.
         if (libraryPane != nullptr)
-            libraryPane->showSelectedPresetDetail(true);
+            libraryPane->showSelectedPresetDetail(sendDetail);
         showDetailIfLibrarianVisible();
         hideEditor();
     }

@@ -216,7 +216,7 @@ public:
     void showDetailOrEmpty(bool showDetail) override;
     void showEmptyView() override;
     void showDetailIfLibrarianVisible() override;
-    void showContentOfKind(int kind) override;
+    void showContentOfKind(int kind, bool sendDetail) override;
     void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) override;
     void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) override;
     void onUserSonocraftSaved(const juce::String& sonocraftId) override;
@@ -321,7 +321,8 @@ public:
     void onStoreFinished(bool stored) override;
     void returnToEditedSonocraft() override;
     void showChosenPreset() override;
-    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override;
+    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save,
+                              std::function<void()> answered) override;
 
 private:
     // The library's tab numbers (not the bar's order).
@@ -450,6 +451,7 @@ private:
         juce::String name;
         bool needsNewName = false;
         KeptEditsSave save;
+        std::function<void()> answered;
     };
     LeftEdits leftEdits;
     KeptEditsSave namedSave;

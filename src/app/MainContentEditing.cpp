@@ -169,26 +169,37 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
 }
 
 void MainContentComponent::offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName,
-                                                KeptEditsSave save) {
-    leftEdits = {sonocraftName, needsNewName, std::move(save)};
+                                                KeptEditsSave save, std::function<void()> answered) {
+    leftEdits = {sonocraftName, needsNewName, std::move(save), std::move(answered)};
     ui::invokeApplicationCommand(commands::showLeftEditsDialog);
 }
 
 void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choice) {
     auto edits = std::move(leftEdits);
     leftEdits = {};
-    if (choice != ui::UnsavedChangesDialog::Choice::save || !edits.save)
+    const auto answered = [done = std::move(edits.answered)] {
+        if (done)
+            done();
+    };
+    if (choice != ui::UnsavedChangesDialog::Choice::save || !edits.save) {
+        answered();
         return;
+    }
     if (edits.needsNewName) {
         namedSave = std::move(edits.save);
-        afterNamedSave = [this](bool) { refreshList(true); };
+        // Saved or given up where the name is asked.
+        afterNamedSave = [this, answered](bool) {
+            refreshList(true);
+            answered();
+        };
         ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
         return;
     }
     const auto outcome = edits.save({});
     if (outcome.saved)
         refreshList(true);
-    else
+    answered();
+    if (!outcome.saved)
         showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
 }
 

@@ -27,7 +27,10 @@ public:
     virtual void showDetailOrEmpty(bool showDetail) = 0;
     virtual void showEmptyView() = 0;
     virtual void showDetailIfLibrarianVisible() = 0;
-    virtual void showContentOfKind(int kind) = 0;
+    // What a pedal's slot selector chose: 0 nothing (the editor closes), 1 the
+    // editor, 2 the detail of the selected preset, which `sendDetail` sends to
+    // the pedal as a row opened does.
+    virtual void showContentOfKind(int kind, bool sendDetail) = 0;
     virtual void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) = 0;
     virtual void onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) = 0;
     virtual void onUserSonocraftSaved(const juce::String& sonocraftId) = 0;
@@ -129,8 +132,11 @@ public:
     // Edits of a SonoCraft the pedal has left: the user may save them, over
     // its own user SonoCraft or, when `needsNewName`, under a name asked for;
     // `save` stores them under a new name or, given none, over their own.
+    // `answered` runs once the user has answered, whatever the answer, after
+    // the save asked for.
     using KeptEditsSave = std::function<model::SaveOutcome(const juce::String& newName)>;
-    virtual void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) = 0;
+    virtual void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save,
+                                      std::function<void()> answered) = 0;
     // The editor and the list's mark come back to the SonoCraft the pedal plays.
     virtual void returnToEditedSonocraft() = 0;
     // The SonoCraft chosen while the user was asked about the edits, which

@@ -4,7 +4,8 @@
 
 namespace app {
 
-PedalTakeover::PedalTakeover(ApplicationCore& coreToUse) : core(coreToUse) {
+PedalTakeover::PedalTakeover(ApplicationCore& coreToUse, std::function<void()> afterAnswerToUse)
+    : core(coreToUse), afterAnswer(std::move(afterAnswerToUse)) {
     kept = core.getController().keepUnsavedEdits();
     editedSlot = core.getModel().getProductStates().getCurrentSlotPresetModel();
 }
@@ -21,7 +22,8 @@ PedalTakeover::~PedalTakeover() {
     auto& controller = core.getController();
     core.getMainContent().offerToSaveLeftEdits(
         kept->name, !kept->isUser,
-        [&controller, edits = *kept](const juce::String& newName) { return controller.saveKeptEdits(edits, newName); });
+        [&controller, edits = *kept](const juce::String& newName) { return controller.saveKeptEdits(edits, newName); },
+        std::move(afterAnswer));
 }
 
 }  // namespace app

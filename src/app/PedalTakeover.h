@@ -2,6 +2,7 @@
 
 #include "model/SonocraftSaving.h"
 
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -15,7 +16,9 @@ class ApplicationCore;
 // The pedal has moved on already: staying with the edit is no choice.
 class PedalTakeover {
 public:
-    explicit PedalTakeover(ApplicationCore& core);
+    // `afterAnswer` runs once the user has answered the offer: the pedal may
+    // have moved on again while it was up.
+    explicit PedalTakeover(ApplicationCore& core, std::function<void()> afterAnswer = {});
     ~PedalTakeover();
 
     PedalTakeover(const PedalTakeover&) = delete;
@@ -25,6 +28,7 @@ private:
     ApplicationCore& core;
     std::optional<model::KeptEdits> kept;
     model::SlotPresetModel* editedSlot = nullptr;
+    std::function<void()> afterAnswer;
 };
 
 }  // namespace app

@@ -27,6 +27,9 @@ public:
 
     explicit SelectorSlotRecord(ApplicationCore& core);
 
+    // The connected pedal is a legacy one whose preset selector chooses among its slots.
+    bool selectsSlots() const;
+
     // The connected pedal's current slot holds that preset now.
     void remember(const juce::String& sonocraftId);
 
@@ -46,8 +49,6 @@ public:
     std::optional<SelectorReport> endWait();
 
 private:
-    // The connected pedal is a legacy one whose preset selector chooses among its slots.
-    bool selectsSlots() const;
     // Empty unless a pedal with selectable slots and a serial number is connected.
     juce::String key() const;
 

@@ -1367,6 +1367,93 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The selector turned from an edit to an empty slot, which brings up the
+// question about the edit, and on to the third slot while the question is up:
+// the preset that slot holds, left open in the editor, cannot open behind the
+// question. Whatever the answer, the window then shows that preset in the
+// editor, its row marked, the preset the pedal was sent for the slot.
+TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetShownAndMarked) {
+    // The third slot gets the list's second preset once the edit is dropped, open in the editor.
+    ASSERT_TRUE(turnSelector(3));
+    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("question_first"), asksAboutLeftEdits, kWindowWaitMs));
+    click(app.window, kLeftEditsDiscardX, kAnswerY);
+    ASSERT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("question_third_empty"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }, kWindowWaitMs));
+    const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
+    const int sentBefore = countOnceCaughtUp(log, presetsSent);
+    click(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2);
+    ASSERT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("question_third_chosen"),
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sentBefore; }, kWindowWaitMs));
+    waitUntilCaughtUp(log);
+    const auto thirdPreset = lastPresetSent(log);
+    click(app.window, 942, 88);  // the detail page's edit button
+    const auto thirdShot = shotOfThisTest("question_third_editor");
+    ASSERT_TRUE(waitForScreen(app.window, thirdShot, showsEditor, kWindowWaitMs));
+    const auto thirdEditor = juce::ImageFileFormat::loadFrom(thirdShot);
+
+    struct Answer {
+        const char* name;
+        std::function<bool()> give;
+    };
+    const Answer answers[] = {
+        {"discard",
+         [&] {
+             click(app.window, kLeftEditsDiscardX, kAnswerY);
+             return true;
+         }},
+        {"save",
+         [&] {
+             click(app.window, kSaveX, kAnswerY);
+             return enterNameInDialog(app.window, "Kept First", artifacts, "question_save_name");
+         }},
+        // Save, then Cancel where the name is asked: nothing is stored.
+        {"save_cancelled",
+         [&] {
+             click(app.window, kSaveX, kAnswerY);
+             if (!waitForScreen(app.window, shotOfThisTest("question_name_asked"), showsADialog, kWindowWaitMs))
+                 return false;
+             click(app.window, 389, 513);
+             return true;
+         }},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const juce::String name(answer.name);
+        ASSERT_TRUE(turnSelector(1));
+        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("question_back_" + name), showsEditor, kWindowWaitMs));
+        // The first slot's preset, sent again as stored, has reached the pedal before the edit.
+        ASSERT_TRUE(waitUntilCaughtUp(log));
+        const auto stored = lastKillDryFrame(log);
+        click(app.window, kKillDryX, kKillDryY);
+        ASSERT_TRUE(waitForScreen(
+            app.window, shotOfThisTest("question_edited_" + name),
+            [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; },
+            kWindowWaitMs));
+        ASSERT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) != stored; }, kWindowWaitMs));
+        ASSERT_TRUE(turnSelector(2));
+        ASSERT_TRUE(
+            waitForScreen(app.window, shotOfThisTest("question_asked_" + name), asksAboutLeftEdits, kWindowWaitMs));
+        // On to the third slot behind the question: the pedal is sent its preset.
+        const int sent = countOnceCaughtUp(log, presetsSent);
+        ASSERT_TRUE(turnSelector(3));
+        ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
+        ASSERT_TRUE(answer.give());
+        EXPECT_TRUE(waitForScreen(
+            app.window, shotOfThisTest("question_answered_" + name),
+            [&](const juce::Image& image) {
+                return !showsADialog(image) && showsEditor(image) && markedRow(image) == 1 &&
+                       differingPixels(image, thirdEditor, kEditorTitle) < 20;
+            },
+            kWindowWaitMs));
+        EXPECT_TRUE(support::shell::waitUntil([&] { return lastPresetSent(log) == thirdPreset; }, kWindowWaitMs))
+            << lastPresetSent(log).joinIntoString("\n");
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The three-preset delay with a preset in each slot, chosen in the window:
 // after the pedal is unplugged and plugged in again, and after a restart of
 // the application, each position shows its slot's preset again and the

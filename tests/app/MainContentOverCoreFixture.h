@@ -66,6 +66,18 @@ protected:
 
     librarian::SearchResultsList& list() { return window->getLibraryPane()->getResultList(); }
 
+    // A knob of the editor turned one step, as a drag does.
+    void turnKnob() {
+        for (int p = 0; p < editing->getSectionParameterCount(0); ++p) {
+            const int value = editing->getParameterValue(0, p), maximum = editing->getParameterMaximum(0, p);
+            if (maximum <= editing->getParameterMinimum(0, p))
+                continue;
+            ASSERT_TRUE(editing->setParameterValue(0, p, value < maximum ? value + 1 : value - 1));
+            return;
+        }
+        FAIL() << "no knob to turn";
+    }
+
     ui::editor::ProductSettingsPages settingsPages;
     std::unique_ptr<ui::editor::EditorModel> editing;
     std::unique_ptr<ui::editor::EditorLayoutModel> editingLayout;

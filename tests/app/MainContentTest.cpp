@@ -11,6 +11,7 @@
 #include "model/FirmwareVersion.h"
 #include "model/PresetImage.h"
 #include "pedal/ManualMessageThread.h"
+#include "simulation/SimulatedLegacyPedal.h"
 #include "storage/StorageFakes.h"
 #include "storage/TemporaryProfile.h"
 #include "ui/dialogs/ActionDialog.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ReplaceStoredPresetDialog.h"
+#include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/UserSonocraftSaveDialog.h"
 #include "ui/editor/ParameterView.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
@@ -263,32 +265,52 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
 
 // Edits of a preset the pedal has left: Save stores them over their own user
 // preset, or under the name asked for, and nothing reaches the pedal's slots.
+// Every answer, a name given up included, is told once it is done, so the
+// window can show what the pedal plays by then.
 TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     juce::StringArray saves;
     const auto save = [&saves](const juce::String& newName) {
         saves.add(newName.isEmpty() ? "over its own" : newName);
         return model::SaveOutcome{true, "id", {}};
     };
+    int answers = 0;
+    const auto answered = [&answers] { ++answers; };
+    const auto answersOnceDone = [&answers](int expected) {
+        for (int i = 0; i < 100 && answers < expected; ++i)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        return answers == expected;
+    };
     auto& asked = dynamic_cast<ui::UnsavedChangesDialog&>(*content->getDialogOf(commands::showLeftEditsDialog));
-    content->offerToSaveLeftEdits("Mine", false, save);
+    content->offerToSaveLeftEdits("Mine", false, save, answered);
     ASSERT_TRUE(content->getDialogQueue().isShown(asked));
     EXPECT_FALSE(asked.getButton(0).isVisible()) << "no staying with edits the pedal has left";
     asked.save();
     EXPECT_EQ(saves, juce::StringArray({"over its own"}));
+    EXPECT_EQ(answers, 1);
 
-    content->offerToSaveLeftEdits("Gentle Tide", true, save);
+    content->offerToSaveLeftEdits("Gentle Tide", true, save, answered);
     asked.save();
+    EXPECT_EQ(answers, 1) << "the name is still to come";
     auto& naming = dynamic_cast<ui::TemplateSaveDialog&>(*content->getDialogOf(commands::showTemplateSaveDialog));
     ASSERT_TRUE(content->getDialogQueue().isShown(naming));
     naming.getTextEditor().setText(" Kept Tide ");
     naming.submit();
     EXPECT_EQ(saves, juce::StringArray({"over its own", "Kept Tide"}));
     EXPECT_EQ(storesRequested, 0);
+    EXPECT_TRUE(answersOnceDone(2));
+
+    // The name given up: nothing is stored.
+    content->offerToSaveLeftEdits("Gentle Tide", true, save, answered);
+    asked.save();
+    ASSERT_TRUE(content->getDialogQueue().isShown(naming));
+    naming.cancel();
+    EXPECT_TRUE(answersOnceDone(3));
 
     // Dropped: nothing is stored.
-    content->offerToSaveLeftEdits("Mine", false, save);
+    content->offerToSaveLeftEdits("Mine", false, save, answered);
     asked.discard();
     EXPECT_EQ(saves.size(), 2);
+    EXPECT_EQ(answers, 4);
 }
 
 // Before a stored preset is replaced the user is asked; keeping it is the
@@ -1539,18 +1561,6 @@ protected:
     // The pages, not a dialog over them, take a click now.
     bool pagesTakeClicks() const { return window->isContentEnabled() && !window->getDialogQueue().isDialogVisible(); }
 
-    // A knob of the editor turned one step, as a drag does.
-    void turnKnob() {
-        for (int p = 0; p < editing->getSectionParameterCount(0); ++p) {
-            const int value = editing->getParameterValue(0, p), maximum = editing->getParameterMaximum(0, p);
-            if (maximum <= editing->getParameterMinimum(0, p))
-                continue;
-            ASSERT_TRUE(editing->setParameterValue(0, p, value < maximum ? value + 1 : value - 1));
-            return;
-        }
-        FAIL() << "no knob to turn";
-    }
-
     // "Save SonoCraft", then "Overwrite" in its dialog.
     void saveAndOverwrite() {
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::showUserSonocraftStoreDialog));
@@ -1660,6 +1670,91 @@ TEST_F(StoreWaitOverCoreTest, ASaveAskedForWhileAStoreWaitsWritesNothingAndTheEd
     const auto* question = window->getDialogOf(app::commands::showUnsavedChangesDialog);
     EXPECT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(*question); }));
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 2);
+}
+
+// The three-preset delay under the window, its selector on the first slot.
+class SelectorPedalOverCoreTest : public MainContentOverCoreTest {
+protected:
+    static constexpr uint8_t kFullResend = 0x1E;
+
+    void SetUp() override {
+        pedal.setSerialNumber(4242);
+        pedal.setSlotSelector(1);
+        pedal.plugIn();
+        createCore();
+        openWindow();
+        core->setLibraryBrowseState(browseState.get());
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil([this] {
+            return appModel->isConnected() && !core->getSelectorSlotRecord().isWaiting() &&
+                   appModel->getCurrentSlotIndex() == 0 && window->isContentEnabled();
+        }));
+        // The notes of a first start and the prompt to turn the selector, closed.
+        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
+            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+    }
+
+    void TearDown() override {
+        core->setLibraryBrowseState(nullptr);
+        MainContentOverCoreTest::TearDown();
+    }
+
+    // The selector turned to a position (1 to 3, the slot of that number).
+    bool turnTo(int position) {
+        pedal.setSlotSelector(position);
+        return runUntil([&] { return appModel->getCurrentSlotIndex() == position - 1; });
+    }
+
+    // A preset of the user's own in the slot the selector stands on, open in the editor.
+    juce::String openOwnPreset(const juce::String& name) {
+        juce::String id;
+        EXPECT_TRUE(core->getController().saveUserSonocraft(name, id).saved);
+        EXPECT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        EXPECT_TRUE(window->isEditorShown());
+        return id;
+    }
+
+    ui::UnsavedChangesDialog& question() {
+        return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showLeftEditsDialog));
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", 16, 0x00040612};
+};
+
+// The selector turned from an edit to an empty slot, and on to a slot whose
+// editor was open while the question about the edit is up: that editor
+// cannot open behind the question. Once the question is answered, Discard,
+// Save or Escape alike, the window shows that slot's preset in the editor,
+// marked, and sends the pedal, which plays it already, nothing again.
+TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlotThePedalPlays) {
+    ASSERT_TRUE(turnTo(2));
+    const auto second = openOwnPreset("Second");
+    ASSERT_TRUE(turnTo(1));
+    openOwnPreset("First");
+
+    const std::pair<const char*, std::function<void()>> answers[] = {
+        {"discard", [this] { question().discard(); }},
+        {"save", [this] { question().save(); }},
+        {"escape", [this] { question().cancel(); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window->isEditorShown());
+        turnKnob();
+        ASSERT_TRUE(turnTo(3));
+        ASSERT_TRUE(window->getDialogQueue().isShown(question()));
+        EXPECT_FALSE(window->isEditorShown()) << "the third slot holds nothing";
+        ASSERT_TRUE(turnTo(2));
+        ASSERT_TRUE(runUntil([this] { return !core->getParameterFlush().isFullResendPending(); }));
+        const int sent = pedal.countReceived(kFullResend);
+        answer();
+        ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
+        EXPECT_TRUE(window->isEditorShown());
+        EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
+        EXPECT_FALSE(core->getParameterFlush().isFullResendPending());
+        EXPECT_EQ(pedal.countReceived(kFullResend), sent);
+        ASSERT_TRUE(turnTo(1));
+    }
 }
 
 }  // namespace

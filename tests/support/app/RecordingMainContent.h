@@ -22,7 +22,8 @@ public:
     }
     void showEmptyView() override { record("showEmptyView"); }
     void showDetailIfLibrarianVisible() override { record("showDetailIfLibrarianVisible"); }
-    void showContentOfKind(int kind) override { record(juce::String("showContentOfKind") + " " + arg(kind)); }
+    // The kind only; whether the detail was sent shows in what the pedal received.
+    void showContentOfKind(int kind, bool) override { record(juce::String("showContentOfKind") + " " + arg(kind)); }
     void onAssignedSonocraftChanged(int boardNumber, int slotNumber, const juce::String& text) override {
         record(juce::String("onAssignedSonocraftChanged") + " " + arg(boardNumber) + " " + arg(slotNumber) + " " +
                arg(text));
@@ -133,7 +134,8 @@ public:
     void returnToEditedSonocraft() override { record("returnToEditedSonocraft"); }
     void showChosenPreset() override { record("showChosenPreset"); }
     // Kept for the test to save as the user would.
-    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save) override {
+    void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save,
+                              std::function<void()>) override {
         record(juce::String("offerToSaveLeftEdits") + " " + arg(sonocraftName) + " " + arg(needsNewName));
         leftEditsSave = std::move(save);
     }

@@ -648,7 +648,8 @@ TEST_F(ApplicationWindowTest, ALaterStartThatCannotReachTheRunningOneSaysSoAndDo
 // A data folder that cannot be written (a read-only mount): the first start
 // runs and says that changes cannot be kept; a later start in its session
 // hands over, one in another session (it cannot read where the first
-// listens) says it could not reach it; neither runs beside it.
+// listens) says it could not reach it; neither runs beside it, and a
+// termination signal ends the second's message as its button would.
 TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
     ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
     const juce::File runtime = root.getChildFile("runtime"), temporary = root.getChildFile("tmp");
@@ -684,8 +685,8 @@ TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
         ASSERT_TRUE(box.isNotEmpty());
         EXPECT_TRUE(unreached.waitForPaintedWindow(box, artifacts.getChildFile("instance_read_only_unreached.png"),
                                                    kWindowWaitMs));
-        EXPECT_TRUE(clickMessageBox(app::SingleInstance::kNotReachedTitle, box, theOneButton));
-        EXPECT_EQ(unreached.waitForExit(kShutdownLimitMs), 1);
+        // Ended by the session rather than its button, it ends as it would by the button.
+        EXPECT_EQ(unreached.terminateAndWait(kShutdownLimitMs), 1);
     }
     EXPECT_EQ(visibleApplicationWindows(), juce::StringArray(window));
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);

@@ -287,7 +287,9 @@ private:
             quit();
             return;
         }
-        // Started from a menu there is no terminal: the user hears it in a window.
+        // Started from a menu there is no terminal: the user hears it in a window,
+        // which a termination signal closes as its button does.
+        terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         juce::AlertWindow::showAsync(
             juce::MessageBoxOptions()

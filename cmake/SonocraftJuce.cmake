@@ -8,8 +8,10 @@ pkg_check_modules(SONOCRAFT_JUCE_SYSTEM REQUIRED IMPORTED_TARGET
 # thread wakes ten times a second and its message loop every two seconds
 # (juce_events); each window's frame timer ticks at the display's rate, a text
 # field keeps the desktop asking for the pointer ten times a second, the
-# active window is looked for every 1.7 s, and a button hidden by its own click
-# keeps a timer waiting for a paint that never comes (juce_gui_basics);
+# active window is looked for every 1.7 s, a button hidden by its own click
+# keeps a timer waiting for a paint that never comes, and the tooltip window
+# and the desktop look at a resting pointer eight and ten times a second
+# (juce_gui_basics);
 # under a window manager every menu and drop-down list closes as it opens; and
 # the Menu key reaches no window. The
 # two modules are built from copies in the build tree with our patches

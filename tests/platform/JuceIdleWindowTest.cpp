@@ -1,8 +1,10 @@
 // A shown window that holds a text field and has settled lets the toolkit's
 // timer thread sleep: no timer of the toolkit polls the pointer for the
-// field, and the checks of which window is active end after a while. Real
-// windows, so this runs under Xvfb.
+// field, and the checks of which window is active end after a while. A
+// pointer resting over a window with tooltips lets it sleep too, once the tip
+// under it has shown. Real windows, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
+#include "ui/PointerInput.h"
 #include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,12 @@ constexpr int kSettleFailsafeMs = 60000;
 // the machine. Longer than the slowest check that used to go on for good
 // (which window is active, every 1.7 s).
 constexpr int kQuietSpanMs = 3000;
+// Spans a settling window is given before the timer thread must sleep
+// through one: what showing it, a focus change or a pointer's move set off
+// (the checks of the active window, a tip's delay, the last looks at the
+// pointer) ends within the first two. A timer left running fails a test in
+// these spans, not at the failsafe.
+constexpr int kSettlingSpans = 4;
 
 // The voluntary context switches of this process's thread of that name so
 // far: each is one wake of a thread that slept; -1 when there is no such thread.
@@ -65,17 +73,21 @@ protected:
         return before >= 0 && wakesOfThread("JUCE Timer") == before;
     }
 
+    // Whether the timer thread sleeps through one of kSettlingSpans spans.
+    static bool timerThreadSleepsSoon() {
+        for (int span = 0; span < kSettlingSpans; ++span)
+            if (timerThreadSlept())
+                return true;
+        return false;
+    }
+
     juce::ScopedJuceInitialiser_GUI juce;
 };
 
 TEST_F(IdleWindowTest, AWindowWithATextFieldLetsTheTimerThreadSleepOnceSettled) {
     Window window;
     ASSERT_TRUE(uitest::dispatchUntil([&] { return window.isShowing(); }, kSettleFailsafeMs));
-    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kSettleFailsafeMs);
-    bool slept = false;
-    while (!slept && juce::Time::getMillisecondCounter() < until)
-        slept = timerThreadSlept();
-    EXPECT_TRUE(slept) << "a timer of the toolkit keeps waking an idle window with a text field";
+    EXPECT_TRUE(timerThreadSleepsSoon()) << "a timer of the toolkit keeps waking an idle window with a text field";
 }
 
 // A field that holds the keyboard, its caret just moved (as a click or typing
@@ -89,16 +101,99 @@ TEST_F(IdleWindowTest, AFocusedFieldWhoseCaretMovedLetsTheTimerThreadSleepOnceSe
     // caret moved again, and the look starts over.
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kSettleFailsafeMs);
     bool slept = false;
-    while (!slept && juce::Time::getMillisecondCounter() < until) {
+    for (int spans = 0; !slept && spans < kSettlingSpans && juce::Time::getMillisecondCounter() < until; ++spans) {
         if (!field.hasKeyboardFocus(false)) {
             field.grabKeyboardFocus();
             field.setCaretPosition(0);
             field.moveCaretToEnd();
+            spans = -1;
             continue;
         }
         slept = timerThreadSlept() && field.hasKeyboardFocus(false);
     }
     EXPECT_TRUE(slept) << "a focused field's timer keeps waking the window";
+}
+
+// A window of two buttons, one with a tooltip, and the toolkit's tooltip
+// window, which shows the tips inside it.
+class TooltipWindowTest : public IdleWindowTest {
+protected:
+    static constexpr int kTipDelayMs = 300;
+
+    void SetUp() override {
+        IdleWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        tipped.setTooltip("Opens the settings");
+        area.setOpaque(true);
+        area.addAndMakeVisible(tipped);
+        area.addAndMakeVisible(untipped);
+        tipped.setBounds(20, 20, 120, 30);
+        untipped.setBounds(20, 80, 120, 30);
+        area.setBounds(60, 60, 400, 200);
+        ASSERT_TRUE(uitest::movePointer({5, 5}));
+        area.addToDesktop(0);
+        area.setVisible(true);
+        // Tips show only in the application that has the keyboard.
+        area.toFront(true);
+        ASSERT_TRUE(uitest::dispatchUntil([this] { return area.isShowing() && juce::Process::isForegroundProcess(); },
+                                          kSettleFailsafeMs));
+    }
+
+    bool tipShown() const { return tips.isVisible(); }
+
+    juce::Component area;
+    juce::TextButton tipped{"Settings"};
+    juce::TextButton untipped{"Library"};
+    juce::TooltipWindow tips{&area, kTipDelayMs};
+};
+
+// Wherever the pointer comes to rest over the window, the looks at it end:
+// over a button with a tooltip once its tip has shown (the tip stays), over
+// one without a tooltip, and where it pressed a button with one (no tip shows
+// there until the pointer moves on).
+TEST_F(TooltipWindowTest, APointerAtRestLetsTheTimerThreadSleep) {
+    const struct {
+        const char* place;
+        juce::Component* over;
+        bool pressed;
+        bool tipShows;
+    } rests[] = {
+        {"over a button with a tooltip", &tipped, false, true},
+        {"over a button without a tooltip", &untipped, false, false},
+        {"where it pressed a button with a tooltip", &tipped, true, false},
+    };
+    for (const auto& rest : rests) {
+        SCOPED_TRACE(rest.place);
+        ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40)));
+        ASSERT_TRUE(uitest::dispatchUntil([this] { return !tipShown(); }, kSettleFailsafeMs));
+        ASSERT_TRUE(uitest::movePointerOnto(*rest.over));
+        if (rest.pressed) {
+            ASSERT_TRUE(uitest::xdotool({"click", "1"}));
+        }
+        if (rest.tipShows) {
+            ASSERT_TRUE(uitest::dispatchUntil([this] { return tipShown(); }, kSettleFailsafeMs));
+            EXPECT_TRUE(
+                uitest::writeArtifact(uitest::render(area, juce::Colours::black), "platform-tooltip-at-rest.png"));
+        }
+        EXPECT_TRUE(timerThreadSleepsSoon()) << "the pointer is still looked at while it rests";
+        EXPECT_EQ(tipShown(), rest.tipShows);
+    }
+}
+
+// Looks that ended at rest start again with the pointer's next move: the tip
+// goes when the pointer leaves its button and shows again when it comes back.
+TEST_F(TooltipWindowTest, TheNextMoveAfterARestShowsAndHidesTipsAgain) {
+    ASSERT_TRUE(uitest::movePointerOnto(tipped));
+    ASSERT_TRUE(uitest::dispatchUntil([this] { return tipShown(); }, kSettleFailsafeMs));
+    ASSERT_TRUE(timerThreadSleepsSoon());
+
+    ASSERT_TRUE(uitest::movePointerOnto(untipped));
+    EXPECT_TRUE(uitest::dispatchUntil([this] { return !tipShown(); }, kSettleFailsafeMs));
+    ASSERT_TRUE(timerThreadSleepsSoon());
+
+    ASSERT_TRUE(uitest::movePointerOnto(tipped, {4, 0}));
+    EXPECT_TRUE(uitest::dispatchUntil([this] { return tipShown(); }, kSettleFailsafeMs));
 }
 
 }  // namespace

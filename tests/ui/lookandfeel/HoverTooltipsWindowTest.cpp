@@ -1,6 +1,7 @@
 // Tooltips whose window exists only while the pointer is over their area: the
 // pointer moved by the X server, as a person moves it, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
+#include "ui/PointerInput.h"
 #include "ui/lookandfeel/HoverTooltips.h"
 
 #include <gtest/gtest.h>
@@ -19,35 +20,13 @@ protected:
         knob.setColour(juce::Label::backgroundColourId, juce::Colours::darkgrey);
         knob.setBounds(20, 20, 80, 30);
         area.setBounds(60, 60, 420, 240);
-        movePointer({5, 5});
+        ASSERT_TRUE(uitest::movePointer({5, 5}));
         area.addToDesktop(0);
         area.setVisible(true);
         // Tips show only in the application that has the keyboard.
         area.toFront(true);
         ASSERT_TRUE(uitest::dispatchUntil([this] { return area.isShowing() && juce::Process::isForegroundProcess(); },
                                           kFailsafeMs));
-    }
-
-    // Runs xdotool with the message loop running, so the events it causes are
-    // handled meanwhile; `meanwhile` looks at each turn of the loop. On a busy
-    // machine the command can take longer than a tip's rest: what came and
-    // went while it ran is only seen that way.
-    static void xdotool(juce::StringArray arguments, const std::function<void()>& meanwhile = {}) {
-        arguments.insert(0, "xdotool");
-        juce::ChildProcess process;
-        ASSERT_TRUE(process.start(arguments));
-        uitest::dispatchUntil(
-            [&] {
-                if (meanwhile)
-                    meanwhile();
-                return !process.isRunning();
-            },
-            kFailsafeMs);
-    }
-
-    // Moves the pointer on the screen and waits until the server has done so.
-    static void movePointer(juce::Point<int> to, const std::function<void()>& meanwhile = {}) {
-        xdotool({"mousemove", "--sync", juce::String(to.x), juce::String(to.y)}, meanwhile);
     }
 
     // Notes, at every turn of the message loop from the pointer's move on,
@@ -89,17 +68,17 @@ TEST_F(HoverTooltipsTest, TheTooltipWindowLivesWhileThePointerIsOverTheArea) {
     ui::HoverTooltips tooltips(area, 300);
     EXPECT_FALSE(tooltips.isWatching());
 
-    movePointer(knob.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre()));
     ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
     EXPECT_TRUE(tooltips.isWatching());
     EXPECT_EQ(shownTip()->getTipFor(knob), knob.getTooltip());
     EXPECT_TRUE(area.getLocalBounds().contains(shownTip()->getBounds()));
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(area, juce::Colours::black), "lookandfeel-hover-tooltip.png"));
 
-    movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40));
+    ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40)));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 
-    movePointer(area.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getCentre()));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
 }
 
@@ -110,14 +89,14 @@ TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
     const auto over = knob.getScreenBounds().getCentre();
     Seen first;
     const auto noteFirst = noting(first, tooltips);
-    movePointer(over, noteFirst);
+    ASSERT_TRUE(uitest::movePointer(over, noteFirst));
     ASSERT_TRUE(dispatchUntilSeen(noteFirst, first.tip));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
     EXPECT_EQ(shownTip(), nullptr);
 
     Seen again;
     const auto noteAgain = noting(again, tooltips);
-    movePointer(over + juce::Point<int>(3, 0), noteAgain);
+    ASSERT_TRUE(uitest::movePointer(over + juce::Point<int>(3, 0), noteAgain));
     EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.watching));
     EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.tip));
 }
@@ -132,7 +111,7 @@ TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
     ui::HoverTooltips tooltips(area, kDelayMs, kRestMs);
     Seen seen;
     const auto note = noting(seen, tooltips);
-    movePointer(knob.getScreenBounds().getCentre(), note);
+    ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre(), note));
     ASSERT_TRUE(dispatchUntilSeen(note, seen.watching));
     ASSERT_FALSE(seen.tip) << "the tip showed before the message thread was held: nothing is tested";
 
@@ -147,14 +126,14 @@ TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
 // nothing is due there and the window goes at rest.
 TEST_F(HoverTooltipsTest, APressedSpotIsNotWatchedAtRest) {
     ui::HoverTooltips tooltips(area, 300, 1500);
-    movePointer(knob.getScreenBounds().getCentre());
-    xdotool({"click", "1"});
+    ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre()));
+    ASSERT_TRUE(uitest::xdotool({"click", "1"}));
     EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 }
 
 // Made while the pointer already rests over the area, it watches at once.
 TEST_F(HoverTooltipsTest, MadeUnderThePointerItWatchesAtOnce) {
-    movePointer(area.getScreenBounds().getCentre());
+    ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getCentre()));
     ASSERT_TRUE(uitest::dispatchUntil([&] { return area.isMouseOver(true); }, kFailsafeMs));
     ui::HoverTooltips tooltips(area, 300);
     EXPECT_TRUE(tooltips.isWatching());

@@ -2,6 +2,7 @@
 // idle application is not woken at the display's rate, and still paints every
 // repaint asked of it afterwards. Real windows, so these run under Xvfb.
 #include "ui/ComponentRendering.h"
+#include "ui/TickCounter.h"
 #include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ constexpr int kFailsafeMs = 60000;
 // Ticks of a timer at the frame rate that pass without a frame before the
 // frame timer counts as asleep: a running one would have ticked with them.
 constexpr int kQuietTicks = 20;
+// Seconds of frames within which the frames of a window that has nothing
+// left to draw stop: a frame timer that runs on fails in these seconds.
+constexpr int kStopWithinSeconds = 3;
 
 class Square : public juce::Component {
 public:
@@ -42,12 +46,6 @@ private:
     juce::ComponentPeer& peer;
 };
 
-class TickCounter : public juce::Timer {
-public:
-    void timerCallback() override { ++ticks; }
-    int ticks = 0;
-};
-
 int frameRateHz() {
     const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
     const auto hz = display != nullptr ? juce::roundToInt(display->verticalFrequencyHz.value_or(0.0)) : 0;
@@ -68,31 +66,30 @@ protected:
     // kQuietTicks times.
     bool framesStopped() {
         NextFrame next(*square.getPeer());
-        TickCounter reference;
+        uitest::TickCounter reference;
         reference.startTimerHz(frameRateHz());
         uitest::dispatchUntil([&] { return next.heard || reference.ticks >= kQuietTicks; }, kFailsafeMs);
         return !next.heard;
     }
 
-    // Frames go on while a paint waits or its blit is in flight; then they
-    // stop.
-    bool waitUntilFramesStop() {
-        const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kFailsafeMs);
-        while (juce::Time::getMillisecondCounter() < until)
-            if (framesStopped())
-                return true;
-        return false;
-    }
-
     // How many frames a timer at the frame rate ticks through from now until
-    // a look finds the frames stopped.
-    int ticksUntilFramesStop() {
-        TickCounter reference;
+    // a look finds the frames stopped; `limit` when they go on that long.
+    // Counted in frames of a timer at the same rate, so a busy machine slows
+    // both alike.
+    int ticksUntilFramesStop(int limit) {
+        uitest::TickCounter reference;
         reference.startTimerHz(frameRateHz());
-        while (reference.ticks < kFailsafeMs * frameRateHz() / 1000)
+        while (reference.ticks < limit)
             if (framesStopped())
                 return reference.ticks;
-        return reference.ticks;
+        return limit;
+    }
+
+    // Frames go on while a paint waits or its blit is in flight; then they
+    // stop, within kStopWithinSeconds of frames.
+    bool waitUntilFramesStop() {
+        const int limit = kStopWithinSeconds * frameRateHz();
+        return ticksUntilFramesStop(limit) < limit;
     }
 
     // The window as the X server shows it.
@@ -143,7 +140,8 @@ TEST_F(FrameTimerTest, FramesStopSoonAfterAPaintWhileTheBackBufferIsKept) {
         square.colour = paint % 2 == 0 ? juce::Colours::orange : juce::Colours::darkblue;
         square.repaint();
         ASSERT_TRUE(uitest::dispatchUntil([&] { return square.paints > paintsBefore; }, kFailsafeMs));
-        EXPECT_LT(ticksUntilFramesStop(), keptFrames / 2) << "paint " << paint << ": frames go on with the back buffer";
+        EXPECT_LT(ticksUntilFramesStop(keptFrames), keptFrames / 2)
+            << "paint " << paint << ": frames go on with the back buffer";
     }
 }
 

@@ -1,6 +1,7 @@
 // The toolkit's timers, as patched to let an idle application sleep. No
 // window is opened, but the suite runs with those that test the patches, so
 // that it is skipped, and says so, when the build left the patch out.
+#include "ui/TickCounter.h"
 #include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@ constexpr int kRounds = 200;
 // A tick of a 5 ms timer comes within this even on a busy machine; a timer
 // thread asleep for good fails the test in seconds, not at the suite's limit.
 constexpr int kTickFailsafeMs = 5000;
-
-class CountingTimer : public juce::Timer {
-public:
-    void timerCallback() override { ++ticks; }
-    int ticks = 0;
-};
 
 bool dispatchUntil(const std::function<bool()>& done) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kTickFailsafeMs);
@@ -35,7 +30,7 @@ bool dispatchUntil(const std::function<bool()>& done) {
 TEST(JuceTimers, TickOnAfterACallThatFoundNoTimerDue) {
     SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched, "cmake/juce_events-idle.patch");
     const juce::ScopedJuceInitialiser_GUI toolkit;
-    CountingTimer timer;
+    uitest::TickCounter timer;
     timer.startTimer(kIntervalMs);
     for (int round = 0; round < kRounds; ++round) {
         const int ticks = timer.ticks;
@@ -55,11 +50,11 @@ TEST(JuceTimers, ATimerStoppedAfterTheTimerThreadWentEndsCleanly) {
     // Stops its timer only when deleted.
     struct LeftOpen : juce::DeletedAtShutdown {
         ~LeftOpen() override { timer.stopTimer(); }
-        CountingTimer timer;
+        uitest::TickCounter timer;
     };
     struct TimedAtItsEnd : juce::DeletedAtShutdown {
         ~TimedAtItsEnd() override {
-            CountingTimer last;
+            uitest::TickCounter last;
             last.startTimer(kIntervalMs);
         }
     };

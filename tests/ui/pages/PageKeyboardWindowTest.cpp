@@ -5,6 +5,7 @@
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
 #include "ui/FakeSettingsPageModel.h"
+#include "ui/TickCounter.h"
 #include "ui/lookandfeel/FocusedCaret.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 #include "ui/pages/LoginPage.h"
@@ -21,8 +22,12 @@ using support::cloud::FakeAccountPreferences;
 using support::cloud::FakeCloudAccount;
 
 constexpr juce::uint32 kDeadlineMs = 10000;
-// A caret comes to rest after its blinks, some seconds: on a busy machine
-// the blinks come late, and this only bounds a caret that never rests.
+// A caret comes to rest after a few seconds of blinks, counted by a timer
+// of half-second ticks: within eight of those seconds, a busy machine slowing
+// the caret's blinks and the ticks alike. The failsafe only bounds a wait
+// for timers that never tick.
+constexpr int kRestPaceMs = 500;
+constexpr int kRestWithinTicks = 16;
 constexpr juce::uint32 kRestFailsafeMs = 60000;
 
 bool runUntil(const std::function<bool()>& done, juce::uint32 deadlineMs = kDeadlineMs) {
@@ -168,6 +173,30 @@ TEST_F(PageKeyboardWindowTest, OnlyTheFocusedFieldBlinksItsCaret) {
     EXPECT_TRUE(settlesOn(page.getEmailField(), "email"));
 }
 
+// Whether the caret of the field holding the keyboard comes to rest shown
+// within a few seconds from now: a caret that rests late, or never, fails
+// in those seconds. As in the test above, the window's own focus event can
+// take the keyboard from the field once: the field takes it back, which
+// places its caret, and the count starts over.
+bool restsShownWithinItsBlinks(juce::TextEditor& field) {
+    const auto restsShown = [&field] {
+        const auto* caret = caretOf(field);
+        return field.hasKeyboardFocus(false) && caret != nullptr && !caret->isBlinking() && caret->isVisible();
+    };
+    uitest::TickCounter pace;
+    pace.startTimer(kRestPaceMs);
+    runUntil(
+        [&] {
+            if (!field.hasKeyboardFocus(false)) {
+                field.grabKeyboardFocus();
+                pace.ticks = 0;
+            }
+            return restsShown() || pace.ticks >= kRestWithinTicks;
+        },
+        kRestFailsafeMs);
+    return restsShown();
+}
+
 // A caret left alone stops blinking and stays shown, so a page that waits
 // for typing lets the application sleep; typing sets it blinking again.
 TEST_F(PageKeyboardWindowTest, ACaretLeftAloneComesToRestShown) {
@@ -175,20 +204,12 @@ TEST_F(PageKeyboardWindowTest, ACaretLeftAloneComesToRestShown) {
     ASSERT_TRUE(openWindowWith(page));
     page.show();
     auto& field = page.getLoginNameField();
-    // As in the test above: the window's own focus event can take the
-    // keyboard from the field once, and the field takes it back.
-    const auto restsShownInTheFocusedField = [&field] {
-        if (!field.hasKeyboardFocus(false))
-            field.grabKeyboardFocus();
-        const auto* caret = caretOf(field);
-        return field.hasKeyboardFocus(false) && caret != nullptr && !caret->isBlinking() && caret->isVisible();
-    };
     ASSERT_TRUE(runUntil([&field] { return caretOf(field) != nullptr && caretOf(field)->isBlinking(); }));
-    EXPECT_TRUE(runUntil(restsShownInTheFocusedField, kRestFailsafeMs)) << "the caret never rests shown";
+    EXPECT_TRUE(restsShownWithinItsBlinks(field)) << "the caret does not rest shown after its blinks";
 
     type("p");
     EXPECT_TRUE(caretOf(field)->isBlinking()) << "typing does not wake the caret";
-    EXPECT_TRUE(runUntil(restsShownInTheFocusedField, kRestFailsafeMs));
+    EXPECT_TRUE(restsShownWithinItsBlinks(field));
 }
 
 // In sign-up mode the keyboard starts in the first field, Tab walks the form

@@ -202,7 +202,7 @@ protected:
     static bool closeNoticesUntil(const juce::String& window, const juce::File& shot,
                                   const std::function<bool(const juce::Image&)>& done) {
         constexpr int kMostNotices = 4;
-        const juce::Rectangle<int> noticeText{272, 330, 480, 90};
+        const auto noticeText = noticeTextArea();
         for (int notice = 0; notice <= kMostNotices; ++notice) {
             if (!waitForScreen(
                     window, shot, [&](const juce::Image& image) { return done(image) || showsANotice(image); },
@@ -224,6 +224,8 @@ protected:
         }
         return false;
     }
+    // Where a notice's message is: two notices with other texts differ there.
+    static juce::Rectangle<int> noticeTextArea() { return {272, 330, 480, 90}; }
     // The window waits for the pedal, saying what for and until when, with no dialog over it.
     static bool showsTheWait(const juce::Image& image) {
         return showsBusyShade(image) && showsShadePanel(image) && !showsADialog(image);
@@ -610,7 +612,7 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     // answers: the late answer is told in a notice of its own once the first
     // is closed.
     ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
-    const juce::Rectangle<int> noticeText{272, 330, 480, 90};
+    const auto noticeText = noticeTextArea();
     const auto firstText = juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText);
     click(window, kNoticeOkX, kDialogButtonY);
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
@@ -777,8 +779,35 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // still says what the window waits for, counted down.
     ASSERT_TRUE(waitForScreen(window, shot("not_confirmed"), showsANotice, kWindowWaitMs));
     EXPECT_FALSE(uitest::samePixels(shadePanel(shot("waiting")), shadePanel(shot("not_confirmed"))));
+    const auto firstNotice = watch.grab(window).getClippedImage(noticeTextArea());
     click(window, kNoticeOkX, kDialogButtonY);
-    clickAtTheWaitingWindow(window);
+    // The pedal answers within the wait's fifteen seconds: until its answer
+    // is told, every look finds the notice closing or the window waiting,
+    // never the window given back to the user (nor a save dialog let
+    // through); once the notice has gone, the user tries the window again.
+    const auto lookUntil = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kWindowWaitMs);
+    bool answerTold = false, triedAgain = false;
+    int looksWithoutTheWait = 0;
+    while (!answerTold && juce::Time::getMillisecondCounter() < lookUntil) {
+        const auto image = watch.grab(window);
+        if (!image.isValid())
+            continue;
+        const bool firstNoticeUp =
+            showsANotice(image) && uitest::samePixels(firstNotice, image.getClippedImage(noticeTextArea()));
+        answerTold = showsANotice(image) && !firstNoticeUp;
+        if (answerTold || firstNoticeUp)
+            continue;
+        if (!showsTheWait(image)) {
+            ++looksWithoutTheWait;
+            uitest::writeArtifact(image, "pedalboard_store_wait_lapsed.png");
+        } else if (!triedAgain) {
+            clickAtTheWaitingWindow(window);
+            triedAgain = true;
+        }
+    }
+    EXPECT_TRUE(answerTold) << "the pedal's late answer was not told";
+    EXPECT_EQ(looksWithoutTheWait, 0) << "the window stopped waiting before the pedal's answer";
+    EXPECT_TRUE(triedAgain) << "the window was not seen waiting once the notice had gone";
     // The late answer's notice closed, the window waits no more.
     const auto over = shot("over");
     ASSERT_TRUE(closeNoticesUntil(window, over, [](const juce::Image& image) {

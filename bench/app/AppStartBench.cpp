@@ -5,10 +5,11 @@
 // at the usable list and after browsing each tab; and the CPU it uses and how
 // often its threads are switched in while nobody uses it, with and without a
 // (simulated) pedal, and with the log-in page (its name field focused) or the
-// settings page open and the pointer off the window: every context switch
-// counts, a wake (voluntary: a thread that slept and ran again) and a
-// preemption (involuntary: a thread that had to give way), per thread
-// (printed after the idle runs) and in all.
+// settings page open, each with the pointer beside the window and resting on
+// it: every context switch counts, a wake (voluntary: a thread that slept and
+// ran again) and a preemption (involuntary: a thread that had to give way),
+// per thread (printed after the idle runs) and in all. A case that cannot
+// give its figures (no window, a page that does not show) fails the run.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N    the installed library grown to N presets (default 0: the
@@ -28,6 +29,7 @@
 #include "contentdb/LibraryGrowth.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "support/CheckedRun.h"
 #include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -66,6 +69,11 @@ constexpr int kNotesCloseY = 583;
 // After the list is usable, the start's last work (the pedal's first
 // exchange, the content check) is left to end before idle time is measured.
 constexpr int kSettleSeconds = 10;
+// Once the pointer is placed, what the page and the pointer set off ends
+// before idle time is measured: the caret's blinks (about five seconds), a
+// tip shown under the pointer and the tooltip window, which stays ten
+// seconds after the tip showed, the frames of the last paints.
+constexpr int kPointerSettleSeconds = 15;
 
 struct Options {
     int idleSeconds = 60;
@@ -177,9 +185,6 @@ const Look kPaintedWindow{{0, kTabY - 45, 1023, 90}, support::shell::looksPainte
 constexpr int kAccountButtonX = 306;
 constexpr int kSettingsButtonX = 349;
 constexpr int kTitleButtonsY = 22;
-// Where the pointer rests while the page waits: outside the window.
-constexpr int kPointerAwayX = -40;
-constexpr int kPointerAwayY = -40;
 
 // The log-in page fills the window with its own colour, the title row included.
 const Look kLoginPage{{0, kTitleButtonsY, 1023, 1}, [](const juce::Image& row) {
@@ -372,40 +377,95 @@ void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
     state.counters["presets"] = options().presets;
 }
 
+// Where the pointer rests while nobody uses the application: beside the
+// window, or on it where the user's last click or move left it.
+enum class Pointer { away, resting };
+
+// The pointer's place beside the window, in the window's coordinates: right
+// of it, or left, below or above it where the screen leaves no room there;
+// nothing when the window fills the screen.
+std::optional<juce::Point<int>> besideTheWindow(const juce::String& window) {
+    const auto geometry = support::shell::windowGeometry(window);
+    const auto screen =
+        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}).trim(), " ", {});
+    if (screen.size() != 2 || geometry["WIDTH"].isEmpty())
+        return std::nullopt;
+    const juce::Rectangle<int> bounds(geometry["X"].getIntValue(), geometry["Y"].getIntValue(),
+                                      geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue());
+    const juce::Rectangle<int> onScreen(screen[0].getIntValue(), screen[1].getIntValue());
+    constexpr int kMargin = 40;
+    const auto centre = bounds.getCentre();
+    for (const auto place :
+         {juce::Point<int>(bounds.getRight() + kMargin, centre.y), juce::Point<int>(bounds.getX() - kMargin, centre.y),
+          juce::Point<int>(centre.x, bounds.getBottom() + kMargin),
+          juce::Point<int>(centre.x, bounds.getY() - kMargin)})
+        if (onScreen.contains(place))
+            return place - bounds.getPosition();
+    return std::nullopt;
+}
+
+// What the application shows while it idles: started with or without the
+// simulated pedal, its main window or a page opened from the library's title
+// row, and where the pointer rests meanwhile.
+struct IdleScene {
+    // As the case is named, for the printed switches of its threads.
+    std::string name;
+    juce::StringArray pedal;
+    const OpenPage* page = nullptr;
+    Pointer pointer = Pointer::away;
+};
+
 // The CPU the application takes and the context switches of its threads
-// while nobody uses it: from a few seconds after its list is usable (the
-// start's own work done), with a page opened then when one is given, over
-// idleSeconds. Each thread's switches are printed.
-void idleCpu(benchmark::State& state, const char* name, const juce::StringArray& pedal,
-             const OpenPage* page = nullptr) {
+// while nobody uses it. Once its list is usable and the start's own work is
+// done, the page is opened as a user opens it (the pointer moved onto its
+// button, a click) and waited for until it shows; then the pointer is put
+// beside the window or left to rest on it (on the page's button, or on the
+// main window's first row), and once what the page and the pointer set off
+// has settled, idleSeconds are measured. Each thread's switches are printed.
+void idleCpu(benchmark::State& state, const IdleScene& scene) {
     prepareDataFolder();
     double cpuTotal = 0;
     long long wakesTotal = 0, preemptionsTotal = 0;
     for (auto _ : state) {
-        RunningApplication application(dataRoot(), pedal);
+        RunningApplication application(dataRoot(), scene.pedal);
         if (application.waitFor(Clock::now(), kUsableList) < 0) {
             state.SkipWithError("no usable list");
             break;
         }
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
-        if (page != nullptr) {
-            support::shell::click(application.window, page->buttonX, kTitleButtonsY);
-            if (application.waitFor(Clock::now(), *page->shows) < 0) {
-                state.SkipWithError("the page did not open");
+        if (scene.page != nullptr) {
+            support::shell::click(application.window, scene.page->buttonX, kTitleButtonsY);
+            if (application.waitFor(Clock::now(), *scene.page->shows) < 0) {
+                state.SkipWithError("the page did not show after a click on its button");
                 break;
             }
-            support::shell::moveTo(application.window, kPointerAwayX, kPointerAwayY);
+        } else if (scene.pointer == Pointer::resting) {
+            support::shell::moveTo(application.window, kRowX, kFirstRowY);
         }
+        if (scene.pointer == Pointer::away) {
+            const auto beside = besideTheWindow(application.window);
+            if (!beside) {
+                state.SkipWithError("the screen leaves no room beside the window for the pointer");
+                break;
+            }
+            support::shell::moveTo(application.window, beside->x, beside->y);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(kPointerSettleSeconds));
         const pid_t pid = application.process.getPid();
         const double before = cpuSeconds(pid);
         const auto threadsBefore = threadSwitches(pid);
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(options().idleSeconds));
-        const double used = cpuSeconds(pid) - before;
+        const double after = cpuSeconds(pid);
         const auto threadsAfter = threadSwitches(pid);
+        if (before < 0 || after < 0 || threadsAfter.empty()) {
+            state.SkipWithError("the application ended while it was measured");
+            break;
+        }
         state.SetIterationTime(millisecondsSince(start) / 1000.0);
-        cpuTotal += used;
-        std::printf("%s, context switches over %d s (wakes + preemptions):\n", name, options().idleSeconds);
+        cpuTotal += after - before;
+        std::printf("%s, context switches over %d s (wakes + preemptions):\n", scene.name.c_str(),
+                    options().idleSeconds);
         for (const auto& [id, thread] : threadsAfter) {
             const auto earlier = threadsBefore.find(id);
             const bool seen = earlier != threadsBefore.end();
@@ -426,23 +486,8 @@ void idleCpu(benchmark::State& state, const char* name, const juce::StringArray&
     state.counters["seconds"] = options().idleSeconds;
 }
 
-void BM_Idle_NoPedal(benchmark::State& state) {
-    idleCpu(state, "idle, no pedal", {});
-}
-
-void BM_Idle_SimulatedPedal(benchmark::State& state) {
-    idleCpu(state, "idle, simulated legacy pedal", {"--simulated-pedal", "legacy"});
-}
-
-void BM_Idle_LoginPage(benchmark::State& state) {
-    static const OpenPage login{kAccountButtonX, &kLoginPage};
-    idleCpu(state, "idle, log-in page open", {}, &login);
-}
-
-void BM_Idle_SettingsPage(benchmark::State& state) {
-    static const OpenPage settings{kSettingsButtonX, &kSettingsPage};
-    idleCpu(state, "idle, settings page open", {}, &settings);
-}
+const OpenPage kOpenLoginPage{kAccountButtonX, &kLoginPage};
+const OpenPage kOpenSettingsPage{kSettingsButtonX, &kSettingsPage};
 
 }  // namespace
 
@@ -476,22 +521,30 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(7)
-            ->ReportAggregatesOnly(true)
             ->UseManualTime();
-    for (const auto& [name, run] : {std::pair{"BM_Idle/no_pedal", &BM_Idle_NoPedal},
-                                    std::pair{"BM_Idle/simulated_pedal", &BM_Idle_SimulatedPedal},
-                                    std::pair{"BM_Idle/login_page", &BM_Idle_LoginPage},
-                                    std::pair{"BM_Idle/settings_page", &BM_Idle_SettingsPage}})
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+    const juce::StringArray legacyPedal{"--simulated-pedal", "legacy"};
+    for (const auto& scene : {IdleScene{"BM_Idle/no_pedal"}, IdleScene{"BM_Idle/simulated_pedal", legacyPedal},
+                              IdleScene{"BM_Idle/login_page", {}, &kOpenLoginPage},
+                              IdleScene{"BM_Idle/settings_page", {}, &kOpenSettingsPage}})
+        for (const auto pointer : {Pointer::away, Pointer::resting}) {
+            auto placed = scene;
+            placed.pointer = pointer;
+            placed.name += pointer == Pointer::away ? "/pointer_away" : "/pointer_resting";
+            benchmark::RegisterBenchmark(placed.name.c_str(),
+                                         [placed](benchmark::State& state) { idleCpu(state, placed); })
+                ->Unit(benchmark::kSecond)
+                ->Iterations(1)
+                ->UseManualTime();
+        }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::AddCustomContext("presets", std::to_string(options().presets));
     benchmark::AddCustomContext("cores", options().cores.empty() ? "any" : options().cores);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runChosenCases();
     benchmark::Shutdown();
     if (options().library.empty())
         dataRoot().deleteRecursively();
-    return 0;
+    return status;
 }

@@ -20,6 +20,7 @@
 #include "contentdb/GeneratedLibraryShape.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "support/CheckedRun.h"
 #include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
@@ -273,7 +274,10 @@ void BM_StartToBoardList(benchmark::State& state) {
         const double everyBoardMs = application.waitFor(
             start, [&] { return application.showsEveryBoard(); }, [&] { application.scrollBoardsToTheEnd(); });
         if (readyMs < 0 || rowsMs < 0 || everyBoardMs < 0) {
-            state.SkipWithError("no library, board rows or whole board list (is there a display?)");
+            state.SkipWithError(readyMs < 0  ? "the window never took a click (is there a display?)"
+                                : rowsMs < 0 ? "no board rows after a click on the Boards tab"
+                                             : "not every board arrived: the list's last page kept a place "
+                                               "grey or lacked board 127's");
             break;
         }
         state.SetIterationTime(rowsMs / 1000.0);
@@ -307,14 +311,13 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
         ->UseManualTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::AddCustomContext("executable", executable());
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runChosenCases();
     benchmark::Shutdown();
     dataRoot().deleteRecursively();
-    return 0;
+    return status;
 }

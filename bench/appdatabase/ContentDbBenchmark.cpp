@@ -34,6 +34,7 @@
 #include "contentdb/ContentDbFiles.h"
 #include "contentdb/FakeContentLookup.h"
 #include "contentdb/GeneratedLibraryShape.h"
+#include "support/CheckedRun.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -813,11 +814,7 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
 void registerBrowseBenchmarks() {
     // A cold run starts a program: one per repetition, the median the figure to read.
     const auto cold = [](benchmark::internal::Benchmark* registered) {
-        registered->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(kColdRuns)
-            ->ReportAggregatesOnly(true);
+        registered->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(kColdRuns);
     };
     // Opening alone: the key, the schema and every statement.
     cold(benchmark::RegisterBenchmark("BM_OpenLibrary/cold", openLibraryCold));
@@ -843,12 +840,9 @@ void registerBrowseBenchmarks() {
     }
 }
 
-// Reading the whole library (validator, export) is not a browse step; shown for scale.
+// Reading the whole library (validator, export) is not a browse step; shown
+// for scale, on libraries of up to kWholeLibraryLimit presets.
 void BM_GetSonocrafts_WholeLibrary(benchmark::State& state) {
-    if (options().presets > kWholeLibraryLimit) {
-        state.SkipWithError("whole-library read left out above 100,000 presets");
-        return;
-    }
     DBal& db = *library().db;
     SonocraftList list;
     for (auto _ : state)
@@ -986,8 +980,9 @@ int main(int argc, char** argv) {
     }
 
     registerBrowseBenchmarks();
-    benchmark::RegisterBenchmark("BM_GetSonocrafts_WholeLibrary", BM_GetSonocrafts_WholeLibrary)
-        ->Unit(benchmark::kMillisecond);
+    if (options().presets <= kWholeLibraryLimit)
+        benchmark::RegisterBenchmark("BM_GetSonocrafts_WholeLibrary", BM_GetSonocrafts_WholeLibrary)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_BulkUpsertBesideBareInsert", BM_BulkUpsertBesideBareInsert)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -999,12 +994,12 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("presets", std::to_string(options().presets));
     benchmark::AddCustomContext("artists", std::to_string(options().artists));
     benchmark::AddCustomContext("mmap_bytes", std::to_string(options().mmapBytes));
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runChosenCases();
     benchmark::Shutdown();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MB (presets %d, artists %d)\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
                 options().presets, options().artists);
-    return 0;
+    return status;
 }

@@ -32,6 +32,7 @@
 #include "conversion/SonocraftValidator.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "support/CheckedRun.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -356,16 +357,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+        ->Repetitions(5);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::AddCustomContext("library_presets", std::to_string(options().presets));
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runChosenCases();
     benchmark::Shutdown();
     if (options().library.empty())
         libraryFolder().deleteRecursively();
-    return 0;
+    return status;
 }

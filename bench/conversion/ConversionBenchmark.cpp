@@ -41,5 +41,3 @@ void convertChainedPreset(benchmark::State& state) {
 BENCHMARK(convertChainedPreset);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -48,5 +48,3 @@ void BM_DownscaleNavigationImage(benchmark::State& state) {
 BENCHMARK(BM_DownscaleNavigationImage)->Arg(1)->Arg(2);
 
 }  // namespace
-
-BENCHMARK_MAIN();

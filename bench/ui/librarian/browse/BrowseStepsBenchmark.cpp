@@ -11,6 +11,7 @@
 #include "librarian/BrowseLibrary.h"
 #include "librarian/FakeBrowseModel.h"
 #include "librarian/RecordingBrowseEvents.h"
+#include "support/CheckedRun.h"
 #include "ui/librarian/browse/BrowseKeys.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
@@ -204,12 +205,12 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::AddCustomContext("presets", std::to_string(options().presets));
     benchmark::AddCustomContext("artists", std::to_string(options().artists));
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runChosenCases();
     benchmark::Shutdown();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %.1f MB (presets %d)\n", static_cast<double>(usage.ru_maxrss) / 1024.0,
                 options().presets);
-    return 0;
+    return status;
 }

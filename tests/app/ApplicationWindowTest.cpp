@@ -1819,6 +1819,43 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The pointer left resting on the settings button, as a desktop's pointer
+// rests on a window: its tip shows and stays to be read, and the application
+// then sleeps under the pointer as it does with the pointer beside the
+// window, its timer thread not woken once through a span of three seconds
+// (the tooltip window and the desktop used to look at the resting pointer
+// eight and ten times a second until the window went, ten seconds on).
+TEST_F(ApplicationWindowTest, APointerRestingOnTheWindowLetsTheApplicationSleepOnceItsTipShows) {
+    WindowManager windowManager;  // tooltips show in the focused window only
+    ASSERT_TRUE(windowManager.started);
+    StartedApplication app(root, artifacts.getChildFile("resting_pointer.png"), {});
+    ASSERT_TRUE(app.isUp());
+    constexpr int kSettingsButtonX = 349, kTitleButtonsY = 22;
+    const juce::Rectangle<int> tipArea{kSettingsButtonX, 0, 300, 80};
+    const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(app.shot), tipArea);
+    support::shell::moveTo(app.window, kSettingsButtonX, kTitleButtonsY);
+    support::shell::moveTo(app.window, kSettingsButtonX + 1, kTitleButtonsY);
+    const auto tipShows = [&](const juce::Image& image) { return tooltipPixels(image, tipArea) > before + 400; };
+    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("resting_pointer_tip.png"), tipShows, kWindowWaitMs));
+
+    // What the tip's showing set off (its paint, the last look at the
+    // pointer) ends within the first span; the window's tooltip window stays
+    // past the third.
+    constexpr int kQuietSpanMs = 3000, kSpans = 3;
+    bool slept = false;
+    for (int span = 0; span < kSpans && !slept; ++span) {
+        const auto wakes = threadWakes(app.process.getPid(), "JUCE Timer");
+        // A span to count in, not a wait for something to happen.
+        juce::Thread::sleep(kQuietSpanMs);
+        slept = wakes >= 0 && threadWakes(app.process.getPid(), "JUCE Timer") == wakes;
+    }
+    EXPECT_TRUE(slept) << "the resting pointer keeps the application awake";
+    EXPECT_TRUE(
+        waitForScreen(app.window, artifacts.getChildFile("resting_pointer_rested.png"), tipShows, kWindowWaitMs))
+        << "the tip went while the pointer rested";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The share of pixels in the area that differ clearly between two screenshots.
 double differingShare(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
     int differing = 0;

@@ -131,13 +131,7 @@ protected:
         tipped.setBounds(20, 20, 120, 30);
         untipped.setBounds(20, 80, 120, 30);
         area.setBounds(60, 60, 400, 200);
-        ASSERT_TRUE(uitest::movePointer({5, 5}));
-        area.addToDesktop(0);
-        area.setVisible(true);
-        // Tips show only in the application that has the keyboard.
-        area.toFront(true);
-        ASSERT_TRUE(uitest::dispatchUntil([this] { return area.isShowing() && juce::Process::isForegroundProcess(); },
-                                          kSettleFailsafeMs));
+        ASSERT_TRUE(uitest::showInFrontAwayFromThePointer(area));
     }
 
     bool tipShown() const { return tips.isVisible(); }

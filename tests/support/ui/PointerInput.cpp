@@ -31,6 +31,16 @@ bool movePointer(juce::Point<int> to, const std::function<void()>& meanwhile) {
     return xdotool({"mousemove", "--sync", juce::String(to.x), juce::String(to.y)}, meanwhile);
 }
 
+bool showInFrontAwayFromThePointer(juce::Component& window) {
+    if (!movePointer({5, 5}))
+        return false;
+    window.addToDesktop(0);
+    window.setVisible(true);
+    window.toFront(true);
+    return dispatchUntil([&window] { return window.isShowing() && juce::Process::isForegroundProcess(); },
+                         kCommandFailsafeMs);
+}
+
 bool movePointerOnto(const juce::Component& target, juce::Point<int> offset) {
     const auto heard = [&target] {
         return juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse() == &target;

@@ -18,6 +18,11 @@ bool xdotool(juce::StringArray arguments, const std::function<void()>& meanwhile
 // Moves the pointer to a place on the screen and waits until the server has done so.
 bool movePointer(juce::Point<int> to, const std::function<void()>& meanwhile = {});
 
+// Shows the component as a window of its own in front, the pointer away at
+// the screen's corner, and waits until the application has the keyboard, as
+// tooltips show only in that application. False when it did not.
+bool showInFrontAwayFromThePointer(juce::Component& window);
+
 // Moves the pointer onto the component, `offset` from its centre, and waits
 // until the toolkit has it under the pointer. A window shown a moment before
 // can miss the server's first event of a pointer coming in: the pointer is

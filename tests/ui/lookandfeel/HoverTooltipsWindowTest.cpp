@@ -20,13 +20,7 @@ protected:
         knob.setColour(juce::Label::backgroundColourId, juce::Colours::darkgrey);
         knob.setBounds(20, 20, 80, 30);
         area.setBounds(60, 60, 420, 240);
-        ASSERT_TRUE(uitest::movePointer({5, 5}));
-        area.addToDesktop(0);
-        area.setVisible(true);
-        // Tips show only in the application that has the keyboard.
-        area.toFront(true);
-        ASSERT_TRUE(uitest::dispatchUntil([this] { return area.isShowing() && juce::Process::isForegroundProcess(); },
-                                          kFailsafeMs));
+        ASSERT_TRUE(uitest::showInFrontAwayFromThePointer(area));
     }
 
     // Notes, at every turn of the message loop from the pointer's move on,

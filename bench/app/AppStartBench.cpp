@@ -22,6 +22,7 @@
 // Run under a display: xvfb-run -a build/bench/app/app_start_bench --presets=100000 --cores=2,3
 
 #include "app/ApplicationProcess.h"
+#include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "app/WindowWatch.h"
 #include "appdatabase/ContentDatabaseKey.h"
@@ -40,7 +41,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -101,33 +101,6 @@ double cpuSeconds(pid_t pid) {
     const double ticks = static_cast<double>(::sysconf(_SC_CLK_TCK));
     // utime and stime are the 14th and 15th fields, the 12th and 13th after the name.
     return fields.size() > 13 ? (fields[12].getLargeIntValue() + fields[13].getLargeIntValue()) / ticks : -1;
-}
-
-// A thread of the process: its name and its context switches so far.
-struct ThreadSwitches {
-    juce::String name;
-    long long wakes = 0;        // voluntary
-    long long preemptions = 0;  // involuntary
-};
-
-// Every thread of the process by its id.
-std::map<int, ThreadSwitches> threadSwitches(pid_t pid) {
-    std::map<int, ThreadSwitches> threads;
-    const juce::File tasks("/proc/" + juce::String(pid) + "/task");
-    for (const auto& task : tasks.findChildFiles(juce::File::findDirectories, false)) {
-        ThreadSwitches thread;
-        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString())) {
-            const auto value = line.fromFirstOccurrenceOf(":", false, false).trim();
-            if (line.startsWith("Name:"))
-                thread.name = value;
-            else if (line.startsWith("voluntary_ctxt_switches:"))
-                thread.wakes = value.getLargeIntValue();
-            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
-                thread.preemptions = value.getLargeIntValue();
-        }
-        threads[task.getFileName().getIntValue()] = thread;
-    }
-    return threads;
 }
 
 double millisecondsSince(Clock::time_point start) {
@@ -453,11 +426,11 @@ void idleCpu(benchmark::State& state, const IdleScene& scene) {
         std::this_thread::sleep_for(std::chrono::seconds(kPointerSettleSeconds));
         const pid_t pid = application.process.getPid();
         const double before = cpuSeconds(pid);
-        const auto threadsBefore = threadSwitches(pid);
+        const auto threadsBefore = support::shell::readThreadWakes(pid);
         const auto start = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(options().idleSeconds));
         const double after = cpuSeconds(pid);
-        const auto threadsAfter = threadSwitches(pid);
+        const auto threadsAfter = support::shell::readThreadWakes(pid);
         if (before < 0 || after < 0 || threadsAfter.empty()) {
             state.SkipWithError("the application ended while it was measured");
             break;
@@ -469,8 +442,8 @@ void idleCpu(benchmark::State& state, const IdleScene& scene) {
         for (const auto& [id, thread] : threadsAfter) {
             const auto earlier = threadsBefore.find(id);
             const bool seen = earlier != threadsBefore.end();
-            const long long woke = thread.wakes - (seen ? earlier->second.wakes : 0);
-            const long long preempted = thread.preemptions - (seen ? earlier->second.preemptions : 0);
+            const long long woke = thread.voluntary - (seen ? earlier->second.voluntary : 0);
+            const long long preempted = thread.involuntary - (seen ? earlier->second.involuntary : 0);
             wakesTotal += woke;
             preemptionsTotal += preempted;
             std::printf("  thread %d %-16s %lld + %lld\n", id, thread.name.toRawUTF8(), woke, preempted);

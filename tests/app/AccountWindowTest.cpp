@@ -149,7 +149,7 @@ SpanWakes wakesOverASpan(pid_t pid) {
     SpanWakes span;
     for (const auto& [id, thread] : support::shell::readThreadWakes(pid)) {
         const auto earlier = before.find(id);
-        const auto woke = thread.wakes - (earlier != before.end() ? earlier->second.wakes : 0);
+        const auto woke = thread.wakes() - (earlier != before.end() ? earlier->second.wakes() : 0);
         (id == pid || thread.name == "JUCE Timer" ? span.page : span.others) += woke;
     }
     return span;
@@ -278,11 +278,6 @@ protected:
         press(started.window, started.login.logIn);
         return waitFor(started.window, shots + "_signed_in.png", showsLibrary, kAnswerWaitMs) &&
                openWithProfileButton(started.window, shots + "_profile.png", showsProfilePage);
-    }
-
-    // The pointer rests outside the window, where no hover effect of it runs.
-    static void movePointerOff(const juce::String& window, juce::Rectangle<int> size) {
-        support::shell::moveTo(window, size.getWidth() + 10, size.getHeight() + 10);
     }
 
     // Clicks into a text field, empties it and types the text.
@@ -835,8 +830,8 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
 // profile page waiting for a new artist name's answer, and the login page
 // waiting for what the server makes of a log-out, draw nothing once settled,
 // and the waiting transfer checks about once a second. Without a pedal, whose
-// own traffic wakes the program, and with the pointer off the window, where
-// no hover effect runs.
+// own traffic wakes the program; the pointer rests on the button it pressed,
+// as a user's does, once its hover effects have settled.
 TEST_F(AccountWindowTest, ARequestWaitingOnAServerThatHangsLetsTheProgramSleep) {
     ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
     const auto name = uniqueName("rest");
@@ -854,7 +849,6 @@ TEST_F(AccountWindowTest, ARequestWaitingOnAServerThatHangsLetsTheProgramSleep) 
     ASSERT_TRUE(server->pause());
     fill(window, profile.artistName, "Resting Name");
     press(window, profile.submitArtistName);
-    movePointerOff(window, size);
     const auto changeWaits = profileStatusReads(
         size.getHeight(),
         "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its answer...");
@@ -866,7 +860,6 @@ TEST_F(AccountWindowTest, ARequestWaitingOnAServerThatHangsLetsTheProgramSleep) 
     EXPECT_TRUE(waitFor(window, "account_rest_change_waiting.png", changeWaits));
 
     press(window, profile.logOut);
-    movePointerOff(window, size);
     const auto logOutWaits = loginStatusReads(
         size,
         "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...",

@@ -178,7 +178,7 @@ private:
 inline long long threadWakes(pid_t pid, const juce::String& threadName = {}) {
     for (const auto& [id, thread] : support::shell::readThreadWakes(pid))
         if (threadName.isEmpty() ? id == pid : thread.name == threadName)
-            return thread.wakes;
+            return thread.wakes();
     return -1;
 }
 

@@ -11,8 +11,10 @@ std::map<int, ThreadWakes> readThreadWakes(pid_t pid) {
             const auto value = line.fromFirstOccurrenceOf(":", false, false).trim();
             if (line.startsWith("Name:"))
                 thread.name = value;
-            else if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                thread.wakes += value.getLargeIntValue();
+            else if (line.startsWith("voluntary_ctxt_switches:"))
+                thread.voluntary = value.getLargeIntValue();
+            else if (line.startsWith("nonvoluntary_ctxt_switches:"))
+                thread.involuntary = value.getLargeIntValue();
         }
         threads[task.getFileName().getIntValue()] = thread;
     }

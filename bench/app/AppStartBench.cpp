@@ -496,7 +496,7 @@ int main(int argc, char** argv) {
             ->Repetitions(7)
             ->UseManualTime();
     const juce::StringArray legacyPedal{"--simulated-pedal", "legacy"};
-    for (const auto& scene : {IdleScene{"BM_Idle/no_pedal"}, IdleScene{"BM_Idle/simulated_pedal", legacyPedal},
+    for (const auto& scene : {IdleScene{"BM_Idle/no_pedal", {}}, IdleScene{"BM_Idle/simulated_pedal", legacyPedal},
                               IdleScene{"BM_Idle/login_page", {}, &kOpenLoginPage},
                               IdleScene{"BM_Idle/settings_page", {}, &kOpenSettingsPage}})
         for (const auto pointer : {Pointer::away, Pointer::resting}) {

@@ -266,8 +266,8 @@ void prepareDataFolder() {
     {
         // Content requests go nowhere: the start is timed, not the network.
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
-        settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:9");
+        settings::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
+        settings.setString(settings::AppSettings::kWebServer, "http://127.0.0.1:9");
         settings.saveIfNeeded();
     }
     startOnce(dataRoot());

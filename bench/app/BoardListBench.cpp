@@ -227,10 +227,10 @@ void prepareDataFolder() {
     {
         // Content requests go nowhere: the start is timed, not the network.
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
-        settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:9");
+        settings::AppSettings settings(dataRoot().getChildFile("SonoCraft"), clock);
+        settings.setString(settings::AppSettings::kWebServer, "http://127.0.0.1:9");
         // Builds that show the notes until told otherwise start without them too.
-        settings.setBool(app::AppSettings::kShowWhatsNew, false);
+        settings.setBool(settings::AppSettings::kShowWhatsNew, false);
         settings.saveIfNeeded();
     }
     RunningApplication application(dataRoot());

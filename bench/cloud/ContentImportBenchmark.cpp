@@ -190,7 +190,7 @@ void syncToDisk(const juce::File& file) {
 // application builds it, its packages in a content folder of its own.
 struct ImportTarget {
     support::pedal::ManualMessageThread clock;
-    std::unique_ptr<app::AppSettings> settings;
+    std::unique_ptr<settings::AppSettings> settings;
     conversion::SonocraftValidator validator;
     std::unique_ptr<appdatabase::DBal> database;
     std::unique_ptr<cloud::ContentUpdater> updater;
@@ -206,7 +206,7 @@ struct ImportTarget {
         // Written out before the import: its commit's sync would otherwise
         // wait for the whole copy to reach the disk.
         syncToDisk(databaseFile);
-        settings = std::make_unique<app::AppSettings>(workFolder(), clock);
+        settings = std::make_unique<settings::AppSettings>(workFolder(), clock);
         database = std::make_unique<appdatabase::DBal>(databaseFile.getFullPathName(), key());
         if (!database->isOpened())
             fail("open");

@@ -8,12 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16)
         return 0;
-    std::deque<app::AnalyticsEvent> events;
-    if (!app::AnalyticsQueueFile::parse(juce::MemoryBlock(data, size), events))
+    std::deque<analytics::AnalyticsEvent> events;
+    if (!analytics::AnalyticsQueueFile::parse(juce::MemoryBlock(data, size), events))
         return 0;
-    if (events.size() > static_cast<size_t>(app::AnalyticsQueueFile::kMaxEvents))
+    if (events.size() > static_cast<size_t>(analytics::AnalyticsQueueFile::kMaxEvents))
         std::abort();
-    const app::AnalyticsHitBuilder builder("T", "V");
+    const analytics::AnalyticsHitBuilder builder("T", "V");
     for (const auto& event : events)
         if (builder.buildLine(event).containsAnyOf("\n\r "))
             std::abort();

@@ -5,6 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16)
         return 0;
-    app::SettingsFileCheck::readsWhole(juce::MemoryBlock(data, size));
+    settings::SettingsFileCheck::readsWhole(juce::MemoryBlock(data, size));
     return 0;
 }

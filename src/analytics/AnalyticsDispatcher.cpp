@@ -4,14 +4,14 @@
 
 #include <algorithm>
 
-namespace app {
+namespace analytics {
 
-AnalyticsDispatcher::AnalyticsDispatcher(const AppSettings& settings_, const juce::String& versionText_,
+AnalyticsDispatcher::AnalyticsDispatcher(const settings::AppSettings& settings_, const juce::String& versionText_,
                                          const juce::File& queueFile_, AnalyticsSenderIf& sender_)
     : settings(settings_), versionText(versionText_), queueFile(queueFile_), sender(sender_) {}
 
 bool AnalyticsDispatcher::isEnabled() const {
-    return settings.getBool(AppSettings::kAnalyticsEnabled);
+    return settings.getBool(settings::AppSettings::kAnalyticsEnabled);
 }
 
 void AnalyticsDispatcher::logEvent(const AnalyticsEvent& event) {
@@ -72,10 +72,11 @@ int AnalyticsDispatcher::runCycle() {
     if (batch.empty())
         return kUntilNextEvent;
 
-    const AnalyticsHitBuilder builder(settings.getString(AppSettings::kAnalyticsTrackingId), versionText);
+    const AnalyticsHitBuilder builder(settings.getString(settings::AppSettings::kAnalyticsTrackingId), versionText);
     const juce::String body = builder.buildBody(batch);
     // A batch of events without lines has nothing to send.
-    const int status = body.isEmpty() ? 200 : sender.post(settings.getString(AppSettings::kAnalyticsEndpoint), body);
+    const int status =
+        body.isEmpty() ? 200 : sender.post(settings.getString(settings::AppSettings::kAnalyticsEndpoint), body);
     const bool delivered = status >= 200 && status < 300;
 
     if (!delivered) {
@@ -105,4 +106,4 @@ void AnalyticsDispatcher::saveUnsent() {
         removeHead(queue.size());
 }
 
-}  // namespace app
+}  // namespace analytics

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <deque>
 
-namespace app {
+namespace analytics {
 
 // The queue of usage events and the sending loop's turns: restore the unsent
 // events of the last run ahead of the new ones, send the head of the queue as
@@ -24,8 +24,8 @@ public:
     // What runCycle answers when nothing is left to send: wait for an event.
     static constexpr int kUntilNextEvent = -1;
 
-    AnalyticsDispatcher(const AppSettings& settings, const juce::String& versionText, const juce::File& queueFile,
-                        AnalyticsSenderIf& sender);
+    AnalyticsDispatcher(const settings::AppSettings& settings, const juce::String& versionText,
+                        const juce::File& queueFile, AnalyticsSenderIf& sender);
 
     void logEvent(const AnalyticsEvent& event);
     // One turn of the loop; the wait in milliseconds before the next one, or
@@ -49,7 +49,7 @@ private:
     // Takes the first count events off the queue; queueLock held.
     void removeHead(size_t count);
 
-    const AppSettings& settings;
+    const settings::AppSettings& settings;
     const juce::String versionText;
     const AnalyticsQueueFile queueFile;
     AnalyticsSenderIf& sender;
@@ -69,4 +69,4 @@ private:
     std::atomic<int> batchPeriodMs{kInitialBatchPeriodMs};
 };
 
-}  // namespace app
+}  // namespace analytics

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace analytics {
 
 // One usage event as logged: its name, the caller's parameters (the model's
 // dimensions "cd1" to "cd11" and the keys the event's line reads), the
@@ -16,4 +16,4 @@ struct AnalyticsEvent {
     juce::StringPairArray userProperties;
 };
 
-}  // namespace app
+}  // namespace analytics

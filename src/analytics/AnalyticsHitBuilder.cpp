@@ -1,6 +1,6 @@
 #include "analytics/AnalyticsHitBuilder.h"
 
-namespace app {
+namespace analytics {
 
 namespace {
 
@@ -122,4 +122,4 @@ juce::String AnalyticsHitBuilder::buildBody(const std::vector<AnalyticsEvent>& b
     return lines.joinIntoString("\n");
 }
 
-}  // namespace app
+}  // namespace analytics

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace app {
+namespace analytics {
 
 // Turns a batch of events into the body of one batch request: one line of
 // URL-encoded pairs per known event, joined by line feeds. Events whose names
@@ -24,4 +24,4 @@ private:
     juce::String versionText;
 };
 
-}  // namespace app
+}  // namespace analytics

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace app {
+namespace analytics {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool AnalyticsQueueFile::erase() const {
     return !file.exists() || file.deleteFile();
 }
 
-}  // namespace app
+}  // namespace analytics

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-namespace app {
+namespace analytics {
 
 // The unsent events kept between runs ("analytics_events.xml" in the data
 // folder). Writes replace the file in one step; reads are bounded and skip
@@ -34,4 +34,4 @@ private:
     juce::File file;
 };
 
-}  // namespace app
+}  // namespace analytics

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace analytics {
 
 // Posts one batch body to the collection endpoint. Called on the analytics
 // thread; cancel comes from another thread and makes a running post fail.
@@ -16,4 +16,4 @@ public:
     virtual void cancel() = 0;
 };
 
-}  // namespace app
+}  // namespace analytics

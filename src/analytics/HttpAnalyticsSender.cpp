@@ -2,7 +2,7 @@
 
 #include "cloud/cloudsdk/HttpExchange.h"
 
-namespace app {
+namespace analytics {
 
 int HttpAnalyticsSender::post(const juce::String& endpoint, const juce::String& body) {
     if (stopRequested)
@@ -20,4 +20,4 @@ int HttpAnalyticsSender::post(const juce::String& endpoint, const juce::String& 
     return result.completed ? result.statusCode : 0;
 }
 
-}  // namespace app
+}  // namespace analytics

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace app {
+namespace analytics {
 
 // Posts over HTTP(S) through the cloud library's one HTTP exchange: its
 // deadline, answer size cap and redirects within the same server. A post on a
@@ -24,4 +24,4 @@ private:
     std::atomic<bool> stopRequested{false};
 };
 
-}  // namespace app
+}  // namespace analytics

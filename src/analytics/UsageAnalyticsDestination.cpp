@@ -2,7 +2,7 @@
 
 #include "analytics/HttpAnalyticsSender.h"
 
-namespace app {
+namespace analytics {
 
 namespace {
 
@@ -14,8 +14,8 @@ std::unique_ptr<AnalyticsSenderIf> orHttpSender(std::unique_ptr<AnalyticsSenderI
 
 }  // namespace
 
-UsageAnalyticsDestination::UsageAnalyticsDestination(const AppSettings& settings_, const juce::String& versionText,
-                                                     const juce::File& dataFolder,
+UsageAnalyticsDestination::UsageAnalyticsDestination(const settings::AppSettings& settings_,
+                                                     const juce::String& versionText, const juce::File& dataFolder,
                                                      std::unique_ptr<AnalyticsSenderIf> sender_)
     : juce::Thread(kThreadName),
       settings(settings_),
@@ -49,7 +49,7 @@ void UsageAnalyticsDestination::logEvent(const juce::String& name, const juce::S
     event.name = name;
     event.timestamp = juce::Time::getMillisecondCounter();
     event.parameters = parameters;
-    event.userID = settings.getString(AppSettings::kClientId);
+    event.userID = settings.getString(settings::AppSettings::kClientId);
     event.userProperties.set("group", "beta");
     logEvent(event);
 }
@@ -71,4 +71,4 @@ void UsageAnalyticsDestination::run() {
     }
 }
 
-}  // namespace app
+}  // namespace analytics

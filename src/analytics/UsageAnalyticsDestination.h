@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace app {
+namespace analytics {
 
 // The application's usage analytics: events are queued on any thread and sent
 // in batches from the thread kThreadName, which sleeps while none waits. At
@@ -18,7 +18,7 @@ public:
     static constexpr int kStopTimeoutMs = 2000;
 
     // The sender is the HTTP one unless given.
-    UsageAnalyticsDestination(const AppSettings& settings, const juce::String& versionText,
+    UsageAnalyticsDestination(const settings::AppSettings& settings, const juce::String& versionText,
                               const juce::File& dataFolder, std::unique_ptr<AnalyticsSenderIf> sender = {});
     ~UsageAnalyticsDestination() override;
 
@@ -40,9 +40,9 @@ public:
 private:
     void run() override;
 
-    const AppSettings& settings;
+    const settings::AppSettings& settings;
     std::unique_ptr<AnalyticsSenderIf> sender;
     AnalyticsDispatcher dispatcher;
 };
 
-}  // namespace app
+}  // namespace analytics

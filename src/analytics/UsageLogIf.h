@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace analytics {
 
 // Where usage events are logged: a name and its parameters (the model's
 // dimensions and the keys the event's line reads). Safe from any thread.
@@ -13,4 +13,4 @@ public:
     virtual void logEvent(const juce::String& name, const juce::StringPairArray& parameters) = 0;
 };
 
-}  // namespace app
+}  // namespace analytics

@@ -178,7 +178,7 @@ void ApplicationCore::openLibrary() {
     showStartReport();
     model.startDataThread();
     if (announceContentReady)
-        post(new ContentReadyMessage());
+        post(new events::ContentReadyMessage());
 }
 
 void ApplicationCore::importLegacyUserSonocrafts() {
@@ -272,7 +272,8 @@ bool ApplicationCore::passesSyncErrorGate(int type) {
     constexpr int kFirstCloudAnswer = 70;
     constexpr int kLastContentResult = 81;
     return type == device::MidiDeviceDisconnectMessage::kType ||
-           (type >= kFirstCloudAnswer && type <= kLastContentResult) || type == DeviceAppearOfflineMessage::kType;
+           (type >= kFirstCloudAnswer && type <= kLastContentResult) ||
+           type == events::DeviceAppearOfflineMessage::kType;
 }
 
 void ApplicationCore::countResponse(int type) {
@@ -372,15 +373,15 @@ void ApplicationCore::registerHandlers() {
                                     static_cast<uint8_t>(states.getStatusParameterValueIndex(n)),
                                     states.isStatusParameterOn(n) ? 0 : 1);
     });
-    setHandler(StressTestStartStopMessage::kType,
-               [this](const juce::Message& m) { onStressTest(as<StressTestStartStopMessage>(m)->shouldBeOn); });
+    setHandler(events::StressTestStartStopMessage::kType,
+               [this](const juce::Message& m) { onStressTest(as<events::StressTestStartStopMessage>(m)->shouldBeOn); });
 
     const std::pair<int, uint8_t> developerCommands[] = {
-        {EraseUserPageMessage::kType, kEraseUserPage},
-        {RetransmitDspCoefsMessage::kType, kRetransmitDspCoefs},
-        {CalibrateHallSensorMessage::kType, kCalibrateHallSensor},
-        {CalibrateHallIdleMessage::kType, kCalibrateHallIdle},
-        {CalibrateAllHallIdleMessage::kType, kCalibrateAllHallIdle},
+        {events::EraseUserPageMessage::kType, kEraseUserPage},
+        {events::RetransmitDspCoefsMessage::kType, kRetransmitDspCoefs},
+        {events::CalibrateHallSensorMessage::kType, kCalibrateHallSensor},
+        {events::CalibrateHallIdleMessage::kType, kCalibrateHallIdle},
+        {events::CalibrateAllHallIdleMessage::kType, kCalibrateAllHallIdle},
     };
     for (const auto& [type, command] : developerCommands)
         setHandler(type, [this, command = command](const juce::Message&) { sendLegacyCommand(command, {}); });
@@ -399,13 +400,13 @@ void ApplicationCore::registerHandlers() {
         if (commandTap)
             commandTap(event->event.command);
     });
-    setHandler(SendCommandProtocolMessage::kType, [this](const juce::Message& m) {
-        const auto& command = as<SendCommandProtocolMessage>(m)->command;
+    setHandler(events::SendCommandProtocolMessage::kType, [this](const juce::Message& m) {
+        const auto& command = as<events::SendCommandProtocolMessage>(m)->command;
         if (command != nullptr && protocolHandler != nullptr)
             protocolHandler->sendCommand(command->serializeToBuffer());
     });
-    setHandler(ReceivedCommandProtocolMessage::kType, [this](const juce::Message& m) {
-        const auto& bytes = as<ReceivedCommandProtocolMessage>(m)->bytes;
+    setHandler(events::ReceivedCommandProtocolMessage::kType, [this](const juce::Message& m) {
+        const auto& bytes = as<events::ReceivedCommandProtocolMessage>(m)->bytes;
         if (bytes != nullptr && commandTap)
             commandTap(bytes);
         if (bytes != nullptr && protocolHandler != nullptr)
@@ -413,26 +414,27 @@ void ApplicationCore::registerHandlers() {
     });
     setHandler(model::FavoriteListChangedMessages::kType,
                [this](const juce::Message&) { mainContent->refreshList(true); });
-    setHandler(SendEnterBoardModeMessage::kType, [this](const juce::Message&) { sendWhenConnected(kEnterBoardMode); });
-    setHandler(SendLeavingBoardModeMessage::kType,
+    setHandler(events::SendEnterBoardModeMessage::kType,
+               [this](const juce::Message&) { sendWhenConnected(kEnterBoardMode); });
+    setHandler(events::SendLeavingBoardModeMessage::kType,
                [this](const juce::Message&) { sendWhenConnected(kLeaveBoardMode); });
 
-    setHandler(ContentReadyMessage::kType, [this](const juce::Message&) { onContentReady(); });
-    setHandler(ProgressUpdateMessage::kType, [this](const juce::Message& m) { onProgressUpdate(m); });
-    setHandler(DownloadAndUpdateActiveBetaContentIsDoneMessage::kType, [this](const juce::Message& m) {
-        const auto* result = as<ContentProcessResultMessage>(m);
+    setHandler(events::ContentReadyMessage::kType, [this](const juce::Message&) { onContentReady(); });
+    setHandler(events::ProgressUpdateMessage::kType, [this](const juce::Message& m) { onProgressUpdate(m); });
+    setHandler(events::DownloadAndUpdateActiveBetaContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<events::ContentProcessResultMessage>(m);
         mainContent->onContentProcessFinished(MainContentIf::ContentDialog::downloadBeta, result->wasSuccessful,
                                               result->progressEndResultInfo);
         if (!model.isConnected() && midiConnection != nullptr)
             midiConnection->resumeDiscovery();
     });
-    setHandler(CleanDBAndDownloadPublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
-        const auto* result = as<ContentProcessResultMessage>(m);
+    setHandler(events::CleanDBAndDownloadPublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<events::ContentProcessResultMessage>(m);
         mainContent->onContentProcessFinished(MainContentIf::ContentDialog::cleanDatabase, result->wasSuccessful,
                                               result->progressEndResultInfo);
     });
-    setHandler(DownloadAndUpdatePublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
-        const auto* result = as<ContentProcessResultMessage>(m);
+    setHandler(events::DownloadAndUpdatePublicContentIsDoneMessage::kType, [this](const juce::Message& m) {
+        const auto* result = as<events::ContentProcessResultMessage>(m);
         mainContent->onContentProcessFinished(MainContentIf::ContentDialog::download, result->wasSuccessful,
                                               result->progressEndResultInfo);
     });
@@ -440,7 +442,8 @@ void ApplicationCore::registerHandlers() {
         if (midiConnection != nullptr)
             midiConnection->setDeviceSaysDisconnected();
     });
-    setHandler(DeviceAppearOfflineMessage::kType, [this](const juce::Message&) { mainContent->showAppIsOffline(); });
+    setHandler(events::DeviceAppearOfflineMessage::kType,
+               [this](const juce::Message&) { mainContent->showAppIsOffline(); });
     setHandler(static_cast<int>(CommandProtocolEventType::enableUserInterface), [this](const juce::Message& m) {
         const auto* event = as<CommandProtocolEventMessage>(m);
         if (event == nullptr)
@@ -767,8 +770,9 @@ void ApplicationCore::onRawMidiMessage(const juce::MidiMessage& message) {
     if (command == device::sysexCommand::kCommandProtocol) {
         if (device::unpackFramePayload(payload, frame, length) < 0)
             return;
-        const ReceivedCommandProtocolMessage received(std::make_shared<framework::serializer::SerializerGeneric>(
-            payload.data(), static_cast<uint32_t>(payload.size()), framework::serializer::SerializerBuffer::kCopy));
+        const events::ReceivedCommandProtocolMessage received(
+            std::make_shared<framework::serializer::SerializerGeneric>(
+                payload.data(), static_cast<uint32_t>(payload.size()), framework::serializer::SerializerBuffer::kCopy));
         handleMessage(received);
         return;
     }
@@ -828,7 +832,7 @@ bool ApplicationCore::sendExpressionPedalCalibration(bool toeDown) {
 }
 
 void ApplicationCore::sendRequest(framework::commandProtocol::CommandProtocolBase::Ptr request) {
-    const SendCommandProtocolMessage message(std::move(request));
+    const events::SendCommandProtocolMessage message(std::move(request));
     handleMessage(message);
 }
 
@@ -874,14 +878,14 @@ void ApplicationCore::showWhatsNewWhenDue() {
 }
 
 void ApplicationCore::onProgressUpdate(const juce::Message& message) {
-    const auto* update = as<ProgressUpdateMessage>(message);
-    if (update->progressID == ProgressUpdateMessage::kDownloadAllOnlineContent)
+    const auto* update = as<events::ProgressUpdateMessage>(message);
+    if (update->progressID == events::ProgressUpdateMessage::kDownloadAllOnlineContent)
         mainContent->onContentProcessProgress(MainContentIf::ContentDialog::download, update->progress,
                                               update->message);
-    else if (update->progressID == ProgressUpdateMessage::kActivatedBetaContentDownload)
+    else if (update->progressID == events::ProgressUpdateMessage::kActivatedBetaContentDownload)
         mainContent->onContentProcessProgress(MainContentIf::ContentDialog::downloadBeta, update->progress,
                                               update->message);
-    else if (update->progressID == ProgressUpdateMessage::kCleanDatabaseAndDownload)
+    else if (update->progressID == events::ProgressUpdateMessage::kCleanDatabaseAndDownload)
         mainContent->onContentProcessProgress(MainContentIf::ContentDialog::cleanDatabase, update->progress,
                                               update->message);
 }

@@ -88,7 +88,7 @@ public:
         model::AppModel& model;
         device::MessageThreadIf& messageThread;
         device::MidiPortsIf& midiPorts;
-        UsageLogIf* usageLog = nullptr;  // null: nothing is logged
+        analytics::UsageLogIf* usageLog = nullptr;  // null: nothing is logged
         // Without content services the model's storage is ready once built,
         // and the application reports "ContentReadyMessage" itself.
         bool announceContentReady = true;
@@ -257,7 +257,7 @@ private:
     model::AppModel& model;
     device::MessageThreadIf& messageThread;
     device::MidiPortsIf& midiPorts;
-    UsageLogIf* const usageLog;
+    analytics::UsageLogIf* const usageLog;
     const bool announceContentReady;
     const std::function<std::vector<int>(int)> expectedResponseTypes;
     const std::thread::id messageThreadId;

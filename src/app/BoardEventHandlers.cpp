@@ -30,7 +30,7 @@ void BoardEventHandlers::registerHandlers() {
         if (const auto* event = dynamic_cast<const device::AsyncDataReceivedMessage*>(&m))
             parseBoardData(event->json);
     });
-    core.setHandler(OnBoardReceivedReceivedMessage::kType, [this](const juce::Message&) {
+    core.setHandler(events::OnBoardReceivedReceivedMessage::kType, [this](const juce::Message&) {
         // The boards of a transfer come in bursts: the pages follow once per
         // burst, after the messages that came with it, not once per board.
         if (std::exchange(progressShowPending, true))
@@ -40,7 +40,7 @@ void BoardEventHandlers::registerHandlers() {
                 showBoardLoadProgress();
         });
     });
-    core.setHandler(OnBoardSignalChainDirectionChangedMessage::kType,
+    core.setHandler(events::OnBoardSignalChainDirectionChangedMessage::kType,
                     [this](const juce::Message&) { core.getMainContent().refreshBoardsList(); });
     core.setHandler(model::SonocraftRenamedMessage::kType, [this](const juce::Message& m) {
         if (const auto* event = dynamic_cast<const model::SonocraftRenamedMessage*>(&m))
@@ -86,7 +86,7 @@ void BoardEventHandlers::parseBoardData(const juce::String& json) {
             if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected())
                 state->signalChainLeftToRight = leftToRight;
         }
-        core.post(new OnBoardSignalChainDirectionChangedMessage());
+        core.post(new events::OnBoardSignalChainDirectionChangedMessage());
         return;
     }
     if (command != "Board")
@@ -119,7 +119,7 @@ void BoardEventHandlers::parseBoardData(const juce::String& json) {
         model.clearBoardId(index);
     }
     if (core.getPendingResponseTypes().empty())
-        core.post(new OnBoardReceivedReceivedMessage());
+        core.post(new events::OnBoardReceivedReceivedMessage());
 }
 
 void BoardEventHandlers::showBoardLoadProgress() {

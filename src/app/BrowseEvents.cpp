@@ -9,7 +9,7 @@ void BrowseEvents::postSendSonocraftToPedal() {
     if (waiting.has_value())
         waiting->send = true;
     else
-        core.post(new SendSonoCraftToPedalMessage());
+        core.post(new events::SendSonoCraftToPedalMessage());
 }
 
 bool BrowseEvents::choiceMustWait() {
@@ -82,7 +82,7 @@ void BrowseEvents::answered(bool goOn) {
     model.getStorage().setCurrentSonocraft(choice.chosenId);
     core.getLibraryEventHandlers().onSelectedSonocraftChanged(choice.chosenId);
     if (choice.send)
-        core.post(new SendSonoCraftToPedalMessage());
+        core.post(new events::SendSonoCraftToPedalMessage());
     else if (dropped)
         putStoredPresetBack(choice.editedId, choice.chosenId);
     core.getMainContent().showChosenPreset();

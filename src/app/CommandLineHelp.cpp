@@ -73,7 +73,8 @@ juce::String CommandLineHelp::text() {
          << "  " << kOption << ", " << kShortOption << "            this text\n"
          << "\n"
          << "Environment:\n"
-         << "  " << DataFolder::kEnvironmentVariable << "    the folder that holds the data folder \"SonoCraft\"\n"
+         << "  " << settings::DataFolder::kEnvironmentVariable
+         << "    the folder that holds the data folder \"SonoCraft\"\n"
          << "                        (settings, library) instead of the user's application data\n"
          << "  " << cloud::CloudUserAccount::kServerUrlVariable << "\n"
          << "                        the cloud account's server, over the settings\n"

@@ -5,31 +5,31 @@
 namespace app {
 
 void ContentServiceEvents::contentReady() {
-    post(new ContentReadyMessage());
+    post(new events::ContentReadyMessage());
 }
 
 void ContentServiceEvents::allOnlineContentDone() {
-    post(new DownloadAndUpdateAllOnlineContentIsDoneMessage());
+    post(new events::DownloadAndUpdateAllOnlineContentIsDoneMessage());
 }
 
 void ContentServiceEvents::activeBetaContentDone(bool wasSuccessful, const juce::String& resultInfo) {
-    post(new DownloadAndUpdateActiveBetaContentIsDoneMessage(wasSuccessful, resultInfo));
+    post(new events::DownloadAndUpdateActiveBetaContentIsDoneMessage(wasSuccessful, resultInfo));
 }
 
 void ContentServiceEvents::cleanDatabaseDone(bool wasSuccessful, const juce::String& resultInfo) {
-    post(new CleanDBAndDownloadPublicContentIsDoneMessage(wasSuccessful, resultInfo));
+    post(new events::CleanDBAndDownloadPublicContentIsDoneMessage(wasSuccessful, resultInfo));
 }
 
 void ContentServiceEvents::progressUpdate(float progress, const juce::String& message, const juce::String& progressId) {
-    post(new ProgressUpdateMessage(progress, message, progressId));
+    post(new events::ProgressUpdateMessage(progress, message, progressId));
 }
 
 void ContentServiceEvents::publicContentDone(bool wasSuccessful, const juce::String& resultInfo) {
-    post(new DownloadAndUpdatePublicContentIsDoneMessage(wasSuccessful, resultInfo));
+    post(new events::DownloadAndUpdatePublicContentIsDoneMessage(wasSuccessful, resultInfo));
 }
 
 void ContentServiceEvents::serviceAppearsOffline() {
-    post(new DeviceAppearOfflineMessage());
+    post(new events::DeviceAppearOfflineMessage());
 }
 
 }  // namespace app

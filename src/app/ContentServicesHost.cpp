@@ -3,7 +3,8 @@
 namespace app {
 
 ContentServicesHost::ContentServicesHost(model::AppModel& model_, device::MessageThreadIf& messageThread,
-                                         UsageLogIf* usageLog, const appdatabase::ResourceProviderIf* resources)
+                                         analytics::UsageLogIf* usageLog,
+                                         const appdatabase::ResourceProviderIf* resources)
     : model(model_), validatorServices(model_, usageLog) {
     // Report rows name their product; rejected downloads are usage events.
     const conversion::SonocraftValidator::Services validation{&validatorServices, &model.getStorage()};

@@ -18,7 +18,7 @@ namespace app {
 class ContentServicesHost {
 public:
     // resources: the shipped image archives unpacked at first use (may be null).
-    ContentServicesHost(model::AppModel& model, device::MessageThreadIf& messageThread, UsageLogIf* usageLog,
+    ContentServicesHost(model::AppModel& model, device::MessageThreadIf& messageThread, analytics::UsageLogIf* usageLog,
                         const appdatabase::ResourceProviderIf* resources);
     ~ContentServicesHost();
 

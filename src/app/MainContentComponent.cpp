@@ -444,7 +444,7 @@ void MainContentComponent::attachLibrary(librarian::LibraryBrowseState& browseSt
         [&dialogs = services.dialogServices](const juce::URL& address) { dialogs.openInBrowser(address); });
     detailPage = std::make_unique<librarian::DetailView>(*detailHost);
     detailPage->getSonocraftView().setVideoPageAddress(
-        appModel.getSettings().getString(app::AppSettings::kVideoPageAddress));
+        appModel.getSettings().getString(settings::AppSettings::kVideoPageAddress));
     emptyPage = std::make_unique<librarian::EmptyContentView>(*detailHost);
     detailView.addAndMakeVisible(*detailPage);
     emptyView.addAndMakeVisible(*emptyPage);

@@ -29,7 +29,7 @@ constexpr int kBeamCurrentSonocraft = 31;
 SonocraftSender::SonocraftSender(ApplicationCore& core_, PedalSenderIf& sender_) : core(core_), sender(sender_) {}
 
 void SonocraftSender::registerHandlers() {
-    core.setHandler(SendSonoCraftToPedalMessage::kType, [this](const juce::Message&) { sendPresetToPedal(); });
+    core.setHandler(events::SendSonoCraftToPedalMessage::kType, [this](const juce::Message&) { sendPresetToPedal(); });
     // Nothing beams a SonoCraft anywhere; the type stays handled.
     core.setHandler(kBeamCurrentSonocraft, [](const juce::Message&) {});
     core.setHandler(model::StoreSonocraftToTargetMessage::kType,

@@ -184,7 +184,8 @@ private:
     cloudsdk::ClientConfiguration configuration;
 };
 
-CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettingsAndEnvironment(const app::AppSettings& settings) {
+CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettingsAndEnvironment(
+    const settings::AppSettings& settings) {
     Endpoint endpoint;
     const auto configured = [&settings](const char* variable, const char* key) {
         const auto value = juce::SystemStats::getEnvironmentVariable(variable, {}).trim();
@@ -194,7 +195,7 @@ CloudUserAccount::Endpoint CloudUserAccount::Endpoint::fromSettingsAndEnvironmen
         endpoint.serverUrl = url;
     if (const auto id = configured(kApplicationIdVariable, kApplicationIdKey); id.isNotEmpty())
         endpoint.applicationId = id;
-    if (const auto seconds = settings.getInt(app::AppSettings::kHttpTimeout); seconds > 0 && seconds < 3600)
+    if (const auto seconds = settings.getInt(settings::AppSettings::kHttpTimeout); seconds > 0 && seconds < 3600)
         endpoint.requestTimeoutMs = seconds * 1000;
     return endpoint;
 }

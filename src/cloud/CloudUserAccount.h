@@ -6,7 +6,7 @@
 
 #include <juce_events/juce_events.h>
 
-namespace app {
+namespace settings {
 class AppSettings;
 }
 
@@ -69,7 +69,7 @@ public:
 
         // From "cloudServerUrl", "cloudApplicationId" and "httpTimeout"
         // (seconds), the server and id overridden by the environment variables.
-        static Endpoint fromSettingsAndEnvironment(const app::AppSettings& settings);
+        static Endpoint fromSettingsAndEnvironment(const settings::AppSettings& settings);
     };
 
     CloudUserAccount();

@@ -83,7 +83,8 @@ juce::Result ReleaseContentBuild::addPublicContent() {
     updater = std::make_unique<cloud::ContentUpdater>(*options.settings, std::move(services));
     if (!updater->checkOnline())
         return juce::Result::fail("The content service at " +
-                                  options.settings->getString(app::AppSettings::kWebServer) + " could not be reached.");
+                                  options.settings->getString(settings::AppSettings::kWebServer) +
+                                  " could not be reached.");
     updater->resetBetaKey();
     const auto added = addOfferedContent("the public content");
     built = added.wasOk();
@@ -106,10 +107,11 @@ juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
     bool changed = false;
     if (!updater->downloadContentXml(changed, true, thread, nullptr)) {
         const auto local = localCause();
-        return juce::Result::fail(local.isNotEmpty() ? "Could not download " + what + local + "."
-                                                     : "The content service at " +
-                                                           options.settings->getString(app::AppSettings::kWebServer) +
-                                                           " refused " + what + ".");
+        return juce::Result::fail(local.isNotEmpty()
+                                      ? "Could not download " + what + local + "."
+                                      : "The content service at " +
+                                            options.settings->getString(settings::AppSettings::kWebServer) +
+                                            " refused " + what + ".");
     }
     if (!updater->updateDatabaseFromXml(true, thread, nullptr)) {
         const auto local = localCause();

@@ -6,9 +6,9 @@
 
 #include <memory>
 
-namespace app {
+namespace settings {
 class AppSettings;
-}  // namespace app
+}  // namespace settings
 
 namespace appdatabase {
 class DBal;
@@ -28,11 +28,11 @@ namespace developer {
 class ReleaseContentBuild : public DeveloperServicesIf::ReleaseContent {
 public:
     struct Options {
-        const app::AppSettings* settings = nullptr;  // where the content service is, and its time-out
-        juce::String databaseKey;                    // the key the database is encrypted with
-        juce::File workFolder;                       // made afresh; deleted with the build
-        juce::File applicationDataFolder;            // holds the application's library: never exported into
-        juce::File liveLibrary;                      // the library file the application works on
+        const settings::AppSettings* settings = nullptr;  // where the content service is, and its time-out
+        juce::String databaseKey;                         // the key the database is encrypted with
+        juce::File workFolder;                            // made afresh; deleted with the build
+        juce::File applicationDataFolder;                 // holds the application's library: never exported into
+        juce::File liveLibrary;                           // the library file the application works on
     };
 
     // The folder the export writes in, inside the chosen one, so that moving

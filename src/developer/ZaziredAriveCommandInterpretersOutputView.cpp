@@ -12,7 +12,7 @@ ZaziredAriveCommandInterpretersOutputView::ZaziredAriveCommandInterpretersOutput
     for (auto* toggle : {&stressTestButton, &ignoreOutputButton, &excludeSerialNumberButton, &excludeRawMidiButton})
         toggle->setClickingTogglesState(true);
     stressTestButton.onClick = [this] {
-        const app::StressTestStartStopMessage message(stressTestButton.getToggleState());
+        const events::StressTestStartStopMessage message(stressTestButton.getToggleState());
         events.handleEvent(message);
     };
     clearOutputButton.onClick = [this] { outputText.clear(); };

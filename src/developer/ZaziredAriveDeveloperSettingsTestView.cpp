@@ -4,20 +4,20 @@
 
 namespace developer {
 
-ZaziredAriveDeveloperSettingsTestView::ZaziredAriveDeveloperSettingsTestView(app::AppSettings& appSettings)
+ZaziredAriveDeveloperSettingsTestView::ZaziredAriveDeveloperSettingsTestView(settings::AppSettings& appSettings)
     : settings(appSettings) {
     style::setUpCaptionLabel(*this, descriptionLabel,
                              "Click button to toggle weather or not you wish to disable the Sonocraft Slot Popup.");
     style::setUpTextButton(*this, toggleButton, "Toggle show SCSlotPopUp", [this] { toggleSlotPopupSetting(); });
     style::setUpCaptionLabel(*this, stateLabel, {});
-    showState(settings.getBool(app::AppSettings::kDisableSlotPopup));
+    showState(settings.getBool(settings::AppSettings::kDisableSlotPopup));
 }
 
 ZaziredAriveDeveloperSettingsTestView::~ZaziredAriveDeveloperSettingsTestView() = default;
 
 void ZaziredAriveDeveloperSettingsTestView::toggleSlotPopupSetting() {
-    const bool disabled = !settings.getBool(app::AppSettings::kDisableSlotPopup);
-    settings.setBool(app::AppSettings::kDisableSlotPopup, disabled);
+    const bool disabled = !settings.getBool(settings::AppSettings::kDisableSlotPopup);
+    settings.setBool(settings::AppSettings::kDisableSlotPopup, disabled);
     showState(disabled);
 }
 

@@ -11,7 +11,7 @@ namespace developer {
 // Keeps no state of its own; each press reads the stored value afresh.
 class ZaziredAriveDeveloperSettingsTestView : public juce::Component {
 public:
-    explicit ZaziredAriveDeveloperSettingsTestView(app::AppSettings& settings);
+    explicit ZaziredAriveDeveloperSettingsTestView(settings::AppSettings& settings);
     ~ZaziredAriveDeveloperSettingsTestView() override;
 
     void toggleSlotPopupSetting();
@@ -25,7 +25,7 @@ private:
     juce::Label descriptionLabel;
     ui::ImageAndTextButtonWithBorder toggleButton{"toggleButton"};
     juce::Label stateLabel;
-    app::AppSettings& settings;
+    settings::AppSettings& settings;
 };
 
 }  // namespace developer

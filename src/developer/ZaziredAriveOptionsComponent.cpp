@@ -32,11 +32,11 @@ ZaziredAriveOptionsComponent::ZaziredAriveOptionsComponent(device::EventSinkIf& 
     outputText.setColour(juce::TextEditor::textColourId, style::kText);
 
     const std::array<std::pair<const char*, std::function<void(device::EventSinkIf&)>>, kButtonCount> table{{
-        {"Erase user page", sender<app::EraseUserPageMessage>()},
-        {"Retransmit DSP Coefs", sender<app::RetransmitDspCoefsMessage>()},
-        {"Calibrate Hall Sensor 10kg", sender<app::CalibrateHallSensorMessage>()},
-        {"Calibrate Hall from idle", sender<app::CalibrateHallIdleMessage>()},
-        {"Calibrate All Hall from idle", sender<app::CalibrateAllHallIdleMessage>()},
+        {"Erase user page", sender<events::EraseUserPageMessage>()},
+        {"Retransmit DSP Coefs", sender<events::RetransmitDspCoefsMessage>()},
+        {"Calibrate Hall Sensor 10kg", sender<events::CalibrateHallSensorMessage>()},
+        {"Calibrate Hall from idle", sender<events::CalibrateHallIdleMessage>()},
+        {"Calibrate All Hall from idle", sender<events::CalibrateAllHallIdleMessage>()},
         {"Calibrate Exp Pedal 2. 'Toe Down'", sender<ui::CalibrateExpressionPedalMaxMessage>()},
         {"Calibrate Exp Pedal 1. 'Heel Down'", sender<ui::CalibrateExpressionPedalMinMessage>()},
     }};

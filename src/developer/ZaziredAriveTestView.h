@@ -28,7 +28,7 @@ public:
         ConverterServicesIf& converter;
         conversion::SonocraftValidator& validator;
         std::function<void()> startBetaDownload;
-        app::AppSettings& settings;
+        settings::AppSettings& settings;
         device::EventSinkIf& events;
         juce::File dataFolder;
     };

@@ -1,9 +1,9 @@
 #include "events/ApplicationMessages.h"
 
-namespace app {
+namespace events {
 
 juce::String StressTestStartStopMessage::toString() const {
     return "\n\n" + dataFormHeader(" StressTestStartStopMessage: shouldBeOn = ") + (shouldBeOn ? "true" : "false");
 }
 
-}  // namespace app
+}  // namespace events

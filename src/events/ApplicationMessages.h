@@ -3,7 +3,7 @@
 #include "device/events/DeviceLinkMessage.h"
 #include "framework/commandProtocol/CommandProtocolBase.h"
 
-namespace app {
+namespace events {
 
 // A request for the pedal: the application hands it to the command handler.
 class SendCommandProtocolMessage : public device::DeviceLinkMessage {
@@ -64,4 +64,4 @@ SONOCRAFT_PLAIN_APPLICATION_MESSAGE(SendLeavingBoardModeMessage, 65)
 
 #undef SONOCRAFT_PLAIN_APPLICATION_MESSAGE
 
-}  // namespace app
+}  // namespace events

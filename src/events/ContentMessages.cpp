@@ -1,6 +1,6 @@
 #include "events/ContentMessages.h"
 
-namespace app {
+namespace events {
 
 ContentProcessResultMessage::ContentProcessResultMessage(int type, const char* className, bool success,
                                                          juce::String info)
@@ -25,4 +25,4 @@ juce::String ProgressUpdateMessage::toString() const {
            "\nmessage = " + message;
 }
 
-}  // namespace app
+}  // namespace events

@@ -2,7 +2,7 @@
 
 #include "device/events/DeviceLinkMessage.h"
 
-namespace app {
+namespace events {
 
 // The content database is ready: from here on the application talks to pedals.
 class ContentReadyMessage : public device::DeviceLinkMessage {
@@ -78,4 +78,4 @@ public:
     DeviceAppearOfflineMessage() : DeviceLinkMessage(kType, "DeviceAppearOfflineMessage") {}
 };
 
-}  // namespace app
+}  // namespace events

@@ -11,7 +11,7 @@ namespace model {
 
 namespace {
 
-using app::AppSettings;
+using settings::AppSettings;
 
 }  // namespace
 

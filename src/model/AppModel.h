@@ -47,7 +47,7 @@ public:
         const appdatabase::ResourceProviderIf* resources = nullptr;  // the shipped database
         const appdatabase::UserAccountIf* userAccount = nullptr;
         appdatabase::ContentLookupIf* contentLookup = nullptr;
-        app::UsageLogIf* usageLog = nullptr;  // null: nothing is logged
+        analytics::UsageLogIf* usageLog = nullptr;  // null: nothing is logged
         AppVersion version;
     };
 
@@ -63,7 +63,7 @@ public:
 
     // ---- object, version and connection ----
     appdatabase::SonocraftStorage& getStorage() { return *storage; }
-    app::AppSettings& getSettings() { return *settings; }
+    settings::AppSettings& getSettings() { return *settings; }
     const AppVersion& getVersion() const { return version; }
     juce::CriticalSection& getLock() { return lock; }
     ProductStateList& getProductStates() { return *productStates; }
@@ -395,11 +395,11 @@ private:
     GainCurveStore gainCurves;
     PedalSwitchState switchState;
     KnobInputMapping knobInputMapping;
-    std::unique_ptr<app::AppSettings> settings;
-    app::SessionTokenStore sessionTokens;
+    std::unique_ptr<settings::AppSettings> settings;
+    settings::SessionTokenStore sessionTokens;
     std::unique_ptr<appdatabase::SonocraftStorage> storage;
     ContentServicesIf* contentServices;
-    app::UsageLogIf* usageLog;
+    analytics::UsageLogIf* usageLog;
     std::atomic<bool> connected{false};  // also read by getAnalyticsDimensions on content threads
     juce::String noticeText;
     juce::String operatingSystemName;

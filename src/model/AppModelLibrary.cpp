@@ -167,7 +167,7 @@ juce::String AppModel::getUserProfileImagePath() const {
 }
 
 juce::File AppModel::imageFolder() const {
-    return storage->getStorageFolder().getChildFile(app::AppSettings::kImageFolderName);
+    return storage->getStorageFolder().getChildFile(settings::AppSettings::kImageFolderName);
 }
 
 SlotPresetModel* AppModel::selectProductSlot(int productId, int slotIndex) {

@@ -4,7 +4,7 @@ namespace model {
 
 namespace {
 
-using app::AppSettings;
+using settings::AppSettings;
 
 juce::String textOrNotAvailable(const juce::String& text) {
     return text.isEmpty() ? juce::String(AppModel::kNotAvailable) : text;

@@ -11,7 +11,7 @@ namespace model {
 // state, events to the application's usage log (none without one).
 class AppModelValidatorServices : public conversion::ValidatorServicesIf {
 public:
-    AppModelValidatorServices(AppModel& model, app::UsageLogIf* usageLog) : model(model), usageLog(usageLog) {}
+    AppModelValidatorServices(AppModel& model, analytics::UsageLogIf* usageLog) : model(model), usageLog(usageLog) {}
 
     juce::String getProductName(int productId) const override;
     void addAnalyticsDimensions(juce::StringPairArray& parameters) const override;
@@ -19,7 +19,7 @@ public:
 
 private:
     AppModel& model;
-    app::UsageLogIf* usageLog;
+    analytics::UsageLogIf* usageLog;
 };
 
 }  // namespace model

@@ -5,7 +5,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/FileReplace.h"
 
-namespace app {
+namespace settings {
 
 namespace {
 
@@ -157,4 +157,4 @@ void AppSettings::removeActivatedBetaKey(const juce::String& key) {
     setString(kActivatedBetaKeys, BetaKeyList::remove(getString(kActivatedBetaKeys), key));
 }
 
-}  // namespace app
+}  // namespace settings

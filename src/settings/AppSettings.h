@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace app {
+namespace settings {
 
 // The application's persistent configuration: one per-user properties file in
 // the data folder plus a table of defaults that answers for every key the file
@@ -118,4 +118,4 @@ private:
     std::unique_ptr<device::TimerIf> saveTimer;
 };
 
-}  // namespace app
+}  // namespace settings

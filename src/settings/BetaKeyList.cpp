@@ -1,6 +1,6 @@
 #include "settings/BetaKeyList.h"
 
-namespace app {
+namespace settings {
 
 juce::StringArray BetaKeyList::split(const juce::String& stored) {
     juce::StringArray entries;
@@ -33,4 +33,4 @@ juce::String BetaKeyList::remove(const juce::String& stored, const juce::String&
     return result;
 }
 
-}  // namespace app
+}  // namespace settings

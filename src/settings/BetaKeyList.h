@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace settings {
 
 // The stored form of the activated beta keys: every key followed by
 // kSeparator. A text that ends with the separator gives no trailing empty
@@ -18,4 +18,4 @@ public:
     static juce::String remove(const juce::String& stored, const juce::String& key);
 };
 
-}  // namespace app
+}  // namespace settings

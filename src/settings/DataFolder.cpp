@@ -2,7 +2,7 @@
 
 #include "appdatabase/storage/ContentFiles.h"
 
-namespace app {
+namespace settings {
 
 bool DataFolder::applyEnvironmentOverride() {
     const juce::String path = juce::SystemStats::getEnvironmentVariable(kEnvironmentVariable, {});
@@ -15,4 +15,4 @@ bool DataFolder::applyEnvironmentOverride() {
     return true;
 }
 
-}  // namespace app
+}  // namespace settings

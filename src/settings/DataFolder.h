@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace settings {
 
 // Where the application keeps its data. The environment variable
 // kEnvironmentVariable, when set, names the folder that takes the place of
@@ -18,4 +18,4 @@ public:
     static bool applyEnvironmentOverride();
 };
 
-}  // namespace app
+}  // namespace settings

@@ -2,7 +2,7 @@
 
 #include "settings/AppSettings.h"
 
-namespace app {
+namespace settings {
 
 namespace {
 
@@ -41,4 +41,4 @@ DirectoryCorrector::DirectoryCorrector(const juce::File& dataFolder) {
         older.deleteFile();
 }
 
-}  // namespace app
+}  // namespace settings

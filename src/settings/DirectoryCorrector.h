@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace settings {
 
 // Moves the settings of an older installation (the data folder's sibling
 // "SonoCraftEditor") into the data folder before anything reads a setting.
@@ -27,4 +27,4 @@ private:
     bool complete = true;
 };
 
-}  // namespace app
+}  // namespace settings

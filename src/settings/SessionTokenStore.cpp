@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-namespace app {
+namespace settings {
 
 namespace {
 
@@ -60,4 +60,4 @@ bool SessionTokenStore::erase() const {
     return !file.exists() || file.deleteFile();
 }
 
-}  // namespace app
+}  // namespace settings

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace settings {
 
 // Keeps the cloud session token between runs in its own file in the data
 // folder, readable and writable by the user alone (mode 0600), never in the
@@ -26,4 +26,4 @@ private:
     juce::File file;
 };
 
-}  // namespace app
+}  // namespace settings

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <optional>
 
-namespace app {
+namespace settings {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool SettingsFileCheck::readsWhole(const juce::MemoryBlock& bytes) {
     return root != nullptr && root->hasTagName("PROPERTIES");
 }
 
-}  // namespace app
+}  // namespace settings

@@ -2,7 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
-namespace app {
+namespace settings {
 
 // Whether a settings file reads whole in one of the forms the toolkit's
 // properties file writes: compressed binary (whose packed stream must end
@@ -21,4 +21,4 @@ public:
     static bool readsWhole(const juce::MemoryBlock& bytes);
 };
 
-}  // namespace app
+}  // namespace settings

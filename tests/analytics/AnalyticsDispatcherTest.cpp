@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-using app::AnalyticsDispatcher;
-using app::AnalyticsEvent;
-using app::AppSettings;
+using analytics::AnalyticsDispatcher;
+using analytics::AnalyticsEvent;
+using settings::AppSettings;
 using support::analytics::CaptureHttpServer;
 
 namespace {
@@ -62,7 +62,7 @@ protected:
     support::pedal::ManualMessageThread clock;
     AppSettings settings{profile.getDataFolder(), clock};
     CaptureHttpServer server;
-    app::HttpAnalyticsSender sender;
+    analytics::HttpAnalyticsSender sender;
 };
 
 }  // namespace
@@ -162,7 +162,7 @@ TEST_F(AnalyticsDispatcherTest, QueueFileOfAnOfflineRunIsSentBeforeTheNextStartu
 }
 
 TEST_F(AnalyticsDispatcherTest, NothingIsQueuedKeptOrSentWhileAnalyticsIsOff) {
-    ASSERT_TRUE(app::AnalyticsQueueFile(queueFile()).save({makeEvent("startup")}));
+    ASSERT_TRUE(analytics::AnalyticsQueueFile(queueFile()).save({makeEvent("startup")}));
     settings.setBool(AppSettings::kAnalyticsEnabled, false);
     const auto dispatcher = makeDispatcher();
     dispatcher->logEvent(makeEvent("startup"));
@@ -185,7 +185,7 @@ TEST_F(AnalyticsDispatcherTest, NothingIsQueuedKeptOrSentWhileAnalyticsIsOff) {
 // Stopped, it leaves the queue file alone: what the file holds is what the
 // next start sends, also when the process ends before the thread does.
 TEST_F(AnalyticsDispatcherTest, StoppedDispatcherPostsNothingAndKeepsItsEvents) {
-    ASSERT_TRUE(app::AnalyticsQueueFile(queueFile()).save({makeEvent("startup", "last run")}));
+    ASSERT_TRUE(analytics::AnalyticsQueueFile(queueFile()).save({makeEvent("startup", "last run")}));
     const auto dispatcher = makeDispatcher();
     dispatcher->logEvent(makeEvent("shutdown"));
     dispatcher->stop();
@@ -219,7 +219,7 @@ TEST_F(AnalyticsDispatcherTest, ABatchDeliveredAfterItWasSavedTakesNothingLogged
 
 TEST_F(AnalyticsDispatcherTest, DestinationThreadSendsAndKeepsTheRestAtShutdown) {
     {
-        app::UsageAnalyticsDestination destination(settings, "4.6.18", profile.getDataFolder());
+        analytics::UsageAnalyticsDestination destination(settings, "4.6.18", profile.getDataFolder());
         settings.setString(AppSettings::kClientId, "client-7");
         juce::StringPairArray dimensions;
         dimensions.set("cd1", "115");
@@ -238,7 +238,7 @@ TEST_F(AnalyticsDispatcherTest, DestinationThreadSendsAndKeepsTheRestAtShutdown)
     EXPECT_TRUE(sent[0].contains("&cid=client-7&"));
 
     std::deque<AnalyticsEvent> kept;
-    app::AnalyticsQueueFile(queueFile()).restore(kept);
+    analytics::AnalyticsQueueFile(queueFile()).restore(kept);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].name, "shutdown");
     EXPECT_EQ(kept[0].userProperties["group"], "beta");
@@ -247,7 +247,7 @@ TEST_F(AnalyticsDispatcherTest, DestinationThreadSendsAndKeepsTheRestAtShutdown)
 // The thread sleeps while nothing waits to be sent: an event logged long
 // after the last batch still goes out.
 TEST_F(AnalyticsDispatcherTest, DestinationThreadWakesForAnEventAfterAQuietTime) {
-    app::UsageAnalyticsDestination destination(settings, "4.6.18", profile.getDataFolder());
+    analytics::UsageAnalyticsDestination destination(settings, "4.6.18", profile.getDataFolder());
     destination.start();
     destination.logEvent("startup", {});
     ASSERT_TRUE(server.waitForRequests(1, 10000));

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-using app::AnalyticsEvent;
-using app::AnalyticsHitBuilder;
+using analytics::AnalyticsEvent;
+using analytics::AnalyticsHitBuilder;
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-using app::AnalyticsEvent;
-using app::AnalyticsQueueFile;
+using analytics::AnalyticsEvent;
+using analytics::AnalyticsQueueFile;
 
 namespace {
 

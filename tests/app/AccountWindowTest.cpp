@@ -295,13 +295,13 @@ protected:
     // The user record as the backend keeps it, read with the session token.
     juce::var backendUser(const juce::String& token) const { return server->readAsSession("/users/me", token); }
 
-    juce::String keptToken() const { return app::SessionTokenStore(dataFolder).load(); }
+    juce::String keptToken() const { return settings::SessionTokenStore(dataFolder).load(); }
 
     // Every key and value of the settings file, whatever its storage format.
     juce::String settingsText() const {
         juce::PropertiesFile::Options options;
         options.millisecondsBeforeSaving = -1;
-        juce::PropertiesFile file(dataFolder.getChildFile(app::AppSettings::getSettingsFileName()), options);
+        juce::PropertiesFile file(dataFolder.getChildFile(settings::AppSettings::getSettingsFileName()), options);
         const auto& all = file.getAllProperties();
         return all.getDescription();
     }
@@ -349,8 +349,8 @@ protected:
     // Requests to the cloud time out after this many seconds.
     void setRequestTimeout(int seconds) const {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder, clock);
-        settings.setInt(app::AppSettings::kHttpTimeout, seconds);
+        settings::AppSettings settings(dataFolder, clock);
+        settings.setInt(settings::AppSettings::kHttpTimeout, seconds);
         ASSERT_TRUE(settings.saveIfNeeded());
     }
 
@@ -476,7 +476,7 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
     // The session token only in its own file, the password nowhere.
     EXPECT_FALSE(settingsText().contains(token));
     EXPECT_FALSE(settingsText().contains(password));
-    EXPECT_EQ(filesHolding(token, app::SessionTokenStore::kFileName), juce::StringArray());
+    EXPECT_EQ(filesHolding(token, settings::SessionTokenStore::kFileName), juce::StringArray());
     EXPECT_EQ(filesHolding(password), juce::StringArray());
 }
 
@@ -655,8 +655,8 @@ TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {
     hanging.script({{200, "", "application/json", true}});
     {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder, clock);
-        settings.setInt(app::AppSettings::kHttpTimeout, 60);
+        settings::AppSettings settings(dataFolder, clock);
+        settings.setInt(settings::AppSettings::kHttpTimeout, 60);
         ASSERT_TRUE(settings.saveIfNeeded());
     }
     ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},

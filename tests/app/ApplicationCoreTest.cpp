@@ -161,7 +161,7 @@ TEST_F(ApplicationCoreTest, MissingResponsesRaiseTheSyncErrorAndOnlyADisconnecti
     EXPECT_EQ(core->getPendingResponseTypes().size(), 2u);
 
     // Content and cloud results still arrive.
-    deliver(app::ProgressUpdateMessage(0.5f, "half", app::ProgressUpdateMessage::kDownloadAllOnlineContent));
+    deliver(events::ProgressUpdateMessage(0.5f, "half", events::ProgressUpdateMessage::kDownloadAllOnlineContent));
     EXPECT_EQ(content.count("onContentProcessProgress"), 1);
 
     deliver(device::MidiDeviceDisconnectMessage());
@@ -408,11 +408,11 @@ TEST_F(ApplicationCoreTest, TheStressTestSendsTheSlotAgainEachRoundAndTheMessage
     advanceAndSettle(300);
     ASSERT_EQ(pedal.countReceived(0x0D), 0);  // nothing changed, nothing sent
 
-    core->handleMessage(app::StressTestStartStopMessage(true));
+    core->handleMessage(events::StressTestStartStopMessage(true));
     advanceAndSettle(1000);
     advanceAndSettle(300);
     EXPECT_TRUE(pedal.waitForReceived(0x0D, 1, kWaitMs));
-    core->handleMessage(app::StressTestStartStopMessage(false));
+    core->handleMessage(events::StressTestStartStopMessage(false));
 
     const auto text = logged().joinIntoString("\n");
     EXPECT_TRUE(text.contains("StressTestStartStopMessage: shouldBeOn = true")) << text;
@@ -705,8 +705,8 @@ TEST_F(ApplicationCoreTest, AStartAsksAboutAHeldLibraryOnlyOnceItOutlastsAWrites
 
 TEST_F(ApplicationCoreTest, ProgressUpdatesReachTheirDialogAndUnknownIdsAreIgnored) {
     startCore();
-    deliver(app::ProgressUpdateMessage(0.25f, "cleaning", app::ProgressUpdateMessage::kCleanDatabaseAndDownload));
-    deliver(app::ProgressUpdateMessage(0.5f, "other", "somethingElse"));
+    deliver(events::ProgressUpdateMessage(0.25f, "cleaning", events::ProgressUpdateMessage::kCleanDatabaseAndDownload));
+    deliver(events::ProgressUpdateMessage(0.5f, "other", "somethingElse"));
     ASSERT_EQ(content.count("onContentProcessProgress"), 1);
     EXPECT_EQ(content.calls.back(), "onContentProcessProgress 2 0.25 cleaning");
 }
@@ -721,7 +721,7 @@ TEST_F(ApplicationCoreFixture, ContentServiceReportsArePostedToTheBusAndHandledO
     content.calls.clear();
 
     auto& events = core->getContentServiceEvents();
-    events.progressUpdate(0.5f, "halfway", app::ProgressUpdateMessage::kActivatedBetaContentDownload);
+    events.progressUpdate(0.5f, "halfway", events::ProgressUpdateMessage::kActivatedBetaContentDownload);
     events.publicContentDone(true, "done");
     events.serviceAppearsOffline();
     EXPECT_TRUE(content.calls.empty());
@@ -754,7 +754,7 @@ TEST_F(ApplicationCoreFixture, ASendDisablesThePagesUntilTheAckOrTheReenableTime
     EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::userInterfaceReenableTimer), 0);
 
     // Without an ack the timer re-enables; during a stress test it keeps doing so.
-    core->handleMessage(app::StressTestStartStopMessage(true));
+    core->handleMessage(events::StressTestStartStopMessage(true));
     ASSERT_TRUE(core->isStressTestRunning());
     core->beginSend("Monolith Compressor");
     clock.advance(2000);
@@ -763,7 +763,7 @@ TEST_F(ApplicationCoreFixture, ASendDisablesThePagesUntilTheAckOrTheReenableTime
     clock.advance(2000);
     EXPECT_TRUE(content.contentEnabled);
 
-    core->handleMessage(app::StressTestStartStopMessage(false));
+    core->handleMessage(events::StressTestStartStopMessage(false));
     content.setContentEnabled(false);
     clock.advance(2000);
     EXPECT_TRUE(content.contentEnabled);

@@ -46,9 +46,9 @@ protected:
         const auto dataFolder = root.getChildFile("SonoCraft");
         dataFolder.createDirectory();
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder, clock);
-        settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
-        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://127.0.0.1:9/collect");
+        settings::AppSettings settings(dataFolder, clock);
+        settings.setBool(settings::AppSettings::kAnalyticsEnabled, true);
+        settings.setString(settings::AppSettings::kAnalyticsEndpoint, "http://127.0.0.1:9/collect");
         settings.saveIfNeeded();
         artifacts.createDirectory();
     }
@@ -62,14 +62,14 @@ protected:
     // Points the application's content requests at the server.
     void useContentService(const contentservice::ContentServiceServer& server, int stallSeconds) const {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder(), clock);
-        settings.setString(app::AppSettings::kWebServer, "http://" + server.getHost());
-        settings.setInt(app::AppSettings::kHttpTimeout, stallSeconds);
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setString(settings::AppSettings::kWebServer, "http://" + server.getHost());
+        settings.setInt(settings::AppSettings::kHttpTimeout, stallSeconds);
         settings.saveIfNeeded();
     }
 
     juce::String queuedEventNames() const {
-        const auto text = dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).loadFileAsString();
+        const auto text = dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName).loadFileAsString();
         return text;
     }
 

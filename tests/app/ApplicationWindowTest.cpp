@@ -94,7 +94,7 @@ TEST_F(ApplicationWindowTest, EndsCleanlyWhileAContentRequestHangs) {
     for (const auto& c : cases) {
         server.reset();
         server.setFault("stall");
-        dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName).deleteFile();
+        dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName).deleteFile();
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         ASSERT_TRUE(process.isStarted());
         const auto window = process.waitForWindow(kWindowWaitMs);
@@ -2010,8 +2010,8 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     ASSERT_TRUE(exports.createDirectory().wasOk());
     {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder(), clock);
-        settings.setString(app::AppSettings::kDeveloperXmlPath, exports.getFullPathName());
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setString(settings::AppSettings::kDeveloperXmlPath, exports.getFullPathName());
         settings.saveIfNeeded();
     }
     StartedApplication app(root, artifacts.getChildFile("developer_editor.png"),
@@ -2370,8 +2370,8 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::pedal::ManualMessageThread clock;
-    const app::AppSettings settings(dataFolder(), clock);
-    EXPECT_TRUE(settings.getBool(app::AppSettings::kDeveloperMode));
+    const settings::AppSettings settings(dataFolder(), clock);
+    EXPECT_TRUE(settings.getBool(settings::AppSettings::kDeveloperMode));
 }
 
 }  // namespace

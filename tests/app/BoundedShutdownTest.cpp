@@ -200,9 +200,9 @@ TEST(ShutdownDeadlineTest, TheApplicationsLimitsAreTheOnesItPromises) {
 TEST(ShutdownDeadlineTest, UsageEventsAreKeptBeforeTheDeadlineCutsOffAHangingPost) {
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread clock;
-    app::AppSettings settings(profile.getDataFolder(), clock);
-    settings.setBool(app::AppSettings::kAnalyticsEnabled, true);
-    const auto queueFile = profile.getDataFolder().getChildFile(app::AnalyticsQueueFile::kFileName);
+    settings::AppSettings settings(profile.getDataFolder(), clock);
+    settings.setBool(settings::AppSettings::kAnalyticsEnabled, true);
+    const auto queueFile = profile.getDataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName);
     const auto keptNames = [&queueFile] { return support::analytics::queuedEventNames(queueFile); };
     auto hanging = std::make_unique<support::analytics::HangingAnalyticsSender>(200);
     auto& sender = *hanging;
@@ -218,8 +218,8 @@ TEST(ShutdownDeadlineTest, UsageEventsAreKeptBeforeTheDeadlineCutsOffAHangingPos
         sender.release();
     });
 
-    auto analytics = std::make_unique<app::UsageAnalyticsDestination>(settings, "4.6.18", profile.getDataFolder(),
-                                                                      std::move(hanging));
+    auto analytics = std::make_unique<analytics::UsageAnalyticsDestination>(settings, "4.6.18", profile.getDataFolder(),
+                                                                            std::move(hanging));
     analytics->logEvent("startup", {});
     analytics->start();
     EXPECT_TRUE(sender.waitUntilPosting(kFailsafeMs));

@@ -23,7 +23,7 @@ protected:
     ~CloudAccountHandlersTest() override { core.reset(); }
 
     juce::String savedIdentifier() const {
-        return appModel->getSettings().getString(app::AppSettings::kAccountIdentifier);
+        return appModel->getSettings().getString(settings::AppSettings::kAccountIdentifier);
     }
 
     // Moves the clock on a retry interval at a time until the condition holds.

@@ -22,8 +22,8 @@ protected:
 
     void startWithServices(const juce::String& webServer) {
         appModel = start();
-        appModel->getSettings().setString(app::AppSettings::kWebServer, webServer);
-        appModel->getSettings().setInt(app::AppSettings::kHttpTimeout, 2);
+        appModel->getSettings().setString(settings::AppSettings::kWebServer, webServer);
+        appModel->getSettings().setInt(settings::AppSettings::kHttpTimeout, 2);
         host = std::make_unique<app::ContentServicesHost>(*appModel, clock, &usageLog, nullptr);
         core = std::make_unique<app::ApplicationCore>(
             app::ApplicationCore::Services{*appModel, clock, ports, &usageLog, false, {}});

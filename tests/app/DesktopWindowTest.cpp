@@ -509,9 +509,9 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
 
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Walked by Tab"}));
     support::pedal::ManualMessageThread clock;
-    app::AppSettings settings(dataFolder(), clock);
-    EXPECT_EQ(juce::JSON::parse(
-                  settings.getString(app::AppSettings::kSettingsPageSettings))[app::AppSettings::kInstrumentFilter]
+    settings::AppSettings settings(dataFolder(), clock);
+    EXPECT_EQ(juce::JSON::parse(settings.getString(
+                  settings::AppSettings::kSettingsPageSettings))[settings::AppSettings::kInstrumentFilter]
                   .toString(),
               "Bass");
 }
@@ -668,8 +668,8 @@ TEST_F(DesktopWindowTest, AVideoLinkWithNoBrowserGivesTheAddressInTheWindow) {
                                                    "UPDATE sonocraft SET youtubeId = 'tide-42'"));
     {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder(), clock);
-        settings.setString(app::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setString(settings::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
         settings.saveIfNeeded();
     }
     const FailingAddressOpener opener;
@@ -871,12 +871,12 @@ TEST_F(DesktopWindowTest, ASavedPlaceLargerThanTheScreenOpensInsideIt) {
     ASSERT_GT(screen.getWidth(), 0);
     {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder(), clock);
-        settings.setInt(app::AppSettings::kScreenPositionX, 100);
-        settings.setInt(app::AppSettings::kScreenPositionY, 80);
-        settings.setInt(app::AppSettings::kScreenSizeWidth, screen.getWidth() + 400);
-        settings.setInt(app::AppSettings::kScreenSizeHeight, screen.getHeight() + 300);
-        settings.setBool(app::AppSettings::kClosedWhileMaximized, false);
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setInt(settings::AppSettings::kScreenPositionX, 100);
+        settings.setInt(settings::AppSettings::kScreenPositionY, 80);
+        settings.setInt(settings::AppSettings::kScreenSizeWidth, screen.getWidth() + 400);
+        settings.setInt(settings::AppSettings::kScreenSizeHeight, screen.getHeight() + 300);
+        settings.setBool(settings::AppSettings::kClosedWhileMaximized, false);
         settings.saveIfNeeded();
     }
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
@@ -1099,7 +1099,7 @@ TEST_F(DesktopWindowTest, TheNotesOfANewVersionShowOnceAndNotAgain) {
     }
     {
         support::pedal::ManualMessageThread clock;
-        EXPECT_FALSE(app::AppSettings(dataFolder(), clock).getBool(app::AppSettings::kShowWhatsNew));
+        EXPECT_FALSE(settings::AppSettings(dataFolder(), clock).getBool(settings::AppSettings::kShowWhatsNew));
     }
     support::shell::ApplicationProcess again(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     const auto window = again.waitForWindow(kWindowWaitMs);

@@ -91,7 +91,7 @@ TEST_F(DeviceEventHandlersTest, ALoadAfterAnUnknownSonocraftOnThePedalStillReach
     // The user picks a SonoCraft in the library and loads it.
     core->handleMessage(model::SelectedSonocraftChangedMessage(id));
     const int valuesBefore = pedal.countReceived(device::sysexCommand::kParameterChange);
-    core->handleMessage(app::SendSonoCraftToPedalMessage());
+    core->handleMessage(events::SendSonoCraftToPedalMessage());
     ASSERT_TRUE(pedal.waitForReceived(device::sysexCommand::kSonocraftSent, 1, kWaitMs));
     advanceAndSettle(300);
     EXPECT_TRUE(pedal.waitForReceived(device::sysexCommand::kParameterChange, valuesBefore + 1, kWaitMs));

@@ -56,7 +56,7 @@ protected:
     // Board mode asked for as the Boards tab asks: the pedal acknowledges it
     // and reports every board; false when they did not all come.
     bool enterBoardMode() {
-        core->handleMessage(app::SendEnterBoardModeMessage());
+        core->handleMessage(events::SendEnterBoardModeMessage());
         return runUntil([this] {
             const auto* last = appModel->getBoard(appModel->getBoardCount() - 1);
             return content.count("onEnterBoardModeAck") > 0 && last != nullptr && last->id.isNotEmpty();
@@ -162,7 +162,7 @@ TEST_F(LegacyPedalboardTest, ARenamedAndAMovedBoardAreKeptByThePedal) {
     core->getController().moveBoard(appModel->getBoard(1)->id, 1, 4);
     ASSERT_TRUE(waitForFrames(kBoardMoved, 1));
     // A later frame shows that the pedal has taken both.
-    core->handleMessage(app::SendEnterBoardModeMessage());
+    core->handleMessage(events::SendEnterBoardModeMessage());
     ASSERT_TRUE(waitForFrames(kEnterBoardMode, 2));
 
     const auto expected = modelBoardNames();
@@ -212,7 +212,7 @@ TEST_F(LegacyPedalboardTest, ASecondLoadWhileTheFirstIsBeingSentIsDroppedAndChan
     ASSERT_NE(slot, nullptr);
     const auto load = [this](const juce::String& id) {
         appModel->getStorage().setCurrentSonocraft(id);
-        core->handleMessage(app::SendSonoCraftToPedalMessage());
+        core->handleMessage(events::SendSonoCraftToPedalMessage());
     };
 
     load(first);
@@ -371,7 +371,7 @@ TEST_F(LegacyPedalboardTest, ARefusedStoreKeepsTheSlotAsThePedalReportsItAndSays
             "CREATE TRIGGER memoryFull BEFORE UPDATE ON scFxState BEGIN SELECT RAISE(ABORT, 'memory full'); END;"));
     }
     // The boards reported again name it there.
-    core->handleMessage(app::SendEnterBoardModeMessage());
+    core->handleMessage(events::SendEnterBoardModeMessage());
     ASSERT_TRUE(runUntil([&] { return appModel->getBoardSlotSonocraftId(3, 2) == id; }));
     selectNewUserPreset("Not Kept Either");
     content.clear();

@@ -40,9 +40,9 @@ protected:
         services.sendBoardMode = [this](bool enter) {
             boardModeSent.add(enter);
             if (enter)
-                core->handleMessage(app::SendEnterBoardModeMessage());
+                core->handleMessage(events::SendEnterBoardModeMessage());
             else
-                core->handleMessage(app::SendLeavingBoardModeMessage());
+                core->handleMessage(events::SendLeavingBoardModeMessage());
         };
         window = std::make_unique<app::MainContentComponent>(std::move(services));
         source = std::make_unique<librarian::AppModelBrowseSource>(*appModel);

@@ -1062,7 +1062,7 @@ TEST_F(LibraryPaneTest, ADialogCoversTheLibraryColumnToo) {
 }
 
 TEST_F(LibraryPaneTest, APresetOfTheShippedLibraryFillsTheDetailPage) {
-    appModel->getSettings().setString(app::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
+    appModel->getSettings().setString(settings::AppSettings::kVideoPageAddress, "http://127.0.0.1:9/watch?v=");
     content->attachLibrary(*browseState, *appModel);
     content->setSize(1023, 768);
     browseState->updateConnectedOnlyLists();

@@ -243,8 +243,8 @@ TEST_F(ShutdownWindowTest, UsageEventsAreKeptBeforeTheShutdownWaitsOnAnything) {
     server.setFault("stall");
     {
         support::pedal::ManualMessageThread clock;
-        app::AppSettings settings(dataFolder(), clock);
-        settings.setString(app::AppSettings::kAnalyticsEndpoint, "http://" + server.getHost() + "/collect");
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setString(settings::AppSettings::kAnalyticsEndpoint, "http://" + server.getHost() + "/collect");
         settings.saveIfNeeded();
     }
     const auto posting = [&server] {
@@ -274,7 +274,7 @@ TEST_F(ShutdownWindowTest, UsageEventsAreKeptBeforeTheShutdownWaitsOnAnything) {
     }
     EXPECT_EQ(status, 0);
     const auto kept =
-        support::analytics::queuedEventNames(dataFolder().getChildFile(app::AnalyticsQueueFile::kFileName));
+        support::analytics::queuedEventNames(dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName));
     EXPECT_TRUE(kept.startsWith("startup,") && kept.endsWith(",shutdown")) << kept;
 }
 

@@ -54,7 +54,7 @@ protected:
         return n;
     }
 
-    void load() { core->handleMessage(app::SendSonoCraftToPedalMessage()); }
+    void load() { core->handleMessage(events::SendSonoCraftToPedalMessage()); }
 };
 
 class LegacySingleEffectSendTest : public SonocraftSenderTest {

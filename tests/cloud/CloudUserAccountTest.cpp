@@ -650,16 +650,16 @@ TEST(CloudUserAccountEndpointTest, ReadsTheBackendFromTheSettingsAndTheEnvironme
         ~RemoveFolder() { folder.deleteRecursively(); }
     } removeFolder{folder.getFile()};  // after the settings have gone
     support::pedal::ManualMessageThread clock;
-    app::AppSettings settings(folder.getFile(), clock);
+    settings::AppSettings settings(folder.getFile(), clock);
 
     auto endpoint = cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(settings);
     EXPECT_EQ(endpoint.serverUrl, cloud::CloudUserAccount::kDefaultServerUrl);
     EXPECT_EQ(endpoint.applicationId, "C0B5A1F9E7D28");
-    EXPECT_EQ(endpoint.requestTimeoutMs, settings.getInt(app::AppSettings::kHttpTimeout) * 1000);
+    EXPECT_EQ(endpoint.requestTimeoutMs, settings.getInt(settings::AppSettings::kHttpTimeout) * 1000);
 
     settings.setString(cloud::CloudUserAccount::kServerUrlKey, "http://127.0.0.1:1337/parse");
     settings.setString(cloud::CloudUserAccount::kApplicationIdKey, "ABC");
-    settings.setInt(app::AppSettings::kHttpTimeout, 0);
+    settings.setInt(settings::AppSettings::kHttpTimeout, 0);
     endpoint = cloud::CloudUserAccount::Endpoint::fromSettingsAndEnvironment(settings);
     EXPECT_EQ(endpoint.serverUrl, "http://127.0.0.1:1337/parse");
     EXPECT_EQ(endpoint.applicationId, "ABC");

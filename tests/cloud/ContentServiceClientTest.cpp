@@ -75,27 +75,27 @@ TEST(ContentServiceEnvelope, KeyHandling) {
 TEST(ContentServiceConfig, ReadsHostPathAndTimeOutFromTheSettings) {
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread messageThread;
-    app::AppSettings settings(profile.getDataFolder(), messageThread);
+    settings::AppSettings settings(profile.getDataFolder(), messageThread);
     const auto defaults = cloud::ContentServiceConfig::fromSettings(settings);
     EXPECT_EQ(defaults.host, cloud::ContentServiceConfig().host);
     EXPECT_EQ(defaults.servicePath, "SonoCraftService.svc");
     EXPECT_EQ(defaults.timeoutSeconds, 5);
     EXPECT_EQ(defaults.scheme, "https");
 
-    settings.setString(app::AppSettings::kWebServer, "127.0.0.1:8080");
-    settings.setString(app::AppSettings::kWebService, "api/SonoCraftService.svc");
-    settings.setString(app::AppSettings::kHttpTimeout, "9");
+    settings.setString(settings::AppSettings::kWebServer, "127.0.0.1:8080");
+    settings.setString(settings::AppSettings::kWebService, "api/SonoCraftService.svc");
+    settings.setString(settings::AppSettings::kHttpTimeout, "9");
     const auto changed = cloud::ContentServiceConfig::fromSettings(settings);
     EXPECT_EQ(changed.host, "127.0.0.1:8080");
     EXPECT_EQ(changed.servicePath, "api/SonoCraftService.svc");
     EXPECT_EQ(changed.timeoutSeconds, 9);
     EXPECT_EQ(changed.scheme, "https");
 
-    settings.setString(app::AppSettings::kWebServer, "http://127.0.0.1:8080");
+    settings.setString(settings::AppSettings::kWebServer, "http://127.0.0.1:8080");
     const auto loopback = cloud::ContentServiceConfig::fromSettings(settings);
     EXPECT_EQ(loopback.scheme, "http");
     EXPECT_EQ(loopback.host, "127.0.0.1:8080");
-    settings.setString(app::AppSettings::kWebServer, "HTTPS://content.example");
+    settings.setString(settings::AppSettings::kWebServer, "HTTPS://content.example");
     EXPECT_EQ(cloud::ContentServiceConfig::fromSettings(settings).scheme, "https");
     EXPECT_EQ(cloud::ContentServiceConfig::fromSettings(settings).host, "content.example");
 }

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
         return 3;
 
     support::pedal::ManualMessageThread messageThread;
-    app::AppSettings settings(appdatabase::getContentFolder(), messageThread);
+    settings::AppSettings settings(appdatabase::getContentFolder(), messageThread);
     storage::FakeValidator validator;
     cloud::ContentUpdater::Services services;
     services.database = &database;

@@ -17,7 +17,7 @@ public:
     void run() override {}
 };
 
-class RecordingUsageLog : public app::UsageLogIf {
+class RecordingUsageLog : public analytics::UsageLogIf {
 public:
     void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override {
         events.add(name + " " + parameters["seconds"] + " " + parameters["dimension"]);

@@ -103,7 +103,7 @@ protected:
 };
 
 TEST_F(ServiceInterfaceTest, TheStartUpRunPreparesImportsAndArmsTheTimerFromTheEndOfEachRun) {
-    settings->setInt(app::AppSettings::kUpdateRate, 1);
+    settings->setInt(settings::AppSettings::kUpdateRate, 1);
     service->startInitThread();
     ASSERT_TRUE(events.waitFor("ready"));
     waitUntilIdle();
@@ -166,7 +166,7 @@ TEST_F(ServiceInterfaceTest, AStartWhileRunningIsLostAndALaterStartRunsAgain) {
 TEST_F(ServiceInterfaceTest, ShutdownEndsARunThatWaitsForAStalledServer) {
     // Longer than any test may take: only the stop request can end the wait.
     service.reset();
-    settings->setInt(app::AppSettings::kHttpTimeout, 3600);
+    settings->setInt(settings::AppSettings::kHttpTimeout, 3600);
     makeUpdater();
     service = std::make_unique<cloud::ServiceInterface>(*updater, *settings, messageThread);
     service->setListener(&events);
@@ -198,7 +198,7 @@ TEST_F(ServiceInterfaceTest, ShutdownEndsARunThatWaitsForAStalledServer) {
 // its answer ends at once as failed, changes nothing, and can run again.
 TEST_F(ServiceInterfaceTest, ACancelledDownloadEndsAsFailedAndCanRunAgain) {
     service.reset();
-    settings->setInt(app::AppSettings::kHttpTimeout, 3600);  // only the cancel can end the wait
+    settings->setInt(settings::AppSettings::kHttpTimeout, 3600);  // only the cancel can end the wait
     makeUpdater();
     service = std::make_unique<cloud::ServiceInterface>(*updater, *settings, messageThread);
     service->setListener(&events);

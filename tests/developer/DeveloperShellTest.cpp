@@ -96,7 +96,7 @@ protected:
     ui::qz_LookAndFeel lookAndFeel;
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread thread;
-    app::AppSettings settings{profile.getDataFolder(), thread};
+    settings::AppSettings settings{profile.getDataFolder(), thread};
     support::pedal::RecordingEventSink events;
     conversion::SonocraftValidator validator;
     FakeServices services;

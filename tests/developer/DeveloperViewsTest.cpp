@@ -83,15 +83,15 @@ TEST_F(DeveloperViewsTest, TraceGrowsAndStatusIsReplaced) {
 TEST_F(DeveloperViewsTest, SettingsTabFlipsTheStoredSlotPopupSetting) {
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread thread;
-    app::AppSettings settings(profile.getDataFolder(), thread);
+    settings::AppSettings settings(profile.getDataFolder(), thread);
     developer::ZaziredAriveDeveloperSettingsTestView view(settings);
     EXPECT_EQ(view.getStateText(), "Current state is: true");
 
     view.toggleSlotPopupSetting();
-    EXPECT_EQ(settings.getString(app::AppSettings::kDisableSlotPopup), "0");
+    EXPECT_EQ(settings.getString(settings::AppSettings::kDisableSlotPopup), "0");
     EXPECT_EQ(view.getStateText(), "Current state is: false");
     view.toggleSlotPopupSetting();
-    EXPECT_EQ(settings.getString(app::AppSettings::kDisableSlotPopup), "1");
+    EXPECT_EQ(settings.getString(settings::AppSettings::kDisableSlotPopup), "1");
     EXPECT_EQ(view.getStateText(), "Current state is: true");
     snapshot(view, 700, 200, "settings");
 }

@@ -140,8 +140,8 @@ protected:
     }
 
     void useService(const juce::String& host) {
-        model->getSettings().setString(app::AppSettings::kWebServer, "http://" + host);
-        model->getSettings().setInt(app::AppSettings::kHttpTimeout, 5);
+        model->getSettings().setString(settings::AppSettings::kWebServer, "http://" + host);
+        model->getSettings().setInt(settings::AppSettings::kHttpTimeout, 5);
     }
 
     // The data folder (the library, its pictures, the content files) byte for

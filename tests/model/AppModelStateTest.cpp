@@ -3,7 +3,7 @@
 #include "catalogue/products/CatalogueLookups.h"
 #include "storage/SettingsFileText.h"
 
-using app::AppSettings;
+using settings::AppSettings;
 
 TEST_F(AppModelFixture, VersionCheckStates) {
     const auto model = start();
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(BetaKeysTest, UnsupportedKeysArePrunedAtStart) {
     {
-        app::AppSettings settings(profile.getDataFolder(), clock);
+        settings::AppSettings settings(profile.getDataFolder(), clock);
         settings.setString(AppSettings::kActivatedBetaKeys, "GONE~|~KEY1~|~");
     }
     const auto model = start();

@@ -6,7 +6,7 @@
 #include <map>
 #include <thread>
 
-using app::AppSettings;
+using settings::AppSettings;
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST_F(AppModelFixture, ContentDatabaseIsKeyedWithTheSettingsKey) {
 
 TEST_F(AppModelFixture, ChangedSettingsKeyIsUsedAndEmptyKeyFallsBackToDerivedOne) {
     {
-        app::AppSettings settings(profile.getDataFolder(), clock);
+        settings::AppSettings settings(profile.getDataFolder(), clock);
         settings.setString(AppSettings::kContentDatabaseKey, "site-key");
     }
     start();
@@ -145,7 +145,7 @@ TEST_F(AppModelFixture, ChangedSettingsKeyIsUsedAndEmptyKeyFallsBackToDerivedOne
 
     ASSERT_TRUE(databaseFile().deleteFile());
     {
-        app::AppSettings settings(profile.getDataFolder(), clock);
+        settings::AppSettings settings(profile.getDataFolder(), clock);
         settings.setString(AppSettings::kContentDatabaseKey, "");
     }
     start();

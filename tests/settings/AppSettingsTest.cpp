@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using app::AppSettings;
+using settings::AppSettings;
 
 namespace {
 

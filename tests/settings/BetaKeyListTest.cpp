@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using app::BetaKeyList;
+using settings::BetaKeyList;
 
 namespace {
 

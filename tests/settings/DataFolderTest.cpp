@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-using app::DataFolder;
+using settings::DataFolder;
 
 TEST(DataFolder, EnvironmentMovesTheDataRoot) {
     const juce::File root = juce::File::createTempFile("dataroot");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using app::DirectoryCorrector;
+using settings::DirectoryCorrector;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-using app::SessionTokenStore;
+using settings::SessionTokenStore;
 
 TEST(SessionTokenStore, KeepsTokenInOwnerOnlyFileAndErasesIt) {
     storage::TemporaryProfile profile;

@@ -48,16 +48,16 @@ namespace {
 
 // The usage log the model and the core are built with; the analytics
 // destination needs the model's settings, so it joins once the model exists.
-class DeferredUsageLog : public app::UsageLogIf {
+class DeferredUsageLog : public analytics::UsageLogIf {
 public:
-    void setDestination(app::UsageLogIf* log) { destination = log; }
+    void setDestination(analytics::UsageLogIf* log) { destination = log; }
     void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override {
         if (auto* log = destination.load())
             log->logEvent(name, parameters);
     }
 
 private:
-    std::atomic<app::UsageLogIf*> destination{nullptr};
+    std::atomic<analytics::UsageLogIf*> destination{nullptr};
 };
 
 }  // namespace
@@ -106,7 +106,7 @@ public:
             quit();
             return;
         }
-        app::DataFolder::applyEnvironmentOverride();
+        settings::DataFolder::applyEnvironmentOverride();
         const juce::File dataFolder = appdatabase::getContentFolder();
         // One instance per data folder, not the toolkit's own check (left at its
         // default, off): that locks the application's name for the whole
@@ -119,7 +119,7 @@ public:
             return;
         }
         singleInstance->listen([this](const juce::String& commandLine) { anotherInstanceStarted(commandLine); });
-        const app::DirectoryCorrector olderSettings(dataFolder);
+        const settings::DirectoryCorrector olderSettings(dataFolder);
 
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         pedalPorts = std::make_unique<app::PedalPorts>(*simulation, dataFolder);
@@ -134,8 +134,8 @@ public:
         cloudAccount = std::make_unique<cloud::CloudUserAccount>();
         options.userAccount = cloudAccount.get();  // the creator of new presets
         model = std::make_unique<model::AppModel>(std::move(options));
-        analytics = std::make_unique<app::UsageAnalyticsDestination>(model->getSettings(),
-                                                                     model->getApplicationVersion(), dataFolder);
+        analytics = std::make_unique<analytics::UsageAnalyticsDestination>(model->getSettings(),
+                                                                           model->getApplicationVersion(), dataFolder);
         usageLog.setDestination(analytics.get());
         analytics->start();
 
@@ -191,7 +191,7 @@ public:
             std::make_unique<app::MainWindow>(*model, makeContentServices(), [this] { systemRequestedQuit(); });
         createLibraryBrowsing(dataFolder);
         mainWindow->getMainContent().setDeveloperMode(
-            model->getSettings().getBool(app::AppSettings::kDeveloperMode) ||
+            model->getSettings().getBool(settings::AppSettings::kDeveloperMode) ||
             getCommandLineParameterArray().contains(app::MainContentComponent::kDeveloperOption));
         core->initialise(mainWindow->getMainContent());
         tellWhenUnguarded(dataFolder);
@@ -384,9 +384,9 @@ private:
                 [&appModel] { return appModel.getSelectedSonocraftName(); },
                 [this](bool enter) {
                     // Handled at once, as the command that asks for it.
-                    const juce::Message::Ptr message = enter
-                                                           ? juce::Message::Ptr(new app::SendEnterBoardModeMessage())
-                                                           : juce::Message::Ptr(new app::SendLeavingBoardModeMessage());
+                    const juce::Message::Ptr message =
+                        enter ? juce::Message::Ptr(new events::SendEnterBoardModeMessage())
+                              : juce::Message::Ptr(new events::SendLeavingBoardModeMessage());
                     core->handleMessage(*message);
                 },
                 [&appModel] { appModel.saveSettingsIfNeeded(); },
@@ -404,7 +404,7 @@ private:
                 [this](const juce::String& text) { editorTabs->showHardwareStatusText(text); },
                 [this](const juce::String& text) { editorTabs->appendDeveloperLogText(text); },
                 [&appModel](bool on) {
-                    appModel.getSettings().setBool(app::AppSettings::kDeveloperMode, on);
+                    appModel.getSettings().setBool(settings::AppSettings::kDeveloperMode, on);
                     appModel.saveSettingsIfNeeded();
                 },
                 [this] { systemRequestedQuit(); }};
@@ -421,7 +421,7 @@ private:
     std::unique_ptr<app::PedalPorts> pedalPorts;
     DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;
-    std::unique_ptr<app::UsageAnalyticsDestination> analytics;
+    std::unique_ptr<analytics::UsageAnalyticsDestination> analytics;
     std::unique_ptr<app::ContentServicesHost> contentServices;
     std::unique_ptr<app::ApplicationCore> core;
     std::unique_ptr<cloud::CloudUserAccount> cloudAccount;

@@ -16,9 +16,9 @@ juce::String escapeXmlText(const juce::String& text) {
 }
 }  // namespace
 
-ContentServiceConfig ContentServiceConfig::fromSettings(const app::AppSettings& settings) {
+ContentServiceConfig ContentServiceConfig::fromSettings(const settings::AppSettings& settings) {
     ContentServiceConfig config;
-    config.host = settings.getString(app::AppSettings::kWebServer);
+    config.host = settings.getString(settings::AppSettings::kWebServer);
     // A host written with "http://" (a local test service) is reached over
     // plain http; anything else goes over https with verified certificates.
     for (const char* scheme : {"http", "https"}) {
@@ -28,8 +28,8 @@ ContentServiceConfig ContentServiceConfig::fromSettings(const app::AppSettings& 
             config.host = config.host.substring(prefix.length());
         }
     }
-    config.servicePath = settings.getString(app::AppSettings::kWebService);
-    config.timeoutSeconds = settings.getInt(app::AppSettings::kHttpTimeout);
+    config.servicePath = settings.getString(settings::AppSettings::kWebService);
+    config.timeoutSeconds = settings.getInt(settings::AppSettings::kHttpTimeout);
     return config;
 }
 

@@ -2,7 +2,7 @@
 
 #include "cloud/content/HttpTransport.h"
 
-namespace app {
+namespace settings {
 class AppSettings;
 }
 
@@ -31,7 +31,7 @@ struct ContentServiceConfig {
     HttpTrust trust;
 
     // Host, path and time-out as the settings hold them, read once.
-    static ContentServiceConfig fromSettings(const app::AppSettings& settings);
+    static ContentServiceConfig fromSettings(const settings::AppSettings& settings);
 };
 
 // The only code that speaks to the content web service (SOAP 1.1): builds the

@@ -45,7 +45,7 @@ void readList(const juce::XmlElement& root, const char* tag, List& list, Convert
 
 }  // namespace
 
-ContentUpdater::ContentUpdater(const app::AppSettings& settings, Services services_)
+ContentUpdater::ContentUpdater(const settings::AppSettings& settings, Services services_)
     : services(std::move(services_)),
       folders(services.contentFolder == juce::File() ? appdatabase::ContentFolders()
                                                      : appdatabase::ContentFolders(services.contentFolder)),

@@ -10,10 +10,13 @@
 #include <functional>
 #include <mutex>
 
-namespace app {
-class AppSettings;
+namespace analytics {
 class UsageLogIf;
-}  // namespace app
+}  // namespace analytics
+
+namespace settings {
+class AppSettings;
+}  // namespace settings
 
 namespace cloud {
 
@@ -76,7 +79,7 @@ public:
         ContentCache::Validation validation;                         // for the SonoCraft import
         std::function<void(const juce::String& title)> writeValidationReport;
         std::function<bool()> isFirstStartAfterUpdate;
-        app::UsageLogIf* usageLog = nullptr;
+        analytics::UsageLogIf* usageLog = nullptr;
         std::function<juce::StringPairArray()> analyticsDimensions;
         // Where the XML and picture folders are kept. Empty: the data folder,
         // whose picture folder the library browser is then told of. Another
@@ -87,7 +90,7 @@ public:
         bool wholePackagesOnly = false;
     };
 
-    ContentUpdater(const app::AppSettings& settings, Services services);
+    ContentUpdater(const settings::AppSettings& settings, Services services);
 
     // The content database, when it is opened after the updater was built
     // (the storage takes the updater's cache as its content lookup). Before

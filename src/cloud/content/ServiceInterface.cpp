@@ -4,7 +4,7 @@
 
 namespace cloud {
 
-ServiceInterface::ServiceInterface(ContentUpdater& updater_, const app::AppSettings& settings_,
+ServiceInterface::ServiceInterface(ContentUpdater& updater_, const settings::AppSettings& settings_,
                                    device::MessageThreadIf& messageThread_)
     : updater(updater_),
       settings(settings_),
@@ -86,7 +86,7 @@ void ServiceInterface::cancelDownloads() {
 }
 
 void ServiceInterface::startUpdateTimer() {
-    const int intervalMs = juce::jmax(1, settings.getInt(app::AppSettings::kUpdateRate)) * kMinuteMs;
+    const int intervalMs = juce::jmax(1, settings.getInt(settings::AppSettings::kUpdateRate)) * kMinuteMs;
     messageThread.post([weak = std::weak_ptr<ServiceInterface*>(self), intervalMs] {
         if (const auto service = weak.lock())
             (*service)->updateTimer->startTimer(intervalMs);

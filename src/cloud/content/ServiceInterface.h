@@ -24,7 +24,8 @@ public:
     static constexpr const char* kActivatedBetaProgressId = "activatedBetaContentDownload";
     static constexpr const char* kCleanDatabaseProgressId = "cleanDBAndDownloadPublicContent";
 
-    ServiceInterface(ContentUpdater& updater, const app::AppSettings& settings, device::MessageThreadIf& messageThread);
+    ServiceInterface(ContentUpdater& updater, const settings::AppSettings& settings,
+                     device::MessageThreadIf& messageThread);
     // Asks every running thread to stop and waits for each; a thread is never
     // killed, so no write is cut off midway.
     ~ServiceInterface();
@@ -71,7 +72,7 @@ private:
     std::array<juce::Thread*, 6> threadsInStopOrder();
 
     ContentUpdater& updater;
-    const app::AppSettings& settings;
+    const settings::AppSettings& settings;
     device::MessageThreadIf& messageThread;
     juce::CriticalSection lock;
 

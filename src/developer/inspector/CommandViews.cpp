@@ -95,7 +95,7 @@ protected:
         Response response(protocol, *replyBytes);
         if (!inspectAnswer(response))
             return;
-        const app::ReceivedCommandProtocolMessage message(response.serializeToBuffer());
+        const events::ReceivedCommandProtocolMessage message(response.serializeToBuffer());
         if (context->messageListener != nullptr)
             context->messageListener->handleEvent(message);
         repaint();

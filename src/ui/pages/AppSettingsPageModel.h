@@ -31,10 +31,10 @@ public:
 
     juce::String getSettingsPageSettingsText() const override { return model.getSettingsPageSettingsText(); }
     void setInstrumentFilter(const juce::String& value) override {
-        model.setSettingsPageSetting(app::AppSettings::kInstrumentFilter, value);
+        model.setSettingsPageSetting(settings::AppSettings::kInstrumentFilter, value);
     }
     void setBrowseFilter(const juce::String& value) override {
-        model.setSettingsPageSetting(app::AppSettings::kBrowseFilter, value);
+        model.setSettingsPageSetting(settings::AppSettings::kBrowseFilter, value);
     }
 
     juce::String getLatestVersionUrl() const override { return model.getLatestVersionUrl(); }

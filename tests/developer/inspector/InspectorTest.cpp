@@ -66,7 +66,7 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
     press(*row.getContent());
     EXPECT_EQ(row.getContent()->getLineTexts(),
               juce::StringArray({"Number of unique known sonocrafts: 2", "Number of unique unknown sonocrafts: 1"}));
-    ASSERT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    ASSERT_EQ(events.getTypes(), std::vector<int>{events::ReceivedCommandProtocolMessage::kType});
     const auto entry = events.getEntries().front();
     EXPECT_FALSE(entry.posted);
 
@@ -108,7 +108,7 @@ TEST_F(InspectorTest, AFailedReadIsStillAnsweredInKind) {
     // The pedal's board database has lost the table the read needs.
     ASSERT_TRUE(pedal.file.exec("PRAGMA foreign_keys = OFF; DROP TABLE scFxState;"));
     press(*row.getContent());
-    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    EXPECT_EQ(events.getTypes(), std::vector<int>{events::ReceivedCommandProtocolMessage::kType});
     // Nothing counted from a failed read.
     EXPECT_EQ(row.getContent()->getLineTexts(),
               juce::StringArray({"Number of unique known sonocrafts: -1", "Number of unique unknown sonocrafts: -1"}));
@@ -274,7 +274,7 @@ TEST_F(InspectorTest, ReadAnswersAreDeliveredOnlyWhenTheyHoldWhatTheViewNeeds) {
     // A read of one stored preset holds exactly one: delivered, and shown.
     presetRead.receiveCommand(received(*fc::makeSonocraftReadRequest("30", false)));
     press(*presetRead.getContent());
-    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    EXPECT_EQ(events.getTypes(), std::vector<int>{events::ReceivedCommandProtocolMessage::kType});
     EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: 30"}));
 
     // Two presets: not exactly one, kept back, and the line stays.
@@ -332,6 +332,6 @@ TEST_F(InspectorTest, VersionViewAnswersOnlyOnceAProductIsChosen) {
     EXPECT_EQ(context.midiId, static_cast<uint16_t>(chosen.getIntValue()));
 
     press(*row.getContent());
-    EXPECT_EQ(events.getTypes(), std::vector<int>{app::ReceivedCommandProtocolMessage::kType});
+    EXPECT_EQ(events.getTypes(), std::vector<int>{events::ReceivedCommandProtocolMessage::kType});
     EXPECT_TRUE(row.getContent()->getLineTexts()[0].startsWith("Protocol version: "));
 }

@@ -10,7 +10,7 @@ namespace support::analytics {
 // A sender whose posts hang, cancelled or not, until the test lets them go
 // (a server that never answers behind a look-up that cannot be cut short),
 // and then answer with the status given.
-class HangingAnalyticsSender : public app::AnalyticsSenderIf {
+class HangingAnalyticsSender : public ::analytics::AnalyticsSenderIf {
 public:
     explicit HangingAnalyticsSender(int status);
 

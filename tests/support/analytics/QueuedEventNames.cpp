@@ -6,9 +6,9 @@ namespace support::analytics {
 
 juce::String queuedEventNames(const juce::File& queueFile) {
     juce::MemoryBlock bytes;
-    std::deque<app::AnalyticsEvent> kept;
+    std::deque<::analytics::AnalyticsEvent> kept;
     if (queueFile.loadFileAsData(bytes))
-        app::AnalyticsQueueFile::parse(bytes, kept);
+        ::analytics::AnalyticsQueueFile::parse(bytes, kept);
     juce::StringArray names;
     for (const auto& event : kept)
         names.add(event.name);

@@ -46,9 +46,9 @@ protected:
         ASSERT_TRUE(contentservice::writeShippedContent(folder, server->getHost()));
         server->reset();
 
-        settings = std::make_unique<app::AppSettings>(profile.getDataFolder(), messageThread);
-        settings->setString(app::AppSettings::kWebServer, "http://" + server->getHost());
-        settings->setInt(app::AppSettings::kHttpTimeout, 2);
+        settings = std::make_unique<settings::AppSettings>(profile.getDataFolder(), messageThread);
+        settings->setString(settings::AppSettings::kWebServer, "http://" + server->getHost());
+        settings->setInt(settings::AppSettings::kHttpTimeout, 2);
         ASSERT_TRUE(databaseFile.createSchema({}));
         database = std::make_unique<appdatabase::DBal>(databaseFile.path(), "");
         ASSERT_TRUE(database->isOpened());
@@ -125,7 +125,7 @@ protected:
 
     storage::TemporaryProfile profile;
     support::pedal::ManualMessageThread messageThread;
-    std::unique_ptr<app::AppSettings> settings;
+    std::unique_ptr<settings::AppSettings> settings;
     contentdb::ContentDbFiles databaseFile;
     std::unique_ptr<appdatabase::DBal> database;
     storage::FakeValidator validator;

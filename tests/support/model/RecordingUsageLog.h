@@ -8,7 +8,7 @@
 namespace support::model {
 
 // Records every usage event logged.
-class RecordingUsageLog : public app::UsageLogIf {
+class RecordingUsageLog : public analytics::UsageLogIf {
 public:
     struct Entry {
         juce::String name;

@@ -692,12 +692,24 @@ TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// A display number no X server serves here: the toolkit takes an empty DISPLAY
+// for the first display, which a person's desktop, or another test's server,
+// may well be.
+juce::String unservedDisplay() {
+    for (int number = 4242;; ++number) {
+        const auto name = juce::String(number);
+        if (!juce::File("/tmp/.X11-unix/X" + name).exists() && !juce::File("/tmp/.X" + name + "-lock").exists())
+            return ":" + name;
+    }
+}
+
 // Started where there is no display, the application says so and fails; it
 // does not crash.
 TEST_F(ApplicationWindowTest, WithoutADisplayTheStartSaysSoAndFails) {
-    const auto output = support::shell::runCommand({"sh", "-c",
-                                                    "DISPLAY= SONOCRAFT_DATA_DIR='" + root.getFullPathName() + "' '" +
-                                                        SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
+    const auto output =
+        support::shell::runCommand({"sh", "-c",
+                                    "DISPLAY=" + unservedDisplay() + " SONOCRAFT_DATA_DIR='" + root.getFullPathName() +
+                                        "' '" + SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
     EXPECT_TRUE(output.contains("needs a graphical display")) << output;
     EXPECT_TRUE(output.trim().endsWith("exit 1")) << output;
 }

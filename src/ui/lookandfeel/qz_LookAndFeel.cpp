@@ -62,6 +62,14 @@ qz_LookAndFeel::qz_LookAndFeel() {
     setColour(juce::ProgressBar::foregroundColourId, palette::darkest);
     setColour(juce::ScrollBar::thumbColourId, palette::dark);
     setColour(juce::ListBox::backgroundColourId, palette::darkest);
+    // The folder chooser's path and file list sit on the dark list colour:
+    // the toolkit's black text would be unreadable there.
+    setColour(juce::FileBrowserComponent::currentPathBoxBackgroundColourId, palette::dark);
+    setColour(juce::FileBrowserComponent::currentPathBoxTextColourId, palette::lightGrey);
+    setColour(juce::FileBrowserComponent::currentPathBoxArrowColourId, palette::lightGrey);
+    setColour(juce::DirectoryContentsDisplayComponent::textColourId, palette::lightGrey);
+    setColour(juce::DirectoryContentsDisplayComponent::highlightColourId, palette::greyBlue);
+    setColour(juce::DirectoryContentsDisplayComponent::highlightedTextColourId, juce::Colours::white);
     // Tooltips in the palette rather than the toolkit's pale yellow.
     setColour(juce::TooltipWindow::backgroundColourId, palette::greyBlue);
     setColour(juce::TooltipWindow::textColourId, palette::nearWhite);

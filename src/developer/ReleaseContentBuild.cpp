@@ -101,8 +101,9 @@ juce::Result ReleaseContentBuild::addBetaContent(const juce::String& key) {
 juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
     // A worker running the build is heard when it is asked to stop.
     const juce::Thread* thread = juce::Thread::getCurrentThread();
-    // A step fails for the work folder's disk or for what the service sent;
-    // the one the work folder does not account for is the service's.
+    // A step fails for the work folder's disk or for what the service sent
+    // (or did not send: the transfer gives no reason of its own); the one the
+    // work folder does not account for is the service's.
     const auto localCause = [this] { return causeIn(options.workFolder, kContentStepRoom); };
     bool changed = false;
     if (!updater->downloadContentXml(changed, true, thread, nullptr)) {
@@ -111,7 +112,7 @@ juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
                                       ? "Could not download " + what + local + "."
                                       : "The content service at " +
                                             options.settings->getString(settings::AppSettings::kWebServer) +
-                                            " refused " + what + ".");
+                                            " did not send " + what + ".");
     }
     if (!updater->updateDatabaseFromXml(true, thread, nullptr)) {
         const auto local = localCause();
@@ -136,7 +137,7 @@ juce::String ReleaseContentBuild::describeMissingPictures(const juce::StringArra
     for (int index = 0; index < juce::jmin(unstored.size(), kPicturesNamed); ++index)
         named.add(unstored[index].fromLastOccurrenceOf("/", false, false));
     const int more = unstored.size() - named.size();
-    return "The content service refused " + pictures + " of " + what + ": " + named.joinIntoString(", ") +
+    return "The content service did not send " + pictures + " of " + what + ": " + named.joinIntoString(", ") +
            (more > 0 ? " and " + juce::String(more) + " more" : "") + ".";
 }
 
@@ -168,20 +169,21 @@ juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const 
     const juce::File copy = staging.getChildFile(getDatabaseFile().getFileName());
     const juce::File pictures = options.workFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName);
     // What a step writes at most: the database's size (its copy, a journal
-    // of its pages, its segments) or the pictures'.
-    const juce::int64 databaseBytes = getDatabaseFile().getSize();
+    // of its pages, its segments) or the pictures', measured only to tell
+    // why a step failed.
+    const auto databaseBytes = [this] { return getDatabaseFile().getSize(); };
     // The copies name the folder, so their cause speaks of it as named.
     const auto into = " into " + folder.getFullPathName();
     using Naming = FolderRoom::Naming;
     const struct {
         std::function<bool()> run;
         juce::String name;
-        juce::int64 bytes;
+        std::function<juce::int64()> bytes;
         Naming naming;
     } steps[] = {
         {[&] { return database->backupTo(copy); }, "copy the database" + into, databaseBytes, Naming::asNamedBefore},
         {[&] { return pictures.copyDirectoryTo(staging.getChildFile(pictures.getFileName())); },
-         "copy the picture folder" + into, bytesUnder(pictures), Naming::asNamedBefore},
+         "copy the picture folder" + into, [&] { return bytesUnder(pictures); }, Naming::asNamedBefore},
         {[&] { return appdatabase::DatabaseMaintenance::insertLocalArtist(copy, options.databaseKey); },
          "add the local user to the exported database", databaseBytes, Naming::byPath},
         {[&] { return appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(copy, options.databaseKey); },
@@ -192,7 +194,7 @@ juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const 
     // Each step works on what the one before wrote, so the first failure ends the export.
     for (const auto& step : steps)
         if (!step.run())
-            return juce::Result::fail("Could not " + step.name + causeIn(folder, step.bytes, step.naming) + ".");
+            return juce::Result::fail("Could not " + step.name + causeIn(folder, step.bytes(), step.naming) + ".");
     return juce::Result::ok();
 }
 
@@ -210,7 +212,7 @@ juce::Result ReleaseContentBuild::moveIntoPlace(const juce::File& staging, const
     const auto made = ReleaseExportFolder::findLibraryEntries(staging);
     const juce::File setAside = staging.getChildFile("replaced");
     if (!setAside.createDirectory().wasOk())
-        return juce::Result::fail("Could not create a folder in " + staging.getFullPathName() + causeIn(folder, 0) +
+        return juce::Result::fail("Could not create a folder in " + staging.getFullPathName() + causeIn(staging, 0) +
                                   ".");
     const auto rename = [](const juce::File& from, const juce::File& to) {
         return std::rename(from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0;

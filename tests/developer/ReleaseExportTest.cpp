@@ -260,14 +260,14 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
              " could not be reached."},
         {"download refused", [] { server->setFault("refused", "GetAllArtistsFullBeta"); },
          juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
-             " refused the public content."},
+             " did not send the public content."},
         {"record refused", [] { server->setFault("foreign", "GetAllSonocraftsFullBeta"); },
          juce::String(View::kRebuildFailedText) +
              "\nCould not store the public content in the new database: a record the content service sent cannot be "
              "stored."},
         {"picture missing", [&] { missingPicture.moveFileTo(missingPicture.withFileExtension("hidden")); },
          juce::String(View::kRebuildFailedText) +
-             "\nThe content service refused a picture of the public content: artist-1210.jpg."},
+             "\nThe content service did not send a picture of the public content: artist-1210.jpg."},
     };
     for (const auto& c : cases) {
         server->reset();
@@ -307,7 +307,7 @@ TEST_F(ReleaseExportTest, PicturesTheServiceRefusesAreNamed) {
     for (const auto& name : refused)
         files.getChildFile(name + ".hidden").moveFileTo(files.getChildFile(name));
     EXPECT_EQ(built,
-              "The content service refused 4 pictures of the public content: artist-sc-artist-01.jpg, "
+              "The content service did not send 4 pictures of the public content: artist-sc-artist-01.jpg, "
               "artist-sc-artist-02.jpg, artist-sc-artist-03.jpg and 1 more.");
     expectLibraryUntouched("after the refused pictures");
 }

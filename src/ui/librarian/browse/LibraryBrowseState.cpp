@@ -110,7 +110,7 @@ juce::var LibraryBrowseState::advance(double x, int row) {
     // Going back finds the row the user opened; a board list's place follows the active board instead.
     if (row >= 0 && currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
         stack().top().openedRow = row;
-        stack().top().rowsShown = currentList.getProperty(keys::items, juce::var()).size();
+        stack().top().rowsShown = static_cast<int>(pagedRowCount());
     }
     pushNavigationEntry(row == -1, x);
     if (row >= 0)
@@ -437,8 +437,11 @@ bool LibraryBrowseState::PagedListKey::operator==(const PagedListKey& other) con
 void LibraryBrowseState::startPages(const PagedListKey& key) {
     // A refresh after a rename, a delete or a favourite's change shows as
     // many rows as before: a row that stays in them neither drops out nor
-    // comes twice, and the view keeps its place.
-    const size_t rowsShown = keepingRowsShown && key == pagedKey ? pagedRowCount() : 0;
+    // comes twice, and the view keeps its place. A list gone back to reads
+    // the rows it had read, so that its place and the row opened from it are
+    // there again.
+    const size_t rowsShown =
+        keepingRowsShown && key == pagedKey ? pagedRowCount() : static_cast<size_t>(juce::jmax(0, rowsToShow));
     pagedKey = key;
     pagedGroups.clear();
     pagedPresets.clear();
@@ -499,10 +502,8 @@ juce::var LibraryBrowseState::createPagedList() {
 juce::var LibraryBrowseState::showPages() {
     juce::var list = createPagedList();
     // Pages whose rows are all held back (products listed only while
-    // connected) would leave an empty list that cannot scroll to the next; a
-    // list gone back to reads on to the rows it showed.
-    while (list.getProperty(keys::items, juce::var()).size() < juce::jmax(1, rowsToShow) && !pagePosition.complete &&
-           readNextPage())
+    // connected) would leave an empty list that cannot scroll to the next.
+    while (list.getProperty(keys::items, juce::var()).size() == 0 && !pagePosition.complete && readNextPage())
         list = createPagedList();
     moreRows = !pagePosition.complete;
     return list;
@@ -519,8 +520,6 @@ juce::String LibraryBrowseState::navigateBack() {
     // A level the user goes back to that opens its only preset sends it again.
     const juce::ScopedValueSetter<bool> sending(sendOnDetail, true);
     popNavigationEntries();
-    // The list comes back with the pages it had read, so that its place and
-    // the row opened from it are there again.
     const juce::ScopedValueSetter<int> rows(rowsToShow, stack().top().rowsShown);
     return toJson(buildCurrentLevel());
 }

@@ -207,7 +207,7 @@ private:
     appdatabase::SonocraftPagePosition pagePosition;
     // Set while refreshCurrentContent rebuilds the level shown.
     bool keepingRowsShown = false;
-    // While going back builds a paged list: the rows it shows at least.
+    // While going back builds a paged list: the rows it reads at least.
     int rowsToShow = 0;
     std::array<NavigationStack, kLibraryTabCount> navigationStacks;
     juce::Array<int> connectedOnlyProductIds;

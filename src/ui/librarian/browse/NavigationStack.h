@@ -14,7 +14,7 @@ struct NavigationEntry {
     int effectId = INT_MAX;   // INT_MAX: no effect
     double scrollFraction = 0.0;
     int openedRow = -1;         // -1: none opened from it
-    int rowsShown = 0;          // the rows its list showed when that row was opened
+    int rowsShown = 0;          // the rows its list had read when that row was opened
     bool autoAdvanced = false;  // left because its content had a single choice
 };
 

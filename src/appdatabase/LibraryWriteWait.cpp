@@ -7,33 +7,49 @@
 namespace appdatabase {
 
 namespace {
-// The deadline of the wait under way on this thread; none outside one.
-thread_local std::optional<juce::uint32> current;
+// What the wait under way on this thread has left to wait; none outside one.
+thread_local std::optional<juce::uint32> remaining;
 }  // namespace
 
-LibraryWriteWait::LibraryWriteWait() : outermost(!current.has_value()) {
+LibraryWriteWait::LibraryWriteWait() : outermost(!remaining.has_value()) {
     if (outermost)
-        current = juce::Time::getMillisecondCounter() + kLockWaitMs;
+        remaining = kLockWaitMs;
 }
 
 LibraryWriteWait::~LibraryWriteWait() {
     if (outermost)
-        current.reset();
+        remaining.reset();
 }
 
-juce::uint32 LibraryWriteWait::deadline() {
-    return current.value_or(juce::Time::getMillisecondCounter() + kLockWaitMs);
+juce::uint32 LibraryWriteWait::remainingMs() {
+    return remaining.value_or(kLockWaitMs);
 }
 
 int LibraryWriteWait::waitOutLocks(const std::function<int()>& attempt) {
     constexpr int kPauseMs = 10;
-    const auto until = deadline();
+    const juce::uint32 allowed = remainingMs();
+    // From the start of the first attempt a lock refused; the work of the
+    // attempt that got through is no wait.
+    std::optional<juce::uint32> waitingSince;
+    juce::uint32 waited = 0;
+    int result = SQLITE_OK;
     for (;;) {
-        const int result = attempt();
-        if (!isLockResult(result) || juce::Time::getMillisecondCounter() >= until)
-            return result;
+        const juce::uint32 attempted = juce::Time::getMillisecondCounter();
+        if (waitingSince)
+            waited = attempted - *waitingSince;
+        result = attempt();
+        if (!isLockResult(result))
+            break;
+        if (!waitingSince)
+            waitingSince = attempted;
+        waited = juce::Time::getMillisecondCounter() - *waitingSince;
+        if (waited >= allowed)
+            break;
         sqlite3_sleep(kPauseMs);
     }
+    if (remaining)
+        *remaining -= juce::jmin(*remaining, waited);
+    return result;
 }
 
 bool LibraryWriteWait::isLockResult(int result) {

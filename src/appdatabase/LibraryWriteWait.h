@@ -9,9 +9,11 @@ namespace appdatabase {
 // One wait for all that one write the user asks for does with the library,
 // or all that a start does before it opens it: the reads that check or fetch
 // what it changes and the statements that change it wait out another
-// program's lock until one deadline, so a write of several statements gives
-// up when a write of one does, never once per statement. A wait begun within
-// another on the same thread keeps the outer one's deadline. A statement
+// program's lock for kLockWaitMs in all, so a write of several statements
+// gives up when a write of one does, never once per statement. Only the time
+// spent waiting on locks counts: a start whose own work (a recovery, a copy
+// of the library) is slow still waits its whole length for a hold. A wait
+// begun within another on the same thread shares the outer one's. A statement
 // outside any waits the same length on its own. Kept per thread; writes run
 // on the message thread.
 class LibraryWriteWait {
@@ -25,12 +27,13 @@ public:
     LibraryWriteWait(const LibraryWriteWait&) = delete;
     LibraryWriteWait& operator=(const LibraryWriteWait&) = delete;
 
-    // Until when (millisecond counter) a statement this thread runs now
-    // waits: the deadline of the wait under way, else kLockWaitMs from now.
-    static juce::uint32 deadline();
+    // How long a statement this thread runs now may still wait for a lock:
+    // what the wait under way has left, else kLockWaitMs.
+    static juce::uint32 remainingMs();
 
     // Runs `attempt`, which answers an SQLite result, again while another
-    // connection holds the file locked, until deadline(); answers the last result.
+    // connection holds the file locked, for up to remainingMs(), which the
+    // time it waited then takes from; answers the last result.
     static int waitOutLocks(const std::function<int()>& attempt);
     // SQLITE_BUSY or SQLITE_LOCKED, as a primary or extended code.
     static bool isLockResult(int result);

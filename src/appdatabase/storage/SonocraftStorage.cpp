@@ -5,14 +5,12 @@
 #include "appdatabase/storage/DatabaseMaintenance.h"
 #include "appdatabase/storage/DatabaseMigration.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
+#include "appdatabase/storage/LibraryWritability.h"
 #include "appdatabase/storage/PresetIds.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
 #include "catalogue/products/ProductModelTable.h"
-
-#include <sqlite3.h>
-#include <unistd.h>
 
 namespace appdatabase {
 
@@ -144,12 +142,7 @@ juce::String SonocraftStorage::getUpgradeReport() const {
 }
 
 juce::String SonocraftStorage::getUnwritableReport() const {
-    // access() asks the file system itself: a read-only mount refuses even
-    // the superuser, whom the permission bits do not stop.
-    const bool folderWritable = ::access(folder.getFullPathName().toRawUTF8(), W_OK) == 0;
-    sqlite3* connection = database->isOpened() ? database->getDatabase() : nullptr;
-    const bool libraryWritable = connection == nullptr || sqlite3_db_readonly(connection, "main") == 0;
-    if (folderWritable && libraryWritable)
+    if (libraryCanBeWritten(folder, database->isOpened() ? database->getDatabase() : nullptr))
         return {};
     return "The folder " + folder.getFullPathName().quoted() +
            " cannot be written to. SonoCraft shows your library, but keeps no change you make (favorites, your own "

@@ -2,6 +2,7 @@
 
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/LibraryWritability.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
@@ -311,8 +312,10 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
         }
         // A preset whose values fit neither order is the user's as it is.
         const auto decision = decide(fitOf(preset.data, preset.productId, preset.effectTypeName), version);
+        if (decision != Decision::move)
+            continue;
         auto moved = preset.data;
-        if (decision == Decision::move && moveToCurrentOrder(moved, preset.productId, preset.effectTypeName)) {
+        if (moveToCurrentOrder(moved, preset.productId, preset.effectTypeName)) {
             unwritten->add(preset.id, true, preset.data, moved);
             preset.data = std::move(moved);
             changes.push_back(std::move(preset));
@@ -331,10 +334,13 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
             }
     }
 
-    // Nothing was changed, but what was found is read in this order meanwhile.
+    // Nothing was changed. A library that cannot be written is read in this
+    // order meanwhile; one that refused for a while (a lock, a full disk) is
+    // read as stored, so what a save writes there still fits its mark, and
+    // the next start tries again.
     const auto unchanged = [&] {
         Outcome kept;
-        if (!unwritten->isEmpty())
+        if (!unwritten->isEmpty() && !libraryCanBeWritten(databaseFile.getParentDirectory(), database.getDatabase()))
             kept.unwritten = unwritten;
         return kept;
     };

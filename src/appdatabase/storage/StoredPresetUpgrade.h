@@ -54,9 +54,10 @@ public:
         int moved = 0;          // user presets moved to the current order
         int rewritten = 0;      // shipped presets written again from the carried content
         juce::File copy;        // the library as it was; only when something changed
-        // When the changes could not be written (a library that cannot be
-        // written, or one another program holds off): the presets they
-        // concern, to read in this order until a start can write them.
+        // When the changes could not be written because the library cannot
+        // be written at all: the presets they concern, to read in this order
+        // until a start can write them. None when the library refused only
+        // for a while: its presets read as stored, in the order of its mark.
         std::shared_ptr<const PresetsInCurrentOrder> unwritten;
         bool changedPresets() const { return moved + rewritten > 0; }
         // For the user, naming the copy; empty when no preset changed.
@@ -66,7 +67,8 @@ public:
     // Upgrades the library of an older mark; `carried` holds the content
     // the executable carries (null: there is none to write shipped presets
     // from). A failure changes nothing, keeps no copy, and is tried again at
-    // the next start; one that found what to change tells it (unwritten).
+    // the next start; one of a library that cannot be written tells what it
+    // found to change (unwritten).
     static Outcome upgrade(const juce::File& databaseFile, const juce::String& key, const ResourceProviderIf* carried);
 };
 

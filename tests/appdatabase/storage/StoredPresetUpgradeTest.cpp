@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 
 namespace ce = catalogue::effects;
 using appdatabase::StoredPresetUpgrade;
@@ -371,6 +372,15 @@ protected:
         EXPECT_TRUE(storageObject->getUpgradeReport().isEmpty()) << storageObject->getUpgradeReport();
     }
 
+    // Another program in the middle of a read holds off the upgrade's write
+    // as the application starts, and lets go once it has started.
+    void startWhileAnotherProgramReads() {
+        appdatabase::DBalSqlite3 otherProgram(databaseFile().getFullPathName(), key);
+        ASSERT_TRUE(otherProgram.isOpened());
+        ASSERT_TRUE(otherProgram.exec("BEGIN; SELECT count(*) FROM sonocraft;"));
+        start();
+    }
+
     void expectUpgraded() {
         EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
         EXPECT_EQ(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()), movedHex);
@@ -406,18 +416,76 @@ TEST_F(StoredPresetUpgradeFailureTest, ALibraryHeldByAnotherProgramIsUpgradedOnc
 // until after the copy was kept: the library stays as it was, the copy goes
 // and nothing is said; the next start upgrades.
 TEST_F(StoredPresetUpgradeFailureTest, AWriteAnotherProgramsReadHoldsOffLeavesNoCopy) {
-    {
-        appdatabase::DBalSqlite3 otherProgram(databaseFile().getFullPathName(), key);
-        ASSERT_TRUE(otherProgram.isOpened());
-        ASSERT_TRUE(otherProgram.exec("BEGIN; SELECT count(*) FROM sonocraft;"));
-        start();
-        EXPECT_FALSE(storageObject->isHeldByAnotherProgram());
-        expectUntouched();
-        stop();
-    }
+    ASSERT_NO_FATAL_FAILURE(startWhileAnotherProgramReads());
+    EXPECT_FALSE(storageObject->isHeldByAnotherProgram());
+    expectUntouched();
+    stop();
     start();
     expectUpgraded();
 }
+
+// What keeps the upgrade's write off for a while, from a library that can be
+// written.
+enum class PassingFault { anotherProgramsRead, fullDisk };
+
+class StoredPresetUpgradeHeldOffTest : public StoredPresetUpgradeFailureTest,
+                                       public ::testing::WithParamInterface<PassingFault> {};
+
+// The upgrade held off, with a preset whose values fit either order, so the
+// mark alone says to move it: the run reads it as stored, in the order of the
+// library's mark, so that a save of it as the editor shows it keeps what the
+// mark says, and the next start moves it once, into this build's order.
+TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNextStart) {
+    auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
+    values.sections[kTradedSection][kLatencyMode] = 0;
+    values.sections[kTradedSection][kVoiceOneFine] = 1;
+    const auto stored = conversiontest::makeBlob(values);
+    const auto moved = conversiontest::makeBlob(conversiontest::withTradedPlaces(values, kParsecPedal));
+    const auto storedHex = juce::String::toHexString(stored.getData(), static_cast<int>(stored.getSize()), 0);
+    ASSERT_TRUE(storage::TestContentDatabase::exec(
+        databaseFile(), key, ("UPDATE sonocraft SET data=x'" + storedHex + "' WHERE id='" + id + "'").toRawUTF8()));
+
+    // The library on a disk of its own, which the start finds full.
+    std::optional<storage::FolderFault> disk;
+    if (GetParam() == PassingFault::fullDisk) {
+        juce::MemoryBlock library;
+        ASSERT_TRUE(databaseFile().loadFileAsData(library));
+        disk.emplace(folder(), storage::FolderFault::Kind::smallDisk);
+        ASSERT_TRUE(disk->isActive()) << disk->getError();
+        ASSERT_TRUE(databaseFile().replaceWithData(library.getData(), library.getSize()));
+        ASSERT_TRUE(disk->fillUp());
+        start();
+        ASSERT_TRUE(disk->makeRoom());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(startWhileAnotherProgramReads());
+    }
+    EXPECT_EQ(query("SELECT version FROM databaseInfo"), "1");
+    EXPECT_FALSE(copy().exists());
+    const auto shown = storageObject->getSonocraftById(id);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->data, stored);
+    ASSERT_TRUE(storageObject->updateSonocraft(id, "Saved", shown->data, shown->description).isStored());
+    stop();
+    if (disk) {
+        juce::MemoryBlock saved;
+        ASSERT_TRUE(databaseFile().loadFileAsData(saved));
+        disk.reset();
+        ASSERT_TRUE(databaseFile().replaceWithData(saved.getData(), saved.getSize()));
+    }
+
+    start();
+    EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
+    const auto read = storageObject->getSonocraftById(id);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->name, "Saved");
+    EXPECT_EQ(read->data, moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeHeldOffTest,
+                         ::testing::Values(PassingFault::anotherProgramsRead, PassingFault::fullDisk),
+                         [](const auto& info) {
+                             return info.param == PassingFault::fullDisk ? "FullDisk" : "AnotherProgramsRead";
+                         });
 
 // A damaged library of the older mark: the user's presets brought over into
 // a fresh library come into this build's order too.

@@ -5,6 +5,8 @@
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <optional>
 
@@ -236,6 +238,33 @@ TEST_F(StorageRefusalTest, AStartWaitsOutAHoldAsLongAsAWriteWould) {
         EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
         stop();
     }
+}
+
+// A start whose own work took longer than the wait, as when another
+// program's read kept the upgrade's write waiting until it gave up, still
+// waits out a hold of a moment at the open: only the waits for locks count.
+TEST_F(StorageRefusalTest, AStartWhoseOwnWorkTookLongStillWaitsOutAHold) {
+    startWithAUserPreset();
+    stop();
+    const appdatabase::LibraryWriteWait startsWait;
+    {
+        appdatabase::DBalSqlite3 reader(databaseFile().getFullPathName(), key);
+        ASSERT_TRUE(reader.exec("BEGIN; SELECT count(*) FROM sonocraft;"));
+        appdatabase::DBalSqlite3 writer(databaseFile().getFullPathName(), key);
+        ASSERT_EQ(writer.beginTransaction(), SQLITE_OK);
+        ASSERT_TRUE(writer.exec("UPDATE sonocraft SET name=name"));
+        EXPECT_EQ(writer.commitTransaction() & 0xff, SQLITE_BUSY);
+    }
+    const auto moment = storage::holdsAroundTheLibraryWait(2).front();
+    ASSERT_FALSE(moment.outlastsTheWait);
+    LibraryHolderForAWhile otherProgram(databaseFile(), key, moment.holdMs);
+    ASSERT_TRUE(otherProgram.isHeld());
+    auto& storage = start();
+    EXPECT_TRUE(otherProgram.finish());
+    EXPECT_FALSE(storage.isHeldByAnotherProgram());
+    const auto preset = storage.getSonocraftById(mine);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->name, "Mine");
 }
 
 // A list first read while another program holds the library for longer is

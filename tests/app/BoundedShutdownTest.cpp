@@ -32,12 +32,13 @@ public:
                     TimePoint until) const override {
         {
             const std::lock_guard<std::mutex> mine(lock);
+            // Moved since the deadline asked the time: no notification comes
+            // for it, and the move waits on until the deadline has ended.
+            if (current >= until)
+                return;
             sleeper = {guard.mutex(), &changed};
             sleepingAt = current;
             looked.notify_all();
-            // Moved since the deadline asked the time: no notification comes for it.
-            if (current >= until)
-                return;
         }
         changed.wait(guard);
     }

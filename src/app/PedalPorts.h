@@ -38,9 +38,11 @@ public:
     // request, as a pedal whose firmware hangs once connected.
     static constexpr const char* kSyncHangsOption = "--simulated-sync-hangs";
     // The simulated pedalboard answers the write of a preset this late, past
-    // the time the application waits for it, as a pedal busy with its memory.
+    // the time the application waits for it, as a pedal busy with its memory:
+    // well after the notice that the store is not confirmed, so the notice can
+    // be read and closed first, and still within the window's wait.
     static constexpr const char* kLateStoresOption = "--simulated-late-stores";
-    static constexpr int kLateStoreAnswerMs = 7000;
+    static constexpr int kLateStoreAnswerMs = 12000;
 
     struct FirmwareVersion {
         int major = 1, minor = 4, patch = 0;

@@ -1,5 +1,6 @@
 #include "ApplicationWindowFixture.h"
 #include "app/PedalPorts.h"
+#include "app/SonocraftSender.h"
 #include "app/WindowWatch.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "catalogue/effects/ModelRegistry.h"
@@ -719,6 +720,9 @@ TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWind
 // (board 3A is chosen without a question), and the preset opened again shows
 // what the window showed.
 TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
+    // The late answer comes after the notice, while the window still waits.
+    static_assert(app::SonocraftSender::kStoreAnswerLimitMs < app::PedalPorts::kLateStoreAnswerMs &&
+                  app::PedalPorts::kLateStoreAnswerMs < app::SonocraftSender::kStoreWaitLimitMs);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
                                                {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
     ASSERT_TRUE(process.isStarted());

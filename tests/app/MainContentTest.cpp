@@ -275,10 +275,10 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     };
     int answers = 0;
     const auto answered = [&answers] { ++answers; };
+    // The answers counted once the expected one has come (or the failsafe is up).
     const auto answersOnceDone = [&answers](int expected) {
-        for (int i = 0; i < 100 && answers < expected; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        return answers == expected;
+        uitest::dispatchUntil([&] { return answers >= expected; });
+        return answers;
     };
     auto& asked = dynamic_cast<ui::UnsavedChangesDialog&>(*content->getDialogOf(commands::showLeftEditsDialog));
     content->offerToSaveLeftEdits("Mine", false, save, answered);
@@ -297,14 +297,14 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     naming.submit();
     EXPECT_EQ(saves, juce::StringArray({"over its own", "Kept Tide"}));
     EXPECT_EQ(storesRequested, 0);
-    EXPECT_TRUE(answersOnceDone(2));
+    EXPECT_EQ(answersOnceDone(2), 2);
 
     // The name given up: nothing is stored.
     content->offerToSaveLeftEdits("Gentle Tide", true, save, answered);
     asked.save();
     ASSERT_TRUE(content->getDialogQueue().isShown(naming));
     naming.cancel();
-    EXPECT_TRUE(answersOnceDone(3));
+    EXPECT_EQ(answersOnceDone(3), 3);
 
     // Dropped: nothing is stored.
     content->offerToSaveLeftEdits("Mine", false, save, answered);

@@ -5,6 +5,8 @@
 #include "ui/ComponentRendering.h"
 #include "ui/librarian/Librarian.h"
 
+#include <functional>
+
 using librarian::Librarian;
 
 namespace {
@@ -40,6 +42,28 @@ struct RecordingHost : librarian::LibrarianHostIf {
     void registerUrlScheme() override { ++registrations; }
     int count(int command) const { return static_cast<int>(std::count(commands.begin(), commands.end(), command)); }
 };
+
+// How far down the list is scrolled, in pixels.
+double scrolledPixels(librarian::SearchResultsList& list) {
+    return list.getScrollFraction() * (list.getNumRows() * list.getRowHeight() - list.getListHeight());
+}
+
+// Scrolls the list to its end, again each time its next page has come, until
+// it shows `rows`; false once a page does not come. `pageCame` is told how far
+// the list was scrolled before each page came.
+bool readPagesUntil(librarian::SearchResultsList& list, int rows,
+                    const std::function<void(double scrolledBefore)>& pageCame = {}) {
+    while (list.getNumRows() < rows) {
+        const int shown = list.getNumRows();
+        list.setScrollFraction(1.0);
+        const double before = scrolledPixels(list);
+        if (!uitest::dispatchUntil([&list, shown] { return list.getNumRows() > shown; }))
+            return false;
+        if (pageCame)
+            pageCame(before);
+    }
+    return list.getNumRows() == rows;
+}
 
 class LibrarianTest : public BrowseFixture {
 protected:
@@ -239,25 +263,16 @@ TEST_F(LibrarianTest, ALongListGetsItsNextPageWhenScrolledToItsEnd) {
     ASSERT_TRUE(library.commit());
 
     pane->showLibraryTab();
-    auto& list = const_cast<librarian::SearchResultsList&>(pane->getResultList());
+    auto& list = pane->getResultList();
     const int first = list.getNumRows();
     ASSERT_GT(first, 0);
     ASSERT_LT(first, 250);
     juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
     EXPECT_EQ(list.getNumRows(), first);
 
-    const auto scrolledPixels = [&list](int rows) {
-        return list.getScrollFraction() * (rows * list.getRowHeight() - list.getListHeight());
-    };
-    for (int pages = 0; list.getNumRows() < 250 && pages < 20; ++pages) {
-        const int shown = list.getNumRows();
-        list.setScrollFraction(1.0);
-        const double before = scrolledPixels(shown);
-        for (int i = 0; i < 200 && list.getNumRows() == shown; ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        ASSERT_GT(list.getNumRows(), shown);
-        EXPECT_NEAR(scrolledPixels(list.getNumRows()), before, 1.0);
-    }
+    // Each page added below leaves the rows in view where they were.
+    EXPECT_TRUE(readPagesUntil(
+        list, 250, [&list](double scrolledBefore) { EXPECT_NEAR(scrolledPixels(list), scrolledBefore, 1.0); }));
     EXPECT_EQ(list.getNumRows(), 250);
 }
 
@@ -316,15 +331,6 @@ TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
         return top >= view->getViewPositionY() &&
                top + list.getRowHeight() <= view->getViewPositionY() + view->getViewHeight();
     };
-    const auto readAllPages = [&list] {
-        for (int pages = 0; list.getNumRows() < 250 && pages < 20; ++pages) {
-            const int shown = list.getNumRows();
-            list.setScrollFraction(1.0);
-            for (int i = 0; i < 200 && list.getNumRows() == shown; ++i)
-                juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        }
-        return list.getNumRows() == 250;
-    };
     const struct {
         const char* how;
         int row;
@@ -341,7 +347,7 @@ TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
         pane->resetNavigation();
         ASSERT_LT(list.getNumRows(), 250) << "the first page only";
         if (c.allPages) {
-            ASSERT_TRUE(readAllPages());
+            ASSERT_TRUE(readPagesUntil(list, 250));
         }
         if (c.byKeys) {
             press(KeyPress::homeKey);

@@ -139,20 +139,18 @@ struct SpanWakes {
 };
 constexpr int kRestSpanMs = 3000;
 // At rest over a span, the page may wake for a stray event of the display,
-// and the others for a waiting transfer's checks, about once a second.
+// and the others for a waiting transfer's checks, about once a second. Wakes
+// alone are counted: how often the program woke, not how often a busy
+// machine held it up while it ran.
 constexpr long long kPageWakesAtRest = 2, kOtherWakesAtRest = 2 * kRestSpanMs / 1000 + 2;
 
-SpanWakes wakesOverASpan(pid_t pid) {
-    const auto before = support::shell::readThreadWakes(pid);
-    // The span measured, not a wait for something to happen.
-    juce::Thread::sleep(kRestSpanMs);
-    SpanWakes span;
-    for (const auto& [id, thread] : support::shell::readThreadWakes(pid)) {
-        const auto earlier = before.find(id);
-        const auto woke = thread.wakes() - (earlier != before.end() ? earlier->second.wakes() : 0);
-        (id == pid || thread.name == "JUCE Timer" ? span.page : span.others) += woke;
-    }
-    return span;
+SpanWakes pageAndOthers(const support::shell::SpanWakes& span) {
+    using support::shell::Switches;
+    const auto isPage = [&span](int id, const support::shell::ThreadWakes& thread) {
+        return id == span.pid || thread.name == "JUCE Timer";
+    };
+    return {span.count(Switches::wakes, isPage),
+            span.count(Switches::wakes, [&](int id, const auto& thread) { return !isPage(id, thread); })};
 }
 
 bool atRest(const SpanWakes& span) {
@@ -163,11 +161,8 @@ bool atRest(const SpanWakes& span) {
 // minute at most: a click's repaints and a caret's few seconds of blinking
 // have settled long before. The last span.
 SpanWakes restOnceSettled(pid_t pid) {
-    const auto until = juce::Time::getMillisecondCounter() + 60000u;
-    auto span = wakesOverASpan(pid);
-    while (!atRest(span) && juce::Time::getMillisecondCounter() < until)
-        span = wakesOverASpan(pid);
-    return span;
+    return pageAndOthers(support::shell::restWithinSpans(pid, kRestSpanMs, 60000 / kRestSpanMs,
+                                                         [](const auto& span) { return atRest(pageAndOthers(span)); }));
 }
 
 // Lets a backend a test stopped go on, whatever the test's end.

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsQueueFile.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "app/ApplicationProcess.h"
-#include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
@@ -171,16 +170,6 @@ private:
 
     juce::ChildProcess process;
 };
-
-// The wakes so far of a thread of the process: the one of that name, or
-// without a name the main thread, the message thread; -1 when it has no
-// such thread.
-inline long long threadWakes(pid_t pid, const juce::String& threadName = {}) {
-    for (const auto& [id, thread] : support::shell::readThreadWakes(pid))
-        if (threadName.isEmpty() ? id == pid : thread.name == threadName)
-            return thread.wakes();
-    return -1;
-}
 
 // The toolkit's message box titled `title`, a window of its own, clicked at
 // the place `at` gives for its size; true once that box has gone. Pointer

@@ -1,5 +1,6 @@
 #include "ApplicationWindowFixture.h"
 #include "app/ApplicationCore.h"
+#include "app/ProcessWakes.h"
 #include "app/SingleInstance.h"
 #include "analytics/AnalyticsQueueFile.h"
 #include "settings/AppSettings.h"
@@ -478,10 +479,10 @@ TEST_F(ApplicationWindowTest, OneInstanceRunsPerDataFolder) {
         [](const juce::Image& image) { return showsTheLibraryUndimmed(image) || showsADialog(image); }, kWindowWaitMs));
 
     // Between starts the hand-over's thread sleeps.
-    const auto wakesBefore = threadWakes(first.getPid(), app::SingleInstance::kThreadName);
-    ASSERT_GE(wakesBefore, 0);
-    juce::Thread::sleep(1000);
-    EXPECT_LE(threadWakes(first.getPid(), app::SingleInstance::kThreadName), wakesBefore + 2);
+    const auto handOverWakes = support::shell::wakesOverASpan(first.getPid(), 1000)
+                                   .ofThread(support::shell::Switches::wakes, app::SingleInstance::kThreadName);
+    ASSERT_GE(handOverWakes, 0);
+    EXPECT_LE(handOverWakes, 2);
 
     // A running one that cannot answer (stopped): the later start gives up
     // and says so in a window of its own, as well as on its terminal.
@@ -1854,14 +1855,11 @@ TEST_F(ApplicationWindowTest, APointerRestingOnTheWindowLetsTheApplicationSleepO
     // pointer) ends within the first span; the window's tooltip window stays
     // past the third.
     constexpr int kQuietSpanMs = 3000, kSpans = 3;
-    bool slept = false;
-    for (int span = 0; span < kSpans && !slept; ++span) {
-        const auto wakes = threadWakes(app.process.getPid(), "JUCE Timer");
-        // A span to count in, not a wait for something to happen.
-        juce::Thread::sleep(kQuietSpanMs);
-        slept = wakes >= 0 && threadWakes(app.process.getPid(), "JUCE Timer") == wakes;
-    }
-    EXPECT_TRUE(slept) << "the resting pointer keeps the application awake";
+    const auto slept = [](const support::shell::SpanWakes& span) {
+        return span.ofThread(support::shell::Switches::wakesAndPreemptions, "JUCE Timer") == 0;
+    };
+    EXPECT_TRUE(slept(support::shell::restWithinSpans(app.process.getPid(), kQuietSpanMs, kSpans, slept)))
+        << "the resting pointer keeps the application awake";
     EXPECT_TRUE(
         waitForScreen(app.window, artifacts.getChildFile("resting_pointer_rested.png"), tipShows, kWindowWaitMs))
         << "the tip went while the pointer rested";

@@ -4,6 +4,7 @@
 #include "ApplicationWindowFixture.h"
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
+#include "app/ProcessWakes.h"
 #include "analytics/QueuedEventNames.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
@@ -217,18 +218,14 @@ using ShutdownWindowTest = ApplicationWindowFixture;
 // they have slowed down to it.
 constexpr int kSlowestCheckMs = 1731;
 
-// Waits until the process's message thread has not woken through a span of
+// Waits until the process's message thread has not run through a span of
 // `restMs`; false when it did not rest within the failsafe.
 bool waitUntilAtRest(pid_t pid, int restMs) {
-    const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(3 * kWindowWaitMs);
-    for (auto before = threadWakes(pid); before >= 0 && juce::Time::getMillisecondCounter() < until;) {
-        juce::Thread::sleep(restMs);
-        const auto after = threadWakes(pid);
-        if (after == before)
-            return true;
-        before = after;
-    }
-    return false;
+    using support::shell::Switches;
+    const auto rests = [](const support::shell::SpanWakes& span) {
+        return span.ofThread(Switches::wakesAndPreemptions) == 0;
+    };
+    return rests(support::shell::restWithinSpans(pid, restMs, 3 * kWindowWaitMs / restMs, rests));
 }
 
 // The usage events up to "shutdown" are kept before anything in the

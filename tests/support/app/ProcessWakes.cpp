@@ -1,5 +1,9 @@
 #include "app/ProcessWakes.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace support::shell {
 
 std::map<int, ThreadWakes> readThreadWakes(pid_t pid) {
@@ -19,6 +23,44 @@ std::map<int, ThreadWakes> readThreadWakes(pid_t pid) {
         threads[task.getFileName().getIntValue()] = thread;
     }
     return threads;
+}
+
+long long SpanWakes::count(Switches kind, const std::function<bool(int id, const ThreadWakes&)>& picked) const {
+    long long counted = 0;
+    for (const auto& [id, thread] : threads)
+        if (picked(id, thread))
+            counted += thread.voluntary + (kind == Switches::wakesAndPreemptions ? thread.involuntary : 0);
+    return counted;
+}
+
+long long SpanWakes::ofThread(Switches kind, const juce::String& name) const {
+    const auto isIt = [&](int id, const ThreadWakes& thread) {
+        return name.isEmpty() ? id == pid : thread.name == name;
+    };
+    const bool has =
+        std::any_of(threads.begin(), threads.end(), [&](const auto& entry) { return isIt(entry.first, entry.second); });
+    return has ? count(kind, isIt) : -1;
+}
+
+SpanWakes wakesOverASpan(pid_t pid, int spanMs) {
+    const auto before = readThreadWakes(pid);
+    std::this_thread::sleep_for(std::chrono::milliseconds(spanMs));
+    SpanWakes span{pid, readThreadWakes(pid)};
+    for (auto& [id, thread] : span.threads) {
+        const auto earlier = before.find(id);
+        if (earlier != before.end()) {
+            thread.voluntary -= earlier->second.voluntary;
+            thread.involuntary -= earlier->second.involuntary;
+        }
+    }
+    return span;
+}
+
+SpanWakes restWithinSpans(pid_t pid, int spanMs, int spans, const std::function<bool(const SpanWakes&)>& rests) {
+    auto span = wakesOverASpan(pid, spanMs);
+    for (int more = 1; more < spans && !span.threads.empty() && !rests(span); ++more)
+        span = wakesOverASpan(pid, spanMs);
+    return span;
 }
 
 }  // namespace support::shell

@@ -57,9 +57,12 @@ constexpr int kPollMs = 5;
 constexpr int kRowX = 300;
 constexpr int kFirstRowY = 100;
 constexpr int kSecondRowY = 165;
-// The navigation bar's tabs at the window's foot: user, library, templates, favourites.
+// The navigation bar's tabs at the window's foot.
 constexpr int kTabY = 735;
-constexpr int kTabX[] = {38, 114, 190, 266};
+constexpr struct {
+    const char* name;
+    int x;
+} kTabs[] = {{"user", 38}, {"library", 114}, {"templates", 190}, {"favourites", 266}};
 // The notes on the version: "Don't show this again" and "Thanks, got it".
 constexpr int kNotesNotAgainX = 288;
 constexpr int kNotesNotAgainY = 523;
@@ -335,12 +338,22 @@ void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
             state.SkipWithError("no usable list");
             break;
         }
-        for (const int x : kTabX) {
-            support::shell::click(application.window, x, kTabY);
-            application.waitFor(Clock::now(), kUsableList);
-            // The first row opened: a product's or an artist's presets.
-            support::shell::click(application.window, kRowX, kFirstRowY);
-            application.waitFor(Clock::now(), kUsableList);
+        // What did not show on the walk; a tab whose list never shows leaves no figures.
+        const auto missed = [&application]() -> std::string {
+            for (const auto& tab : kTabs) {
+                support::shell::click(application.window, tab.x, kTabY);
+                if (application.waitFor(Clock::now(), kUsableList) < 0)
+                    return std::string("no usable list in the ") + tab.name + " tab";
+                // The first row opened: a product's or an artist's presets.
+                support::shell::click(application.window, kRowX, kFirstRowY);
+                if (application.waitFor(Clock::now(), kUsableList) < 0)
+                    return std::string("no usable list after the first row of the ") + tab.name + " tab";
+            }
+            return {};
+        }();
+        if (!missed.empty()) {
+            state.SkipWithError(missed.c_str());
+            break;
         }
         state.SetIterationTime(millisecondsSince(start) / 1000.0);
         peakTotal += peakMegabytes(application.process.getPid());

@@ -1,7 +1,6 @@
 #include "ApplicationWindowFixture.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
-#include "appdatabase/LibraryWriteWait.h"
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
 #include "storage/FolderFault.h"
@@ -849,9 +848,22 @@ bool hasOpen(pid_t pid, const juce::File& file) {
     return false;
 }
 
+// The other program lets go on its own clock, `holdMs` from now: the hold's
+// length is the fault's, not a wait for the application, and a slow
+// screenshot does not make it longer. `released` is set once it has let go.
+std::thread letGoAfter(storage::LibraryHolder& otherProgram, int holdMs, std::atomic<bool>* released = nullptr) {
+    return std::thread([&otherProgram, holdMs, released] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        otherProgram.release();
+        if (released != nullptr)
+            *released = true;
+    });
+}
+
 // Another program holds the library as the application starts and lets go
-// half the moment a write waits for it after the application first opened
-// the library: the start waits it out, asks nothing, and the lists fill.
+// a moment after the application first opened the library, well within the
+// time a write waits for it: the start waits it out, asks nothing, and the
+// lists fill.
 TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
     ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_moment_first_start.png")));
     const juce::File library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -860,12 +872,7 @@ TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
 
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(support::shell::waitUntil([&] { return hasOpen(process.getPid(), library); }, kWindowWaitMs));
-    // The other program lets go on its own clock: the hold's length is the
-    // fault's, not a wait for the application.
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(appdatabase::LibraryWriteWait::kLockWaitMs / 2));
-        otherProgram.release();
-    });
+    auto letGo = letGoAfter(otherProgram, storage::aMomentsHoldMs());
     const auto window = process.waitForWindow(kWindowWaitMs);
     letGo.join();
     ASSERT_TRUE(window.isNotEmpty());
@@ -1070,15 +1077,9 @@ TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
                                         appdatabase::ContentDatabaseKey::deriveDefault());
     ASSERT_TRUE(otherProgram.isHeld());
     click(app.window, kUserTabX, kTabY);
-    // The other program lets go on its own clock, half a second after the
-    // click: the hold's length is the fault's, not a wait for the
-    // application, and a slow screenshot does not make it longer.
+    // Half a second after the click.
     std::atomic<bool> released{false};
-    std::thread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        otherProgram.release();
-        released = true;
-    });
+    auto letGo = letGoAfter(otherProgram, 500, &released);
     bool noteSeen = false;
     EXPECT_TRUE(app.waitFor("held_short_user", [&](const juce::Image& image) {
         noteSeen = noteSeen || showsLibraryInUseNote(image);

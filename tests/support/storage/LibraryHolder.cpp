@@ -57,9 +57,14 @@ bool LibraryHolderForAWhile::finish() {
     return released;
 }
 
+int aMomentsHoldMs() {
+    return static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs) / 3;
+}
+
 std::array<LibraryHold, 2> holdsAroundTheLibraryWait(double longer) {
     constexpr auto kWaitMs = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
-    return {{{"a moment", kWaitMs / 3, false}, {"longer than the wait", static_cast<int>(kWaitMs * longer), true}}};
+    return {
+        {{"a moment", aMomentsHoldMs(), false}, {"longer than the wait", static_cast<int>(kWaitMs * longer), true}}};
 }
 
 }  // namespace storage

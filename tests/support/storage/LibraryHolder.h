@@ -48,6 +48,10 @@ private:
     std::thread releaser;
 };
 
+// A moment's hold of the library by another program, which the wait for it
+// outlasts.
+int aMomentsHoldMs();
+
 // How long another program holds the library in a test of the wait for it:
 // a moment, which the wait outlasts, or `longer` times the wait, which
 // outlasts it.

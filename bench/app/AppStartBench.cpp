@@ -2,7 +2,7 @@
 // window, and to a usable list (the first rows of the library shown, "Getting
 // ready ..." gone), with the library file in the operating system's cache
 // (warm) and dropped from it (cold); the memory the whole application takes,
-// at the usable list and after browsing each tab; and the CPU it uses and how
+// at the usable list and after browsing each tab that lists rows; and the CPU it uses and how
 // often its threads are switched in while nobody uses it, with and without a
 // (simulated) pedal, and with the log-in page (its name field focused) or the
 // settings page open, each with the pointer beside the window and resting on
@@ -57,12 +57,14 @@ constexpr int kPollMs = 5;
 constexpr int kRowX = 300;
 constexpr int kFirstRowY = 100;
 constexpr int kSecondRowY = 165;
-// The navigation bar's tabs at the window's foot.
+// The navigation bar's tabs at the window's foot that list rows in the
+// prepared library. The user and favourites tabs show only their guides to
+// getting started there: it holds no presets of the user's and no favourites.
 constexpr int kTabY = 735;
 constexpr struct {
     const char* name;
     int x;
-} kTabs[] = {{"user", 38}, {"library", 114}, {"templates", 190}, {"favourites", 266}};
+} kTabs[] = {{"library", 114}, {"templates", 190}};
 // The notes on the version: "Don't show this again" and "Thanks, got it".
 constexpr int kNotesNotAgainX = 288;
 constexpr int kNotesNotAgainY = 523;

@@ -35,6 +35,7 @@
 #include <set>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -1678,6 +1679,8 @@ protected:
     static constexpr uint8_t kFullResend = 0x1E;
 
     void SetUp() override {
+        // The pedal's product in the content, so that a detail of its presets goes to it.
+        lookup.addProduct(model::AppModel::toContentProductId(kProduct), "Marlin Triple Delay");
         pedal.setSerialNumber(4242);
         pedal.setSlotSelector(1);
         pedal.plugIn();
@@ -1718,7 +1721,15 @@ protected:
         return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showLeftEditsDialog));
     }
 
-    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", 16, 0x00040612};
+    // Discard, Save and Escape, each by its name.
+    std::vector<std::pair<const char*, std::function<void()>>> waysToAnswer() {
+        return {{"discard", [this] { question().discard(); }},
+                {"save", [this] { question().save(); }},
+                {"escape", [this] { question().cancel(); }}};
+    }
+
+    static constexpr int kProduct = 16;
+    simulation::SimulatedLegacyPedal pedal{ports, "Marlin Triple Delay", kProduct, 0x00040612};
 };
 
 // The selector turned from an edit to an empty slot, and on to a slot whose
@@ -1732,12 +1743,7 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlot
     ASSERT_TRUE(turnTo(1));
     openOwnPreset("First");
 
-    const std::pair<const char*, std::function<void()>> answers[] = {
-        {"discard", [this] { question().discard(); }},
-        {"save", [this] { question().save(); }},
-        {"escape", [this] { question().cancel(); }},
-    };
-    for (const auto& [name, answer] : answers) {
+    for (const auto& [name, answer] : waysToAnswer()) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(window->isEditorShown());
         turnKnob();
@@ -1754,6 +1760,42 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlot
         EXPECT_FALSE(core->getParameterFlush().isFullResendPending());
         EXPECT_EQ(pedal.countReceived(kFullResend), sent);
         ASSERT_TRUE(turnTo(1));
+    }
+}
+
+// The same with a slot that shows its preset's detail, its editor never
+// opened: turned to while the question is up, the detail shows and goes to
+// the pedal once; answering the question leaves it shown and sends nothing
+// more, as the pedal plays it already.
+TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredADetailShownIsNotSentAgain) {
+    ASSERT_TRUE(turnTo(2));
+    juce::String second;
+    ASSERT_TRUE(core->getController().saveUserSonocraft("Second", second).saved);
+    ASSERT_TRUE(turnTo(1));
+    openOwnPreset("First");
+
+    for (const auto& [name, answer] : waysToAnswer()) {
+        SCOPED_TRACE(name);
+        turnKnob();
+        ASSERT_TRUE(turnTo(3));
+        ASSERT_TRUE(window->getDialogQueue().isShown(question()));
+        const int sentBefore = pedal.countReceived(kFullResend);
+        ASSERT_TRUE(turnTo(2));
+        ASSERT_TRUE(runUntil([&] { return pedal.countReceived(kFullResend) > sentBefore; }));
+        EXPECT_TRUE(window->isDetailViewShown());
+        EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
+        answer();
+        ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
+        // What a send would have queued has had its turn.
+        advanceAndSettle(300);
+        ASSERT_TRUE(runUntil([this] { return !core->getParameterFlush().isFullResendPending(); }));
+        EXPECT_TRUE(window->isDetailViewShown());
+        EXPECT_FALSE(window->isEditorShown());
+        EXPECT_EQ(appModel->getSelectedSonocraftId(), second);
+        EXPECT_EQ(pedal.countReceived(kFullResend), sentBefore + 1);
+        ASSERT_TRUE(turnTo(1));
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        ASSERT_TRUE(window->isEditorShown());
     }
 }
 

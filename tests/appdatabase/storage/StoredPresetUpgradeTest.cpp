@@ -261,6 +261,45 @@ TEST_P(StoredPresetUpgradeUnwritableTest, AnOlderLibraryThatCannotBeWrittenReads
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeUnwritableTest, kUnwritableFolders, folderFaultName);
 
+// The folder can be written again while the library is open (its mount put
+// right): a preset stored again then reads as stored, not as the stand-in
+// made from the bytes it held before; the presets not stored again still
+// read in this build's order.
+TEST_F(StoredPresetUpgradeTest, APresetStoredAgainOnceTheFolderCanBeWrittenReadsAsStored) {
+    OlderLibrary older;
+    ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
+    {
+        storage::FolderFault fault(profile.getDataFolder(), storage::FolderFault::Kind::readOnlyBesideItsFiles);
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        start();
+        ASSERT_EQ(readBack(older.movedId)->data, older.moved);
+        ASSERT_FALSE(storage->getUnwritableReport().isEmpty());
+    }
+    ASSERT_TRUE(storage->getUnwritableReport().isEmpty());
+
+    conversiontest::PresetValues values;
+    ASSERT_TRUE(conversiontest::readValues(*readBack(older.movedId), values));
+    values.sections[kTradedSection][kVoiceOneFine] = parsecParameter(kVoiceOneFine).max;
+    const auto edited = conversiontest::makeBlob(values);
+    ASSERT_NE(edited, older.moved);
+    const auto shown = readBack(older.movedId);
+    ASSERT_TRUE(storage->updateSonocraft(older.movedId, shown->name, edited, shown->description).isStored());
+
+    EXPECT_EQ(readBack(older.movedId)->data, edited);
+    appdatabase::SonocraftList listed;
+    ASSERT_TRUE(storage->getAllSonocrafts(listed));
+    for (const auto* preset : listed)
+        if (preset->id == older.movedId) {
+            EXPECT_EQ(preset->data, edited);
+        }
+    for (const auto& [id, data] : older.shipped) {
+        const auto shipped = readBack(id);
+        ASSERT_NE(shipped, nullptr) << id;
+        EXPECT_EQ(shipped->data, data) << id;
+    }
+    stop();
+}
+
 // The per-preset rule, for a library of each mark. The section's values
 // and a knob aimed at either traded parameter, stored as a build left them.
 struct StoredValues {

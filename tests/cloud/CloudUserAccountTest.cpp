@@ -7,8 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -631,6 +638,93 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutWhileAChangeWaitsCutsTheChangeShor
     }
     logIn();
     EXPECT_TRUE(harness->account.isLoggedIn());
+}
+
+// A server on 127.0.0.1 whose queue of connections waiting to be accepted is
+// full: the kernel drops every further connection's first packet, so a
+// client's connection stays in the making (and nothing of its request goes
+// out) until it gives up.
+class ServerThatTakesNoConnection {
+public:
+    ServerThatTakesNoConnection() {
+        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener, 0) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port = ntohs(address.sin_port);
+        // Connections that are never accepted, until one is left in the making.
+        for (int filler = 0; filler < 8; ++filler) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            fillers.push_back(socket);
+            ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+            pollfd connecting{socket, POLLOUT, 0};
+            if (::poll(&connecting, 1, 500) == 0) {
+                full = true;
+                break;
+            }
+        }
+    }
+    ~ServerThatTakesNoConnection() {
+        for (const int socket : fillers)
+            ::close(socket);
+        if (listener >= 0)
+            ::close(listener);
+    }
+
+    bool isFull() const { return full; }
+    juce::String getUrl() const { return "http://127.0.0.1:" + juce::String(port) + "/parse"; }
+
+    // Connections of this process to it still in the making, the fillers' one among them.
+    int connectionsInTheMaking() const {
+        int count = 0;
+        for (const auto& line : juce::StringArray::fromLines(juce::File("/proc/net/tcp").loadFileAsString())) {
+            auto fields = juce::StringArray::fromTokens(line, false);
+            fields.removeEmptyStrings();
+            // rem_address "0100007F:PORT", st 02: SYN_SENT.
+            count += fields.size() > 3 &&
+                             fields[2].endsWithIgnoreCase(":" + juce::String::toHexString(port).paddedLeft('0', 4)) &&
+                             fields[3] == "02"
+                         ? 1
+                         : 0;
+        }
+        return count;
+    }
+
+private:
+    int listener = -1;
+    int port = 0;
+    bool full = false;
+    std::vector<int> fillers;
+};
+
+// A log-out while a change's request is still connecting: nothing of the
+// change left this computer, so its answer says it was not sent, never that
+// the server may still apply it.
+TEST_F(CloudUserAccountLateAnswerTest, ALogOutBeforeTheChangeLeavesSaysItWasNotSent) {
+    logIn();
+    const ServerThatTakesNoConnection held;
+    ASSERT_TRUE(held.isFull());
+    cloud::CloudUserAccount::Endpoint endpoint;
+    endpoint.serverUrl = held.getUrl();
+    // Long enough for the log-out to come while the connection is still in the making.
+    endpoint.requestTimeoutMs = 20000;
+    ASSERT_TRUE(harness->account.setEndpoint(endpoint));
+    const int fillersInTheMaking = held.connectionsInTheMaking();
+
+    ASSERT_TRUE(harness->account.requestUpdateArtistName("New Name"));
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return held.connectionsInTheMaking() > fillersInTheMaking; }, 10000));
+    ASSERT_TRUE(harness->account.requestLogOut());
+    EXPECT_FALSE(harness->account.isLoggedIn());
+
+    const auto change = harness->awaitAnswer(72, nullptr);
+    EXPECT_EQ(change.json["afterLogOut"].toString(), "true");
+    EXPECT_EQ(change.json["succes"].toString(), "false");
+    EXPECT_EQ(change.json["message"].toString(),
+              "Your artist name was not changed: the session ended before the change was sent.");
 }
 
 TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {

@@ -14,13 +14,30 @@ juce::MemoryBlock encode(juce::ImageFileFormat&& format, int w, int h) {
     return out.getMemoryBlock();
 }
 
-// Rewrites the size a PNG declares, leaving the rest of the file as it was.
+// CRC-32 of PNG chunks (ISO 3309), bit by bit.
+juce::uint32 pngCrc(const juce::uint8* bytes, size_t size) {
+    juce::uint32 crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+// Rewrites the size a PNG declares and the checksum of its header chunk,
+// leaving the rest of the file as it was: the picture library would refuse a
+// header whose checksum is wrong before any size is looked at.
 juce::MemoryBlock withPngSize(juce::MemoryBlock png, juce::uint32 w, juce::uint32 h) {
     auto* bytes = static_cast<juce::uint8*>(png.getData());
-    for (int i = 0; i < 4; ++i) {
-        bytes[16 + i] = static_cast<juce::uint8>(w >> (24 - 8 * i));
-        bytes[20 + i] = static_cast<juce::uint8>(h >> (24 - 8 * i));
-    }
+    const auto put = [bytes](size_t at, juce::uint32 value) {
+        for (size_t i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<juce::uint8>(value >> (24 - 8 * i));
+    };
+    put(16, w);
+    put(20, h);
+    // The chunk's type and its 13 bytes of data, then their checksum.
+    put(29, pngCrc(bytes + 12, 17));
     return png;
 }
 
@@ -47,18 +64,53 @@ TEST_F(OutsideImageDecoderTest, ReadsTheDeclaredSizeOfEachFormat) {
 
 TEST_F(OutsideImageDecoderTest, RefusesHugeOrMismatchedSizesBeforeDecoding) {
     const auto png = encode(juce::PNGImageFormat(), 20, 20);
+    // The checksum rewritten with the size is one the picture library takes.
+    const auto same = withPngSize(png, 20, 20);
+    ASSERT_TRUE(Decoder::decode(same.getData(), same.getSize()).isValid());
     struct Case {
         juce::uint32 w, h;
+        bool withinTheCaps;
         const char* why;
     };
     const Case cases[] = {
-        {100000, 100000, "far too many pixels"}, {Decoder::kMaxSide + 1, 10, "one side too long"},
-        {10000, 10000, "over the pixel cap"},    {0, 20, "no width"},
-        {0x80000000u, 1, "beyond int"},          {30, 20, "frames disagree with the header"},
+        {100000, 100000, false, "far too many pixels"},
+        {Decoder::kMaxSide + 1, 10, false, "one side too long"},
+        {10, Decoder::kMaxSide + 1, false, "the other side too long"},
+        {10000, 10000, false, "over the pixel cap"},
+        {0, 20, false, "no width"},
+        {0x80000000u, 1, false, "beyond int"},
+        {30, 20, true, "frames disagree with the header"},
     };
     for (const auto& c : cases) {
         const auto forged = withPngSize(png, c.w, c.h);
+        EXPECT_EQ(Decoder::isAcceptable(Decoder::readHeader(forged.getData(), forged.getSize())), c.withinTheCaps)
+            << c.why;
         EXPECT_FALSE(Decoder::decode(forged.getData(), forged.getSize()).isValid()) << c.why;
+    }
+}
+
+// Whole pictures that decode as they are: one a pixel past a side cap is
+// refused, one on it is decoded; and a caller's smaller pixel cap holds too.
+TEST_F(OutsideImageDecoderTest, RefusesAWholePictureBeyondTheCaps) {
+    const struct {
+        int w, h;
+        juce::int64 maxPixels;
+        bool decoded;
+        const char* what;
+    } cases[] = {
+        {Decoder::kMaxSide, 1, Decoder::kMaxPixels, true, "as wide as allowed"},
+        {Decoder::kMaxSide + 1, 1, Decoder::kMaxPixels, false, "a pixel too wide"},
+        {1, Decoder::kMaxSide + 1, Decoder::kMaxPixels, false, "a pixel too high"},
+        {20, 20, 400, true, "as many pixels as the caller allows"},
+        {20, 20, 399, false, "a pixel more than the caller allows"},
+    };
+    for (const auto& c : cases) {
+        const auto png = encode(juce::PNGImageFormat(), c.w, c.h);
+        const auto jpeg = encode(juce::JPEGImageFormat(), c.w, c.h);
+        for (const auto* picture : {&png, &jpeg}) {
+            const auto image = Decoder::decode(picture->getData(), picture->getSize(), c.maxPixels);
+            EXPECT_EQ(image.isValid(), c.decoded) << c.what << (picture == &png ? " (PNG)" : " (JPEG)");
+        }
     }
 }
 

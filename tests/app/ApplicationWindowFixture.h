@@ -186,11 +186,16 @@ inline bool clickMessageBox(const juce::String& title, const juce::String& box,
                    support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}))
             .contains(box);
     };
-    for (int tries = 0; tries < kWindowWaitMs / 100 && shown(); ++tries) {
-        juce::Thread::sleep(100);
-        support::shell::runCommand({"xdotool", "mousemove_relative", "--", juce::String(tries % 2 == 0 ? 1 : -1), "0"});
-    }
-    return !shown();
+    int nudges = 0;
+    return support::shell::waitUntil(
+        [&] {
+            if (!shown())
+                return true;
+            support::shell::runCommand(
+                {"xdotool", "mousemove_relative", "--", juce::String(nudges++ % 2 == 0 ? 1 : -1), "0"});
+            return false;
+        },
+        kWindowWaitMs);
 }
 
 // The place of a message box's one button: in the middle, near the bottom edge.
@@ -212,12 +217,8 @@ inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rec
 
 // The settled window's width: the window manager resizes in its own time.
 inline bool waitForWindowWidth(const juce::String& window, int width) {
-    for (int tries = 0; tries < kWindowWaitMs / 50; ++tries) {
-        if (windowGeometry(window)["WIDTH"].getIntValue() == width)
-            return true;
-        juce::Thread::sleep(50);
-    }
-    return false;
+    return support::shell::waitUntil([&] { return windowGeometry(window)["WIDTH"].getIntValue() == width; },
+                                     kWindowWaitMs);
 }
 
 // Frames the simulated pedal received, apart from the probe and the keep-alives

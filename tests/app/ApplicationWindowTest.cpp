@@ -20,6 +20,7 @@
 #include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <sys/stat.h>
 #include <juce_graphics/juce_graphics.h>
@@ -800,13 +801,14 @@ protected:
 
     // Waits until the simulator's log holds a line with the start and the end.
     bool waitForLogLine(const juce::String& start, const juce::String& end) const {
-        for (int tries = 0; tries < kWindowWaitMs / 100; ++tries) {
-            for (const auto& line : juce::StringArray::fromLines(simulatorLog()))
-                if (line.startsWith(start) && line.endsWith(end))
-                    return true;
-            juce::Thread::sleep(100);
-        }
-        return false;
+        return support::shell::waitUntil(
+            [&] {
+                const auto lines = juce::StringArray::fromLines(simulatorLog());
+                return std::any_of(lines.begin(), lines.end(), [&](const juce::String& line) {
+                    return line.startsWith(start) && line.endsWith(end);
+                });
+            },
+            kWindowWaitMs);
     }
 
     // The MAPPING tab's first target box of the open editor set to the list's
@@ -1949,6 +1951,9 @@ TEST_F(ApplicationWindowTest, AnUnknownSimulationIsRefused) {
 
 // The developer tools button at the window's top right.
 constexpr int kDeveloperButtonX = 950, kDeveloperButtonY = 22;
+// How long the validator or the converter may take over the whole shipped
+// library on a loaded machine: their long work is what those waits wait for.
+constexpr int kLongWorkMs = 60000;
 
 bool isColour(juce::Colour colour, juce::uint32 argb) {
     const juce::Colour wanted(argb);
@@ -2095,11 +2100,13 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     click(app.window, 445, 72);   // "Sonocarft Validation"
     click(app.window, 579, 117);  // "Validate sonocrafts"
     juce::String report;
-    for (int tries = 0; tries < 600 && !report.contains("END OF VALIDATION"); ++tries) {
-        juce::Thread::sleep(100);
-        click(app.window, 820, 117);  // "Copy to clipboard"
-        report = juce::SystemClipboard::getTextFromClipboard();
-    }
+    support::shell::waitUntil(
+        [&] {
+            click(app.window, 820, 117);  // "Copy to clipboard"
+            report = juce::SystemClipboard::getTextFromClipboard();
+            return report.contains("END OF VALIDATION");
+        },
+        kLongWorkMs);
     screenshot(app.window, artifacts.getChildFile("developer_validation.png"));
     ASSERT_TRUE(report.contains("END OF VALIDATION")) << report;
 
@@ -2272,12 +2279,14 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
     const auto ended = [&report] {
         return report.endsWith(ConverterView::kAllGoodText) || report.endsWith(ConverterView::kSomeFailedText);
     };
-    for (int tries = 0; tries < 600 && !ended(); ++tries) {
-        juce::Thread::sleep(100);
-        click(app.window, 700, 250);  // the console, then all of its text to the clipboard
-        pressKeys({"ctrl+a", "ctrl+c"});
-        report = juce::SystemClipboard::getTextFromClipboard();
-    }
+    support::shell::waitUntil(
+        [&] {
+            click(app.window, 700, 250);  // the console, then all of its text to the clipboard
+            pressKeys({"ctrl+a", "ctrl+c"});
+            report = juce::SystemClipboard::getTextFromClipboard();
+            return ended();
+        },
+        kLongWorkMs);
     // A click drops the selection, the wheel scrolls down to the totals and the verdict.
     ASSERT_TRUE(actAndCaptureChange(
         app.window,

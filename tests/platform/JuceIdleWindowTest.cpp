@@ -5,6 +5,7 @@
 // under it has shown. Real windows, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
 #include "ui/PointerInput.h"
+#include "ui/ThreadRest.h"
 #include "ui/ToolkitPatches.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,6 @@ constexpr int kQuietSpanMs = 3000;
 // pointer) ends within the first two. A timer left running fails a test in
 // these spans, not at the failsafe.
 constexpr int kSettlingSpans = 4;
-
-// The voluntary context switches of this process's thread of that name so
-// far: each is one wake of a thread that slept; -1 when there is no such thread.
-long long wakesOfThread(const juce::String& name) {
-    for (const auto& task : juce::File("/proc/self/task").findChildFiles(juce::File::findDirectories, false)) {
-        if (task.getChildFile("comm").loadFileAsString().trim() != name)
-            continue;
-        for (const auto& line : juce::StringArray::fromLines(task.getChildFile("status").loadFileAsString()))
-            if (line.startsWith("voluntary_ctxt_switches:"))
-                return line.fromFirstOccurrenceOf(":", false, false).trim().getLargeIntValue();
-    }
-    return -1;
-}
 
 class Window : public juce::DocumentWindow {
 public:
@@ -66,19 +54,11 @@ protected:
     // timer of our own, nothing but a timer of the toolkit (or a thread that
     // polls) can wake it: the wakes of handing a timer's call to a busy message
     // thread would blur the count.
-    static bool timerThreadSlept() {
-        const long long before = wakesOfThread("JUCE Timer");
-        const auto spanEnd = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kQuietSpanMs);
-        uitest::dispatchUntil([&] { return juce::Time::getMillisecondCounter() >= spanEnd; }, kSettleFailsafeMs);
-        return before >= 0 && wakesOfThread("JUCE Timer") == before;
-    }
+    static bool timerThreadSlept() { return uitest::threadSleptThroughASpan("JUCE Timer", kQuietSpanMs); }
 
     // Whether the timer thread sleeps through one of kSettlingSpans spans.
     static bool timerThreadSleepsSoon() {
-        for (int span = 0; span < kSettlingSpans; ++span)
-            if (timerThreadSlept())
-                return true;
-        return false;
+        return uitest::threadSleepsWithinSpans("JUCE Timer", kQuietSpanMs, kSettlingSpans);
     }
 
     juce::ScopedJuceInitialiser_GUI juce;

@@ -1,6 +1,7 @@
 #include "app/ApplicationProcess.h"
 
 #include "app/WindowWatch.h"
+#include "ui/WaitsCutShort.h"
 
 #include <X11/Xlib.h>
 
@@ -21,6 +22,12 @@ namespace {
 bool isExpired(juce::uint32 until) {
     return juce::Time::getMillisecondCounter() >= until;
 }
+
+// A wait ends when its time is up, or at once when the test has failed already.
+bool isOver(juce::uint32 until) {
+    return isExpired(until) || uitest::waitsAreCutShort();
+}
+
 // The window's place on the screen and its size, as "WxH+X+Y"; empty when it
 // has no size yet. Asked of the server directly: under a window manager that
 // frames windows, xdotool reports the place shifted by the frame's edges.
@@ -73,7 +80,7 @@ bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
 bool waitUntil(const std::function<bool()>& happened, int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     while (!happened()) {
-        if (isExpired(until))
+        if (isOver(until))
             return false;
         juce::Thread::sleep(50);
     }
@@ -136,15 +143,26 @@ ApplicationProcess::~ApplicationProcess() {
     }
 }
 
+bool ApplicationProcess::hasEnded() const {
+    if (pid <= 0)
+        return true;
+    // Looked at without taking its exit status, which waitForExit answers.
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
 juce::String ApplicationProcess::waitForWindow(int timeoutMs, const juce::String& title) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    while (!isExpired(until)) {
+    for (;;) {
+        // Asked before the end is looked at: a window shown just before it still counts.
+        const bool ended = hasEnded();
         const auto found = runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
         if (found.isNotEmpty())
             return found.upToFirstOccurrenceOf("\n", false, false);
+        if (ended || isOver(until))
+            return {};
         juce::Thread::sleep(50);
     }
-    return {};
 }
 
 bool ApplicationProcess::requestClose() const {
@@ -180,7 +198,8 @@ bool ApplicationProcess::requestClose() const {
 bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, const juce::File& png,
                                               int timeoutMs) const {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    while (!isExpired(until)) {
+    for (;;) {
+        const bool ended = hasEnded();
         if (takeScreenshot(windowId, png)) {
             // Painted means the application's dark pages are on it: a frame the
             // server has not yet had drawn shows white, or black with a few
@@ -190,9 +209,10 @@ bool ApplicationProcess::waitForPaintedWindow(const juce::String& windowId, cons
             if (stats[0].getIntValue() > kFewestPaintedColours && stats[1].getDoubleValue() < 0.5)
                 return true;
         }
+        if (ended || isOver(until))
+            return false;
         juce::Thread::sleep(50);
     }
-    return false;
 }
 
 HeldDisplay::HeldDisplay() {
@@ -228,16 +248,19 @@ void pressKey(const juce::String& key) {
 
 bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
+    if (window.isEmpty())
+        return false;
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    do {
+    for (;;) {
         if (takeScreenshot(window, png)) {
             const auto image = juce::ImageFileFormat::loadFrom(png);
             if (image.isValid() && shows(image))
                 return true;
         }
+        if (isOver(until))
+            return false;
         juce::Thread::sleep(100);
-    } while (!isExpired(until));
-    return false;
+    }
 }
 
 bool ApplicationProcess::sendSignal(int signalNumber) const {

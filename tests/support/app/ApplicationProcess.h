@@ -25,10 +25,14 @@ public:
     bool isStarted() const { return pid > 0; }
     // The process id while it runs; -1 once it has ended.
     pid_t getPid() const { return pid; }
-    // The window with this title once it is shown; empty when none came within the time.
+    // Whether the process has ended (its exit not yet waited for, or waited for).
+    bool hasEnded() const;
+    // The window with this title once it is shown; empty when none came within
+    // the time, or the process ended without it.
     juce::String waitForWindow(int timeoutMs, const juce::String& title = "SonoCraft") const;
     // Takes screenshots of the window until the application's dark pages
-    // show on it (the first frames are black or white); the last one is left in `png`.
+    // show on it (the first frames are black or white); the last one is left
+    // in `png`. False when the time is up or the process has ended.
     bool waitForPaintedWindow(const juce::String& windowId, const juce::File& png, int timeoutMs) const;
     // Asks every shown "SonoCraft" window to close, as a window manager does
     // when its close button is pressed (WM_DELETE_WINDOW); false when none is shown.
@@ -69,7 +73,9 @@ private:
     void* display = nullptr;
 };
 
-// Asks `happened` every 50 ms until it answers true or the time is up; its last answer.
+// Asks `happened` every 50 ms until it answers true or the time is up; its
+// last answer. Every wait of these waits asks once more and ends when the
+// waits are cut short (ui/WaitsCutShort.h: the test has failed already).
 bool waitUntil(const std::function<bool()>& happened, int timeoutMs);
 
 // Runs a command and returns its standard output.
@@ -84,7 +90,7 @@ void typeText(const juce::String& text);
 void pressKey(const juce::String& key);
 
 // Takes screenshots of the window into `png` until one satisfies `shows`,
-// within the time; false when none did.
+// within the time; false when none did, at once without a window.
 bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs);
 

@@ -1,5 +1,7 @@
 #include "ui/ComponentRendering.h"
 
+#include "ui/WaitsCutShort.h"
+
 #include <filesystem>
 
 namespace uitest {
@@ -91,7 +93,7 @@ bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs) {
     for (;;) {
         if (condition())
             return true;
-        if (juce::Time::getMillisecondCounter() >= until)
+        if (juce::Time::getMillisecondCounter() >= until || waitsAreCutShort())
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }

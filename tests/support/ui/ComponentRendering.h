@@ -30,7 +30,8 @@ juce::String replacePicture(const juce::File& folder, const juce::String& name, 
                             int height, std::chrono::nanoseconds shift);
 
 // Runs the message loop until the condition holds (asked between its
-// events), at most timeoutMs as a failsafe; whether it held.
+// events), at most timeoutMs as a failsafe, or once when the waits are cut
+// short (WaitsCutShort.h); whether it held.
 bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
 // Each channel within tolerance.

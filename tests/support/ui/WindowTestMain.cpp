@@ -2,9 +2,11 @@
 // xvfb-run, or on a desktop): the window-manager atoms exist before any test
 // opens the display, whether the display had a window manager of its own is
 // known before a test can start one, an X error fails the test that made it
-// rather than ending the program, and a run without a display stops before
-// its first test, saying why. A run whose every test was skipped (a toolkit
-// patch the build left out) answers the code CTest counts as skipped.
+// rather than ending the program, a test that has failed waits out no
+// further step, and a run without a display stops before its first test,
+// saying why. A run whose every test was skipped (a toolkit patch the build
+// left out) answers the code CTest counts as skipped.
+#include "ui/WaitsCutShort.h"
 #include "ui/WindowManagerAtoms.h"
 #include "ui/WindowManagerOnDisplay.h"
 #include "ui/XErrorReport.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     ::testing::AddGlobalTestEnvironment(new DisplayEnvironment);
     ::testing::UnitTest::GetInstance()->listeners().Append(new XErrorsFailTheRunningTest);
     uitest::reportXErrorsTo(XErrorsFailTheRunningTest::report);
+    uitest::cutWaitsShortWhen([] { return ::testing::Test::HasFailure(); });
     const int result = RUN_ALL_TESTS();
     const auto& run = *::testing::UnitTest::GetInstance();
     if (result == 0 && run.skipped_test_count() > 0 && run.successful_test_count() == 0)

@@ -2,6 +2,8 @@
 // pointer moved by the X server, as a person moves it, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
 #include "ui/PointerInput.h"
+#include "ui/ThreadRest.h"
+#include "ui/ToolkitPatches.h"
 #include "ui/lookandfeel/HoverTooltips.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,27 @@ TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
     ASSERT_TRUE(uitest::movePointer(over + juce::Point<int>(3, 0), noteAgain));
     EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.watching));
     EXPECT_TRUE(dispatchUntilSeen(noteAgain, again.tip));
+}
+
+// While the tip shows under the resting pointer, for as long as the tooltip
+// window stays, nothing looks at the pointer: the toolkit's timer thread,
+// which the window's looks (eight a second) would wake, sleeps through a
+// span of three seconds, within four spans of the tip's showing.
+TEST_F(HoverTooltipsTest, WhileItsTipShowsTheRestingPointerIsNotLookedAt) {
+    SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched && uitest::kGuiIdlePatched,
+                               "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
+    constexpr int kQuietSpanMs = 3000;
+    constexpr int kSettlingSpans = 4;
+    // Longer than the spans: the window stays while they are counted.
+    ui::HoverTooltips tooltips(area, 300, 4 * kQuietSpanMs * kSettlingSpans);
+    Seen seen;
+    const auto note = noting(seen, tooltips);
+    ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre(), note));
+    ASSERT_TRUE(dispatchUntilSeen(note, seen.tip));
+    EXPECT_TRUE(uitest::threadSleepsWithinSpans("JUCE Timer", kQuietSpanMs, kSettlingSpans))
+        << "the resting pointer is still looked at";
+    EXPECT_TRUE(tooltips.isWatching());
+    EXPECT_NE(shownTip(), nullptr);
 }
 
 // A busy machine can hold the message thread past the whole rest before the

@@ -716,13 +716,19 @@ TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWind
 // the store late. While the window waits, the shade says for what and counts
 // down, and a knob dragged, "Save SonoCraft" and a click where Overwrite sits
 // are refused, before the notice that the store is not confirmed and after
-// it. The library and the pedal keep the row saved, nothing is left unsaved
-// (board 3A is chosen without a question), and the preset opened again shows
-// what the window showed.
+// it, up to the pedal's late answer, which is the next thing told. The
+// library and the pedal keep the row saved, nothing is left unsaved (board 3A
+// is chosen without a question), and the preset opened again shows what the
+// window showed.
 TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // The late answer comes after the notice, while the window still waits.
     static_assert(app::SonocraftSender::kStoreAnswerLimitMs < app::PedalPorts::kLateStoreAnswerMs &&
                   app::PedalPorts::kLateStoreAnswerMs < app::SonocraftSender::kStoreWaitLimitMs);
+    // The window is seen waiting this long after the store began, halfway
+    // from the notice to the late answer: a wait that ended early, soon
+    // after the notice, is never seen there, however late the looks come.
+    constexpr int kSeenWaitingMs =
+        (app::SonocraftSender::kStoreAnswerLimitMs + app::PedalPorts::kLateStoreAnswerMs) / 2;
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
                                                {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
     ASSERT_TRUE(process.isStarted());
@@ -748,6 +754,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
                 kPageWaitMs);
         }));
     ASSERT_TRUE(clickUntilShown(window, kSaveButtonX, kSaveButtonY, shot("save"), showsADialog));
+    const auto storeBegan = juce::Time::getMillisecondCounter();
     click(window, kOverwriteX, kDialogButtonY);
     ASSERT_TRUE(support::shell::waitUntil([&] { return libraryRow() != original; }, kWindowWaitMs));
     const auto saved = libraryRow();
@@ -767,8 +774,11 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
         support::shell::runCommand({"xdotool", "mousemove", "--window", window, juce::String(kSaveButtonX),
                                     juce::String(kSaveButtonY), "click", "1"});
         const auto image = watch.grab(window);
-        if (!image.isValid())
+        if (!image.isValid()) {
+            if (process.hasEnded())
+                break;
             continue;
+        }
         noticed = showsANotice(image);
         if (!noticed && showsADialog(image)) {
             ++saveDialogsLetThrough;
@@ -789,28 +799,43 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // is told, every look finds the notice closing or the window waiting,
     // never the window given back to the user (nor a save dialog let
     // through); once the notice has gone, the user tries the window again.
+    // The next notice is the pedal's answer: the pedal has the row by then.
+    // The first look without the wait ends the looks.
     const auto lookUntil = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kWindowWaitMs);
-    bool answerTold = false, triedAgain = false;
+    bool answerTold = false, triedAgain = false, toldOnceThePedalStored = false;
     int looksWithoutTheWait = 0;
-    while (!answerTold && juce::Time::getMillisecondCounter() < lookUntil) {
+    juce::uint32 lastSeenWaitingMs = 0;
+    while (!answerTold && looksWithoutTheWait == 0 && juce::Time::getMillisecondCounter() < lookUntil) {
+        const auto lookedAt = juce::Time::getMillisecondCounter();
         const auto image = watch.grab(window);
-        if (!image.isValid())
+        if (!image.isValid()) {
+            if (process.hasEnded())
+                break;
             continue;
+        }
         const bool firstNoticeUp =
             showsANotice(image) && uitest::samePixels(firstNotice, image.getClippedImage(noticeTextArea()));
         answerTold = showsANotice(image) && !firstNoticeUp;
+        if (answerTold)
+            toldOnceThePedalStored = pedalRow() == saved;
         if (answerTold || firstNoticeUp)
             continue;
         if (!showsTheWait(image)) {
             ++looksWithoutTheWait;
             uitest::writeArtifact(image, "pedalboard_store_wait_lapsed.png");
-        } else if (!triedAgain) {
+            continue;
+        }
+        lastSeenWaitingMs = lookedAt - storeBegan;
+        if (!triedAgain) {
             clickAtTheWaitingWindow(window);
             triedAgain = true;
         }
     }
     EXPECT_TRUE(answerTold) << "the pedal's late answer was not told";
     EXPECT_EQ(looksWithoutTheWait, 0) << "the window stopped waiting before the pedal's answer";
+    EXPECT_TRUE(toldOnceThePedalStored) << "a notice came before the pedal's late answer";
+    EXPECT_GE(lastSeenWaitingMs, static_cast<juce::uint32>(kSeenWaitingMs))
+        << "the window was last seen waiting " << lastSeenWaitingMs << " ms after the store began";
     EXPECT_TRUE(triedAgain) << "the window was not seen waiting once the notice had gone";
     // The late answer's notice closed, the window waits no more.
     const auto over = shot("over");

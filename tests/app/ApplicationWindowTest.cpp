@@ -1664,12 +1664,35 @@ bool showsUserPresetDetail(const juce::Image& image) {
            isPanelColour(image.getPixelAt(700, 60));
 }
 
+// How many columns of the area hold a light pixel: how wide its text is drawn.
+int lightColumns(const juce::Image& image, juce::Rectangle<int> area) {
+    int columns = 0;
+    for (int x = area.getX(); x < area.getRight(); ++x) {
+        bool light = false;
+        for (int y = area.getY(); y < area.getBottom() && !light; ++y)
+            light = image.getPixelAt(x, y).getBrightness() > 0.6f;
+        columns += light ? 1 : 0;
+    }
+    return columns;
+}
+
+// The MAPPING tab's range of the chorus's Mix the right way up: its top end
+// ("100 %") drawn wider than its bottom end ("0 %"), and the last point's
+// caption ("100") wider than the first point's ("0").
+bool showsTheMixRangeTheRightWayUp(const juce::Image& image) {
+    constexpr int kWider = 4;
+    return image.getWidth() >= 1000 &&
+           lightColumns(image, {925, 372, 45, 14}) > lightColumns(image, {925, 587, 45, 14}) + kWider &&
+           lightColumns(image, {985, 663, 30, 10}) > lightColumns(image, {390, 663, 30, 10}) + kWider;
+}
+
 // A knob of the chorus pedal mapped to the chorus's Mix and overwritten in
 // a user preset: the MAPPING tab of every editor opened on it, after another
 // preset and back, on a copy of it and after a restart, shows the target in
 // the first box, the other boxes empty, and the point captions and range ends
-// as the window showed them once the target was chosen; each time the pedal
-// gets that target with the saved curve, as the library keeps it.
+// as the window showed them once the target was chosen, from 0 at the bottom
+// and the left to 100 at the top and the right; each time the pedal gets that
+// target with the saved curve, as the library keeps it.
 TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened) {
     const auto log = ApplicationWindowFixture::simulatorLog();
     juce::Image chosen;
@@ -1678,7 +1701,7 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
         return image.getWidth() >= 1000 && differingPixels(image, chosen, {606, 174, 352, 122}) < 40 &&
                differingPixels(image, chosen, {920, 370, 60, 20}) < 20 &&
                differingPixels(image, chosen, {920, 584, 60, 20}) < 20 &&
-               differingPixels(image, chosen, {390, 660, 625, 30}) < 40;
+               differingPixels(image, chosen, {390, 660, 625, 30}) < 40 && showsTheMixRangeTheRightWayUp(image);
     };
     // From the user list's row to its MAPPING tab, the preset sent to the pedal on the way.
     const auto openMapping = [&](const juce::String& window, int row, const juce::String& shotName) {
@@ -1715,6 +1738,7 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
         ASSERT_TRUE(saveAsUserPreset(app.window, "Mapped", artifacts, "stored_mapping_saved"));
         ASSERT_TRUE(mapTheFirstKnob(app.window, 572, 609, artifacts, "stored_mapping"));  // "Chorus - Mix"
         chosen = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("stored_mapping_mapped.png"));
+        ASSERT_TRUE(showsTheMixRangeTheRightWayUp(chosen)) << "the range's ends or the captions run the wrong way";
         ASSERT_TRUE(clickUntilShown(app.window, kSaveButtonX, kSaveButtonY,
                                     artifacts.getChildFile("stored_mapping_asked.png"), showsADialog));
         click(app.window, 512, kAnswerY);  // "Overwrite"

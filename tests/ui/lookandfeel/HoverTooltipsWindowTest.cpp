@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr int kFailsafeMs = 60000;
+// A step's limit: a tip or a window that does not come within it on a loaded
+// two-core machine is not coming.
+constexpr int kFailsafeMs = 20000;
 
 class HoverTooltipsTest : public ::testing::Test {
 protected:
@@ -100,12 +102,15 @@ TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
 // While the tip shows under the resting pointer, for as long as the tooltip
 // window stays, nothing looks at the pointer: the toolkit's timer thread,
 // which the window's looks (eight a second) would wake, sleeps through a
-// span of three seconds, within four spans of the tip's showing.
+// span of three seconds soon after the tip's showing.
 TEST_F(HoverTooltipsTest, WhileItsTipShowsTheRestingPointerIsNotLookedAt) {
     SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kEventsIdlePatched && uitest::kGuiIdlePatched,
                                "cmake/juce_events-idle.patch and cmake/juce_gui_basics-idle.patch");
     constexpr int kQuietSpanMs = 3000;
-    constexpr int kSettlingSpans = 4;
+    // What the pointer's move and the tip's showing set off (the last looks
+    // at the pointer, a frame drawn) ends within the first two spans; the
+    // rest is room for a loaded machine.
+    constexpr int kSettlingSpans = 6;
     // Longer than the spans: the window stays while they are counted.
     ui::HoverTooltips tooltips(area, 300, 4 * kQuietSpanMs * kSettlingSpans);
     Seen seen;

@@ -1324,6 +1324,38 @@ TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// Escape on that question, which has no Cancel: it asks whether to save the
+// edit, and Escape declines, as Discard does. The window then shows the empty
+// slot the pedal went on to; the slot turned back to holds the preset as
+// stored, in the window and on the pedal alike, and the library keeps no
+// preset of the user's.
+TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscardDoes) {
+    ASSERT_TRUE(turnSelector(2));
+    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_escape_asked"), asksAboutLeftEdits, kWindowWaitMs));
+    pressKeys({"Escape"});
+    EXPECT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("selector_escape_answered"),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
+        kWindowWaitMs));
+    ASSERT_TRUE(turnSelector(1));
+    EXPECT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("selector_escape_back"),
+        [&](const juce::Image& image) {
+            return !showsADialog(image) && showsEditor(image) &&
+                   std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+        },
+        kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil(
+        [&] { return lastPresetSent(log).contains(storedFrame) && lastKillDryFrame(log) == storedFrame; },
+        kWindowWaitMs))
+        << lastPresetSent(log).joinIntoString("\n");
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT COUNT(*) FROM sonocraft WHERE isUser = 1"),
+              "0");
+}
+
 // A preset of another product chosen over the edit, and Discard: the pedal,
 // which cannot play the choice, is put back to the edited preset as stored.
 TEST_F(SelectorPedalWindowTest, DiscardPutsThePedalBackToThePresetAsStored) {

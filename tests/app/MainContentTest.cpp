@@ -312,6 +312,13 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     asked.discard();
     EXPECT_EQ(saves.size(), 2);
     EXPECT_EQ(answers, 4);
+
+    // Escape declines the question as Discard does: the answer comes, nothing is stored.
+    content->offerToSaveLeftEdits("Mine", false, save, answered);
+    EXPECT_TRUE(content->getDialogOverlay().keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_FALSE(content->getDialogQueue().isShown(asked));
+    EXPECT_EQ(saves.size(), 2);
+    EXPECT_EQ(answers, 5);
 }
 
 // Before a stored preset is replaced the user is asked; keeping it is the
@@ -1513,6 +1520,82 @@ TEST_F(DialogQueueScriptTest, EscapeCancelsEveryKindOfDialogAndReturnPressesItsD
     EXPECT_TRUE(shows(commands::showUserSonocraftDeleteDialog));
 }
 
+// Escape answers a question as the button the user reads as its way out:
+// Cancel where it shows one, the only button of a notice, and where the
+// question has no Cancel, the answer it gives for declining: edits the pedal
+// has left are not saved. Every question with buttons is in the table.
+TEST_F(DialogQueueScriptTest, EscapeAnswersEveryQuestionAsItsVisibleWayOut) {
+    const auto save = [](const juce::String&) { return model::SaveOutcome{true, "id", {}}; };
+    const auto calibrated = [this] {
+        press(commands::showCalibrateExpressionPedalDialog);
+        auto& dialog =
+            dynamic_cast<ui::ButtonDialog&>(*content->getDialogOf(commands::showCalibrateExpressionPedalDialog));
+        dialog.getButton(1).onClick();  // heel down
+        dialog.getButton(1).onClick();  // toe down: done
+    };
+    const struct {
+        const char* question;
+        std::function<void()> ask;
+        const char* wayOut;
+    } cases[] = {
+        {"save", [this] { press(commands::showUserSonocraftStoreDialog); }, "Cancel"},
+        {"rename", [this] { press(commands::showUserSonocraftRenameDialog); }, "Cancel"},
+        {"delete", [this] { press(commands::showUserSonocraftDeleteDialog); }, "Cancel"},
+        {"copy", [this] { press(commands::showUserSonocraftCopyDialog); }, "Cancel"},
+        {"save as", [this] { press(commands::showTemplateSaveDialog); }, "Cancel"},
+        {"calibrate", [this] { press(commands::showCalibrateExpressionPedalDialog); }, "Cancel"},
+        {"calibrated", calibrated, "Done"},
+        {"board rename", [this] { press(commands::boardRenameDialog); }, "Cancel"},
+        {"firmware update", [this] { press(commands::showProductNeedsUpdatePopup); }, "OK"},
+        {"new version", [this] { press(commands::applicationHasBeenUpdated); }, "Thanks, got it"},
+        {"download result", [this] { press(commands::showProcessResultDialog); }, "OK"},
+        {"beta download", [this] { press(commands::showDownloadBetaContentDialog); }, "Cancel"},
+        {"clean database", [this] { press(commands::showCleanDBContentDialog); }, "Cancel"},
+        {"save scheme", [this] { press(commands::showZaziredAriveSCSaveSchemeSelectorDialog); }, "Cancel"},
+        {"xml export", [this] { press(commands::showZaziredAriveXmlSonocraftSaveDialog); }, "Cancel"},
+        {"xml fix", [this] { press(commands::showZaziredAriveFixXmlSonocraftSaveDialog); }, "Cancel"},
+        {"xml new", [this] { press(commands::showZaziredAriveNewXmlSonocraftSaveDialog); }, "Cancel"},
+        {"xml result", [this] { press(commands::showZaziredAriveXmlSonocraftSaveResultDialog); }, "OK"},
+        {"download", [this] { press(commands::showDownloadSonocraftsDialog); }, "Cancel"},
+        {"notice", [this] { content->showNotice("Not stored", "The library is full."); }, "OK"},
+        {"offline", [this] { content->showAppIsOffline(); }, "OK"},
+        {"unsaved edits", [this] { press(commands::showUnsavedChangesDialog); }, "Cancel"},
+        {"edits the pedal left", [&] { content->offerToSaveLeftEdits("Mine", false, save, [] {}); }, "Discard"},
+        {"replace a stored preset", [this] { content->confirmReplacingSlotPreset("Replace it?", [](bool) {}); },
+         "Cancel"},
+    };
+    auto& overlay = content->getDialogOverlay();
+    std::set<juce::Component*> asked;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        c.ask();
+        auto* dialog = dynamic_cast<ui::ButtonDialog*>(overlay.getContent());
+        ASSERT_TRUE(overlay.isVisible() && dialog != nullptr);
+        asked.insert(dialog);
+        // Each button tells when it is pressed, then does what it does.
+        juce::StringArray pressed;
+        std::vector<std::function<void()>> actions;
+        for (int i = 0; i < dialog->getNumButtons(); ++i) {
+            auto& button = dialog->getButton(i);
+            actions.push_back(button.onClick);
+            button.onClick = [&pressed, &button, action = actions.back()] {
+                pressed.add(button.getButtonText() + (button.isVisible() ? "" : " (hidden)"));
+                if (action)
+                    action();
+            };
+        }
+        EXPECT_TRUE(overlay.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+        EXPECT_EQ(pressed.joinIntoString(", "), c.wayOut);
+        for (int i = 0; i < dialog->getNumButtons(); ++i)
+            dialog->getButton(i).onClick = actions[static_cast<size_t>(i)];
+        while (overlay.isVisible())
+            press(commands::dialogShouldGoInvisible);
+    }
+    for (const auto id : commands::kAllCommands)
+        if (auto* dialog = dynamic_cast<ui::ButtonDialog*>(content->getDialogOf(id)))
+            EXPECT_EQ(asked.count(dialog), 1u) << "a question the table leaves out: " << dialog->getTitleText();
+}
+
 TEST_F(DialogQueueScriptTest, AProductActivatedWhileTheBetaDialogIsUpIsAnnouncedInItsList) {
     dialogServices.betaProducts = {"Palisades"};
     press(commands::showDownloadBetaContentDialog);
@@ -1725,7 +1808,7 @@ protected:
     std::vector<std::pair<const char*, std::function<void()>>> waysToAnswer() {
         return {{"discard", [this] { question().discard(); }},
                 {"save", [this] { question().save(); }},
-                {"escape", [this] { question().cancel(); }}};
+                {"escape", [this] { question().dismiss(); }}};
     }
 
     static constexpr int kProduct = 16;

@@ -20,7 +20,7 @@ public:
     // after the dialog has gone.
     void prepare(const juce::String& sonocraftName, std::function<void(Choice)> answer);
     // The same for edits of a SonoCraft the pedal has left already: they can
-    // be saved or dropped, not stayed with.
+    // be saved or dropped, not stayed with; Escape drops them.
     void prepareForLeftEdits(const juce::String& sonocraftName, std::function<void(Choice)> answer);
 
     void cancel() { answerWith(Choice::cancel); }

@@ -50,8 +50,9 @@ void MainContentComponent::onLoggedOut(const juce::String& text) {
     loginPage.setStatusText(text);
 }
 
-void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool success) {
-    profilePage.showPasswordUpdateResult(text, success);
+// Refused or made, the change has ended: the page keeps none of its passwords.
+void MainContentComponent::onPasswordUpdateResult(const juce::String& text, bool) {
+    profilePage.setStatusText(text);
     profilePage.setEnabled(true);
 }
 

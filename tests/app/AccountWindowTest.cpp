@@ -71,9 +71,12 @@ public:
         return uitest::render(page, juce::Colours::black);
     }
 
-    juce::Image login(juce::Rectangle<int> size, const juce::String& status, const juce::String& changeNote) {
+    juce::Image login(juce::Rectangle<int> size, const juce::String& status, const juce::String& changeNote,
+                      bool signUp = false) {
         ui::LoginPage page(account, preferences);
         page.setBounds(size);
+        if (signUp)
+            page.toggleSignUpMode();
         page.setStatusText(status);
         page.setChangeNote(changeNote);
         return uitest::render(page, juce::Colours::black);
@@ -332,9 +335,9 @@ protected:
     }
     // The change note above the status is the one given, or none.
     std::function<bool(const juce::Image&)> loginStatusReads(juce::Rectangle<int> size, const juce::String& text,
-                                                             const juce::String& changeNote = {}) {
-        const auto painted = painter.login(size, text, changeNote);
-        const auto layout = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+                                                             const juce::String& changeNote = {}, bool signUp = false) {
+        const auto painted = painter.login(size, text, changeNote, signUp);
+        const auto layout = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), signUp);
         return [painted, layout](const juce::Image& image) {
             return showsLoginPage(image) && showsAsPainted(image, painted, layout.status) &&
                    showsAsPainted(image, painted, layout.changeNote);
@@ -592,6 +595,91 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
     }
     EXPECT_EQ(leaks(), juce::StringArray());
     EXPECT_TRUE(output.existsAsFile());
+}
+
+// No password stays in a field once what it was typed for has ended. The
+// sign-up's Cancel hands the log-in form no password (a log-in with the
+// account's name alone is refused) and leaves none for the next sign-up (one
+// without the confirmation is refused, and no account is made). Once an
+// e-mail change has gone through, its password field is empty: a second
+// change asks for the password again, and the cloud keeps the first address.
+TEST_F(AccountWindowTest, NoPasswordStaysInAFieldOnceItsActionHasEnded) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("ended"), unmade = uniqueName("unmade");
+    const juce::String password = "Tone-pass-6631";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto started = startForTheAccountPages(process, "account_ended_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    const auto window = started.window;
+    const auto size = started.size;
+    const auto login = started.login;
+    const auto profile = started.profile;
+    const auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
+    // The white mode button where log-in mode puts it, above where sign-up mode would.
+    const auto logInForm = [login](const juce::Image& image) {
+        return showsLoginPage(image) &&
+               image.getPixelAt(login.mode.getCentreX() - 100, login.mode.getY() + 3).getBrightness() > 0.9f;
+    };
+
+    ASSERT_TRUE(openWithProfileButton(window, "account_ended_login.png", showsLoginPage));
+    press(window, login.mode);
+    fill(window, signUp.email, name + "@example.com");
+    fill(window, signUp.loginName, name);
+    fill(window, signUp.artistName, "Ended Artist");
+    fill(window, signUp.password, password);
+    fill(window, signUp.confirm, password);
+    screenshot(window, "account_ended_sign_up_typed.png");
+    press(window, signUp.mode);  // "Cancel"
+    ASSERT_TRUE(waitFor(window, "account_ended_sign_up_cancelled.png", logInForm));
+    press(window, login.logIn);
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_log_in_without_password.png"),
+                              loginStatusReads(size, "Password required!"), kAnswerWaitMs));
+
+    press(window, login.mode);
+    fill(window, signUp.email, unmade + "@example.com");
+    fill(window, signUp.loginName, unmade);
+    fill(window, signUp.artistName, "Unmade Artist");
+    fill(window, signUp.password, password);
+    press(window, signUp.logIn);
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_sign_up_unconfirmed.png"),
+                              loginStatusReads(size, "Password and confirm password does not match!", {}, true),
+                              kAnswerWaitMs));
+    EXPECT_FALSE(server->acceptsLogIn(unmade, password));
+
+    // Signed in, "Stay logged in" on so that the cloud's record can be read.
+    press(window, signUp.mode);
+    ASSERT_TRUE(waitFor(window, "account_ended_back_to_log_in.png", logInForm));
+    fill(window, login.loginName, name);
+    fill(window, login.password, password);
+    press(window, login.stayLoggedIn);
+    press(window, login.logIn);
+    ASSERT_TRUE(waitFor(window, "account_ended_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
+    const auto token = keptToken();
+    ASSERT_TRUE(openWithProfileButton(window, "account_ended_profile.png", showsProfilePage));
+
+    const auto first = "first-" + name + "@example.com", second = "second-" + name + "@example.com";
+    fill(window, profile.email, first);
+    fill(window, profile.emailPassword, password);
+    press(window, profile.submitEmail);
+    const auto updated = profileStatusReads(size.getHeight(), "Email successfully updated");
+    const auto emptyPassword = painter.profile(size.getHeight(), {});
+    EXPECT_TRUE(waitFor(
+        window, "account_ended_email_updated.png",
+        [&](const juce::Image& image) {
+            return updated(image) && showsFieldTextAsPainted(image, emptyPassword, profile.emailPassword);
+        },
+        kAnswerWaitMs));
+    EXPECT_EQ(backendUser(token)["email"].toString(), first);
+
+    fill(window, profile.email, second);
+    press(window, profile.submitEmail);
+    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_email_again.png"),
+                              profileStatusReads(size.getHeight(), "Password required!"), kAnswerWaitMs));
+    EXPECT_EQ(backendUser(token)["email"].toString(), first);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // Signed in with "Stay logged in" off, the user switches it on in the

@@ -164,6 +164,9 @@ void LoginPage::show() {
     setVisible(true);
     keyboard::showFocusRings(*this);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+    // The request has been answered: its passwords are not kept for another try.
+    if (answered)
+        clearPasswords();
     if (answered && !opening && focusAtSubmit != nullptr && focusAtSubmit->isVisible())
         focusField(*focusAtSubmit);
     else if (opening || answered)
@@ -192,7 +195,11 @@ bool LoginPage::keyPressed(const juce::KeyPress& key) {
     if (keyboard::enterWithTab(*this, key))
         return true;
     if (key == juce::KeyPress::escapeKey) {
-        skip();
+        // The sign-up form's Cancel, while it takes clicks; Skip otherwise.
+        if (signUpMode && modeButton.isEnabled())
+            toggleSignUpMode();
+        else
+            skip();
         return true;
     }
     if (key == juce::KeyPress::returnKey &&
@@ -204,10 +211,13 @@ bool LoginPage::keyPressed(const juce::KeyPress& key) {
 }
 
 void LoginPage::visibilityChanged() {
-    if (!isVisible()) {
-        passwordField.clear();
-        confirmField.clear();
-    }
+    if (!isVisible())
+        clearPasswords();
+}
+
+void LoginPage::clearPasswords() {
+    passwordField.clear();
+    confirmField.clear();
 }
 
 void LoginPage::submit() {
@@ -232,11 +242,12 @@ void LoginPage::submit() {
 
 void LoginPage::toggleSignUpMode() {
     signUpMode = !signUpMode;
+    // A password typed for one form is never handed to the other.
+    clearPasswords();
     if (signUpMode) {
         logInButton.setButtonText("Create account");
         modeButton.setButtonText("Cancel");
-        emailField.clear();
-        for (auto* field : {&loginNameField, &artistNameField, &passwordField})
+        for (auto* field : {&emailField, &loginNameField, &artistNameField})
             field->clear();
     } else {
         logInButton.setButtonText("Log in");

@@ -210,6 +210,10 @@ void MyProfilePage::setStatusText(const juce::String& text) {
     statusLabel.setText(text, juce::dontSendNotification);
     waitingForAnswer = false;
     setChangesEnabled(true);
+    // The change has ended, whatever came of it: its passwords are not kept.
+    for (auto* editor : sentPasswords)
+        editor->clear();
+    sentPasswords.clear();
 }
 
 void MyProfilePage::showWaiting(const juce::String& text) {
@@ -228,16 +232,16 @@ void MyProfilePage::setChangesEnabled(bool enabled) {
     }
 }
 
-void MyProfilePage::showPasswordUpdateResult(const juce::String& text, bool success) {
-    if (success)
-        for (auto* editor : {&oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor})
-            editor->clear();
-    setStatusText(text);
-}
-
 void MyProfilePage::clearPasswords() {
     for (auto* editor : {&emailPasswordEditor, &oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor})
         editor->clear();
+    sentPasswords.clear();
+}
+
+void MyProfilePage::visibilityChanged() {
+    ClosablePage::visibilityChanged();
+    if (!isVisible())
+        clearPasswords();
 }
 
 void MyProfilePage::done() {
@@ -259,11 +263,13 @@ void MyProfilePage::submitEmail() {
         return;
     }
     // The account has the backend prove the password before it changes anything.
+    sentPasswords = {&emailPasswordEditor};
     if (account.requestUpdateEmail(emailEditor.getText(), password))
         showWaiting("Saving your e-mail address... waiting for the account server");
 }
 
 void MyProfilePage::submitPassword() {
+    sentPasswords = {&oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor};
     if (account.requestUpdatePassword(newPasswordEditor.getText(), confirmPasswordEditor.getText(),
                                       oldPasswordEditor.getText()))
         showWaiting("Changing your password... waiting for the account server");

@@ -15,7 +15,8 @@ namespace ui {
 // and the profile picture kept on this computer. Each change goes to the
 // account; until its last answer the page says what it waits for and takes
 // no other change, while OK, "Stay logged in" and log-out still work.
-// Leaving empties its password fields. Message thread only.
+// The answer to a change, whatever it is, empties the password fields that
+// went with it; leaving empties them all. Message thread only.
 class MyProfilePage : public ClosablePage {
 public:
     static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
@@ -43,7 +44,6 @@ public:
     // The answer to a change: the wait is over.
     void setStatusText(const juce::String& text);
     void clearStatusText() { statusLabel.setText({}, juce::dontSendNotification); }
-    void showPasswordUpdateResult(const juce::String& text, bool success);
     // A change went out and its answer is still to come: the text says what
     // the page waits for, and no other change can start.
     void showWaiting(const juce::String& text);
@@ -60,6 +60,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    void visibilityChanged() override;
 
     // For tests.
     juce::Label& getLoginNameLabel() { return loginNameLabel; }
@@ -106,6 +107,8 @@ private:
     juce::Label statusLabel;
     juce::Image profilePicture;
     bool waitingForAnswer = false;
+    // The password fields of the change sent last, emptied by its answer.
+    juce::Array<juce::TextEditor*> sentPasswords;
     cloud::CloudAccountIf& account;
     cloud::AccountPreferencesIf& preferences;
 

@@ -226,6 +226,77 @@ TEST_F(LoginPageTest, HidingThePageForgetsThePasswords) {
     EXPECT_EQ(page->getLoginNameField().getText(), "al");
 }
 
+// No password outlives its form: the answer to a log-in or a sign-up, made
+// or refused, and a change of form (the sign-up's Cancel, its Escape, Join
+// Now) empty both password fields; the login name stays for another try.
+TEST_F(LoginPageTest, NoPasswordOutlivesItsForm) {
+    const auto escape = [](LoginPage& page) { page.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)); };
+    const auto answered = [](LoginPage& page) {
+        page.submit();
+        page.setStatusText("Invalid login name/password.");
+        page.show();
+    };
+    const auto changeForm = [](LoginPage& page) { page.getModeButton().onClick(); };
+    const struct {
+        const char* how;
+        bool signUp;
+        std::function<void(LoginPage&)> end;
+    } cases[] = {
+        {"log-in answered", false, answered},
+        {"sign-up answered", true, answered},
+        {"sign-up cancelled", true, changeForm},
+        {"sign-up left with Escape", true, escape},
+        {"log-in left for the sign-up", false, changeForm},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto page = makePage();
+        page->show();
+        if (c.signUp)
+            page->toggleSignUpMode();
+        page->getLoginNameField().setText("al");
+        page->getPasswordField().setText("secret123");
+        page->getConfirmField().setText(c.signUp ? "secret123" : "");
+        c.end(*page);
+        EXPECT_EQ(page->getPasswordField().getText(), "");
+        EXPECT_EQ(page->getConfirmField().getText(), "");
+        if (page->isSignUpMode() == c.signUp)
+            EXPECT_EQ(page->getLoginNameField().getText(), "al");
+    }
+}
+
+// Escape does what the visible way out does: on the sign-up form its Cancel,
+// back to logging in; on the log-in form, and while a request waits (when
+// Cancel takes no clicks), Skip.
+TEST_F(LoginPageTest, EscapeLeavesAsTheVisibleWayOutDoes) {
+    CommandRecorder commands({LoginPage::kNoLoginCommand});
+    auto page = makePage();
+    page->show();
+    const auto escape = [&page] { return page->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)); };
+    const auto skippedOnce = [&commands] {
+        for (int round = 0; round < 100 && commands.performed.empty(); ++round)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        return std::exchange(commands.performed, {}) == std::vector<juce::CommandID>{LoginPage::kNoLoginCommand};
+    };
+
+    page->toggleSignUpMode();
+    ASSERT_EQ(page->getModeButton().getButtonText(), "Cancel");
+    EXPECT_TRUE(escape());
+    EXPECT_FALSE(page->isSignUpMode());
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_TRUE(commands.performed.empty()) << "Cancel stays on the page";
+
+    EXPECT_TRUE(escape());
+    EXPECT_TRUE(skippedOnce());
+
+    page->toggleSignUpMode();
+    page->submit();
+    ASSERT_FALSE(page->getModeButton().isEnabled());
+    EXPECT_TRUE(escape());
+    EXPECT_TRUE(skippedOnce());
+    EXPECT_TRUE(page->takeSkippedRequest());
+}
+
 // What a log-out the server has not answered says is wider than the status
 // line: it goes on to a second line at full width, never squeezed into one
 // however little it overhangs, and stays inside the line's area.

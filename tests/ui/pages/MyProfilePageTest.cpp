@@ -108,10 +108,11 @@ TEST_F(MyProfilePageTest, EmailChangeAsksForThePasswordAndSendsItAlong) {
     EXPECT_EQ(enabledChangeControls(*page), 0);
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updateEmail|new@example.com|typed-pass"}));
 
-    // A refusal leaves the typed texts for another try.
+    // A refusal keeps the address for another try, never the password.
     page->setStatusText("Wrong password!");
     EXPECT_TRUE(page->isVisible());
-    EXPECT_EQ(page->getEmailPasswordEditor().getText(), "typed-pass");
+    EXPECT_EQ(page->getEmailEditor().getText(), "new@example.com");
+    EXPECT_EQ(page->getEmailPasswordEditor().getText(), "");
 }
 
 TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
@@ -132,22 +133,70 @@ TEST_F(MyProfilePageTest, MissingValuesAreHintsNeverSentAsValues) {
     EXPECT_EQ(page->getLoginNameLabel().getText(), "No login name");
 }
 
-TEST_F(MyProfilePageTest, PasswordChangeSendsAllThreeAndClearsOnSuccess) {
+TEST_F(MyProfilePageTest, PasswordChangeSendsAllThree) {
     auto page = makePage();
     page->getOldPasswordEditor().setText("secret123");
     page->getNewPasswordEditor().setText("another99");
     page->getConfirmPasswordEditor().setText("another98");
     page->submitPassword();
     EXPECT_EQ(account.requests, (std::vector<juce::String>{"updatePassword|another99|another98|secret123"}));
-
-    page->showPasswordUpdateResult("Password and confirm password does not match!", false);
+    page->setStatusText("Password and confirm password does not match!");
     EXPECT_EQ(enabledChangeControls(*page), kChangeControls);
-    EXPECT_EQ(page->getNewPasswordEditor().getText(), "another99");
-    page->showPasswordUpdateResult("Password successfully updated", true);
-    EXPECT_EQ(page->getStatusText(), "Password successfully updated");
-    for (auto* editor :
-         {&page->getOldPasswordEditor(), &page->getNewPasswordEditor(), &page->getConfirmPasswordEditor()})
-        EXPECT_EQ(editor->getText(), "");
+}
+
+// Whatever ends a change, made, refused, refused at once as busy or cut short
+// by a log-out, its password fields are empty after it; the fields of a
+// change not sent keep what was typed, until the page is left.
+TEST_F(MyProfilePageTest, TheAnswerToAChangeEmptiesItsPasswords) {
+    const struct {
+        const char* what;
+        std::function<void(MyProfilePage&)> submit;
+        std::function<std::vector<juce::TextEditor*>(MyProfilePage&)> sent, notSent;
+    } changes[] = {
+        {"e-mail", [](MyProfilePage& page) { page.submitEmail(); },
+         [](MyProfilePage& page) { return std::vector<juce::TextEditor*>{&page.getEmailPasswordEditor()}; },
+         [](MyProfilePage& page) {
+             return std::vector<juce::TextEditor*>{&page.getOldPasswordEditor(), &page.getNewPasswordEditor(),
+                                                   &page.getConfirmPasswordEditor()};
+         }},
+        {"password", [](MyProfilePage& page) { page.submitPassword(); },
+         [](MyProfilePage& page) {
+             return std::vector<juce::TextEditor*>{&page.getOldPasswordEditor(), &page.getNewPasswordEditor(),
+                                                   &page.getConfirmPasswordEditor()};
+         },
+         [](MyProfilePage& page) { return std::vector<juce::TextEditor*>{&page.getEmailPasswordEditor()}; }},
+    };
+    const struct {
+        const char* how;
+        bool busy;
+        const char* answer;
+    } endings[] = {
+        {"made", false, "Email successfully updated"},
+        {"refused", false, "Wrong password!"},
+        {"busy", true, "Busy"},
+        {"cut short by a log-out", false, ""},
+    };
+    for (const auto& change : changes)
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(std::string(change.what) + ", " + ending.how);
+            account.refuseRequests = ending.busy;
+            auto page = makePage();
+            for (auto* editor : change.sent(*page))
+                editor->setText("typed-pass");
+            for (auto* editor : change.notSent(*page))
+                editor->setText("kept-pass");
+            change.submit(*page);
+            for (auto* editor : change.sent(*page))
+                EXPECT_EQ(editor->getText(), "typed-pass") << "sent, not answered yet";
+            page->setStatusText(ending.answer);
+            for (auto* editor : change.sent(*page))
+                EXPECT_EQ(editor->getText(), "");
+            for (auto* editor : change.notSent(*page))
+                EXPECT_EQ(editor->getText(), "kept-pass");
+            page->setVisible(false);
+            for (auto* editor : change.notSent(*page))
+                EXPECT_EQ(editor->getText(), "") << "left";
+        }
 }
 
 TEST_F(MyProfilePageTest, ToggleLogOutAndOk) {

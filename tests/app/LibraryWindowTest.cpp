@@ -235,6 +235,47 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// Another tab and back leaves the keyboard where it was, as Back does: after
+// the click on the Library tab the place is on the first product, and Down
+// three times rings the fourth; after the Templates tab and the Library tab
+// again the list shows as it was, with no ring after the click on the tab
+// (as after any click), and Down rings the fifth row, not the second. Moving
+// the place sends the pedal nothing.
+TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    click(app.window, kLibraryTabX, kTabY);
+    const auto image = [this](const juce::String& shot) {
+        return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
+    };
+    const auto products = [](const juce::Image& shown) {
+        return listedRows(shown) >= 9 && !showsBackButton(shown) && !showsDetail(shown);
+    };
+    ASSERT_TRUE(app.waitFor("tab_place_products", products));
+    const auto frames = [this] { return framesToThePedal(simulatorLog()); };
+    const int sent = countOnceCaughtUp(simulatorLog(), frames);
+    pressKeys({"Down", "Down", "Down"});
+    ASSERT_TRUE(app.waitFor("tab_place_down", [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
+    const auto left = image("tab_place_down");
+    const juce::Rectangle<int> tabs{0, kTabY - 30, kListColumnWidth, 60};
+    const juce::Rectangle<int> column{0, kRowTop, kListColumnWidth - 20, 690 - kRowTop};
+
+    click(app.window, kTemplatesTabX, kTabY);
+    ASSERT_TRUE(app.waitFor("tab_place_templates", [&](const auto& shown) {
+        return listedRows(shown) >= 9 && differingPixels(shown, left, tabs) > 100;
+    }));
+    click(app.window, kLibraryTabX, kTabY);
+    EXPECT_TRUE(app.waitFor("tab_place_library_again", [&](const auto& shown) {
+        return products(shown) && differingPixels(shown, left, tabs) < 100 && keyboardPlaceRow(shown) < 0;
+    }));
+    pressKeys({"Down"});
+    EXPECT_TRUE(app.waitFor("tab_place_next", [&](const auto& shown) {
+        return keyboardPlaceRow(shown) == 4 && differingPixels(shown, left, column) > 200;
+    }));
+    EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "moving the place sends nothing";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // Pulling the simulated pedal's cable takes the connected product's outline
 // off the library; plugging it in again brings it back. The settings page
 // names the connected pedal.

@@ -154,11 +154,11 @@ void Librarian::BackButton::paintButton(juce::Graphics& g, bool, bool) {
     g.strokePath(chevron, juce::PathStrokeType(0.06f * h, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
 }
 
-juce::var Librarian::showListJson(const juce::String& json) {
+void Librarian::showListJson(const juce::String& json) {
     const juce::var description = juce::JSON::parse(json);
     showList(description);
     applyUiState(description);
-    return description;
+    resultList.placeKeyboardOnRow(description[keys::uiState].getProperty(keys::keyboardRow, -1));
 }
 
 // Rows another program's lock kept back are not passed off as no rows: the
@@ -215,6 +215,7 @@ void Librarian::showTab(Tab tab) {
         boardsTabShown = false;
     }
     const double x = scrollFraction();
+    browseState.keepKeyboardPlace(resultList.getKeyboardRow());
     const LibraryTab libraryTabs[] = {LibraryTab::user, LibraryTab::library, LibraryTab::templates,
                                       LibraryTab::favorites};
     showListJson(browseState.selectTab(libraryTabs[tab], x, false));
@@ -232,6 +233,7 @@ void Librarian::showBoardsTab() {
         host.invokeCommand(enterBoardMode);
         disableListClicksForBoardMode();
     }
+    browseState.keepKeyboardPlace(resultList.getKeyboardRow());
     showListJson(browseState.showBoardsTab(scrollFraction()));
     updateGetStartedGuides();
     resized();
@@ -241,9 +243,8 @@ void Librarian::navigateBack() {
     // The back key does what the arrow does, and nothing where none shows.
     if (!backButton.isVisible())
         return;
-    const juce::var shown = showListJson(browseState.navigateBack());
     // The keyboard goes on from the row that was opened from the list gone back to.
-    resultList.placeKeyboardOnRow(shown[keys::uiState].getProperty(keys::openedRow, -1));
+    showListJson(browseState.navigateBack());
     if (currentTab == userTab)
         updateGetStartedGuides();
     resized();

@@ -145,8 +145,8 @@ private:
     std::array<juce::Component*, 4> guides() {
         return {&userGuide, &favoriteGuide, &boardsGuide, &boardsFirmwareGuide};
     }
-    // The list described; the description.
-    juce::var showListJson(const juce::String& json);
+    // The list described, the keyboard's place where it was when the level was left.
+    void showListJson(const juce::String& json);
     // A parsed list or detail description shown; its content type.
     juce::String showContent(const juce::var& description);
     // False when another program's lock kept the list from being read

@@ -71,6 +71,32 @@ protected:
     RecordingHost host;
     std::unique_ptr<Librarian> pane;
 
+    // 250 artists of three presets each on one product: each row of the
+    // library's artists is a group that opens the artist's list.
+    bool addArtistsOfThreePresets() {
+        library.addEffect(2447, "Delay");
+        library.addProduct(kMarlin, "Marlin V4", {2447});
+        if (!library.begin())
+            return false;
+        for (int a = 0; a < 250; ++a) {
+            const auto artist = "artist" + juce::String(a);
+            library.addArtist(artist, "Artist " + juce::String(1000 + a));
+            for (int i = 0; i < 3; ++i)
+                library.addPreset(artist + "-" + juce::String(i), "Preset " + juce::String(i), artist, kMarlin, 2447,
+                                  kDelayType, kMarlinPedal);
+        }
+        return library.commit();
+    }
+
+    // The row lies wholly in the list's view.
+    bool inView(int row) {
+        auto& list = pane->getResultList();
+        const auto* view = list.getListBox()->getViewport();
+        const int top = row * list.getRowHeight();
+        return top >= view->getViewPositionY() &&
+               top + list.getRowHeight() <= view->getViewPositionY() + view->getViewHeight();
+    }
+
     void SetUp() override {
         host.model = &model;
         pane = std::make_unique<Librarian>(*state, host);
@@ -309,28 +335,10 @@ TEST_F(LibrarianTest, AnOpenedListStartsAtItsTopAndBackReturnsToThePlaceLeft) {
 // on from there. A long list comes back with the pages it had read, so that a
 // row opened far down is there again.
 TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
-    library.addEffect(2447, "Delay");
-    library.addProduct(kMarlin, "Marlin V4", {2447});
-    ASSERT_TRUE(library.begin());
-    // Three presets an artist: each row is a group that opens the artist's list.
-    for (int a = 0; a < 250; ++a) {
-        const auto artist = "artist" + juce::String(a);
-        library.addArtist(artist, "Artist " + juce::String(1000 + a));
-        for (int i = 0; i < 3; ++i)
-            library.addPreset(artist + "-" + juce::String(i), "Preset " + juce::String(i), artist, kMarlin, 2447,
-                              kDelayType, kMarlinPedal);
-    }
-    ASSERT_TRUE(library.commit());
-
+    ASSERT_TRUE(addArtistsOfThreePresets());
     using juce::KeyPress;
     auto& list = pane->getResultList();
     const auto press = [&list](int key) { list.keyPressed(KeyPress(key), nullptr); };
-    const auto inView = [&list](int row) {
-        const auto* view = list.getListBox()->getViewport();
-        const int top = row * list.getRowHeight();
-        return top >= view->getViewPositionY() &&
-               top + list.getRowHeight() <= view->getViewPositionY() + view->getViewHeight();
-    };
     const struct {
         const char* how;
         int row;
@@ -377,6 +385,62 @@ TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
         EXPECT_EQ(list.getKeyboardRow(), c.row + 1);
         EXPECT_TRUE(inView(c.row + 1));
     }
+}
+
+// Another tab and back leaves the keyboard where it was, as Back does: the
+// list comes back with the pages it had read, scrolled as it was left, the
+// place on its row in view, and the next Down goes on from there.
+TEST_F(LibrarianTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
+    ASSERT_TRUE(addArtistsOfThreePresets());
+    using juce::KeyPress;
+    auto& list = pane->getResultList();
+    const auto press = [&list](int key, int times) {
+        for (int i = 0; i < times; ++i)
+            list.keyPressed(KeyPress(key), nullptr);
+    };
+    const struct {
+        const char* how;
+        int row;
+        bool allPages;
+        std::function<void()> elsewhere;
+    } cases[] = {
+        {"Down three times, the Templates tab", 2, false, [this] { pane->showTemplatesTab(); }},
+        {"far down a long list, the Pedal tab", 236, true, [this] { pane->showBoardsTab(); }},
+        {"the User tab and the Favorites tab", 7, false,
+         [this] {
+             pane->showUserTab();
+             pane->showFavoritesTab();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        pane->showLibraryTab();
+        pane->resetNavigation();
+        if (c.allPages) {
+            ASSERT_TRUE(readPagesUntil(list, 250));
+            press(KeyPress::endKey, 1);
+            press(KeyPress::upKey, 249 - c.row);
+        } else {
+            press(KeyPress::downKey, c.row + 1);
+        }
+        ASSERT_EQ(list.getKeyboardRow(), c.row);
+        const double left = list.getScrollFraction();
+        const int rowsLeft = list.getNumRows();
+
+        c.elsewhere();
+        pane->showLibraryTab();
+        EXPECT_EQ(list.getNumRows(), rowsLeft);
+        EXPECT_NEAR(list.getScrollFraction(), left, 0.001);
+        EXPECT_EQ(list.getKeyboardRow(), c.row);
+        EXPECT_TRUE(inView(c.row));
+        press(KeyPress::downKey, 1);
+        EXPECT_EQ(list.getKeyboardRow(), c.row + 1);
+        EXPECT_TRUE(inView(c.row + 1));
+    }
+    // A tab never visited has no place yet.
+    pane->showFavoritesTab();
+    pane->resetNavigation();
+    EXPECT_EQ(list.getKeyboardRow(), -1);
 }
 
 TEST_F(LibrarianTest, BoardDropsMoveOrSwap) {

@@ -10,7 +10,7 @@ const juce::Identifier visibleFavoriteButton("visibleFavoriteButton");
 const juce::Identifier visibleBackButton("visibleBackButton");
 const juce::Identifier textContentFrame("textContentFrame");
 const juce::Identifier listYPos("listYPos");
-const juce::Identifier openedRow("openedRow");
+const juce::Identifier keyboardRow("keyboardRow");
 
 const juce::Identifier primaryText("Primary text");
 const juce::Identifier secondaryText("Secondary text");

@@ -17,8 +17,9 @@ extern const juce::Identifier visibleFavoriteButton;
 extern const juce::Identifier visibleBackButton;
 extern const juce::Identifier textContentFrame;
 extern const juce::Identifier listYPos;
-// The row opened from the level shown, where the keyboard goes on from; -1 for none.
-extern const juce::Identifier openedRow;
+// Where the keyboard goes on from in the level shown: the row opened from it,
+// or its place when another tab was chosen; -1 for none.
+extern const juce::Identifier keyboardRow;
 
 // Rows.
 extern const juce::Identifier primaryText;

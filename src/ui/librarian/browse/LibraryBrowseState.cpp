@@ -107,11 +107,9 @@ juce::var LibraryBrowseState::buildCurrentLevel() {
 juce::var LibraryBrowseState::advance(double x, int row) {
     if (x == -1.0)
         x = stack().top().scrollFraction;
-    // Going back finds the row the user opened; a board list's place follows the active board instead.
-    if (row >= 0 && currentList.getProperty(keys::contentType, juce::var()).toString() != contentTypes::kBoardsList) {
-        stack().top().openedRow = row;
-        stack().top().rowsShown = static_cast<int>(pagedRowCount());
-    }
+    // Going back finds the row the user opened.
+    if (row >= 0)
+        keepKeyboardPlace(row);
     pushNavigationEntry(row == -1, x);
     if (row >= 0)
         applyRowSelection(row);
@@ -377,6 +375,14 @@ juce::var LibraryBrowseState::buildBoardsLevel(int level) {
 
 // ---- tabs and the pane's requests ----
 
+void LibraryBrowseState::keepKeyboardPlace(int row) {
+    // A board list's place follows the active board instead.
+    if (currentList.getProperty(keys::contentType, juce::var()).toString() == contentTypes::kBoardsList)
+        return;
+    stack().top().keyboardRow = row;
+    stack().top().rowsShown = static_cast<int>(pagedRowCount());
+}
+
 juce::String LibraryBrowseState::selectTab(LibraryTab tab, double x, bool reset) {
     SonocraftStorage& storage = *services.storage;
     saveNavigationEntry(x, false);
@@ -410,6 +416,8 @@ juce::String LibraryBrowseState::selectTab(LibraryTab tab, double x, bool reset)
         stack().reset();
     else
         restoreNavigationEntry();
+    // The tab comes back with the pages its list had read, so that its place is there again.
+    const juce::ScopedValueSetter<int> rows(rowsToShow, stack().top().rowsShown);
     const juce::var description = buildCurrentLevel();
     saveNavigationEntry(x, false);
     return toJson(description);

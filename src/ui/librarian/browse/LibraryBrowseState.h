@@ -46,6 +46,9 @@ public:
     juce::String showUserTab(double x) { return selectTab(LibraryTab::user, x, false); }
     juce::String showBoardsTab(double x) { return selectTab(LibraryTab::boards, x, false); }
     juce::String selectTab(LibraryTab tab, double x, bool reset);
+    // The keyboard's place in the list shown (-1 for none), kept with its
+    // level for when it shows again: before another tab is chosen.
+    void keepKeyboardPlace(int row);
     juce::String resetCurrentTab() { return selectTab(currentTab, 0.0, true); }
     void resetNavigation();
     // On a row that pairs two boards, secondHalf chooses the second of them (slot B).

@@ -28,7 +28,7 @@ juce::var LibraryBrowseState::createUiState() const {
     state->setProperty(keys::visibleBackButton, visibleBackButton);
     state->setProperty(keys::textContentFrame, textContentFrame);
     state->setProperty(keys::listYPos, listYPos);
-    state->setProperty(keys::openedRow, stack().top().openedRow);
+    state->setProperty(keys::keyboardRow, stack().top().keyboardRow);
     return juce::var(state);
 }
 

@@ -7,14 +7,15 @@
 namespace librarian {
 
 // One level of one tab: the selection and scroll position it was left with,
-// and the row the user opened to leave it.
+// and the keyboard's place when it was left: the row the user opened, or
+// where the keyboard was when another tab was chosen.
 struct NavigationEntry {
     juce::String artistId;    // empty: no artist
     int productId = INT_MAX;  // INT_MAX: no product
     int effectId = INT_MAX;   // INT_MAX: no effect
     double scrollFraction = 0.0;
-    int openedRow = -1;         // -1: none opened from it
-    int rowsShown = 0;          // the rows its list had read when that row was opened
+    int keyboardRow = -1;       // -1: none
+    int rowsShown = 0;          // the rows its list had read when it was left
     bool autoAdvanced = false;  // left because its content had a single choice
 };
 

@@ -16,7 +16,7 @@ TEST_F(BrowseDescriptionTest, AListWithoutRowsIsStillACompleteDescription) {
     ASSERT_TRUE(itemsOf(description).isArray());
     EXPECT_EQ(itemsOf(description).size(), 0);
     EXPECT_EQ(keysOf(uiStateOf(description)), juce::StringArray({"visibleFavoriteButton", "visibleBackButton",
-                                                                 "textContentFrame", "listYPos", "openedRow"}));
+                                                                 "textContentFrame", "listYPos", "keyboardRow"}));
 }
 
 TEST_F(BrowseDescriptionTest, ListPositionKeepsItsFractionThroughJsonText) {

@@ -94,8 +94,8 @@ TEST_F(LibraryBrowseStateTest, BackReturnsToTheLastLevelTheUserChose) {
     EXPECT_DOUBLE_EQ(static_cast<double>(uiStateOf(back)[keys::listYPos]), 0.25);
     // The row the user opened there, for the keyboard to go on from; a list
     // reached anew has none.
-    EXPECT_EQ(static_cast<int>(uiStateOf(back)[keys::openedRow]), rowOf("Marlin V4"));
-    EXPECT_EQ(static_cast<int>(uiStateOf(list)[keys::openedRow]), -1);
+    EXPECT_EQ(static_cast<int>(uiStateOf(back)[keys::keyboardRow]), rowOf("Marlin V4"));
+    EXPECT_EQ(static_cast<int>(uiStateOf(list)[keys::keyboardRow]), -1);
 }
 
 TEST_F(LibraryBrowseStateTest, AProductWithSeveralEffectsListsThemThenItsArtists) {
@@ -481,7 +481,7 @@ TEST_F(LibraryBrowseStateTest, ALongProductListComesAPageAtATime) {
     const juce::var allAgain = parse(state->navigateBack());
     EXPECT_FALSE(state->hasMoreRows());
     EXPECT_EQ(juce::JSON::toString(itemsOf(allAgain)), juce::JSON::toString(itemsOf(whole)));
-    EXPECT_EQ(static_cast<int>(uiStateOf(allAgain)[keys::openedRow]), 239);
+    EXPECT_EQ(static_cast<int>(uiStateOf(allAgain)[keys::keyboardRow]), 239);
 }
 
 // The favourites, the user's presets and an artist's presets come a page at

@@ -148,26 +148,39 @@ protected:
         return image.getWidth() >= 1000 && isNear(image.getPixelAt(752, 494), 0xffffffff);
     }
 
-    // The first row's card reaches past its menu button while the row is at
-    // rest; its open menu slides it left.
-    static bool showsFirstRowAtRest(const juce::Image& image) {
-        return image.getWidth() >= 1000 && isNear(image.getPixelAt(352, rowTop(0) + 8), 0xffffffff);
+    // A row's card reaches past its menu button while the row is at rest; its
+    // open menu slides it left.
+    static bool showsRowAtRest(const juce::Image& image, int row) {
+        return image.getWidth() >= 1000 && isNear(image.getPixelAt(352, rowTop(row) + 8), 0xffffffff);
     }
 
-    // The rename dialog of the board in the first row, through its settings
-    // menu once the row is at rest; a click lost on a busy machine is made again.
-    void openRenameDialog(const juce::String& window, const juce::File& shot) const {
-        ASSERT_TRUE(waitForScreen(window, shot, showsFirstRowAtRest, kWindowWaitMs));
+    // The rename dialog of the board in that row, through its settings menu
+    // once the row is at rest; a click lost on a busy machine is made again.
+    void openRenameDialog(const juce::String& window, const juce::File& shot, int row = 0) const {
+        const auto atRest = [row](const juce::Image& image) { return showsRowAtRest(image, row); };
+        ASSERT_TRUE(waitForScreen(window, shot, atRest, kWindowWaitMs));
         for (int attempt = 0; attempt < 4; ++attempt) {
-            if (showsFirstRowAtRest(juce::ImageFileFormat::loadFrom(shot)))
-                click(window, kMenuX, rowTop(0) + 30);
+            if (atRest(juce::ImageFileFormat::loadFrom(shot)))
+                click(window, kMenuX, rowTop(row) + 30);
             if (waitForScreen(
-                    window, shot, [](const juce::Image& image) { return !showsFirstRowAtRest(image); }, kPageWaitMs))
-                click(window, kRenameX, rowTop(0) + 30);
+                    window, shot, [&](const juce::Image& image) { return !atRest(image); }, kPageWaitMs))
+                click(window, kRenameX, rowTop(row) + 30);
             if (waitForScreen(window, shot, showsRenameDialog, kPageWaitMs))
                 return;
         }
         FAIL() << "no rename dialog";
+    }
+
+    // Drags a board by its handle from one row onto another, moved down or
+    // up in steps as a hand does.
+    static void dragBoard(const juce::String& window, int from, int to) {
+        const auto x = juce::String(kDragX);
+        support::shell::runCommand(
+            {"xdotool", "mousemove", "--window", window, x, juce::String(slotsY(from)), "mousedown", "1"});
+        for (int step = 1; step <= 10; ++step)
+            support::shell::runCommand({"xdotool", "mousemove", "--window", window, x,
+                                        juce::String(slotsY(from) + step * (slotsY(to) - slotsY(from)) / 10)});
+        support::shell::runCommand({"xdotool", "mouseup", "1"});
     }
 
     // The dialog's line under its title, where a refusal shows.
@@ -283,14 +296,8 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
         const auto shot = artifacts.getChildFile("legacy_board_drag.png");
         const auto window = showBoards(process, shot);
         ASSERT_TRUE(window.isNotEmpty());
-        // Pressed on the row's slots, moved down in steps as a hand does, released on row 5.
-        const auto x = juce::String(kDragX);
-        support::shell::runCommand(
-            {"xdotool", "mousemove", "--window", window, x, juce::String(slotsY(1)), "mousedown", "1"});
-        for (int step = 1; step <= 10; ++step)
-            support::shell::runCommand({"xdotool", "mousemove", "--window", window, x,
-                                        juce::String(slotsY(1) + step * (slotsY(4) - slotsY(1)) / 10)});
-        support::shell::runCommand({"xdotool", "mouseup", "1"});
+        // Pressed on the row's slots, released on row 5.
+        dragBoard(window, 1, 4);
         EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(5) == "Board 2"; }, kWindowWaitMs));
         EXPECT_EQ(storedBoardName(2), "Board 3");
         EXPECT_EQ(storedBoardName(4), "Board 5");
@@ -315,6 +322,46 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
     EXPECT_TRUE(waitForScreen(
         window, shot, [&](const juce::Image& image) { return sameFirstRows(image, moved); }, kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Board 2's menu open, board 1 dragged to the third place: the rows are read
+// anew and every menu closes, so no row shows a menu its board did not open.
+// The menu opened on the second row, which shows board 3 now, renames board 3:
+// the board under the menu is the one the pedal renames.
+TEST_F(LegacyPedalboardWindowTest, ADragClosesAnOpenMenuAndRenameActsOnTheBoardShown) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = artifacts.getChildFile("legacy_board_menu_drag.png");
+    const auto window = showBoards(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(
+        window, shot, [](const juce::Image& image) { return showsRowAtRest(image, 1); }, kWindowWaitMs));
+    click(window, kMenuX, rowTop(1) + 30);
+    ASSERT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("legacy_board_menu_open.png"),
+        [](const juce::Image& image) { return !showsRowAtRest(image, 1) && showsRowAtRest(image, 0); }, kWindowWaitMs));
+
+    dragBoard(window, 0, 2);
+    ASSERT_TRUE(support::shell::waitUntil([this] { return storedBoardName(3) == "Board 1"; }, kWindowWaitMs));
+    EXPECT_EQ(storedBoardName(1), "Board 2");
+    EXPECT_EQ(storedBoardName(2), "Board 3");
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile("legacy_board_menu_dragged.png"),
+        [](const juce::Image& image) {
+            for (int row = 0; row < 5; ++row)
+                if (!showsRowAtRest(image, row))
+                    return false;
+            return true;
+        },
+        kWindowWaitMs));
+
+    openRenameDialog(window, artifacts.getChildFile("legacy_board_menu_rename.png"), 1);
+    ASSERT_TRUE(enterNameInDialog(window, "Lead", artifacts, "legacy_board_menu_renamed", showsRenameDialog));
+    EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(2) == "Lead"; }, kWindowWaitMs));
+    EXPECT_EQ(storedBoardName(1), "Board 2");
+    EXPECT_EQ(storedBoardName(3), "Board 1");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // A library preset of the pedal's product stored with the detail page's

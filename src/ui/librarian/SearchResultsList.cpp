@@ -50,8 +50,10 @@ void SearchResultsList::setContent(const juce::var& description) {
         // Another list: the keyboard starts again from its marked row, in no menu.
         if (!extending && !rereading)
             keyboardRow = -1;
+        // Read anew, a row may hold another item than the one whose menu
+        // was opened: every menu closes. A longer list keeps its first rows.
         if (!extending)
-            menuItem = -1;
+            closeMenusAtOnce();
         rows.clearQuick();
         for (const auto& item : *items) {
             if (isProductList && static_cast<bool>(item[keys::isForConnectedProduct]))
@@ -496,6 +498,7 @@ void SearchResultsList::closeAllRowSettings() {
 
 void SearchResultsList::setOpenRow(int row) {
     openRow = row;
+    presetOfMenuClosedByReading = {};
     // Opened by a click or closed: the keyboard is no longer in a menu.
     menuItem = -1;
     // The row a menu acts on is the keyboard's place, as a click on the row makes it.
@@ -511,10 +514,27 @@ void SearchResultsList::storeSelectedUserSonocraftId() {
     selectedUserSonocraftId = id.isNotEmpty() && static_cast<bool>(row[keys::isUser]) ? id : juce::String();
 }
 
-void SearchResultsList::animateRowDeletion() {
+void SearchResultsList::closeMenusAtOnce() {
     for (int row = 0; row < getNumRows(); ++row)
-        if (auto* item = getItemForRow(row); item != nullptr && item->getContent().isSettingsOn())
+        if (auto* item = getItemForRow(row))
+            item->getContent().closeAtOnce();
+    if (openRow >= 0)
+        presetOfMenuClosedByReading = selectedUserSonocraftId;
+    openRow = -1;
+    menuItem = -1;
+}
+
+void SearchResultsList::animateRowDeletion() {
+    bool animated = false;
+    for (int row = 0; row < getNumRows(); ++row)
+        if (auto* item = getItemForRow(row); item != nullptr && item->getContent().isSettingsOn()) {
             item->getContent().animateDeletion();
+            animated = true;
+        }
+    // The list was read anew while the question was up, which closed the
+    // menu: the preset asked about goes all the same.
+    if (const auto asked = std::exchange(presetOfMenuClosedByReading, {}); !animated && asked.isNotEmpty())
+        owner.deleteUserSonocraftAsync(asked);
 }
 
 void SearchResultsList::putRowsBack() {

@@ -103,7 +103,8 @@ public:
     const juce::String& getSelectedUserSonocraftId() const { return selectedUserSonocraftId; }
 
     // Slides the row whose menu is open out of the list; its preset (the id
-    // stored when the menu was opened) is deleted when the slide ends.
+    // stored when the menu was opened) is deleted when the slide ends, or at
+    // once when the list was read anew since and that closed the menu.
     void animateRowDeletion();
     // The rows shown, each put back in its place (a row a refused deletion
     // moved away returns), without reading them again.
@@ -150,6 +151,8 @@ public:
 
 private:
     static bool isMenuKey(const juce::KeyPress& key);
+    // Every row's menu shut without its slide, and none open.
+    void closeMenusAtOnce();
     // The menu of the row at the keyboard's place, opened at once with the
     // keyboard on its first button; false when that row has no menu.
     bool openMenuAtKeyboardPlace();
@@ -191,6 +194,10 @@ private:
     int keyboardRow = -1;
     bool keyboardInUse = false;
     juce::String selectedUserSonocraftId;
+    // The preset whose menu closed because the list was read anew, while the
+    // question its menu asked may still be up; empty once the user opens or
+    // closes a menu.
+    juce::String presetOfMenuClosedByReading;
     juce::String boardIdForRename, boardNameForRename;
     juce::String sonocraftNameForDialog;
     int modelIdForDialog = -1;

@@ -39,9 +39,10 @@ juce::String userList(int count) {
     return makeListJson("User Sonocraft list items", items);
 }
 
-juce::String boardList(int activeRow = -1) {
+// Three boards, in that order of their numbers.
+juce::String boardList(int activeRow = -1, std::initializer_list<int> order = {0, 1, 2}) {
     juce::Array<juce::var> items;
-    for (int i = 0; i < 3; ++i)
+    for (const int i : order)
         items.add(makeRow({{"Board id", "b" + juce::String(i)},
                            {"Board name", "Board " + juce::String(i)},
                            {"Secondary text", "Board " + juce::String(i)},
@@ -203,6 +204,78 @@ TEST_F(SearchResultsListTest, ADeletionWithoutAnOpenMenuDoesNothing) {
     for (int row = 0; row < 5; ++row)
         list.getItemForRow(row)->getContent().finishAnimations();
     EXPECT_TRUE(owner.deleted.isEmpty());
+}
+
+// A list read anew may hold another item in the row whose menu was open: a
+// reorder (a board dragged), the same rows read again and another list each
+// close every menu at once, so no row shows a menu its item did not open,
+// and the menu opened again acts on what its row holds now. A longer form of
+// the list keeps its first rows, and the menu.
+TEST_F(SearchResultsListTest, AListReadAnewClosesTheOpenMenu) {
+    const struct {
+        const char* how;
+        juce::String shown;
+        std::function<void()> readAnew;
+        bool closes;
+    } cases[] = {
+        {"the first board dragged to the third place", boardList(),
+         [this] {
+             list.refreshContent(juce::JSON::parse(boardList(-1, {1, 2, 0})));
+         },
+         true},
+        {"the boards read again", boardList(), [this] { list.refreshContent(juce::JSON::parse(boardList())); }, true},
+        {"the presets read again", userList(6), [this] { list.refreshContent(juce::JSON::parse(userList(6))); }, true},
+        {"another list", userList(6), [this] { list.setContent(boardList()); }, true},
+        {"more rows", userList(6), [this] { list.extendContent(juce::JSON::parse(userList(12))); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        showRows(c.shown);
+        openMenu(1);
+        list.getItemForRow(1)->getContent().finishAnimations();
+        ASSERT_LT(list.getItemForRow(1)->getContent().getX(), 0);
+        c.readAnew();
+        EXPECT_EQ(list.getOpenRow(), c.closes ? -1 : 1);
+        EXPECT_EQ(list.getKeyboardMenuItem(), -1);
+        for (int row = 0; row < 3; ++row) {
+            auto& content = list.getItemForRow(row)->getContent();
+            content.finishAnimations();
+            const bool open = !c.closes && row == 1;
+            EXPECT_EQ(content.isSettingsOn(), open) << row;
+            EXPECT_EQ(content.getX() < 0, open) << row;
+        }
+    }
+
+    // After the drag, the menu of the second row renames the board it holds now.
+    showRows(boardList());
+    openMenu(1);
+    list.refreshContent(juce::JSON::parse(boardList(-1, {1, 2, 0})));
+    openMenu(1);
+    const auto buttons = list.getItemForRow(1)->getContent().getMenuButtons();
+    ASSERT_FALSE(buttons.empty());
+    buttons.front()->onClick();
+    EXPECT_EQ(list.getBoardIdForRename(), "b2");
+    EXPECT_EQ(list.getBoardNameForRename(), "Board 2");
+}
+
+// The question a menu asked outlives the menu that a reading of the list
+// closed: the preset asked about is deleted all the same, once. After a menu
+// the user closed there is nothing to delete.
+TEST_F(SearchResultsListTest, ADeleteConfirmedAfterTheListWasReadAnewRemovesThePresetAskedAbout) {
+    showRows(userList(6));
+    openMenu(3);
+    list.refreshContent(juce::JSON::parse(userList(6)));
+    ASSERT_EQ(list.getOpenRow(), -1);
+    list.animateRowDeletion();
+    EXPECT_EQ(owner.deleted, juce::StringArray({"u3"}));
+    list.animateRowDeletion();
+    EXPECT_EQ(owner.deleted, juce::StringArray({"u3"}));
+
+    openMenu(2);
+    list.closeAllRowSettings();
+    list.refreshContent(juce::JSON::parse(userList(6)));
+    list.animateRowDeletion();
+    EXPECT_EQ(owner.deleted, juce::StringArray({"u3"}));
 }
 
 // A board row chosen is a choice also when it is the board already chosen

@@ -139,14 +139,14 @@ juce::String SearchResultsList::identityOf(int row) const {
 void SearchResultsList::placeKeyboardOnPreset(const juce::String& sonocraftId) {
     for (int row = 0; sonocraftId.isNotEmpty() && row < rows.size(); ++row)
         if (rows.getReference(row)[keys::sonocraftId].toString() == sonocraftId) {
-            moveKeyboardTo(row, true);
+            moveKeyboardTo(row, false);
             return;
         }
 }
 
 void SearchResultsList::placeKeyboardOnRow(int row) {
     if (juce::isPositiveAndBelow(row, rows.size()))
-        moveKeyboardTo(row, true);
+        moveKeyboardTo(row, false);
 }
 
 void SearchResultsList::moveKeyboardTo(int row, bool intoView) {

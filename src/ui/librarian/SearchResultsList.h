@@ -74,8 +74,9 @@ public:
     // The keyboard's place on the row of that preset (a copy just made),
     // scrolled into view; where no row shows it, the place stays.
     void placeKeyboardOnPreset(const juce::String& sonocraftId);
-    // The keyboard's place on that row, scrolled into view; a row the list
-    // does not have leaves the place as it is.
+    // The keyboard's place on that row, the view left where it is: a list
+    // shown again as it was left keeps its scroll, wherever the place is. A
+    // row the list does not have leaves the place as it is.
     void placeKeyboardOnRow(int row);
     // The row the arrow keys are on, ringed while the list has the keyboard;
     // apart from the marked row, which changes only when a row is opened or

@@ -389,7 +389,8 @@ TEST_F(LibrarianTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
 
 // Another tab and back leaves the keyboard where it was, as Back does: the
 // list comes back with the pages it had read, scrolled as it was left, the
-// place on its row in view, and the next Down goes on from there.
+// place on its row, and the next Down goes on from there, into view. A place
+// the wheel scrolled out of view stays out of it until a key moves it.
 TEST_F(LibrarianTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     ASSERT_TRUE(addArtistsOfThreePresets());
     using juce::KeyPress;
@@ -401,16 +402,18 @@ TEST_F(LibrarianTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     const struct {
         const char* how;
         int row;
-        bool allPages;
+        bool allPages, scrolledAway;
         std::function<void()> elsewhere;
     } cases[] = {
-        {"Down three times, the Templates tab", 2, false, [this] { pane->showTemplatesTab(); }},
-        {"far down a long list, the Pedal tab", 236, true, [this] { pane->showBoardsTab(); }},
-        {"the User tab and the Favorites tab", 7, false,
+        {"Down three times, the Templates tab", 2, false, false, [this] { pane->showTemplatesTab(); }},
+        {"far down a long list, the Pedal tab", 236, true, false, [this] { pane->showBoardsTab(); }},
+        {"the User tab and the Favorites tab", 7, false, false,
          [this] {
              pane->showUserTab();
              pane->showFavoritesTab();
          }},
+        {"the list scrolled away from the place, the Templates tab", 2, false, true,
+         [this] { pane->showTemplatesTab(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -424,6 +427,8 @@ TEST_F(LibrarianTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
             press(KeyPress::downKey, c.row + 1);
         }
         ASSERT_EQ(list.getKeyboardRow(), c.row);
+        if (c.scrolledAway)
+            list.setScrollFraction(1.0);
         const double left = list.getScrollFraction();
         const int rowsLeft = list.getNumRows();
 
@@ -432,7 +437,7 @@ TEST_F(LibrarianTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
         EXPECT_EQ(list.getNumRows(), rowsLeft);
         EXPECT_NEAR(list.getScrollFraction(), left, 0.001);
         EXPECT_EQ(list.getKeyboardRow(), c.row);
-        EXPECT_TRUE(inView(c.row));
+        EXPECT_EQ(inView(c.row), !c.scrolledAway);
         press(KeyPress::downKey, 1);
         EXPECT_EQ(list.getKeyboardRow(), c.row + 1);
         EXPECT_TRUE(inView(c.row + 1));

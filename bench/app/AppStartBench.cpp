@@ -15,8 +15,11 @@
 //   --presets=N    the installed library grown to N presets (default 0: the
 //                  shipped library as installed)
 //   --artists=N    artists of the grown library (default 1500)
-//   --library=DIR  the prepared data folder is kept there and used again by
-//                  later runs with the same size (default: a temporary one)
+//   --make-library=DIR  the data folder is prepared in DIR, a new folder,
+//                  and kept there for later runs (default: a temporary one)
+//   --library=DIR  the data folder a run with --make-library=DIR and the same
+//                  --presets and --artists kept: a run fails when DIR does
+//                  not hold it
 //   --cores=LIST   the application runs on these cores (taskset -c), e.g. 2,3
 //   --idle-seconds=N  how long the idle CPU is measured (default 60)
 // Run under a display: xvfb-run -a build/bench/app/app_start_bench --presets=100000 --cores=2,3
@@ -31,6 +34,7 @@
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
+#include "support/LibraryFolder.h"
 #include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
@@ -84,18 +88,12 @@ struct Options {
     int idleSeconds = 60;
     int presets = 0;
     int artists = 1500;
-    std::string library;
     std::string cores;
 };
 
 Options& options() {
     static Options instance;
     return instance;
-}
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "app start bench: %s\n", what);
-    std::exit(2);
 }
 
 // CPU time the process has used so far, all its threads, in seconds.
@@ -227,22 +225,22 @@ public:
 
 // ---- the prepared data folder ----
 
+bench::LibraryFolder& libraryFolder() {
+    static bench::LibraryFolder folder("sonocraft-start-bench");
+    return folder;
+}
+
 juce::File dataRoot() {
-    static const juce::File root = [] {
-        const juce::File chosen = options().library.empty() ? juce::File::createTempFile("sonocraft-start-bench")
-                                                            : juce::File(juce::String(options().library));
-        return chosen;
-    }();
-    return root;
+    return libraryFolder().root();
 }
 
 juce::File databaseFile() {
     return dataRoot().getChildFile("SonoCraft").getChildFile("databaseV1.sqlite3");
 }
 
-juce::File preparedMark() {
-    return dataRoot().getChildFile("prepared-" + juce::String(options().presets) + "-" +
-                                   juce::String(options().artists));
+// The mark a prepared data folder holds: the options it was prepared with.
+juce::String preparedMark() {
+    return "prepared-" + juce::String(options().presets) + "-" + juce::String(options().artists);
 }
 
 // One start to the usable list and a close: installs the library on an
@@ -250,24 +248,24 @@ juce::File preparedMark() {
 // version are shown once more, then not again).
 void startOnce(const juce::File& root) {
     RunningApplication application(root);
+    if (application.process.getPid() <= 0)
+        bench::fail("a preparing start", "the application did not start");
     const Look either{kRowCards,
                       [](const juce::Image& cards) { return kUsableList.shows(cards) || kDialog.shows(cards); }};
     if (application.waitFor(Clock::now(), either) < 0)
-        fail("no list at a preparing start");
+        bench::fail("a preparing start", "no list");
     if (kDialog.shows(application.watch.grab(application.window, kRowCards))) {
         support::shell::click(application.window, kNotesNotAgainX, kNotesNotAgainY);
         support::shell::click(application.window, kNotesCloseX, kNotesCloseY);
     }
     if (application.waitFor(Clock::now(), kUsableList) < 0)
-        fail("no usable list at a preparing start");
+        bench::fail("a preparing start", "no usable list");
     application.process.closeAndWait(kWaitMs);
 }
 
-void prepareDataFolder() {
-    if (preparedMark().existsAsFile() && databaseFile().existsAsFile())
-        return;
-    dataRoot().deleteRecursively();
-    dataRoot().getChildFile("SonoCraft").createDirectory();
+void prepareNewDataFolder() {
+    if (!dataRoot().getChildFile("SonoCraft").createDirectory().wasOk())
+        bench::fail("making the data folder", dataRoot().getChildFile("SonoCraft").getFullPathName().toStdString());
     {
         // Content requests go nowhere: the start is timed, not the network.
         support::pedal::ManualMessageThread clock;
@@ -281,10 +279,23 @@ void prepareDataFolder() {
         growth.presets = options().presets;
         growth.artists = options().artists;
         if (!growth.grow(databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault()))
-            fail("library growth");
+            bench::fail("growing the library");
     }
     startOnce(dataRoot());
-    preparedMark().create();
+}
+
+// The data folder, prepared once for the run or kept by an earlier one.
+void prepareDataFolder() {
+    static bench::SharedSteps prepared([] {
+        libraryFolder().prepare(
+            preparedMark(),
+            [] {
+                return contentdb::LibraryGrowth::heldPresets(
+                           databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault()) >= options().presets;
+            },
+            prepareNewDataFolder);
+    });
+    prepared.ensure();
 }
 
 // ---- the benchmarks ----
@@ -487,10 +498,15 @@ int main(int argc, char** argv) {
         options().artists = static_cast<int>(value);
     if (contentdb::generated::takeOption(argc, argv, "idle-seconds", value))
         options().idleSeconds = static_cast<int>(value);
-    contentdb::generated::takeTextOption(argc, argv, "library", options().library);
-    contentdb::generated::takeTextOption(argc, argv, "cores", options().cores);
-    if (options().presets < 0 || options().artists < 1) {
-        std::fprintf(stderr, "--presets must be 0 or more and --artists at least 1\n");
+    if (!libraryFolder().takeOptions(argc, argv))
+        return 1;
+    // Given empty, the cores would be any: the run would not be where it was asked to be.
+    if (contentdb::generated::takeTextOption(argc, argv, "cores", options().cores) && options().cores.empty()) {
+        std::fprintf(stderr, "--cores= names no cores\n");
+        return 1;
+    }
+    if (options().presets < 0 || options().artists < 1 || options().idleSeconds < 1) {
+        std::fprintf(stderr, "--presets must be 0 or more, --artists and --idle-seconds at least 1\n");
         return 1;
     }
     // A bare X server without a window manager lacks the atoms of the close
@@ -505,11 +521,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, run] : {std::pair{"BM_StartToUsableList/warm", &BM_StartToUsableList_Warm},
                                     std::pair{"BM_StartToUsableList/cold", &BM_StartToUsableList_Cold},
                                     std::pair{"BM_BrowseEveryTab_PeakMemory", &BM_BrowseEveryTab_PeakMemory}})
-        benchmark::RegisterBenchmark(name, run)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1)
-            ->Repetitions(7)
-            ->UseManualTime();
+        bench::registerCase(name, run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(7)->UseManualTime();
     const juce::StringArray legacyPedal{"--simulated-pedal", "legacy"};
     for (const auto& scene : {IdleScene{"BM_Idle/no_pedal", {}}, IdleScene{"BM_Idle/simulated_pedal", legacyPedal},
                               IdleScene{"BM_Idle/login_page", {}, &kOpenLoginPage},
@@ -518,8 +530,7 @@ int main(int argc, char** argv) {
             auto placed = scene;
             placed.pointer = pointer;
             placed.name += pointer == Pointer::away ? "/pointer_away" : "/pointer_resting";
-            benchmark::RegisterBenchmark(placed.name.c_str(),
-                                         [placed](benchmark::State& state) { idleCpu(state, placed); })
+            bench::registerCase(placed.name, [placed](benchmark::State& state) { idleCpu(state, placed); })
                 ->Unit(benchmark::kSecond)
                 ->Iterations(1)
                 ->UseManualTime();
@@ -532,7 +543,5 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("cores", options().cores.empty() ? "any" : options().cores);
     const int status = bench::runChosenCases();
     benchmark::Shutdown();
-    if (options().library.empty())
-        dataRoot().deleteRecursively();
     return status;
 }

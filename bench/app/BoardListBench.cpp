@@ -24,6 +24,8 @@
 #include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -91,11 +93,6 @@ const juce::StringArray kPedal{"--simulated-pedal", "legacy", "--simulated-produ
 std::string& executable() {
     static std::string path = SONOCRAFT_EXECUTABLE;
     return path;
-}
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "board list bench: %s\n", what);
-    std::exit(2);
 }
 
 double millisecondsSince(Clock::time_point start) {
@@ -219,11 +216,11 @@ juce::File dataRoot() {
 // A first start on an empty folder installs the library and makes the
 // simulated pedalboard's boards; its notes on the version are not shown again.
 void prepareDataFolder() {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    dataRoot().deleteRecursively();
-    dataRoot().getChildFile("SonoCraft").createDirectory();
+    struct stat file {};
+    if (::stat(executable().c_str(), &file) != 0 || !S_ISREG(file.st_mode) || ::access(executable().c_str(), X_OK) != 0)
+        bench::fail("the application", executable() + " is not a program to run");
+    if (!dataRoot().getChildFile("SonoCraft").createDirectory().wasOk())
+        bench::fail("making the data folder", dataRoot().getChildFile("SonoCraft").getFullPathName().toStdString());
     {
         // Content requests go nowhere: the start is timed, not the network.
         support::pedal::ManualMessageThread clock;
@@ -234,6 +231,8 @@ void prepareDataFolder() {
         settings.saveIfNeeded();
     }
     RunningApplication application(dataRoot());
+    if (application.process.getPid() <= 0)
+        bench::fail("the preparing start", "the application did not start");
     if (application.waitFor(
             Clock::now(), [&] { return application.showsLibrary(); },
             [&] {
@@ -242,16 +241,15 @@ void prepareDataFolder() {
                     support::shell::click(application.window, kNotesCloseX, kNotesCloseY);
                 }
             }) < 0)
-        fail("no library list at the preparing start");
+        bench::fail("the preparing start", "no library list");
     if (application.waitFor(
             Clock::now(), [&] { return application.showsEveryBoard(); },
             [&] {
                 application.chooseBoardsTab();
                 application.scrollBoardsToTheEnd();
             }) < 0)
-        fail("not every board at the preparing start");
+        bench::fail("the preparing start", "not every board");
     application.process.closeAndWait(kWaitMs);
-    prepared = true;
 }
 
 // One start per iteration, timed to the first board rows; as counters, the
@@ -260,7 +258,8 @@ void prepareDataFolder() {
 // the part from the first drag to the list's end (the scroll's own share, or
 // more while boards were still arriving).
 void BM_StartToBoardList(benchmark::State& state) {
-    prepareDataFolder();
+    static bench::SharedSteps prepared(prepareDataFolder);
+    prepared.ensure();
     double readyTotal = 0;
     double rowsLoadTotal = 0;
     double everyBoardLoadTotal = 0;
@@ -307,7 +306,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // One start per repetition: the median of the repetitions is the figure to read.
-    benchmark::RegisterBenchmark("BM_StartToBoardList/product52", &BM_StartToBoardList)
+    bench::registerCase("BM_StartToBoardList/product52", &BM_StartToBoardList)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(5)

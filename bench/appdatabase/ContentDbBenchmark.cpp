@@ -145,9 +145,9 @@ void loadContentCatalogue(contentdb::FakeContentLookup& cache) {
     }
 }
 
-[[noreturn]] void fail(const char* what, int index) {
-    std::fprintf(stderr, "library build failed: %s %d\n", what, index);
-    std::exit(2);
+// A step of the library's build that failed for one of its rows.
+[[noreturn]] void failRow(const char* step, const char* row, int index) {
+    bench::fail(step, std::string(row) + " " + std::to_string(index));
 }
 
 // The library, built once for all browse benchmarks.
@@ -160,19 +160,19 @@ struct Library {
         loadContentCatalogue(cache);
         const juce::String key = ContentDatabaseKey::deriveDefault();
         if (!files.createSchema(key))
-            fail("schema", 0);
+            bench::fail("creating the library", files.path().toStdString());
         buildInChild(key);
         // Browse on a fresh connection, as after a start of the application:
         // its page cache is sized for the library as it now is.
         db = std::make_unique<DBal>(files.path(), key);
         if (!db->isOpened())
-            fail("open", 0);
+            bench::fail("opening the library");
         if (options().mmapBytes > 0)
             db->exec(("PRAGMA mmap_size = " + std::to_string(options().mmapBytes)).c_str());
 
         BE_Sonocraft::Ptr sample = db->getSonocraftById.execute("sc" + juce::String(kSampleIndex));
         if (sample == nullptr)
-            fail("sample", kSampleIndex);
+            failRow("reading the library", "no preset", kSampleIndex);
         artist = sample->creatorId;
         multiProduct = sample->productId;
         multiEffect = sample->effectId;
@@ -183,41 +183,47 @@ struct Library {
     void buildInChild(const juce::String& key) {
         const pid_t child = ::fork();
         if (child < 0)
-            fail("fork", 0);
+            bench::fail("building the library", "no process to build it in");
         if (child == 0) {
-            build(key);
+            // The child's step that failed goes to the standard error; the parent names the build.
+            try {
+                build(key);
+            } catch (const bench::StepFailed& failed) {
+                std::fprintf(stderr, "%s\n", failed.what());
+                ::_exit(1);
+            }
             ::_exit(0);
         }
         int status = 0;
         if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            fail("library build", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            bench::fail("building the library", "the process that built it failed (its step above)");
     }
 
     void build(const juce::String& key) {
         DBal writer(files.path(), key);
         if (!writer.isOpened() || !writer.createTableIndices.execute() || writer.beginTransaction() != SQLITE_OK)
-            fail("open for writing", 0);
+            bench::fail("opening the library for writing");
         if (!writer.createOrUpdateArtist.execute(cache.getArtist(kLocalCreator)) ||
             !writer.createOrUpdateArtist.execute(cache.getArtist(kTemplateCreator)))
-            fail("local or templates artist", 0);
+            bench::fail("storing the local and the templates' artists");
         for (int a = 0; a < options().artists; ++a)
             if (!writer.createOrUpdateArtist.execute(cache.getArtist(artistId(a))))
-                fail("artist", a);
+                failRow("storing the artists", "artist", a);
         for (int p = 0; p < kProducts; ++p) {
             for (int e = 0; e < effectCountOf(p); ++e)
                 if (!writer.createOrUpdateEffect.execute(cache.getEffect(effectIdOf(p, e))))
-                    fail("effect", effectIdOf(p, e));
+                    failRow("storing the effects", "effect", effectIdOf(p, e));
             if (!writer.createOrUpdateProduct.execute(cache.getProduct(kFirstProductId + p)))
-                fail("product", p);
+                failRow("storing the products", "product", p);
         }
         for (int i = 0; i < options().presets; ++i)
             if (!writer.createOrUpdateSonocraft.execute(makePreset(i, "sc")))
-                fail("preset", i);
+                failRow("storing the presets", "preset", i);
         if (writer.commitTransaction() != SQLITE_OK)
-            fail("commit", 0);
+            bench::fail("committing the library");
         for (int i = 0; i < options().presets; i += 997)
             if (!writer.updateSonocraftFavorite.execute("sc" + juce::String(i), true))
-                fail("favourite", i);
+                failRow("marking the favourites", "preset", i);
     }
 
     static constexpr int kSampleIndex = 59;  // lands on multi-effect product index 1
@@ -227,8 +233,14 @@ struct Library {
 };
 
 Library& library() {
-    static Library instance;
-    return instance;
+    static Library* instance = nullptr;
+    // Made in place, so it goes before the statics its making set up (the effects' map it fills).
+    static bench::SharedSteps build([] {
+        static Library made;
+        instance = &made;
+    });
+    build.ensure();
+    return *instance;
 }
 
 SonocraftFilter guitarFilter() {
@@ -248,7 +260,7 @@ enum class Form { warm, rotating, cold };
 void dropFromOsCache(const juce::String& path) {
     const int fd = ::open(path.toRawUTF8(), O_RDONLY);
     if (fd < 0)
-        fail("open for fadvise", 0);
+        bench::fail("dropping the library from the system's cache", path.toStdString());
     ::fdatasync(fd);
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
     ::close(fd);
@@ -273,7 +285,7 @@ ColdResult coldRun(int queryIndex, const Selection& selection) {
     dropFromOsCache(path);
     int channel[2];
     if (::pipe(channel) != 0)
-        fail("pipe", 0);
+        bench::fail("starting a cold run", "no pipe to its program");
     std::vector<std::string> arguments = {"appdatabase_bench",
                                           "--cold-library=" + path.toStdString(),
                                           "--cold-query=" + std::to_string(queryIndex),
@@ -297,7 +309,7 @@ ColdResult coldRun(int queryIndex, const Selection& selection) {
     ::close(channel[0]);
     ::waitpid(child, nullptr, 0);
     if (!received || !result.opened)
-        fail("cold run", selection.presetIndex);
+        failRow("a cold run", "its program gave no result for preset", selection.presetIndex);
     return result;
 }
 
@@ -733,7 +745,7 @@ double bareReplay(const std::string& path, const std::vector<TracedStatement>& s
         sqlite3_key_v2(db, nullptr, key.getData(), static_cast<int>(key.getSize())) != SQLITE_OK ||
         (timed == BareTimed::request &&
          sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK))
-        fail("bare open", 0);
+        bench::fail("opening the library for the bare replay");
     if (timed == BareTimed::request) {
         dropFromOsCache(juce::String(path));
         start = std::chrono::steady_clock::now();
@@ -742,7 +754,7 @@ double bareReplay(const std::string& path, const std::vector<TracedStatement>& s
     for (const auto& each : statements) {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, each.sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-            fail("bare prepare", 0);
+            bench::fail("preparing a statement of the bare replay", each.sql);
         for (const auto& [number, value] : each.parameters) {
             if (value.type == SQLITE_INTEGER)
                 sqlite3_bind_int64(statement, number, value.integer);
@@ -817,7 +829,7 @@ void registerBrowseBenchmarks() {
         registered->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(kColdRuns);
     };
     // Opening alone: the key, the schema and every statement.
-    cold(benchmark::RegisterBenchmark("BM_OpenLibrary/cold", openLibraryCold));
+    cold(bench::registerCase("BM_OpenLibrary/cold", openLibraryCold));
     const auto queries = browseQueries();
     for (size_t index = 0; index < queries.size(); ++index) {
         const auto& each = queries[index];
@@ -826,12 +838,11 @@ void registerBrowseBenchmarks() {
         for (const Form form : {Form::warm, Form::rotating, Form::cold}) {
             const char* formName = form == Form::warm ? "/warm" : form == Form::rotating ? "/rotating" : "/cold";
             auto next = std::make_shared<int>(0);
-            auto* registered = benchmark::RegisterBenchmark(
-                (name + formName).c_str(),
-                [query = each.query, selects = each.selects, form, index, step, next](benchmark::State& state) {
-                    runBrowse(state, query, form, selects, *next, static_cast<int>(index));
-                    state.SetLabel(step);
-                });
+            auto* registered = bench::registerCase(name + formName, [query = each.query, selects = each.selects, form,
+                                                                     index, step, next](benchmark::State& state) {
+                runBrowse(state, query, form, selects, *next, static_cast<int>(index));
+                state.SetLabel(step);
+            });
             if (form == Form::cold)
                 cold(registered);
             else
@@ -860,10 +871,11 @@ struct BulkTarget {
 
     BulkTarget() {
         const juce::String key = ContentDatabaseKey::deriveDefault();
-        files.createSchema(key);
+        if (!files.createSchema(key))
+            bench::fail("creating the bulk target library", files.path().toStdString());
         db = std::make_unique<DBal>(files.path(), key);
         if (!db->isOpened() || !db->createTableIndices.execute())
-            fail("bulk target", 0);
+            bench::fail("creating the bulk target library");
     }
 };
 
@@ -874,7 +886,7 @@ double timeUpserts(const std::vector<BE_Sonocraft::Ptr>& records) {
     db.beginTransaction();
     for (size_t i = 0; i < records.size(); ++i)
         if (!db.createOrUpdateSonocraft.execute(records[i]))
-            fail("bulk upsert", static_cast<int>(i));
+            failRow("the bulk upsert", "record", static_cast<int>(i));
     db.commitTransaction();
     return secondsSince(start);
 }
@@ -918,7 +930,7 @@ double timeBareInserts(const std::vector<BareRow>& rows) {
         text(13, row.created);
         text(14, row.updated);
         if (sqlite3_step(insert) != SQLITE_DONE)
-            fail("bare insert", static_cast<int>(i));
+            failRow("the bare insert", "record", static_cast<int>(i));
         sqlite3_reset(insert);
     }
     sqlite3_exec(db, "COMMIT TRANSACTION;", nullptr, nullptr, nullptr);
@@ -975,15 +987,21 @@ int main(int argc, char** argv) {
         takeOption(argc, argv, "cold-query", query);
         takeOption(argc, argv, "cold-preset", preset);
         takeOption(argc, argv, "cold-fd", resultFd);
-        return runColdRequest(coldLibrary, static_cast<int>(query), static_cast<int>(preset),
-                              static_cast<int>(resultFd));
+        // The parent names the cold run that failed; its step goes to the standard error.
+        try {
+            return runColdRequest(coldLibrary, static_cast<int>(query), static_cast<int>(preset),
+                                  static_cast<int>(resultFd));
+        } catch (const bench::StepFailed& failed) {
+            std::fprintf(stderr, "%s\n", failed.what());
+            return 1;
+        }
     }
 
     registerBrowseBenchmarks();
     if (options().presets <= kWholeLibraryLimit)
-        benchmark::RegisterBenchmark("BM_GetSonocrafts_WholeLibrary", BM_GetSonocrafts_WholeLibrary)
+        bench::registerCase("BM_GetSonocrafts_WholeLibrary", BM_GetSonocrafts_WholeLibrary)
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_BulkUpsertBesideBareInsert", BM_BulkUpsertBesideBareInsert)
+    bench::registerCase("BM_BulkUpsertBesideBareInsert", BM_BulkUpsertBesideBareInsert)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(3);

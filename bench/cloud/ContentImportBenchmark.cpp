@@ -12,10 +12,12 @@
 // ratio_to_bare is the first over the second.
 //
 // Options (before Google Benchmark's own):
-//   --presets=N    presets of the existing library (default 100000; the shipped library grown)
-//   --library=DIR  the grown library is kept there and used again by later
-//                  runs with the same size (default: a temporary one); each
-//                  repetition imports into a fresh copy of it
+//   --presets=N         presets of the existing library (default 100000; the shipped library grown)
+//   --make-library=DIR  the library is grown in DIR, a new folder, and kept
+//                       there for later runs (default: a temporary one)
+//   --library=DIR       the library a run with --make-library=DIR and the same
+//                       --presets kept: a run fails when DIR does not hold it
+// Each repetition imports into a fresh copy of the library.
 
 #include "appdatabase/BE_Sonocraft.h"
 #include "appdatabase/ContentDatabaseKey.h"
@@ -33,6 +35,7 @@
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
+#include "support/LibraryFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -51,17 +54,11 @@ constexpr const char* kSonocraftsFile = "sonocrafts.xml";
 
 struct Options {
     int presets = 100000;
-    std::string library;
 };
 
 Options& options() {
     static Options instance;
     return instance;
-}
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "import bench: %s\n", what);
-    std::exit(2);
 }
 
 // The shipped library's records, repeated under new ids up to kRecords,
@@ -70,7 +67,7 @@ juce::String packageText(const juce::String& idPrefix, const juce::String& updat
     const auto shipped =
         cloud::ContentXml::parse(juce::File(SONOCRAFT_CONTENT_FOLDER).getChildFile(kSonocraftsFile).loadFileAsString());
     if (shipped == nullptr)
-        fail("no shipped package");
+        bench::fail("reading the shipped package", "it does not parse");
     juce::XmlElement root("GetAllSonocraftsFullBetaResult");
     root.setAttribute("xmlns:a", "http://sonocraft.example/content/data");
     for (int i = 0; i < kRecords; ++i) {
@@ -128,18 +125,17 @@ void BM_Validate(benchmark::State& state) {
 
 // ---- the existing library ----
 
-juce::File libraryFolder() {
-    static const juce::File folder = options().library.empty() ? juce::File::createTempFile("sonocraft-import-bench")
-                                                               : juce::File(juce::String(options().library));
+bench::LibraryFolder& libraryFolder() {
+    static bench::LibraryFolder folder("sonocraft-import-bench");
     return folder;
 }
 
 juce::File grownFile() {
-    return libraryFolder().getChildFile("databaseV1.sqlite3");
+    return libraryFolder().root().getChildFile("databaseV1.sqlite3");
 }
 
 juce::File workFolder() {
-    return libraryFolder().getChildFile("work");
+    return libraryFolder().root().getChildFile("work");
 }
 
 const juce::String& key() {
@@ -151,39 +147,44 @@ const juce::String& key() {
 void updateIndices() {
     appdatabase::DBal database(grownFile().getFullPathName(), key());
     if (!database.isOpened() || !database.createTableIndices.execute())
-        fail("indices");
+        bench::fail("updating the library's indices");
 }
 
-// The shipped library installed and grown, once for the run (or kept from
-// an earlier run of the same size); the content folder beside it holds the
-// shipped packages.
-void prepareLibrary() {
-    const juce::File mark = libraryFolder().getChildFile("grown-" + juce::String(options().presets));
-    if (mark.existsAsFile() && grownFile().existsAsFile())
-        return updateIndices();
-    libraryFolder().deleteRecursively();
-    libraryFolder().createDirectory();
+// The shipped library installed and grown to the chosen size.
+void growLibrary() {
     const cloud::ShippedLibraryResources shipped;
     if (!appdatabase::DatabaseInstaller::installDatabaseFile(grownFile(), shipped, key()))
-        fail("install");
+        bench::fail("installing the shipped library", grownFile().getFullPathName().toStdString());
     {
         appdatabase::DBal encrypted(grownFile().getFullPathName(), key());
         if (!encrypted.ensureEncrypted())
-            fail("key");
+            bench::fail("keying the library");
     }
     contentdb::LibraryGrowth growth;
     growth.presets = options().presets;
     if (!growth.grow(grownFile(), key()))
-        fail("growth");
-    updateIndices();
-    mark.create();
+        bench::fail("growing the library");
+}
+
+// The library, grown once for the run or kept by an earlier one, its indices
+// up to date.
+void prepareLibrary() {
+    static bench::SharedSteps library([] {
+        libraryFolder().prepare(
+            "grown-" + juce::String(options().presets),
+            [] { return contentdb::LibraryGrowth::heldPresets(grownFile(), key()) >= options().presets; }, growLibrary);
+        updateIndices();
+    });
+    library.ensure();
 }
 
 void syncToDisk(const juce::File& file) {
     const int descriptor = ::open(file.getFullPathName().toRawUTF8(), O_RDONLY);
-    if (descriptor < 0 || ::fsync(descriptor) != 0)
-        fail("sync");
-    ::close(descriptor);
+    const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!synced)
+        bench::fail("writing the library's copy to the disk");
 }
 
 // The content updater over a fresh copy of the grown library, as the
@@ -202,14 +203,14 @@ struct ImportTarget {
         contentFolder.createDirectory();
         const auto databaseFile = workFolder().getChildFile(grownFile().getFileName());
         if (!grownFile().copyFileTo(databaseFile))
-            fail("copy");
+            bench::fail("copying the library", databaseFile.getFullPathName().toStdString());
         // Written out before the import: its commit's sync would otherwise
         // wait for the whole copy to reach the disk.
         syncToDisk(databaseFile);
         settings = std::make_unique<settings::AppSettings>(workFolder(), clock);
         database = std::make_unique<appdatabase::DBal>(databaseFile.getFullPathName(), key());
         if (!database->isOpened())
-            fail("open");
+            bench::fail("opening the library's copy");
         cloud::ContentUpdater::Services services;
         services.validation.shared = &validator;
         services.validation.makeValidator = [] { return std::make_unique<conversion::SonocraftValidator>(); };
@@ -226,7 +227,7 @@ struct ImportTarget {
         // comparison start on one just opened instead.
         auto opened = std::make_unique<appdatabase::DBal>(databaseFile.getFullPathName(), key());
         if (!opened->isOpened())
-            fail("reopen");
+            bench::fail("opening the library's copy again");
         updater->setDatabase(opened.get());
         database = std::move(opened);
     }
@@ -238,7 +239,7 @@ struct ImportTarget {
                  .getChildFile(kSonocraftsFile)
                  .replaceWithText(packageText(
                      "import-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-", stamp)))
-            fail("package");
+            bench::fail("writing the package");
     }
 };
 
@@ -260,7 +261,7 @@ double timeImport(int run) {
     target.placePackage(run);
     const auto start = std::chrono::steady_clock::now();
     if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
-        fail("import");
+        bench::fail("the import");
     return secondsSince(start);
 }
 
@@ -286,7 +287,7 @@ double timeBareInsert(int run) {
             "segment, data, isFeatured, isUser, created, updated) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
             "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)",
             -1, &insert, nullptr) != SQLITE_OK)
-        fail("bare statement");
+        bench::fail("preparing the bare insert");
     const auto start = std::chrono::steady_clock::now();
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     for (const auto& row : rows) {
@@ -313,7 +314,7 @@ double timeBareInsert(int run) {
         text(18, appdatabase::Stamp::fromTime(row->created));
         text(19, appdatabase::Stamp::fromTime(row->updated));
         if (sqlite3_step(insert) != SQLITE_DONE)
-            fail("bare insert");
+            bench::fail("the bare insert");
         sqlite3_reset(insert);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -347,13 +348,18 @@ int main(int argc, char** argv) {
     long long value = 0;
     if (contentdb::generated::takeOption(argc, argv, "presets", value))
         options().presets = static_cast<int>(value);
-    contentdb::generated::takeTextOption(argc, argv, "library", options().library);
+    if (options().presets < 0) {
+        std::fprintf(stderr, "--presets must be 0 or more\n");
+        return 1;
+    }
+    if (!libraryFolder().takeOptions(argc, argv))
+        return 1;
 
-    benchmark::RegisterBenchmark("BM_Parse", BM_Parse)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Entities", BM_Entities)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Validate", BM_Validate)->Unit(benchmark::kMillisecond);
+    bench::registerCase("BM_Parse", BM_Parse)->Unit(benchmark::kMillisecond);
+    bench::registerCase("BM_Entities", BM_Entities)->Unit(benchmark::kMillisecond);
+    bench::registerCase("BM_Validate", BM_Validate)->Unit(benchmark::kMillisecond);
     // One import and its floor per repetition: the median of the repetitions is the figure to read.
-    benchmark::RegisterBenchmark("BM_ImportBesideBareInsert", BM_ImportBesideBareInsert)
+    bench::registerCase("BM_ImportBesideBareInsert", BM_ImportBesideBareInsert)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)
@@ -365,7 +371,5 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("library_presets", std::to_string(options().presets));
     const int status = bench::runChosenCases();
     benchmark::Shutdown();
-    if (options().library.empty())
-        libraryFolder().deleteRecursively();
     return status;
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 // Google Benchmark, left as it is, reports a case that ended in error (or was
 // skipped for want of its figures) on one line of its table and still exits
 // 0: a figure could be missing from a run that reports success.
@@ -11,5 +18,34 @@ namespace bench {
 // on the standard error. The program's exit status: 0 when every chosen case
 // gave its figures, 1 when one did not or no case was chosen.
 int runChosenCases();
+
+// A step of a case that failed, its preparation's or its measure's: the
+// case gives no figures, and the run names the case and the step.
+class StepFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Ends the case that runs it: `step` failed, for `reason` when one is given.
+[[noreturn]] void fail(const std::string& step, const std::string& reason = {});
+
+// Registers a case whose body may fail a step: the case then ends in error,
+// its reason the step that failed and why.
+benchmark::internal::Benchmark* registerCase(const std::string& name, std::function<void(benchmark::State&)> body);
+
+// Steps that several cases share, such as the library they run on: run when
+// the first case needs them. When one failed, every later case that needs
+// them fails alike at once, without trying again.
+class SharedSteps {
+public:
+    explicit SharedSteps(std::function<void()> steps) : steps(std::move(steps)) {}
+
+    void ensure();
+
+private:
+    std::function<void()> steps;
+    bool done = false;
+    std::optional<StepFailed> failure;
+};
 
 }  // namespace bench

@@ -49,6 +49,11 @@ void selectLargestEffect(model::ProductStateList& list) {
 
 void BM_BuildAndPaintLargestEditor(benchmark::State& state) {
     juce::ScopedJuceInitialiser_GUI juce;
+    // Without a font the toolkit draws no text, and says nothing: the paint would leave the text out.
+    if (juce::Font::findAllTypefaceNames().isEmpty()) {
+        state.SkipWithError("finding a font: none is installed, so no text would be painted");
+        return;
+    }
     model::ProductStateList list;
     selectLargestEffect(list);
     ui::editor::testing::FakeEditorHost host;

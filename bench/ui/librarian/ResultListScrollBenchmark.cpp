@@ -11,6 +11,11 @@ namespace {
 
 void BM_ScrollOnePage(benchmark::State& state) {
     const juce::ScopedJuceInitialiser_GUI gui;
+    // Without a font the toolkit draws no text, and says nothing: the paint would leave the rows' text out.
+    if (juce::Font::findAllTypefaceNames().isEmpty()) {
+        state.SkipWithError("finding a font: none is installed, so no text would be painted");
+        return;
+    }
     RecordingListOwner owner;
     librarian::SearchResultsList list(owner);
     juce::Array<juce::var> items;

@@ -2,7 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -59,12 +61,19 @@ inline bool takeTextOption(int& argc, char** argv, const char* name, std::string
     return false;
 }
 
-// The same for a number.
+// The same for a whole number. Any other value ends the program (status 1)
+// with a message: read as far as it goes, "1e6" would run on a library of one.
 inline bool takeOption(int& argc, char** argv, const char* name, long long& value) {
     std::string text;
     if (!takeTextOption(argc, argv, name, text))
         return false;
-    value = std::atoll(text.c_str());
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0) {
+        std::fprintf(stderr, "--%s=%s: not a whole number\n", name, text.c_str());
+        std::exit(1);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "contentdb/LibraryGrowth.h"
 
+#include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/SegmentCounts.h"
 
@@ -48,6 +49,20 @@ constexpr const char* kCopiedColumns =
     "soundcloudId, soundcloudType, segment, data, isFeatured, readPermission, created, updated";
 
 }  // namespace
+
+long long LibraryGrowth::heldPresets(const juce::File& databaseFile, const juce::String& key) {
+    if (!databaseFile.existsAsFile())
+        return -1;
+    const auto cipherKey = appdatabase::ContentDatabaseKey::cipherKey(key);
+    sqlite3* database = nullptr;
+    long long held = -1;
+    if (sqlite3_open_v2(databaseFile.getFullPathName().toRawUTF8(), &database, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_key_v2(database, nullptr, cipherKey.getData(), static_cast<int>(cipherKey.getSize())) == SQLITE_OK)
+        held = single(database, "SELECT count(*) FROM sonocraft");
+    sqlite3_close(database);
+    return held;
+}
 
 bool LibraryGrowth::grow(const juce::File& databaseFile, const juce::String& key) const {
     appdatabase::DBal db(databaseFile.getFullPathName(), key);

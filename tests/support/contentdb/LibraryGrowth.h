@@ -23,6 +23,10 @@ struct LibraryGrowth {
     // as a long-used file would have them. False, with the reason on stderr,
     // when the file cannot be grown.
     bool grow(const juce::File& databaseFile, const juce::String& key) const;
+
+    // The presets a keyed library file holds, read without changing it; -1
+    // when there is no such file or it does not open with the key.
+    static long long heldPresets(const juce::File& databaseFile, const juce::String& key);
 };
 
 }  // namespace contentdb

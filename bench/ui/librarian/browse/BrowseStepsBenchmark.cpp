@@ -16,6 +16,7 @@
 #include "ui/librarian/browse/LibraryBrowseState.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -49,11 +50,6 @@ constexpr int kIterations = 20;
 constexpr int kSingleEffectProduct = kFirstProductId + 10;
 constexpr int kMultiEffectProduct = kFirstProductId + 1;
 
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "library build failed: %s\n", what);
-    std::exit(2);
-}
-
 // The library and a browse state over it, built once for all steps.
 struct Browser {
     librarian_support::BrowseLibrary library;
@@ -85,7 +81,7 @@ struct Browser {
             library.addProduct(kFirstProductId + p, "Product " + juce::String(p), effects);
         }
         if (!library.begin())
-            fail("begin");
+            bench::fail("building the library", "no transaction to build it in");
         for (int i = 0; i < options().presets; ++i) {
             const int productIndex = productIndexOf(i);
             const int effectId = effectIdOf(productIndex, i % effectCountOf(productIndex));
@@ -95,9 +91,26 @@ struct Browser {
                               (i / kProducts) % 3 == 0 ? "Bass" : "Guitar");
         }
         if (!library.commit())
-            fail("commit");
+            bench::fail("building the library", "its commit failed");
+        // Where no library file could be made, the storage runs on an empty
+        // one in memory, and the steps would browse nothing.
+        if (const long long held = storedPresets(); held != options().presets)
+            bench::fail("building the library",
+                        "it holds " + std::to_string(held) + " presets, not " + std::to_string(options().presets));
         for (int i = 0; i < options().presets; i += kFavouriteStride)
             library.setFavorite("sc" + juce::String(i));
+    }
+
+    // -1 when the library has no presets' table.
+    long long storedPresets() {
+        sqlite3_stmt* statement = nullptr;
+        long long held = -1;
+        if (sqlite3_prepare_v2(library.storage().getDBal().getDatabase(), "SELECT count(*) FROM sonocraft", -1,
+                               &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            held = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return held;
     }
 
     // The row of the current list whose key holds the value; 0 when none.
@@ -126,8 +139,14 @@ struct Browser {
 };
 
 Browser& browser() {
-    static Browser instance;
-    return instance;
+    static Browser* instance = nullptr;
+    // Made in place, so it goes before the statics its making set up (the effects' map it fills).
+    static bench::SharedSteps build([] {
+        static Browser made;
+        instance = &made;
+    });
+    build.ensure();
+    return *instance;
 }
 
 // One step: setup (not timed), then the step; counts the rows it showed.
@@ -182,7 +201,7 @@ void registerSteps() {
          [](Browser& b) { return b.state->showLibraryTab(0.0); }},
     };
     for (const auto& s : steps)
-        benchmark::RegisterBenchmark(s.name, [s](benchmark::State& bench) { runStep(bench, s.setup, s.step); })
+        bench::registerCase(s.name, [s](benchmark::State& state) { runStep(state, s.setup, s.step); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kIterations);
 }

@@ -4,12 +4,14 @@
 // from its file, every record checked and stored, the content cache loaded
 // again), beside the rows it stores through one bare SQLite insert into that
 // library in the same repetition, and the import's ratio to that floor. Both
-// sides start on a connection just opened to a fresh copy of the library
-// (opened, keyed and configured as the application opens it; the open is not
-// timed), so neither finds pages the other side's reads left in its cache:
-// the import's time (and import_ms) runs from reading the package to the
-// content cache loaded again, bare_ms from BEGIN to COMMIT of the insert, and
-// ratio_to_bare is the first over the second.
+// sides store the same presets (a repetition whose counts differ fails), with
+// the library's indices and triggers, and start on a connection just opened
+// to a fresh copy of the library (opened, keyed and configured as the
+// application opens it, its page cache the same; the open is not timed), so
+// neither finds pages the other side's reads left in its cache: the import's
+// time (and import_ms) runs from reading the package to the content cache
+// loaded again, bare_ms from BEGIN to COMMIT of the insert, and ratio_to_bare
+// is the first over the second.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N         presets of the existing library (default 100000; the shipped library grown)
@@ -233,14 +235,42 @@ struct ImportTarget {
     }
 
     // A package of kRecords new presets, newer than the library, in place of the shipped one.
-    void placePackage(int run) {
+    // Answers the prefix of the package's ids.
+    juce::String placePackage(int run) {
         const auto stamp = juce::Time(2030 + run, 0, 1, 0, 0, 0, 0, false).toISO8601(true);
+        const auto prefix = idPrefix("import", run);
         if (!contentFolder.getChildFile("XML")
                  .getChildFile(kSonocraftsFile)
-                 .replaceWithText(packageText(
-                     "import-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-", stamp)))
+                 .replaceWithText(packageText(prefix, stamp)))
             bench::fail("writing the package");
+        return prefix;
     }
+
+    // The presets stored whose ids start with the prefix (which ends in '-').
+    long long storedUnder(const juce::String& prefix) const {
+        sqlite3_stmt* count = nullptr;
+        long long stored = -1;
+        if (sqlite3_prepare_v2(database->getDatabase(), "SELECT count(*) FROM sonocraft WHERE id >= ?1 AND id < ?2", -1,
+                               &count, nullptr) == SQLITE_OK) {
+            const auto after = prefix.dropLastCharacters(1) + ".";
+            sqlite3_bind_text(count, 1, prefix.toRawUTF8(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(count, 2, after.toRawUTF8(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(count) == SQLITE_ROW)
+                stored = sqlite3_column_int64(count, 0);
+        }
+        sqlite3_finalize(count);
+        return stored;
+    }
+
+    static juce::String idPrefix(const char* side, int run) {
+        return juce::String(side) + "-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-";
+    }
+};
+
+// A side's time and the presets it stored.
+struct Stored {
+    double seconds = 0;
+    long long presets = 0;
 };
 
 double peakMegabytes() {
@@ -256,23 +286,23 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 // What the user waits for: the content updater's import of the package
 // into a fresh copy of the library, from reading the files to the content
 // cache loaded again.
-double timeImport(int run) {
+Stored timeImport(int run) {
     ImportTarget target;
-    target.placePackage(run);
+    const auto prefix = target.placePackage(run);
     const auto start = std::chrono::steady_clock::now();
     if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
         bench::fail("the import");
-    return secondsSince(start);
+    const double seconds = secondsSince(start);
+    return {seconds, target.storedUnder(prefix)};
 }
 
 // The floor: the rows the import stores (every field of each valid record),
 // through one bare prepared INSERT into a fresh copy of the same library, in
 // one transaction, without reading, checking or looking up anything.
-double timeBareInsert(int run) {
+Stored timeBareInsert(int run) {
     ImportTarget target;
-    const auto root = cloud::ContentXml::parse(
-        packageText("bare-" + juce::String(run) + "-" + juce::String(juce::Time::currentTimeMillis()) + "-",
-                    "2030-01-01T00:00:00.000Z"));
+    const auto prefix = ImportTarget::idPrefix("bare", run);
+    const auto root = cloud::ContentXml::parse(packageText(prefix, "2030-01-01T00:00:00.000Z"));
     std::vector<appdatabase::BE_Sonocraft::Ptr> rows;
     conversion::SonocraftValidator validator;
     for (const auto& row : entities(*root))
@@ -289,7 +319,8 @@ double timeBareInsert(int run) {
             -1, &insert, nullptr) != SQLITE_OK)
         bench::fail("preparing the bare insert");
     const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        bench::fail("the bare insert", sqlite3_errmsg(db));
     for (const auto& row : rows) {
         const auto text = [&](int parameter, const juce::String& value) {
             sqlite3_bind_text(insert, parameter, value.toRawUTF8(), -1, SQLITE_TRANSIENT);
@@ -314,28 +345,32 @@ double timeBareInsert(int run) {
         text(18, appdatabase::Stamp::fromTime(row->created));
         text(19, appdatabase::Stamp::fromTime(row->updated));
         if (sqlite3_step(insert) != SQLITE_DONE)
-            bench::fail("the bare insert");
+            bench::fail("the bare insert", sqlite3_errmsg(db));
         sqlite3_reset(insert);
     }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        bench::fail("the bare insert's commit", sqlite3_errmsg(db));
     const double seconds = secondsSince(start);
     sqlite3_finalize(insert);
-    return seconds;
+    return {seconds, target.storedUnder(prefix)};
 }
 
 // One repetition: the import, then the bare insert of the same rows into
 // another fresh copy, each on a connection just opened; the time is the
 // import's, bare_ms and ratio_to_bare the same repetition's floor and the
-// import over it.
+// import over it. Both sides must have stored the same number of presets.
 void BM_ImportBesideBareInsert(benchmark::State& state) {
     static int run = 0;
     for (auto _ : state) {
-        const double import = timeImport(++run);
-        const double bare = timeBareInsert(run);
-        state.SetIterationTime(import);
-        state.counters["import_ms"] = import * 1000.0;
-        state.counters["bare_ms"] = bare * 1000.0;
-        state.counters["ratio_to_bare"] = import / bare;
+        const Stored import = timeImport(++run);
+        const Stored bare = timeBareInsert(run);
+        if (import.presets != bare.presets || bare.presets <= 0)
+            bench::fail("comparing like with like", "the import stored " + std::to_string(import.presets) +
+                                                        " presets, the bare insert " + std::to_string(bare.presets));
+        state.SetIterationTime(import.seconds);
+        state.counters["import_ms"] = import.seconds * 1000.0;
+        state.counters["bare_ms"] = bare.seconds * 1000.0;
+        state.counters["ratio_to_bare"] = import.seconds / bare.seconds;
     }
     state.counters["records"] = kRecords;
     state.counters["library_presets"] = options().presets;

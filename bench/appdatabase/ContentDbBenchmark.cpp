@@ -233,14 +233,7 @@ struct Library {
 };
 
 Library& library() {
-    static Library* instance = nullptr;
-    // Made in place, so it goes before the statics its making set up (the effects' map it fills).
-    static bench::SharedSteps build([] {
-        static Library made;
-        instance = &made;
-    });
-    build.ensure();
-    return *instance;
+    return bench::sharedObject<Library>();
 }
 
 SonocraftFilter guitarFilter() {

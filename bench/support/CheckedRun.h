@@ -48,4 +48,19 @@ private:
     std::optional<StepFailed> failure;
 };
 
+// The one object of a type that several cases share, such as a library built
+// for them, made when the first case needs it. It is made in place, so that
+// it goes before the statics its making set up. When making it failed, every
+// later case that needs it fails alike at once.
+template <typename Shared>
+Shared& sharedObject() {
+    static Shared* made = nullptr;
+    static SharedSteps making([] {
+        static Shared object;
+        made = &object;
+    });
+    making.ensure();
+    return *made;
+}
+
 }  // namespace bench

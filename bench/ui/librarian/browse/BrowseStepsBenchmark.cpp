@@ -95,8 +95,9 @@ struct Browser {
         // Where no library file could be made, the storage runs on an empty
         // one in memory, and the steps would browse nothing.
         if (const long long held = storedPresets(); held != options().presets)
-            bench::fail("building the library",
-                        "it holds " + std::to_string(held) + " presets, not " + std::to_string(options().presets));
+            bench::fail("building the library", held < 0 ? std::string("no library file could be made")
+                                                         : "it holds " + std::to_string(held) + " presets, not " +
+                                                               std::to_string(options().presets));
         for (int i = 0; i < options().presets; i += kFavouriteStride)
             library.setFavorite("sc" + juce::String(i));
     }
@@ -139,14 +140,7 @@ struct Browser {
 };
 
 Browser& browser() {
-    static Browser* instance = nullptr;
-    // Made in place, so it goes before the statics its making set up (the effects' map it fills).
-    static bench::SharedSteps build([] {
-        static Browser made;
-        instance = &made;
-    });
-    build.ensure();
-    return *instance;
+    return bench::sharedObject<Browser>();
 }
 
 // One step: setup (not timed), then the step; counts the rows it showed.

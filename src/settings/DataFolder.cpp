@@ -1,18 +1,80 @@
 #include "settings/DataFolder.h"
 
 #include "appdatabase/storage/ContentFiles.h"
+#include "appdatabase/storage/SonocraftStorage.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace settings {
 
-bool DataFolder::applyEnvironmentOverride() {
+namespace {
+
+// Makes the folder and those missing above it; the system's reason when one
+// cannot be made, for the first that cannot (a file in the way is told as
+// such, not as the folder above it that "exists").
+juce::String makeFolder(const juce::File& folder) {
+    const auto parent = folder.getParentDirectory();
+    if (parent != folder && !parent.exists())
+        if (const auto why = makeFolder(parent); why.isNotEmpty())
+            return why;
+    return ::mkdir(folder.getFullPathName().toRawUTF8(), 0777) == 0 ? juce::String() : std::strerror(errno);
+}
+
+// Why the folder cannot serve as a folder (made when missing, then entered
+// and listed), as a phrase after its name; empty when it can.
+juce::String whyNotAFolder(const juce::File& folder) {
+    if (folder.existsAsFile())
+        return "is a file, not a folder";
+    if (!folder.isDirectory())
+        if (const auto why = makeFolder(folder); why.isNotEmpty())
+            return "cannot be created (" + why + ")";
+    // access() asks the file system itself, which the superuser's rights do
+    // not get past when it refuses.
+    if (::access(folder.getFullPathName().toRawUTF8(), R_OK | X_OK) != 0)
+        return "cannot be read (" + juce::String(std::strerror(errno)) + ")";
+    return {};
+}
+
+// Why the data folder cannot be used; empty when it can. One that cannot be
+// written still shows the library it holds, and tells at the start that it
+// keeps no change; one without a library would show nothing.
+juce::String whyNotADataFolder(const juce::File& folder) {
+    if (const auto why = whyNotAFolder(folder); why.isNotEmpty())
+        return why;
+    if (::access(folder.getFullPathName().toRawUTF8(), W_OK) == 0)
+        return {};
+    const auto why = juce::String(std::strerror(errno));
+    const auto library = folder.getChildFile(appdatabase::SonocraftStorage::getDatabaseFileName());
+    if (library.existsAsFile() && library.getSize() > 0)
+        return {};
+    return "cannot be written (" + why + ") and holds no library to show";
+}
+
+}  // namespace
+
+juce::Result DataFolder::applyEnvironmentOverride() {
     const juce::String path = juce::SystemStats::getEnvironmentVariable(kEnvironmentVariable, {});
-    if (path.isEmpty() || !juce::File::isAbsolutePath(path))
-        return false;
+    if (path.isEmpty())
+        return juce::Result::ok();
+    const auto refuse = [&path](const juce::String& why) {
+        return juce::Result::fail("SonoCraft cannot keep its data in " + path + ", the folder " + kEnvironmentVariable +
+                                  " names: " + why +
+                                  ".\n\nSonoCraft did not start, so that no other folder is used in its place. Name "
+                                  "a folder that can be written, or unset " +
+                                  kEnvironmentVariable + " to use your own profile.");
+    };
+    if (!juce::File::isAbsolutePath(path))
+        return refuse("it is not an absolute path");
     const juce::File root(path);
-    if (!root.isDirectory() && !root.createDirectory().wasOk())
-        return false;
+    if (const auto why = whyNotAFolder(root); why.isNotEmpty())
+        return refuse("it " + why);
+    if (const auto why = whyNotADataFolder(root.getChildFile(appdatabase::kDataFolderName)); why.isNotEmpty())
+        return refuse("its folder " + juce::String(appdatabase::kDataFolderName).quoted() + " " + why);
     appdatabase::setApplicationDataRoot(root);
-    return true;
+    return juce::Result::ok();
 }
 
 }  // namespace settings

@@ -12,10 +12,15 @@ namespace settings {
 class DataFolder {
 public:
     static constexpr const char* kEnvironmentVariable = "SONOCRAFT_DATA_DIR";
+    // The title of the message that refuses the folder the variable names.
+    static constexpr const char* kRefusedTitle = "SonoCraft cannot use this data folder";
 
     // Moves the application-data root to the folder the variable names (made
-    // when missing); true when the variable was set and the folder is usable.
-    static bool applyEnvironmentOverride();
+    // when missing). Fails, naming the folder and why, when that folder or
+    // the data folder in it cannot be made or read, or cannot be written
+    // while it holds no library to show; the root is then left alone, so
+    // nothing runs on another folder. Ok when the variable is not set.
+    static juce::Result applyEnvironmentOverride();
 };
 
 }  // namespace settings

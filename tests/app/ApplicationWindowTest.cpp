@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "analytics/AnalyticsQueueFile.h"
 #include "settings/AppSettings.h"
+#include "settings/DataFolder.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/effects/EffectTypeTable.h"
@@ -714,6 +715,70 @@ TEST_F(ApplicationWindowTest, WithoutADisplayTheStartSaysSoAndFails) {
                                         "' '" + SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
     EXPECT_TRUE(output.contains("needs a graphical display")) << output;
     EXPECT_TRUE(output.trim().endsWith("exit 1")) << output;
+}
+
+// A folder SONOCRAFT_DATA_DIR names that cannot be used (one that cannot be
+// made, a file in its place, an empty read-only mount): the start says so in
+// a window and on its standard error, naming the folder and why, and ends
+// with status 1 once the window is closed. Nothing runs on another folder:
+// the real profile (in a home of the test's own) is never made and no library
+// is installed anywhere. Without a display, standard error alone says so.
+TEST_F(ApplicationWindowTest, ADataFolderThatCannotBeUsedIsRefusedAndNothingRunsInItsPlace) {
+    const juce::File home = root.getChildFile("home");
+    ASSERT_TRUE(home.createDirectory().wasOk());
+    juce::StringPairArray environment;
+    environment.set("HOME", home.getFullPathName());
+    const juce::File file = root.getChildFile("a file");
+    ASSERT_TRUE(file.replaceWithText("not a folder"));
+    const juce::File readOnly = root.getChildFile("read-only");
+    const storage::FolderFault mountedReadOnly(readOnly, storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(mountedReadOnly.isActive()) << mountedReadOnly.getError();
+
+    const auto librariesAnywhere = [&] {
+        return root.findChildFiles(juce::File::findFiles, true, "databaseV1.sqlite3").size() +
+               juce::File("/proc/x").exists();
+    };
+    const struct {
+        const char* name;
+        juce::String folder;
+        juce::String cause;
+    } cases[] = {
+        {"proc", "/proc/x", "it cannot be created (No such file or directory)"},
+        {"file", file.getFullPathName(), "it is a file, not a folder"},
+        {"read_only", readOnly.getFullPathName(), "its folder \"SonoCraft\" cannot be created (Read-only file system)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto told = "SonoCraft cannot keep its data in " + c.folder + ", the folder " +
+                          settings::DataFolder::kEnvironmentVariable + " names: " + c.cause + ".";
+        const juce::File output = root.getChildFile(juce::String("refused-") + c.name + ".txt");
+        {
+            support::shell::ApplicationProcess refused(SONOCRAFT_EXECUTABLE, juce::File(c.folder),
+                                                       {"--simulated-pedal", "legacy"}, environment, output);
+            const auto box = refused.waitForWindow(kWindowWaitMs, settings::DataFolder::kRefusedTitle);
+            ASSERT_TRUE(box.isNotEmpty());
+            EXPECT_TRUE(refused.waitForPaintedWindow(
+                box, artifacts.getChildFile(juce::String("data_folder_refused_") + c.name + ".png"), kWindowWaitMs));
+            EXPECT_TRUE(visibleApplicationWindows().isEmpty());
+            EXPECT_TRUE(clickMessageBox(settings::DataFolder::kRefusedTitle, box, theOneButton));
+            EXPECT_EQ(refused.waitForExit(kShutdownLimitMs), 1);
+        }
+        EXPECT_TRUE(output.loadFileAsString().contains(told)) << output.loadFileAsString();
+        EXPECT_FALSE(home.getChildFile(".config/SonoCraft").exists());
+        EXPECT_EQ(librariesAnywhere(), 0);
+    }
+
+    const auto withoutDisplay = support::shell::runCommand(
+        {"sh", "-c",
+         "DISPLAY=" + unservedDisplay() + " HOME='" + home.getFullPathName() + "' SONOCRAFT_DATA_DIR=/proc/x '" +
+             SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
+    EXPECT_TRUE(withoutDisplay.contains(
+        "SonoCraft cannot keep its data in /proc/x, the folder SONOCRAFT_DATA_DIR names: it cannot be created"))
+        << withoutDisplay;
+    EXPECT_FALSE(withoutDisplay.contains("needs a graphical display")) << withoutDisplay;
+    EXPECT_TRUE(withoutDisplay.trim().endsWith("exit 1")) << withoutDisplay;
+    EXPECT_FALSE(home.getChildFile(".config/SonoCraft").exists());
+    EXPECT_EQ(librariesAnywhere(), 0);
 }
 
 // An older preset whose key names no pedal product: once the window is up,

@@ -1,26 +1,107 @@
 #include "settings/DataFolder.h"
 
 #include "appdatabase/storage/ContentFiles.h"
+#include "storage/FolderFault.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using settings::DataFolder;
 
-TEST(DataFolder, EnvironmentMovesTheDataRoot) {
+namespace {
+
+juce::File userProfile() {
+    return juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory);
+}
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ::unsetenv(DataFolder::kEnvironmentVariable);
+        appdatabase::setApplicationDataRoot({});
+        root.deleteRecursively();
+    }
+
+    juce::Result applyWith(const juce::String& path) {
+        ::setenv(DataFolder::kEnvironmentVariable, path.toRawUTF8(), 1);
+        return DataFolder::applyEnvironmentOverride();
+    }
+
     const juce::File root = juce::File::createTempFile("dataroot");
-    ::setenv(DataFolder::kEnvironmentVariable, root.getFullPathName().toRawUTF8(), 1);
-    EXPECT_TRUE(DataFolder::applyEnvironmentOverride());
-    EXPECT_EQ(appdatabase::getContentFolder(), root.getChildFile("SonoCraft"));
-    EXPECT_TRUE(root.getChildFile("SonoCraft").isDirectory());
+};
+
+TEST_F(DataFolderTest, TheFolderNamedBecomesTheRootAndIsMadeWhenMissing) {
+    const auto named = root.getChildFile("not yet/there");
+    EXPECT_TRUE(applyWith(named.getFullPathName()).wasOk());
+    EXPECT_EQ(appdatabase::getApplicationDataRoot(), named);
+    EXPECT_EQ(appdatabase::getContentFolder(), named.getChildFile("SonoCraft"));
+    EXPECT_TRUE(named.getChildFile("SonoCraft").isDirectory());
 
     appdatabase::setApplicationDataRoot({});
-    ::setenv(DataFolder::kEnvironmentVariable, "relative/path", 1);
-    EXPECT_FALSE(DataFolder::applyEnvironmentOverride());
     ::unsetenv(DataFolder::kEnvironmentVariable);
-    EXPECT_FALSE(DataFolder::applyEnvironmentOverride());
-    EXPECT_EQ(appdatabase::getApplicationDataRoot(),
-              juce::File::getSpecialLocation(juce::File::userApplicationDataDirectory));
-    root.deleteRecursively();
+    EXPECT_TRUE(DataFolder::applyEnvironmentOverride().wasOk());
+    EXPECT_EQ(appdatabase::getApplicationDataRoot(), userProfile());
 }
+
+// A folder that cannot be used is refused, naming it and why, and the data
+// root stays where it was: nothing is made or used in its place.
+TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
+    ASSERT_TRUE(root.createDirectory().wasOk());
+    const auto file = root.getChildFile("a file");
+    ASSERT_TRUE(file.replaceWithText("not a folder"));
+    const auto readOnly = root.getChildFile("read-only");
+    const auto readOnlyEmpty = root.getChildFile("read-only, no library");
+    ASSERT_TRUE(readOnlyEmpty.getChildFile("SonoCraft").createDirectory().wasOk());
+    const auto readOnlyWithLibrary = root.getChildFile("read-only, a library");
+    ASSERT_TRUE(readOnlyWithLibrary.getChildFile("SonoCraft/databaseV1.sqlite3").create().wasOk());
+    ASSERT_TRUE(readOnlyWithLibrary.getChildFile("SonoCraft/databaseV1.sqlite3").replaceWithText("a library"));
+    const auto fileAsDataFolder = root.getChildFile("its data folder a file");
+    ASSERT_TRUE(fileAsDataFolder.createDirectory().wasOk());
+    ASSERT_TRUE(fileAsDataFolder.getChildFile("SonoCraft").replaceWithText("not a folder"));
+
+    const storage::FolderFault mountedReadOnly(readOnly, storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(mountedReadOnly.isActive()) << mountedReadOnly.getError();
+    const storage::FolderFault emptyReadOnly(readOnlyEmpty.getChildFile("SonoCraft"),
+                                             storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(emptyReadOnly.isActive()) << emptyReadOnly.getError();
+    const storage::FolderFault libraryReadOnly(readOnlyWithLibrary.getChildFile("SonoCraft"),
+                                               storage::FolderFault::Kind::readOnly);
+    ASSERT_TRUE(libraryReadOnly.isActive()) << libraryReadOnly.getError();
+
+    const struct {
+        const char* name;
+        juce::String path;
+        juce::String cause;  // empty: the folder is used
+    } cases[] = {
+        {"under /proc", "/proc/x", "it cannot be created (No such file or directory)"},
+        {"a file", file.getFullPathName(), "it is a file, not a folder"},
+        {"under a file", file.getChildFile("x").getFullPathName(), "it cannot be created (Not a directory)"},
+        {"relative", "relative/path", "it is not an absolute path"},
+        {"read-only, empty", readOnly.getFullPathName(),
+         "its folder \"SonoCraft\" cannot be created (Read-only file system)"},
+        {"read-only, no library", readOnlyEmpty.getFullPathName(),
+         "its folder \"SonoCraft\" cannot be written (Read-only file system) and holds no library to show"},
+        {"its data folder a file", fileAsDataFolder.getFullPathName(),
+         "its folder \"SonoCraft\" is a file, not a folder"},
+        {"read-only, a library", readOnlyWithLibrary.getFullPathName(), {}},
+    };
+    for (const auto& c : cases) {
+        appdatabase::setApplicationDataRoot({});
+        const auto result = applyWith(c.path);
+        if (c.cause.isEmpty()) {
+            EXPECT_TRUE(result.wasOk()) << c.name << ": " << result.getErrorMessage();
+            EXPECT_EQ(appdatabase::getApplicationDataRoot(), juce::File(c.path)) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(result.getErrorMessage().startsWith("SonoCraft cannot keep its data in " + c.path +
+                                                        ", the folder SONOCRAFT_DATA_DIR names: " + c.cause + ".\n"))
+            << c.name << ": " << result.getErrorMessage();
+        EXPECT_EQ(appdatabase::getApplicationDataRoot(), userProfile()) << c.name;
+    }
+    EXPECT_FALSE(juce::File("/proc/x").exists());
+    EXPECT_EQ(readOnlyEmpty.getChildFile("SonoCraft").getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+}
+
+}  // namespace

@@ -100,13 +100,23 @@ public:
             quit();
             return;
         }
-        if (juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() == nullptr) {
+        const bool hasDisplay = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
+        // The folder asked for is used, or nothing runs: never the real profile in its place.
+        if (const auto dataRoot = settings::DataFolder::applyEnvironmentOverride(); dataRoot.failed()) {
+            std::fprintf(stderr, "%s\n", dataRoot.getErrorMessage().toRawUTF8());
+            setApplicationReturnValue(1);
+            if (hasDisplay)
+                showStartMessage(settings::DataFolder::kRefusedTitle, dataRoot.getErrorMessage());
+            else
+                quit();
+            return;
+        }
+        if (!hasDisplay) {
             std::fprintf(stderr, "SonoCraft needs a graphical display and found none (is DISPLAY set?)\n");
             setApplicationReturnValue(1);
             quit();
             return;
         }
-        settings::DataFolder::applyEnvironmentOverride();
         const juce::File dataFolder = appdatabase::getContentFolder();
         // One instance per data folder, not the toolkit's own check (left at its
         // default, off): that locks the application's name for the whole
@@ -287,25 +297,30 @@ private:
             quit();
             return;
         }
-        // Started from a menu there is no terminal: the user hears it in a window,
-        // which a termination signal closes as its button does.
+        showStartMessage(answering ? app::SingleInstance::kNoAnswerTitle : app::SingleInstance::kNotReachedTitle,
+                         told + (answering ? ".\n\nIt may be busy or stopped. Wait a moment and start SonoCraft "
+                                             "again, or end the running one first."
+                                           : " to bring its window to the front.\n\nSwitch to its window, or "
+                                             "end it before starting SonoCraft again.\n\nA running SonoCraft is "
+                                             "reached through a folder of yours that no other user can change "
+                                             "(in XDG_RUNTIME_DIR or the temporary folder), which it notes in the "
+                                             "data folder: it found no such folder, or it was started with "
+                                             "another XDG_RUNTIME_DIR or TMPDIR and could not note it in a data "
+                                             "folder that cannot be written."));
+    }
+
+    // A start that does not run says why in a window, as started from a menu
+    // there is no terminal, and ends once it is closed; a termination signal
+    // closes it as its button does.
+    void showStartMessage(const juce::String& title, const juce::String& message) {
         terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-        juce::AlertWindow::showAsync(
-            juce::MessageBoxOptions()
-                .withIconType(juce::MessageBoxIconType::WarningIcon)
-                .withTitle(answering ? app::SingleInstance::kNoAnswerTitle : app::SingleInstance::kNotReachedTitle)
-                .withMessage(told + (answering ? ".\n\nIt may be busy or stopped. Wait a moment and start SonoCraft "
-                                                 "again, or end the running one first."
-                                               : " to bring its window to the front.\n\nSwitch to its window, or "
-                                                 "end it before starting SonoCraft again.\n\nA running SonoCraft is "
-                                                 "reached through a folder of yours that no other user can change "
-                                                 "(in XDG_RUNTIME_DIR or the temporary folder), which it notes in the "
-                                                 "data folder: it found no such folder, or it was started with "
-                                                 "another XDG_RUNTIME_DIR or TMPDIR and could not note it in a data "
-                                                 "folder that cannot be written."))
-                .withButton("OK"),
-            [](int) { quit(); });
+        juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                         .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                         .withTitle(title)
+                                         .withMessage(message)
+                                         .withButton("OK"),
+                                     [](int) { quit(); });
     }
 
     // The data folder could not be locked, so nothing keeps a second start out.

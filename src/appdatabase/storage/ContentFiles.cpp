@@ -6,7 +6,6 @@ namespace appdatabase {
 
 namespace {
 
-constexpr const char* kDataFolderName = "SonoCraft";
 constexpr const char* kImageFolderName = "img";
 constexpr const char* kNotAvailable = "NA";
 constexpr const char* kTempSuffix = ".tmp";

@@ -21,7 +21,10 @@ enum class ContentFlag {
     forceInitFromXml = 1,
 };
 
-// The folder in which the data folder "SonoCraft" is made: the user's
+// The data folder's name inside its root.
+constexpr const char* kDataFolderName = "SonoCraft";
+
+// The folder in which the data folder kDataFolderName is made: the user's
 // application-data folder, or the root set with setApplicationDataRoot.
 juce::File getApplicationDataRoot();
 // Tests (and portable set-ups) move the data folder under another root; an

@@ -7,7 +7,8 @@ namespace cloudsdk {
 
 // One backend operation: `execute` fills the fresh query, performs it and
 // judges the answer; `call` runs it and, after an HTML error page that
-// mentions error 500, exactly once more on a new query with fresh headers.
+// mentions error 500, exactly once more on a new query with fresh headers,
+// while the call's one deadline has time left.
 template <class T>
 class ClientBase {
 public:
@@ -25,9 +26,14 @@ public:
     virtual typename Response::Ptr execute() = 0;
 
     typename Response::Ptr call() {
+        // The try again gets what the first left of the deadline, so the
+        // call, as each request, ends by it whatever the server's pace.
+        const auto deadline = RestRequest::deadlineFromNow(*configuration);
+        query->endBy(deadline);
         auto reply = execute();
-        if (reply != nullptr && reply->retry) {
+        if (reply != nullptr && reply->retry && RestRequest::Clock::now() < deadline) {
             renewQuery();
+            query->endBy(deadline);
             reply = execute();
         }
         return reply;

@@ -25,6 +25,22 @@ juce::String imageContentType(const juce::File& file) {
     return "image/" + (extension == ".jpg" ? juce::String("jpeg") : extension.substring(1));
 }
 
+// How long the exchange may stall and last as the configuration sets it now:
+// a write waiting for its late answer waits past the time-out.
+HttpLimits limitsOf(const ClientConfiguration& configuration) {
+    HttpLimits limits;
+    limits.connectTimeoutMs = configuration.getRequestTimeoutMs();
+    limits.stallTimeoutMs = configuration.getRequestTimeoutMs();
+    limits.deadlineMs = configuration.getRequestDeadlineMs();
+    if (const int window = configuration.getLateAnswerWindowMs(); window > 0) {
+        limits.stallTimeoutMs = configuration.getRequestTimeoutMs() + window;
+        limits.deadlineMs = juce::jmax(limits.deadlineMs, limits.stallTimeoutMs);
+        limits.overdueNoticeMs = configuration.getRequestTimeoutMs();
+        limits.onOverdue = configuration.getOverdueNotice();
+    }
+    return limits;
+}
+
 // Malformed sequences become U+FFFD (the framework's own decoder overruns its
 // buffers on them). The text ends at the first NUL, which no JSON text holds.
 juce::String decodeResponseText(const juce::MemoryBlock& bytes) {
@@ -91,6 +107,15 @@ RestRequest& RestRequest::setMaxResponseBytes(size_t bytes) {
     return *this;
 }
 
+RestRequest& RestRequest::endBy(Clock::time_point moment) {
+    endMoment = moment;
+    return *this;
+}
+
+RestRequest::Clock::time_point RestRequest::deadlineFromNow(const ClientConfiguration& configuration) {
+    return Clock::now() + std::chrono::milliseconds(limitsOf(configuration).deadlineMs);
+}
+
 RestRequest& RestRequest::setHeaderIfNotEmpty(const juce::String& name, const juce::String& value) {
     return value.isNotEmpty() ? setHeader(name, value) : *this;
 }
@@ -150,15 +175,16 @@ RestResponse RestRequest::perform() {
     for (int i = 0; i < headers.size(); ++i)
         exchange.headerLines.add(headers.getAllKeys()[i] + ": " + headers.getAllValues()[i]);
     exchange.body = postData;
-    exchange.limits.connectTimeoutMs = configuration->getRequestTimeoutMs();
-    exchange.limits.stallTimeoutMs = configuration->getRequestTimeoutMs();
-    exchange.limits.deadlineMs = configuration->getRequestDeadlineMs();
+    exchange.limits = limitsOf(*configuration);
     exchange.limits.maxResponseBytes = maxResponseBytes;
-    if (const int window = configuration->getLateAnswerWindowMs(); window > 0) {
-        exchange.limits.stallTimeoutMs = configuration->getRequestTimeoutMs() + window;
-        exchange.limits.deadlineMs = juce::jmax(exchange.limits.deadlineMs, exchange.limits.stallTimeoutMs);
-        exchange.limits.overdueNoticeMs = configuration->getRequestTimeoutMs();
-        exchange.limits.onOverdue = configuration->getOverdueNotice();
+    if (endMoment != Clock::time_point::max()) {
+        const auto leftMs = std::chrono::duration_cast<std::chrono::milliseconds>(endMoment - Clock::now()).count();
+        if (leftMs <= 0) {
+            lastResponse.statusCode = 0;
+            lastResponse.error = kConnectionFailed;
+            return lastResponse;
+        }
+        exchange.limits.deadlineMs = static_cast<int>(juce::jmin<long long>(exchange.limits.deadlineMs, leftMs));
     }
     const auto result = performHttpExchange(exchange);
 

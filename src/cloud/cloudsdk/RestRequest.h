@@ -5,6 +5,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <chrono>
+
 namespace cloudsdk {
 
 // One HTTP request to the backend, assembled by chained builder calls and
@@ -12,6 +14,7 @@ namespace cloudsdk {
 class RestRequest : public juce::ReferenceCountedObject {
 public:
     using Ptr = juce::ReferenceCountedObjectPtr<RestRequest>;
+    using Clock = std::chrono::steady_clock;
 
     // Room for one stored object with its fields; lists ask for more.
     static constexpr size_t kDefaultMaxResponseBytes = 1 << 20;
@@ -48,6 +51,14 @@ public:
     // Whether a header value was refused.
     bool hasRefusedHeader() const { return refusedHeader; }
 
+    // The request ends by this moment, however much of its own deadline is
+    // left: the tries of one call share the call's deadline. A request with
+    // no time left is not sent.
+    RestRequest& endBy(Clock::time_point moment);
+    // The moment a request started now ends by, as the configuration sets its
+    // deadline and late-answer window now.
+    static Clock::time_point deadlineFromNow(const ClientConfiguration& configuration);
+
     // Blocks until the exchange is over: at most the configuration's time-out
     // without progress and its deadline in all, and only until the calling
     // thread is asked to stop. Changes only the last response.
@@ -73,6 +84,7 @@ private:
     juce::MemoryBlock fileBody;
     size_t maxResponseBytes = kDefaultMaxResponseBytes;
     bool refusedHeader = false;
+    Clock::time_point endMoment = Clock::time_point::max();
 
     JUCE_DECLARE_NON_COPYABLE(RestRequest)
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sys/resource.h>
 
 namespace {
@@ -253,6 +254,28 @@ TEST_F(RestExchangeTest, RedirectsStayWithTheBackendAndEveryAnswerEndsByTheDeadl
         }
         EXPECT_EQ(paths, c.paths) << c.name;
     }
+}
+
+// The kept session read back from a backend whose error page comes late and
+// whose answer to the try again drips without end: the call, its try again
+// included, ends by its one deadline (with a second for a loaded machine,
+// short of the two it would take if the try again had a deadline of its own).
+TEST_F(RestExchangeTest, ACallThatTriesAgainEndsByItsOneDeadline) {
+    constexpr int kDeadlineMs = 4000;
+    configuration.setRequestDeadlineMs(kDeadlineMs);
+    configuration.setRequestTimeoutMs(kDeadlineMs);  // the page's wait is no stall
+    signIn();
+    Answer late{500, kHtml500, "text/html"};
+    late.delayMs = kDeadlineMs / 2;
+    Answer drip{200, ""};
+    drip.drip = true;
+    server->script({late, drip});
+    const auto started = std::chrono::steady_clock::now();
+    int status = -1;
+    EXPECT_EQ(ParseUser::restoreCurrentUser("me", &status), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kDeadlineMs + 1000));
+    EXPECT_EQ(status, 0);  // the try again's end, not the error page
+    EXPECT_EQ(server->takeRequests().size(), 2u);
 }
 
 TEST_F(RestExchangeTest, NoServerIsAConnectionFailure) {

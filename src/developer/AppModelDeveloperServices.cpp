@@ -26,7 +26,9 @@ juce::File AppModelDeveloperServices::getLiveLibrary() const {
 }
 
 juce::Result AppModelDeveloperServices::checkExportFolder(const juce::File& folder) const {
-    return ReleaseExportFolder(model.getStorage().getStorageFolder(), getLiveLibrary()).check(folder);
+    const ReleaseExportFolder exportFolder(model.getStorage().getStorageFolder(), getLiveLibrary());
+    const auto allowed = exportFolder.check(folder);
+    return allowed.failed() ? allowed : exportFolder.checkRoom(folder);
 }
 
 std::unique_ptr<DeveloperServicesIf::ReleaseContent> AppModelDeveloperServices::makeReleaseContent() {

@@ -23,8 +23,9 @@ public:
 
     // Whether a release export may write into the folder: never the
     // application's data folder, whatever name it is reached by, nor a
-    // folder no file can be made in. Asked before anything is downloaded, so
-    // a refused folder costs no download.
+    // folder no file can be made in, nor one whose disk has no room for a
+    // library as large as the application's. Asked before anything is
+    // downloaded, so a refused folder costs no download.
     virtual juce::Result checkExportFolder(const juce::File& folder) const = 0;
 
     // A release's content database, built apart from the application's

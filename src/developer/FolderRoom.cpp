@@ -9,6 +9,12 @@ namespace developer {
 
 namespace {
 
+constexpr juce::int64 kBlockBytes = 4096;
+
+juce::int64 inBlocks(juce::int64 bytes) {
+    return (bytes + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
+}
+
 FolderRoom::Probe answerFor(int error) {
     if (error == 0)
         return {};
@@ -44,6 +50,15 @@ juce::String FolderRoom::describeShortfall(const juce::File& folder, juce::int64
                    " cannot be written to (" + probed.systemReason + ")";
     }
     return {};
+}
+
+juce::int64 FolderRoom::bytesToCopy(const juce::File& fileOrFolder) {
+    if (!fileOrFolder.isDirectory())
+        return inBlocks(fileOrFolder.getSize());
+    juce::int64 total = 0;
+    for (const auto& entry : juce::RangedDirectoryIterator(fileOrFolder, true, "*", juce::File::findFiles))
+        total += inBlocks(entry.getFileSize());
+    return total;
 }
 
 }  // namespace developer

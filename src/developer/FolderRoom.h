@@ -33,6 +33,10 @@ public:
     // "its disk is full", "it cannot be written to (…)"; empty when the
     // folder takes the bytes.
     static juce::String describeShortfall(const juce::File& folder, juce::int64 bytes, Naming naming = Naming::byPath);
+
+    // What a copy of the file, or of every file under the folder, takes on a
+    // disk: each file to a whole block of the usual 4 KB.
+    static juce::int64 bytesToCopy(const juce::File& fileOrFolder);
 };
 
 }  // namespace developer

@@ -32,13 +32,6 @@ juce::String causeIn(const juce::File& folder, juce::int64 bytes,
     return shortfall.isEmpty() ? shortfall : ": " + shortfall;
 }
 
-juce::int64 bytesUnder(const juce::File& folder) {
-    juce::int64 total = 0;
-    for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFiles))
-        total += entry.getFileSize();
-    return total;
-}
-
 }  // namespace
 
 ReleaseContentBuild::ReleaseContentBuild(Options options_)
@@ -82,9 +75,8 @@ juce::Result ReleaseContentBuild::addPublicContent() {
     services.wholePackagesOnly = true;
     updater = std::make_unique<cloud::ContentUpdater>(*options.settings, std::move(services));
     if (!updater->checkOnline())
-        return juce::Result::fail("The content service at " +
-                                  options.settings->getString(settings::AppSettings::kWebServer) +
-                                  " could not be reached.");
+        return juce::Result::fail("The content service at " + serviceHost() + " did not send its version" +
+                                  serviceFailure() + ".");
     updater->resetBetaKey();
     const auto added = addOfferedContent("the public content");
     built = added.wasOk();
@@ -107,12 +99,11 @@ juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
     const auto localCause = [this] { return causeIn(options.workFolder, kContentStepRoom); };
     bool changed = false;
     if (!updater->downloadContentXml(changed, true, thread, nullptr)) {
-        const auto local = localCause();
-        return juce::Result::fail(local.isNotEmpty()
-                                      ? "Could not download " + what + local + "."
-                                      : "The content service at " +
-                                            options.settings->getString(settings::AppSettings::kWebServer) +
-                                            " did not send " + what + ".");
+        const auto service = serviceFailure();
+        const auto local = service.isEmpty() ? localCause() : juce::String();
+        return juce::Result::fail(local.isNotEmpty() ? "Could not download " + what + local + "."
+                                                     : "The content service at " + serviceHost() + " did not send " +
+                                                           what + service + ".");
     }
     if (!updater->updateDatabaseFromXml(true, thread, nullptr)) {
         const auto local = localCause();
@@ -123,6 +114,15 @@ juce::Result ReleaseContentBuild::addOfferedContent(const juce::String& what) {
     if (const auto pictures = updater->downloadMissingImages(false, thread, nullptr); !pictures)
         return juce::Result::fail(describeMissingPictures(pictures.unstored, what, localCause()));
     return juce::Result::ok();
+}
+
+juce::String ReleaseContentBuild::serviceHost() const {
+    return options.settings->getString(settings::AppSettings::kWebServer);
+}
+
+juce::String ReleaseContentBuild::serviceFailure() const {
+    const auto failure = updater->getServiceFailure();
+    return failure.isEmpty() ? failure : ": " + failure;
 }
 
 juce::String ReleaseContentBuild::describeMissingPictures(const juce::StringArray& unstored, const juce::String& what,
@@ -183,7 +183,7 @@ juce::Result ReleaseContentBuild::writeRelease(const juce::File& staging, const 
     } steps[] = {
         {[&] { return database->backupTo(copy); }, "copy the database" + into, databaseBytes, Naming::asNamedBefore},
         {[&] { return pictures.copyDirectoryTo(staging.getChildFile(pictures.getFileName())); },
-         "copy the picture folder" + into, [&] { return bytesUnder(pictures); }, Naming::asNamedBefore},
+         "copy the picture folder" + into, [&] { return FolderRoom::bytesToCopy(pictures); }, Naming::asNamedBefore},
         {[&] { return appdatabase::DatabaseMaintenance::insertLocalArtist(copy, options.databaseKey); },
          "add the local user to the exported database", databaseBytes, Naming::byPath},
         {[&] { return appdatabase::DatabaseMaintenance::prepareDatabaseForRelease(copy, options.databaseKey); },

@@ -55,6 +55,10 @@ private:
     // Downloads, stores and fetches the pictures of the content the service
     // offers for the updater's current key; `what` names it in a failure.
     juce::Result addOfferedContent(const juce::String& what);
+    juce::String serviceHost() const;
+    // ": " and the request the service failed with what it got instead, or
+    // empty when its answers were not the cause.
+    juce::String serviceFailure() const;
     // The failure of a picture run: how many pictures, and the work folder's
     // cause (": " and that cause) or else the service's refusal, naming the
     // first pictures by the last part of their address.

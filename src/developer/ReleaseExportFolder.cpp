@@ -96,4 +96,17 @@ juce::Result ReleaseExportFolder::check(const juce::File& folder) const {
     return juce::Result::ok();
 }
 
+juce::Result ReleaseExportFolder::checkRoom(const juce::File& folder) const {
+    const auto library = FolderRoom::bytesToCopy(liveLibrary);
+    const auto pictures =
+        FolderRoom::bytesToCopy(dataFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName));
+    const auto needed = 2 * library + pictures;
+    if (FolderRoom::probe(folder, needed).answer != FolderRoom::Answer::full)
+        return juce::Result::ok();
+    const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
+    return refuse("The disk that holds " + folder.getFullPathName() + " has " + size(folder.getBytesFreeOnVolume()) +
+                  " free, and the export needs about " + size(needed) + ": twice the library's " + size(library) +
+                  " and its pictures' " + size(pictures) + ".");
+}
+
 }  // namespace developer

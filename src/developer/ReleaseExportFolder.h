@@ -23,6 +23,13 @@ public:
     // can be made in.
     juce::Result check(const juce::File& folder) const;
 
+    // Refused, saying how much room the export needs and how much is free,
+    // when the folder's disk cannot take now what an export of a library as
+    // large as the application's writes there at most: the database twice
+    // (its copy, and then the segment files cut from it or a journal of the
+    // copy while it is prepared) and its pictures.
+    juce::Result checkRoom(const juce::File& folder) const;
+
 private:
     juce::File dataFolder;
     juce::File liveLibrary;

@@ -303,18 +303,19 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
     EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// A folder the export cannot write to, for either cause: mounted read-only,
-// it is refused at once and the content service is asked nothing; on a disk
-// filled up, the content is fetched and the export then fails with the full
-// disk as its reason. Either way the folder keeps what it held.
+// A folder the export cannot write to, for any cause: mounted read-only, on a
+// disk filled up, or on one too small for the library, it is refused at once
+// with its cause and the content service is asked nothing. The folder keeps
+// what it held.
 TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause) {
     const struct {
         const char* name;
         storage::FolderFault::Kind fault;
-        bool asksTheService;
+        bool filledUp;
     } cases[] = {
         {"read_only", storage::FolderFault::Kind::readOnly, false},
         {"full_disk", storage::FolderFault::Kind::smallDisk, true},
+        {"small_disk", storage::FolderFault::Kind::smallDisk, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,7 +329,7 @@ TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause)
         ASSERT_TRUE(desktop().getChildFile("notes.txt").replaceWithText("the user's own"));
         storage::FolderFault fault(desktop(), c.fault, 1024 * 1024);
         ASSERT_TRUE(fault.isActive()) << fault.getError();
-        if (c.fault == storage::FolderFault::Kind::smallDisk) {
+        if (c.filledUp) {
             ASSERT_TRUE(fault.fillUp());
         }
         const auto before = fingerprint(desktop());
@@ -340,7 +341,7 @@ TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause)
             window, artifacts.getChildFile(shot + ".png"),
             [](const juce::Image& image) { return showsTheExportButtonEnabled(image) && showsAFailure(image); },
             120000));
-        EXPECT_EQ(service.server->getRequests().empty(), !c.asksTheService);
+        EXPECT_TRUE(service.server->getRequests().empty());
         EXPECT_EQ(fingerprint(desktop()), before);
 
         EXPECT_EQ(process->terminateAndWait(kShutdownLimitMs), 0);

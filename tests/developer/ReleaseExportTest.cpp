@@ -241,7 +241,8 @@ TEST_F(ReleaseExportTest, ExportsTheServicesContentWithABetaKeysAndLeavesTheLibr
     EXPECT_EQ(joined.getMemoryBlock(), copyBytes);
 }
 
-// Each failing step of the build ends the export with its reason; nothing is
+// Each failing step of the build ends the export with its reason, a request
+// the service failed named with what came instead of its answer; nothing is
 // exported and the library stays as it was.
 TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
     const juce::String stoppedHost = [] {
@@ -257,10 +258,24 @@ TEST_F(ReleaseExportTest, AFailingStepOfTheBuildFailsTheExportWithItsReason) {
     } cases[] = {
         {"service stopped", [&] { useService(stoppedHost); },
          juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + stoppedHost +
-             " could not be reached."},
+             " did not send its version: the version request got no answer (Couldn't connect to server)."},
+        {"version status 500", [] { server->setFault("status500", "GetVersionsAndInfo"); },
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
+             " did not send its version: the version request got status 500."},
         {"download refused", [] { server->setFault("refused", "GetAllArtistsFullBeta"); },
          juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
-             " did not send the public content."},
+             " did not send the public content: the download of artists.xml got no answer (Server returned nothing "
+             "(no headers, no data))."},
+        {"download status 500", [] { server->setFault("status500", "GetAllProductsFullBeta"); },
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
+             " did not send the public content: the download of products.xml got status 500."},
+        {"download empty", [] { server->setFault("empty", "GetAllEffectsFullBeta"); },
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
+             " did not send the public content: the download of effects.xml got an empty answer."},
+        {"download without its result", [] { server->setFault("noresult", "GetAllSelectTypes"); },
+         juce::String(View::kRebuildFailedText) + "\nThe content service at http://" + server->getHost() +
+             " did not send the public content: the download of selecttypes.xml got an answer without the "
+             "GetAllSelectTypes result."},
         {"record refused", [] { server->setFault("foreign", "GetAllSonocraftsFullBeta"); },
          juce::String(View::kRebuildFailedText) +
              "\nCould not store the public content in the new database: a record the content service sent cannot be "
@@ -425,6 +440,56 @@ TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
     EXPECT_EQ(release->exportTo(folder, kEarlierLibrary).getErrorMessage(), refusal);
     EXPECT_EQ(fingerprint(folder), before);
     expectLibraryUntouched("after the read-only folder");
+}
+
+// A folder whose disk cannot take a library as large as the application's,
+// twice its database and its pictures, is refused before the content service
+// is asked for anything, saying how much the export needs and how much is
+// free; one with that room is taken.
+TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAnyRequest) {
+    const auto library = pagesOf(databaseFile().getSize());
+    const auto pictures = pagesUnder(profile.getDataFolder().getChildFile("img"));
+    const auto needed = 2 * library + pictures;
+    ASSERT_GT(pictures, 0);
+    constexpr juce::int64 kSlack = 64 * 1024;
+    const struct {
+        const char* name;
+        juce::int64 room;
+        bool filledUp;
+        bool refused;
+    } cases[] = {
+        {"filled up", 8 * 1024 * 1024, true, true},
+        {"short of the room", needed - kSlack, false, true},
+        {"with the room", needed + kSlack, false, false},
+    };
+    const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
+    for (const auto& c : cases) {
+        server->reset();
+        const auto folder = profile.getRoot().getChildFile(juce::String("small disk, ") + c.name);
+        storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, c.room);
+        ASSERT_TRUE(disk.isActive()) << disk.getError();
+        if (c.filledUp) {
+            ASSERT_TRUE(disk.fillUp());
+        }
+        const auto before = fingerprint(folder);
+        const auto refusal = "The disk that holds " + folder.getFullPathName() + " has " +
+                             size(folder.getBytesFreeOnVolume()) + " free, and the export needs about " + size(needed) +
+                             ": twice the library's " + size(library) + " and its pictures' " + size(pictures) +
+                             ". Choose another folder.";
+        const auto checked = services->checkExportFolder(folder);
+        EXPECT_EQ(checked.failed(), c.refused) << c.name;
+        if (!c.refused)
+            continue;
+        EXPECT_EQ(checked.getErrorMessage(), refusal) << c.name;
+
+        View view(*services);
+        view.exportCleanDatabaseTo(folder);
+        EXPECT_FALSE(view.isExporting()) << c.name;
+        EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\n" + refusal) << c.name;
+        EXPECT_TRUE(server->getRequests().empty()) << c.name;
+        EXPECT_EQ(fingerprint(folder), before) << c.name;
+        expectLibraryUntouched(c.name);
+    }
 }
 
 // The work folder's disk full is told as such, not as the service's refusal:

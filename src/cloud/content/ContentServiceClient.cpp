@@ -90,10 +90,20 @@ juce::String ContentServiceClient::getAllSelectTypes(const juce::String& key) {
 
 juce::String ContentServiceClient::call(const juce::String& methodName, const juce::String& keyArgument) {
     const auto body = buildEnvelope(methodName, effectiveKey(keyArgument));
-    juce::String response;
-    if (!postSoapRequest(methodName, body, response))
-        return {};
-    return unwrapSoapResult(response);
+    juce::String response, failure, result;
+    if (postSoapRequest(methodName, body, response, failure)) {
+        result = unwrapSoapResult(response);
+        if (result.isEmpty())
+            failure = "an answer without the " + methodName + " result";
+    }
+    const std::lock_guard<std::mutex> guard(keyLock);
+    lastFailure = failure;
+    return result;
+}
+
+juce::String ContentServiceClient::getLastFailure() const {
+    const std::lock_guard<std::mutex> guard(keyLock);
+    return lastFailure;
 }
 
 juce::String ContentServiceClient::buildEnvelope(const juce::String& methodName, const juce::String& key) {
@@ -107,13 +117,13 @@ juce::String ContentServiceClient::buildEnvelope(const juce::String& methodName,
 }
 
 bool ContentServiceClient::postSoapRequest(const juce::String& methodName, const juce::String& body,
-                                           juce::String& response) const {
+                                           juce::String& response, juce::String& failure) const {
     juce::String headers;
     headers << "SOAPAction: \"" << kServiceNamespace << "ISonoCraftService/" << methodName << "\"\r\n";
     headers << "Content-Type: text/xml; charset=utf-8\r\n";
     const HttpAddress address{config.scheme, config.host, config.servicePath};
     return HttpTransport::httpPost(headers, body, address, {}, {}, config.timeoutSeconds, config.deadlineSeconds,
-                                   config.trust, response);
+                                   config.trust, response, &failure);
 }
 
 juce::String ContentServiceClient::unwrapSoapResult(const juce::String& responseText) {

@@ -37,7 +37,7 @@ struct ContentServiceConfig {
 // The only code that speaks to the content web service (SOAP 1.1): builds the
 // envelope for a method and key, posts it, and hands back the method's result
 // element as an XML document text, or the empty text when anything fails.
-// Keeps nothing between calls but the key.
+// Keeps nothing between calls but the key and what the last call got.
 class ContentServiceClient {
 public:
     static constexpr const char* kSoapEnvelopeNamespace = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -63,6 +63,9 @@ public:
     juce::String getAllSelectTypes(const juce::String& key);
 
     juce::String call(const juce::String& methodName, const juce::String& keyArgument);
+    // What the last call got in place of its result ("status 500", "an empty
+    // answer", "no answer (...)", ...); empty when it had its result.
+    juce::String getLastFailure() const;
 
     // The one-line request body. The key is escaped as XML text; method names
     // are our own constants.
@@ -76,11 +79,13 @@ public:
     const ContentServiceConfig& getConfig() const { return config; }
 
 private:
-    bool postSoapRequest(const juce::String& methodName, const juce::String& body, juce::String& response) const;
+    bool postSoapRequest(const juce::String& methodName, const juce::String& body, juce::String& response,
+                         juce::String& failure) const;
 
     const ContentServiceConfig config;
-    mutable std::mutex keyLock;  // guards currentKey
+    mutable std::mutex keyLock;  // guards currentKey and lastFailure
     juce::String currentKey;
+    juce::String lastFailure;
 };
 
 }  // namespace cloud

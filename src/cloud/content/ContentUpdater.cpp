@@ -146,12 +146,17 @@ bool ContentUpdater::isNewerThanThisBuild(const juce::String& latestVersionStrin
 }
 
 bool ContentUpdater::getVersionsAndInfo() {
+    serviceFailure = {};
     const auto answer = client.getVersionsAndInfo();
-    if (answer.isEmpty())
+    if (answer.isEmpty()) {
+        serviceFailure = "the version request got " + client.getLastFailure();
         return false;
+    }
     auto info = getVersionInfo();
-    if (!parseVersionsAndInfo(answer, info))
+    if (!parseVersionsAndInfo(answer, info)) {
+        serviceFailure = "the version request got an answer without the version";
         return false;
+    }
     const std::lock_guard<std::mutex> guard(versionLock);
     info.isOnline = versionInfo.isOnline;
     info.updateRequired = versionInfo.updateRequired;

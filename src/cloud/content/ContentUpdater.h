@@ -116,6 +116,10 @@ public:
     // True when the version text has three parts and names a later version than this build.
     static bool isNewerThanThisBuild(const juce::String& latestVersionString);
     bool checkOnline();
+    // Which request of the last version check or package download failed for
+    // the service's answer, and what came instead ("the download of
+    // artists.xml got status 500"); empty when none did.
+    juce::String getServiceFailure() const { return serviceFailure; }
     bool checkForUpdates(bool skip);
     bool isOnline() const;
     AppVersionInfo getVersionInfo() const;
@@ -175,6 +179,7 @@ private:
     AppVersionInfo versionInfo;
     juce::StringArray invalidUserSonocraftNames;
     ProgressStepLog stepLog;
+    juce::String serviceFailure;
     // Set by the factory clean-up: the next full import first removes the
     // factory presets its package replaces, inside its own transaction.
     bool factoryRemovalPending = false;

@@ -72,13 +72,20 @@ bool ContentUpdater::downloadContentPackages(bool full, const juce::Thread* thre
         cache.refreshLatestUpdateTime();
         since = cache.getLatestUpdateTime();
     }
+    serviceFailure = {};
     int number = 0;
     for (const auto& package : kDownloadOrder) {
         advance(progress,
                 "Downloading " + juce::String(++number) + " of " + juce::String(kPackageCount) + " packages...");
         if (shouldStop(thread))
             return false;
-        if (!folders.writeContentXmlFile(static_cast<int>(package.kind), (client.*package.call)(since)))
+        const auto text = (client.*package.call)(since);
+        if (text.isEmpty()) {
+            serviceFailure = "the download of " + appdatabase::getContentXmlFileName(package.kind) + " got " +
+                             client.getLastFailure();
+            return false;
+        }
+        if (!folders.writeContentXmlFile(static_cast<int>(package.kind), text))
             return false;
     }
     return true;

@@ -31,7 +31,8 @@ cloudsdk::HttpExchangeRequest makeRequest(const juce::String& method, const juce
 
 bool HttpTransport::httpPost(const juce::String& extraHeaders, const juce::String& postBody, const HttpAddress& address,
                              const juce::StringArray& parameterNames, const juce::StringArray& parameterValues,
-                             int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response) {
+                             int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response,
+                             juce::String* failure) {
     response = {};
     auto request = makeRequest("POST", withQuery(address.toUrl(), parameterNames, parameterValues), trust);
     request.limits.connectTimeoutMs = juce::jmax(1, timeoutSeconds) * 1000;
@@ -44,11 +45,16 @@ bool HttpTransport::httpPost(const juce::String& extraHeaders, const juce::Strin
 
     // An error page is no answer, whatever its body holds.
     const auto result = cloudsdk::performHttpExchange(request);
-    if (!result.succeeded())
-        return false;
-    response =
-        framework::text::Utf8Text::repair(static_cast<const char*>(result.body.getData()), result.body.getSize());
-    return response.isNotEmpty();
+    if (result.succeeded())
+        response =
+            framework::text::Utf8Text::repair(static_cast<const char*>(result.body.getData()), result.body.getSize());
+    if (response.isNotEmpty())
+        return true;
+    if (failure != nullptr)
+        *failure = !result.completed     ? "no answer (" + result.error + ")"
+                   : !result.succeeded() ? "status " + juce::String(result.statusCode)
+                                         : juce::String("an empty answer");
+    return false;
 }
 
 std::unique_ptr<juce::InputStream> HttpTransport::openHttpGetStream(const juce::String& url, const HttpTrust& trust,

@@ -42,10 +42,13 @@ public:
     // CR LF). Parameter pairs go into the query only when both lists have the
     // same non-zero length. The connection may stall for timeoutSeconds and
     // the whole exchange take deadlineSeconds. True when the server answered
-    // with a success status (2xx) and a body, which becomes the response.
+    // with a success status (2xx) and a body, which becomes the response;
+    // otherwise failure, when given, says what came instead: "status 500",
+    // "an empty answer" or "no answer (" and the reason ")".
     static bool httpPost(const juce::String& extraHeaders, const juce::String& postBody, const HttpAddress& address,
                          const juce::StringArray& parameterNames, const juce::StringArray& parameterValues,
-                         int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response);
+                         int timeoutSeconds, int deadlineSeconds, const HttpTrust& trust, juce::String& response,
+                         juce::String* failure = nullptr);
 
     // GETs the URL; the body as a stream when the exchange completed (any
     // status, handed back through statusCode when given), null otherwise, and

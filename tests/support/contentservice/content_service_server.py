@@ -24,8 +24,9 @@ Control (plain JSON over the same port):
     POST /_control/fault  {"fault": NAME, "method": optional method name}
         NAME: "refused" (connection closed, no answer), "stall" (no answer
         until the client leaves), "status500" (valid answer with status 500),
-        "soapfault", "nonxml", "wrongroot", "noresult" (response element
-        without a result), "emptyresult" (result element without records),
+        "empty" (status 200 and no body at all), "soapfault", "nonxml",
+        "wrongroot", "noresult" (response element without a result),
+        "emptyresult" (result element without records),
         "foreign" (a foreign element as the third record), "drip" (a valid
         answer's headers, then one byte every 50 ms, never ending until the
         client leaves), "elsewhere" (a 307 redirect to the same service under
@@ -206,6 +207,8 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Content-Length", "0")
             self.end_headers()
             return
+        if fault == "empty":
+            return self.send_body(200, b"")
         if fault == "nonxml":
             return self.send_body(200, b"Service temporarily unavailable", "text/plain")
         if fault == "soapfault":

@@ -24,6 +24,8 @@ ZaziredAriveExportCleanDBView::ZaziredAriveExportCleanDBView(DeveloperServicesIf
     style::setUpCaptionLabel(*this, selectionLabel, kNoSelectionText);
     style::setUpTextButton(*this, exportButton, "Export clean database", [this] { exportCleanDatabase(); });
     style::setUpCaptionLabel(*this, resultLabel, kAwaitingResultText);
+    // A failure's reason may take several lines below the first.
+    resultLabel.setJustificationType(juce::Justification::centredTop);
 }
 
 ZaziredAriveExportCleanDBView::~ZaziredAriveExportCleanDBView() {
@@ -235,7 +237,7 @@ void ZaziredAriveExportCleanDBView::resized() {
                           productBox.getHeight());
     selectionLabel.setBounds(style::fullRow(w, productBox.getBottom() + 5));
     exportButton.setBounds(style::centredButtonRow(w, selectionLabel.getBottom() + 5));
-    resultLabel.setBounds(style::fullRow(w, exportButton.getBottom() + 20));
+    resultLabel.setBounds(style::fullRow(w, exportButton.getBottom() + 20).withHeight(kResultRowHeight));
 }
 
 }  // namespace developer

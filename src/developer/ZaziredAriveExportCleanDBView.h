@@ -67,6 +67,9 @@ public:
     ConfirmAction confirmReplace = makeDialogConfirmation("Replace");
 
 private:
+    // Six lines of the label's font: a failure, and its reason over several.
+    static constexpr int kResultRowHeight = 120;
+
     // Builds and exports the release content, telling the view each step and the outcome.
     class ExportThread : public juce::Thread {
     public:

@@ -18,7 +18,7 @@ using View = developer::ZaziredAriveExportCleanDBView;
 constexpr int kDeveloperButtonX = 950, kDeveloperButtonY = 22;
 constexpr int kTabMenuX = 1005, kTabMenuY = 72;
 constexpr int kExportButtonX = 695, kExportButtonY = 291;
-const juce::Rectangle<int> kResultRow{388, 335, 630, 62};
+const juce::Rectangle<int> kResultRow{388, 335, 630, 120};
 constexpr const char* kChooserTitle = "Choose a directory to save your database and img folder";
 
 // The developer page on its first tab: the validator's black console on the panel.
@@ -181,11 +181,9 @@ TEST_F(ReleaseExportWindowTest, WithTheContentServiceStoppedTheExportFailsWithIt
 
     ASSERT_TRUE(chooseExportFolder(*process, window, artifacts.getChildFile("release_export_chooser.png")));
 
-    // The failure and its reason, a line each.
+    // The failure above its reason.
     const auto failedShot = artifacts.getChildFile("release_export_failed.png");
-    EXPECT_TRUE(waitForScreen(
-        window, failedShot, [](const juce::Image& image) { return textLinesIn(image, kResultRow) == 2; },
-        kWindowWaitMs));
+    EXPECT_TRUE(waitForScreen(window, failedShot, showsAFailure, kWindowWaitMs));
     EXPECT_EQ(desktop().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
     EXPECT_EQ(libraryState(), before);
 

@@ -258,22 +258,25 @@ TEST_F(RestExchangeTest, RedirectsStayWithTheBackendAndEveryAnswerEndsByTheDeadl
 
 // The kept session read back from a backend whose error page comes late and
 // whose answer to the try again drips without end: the call, its try again
-// included, ends by its one deadline (with a second for a loaded machine,
-// short of the two it would take if the try again had a deadline of its own).
+// included, ends by its one deadline. The page comes at three quarters of it,
+// so a try again with a deadline of its own would end at one and three
+// quarters: the bound lies halfway, leaving a loaded machine room either side.
 TEST_F(RestExchangeTest, ACallThatTriesAgainEndsByItsOneDeadline) {
     constexpr int kDeadlineMs = 4000;
     configuration.setRequestDeadlineMs(kDeadlineMs);
     configuration.setRequestTimeoutMs(kDeadlineMs);  // the page's wait is no stall
     signIn();
     Answer late{500, kHtml500, "text/html"};
-    late.delayMs = kDeadlineMs / 2;
+    late.delayMs = kDeadlineMs * 3 / 4;
     Answer drip{200, ""};
     drip.drip = true;
     server->script({late, drip});
     const auto started = std::chrono::steady_clock::now();
     int status = -1;
     EXPECT_EQ(ParseUser::restoreCurrentUser("me", &status), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kDeadlineMs + 1000));
+    const auto tookMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_LT(tookMs, kDeadlineMs * 11 / 8);
     EXPECT_EQ(status, 0);  // the try again's end, not the error page
     EXPECT_EQ(server->takeRequests().size(), 2u);
 }

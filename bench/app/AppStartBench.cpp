@@ -4,11 +4,12 @@
 // (warm) and dropped from it (cold); the memory the whole application takes,
 // at the usable list and after browsing each tab that lists rows; and the CPU it uses and how
 // often its threads are switched in while nobody uses it, with and without a
-// (simulated) pedal, and with the log-in page (its name field focused) or the
-// settings page open, each with the pointer beside the window and resting on
-// it: every context switch counts, a wake (voluntary: a thread that slept and
-// ran again) and a preemption (involuntary: a thread that had to give way),
-// per thread (printed after the idle runs) and in all. A case that cannot
+// (simulated) pedal, with the log-in page (its name field focused) or the
+// settings page open, and with the legacy pedal's preset in the editor after
+// a knob drag, each with the pointer beside the window and resting on it:
+// every context switch counts, a wake (voluntary: a thread that slept and ran
+// again) and a preemption (involuntary: a thread that had to give way), per
+// thread (printed after the idle runs) and in all. A case that cannot
 // give its figures (no window, a page that does not show) fails the run.
 //
 // Options (before Google Benchmark's own):
@@ -35,6 +36,7 @@
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
 #include "support/LibraryFolder.h"
+#include "ui/ComponentRendering.h"
 #include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
@@ -45,7 +47,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -189,6 +190,27 @@ struct OpenPage {
     const Look* shows;
 };
 
+// The right pane down from its title row: a preset's detail page is panel
+// there from the top, the editor's panel starts below its title and tabs.
+const juce::Rectangle<int> kRightPaneColumn(700, 60, 1, 341);
+const Look kPresetDetail{kRightPaneColumn, [](const juce::Image& column) {
+                             return column.getHeight() == kRightPaneColumn.getHeight() &&
+                                    support::shell::isPanelColour(column.getPixelAt(0, 0)) &&
+                                    support::shell::isPanelColour(column.getPixelAt(0, column.getHeight() - 1));
+                         }};
+const Look kEditor{kRightPaneColumn, [](const juce::Image& column) {
+                       return column.getHeight() == kRightPaneColumn.getHeight() &&
+                              !support::shell::isPanelColour(column.getPixelAt(0, 0)) &&
+                              support::shell::isPanelColour(column.getPixelAt(0, column.getHeight() - 1));
+                   }};
+// The simulated legacy pedal's product in the Templates tab (ninth), the
+// detail page's edit button, and the first knob of the chorus page the
+// editor opens on.
+constexpr int kConnectedProductY = 595;
+constexpr int kEditButtonX = 942;
+constexpr int kEditButtonY = 88;
+const juce::Rectangle<int> kFirstKnob(416, 336, 124, 124);
+
 // The application on the prepared data folder, on the chosen cores.
 class RunningApplication {
 public:
@@ -222,6 +244,39 @@ public:
     WindowWatch watch;
     juce::String window;
 };
+
+// From the Templates tab to the editor of the legacy pedal's first template
+// (its chorus on, so that the chorus's knobs turn), and its first knob
+// dragged up by the pointer, as a user does; what did not show on the way,
+// or nothing.
+std::string dragAKnobInTheEditor(RunningApplication& application) {
+    const auto& window = application.window;
+    support::shell::click(window, kTabs[1].x, kTabY);  // templates
+    if (application.waitFor(Clock::now(), kUsableList) < 0)
+        return "no usable list in the templates tab";
+    support::shell::click(window, kRowX, kConnectedProductY);
+    // The product's rows, level by level, until a preset's detail shows.
+    bool detail = false;
+    for (int level = 0; level < 3 && !detail; ++level) {
+        if (application.waitFor(Clock::now(), kUsableList) < 0)
+            return "no usable list on the way to a template";
+        support::shell::click(window, kRowX, kFirstRowY);
+        detail = application.waitFor(Clock::now(), kPresetDetail) >= 0;
+    }
+    if (!detail)
+        return "no preset's detail page";
+    support::shell::click(window, kEditButtonX, kEditButtonY);
+    if (application.waitFor(Clock::now(), kEditor) < 0)
+        return "no editor after a click on the edit button";
+    const auto before = application.watch.grab(window, kFirstKnob);
+    support::shell::dragUp(window, kFirstKnob.getCentreX(), kFirstKnob.getCentreY());
+    const Look turned{kFirstKnob, [&before](const juce::Image& knob) {
+                          return before.isValid() && knob.isValid() && !uitest::samePixels(knob, before);
+                      }};
+    if (application.waitFor(Clock::now(), turned) < 0)
+        return "the knob did not turn";
+    return {};
+}
 
 // ---- the prepared data folder ----
 
@@ -380,47 +435,27 @@ void BM_BrowseEveryTab_PeakMemory(benchmark::State& state) {
 // window, or on it where the user's last click or move left it.
 enum class Pointer { away, resting };
 
-// The pointer's place beside the window, in the window's coordinates: right
-// of it, or left, below or above it where the screen leaves no room there;
-// nothing when the window fills the screen.
-std::optional<juce::Point<int>> besideTheWindow(const juce::String& window) {
-    const auto geometry = support::shell::windowGeometry(window);
-    const auto screen =
-        juce::StringArray::fromTokens(support::shell::runCommand({"xdotool", "getdisplaygeometry"}).trim(), " ", {});
-    if (screen.size() != 2 || geometry["WIDTH"].isEmpty())
-        return std::nullopt;
-    const juce::Rectangle<int> bounds(geometry["X"].getIntValue(), geometry["Y"].getIntValue(),
-                                      geometry["WIDTH"].getIntValue(), geometry["HEIGHT"].getIntValue());
-    const juce::Rectangle<int> onScreen(screen[0].getIntValue(), screen[1].getIntValue());
-    constexpr int kMargin = 40;
-    const auto centre = bounds.getCentre();
-    for (const auto place :
-         {juce::Point<int>(bounds.getRight() + kMargin, centre.y), juce::Point<int>(bounds.getX() - kMargin, centre.y),
-          juce::Point<int>(centre.x, bounds.getBottom() + kMargin),
-          juce::Point<int>(centre.x, bounds.getY() - kMargin)})
-        if (onScreen.contains(place))
-            return place - bounds.getPosition();
-    return std::nullopt;
-}
-
 // What the application shows while it idles: started with or without the
-// simulated pedal, its main window or a page opened from the library's title
-// row, and where the pointer rests meanwhile.
+// simulated pedal, its main window, a page opened from the library's title
+// row or the editor after a knob drag, and where the pointer rests meanwhile.
 struct IdleScene {
     // As the case is named, for the printed switches of its threads.
     std::string name;
     juce::StringArray pedal;
     const OpenPage* page = nullptr;
     Pointer pointer = Pointer::away;
+    // The legacy pedal's first template in the editor, a knob of it dragged.
+    bool knobDragged = false;
 };
 
 // The CPU the application takes and the context switches of its threads
 // while nobody uses it. Once its list is usable and the start's own work is
 // done, the page is opened as a user opens it (the pointer moved onto its
-// button, a click) and waited for until it shows; then the pointer is put
-// beside the window or left to rest on it (on the page's button, or on the
-// main window's first row), and once what the page and the pointer set off
-// has settled, idleSeconds are measured. Each thread's switches are printed.
+// button, a click) and waited for until it shows, or the editor opened and a
+// knob dragged; then the pointer is put beside the window or left to rest on
+// it (on the page's button, the dragged knob, or on the main window's first
+// row), and once what the page and the pointer set off has settled,
+// idleSeconds are measured. Each thread's switches are printed.
 void idleCpu(benchmark::State& state, const IdleScene& scene) {
     prepareDataFolder();
     double cpuTotal = 0;
@@ -438,11 +473,17 @@ void idleCpu(benchmark::State& state, const IdleScene& scene) {
                 state.SkipWithError("the page did not show after a click on its button");
                 break;
             }
+        } else if (scene.knobDragged) {
+            const auto missed = dragAKnobInTheEditor(application);
+            if (!missed.empty()) {
+                state.SkipWithError(missed.c_str());
+                break;
+            }
         } else if (scene.pointer == Pointer::resting) {
             support::shell::moveTo(application.window, kRowX, kFirstRowY);
         }
         if (scene.pointer == Pointer::away) {
-            const auto beside = besideTheWindow(application.window);
+            const auto beside = support::shell::besideTheWindow(application.window);
             if (!beside) {
                 state.SkipWithError("the screen leaves no room beside the window for the pointer");
                 break;
@@ -474,7 +515,11 @@ void idleCpu(benchmark::State& state, const IdleScene& scene) {
             preemptionsTotal += preempted;
             std::printf("  thread %d %-16s %lld + %lld\n", id, thread.name.toRawUTF8(), woke, preempted);
         }
-        application.process.closeAndWait(kWaitMs);
+        // A close asks about an unsaved edit first: ended as a session is from outside.
+        if (scene.knobDragged)
+            application.process.terminateAndWait(kWaitMs);
+        else
+            application.process.closeAndWait(kWaitMs);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["cpu_s"] = cpuTotal / iterations;
@@ -525,7 +570,8 @@ int main(int argc, char** argv) {
     const juce::StringArray legacyPedal{"--simulated-pedal", "legacy"};
     for (const auto& scene : {IdleScene{"BM_Idle/no_pedal", {}}, IdleScene{"BM_Idle/simulated_pedal", legacyPedal},
                               IdleScene{"BM_Idle/login_page", {}, &kOpenLoginPage},
-                              IdleScene{"BM_Idle/settings_page", {}, &kOpenSettingsPage}})
+                              IdleScene{"BM_Idle/settings_page", {}, &kOpenSettingsPage},
+                              IdleScene{"BM_Idle/editor_after_a_knob_drag", legacyPedal, nullptr, Pointer::away, true}})
         for (const auto pointer : {Pointer::away, Pointer::resting}) {
             auto placed = scene;
             placed.pointer = pointer;

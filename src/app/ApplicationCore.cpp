@@ -496,7 +496,8 @@ void ApplicationCore::timerCallback(int timerId) {
         case parameterFlushTimer:
             timers.stopTimer(parameterFlushTimer);
             parameterFlushPending = false;
-            flush.flushChangedParameters();
+            if (flush.flushChangedParameters())
+                mainContent->onEditsDelivered();
             break;
         case stressTestTimer:
             runStressTestRound();

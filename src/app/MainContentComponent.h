@@ -224,6 +224,7 @@ public:
     bool isExpressionPedalMappingWindowOpen() const override { return editor.hasExpressionPedalMappingsWindow(); }
     void refreshControlValues() override { editor.refreshFromModel(); }
     void refreshParameterControl(int, int) override { editor.refreshFromModel(); }
+    void onEditsDelivered() override { services.editorModel.noteEditsDelivered(); }
     void refreshProductSettingsToggles() override { editor.refreshToggles(); }
     void refreshPedalImages() override { editor.refreshExpressionPedalState(); }
     void refreshDipSwitches() override { editor.refreshDipSwitches(); }

@@ -43,6 +43,8 @@ public:
     // Editor content refreshers.
     virtual void refreshControlValues() = 0;
     virtual void refreshParameterControl(int effectId, int parameterId) = 0;
+    // Every edit so far has been sent to a pedal that never answers one.
+    virtual void onEditsDelivered() = 0;
     virtual void refreshProductSettingsToggles() = 0;
     virtual void refreshPedalImages() = 0;
     virtual void refreshDipSwitches() = 0;

@@ -63,17 +63,17 @@ bool ParameterFlush::connectedSpeaksCommandProtocol() const {
     return catalogue::effects::speaksCommandProtocol(model.getConnectedProductId());
 }
 
-void ParameterFlush::flushChangedParameters() {
+bool ParameterFlush::flushChangedParameters() {
     if (!model.isConnected())
-        return;
+        return false;
     const juce::ScopedLock scope(appLock);
     const int slot = trackingSlot();
     auto* modifiers = tracking.getSlotModifiers(slot);
     const bool force = forceFullParameterSend;
     if (tracking.getLiveParameterLists().empty() && (modifiers == nullptr || modifiers->live.empty()) && !force)
-        return;
+        return false;
     if (parameterFlushSuspended)
-        return;
+        return false;
 
     // A legacy pedal's value frames name no slot: it puts each into the slot
     // it plays, so the values of its other slots would overwrite that slot's.
@@ -108,6 +108,8 @@ void ParameterFlush::flushChangedParameters() {
     }
     if (force)
         forceFullParameterSend = false;
+    // A legacy pedal answers no edit: sent is all the word there will be.
+    return !connectedSpeaksCommandProtocol();
 }
 
 void ParameterFlush::commandProtocolModifierPass(ChangeTracking::SlotModifiers& entry, const juce::StringArray& names,

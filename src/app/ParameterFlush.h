@@ -24,7 +24,9 @@ public:
     ParameterFlush(juce::CriticalSection& appLock, model::AppModel& model, ChangeTracking& tracking,
                    PedalSenderIf& sender, std::function<void()> scheduleFlush);
 
-    void flushChangedParameters();
+    // True when every edit so far has been sent to a pedal that never answers
+    // one (of the legacy protocol): nothing more will tell that it has them.
+    bool flushChangedParameters();
     // Sends one value of the given slot; true when the legacy form was sent.
     bool sendParameterValue(const model::ParameterValue& entry, int slot);
     void toggleStatusParameter(uint8_t groupId, uint8_t valueIndex, uint8_t newValue);

@@ -342,7 +342,8 @@ TEST_F(ApplicationCoreTest, EditsWithinOneTickLeaveAsOneLegacyFrameWithTheLastVa
 
 // Nothing runs the flush while nobody edits; an edit after a long rest still
 // reaches the pedal by the next beat of 300 ms counted from the connection,
-// as it would have with the flush ticking all along.
+// as it would have with the flush ticking all along. The pages hear that the
+// pedal, which answers no edit, has been sent it then and not before.
 TEST_F(ApplicationCoreTest, AnEditAfterALongRestReachesThePedalByTheNextBeat) {
     pedal.plugIn();
     connect();
@@ -357,8 +358,10 @@ TEST_F(ApplicationCoreTest, AnEditAfterALongRestReachesThePedalByTheNextBeat) {
         EXPECT_LE(untilFlush, app::ApplicationCore::kParameterFlushMs);
         advanceAndSettle(untilFlush - 1);
         EXPECT_EQ(pedal.countReceived(0x0D), frames - 1);
+        EXPECT_EQ(content.count("onEditsDelivered"), frames - 1);
         advanceAndSettle(1);
         EXPECT_TRUE(pedal.waitForReceived(0x0D, frames, kWaitMs));
+        EXPECT_EQ(content.count("onEditsDelivered"), frames);
         EXPECT_EQ(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
         return clock.now();
     };
@@ -898,6 +901,8 @@ TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAn
         clock.runPending();
     }
     EXPECT_EQ(pedalboard.countReceived(1014), updatesBefore + 1);
+    // A pedalboard answers an edit: sending it is not the last word on it.
+    EXPECT_EQ(content.count("onEditsDelivered"), 0);
 }
 
 // The pedalboard tells its firmware with its first answers: a version older

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsQueueFile.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "app/ApplicationProcess.h"
+#include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -23,6 +25,7 @@
 namespace windowtest {
 
 using support::shell::click;
+using support::shell::dragUp;
 using support::shell::isNear;
 using support::shell::isPanelColour;
 using support::shell::pressKeys;
@@ -820,6 +823,82 @@ inline bool saveAsUserPreset(const juce::String& window, const juce::String& pre
     click(window, kSaveButtonX, kSaveButtonY);
     return enterNameInDialog(window, presetName, artifacts, shotName) &&
            waitForScreen(window, artifacts.getChildFile(shotName + "_done.png"), showsEditor, kWindowWaitMs);
+}
+
+// The pointer put beside the window, as a user leaves it who has stopped
+// using the application; false when the screen has no room there.
+inline bool movePointerAway(const juce::String& window) {
+    const auto beside = support::shell::besideTheWindow(window);
+    if (beside)
+        support::shell::moveTo(window, beside->x, beside->y);
+    return beside.has_value();
+}
+
+// The application's wakes in a span: every thread's voluntary switches, not
+// the preemptions, which grow with the machine's load.
+inline long long wakesIn(const support::shell::SpanWakes& span) {
+    return span.count(support::shell::Switches::wakes, [](int, const support::shell::ThreadWakes&) { return true; });
+}
+
+// How long the pedal's own traffic is counted, and the rest after an edit.
+inline constexpr int kTrafficSpanMs = 10000;
+inline constexpr int kRestSpanMs = 20000;
+
+// The application's wakes a second with nothing to do but the pedal's own
+// traffic: counted over kTrafficSpanMs once two spans of two seconds running
+// have woken it about as often (within one a second), the work of what came
+// before (the start's, a page's) done.
+inline double trafficWakesPerSecond(pid_t pid) {
+    constexpr int kProbeMs = 2000, kProbes = 15;
+    long long previous = -1;
+    support::shell::restWithinSpans(pid, kProbeMs, kProbes, [&previous](const support::shell::SpanWakes& span) {
+        const long long now = wakesIn(span);
+        const bool steady = previous >= 0 && std::llabs(now - previous) <= kProbeMs / 1000;
+        previous = now;
+        return steady;
+    });
+    return static_cast<double>(wakesIn(support::shell::wakesOverASpan(pid, kTrafficSpanMs))) * 1000.0 / kTrafficSpanMs;
+}
+
+// The application rests through the span, waking (as wakesIn counts) no
+// more than `perSecond` a second, once what came before has ended: the
+// span starts with the first second that keeps to it, within a few. Counted
+// a second at a time, so that one that does not rest fails at once, not at
+// the span's end.
+inline ::testing::AssertionResult restsThrough(pid_t pid, int spanMs, double perSecond) {
+    using support::shell::SpanWakes;
+    constexpr int kSecondMs = 1000, kSecondsToSettle = 5;
+    // The thread that woke most in the span, for the message.
+    const auto busiest = [](const SpanWakes& span) {
+        juce::String name;
+        long long most = -1;
+        for (const auto& [id, thread] : span.threads)
+            if (thread.voluntary > most) {
+                most = thread.voluntary;
+                name = thread.name + " (" + juce::String(most) + ")";
+            }
+        return name;
+    };
+    const auto settled = support::shell::restWithinSpans(pid, kSecondMs, kSecondsToSettle, [&](const SpanWakes& span) {
+        return static_cast<double>(wakesIn(span)) <= perSecond;
+    });
+    if (static_cast<double>(wakesIn(settled)) > perSecond)
+        return ::testing::AssertionFailure()
+               << "no second within " << kSecondsToSettle << " kept to " << perSecond << " wakes; the last had "
+               << wakesIn(settled) << ", most of them " << busiest(settled);
+    const double allowed = perSecond * spanMs / kSecondMs;
+    long long woken = 0;
+    for (int counted = kSecondMs; counted <= spanMs; counted += kSecondMs) {
+        const auto second = support::shell::wakesOverASpan(pid, kSecondMs);
+        if (second.threads.empty())
+            return ::testing::AssertionFailure() << "the application ended";
+        woken += wakesIn(second);
+        if (static_cast<double>(woken) > allowed)
+            return ::testing::AssertionFailure()
+                   << woken << " wakes within " << counted / kSecondMs << " s, of the " << allowed << " allowed in "
+                   << spanMs / kSecondMs << " s; in the last second most of them " << busiest(second);
+    }
+    return ::testing::AssertionSuccess() << woken << " wakes in " << spanMs / kSecondMs << " s";
 }
 
 }  // namespace windowtest

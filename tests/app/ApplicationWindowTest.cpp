@@ -1745,13 +1745,17 @@ bool showsRowMenuButton(const juce::Image& image, int row) {
     return light >= 6;
 }
 
-// The navigation bar's User tab drawn as the chosen one, its picture and caption white.
-bool userTabChosen(const juce::Image& image) {
+// The navigation bar's tab around x drawn as the chosen one, its picture and caption white.
+bool tabChosen(const juce::Image& image, int tabX) {
     int white = 0;
     for (int y = 718; y < 758; ++y)
-        for (int x = 23; x < 53; ++x)
+        for (int x = tabX - 15; x < tabX + 15; ++x)
             white += image.getWidth() >= 700 && image.getPixelAt(x, y).getBrightness() > 0.8f ? 1 : 0;
     return white > 100;
+}
+
+bool userTabChosen(const juce::Image& image) {
+    return tabChosen(image, 38);
 }
 
 // A user preset's detail page: its panel beside the description's darker
@@ -1881,6 +1885,46 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
     EXPECT_EQ(sentBeforeRestart.joinIntoString("\n"), stored.joinIntoString("\n"));
     EXPECT_EQ(firstKnobFramesSent(log).joinIntoString("\n"), stored.joinIntoString("\n"));
     EXPECT_EQ(conversion::ParsedSonocraftData(*storedUserPreset("Mapped copy")).modifierValues, parsed.modifierValues);
+}
+
+// A knob of the chorus pedal's first template dragged in the editor, the
+// pointer then taken away: once the pedal has been sent the value the
+// application wakes no more than the pedal's own traffic has it wake with the
+// editor closed, and one more a second. The knob's change used to stay
+// pending for as long as the editor was open, hundreds of wakes a second, as
+// this pedal never sends its preset back.
+TEST_F(LegacyEditorWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEditorClosed) {
+    StartedApplication app(root, artifacts.getChildFile("rest_after_edit_detail.png"));
+    ASSERT_TRUE(app.isUp());
+    constexpr int kTemplatesTabX = 190;
+    ASSERT_TRUE(clickUntilShown(app.window, kTemplatesTabX, 735, app.shot,
+                                [](const juce::Image& image) { return tabChosen(image, kTemplatesTabX); }));
+    click(app.window, 190, 595);  // the connected product, ninth in the list
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(movePointerAway(app.window));
+    const double traffic = trafficWakesPerSecond(app.process.getPid());
+
+    const auto editorShot = artifacts.getChildFile("rest_after_edit_editor.png");
+    ASSERT_TRUE(clickUntilShown(app.window, 942, 88, editorShot, showsEditor));  // the detail's edit button
+    const auto opened = juce::ImageFileFormat::loadFrom(editorShot);
+    const juce::Rectangle<int> knob{416, 336, 124, 124};  // the chorus's first knob
+    const auto log = ApplicationWindowFixture::simulatorLog();
+    const auto valuesSent = [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}); };
+    const int sentBefore = countOnceCaughtUp(log, valuesSent);
+    dragUp(app.window, 476, 396);
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("rest_after_edit_dragged.png"),
+        [&](const juce::Image& image) { return differingPixels(image, opened, knob) > 100; }, kWindowWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return valuesSent() > sentBefore; }, kWindowWaitMs));
+    ASSERT_TRUE(movePointerAway(app.window));
+
+    EXPECT_TRUE(restsThrough(app.process.getPid(), kRestSpanMs, traffic + 1)) << "with the editor closed " << traffic;
+    const auto rested = artifacts.getChildFile("rest_after_edit_rested.png");
+    EXPECT_TRUE(waitForScreen(
+        app.window, rested, [&](const juce::Image& image) { return differingPixels(image, opened, knob) > 100; },
+        kWindowWaitMs))
+        << "the dragged value is gone";
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // A dialog whose header reaches 65 % down its 290-pixel card (the

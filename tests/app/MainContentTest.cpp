@@ -16,6 +16,7 @@
 #include "storage/TemporaryProfile.h"
 #include "ui/dialogs/ActionDialog.h"
 #include "ui/editor/ParameterControlComponentBase.h"
+#include "ui/editor/ParameterControlComponentSlider.h"
 #include "ui/dialogs/BusyShade.h"
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
@@ -1880,6 +1881,67 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredADetailShownIsNotSent
         ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
         ASSERT_TRUE(window->isEditorShown());
     }
+}
+
+// The legacy chorus pedal over the core, the editor open on a preset of the
+// user's. The pedal answers no edit.
+class LegacyEditorOverCoreTest : public MainContentOverCoreTest {
+protected:
+    void SetUp() override {
+        pedal.plugIn();
+        createCore();
+        openWindow();
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && window->isContentEnabled(); }));
+        // The notes of a first start, closed.
+        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
+            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+        juce::String id;
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        ASSERT_TRUE(window->isEditorShown());
+    }
+
+    // The first knob the editor shows that can turn.
+    ui::editor::ParameterControlComponentSlider* firstKnob() const {
+        using Knob = ui::editor::ParameterControlComponentSlider;
+        std::function<Knob*(juce::Component&)> find = [&find](juce::Component& component) -> Knob* {
+            for (auto* child : component.getChildren()) {
+                if (!child->isVisible())
+                    continue;
+                if (auto* knob = dynamic_cast<Knob*>(child);
+                    knob != nullptr && knob->isEnabled() &&
+                    knob->getSlider().getMaximum() > knob->getSlider().getMinimum())
+                    return knob;
+                if (auto* knob = find(*child))
+                    return knob;
+            }
+            return nullptr;
+        };
+        auto* page = window->getEditor().getContent();
+        return page != nullptr ? find(*page) : nullptr;
+    }
+
+    simulation::SimulatedLegacyPedal pedal{ports, "Halcyon Mini", 10, 0x00040612};
+};
+
+// A knob turned: its change stays pending until the flush has sent the value
+// to the pedal, and ends then, as no answer will come.
+TEST_F(LegacyEditorOverCoreTest, AKnobsPendingChangeEndsOnceThePedalHasBeenSentItsValue) {
+    // The router's page: the chorus's modulation is off in this preset, its knobs disabled.
+    window->getEditor().getContent()->getTabs().setCurrentTabIndex(0);
+    auto* knob = firstKnob();
+    ASSERT_NE(knob, nullptr);
+    const int sent = pedal.countReceived(0x0D);
+    auto& slider = knob->getSlider();
+    slider.setValue(slider.getValue() < slider.getMaximum() ? slider.getValue() + 1 : slider.getValue() - 1,
+                    juce::sendNotificationSync);
+    ASSERT_TRUE(knob->isPendingChange());
+    clock.runPending();
+    ASSERT_GT(core->getTimers().getTimerInterval(app::ApplicationCore::parameterFlushTimer), 0);
+    EXPECT_TRUE(knob->isPendingChange()) << "ended before the flush";
+    ASSERT_TRUE(runUntil([&] { return pedal.countReceived(0x0D) > sent; }));
+    EXPECT_FALSE(knob->isPendingChange());
 }
 
 }  // namespace

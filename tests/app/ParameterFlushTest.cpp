@@ -131,6 +131,39 @@ TEST_F(ParameterFlushTest, SuspendedFlushSendsNothingAndKeepsTheSentCopies) {
     EXPECT_EQ(sender.legacy.size(), 1u);
 }
 
+// A flush says that every edit is with the pedal only when it sent them to a
+// pedal that never answers one, a legacy pedal: a pedalboard answers, and a
+// suspended flush or one without a pedal sent nothing.
+TEST_F(ParameterFlushTest, OnlyAFlushToALegacyPedalSaysTheEditsAreWithIt) {
+    struct Case {
+        const char* pedal;
+        int product;
+        bool suspended;
+        bool connected;
+        bool says;
+    };
+    for (const auto& c : {Case{"legacy", kLegacyProtocolProduct, false, true, true},
+                          Case{"legacy, flush suspended", kLegacyProtocolProduct, true, true, false},
+                          Case{"legacy, unplugged", kLegacyProtocolProduct, false, false, false},
+                          Case{"pedalboard", kCommandProtocolProduct, false, true, false}}) {
+        SCOPED_TRACE(c.pedal);
+        flush.reset();
+        tracking.reset();
+        connect(c.product);
+        auto& states = appModel->getProductStates();
+        states.setCurrentSlotIndex(0);
+        tracking->rebuildChangeTracking(*state);
+        const int value = states.getCurrentSlotPresetModel()->getParameterValue(0, 1);
+        ASSERT_TRUE(states.setParameterValue(0, 1, value > states.getParameterMinimum(0, 1) ? value - 1 : value + 1));
+        flush->setSuspended(c.suspended);
+        if (!c.connected)
+            appModel->setConnectedProduct(false, model::ProductStateList::kNoProduct);
+        const auto sent = sender.legacy.size() + sender.requests.size();
+        EXPECT_EQ(flush->flushChangedParameters(), c.says);
+        EXPECT_EQ(sender.legacy.size() + sender.requests.size() > sent, c.connected && !c.suspended);
+    }
+}
+
 TEST_F(ParameterFlushTest, AFullResendSendsEveryValueOnceThenNothing) {
     connect(kLegacyProtocolProduct);
     size_t tracked = 0;

@@ -181,15 +181,23 @@ protected:
     }
     juce::String pedalRow() const { return queryPedalboard("SELECT hex(scData) FROM sonocraft WHERE pk_scId = '30';"); }
 
-    // A knob of the editor's first row dragged up by the pointer, in one go:
-    // pressed, moved and let go within a few milliseconds.
-    static void dragKnobUp(const juce::String& window, int x) {
-        juce::StringArray command{"xdotool",       "mousemove",          "--window",  window,
-                                  juce::String(x), juce::String(kKnobY), "mousedown", "1"};
-        for (int step = 1; step <= 4; ++step)
-            command.addArray({"mousemove", "--window", window, juce::String(x), juce::String(kKnobY - 8 * step)});
-        command.addArray({"mouseup", "1"});
-        support::shell::runCommand(command);
+    // A knob of the editor's first row dragged up by the pointer.
+    static void dragKnobUp(const juce::String& window, int x) { dragUp(window, x, kKnobY); }
+    // The same until the editor's title and knobs show a change from
+    // `opened`, as a shaded window refuses it; `shot` keeps the last look.
+    static bool dragKnobUntilShown(const juce::String& window, int x, const juce::File& shot,
+                                   const juce::Image& opened) {
+        return giveUntilTaken(
+            window, shot, [&] { dragKnobUp(window, x); },
+            [&] {
+                return waitForScreen(
+                    window, shot,
+                    [&](const juce::Image& image) {
+                        return showsEditorTitle(image) &&
+                               differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
+                    },
+                    kPageWaitMs);
+            });
     }
     // What a user does to the waiting window: a knob dragged, "Save
     // SonoCraft", and a click where its dialog's Overwrite sits.
@@ -742,17 +750,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
 
     // The Intensity turned: the title and the knobs' values change.
     const auto opened = juce::ImageFileFormat::loadFrom(shot("editor"));
-    ASSERT_TRUE(giveUntilTaken(
-        window, shot("edited"), [&] { dragKnobUp(window, kIntensityKnobX); },
-        [&] {
-            return waitForScreen(
-                window, shot("edited"),
-                [&](const juce::Image& image) {
-                    return showsEditorTitle(image) &&
-                           differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
-                },
-                kPageWaitMs);
-        }));
+    ASSERT_TRUE(dragKnobUntilShown(window, kIntensityKnobX, shot("edited"), opened));
     ASSERT_TRUE(clickUntilShown(window, kSaveButtonX, kSaveButtonY, shot("save"), showsADialog));
     const auto storeBegan = juce::Time::getMillisecondCounter();
     click(window, kOverwriteX, kDialogButtonY);
@@ -866,6 +864,39 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
         },
         kWindowWaitMs));
     EXPECT_EQ(libraryRow(), saved);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Speed dragged in the editor of the preset the pedalboard plays, the
+// pointer then taken away: once the knob's change has ended the application
+// wakes no more than the pedal's own traffic has it wake with the editor
+// closed, and one more a second. The pedal takes the edit but does not send
+// its preset back, so the change ends with the pulse of its mark.
+TEST_F(PedalboardWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEditorClosed) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto shot = [this](const char* name) {
+        return artifacts.getChildFile(juce::String("pedalboard_rest_after_edit_") + name + ".png");
+    };
+    const auto window = showLibraryTab(process, shot("detail"));
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, shot("detail"), showsPresetDetail, kWindowWaitMs));
+    ASSERT_TRUE(movePointerAway(window));
+    const double traffic = trafficWakesPerSecond(process.getPid());
+
+    ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("editor"), showsEditorTitle));
+    const auto opened = juce::ImageFileFormat::loadFrom(shot("editor"));
+    ASSERT_TRUE(dragKnobUntilShown(window, kSpeedKnobX, shot("dragged"), opened));
+    ASSERT_TRUE(movePointerAway(window));
+
+    EXPECT_TRUE(restsThrough(process.getPid(), kRestSpanMs, traffic + 1)) << "with the editor closed " << traffic;
+    EXPECT_TRUE(waitForScreen(
+        window, shot("rested"),
+        [&](const juce::Image& image) {
+            return showsEditorTitle(image) && differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
+        },
+        kWindowWaitMs))
+        << "the edit is gone";
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

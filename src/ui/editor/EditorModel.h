@@ -64,6 +64,18 @@ public:
     };
     void addEditListener(EditListener* listener) { editListeners.add(listener); }
     void removeEditListener(EditListener* listener) { editListeners.remove(listener); }
+    class DeliveryListener {
+    public:
+        virtual ~DeliveryListener() = default;
+        // Every edit so far has been sent to a pedal that never answers one:
+        // nothing more will tell that the pedal has it.
+        virtual void editsDelivered() = 0;
+    };
+    void addDeliveryListener(DeliveryListener* listener) { deliveryListeners.add(listener); }
+    void removeDeliveryListener(DeliveryListener* listener) { deliveryListeners.remove(listener); }
+    void noteEditsDelivered() {
+        deliveryListeners.call([](DeliveryListener& listener) { listener.editsDelivered(); });
+    }
     void formatParameterValue(int s, int p, int v, juce::String& valueText, juce::String& unitText) const {
         access.formatParameterValueStrings(s, p, v, valueText, unitText);
     }
@@ -99,6 +111,7 @@ private:
     model::ProductStateList& productStates;
     EditorHostIf& host;
     juce::ListenerList<EditListener> editListeners;
+    juce::ListenerList<DeliveryListener> deliveryListeners;
     model::ParameterAccess access;
     model::ModifierTargets targets;
     model::ModifierCurves curves;

@@ -27,9 +27,11 @@ ParameterControlComponentBase::ParameterControlComponentBase(EditorModel& editor
       timers(factory()),
       iconImage(getImageResource("mappedparameterdark_png")) {
     timers->setCallback([this](int id) { timerFired(id); });
+    model.addDeliveryListener(this);
 }
 
 ParameterControlComponentBase::~ParameterControlComponentBase() {
+    model.removeDeliveryListener(this);
     timers->stopTimer(kPendingTimer);
     for (auto* child : getChildren())
         child->removeMouseListener(this);
@@ -55,6 +57,9 @@ void ParameterControlComponentBase::refreshModifierRanges() {
 void ParameterControlComponentBase::startPendingChange() {
     timers->stopTimer(kPendingTimer);
     pendingChange = true;
+    pendingAlpha = 1.0f;
+    pendingFalling = true;
+    pendingHold = 0;
     timers->startTimer(kPendingTimer, kPendingPeriodMs);
 }
 
@@ -73,16 +78,19 @@ void ParameterControlComponentBase::timerFired(int timerId) {
 
 void ParameterControlComponentBase::pendingTick() {
     if (!isEnabled()) {
+        // Whole, without the pulse: its ticks count as the hold's.
         pendingAlpha = 1.0f;
-        pendingFalling = true;
-    } else if (pendingFalling && pendingAlpha > kPendingStep) {
+        pendingFalling = false;
+    }
+    if (pendingFalling && pendingAlpha > kPendingStep) {
         pendingAlpha -= kPendingStep;
     } else if (pendingAlpha < 1.0f) {
         pendingFalling = false;
         pendingAlpha = juce::jmin(1.0f, pendingAlpha + kPendingStep);
     } else if (++pendingHold >= kPendingHoldTicks) {
-        pendingHold = 0;
-        pendingFalling = true;
+        // A whole pulse without an answer: none is coming.
+        stopPendingChange();
+        return;
     }
     repaint();
 }

@@ -11,7 +11,14 @@ namespace ui::editor {
 // into the model at once; the cached value is left for the page's refresh to
 // find the difference. Every change (user or model) is broadcast to the view.
 // Mouse events of the children reach the control too.
-class ParameterControlComponentBase : public juce::Component, public juce::ChangeBroadcaster {
+//
+// A knob's user change is pending until the pedal has it: its value coming
+// back (updateFromModel) or word that it went to a pedal that never answers
+// an edit ends the mark; with neither, the mark ends with its first hold, a
+// whole pulse after the change, as a pedal that answers has done so by then.
+class ParameterControlComponentBase : public juce::Component,
+                                      public juce::ChangeBroadcaster,
+                                      private EditorModel::DeliveryListener {
 public:
     static constexpr int kPendingTimer = 1;
     static constexpr int kPendingPeriodMs = 30;
@@ -56,6 +63,7 @@ protected:
     std::unique_ptr<TimerService> timers;
 
 private:
+    void editsDelivered() override { stopPendingChange(); }
     void pendingTick();
 
     juce::Image iconImage;

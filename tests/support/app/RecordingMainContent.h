@@ -38,6 +38,7 @@ public:
     void refreshParameterControl(int effectId, int parameterId) override {
         record(juce::String("refreshParameterControl") + " " + arg(effectId) + " " + arg(parameterId));
     }
+    void onEditsDelivered() override { record("onEditsDelivered"); }
     void refreshProductSettingsToggles() override { record("refreshProductSettingsToggles"); }
     void refreshPedalImages() override { record("refreshPedalImages"); }
     void refreshDipSwitches() override { record("refreshDipSwitches"); }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ui::editor {
 namespace {
 
@@ -100,6 +102,62 @@ TEST_F(ParameterControlsTest, AUserTurnWritesTheModelButNotTheCachedValue) {
 
     knob->updateFromModel();  // the pedal confirmed: same value
     EXPECT_FALSE(knob->isPendingChange());
+}
+
+// However a knob's pending change ends, its 30 ms timer stops with it: the
+// pedal's value coming back, word that the edit went to a pedal that never
+// answers one, or neither within a whole pulse (a disabled knob, which shows
+// no pulse, within the hold); a pedal that answers has by then.
+TEST_F(ParameterControlsTest, APendingChangeEndsWithItsTimer) {
+    constexpr int kTimer = ParameterControlComponentBase::kPendingTimer;
+    constexpr int kTick = ParameterControlComponentBase::kPendingPeriodMs;
+    constexpr int kPulseTicks = 9 + 9 + ParameterControlComponentBase::kPendingHoldTicks;  // fading, back, held
+    using Knob = ParameterControlComponentSlider;
+    using Timer = support::loopback::ManualTimerService;
+    struct Case {
+        const char* how;
+        bool enabled;
+        int ticksBefore;  // still pending after as many ticks
+        std::function<void(Knob&, Timer&)> end;
+    };
+    const Case cases[] = {
+        {"the pedal's value back", true, 5, [](Knob& knob, Timer&) { knob.updateFromModel(); }},
+        {"sent to a pedal that never answers", true, 5, [this](Knob&, Timer&) { model.noteEditsDelivered(); }},
+        {"a whole pulse without an answer", true, kPulseTicks - 1, [](Knob&, Timer& timer) { timer.advanceBy(kTick); }},
+        {"the hold of a disabled knob", false, ParameterControlComponentBase::kPendingHoldTicks - 1,
+         [](Knob&, Timer& timer) { timer.advanceBy(kTick); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        list.setParameterValue(kDelaySection, kAmount, 10);
+        auto knob = makeKnob();
+        // The knob's own timers: those of the knobs before have gone with them.
+        auto& timer = *timers.made.back();
+        knob->getSlider().setValue(20, juce::sendNotificationSync);
+        knob->setEnabled(c.enabled);
+        timer.advanceBy(kTick * c.ticksBefore);
+        ASSERT_TRUE(knob->isPendingChange());
+        ASSERT_TRUE(timer.isRunning(kTimer));
+        c.end(*knob, timer);
+        EXPECT_FALSE(knob->isPendingChange());
+        EXPECT_FALSE(timer.isRunning(kTimer));
+    }
+}
+
+// Word that the edits went to a pedal that never answers ends every pending
+// change of the page, and a knob gone hears no more of it.
+TEST_F(ParameterControlsTest, WordThatTheEditsWentOutEndsEveryPendingChange) {
+    list.setParameterValue(kDelaySection, kAmount, 10);
+    auto first = makeKnob();
+    auto second = makeKnob();
+    auto gone = makeKnob();
+    first->getSlider().setValue(20, juce::sendNotificationSync);
+    second->getSlider().setValue(30, juce::sendNotificationSync);
+    gone.reset();
+    ASSERT_TRUE(first->isPendingChange() && second->isPendingChange());
+    model.noteEditsDelivered();
+    EXPECT_FALSE(first->isPendingChange());
+    EXPECT_FALSE(second->isPendingChange());
 }
 
 TEST_F(ParameterControlsTest, TypedValuesAreClampedAndBadTextKeepsTheValue) {

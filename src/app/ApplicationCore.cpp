@@ -4,6 +4,7 @@
 #include "app/DiscoveryProbes.h"
 #include "events/ApplicationMessages.h"
 #include "events/ContentMessages.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyPresetImport.h"
 #include "catalogue/products/CatalogueLookups.h"
 #include "conversion/SonocraftValidator.h"
@@ -118,7 +119,7 @@ ApplicationCore::ApplicationCore(Services services)
 ApplicationCore::~ApplicationCore() {
     lifetime.reset();
     for (const int id : {spareTimer, responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
-                         parameterFlushTimer, serialNumberTimer})
+                         parameterFlushTimer, serialNumberTimer, libraryWaitTimer})
         timers.stopTimer(id);
     // The connection goes first: its threads may still hand frames to the parser.
     midiConnection.reset();
@@ -142,14 +143,14 @@ void ApplicationCore::initialise(MainContentIf& content) {
     protocolHandler->setListener(protocolEvents.get());
     createMidiConnection();
 
-    openLibrary();
+    openLibrary(model.getLockWaitLeftAtStart());
     logEvent("startup");
     framework::commandProtocol::getProtocolContext()->protocolVersion = kProtocolVersion;
 }
 
 void ApplicationCore::shutdown() {
     for (const int id : {responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
-                         parameterFlushTimer, serialNumberTimer})
+                         parameterFlushTimer, serialNumberTimer, libraryWaitTimer})
         timers.stopTimer(id);
     if (midiConnection != nullptr)
         midiConnection->closeConnection();
@@ -161,7 +162,7 @@ void ApplicationCore::ensureClientId() {
         model.setClientId(juce::Uuid().toString());  // version 4, 32 lower-case hex digits
 }
 
-void ApplicationCore::openLibrary() {
+void ApplicationCore::openLibrary(juce::uint32 lockWaitLeftMs) {
     auto& storage = model.getStorage();
     // The start has waited for the hold as long as a write would: only the
     // user's Retry opens the library again.
@@ -169,24 +170,48 @@ void ApplicationCore::openLibrary() {
         mainContent->askToRetryLibraryInUse([this, alive = std::weak_ptr<int>(lifetime)] {
             if (alive.lock() == nullptr)
                 return;
-            model.getStorage().openAgainWhenHeld();
-            openLibrary();
+            juce::uint32 left = 0;
+            {
+                const appdatabase::LibraryWriteWait wait;
+                model.getStorage().openAgainWhenHeld();
+                left = appdatabase::LibraryWriteWait::remainingMs();
+            }
+            openLibrary(left);
         });
         return;
     }
+    importWaitMs = lockWaitLeftMs;
+    importHeldSince.reset();
     importLegacyUserSonocrafts();
+}
+
+void ApplicationCore::importLegacyUserSonocrafts() {
+    const uint32_t now = messageThread.getMillisecondCounter();
+    const bool mayDefer = !importHeldSince || now - *importHeldSince < importWaitMs;
+    // Also brings the content database's indices up to date, at every start.
+    conversion::SonocraftValidator validator;
+    appdatabase::LegacyPresetImport import(model.getStorage(), model, &validator);
+    {
+        // One try: the wait goes on between tries.
+        const appdatabase::LibraryWriteWait once(0);
+        import.importLegacyUserSonocrafts(mayDefer);
+    }
+    if (import.wasHeldOff()) {
+        if (!importHeldSince)
+            importHeldSince = now;
+        timers.startTimer(libraryWaitTimer, kLibraryWaitStepMs);
+        return;
+    }
+    timers.stopTimer(libraryWaitTimer);
+    startReport = import.getReport();
+    finishOpeningLibrary();
+}
+
+void ApplicationCore::finishOpeningLibrary() {
     showStartReport();
     model.startDataThread();
     if (announceContentReady)
         post(new events::ContentReadyMessage());
-}
-
-void ApplicationCore::importLegacyUserSonocrafts() {
-    // Also brings the content database's indices up to date, at every start.
-    conversion::SonocraftValidator validator;
-    appdatabase::LegacyPresetImport import(model.getStorage(), model, &validator);
-    import.importLegacyUserSonocrafts();
-    startReport = import.getReport();
 }
 
 void ApplicationCore::showStartReport() {
@@ -474,6 +499,9 @@ void ApplicationCore::registerHandlers() {
 
 void ApplicationCore::timerCallback(int timerId) {
     switch (timerId) {
+        case libraryWaitTimer:
+            importLegacyUserSonocrafts();
+            break;
         case responseTimeoutTimer:
             mainContent->setBusyText({});
             if (!getPendingResponseTypes().empty()) {

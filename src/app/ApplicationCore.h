@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
         // The time a pedal whose selector chooses among its slots has to tell
         // its serial number, kResponseTimeoutMs as for its first answers.
         serialNumberTimer = 8,
+        // The next try of the older presets' import while another program
+        // holds the library.
+        libraryWaitTimer = 9,
     };
     static constexpr int kSpareMs = 2000;
     static constexpr int kResponseTimeoutMs = 4000;
@@ -70,6 +74,7 @@ public:
     static constexpr int kSendSettleMs = 100;
     static constexpr int kParameterFlushMs = 300;
     static constexpr int kConnectionCheckMs = 1000;
+    static constexpr int kLibraryWaitStepMs = 20;
 
     // The titles of the message that tells what the start found wrong, or
     // changed in the library when nothing was wrong.
@@ -210,11 +215,16 @@ private:
     // start found wrong and starts the content services, which announce the
     // content. While another program holds the library the user is asked to
     // let it go and try again first: nothing of it can be read until then,
-    // and the lists fill once it can.
-    void openLibrary();
+    // and the lists fill once it can. The import waits for another
+    // program's hold what the opening left of its wait, `lockWaitLeftMs`.
+    void openLibrary(juce::uint32 lockWaitLeftMs);
     // Brings the older application's user presets into the content database
-    // and keeps what could not be imported in the start report.
+    // and keeps what could not be imported in the start report; then the
+    // opening goes on. While another program holds the library the import is
+    // tried again on a timer, the message loop turning in between so that
+    // the window paints, until the wait's time is up.
     void importLegacyUserSonocrafts();
+    void finishOpeningLibrary();
     // Adds the library's damage, a data folder that cannot be written and a
     // settings file that could not be read to the start report and shows the
     // report when there is anything in it.
@@ -274,6 +284,10 @@ private:
     int stressTestRounds = 0;
     bool sendInProgress = false;
     juce::StringArray startReport;
+    // The import's wait for another program's hold: how long, and since the
+    // first try it refused (by the message thread's clock).
+    juce::uint32 importWaitMs = 0;
+    std::optional<uint32_t> importHeldSince;
 
     // Taken before appLock by the handlers that reload the edited SonoCraft.
     juce::CriticalSection handlerLock;

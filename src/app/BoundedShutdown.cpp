@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <pthread.h>
 #include <semaphore.h>
 
 namespace app {
@@ -89,23 +90,46 @@ namespace {
 sem_t signalled;
 std::atomic<bool> watchLeaving{false};
 
+constexpr int kTerminationSignals[] = {SIGHUP, SIGTERM, SIGINT};
+
 extern "C" void onTerminationSignal(int) {
     sem_post(&signalled);  // async-signal-safe
 }
 
+sigset_t terminationSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kTerminationSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
 }  // namespace
+
+void TerminationSignals::holdBackFromNowOn() {
+    const sigset_t set = terminationSignalSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 TerminationSignals::TerminationSignals(ShutdownDeadline& deadline_, std::function<void()> quit_)
     : deadline(deadline_), quit(std::move(quit_)) {
     sem_init(&signalled, 0, 0);
     watchLeaving = false;
     watcher = std::thread([this] { watch(); });
+    // Over whatever handler is there, the toolkit's included.
     struct sigaction action {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kTerminationSignals) {
+        struct sigaction before {};
+        if (signal == SIGHUP && sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
+    // A signal held back since the start is handled now.
+    const sigset_t set = terminationSignalSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {

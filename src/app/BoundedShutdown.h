@@ -76,12 +76,23 @@ private:
     std::thread watcher;
 };
 
-// SIGTERM and SIGINT as quit requests: the handlers only wake a thread of
-// their own, which arms the deadline and hands the quit to `quit` (called on
-// that thread; the application posts it to the message thread). Installed
-// while the object lives; one at a time.
+// SIGHUP, SIGTERM and SIGINT as quit requests: a closed terminal, the end of
+// a session, a service manager and Ctrl-C all end the application through
+// its ordered shutdown. The handlers only wake a thread of their own, which
+// arms the deadline and hands the quit to `quit` (called on that thread; the
+// application posts it to the message thread). Installed while the object
+// lives; one at a time.
 class TerminationSignals {
 public:
+    // The first thing the process does, before its libraries start: the
+    // signals are held back from here on until a TerminationSignals takes
+    // them, so that one that comes while the libraries and the toolkit start
+    // (which puts in a SIGINT handler of its own) is neither fatal nor lost.
+    // Only the calling thread's mask, which the threads it starts inherit.
+    static void holdBackFromNowOn();
+
+    // Takes the signals, those held back since holdBackFromNowOn() included.
+    // A SIGHUP that whoever started the process ignores (nohup) stays ignored.
     TerminationSignals(ShutdownDeadline& deadline, std::function<void()> quit);
     ~TerminationSignals();
 

@@ -343,12 +343,23 @@ bool DBalSqlite3::exec(const char* sql) {
     return result == SQLITE_OK;
 }
 
+int DBalSqlite3::execTransactionStatement(const char* sql) {
+    if (!LibraryWriteWait::isUnderWay())
+        return busyRetry.exec(database, sql);
+    return LibraryWriteWait::waitOutLocks(
+        [this, sql] { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); });
+}
+
 int DBalSqlite3::beginTransaction() {
-    return busyRetry.exec(database, "BEGIN TRANSACTION;");
+    return execTransactionStatement("BEGIN TRANSACTION;");
+}
+
+int DBalSqlite3::beginExclusiveTransaction() {
+    return execTransactionStatement("BEGIN EXCLUSIVE TRANSACTION;");
 }
 
 int DBalSqlite3::commitTransaction() {
-    const int result = busyRetry.exec(database, "COMMIT TRANSACTION;");
+    const int result = execTransactionStatement("COMMIT TRANSACTION;");
     noteResult(database, result);
     if (result != SQLITE_OK && sqlite3_get_autocommit(database) == 0)
         rollbackTransaction();

@@ -102,9 +102,15 @@ public:
     // True at once for null or empty text; otherwise whether the one-shot execute answered OK.
     bool exec(const char* sql);
 
-    // BEGIN / COMMIT with the bounded busy retry. A commit that fails rolls the
-    // transaction back, so no transaction stays open after a failure.
+    // BEGIN / COMMIT with the bounded busy retry, or inside a wait for the
+    // library (LibraryWriteWait) with what it has left, as every other
+    // statement of that work (a rollback waits for no other program). A
+    // commit that fails rolls the transaction back, so no transaction stays
+    // open after a failure.
     int beginTransaction();
+    // Takes the library for this connection alone at once, where another
+    // program's hold is met before anything is written, a reader's too.
+    int beginExclusiveTransaction();
     int commitTransaction();
     int rollbackTransaction();
 
@@ -125,6 +131,7 @@ private:
     void finishInterruptedRewrite();
     sqlite3* reopen(const juce::MemoryBlock& withKey);
     void reopenBestEffort();
+    int execTransactionStatement(const char* sql);
 
     sqlite3* database = nullptr;
     bool opened = false;

@@ -11,9 +11,11 @@ namespace {
 thread_local std::optional<juce::uint32> remaining;
 }  // namespace
 
-LibraryWriteWait::LibraryWriteWait() : outermost(!remaining.has_value()) {
+LibraryWriteWait::LibraryWriteWait() : LibraryWriteWait(kLockWaitMs) {}
+
+LibraryWriteWait::LibraryWriteWait(juce::uint32 allowedMs) : outermost(!remaining.has_value()) {
     if (outermost)
-        remaining = kLockWaitMs;
+        remaining = allowedMs;
 }
 
 LibraryWriteWait::~LibraryWriteWait() {
@@ -23,6 +25,10 @@ LibraryWriteWait::~LibraryWriteWait() {
 
 juce::uint32 LibraryWriteWait::remainingMs() {
     return remaining.value_or(kLockWaitMs);
+}
+
+bool LibraryWriteWait::isUnderWay() {
+    return remaining.has_value();
 }
 
 int LibraryWriteWait::waitOutLocks(const std::function<int()>& attempt) {

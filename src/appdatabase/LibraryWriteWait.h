@@ -15,13 +15,17 @@ namespace appdatabase {
 // of the library) is slow still waits its whole length for a hold. A wait
 // begun within another on the same thread shares the outer one's. A statement
 // outside any waits the same length on its own. Kept per thread; writes run
-// on the message thread.
+// on the message thread. A wait of the start that goes on outside this scope
+// (the import of the older presets, which waits between turns of the message
+// loop so that the window paints) takes what this one left (remainingMs()).
 class LibraryWriteWait {
 public:
     // How long a user's read or write, or a start, waits for another program's lock.
     static constexpr juce::uint32 kLockWaitMs = 1500;
 
     LibraryWriteWait();
+    // A wait of no more than `allowedMs` in all, when it is the outermost.
+    explicit LibraryWriteWait(juce::uint32 allowedMs);
     ~LibraryWriteWait();
 
     LibraryWriteWait(const LibraryWriteWait&) = delete;
@@ -30,6 +34,8 @@ public:
     // How long a statement this thread runs now may still wait for a lock:
     // what the wait under way has left, else kLockWaitMs.
     static juce::uint32 remainingMs();
+    // Whether a wait is under way on this thread.
+    static bool isUnderWay();
 
     // Runs `attempt`, which answers an SQLite result, again while another
     // connection holds the file locked, for up to remainingMs(), which the

@@ -40,6 +40,7 @@ AppModel::AppModel(Options options)
         storage = std::make_unique<appdatabase::SonocraftStorage>(options.dataFolder, std::move(services));
         // A database installed or left plain is keyed before anything else touches it.
         storage->getDBal().ensureEncrypted();
+        lockWaitLeftAtStart = appdatabase::LibraryWriteWait::remainingMs();
     }
 
     checkFirstStartAfterUpdate();

@@ -63,6 +63,9 @@ public:
 
     // ---- object, version and connection ----
     appdatabase::SonocraftStorage& getStorage() { return *storage; }
+    // What the opening of the library left of the start's wait for another
+    // program's hold, for the rest of the start's work with it.
+    juce::uint32 getLockWaitLeftAtStart() const { return lockWaitLeftAtStart; }
     settings::AppSettings& getSettings() { return *settings; }
     const AppVersion& getVersion() const { return version; }
     juce::CriticalSection& getLock() { return lock; }
@@ -398,6 +401,7 @@ private:
     std::unique_ptr<settings::AppSettings> settings;
     settings::SessionTokenStore sessionTokens;
     std::unique_ptr<appdatabase::SonocraftStorage> storage;
+    juce::uint32 lockWaitLeftAtStart = 0;
     ContentServicesIf* contentServices;
     analytics::UsageLogIf* usageLog;
     std::atomic<bool> connected{false};  // also read by getAnalyticsDimensions on content threads

@@ -6,7 +6,6 @@
 #include "settings/AppSettings.h"
 #include "settings/DataFolder.h"
 #include "appdatabase/ContentDatabaseKey.h"
-#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterTable.h"
@@ -784,14 +783,7 @@ TEST_F(ApplicationWindowTest, ADataFolderThatCannotBeUsedIsRefusedAndNothingRuns
 // An older preset whose key names no pedal product: once the window is up,
 // one message says so over it, and a click on its button closes it.
 TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMessageItsButtonCloses) {
-    {
-        juce::PropertiesFile::Options options;
-        options.millisecondsBeforeSaving = -1;
-        juce::PropertiesFile older(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder()), options);
-        older.setValue("version", "1");
-        older.setValue("0123456789abcdef0123456789abcdef", "Orphan~|~AAAAAAAAAAAAAAAA");
-        ASSERT_TRUE(older.save());
-    }
+    ASSERT_TRUE(writeAnUnimportableOlderPreset(dataFolder()));
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     const juce::String title = app::ApplicationCore::kPresetsNotImportedTitle;
@@ -2413,14 +2405,11 @@ void writeOlderDelayPresetWithTheDelayOff(const juce::File& dataFolder) {
     values.modifiers[0][1] = 2;  // "Delay Time"
     for (size_t l = 2; l < 7; ++l)
         values.modifiers[0][l] = 300;
-    juce::PropertiesFile::Options options;
-    options.millisecondsBeforeSaving = -1;
-    juce::PropertiesFile older(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder), options);
-    older.setValue("version", "1");
     const auto blob = conversiontest::makeBlob(values);
-    older.setValue("user_67_0123456789abcdef0123456789abcdef",
-                   "Delay Off~|~" + juce::Base64::toBase64(blob.getData(), blob.getSize()));
-    ASSERT_TRUE(older.save());
+    juce::StringPairArray entries;
+    entries.set("user_67_0123456789abcdef0123456789abcdef",
+                "Delay Off~|~" + juce::Base64::toBase64(blob.getData(), blob.getSize()));
+    ASSERT_TRUE(writeOlderPresets(dataFolder, entries));
 }
 
 // "Convert All Possible Sonocrafts" over the shipped library and a user's

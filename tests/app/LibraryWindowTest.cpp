@@ -6,6 +6,7 @@
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 #include "storage/TestContentDatabase.h"
+#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "conversion/OlderParameterOrder.h"
 #include "device/sysex/SysexFrame.h"
@@ -924,6 +925,82 @@ TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
         [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
     EXPECT_EQ(process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// Another program reads the library as a start imports the older
+// application's presets: the start opens it, but no write gets through until
+// the reader lets go. The import waits from the moment it first meets the
+// hold, within the start's one wait, while the window paints: a hold of half
+// a second is waited out and the preset comes in with nothing said; a hold
+// of three seconds is told within two seconds of that moment, over a painted
+// window, and the older file is kept for the next start.
+TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsWait) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("older_presets_held_first_start.png")));
+    const juce::File library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder());
+    const juce::String title = app::ApplicationCore::kPresetsNotImportedTitle;
+    constexpr int kToldWithinMs = 2000;
+    struct Hold {
+        const char* name;
+        int holdMs;
+        bool outlastsTheWait;
+        const char* presetId;
+    };
+    for (const auto& hold : {Hold{"half_second", 500, false, "0123456789abcdef0123456789abcd01"},
+                             Hold{"three_seconds", 3000, true, "0123456789abcdef0123456789abcd02"}}) {
+        SCOPED_TRACE(hold.name);
+        const auto shot = [&](const juce::String& what) {
+            return artifacts.getChildFile("older_presets_held_" + juce::String(hold.name) + "_" + what + ".png");
+        };
+        const juce::MemoryBlock zeros(16, true);
+        juce::StringPairArray older;
+        older.set(
+            "user_0a_" + juce::String(hold.presetId),
+            "Older " + juce::String(hold.name) + "~|~" + juce::Base64::toBase64(zeros.getData(), zeros.getSize()));
+        ASSERT_TRUE(writeOlderPresets(dataFolder(), older));
+        storage::LibraryHolder otherProgram(library, key, storage::LibraryHolder::Kind::shared);
+        ASSERT_TRUE(otherProgram.isHeld());
+
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        // The moment the import first meets the hold, closely: its tries leave
+        // the lock a writer waits with between them.
+        const juce::uint32 until = juce::Time::getMillisecondCounter() + kWindowWaitMs;
+        bool waited = false;
+        while (!(waited = otherProgram.isWaitedForByAWriter()) && juce::Time::getMillisecondCounter() < until)
+            juce::Thread::sleep(5);
+        ASSERT_TRUE(waited);
+        const juce::uint32 met = juce::Time::getMillisecondCounter();
+        auto letGo = letGoAfter(otherProgram, hold.holdMs);
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        if (hold.outlastsTheWait) {
+            // Painted while the import waits: before its message ends the wait.
+            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("waiting"), kToldWithinMs));
+            EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
+                            .isEmpty());
+            const auto left = static_cast<int>(kToldWithinMs - (juce::Time::getMillisecondCounter() - met));
+            const auto box = process.waitForWindow(juce::jmax(0, left), title);
+            EXPECT_TRUE(box.isNotEmpty()) << "not told within " << kToldWithinMs << " ms";
+            ASSERT_TRUE(process.waitForWindow(kWindowWaitMs, title).isNotEmpty());
+            EXPECT_TRUE(
+                process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs, title), shot("told"), kWindowWaitMs));
+            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("told_window"), kWindowWaitMs));
+        } else {
+            EXPECT_TRUE(closeStartNotes(window, shot("lists")));
+            EXPECT_EQ(process.waitForWindow(1000, title), "");
+        }
+        letGo.join();
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+        EXPECT_EQ(olderFile.existsAsFile(), hold.outlastsTheWait);
+        EXPECT_EQ(storage::TestContentDatabase::query(
+                      library, key,
+                      ("SELECT count(*) FROM sonocraft WHERE isUser=1 AND name='Older " + juce::String(hold.name) + "'")
+                          .toRawUTF8()),
+                  hold.outlastsTheWait ? "0" : "1");
+        EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*-journal").isEmpty());
+        olderFile.deleteFile();
+    }
 }
 
 // A library that a build before the raising of its version mark left, its

@@ -5,6 +5,8 @@
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
 #include "app/ProcessWakes.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/DatabaseRecovery.h"
 #include "analytics/QueuedEventNames.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
@@ -12,9 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
 
 // Named: the window tests are compiled together, and their places have the same names.
 namespace waysout {
@@ -73,6 +79,24 @@ constexpr int kRowMenuX = 362;
 constexpr int kUserTabX = 38, kLibraryTabX = 114, kTabY = 735;
 constexpr int kSettingsButtonX = 350, kSettingsButtonY = 26;
 
+// The first user preset's row menu, in the User tab's list of the pedal's
+// product; `shot` names the screenshots taken on the way.
+bool openRowMenu(const juce::String& window, const std::function<juce::File(const juce::String&)>& shot) {
+    const auto list = shot("list");
+    return closeStartNotes(window, list) &&
+           clickUntilShown(window, kUserTabX, kTabY, list,
+                           [](const juce::Image& image) { return listedRows(image) == 1; }) &&
+           clickUntilShown(window, kFirstRowX, kFirstRowY, list,
+                           [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }) &&
+           clickUntilShown(window, kRowMenuX, kFirstRowY, shot("menu"),
+                           [](const juce::Image& image) { return showsTheWholeMenu(image, 0); });
+}
+
+// The question whether to delete that preset, from its row menu.
+bool openDeleteQuestion(const juce::String& window, const std::function<juce::File(const juce::String&)>& shot) {
+    return openRowMenu(window, shot) && clickUntilShown(window, kRowMenuX, kFirstRowY, shot("open"), showsADialog);
+}
+
 class WayOutWindowTest : public ApplicationWindowFixture, public ::testing::WithParamInterface<Ending> {
 protected:
     // The data folder as `open` needs it before the start: a first start
@@ -108,10 +132,9 @@ protected:
             case Open::firstStartNotes:
                 return waitForScreen(window, shot("open"), showsWhatsNew, kWindowWaitMs);
             case Open::deleteQuestion:
-                return openRowMenu(window) &&
-                       clickUntilShown(window, kRowMenuX, kFirstRowY, shot("open"), showsADialog);
+                return openDeleteQuestion(window, [this](const juce::String& what) { return shot(what); });
             case Open::rowMenu:
-                return openRowMenu(window);
+                return openRowMenu(window, [this](const juce::String& what) { return shot(what); });
             case Open::settingsPage:
                 return closeStartNotes(window, shot("notes")) &&
                        clickUntilShown(window, kSettingsButtonX, kSettingsButtonY, shot("open"), chosenRadio(27, 232));
@@ -156,19 +179,6 @@ private:
         return box.isNotEmpty() && process.waitForPaintedWindow(box, shot("open"), kWindowWaitMs);
     }
 
-    // The first user preset's row menu, in the User tab's list of the pedal's product.
-    bool openRowMenu(const juce::String& window) const {
-        const auto list = shot("list");
-        return closeStartNotes(window, list) &&
-               clickUntilShown(window, kUserTabX, kTabY, list,
-                               [](const juce::Image& image) { return listedRows(image) == 1; }) &&
-               clickUntilShown(
-                   window, kFirstRowX, kFirstRowY, list,
-                   [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }) &&
-               clickUntilShown(window, kRowMenuX, kFirstRowY, shot("menu"),
-                               [](const juce::Image& image) { return showsTheWholeMenu(image, 0); });
-    }
-
     // The tip of a preset's edit button that needs the pedal of another
     // product: the pointer rests on it in the detail page.
     bool showsEditButtonsTip(const juce::String& window) const {
@@ -211,6 +221,172 @@ TEST_P(WayOutWindowTest, EndsWithStatusZeroWhateverIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Endings, WayOutWindowTest, ::testing::ValuesIn(kEndings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where the application is when a termination signal comes.
+enum class Moment {
+    atRest,            // its window painted, the first start's notes closed
+    startMessage,      // the start's message that older presets were not imported
+    dialogOpen,        // the question whether to delete a preset
+    firstStartAfter,   // a time after exec on a first start, the library still to install
+    heldLibraryAfter,  // a time after exec while another program holds the library
+};
+
+struct SignalEnding {
+    std::string name;
+    int signal;
+    Moment moment;
+    int afterExecMs;  // for the moments counted from exec
+};
+
+void PrintTo(const SignalEnding& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+std::vector<SignalEnding> signalEndings() {
+    const std::pair<const char*, int> signals[] = {{"Sighup", SIGHUP}, {"Sigterm", SIGTERM}, {"Sigint", SIGINT}};
+    std::vector<SignalEnding> endings;
+    for (const auto& [name, signal] : signals) {
+        const std::string prefix = name;
+        endings.push_back({prefix + "AtRest", signal, Moment::atRest, 0});
+        endings.push_back({prefix + "WithAStartMessage", signal, Moment::startMessage, 0});
+        endings.push_back({prefix + "WithADialogOpen", signal, Moment::dialogOpen, 0});
+        for (const int ms : {50, 300, 1000}) {
+            endings.push_back(
+                {prefix + "FirstStartAt" + std::to_string(ms) + "ms", signal, Moment::firstStartAfter, ms});
+            endings.push_back(
+                {prefix + "HeldLibraryAt" + std::to_string(ms) + "ms", signal, Moment::heldLibraryAfter, ms});
+        }
+    }
+    return endings;
+}
+
+// Each termination signal, at any moment of a run from the process's own
+// first code on, ends the application through its ordered shutdown with
+// status 0, also before its window shows (an end that was asked for, the
+// same answer whenever the signal comes).
+// The library is left whole: no journal and no mark of a run still using it
+// (which the next start would take for a crash and read through), nothing
+// set aside as damaged, the user's presets all there; the next start opens
+// it as it was. A run whose window showed keeps what its shutdown writes:
+// its window's size in the settings and the usage events up to "shutdown".
+class SignalEndingWindowTest : public ApplicationWindowFixture, public ::testing::WithParamInterface<SignalEnding> {
+protected:
+    juce::File library() const { return dataFolder().getChildFile("databaseV1.sqlite3"); }
+
+    juce::File shot(const juce::String& what) const {
+        return artifacts.getChildFile("signal_" + juce::String(GetParam().name) + "_" + what + ".png");
+    }
+
+    // What a run leaves in the data folder that tells of an end out of order,
+    // or of a library taken for damaged; empty when there is none.
+    juce::StringArray leftOutOfOrder() const {
+        juce::StringArray found;
+        const juce::StringArray patterns{"*.in-use", "*-journal",
+                                         juce::String("*") + appdatabase::DatabaseRecovery::kDamagedSuffix + "*",
+                                         juce::String("*") + appdatabase::DatabaseInstaller::kPartialSuffix};
+        for (const auto& pattern : patterns)
+            for (const auto& file : dataFolder().findChildFiles(juce::File::findFilesAndDirectories, false, pattern))
+                found.add(file.getFileName());
+        return found;
+    }
+
+    juce::String userPresets() const {
+        return storage::TestContentDatabase::query(library(), appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                   "SELECT count(*) FROM sonocraft WHERE isUser=1");
+    }
+
+    int storedWindowWidth() const {
+        support::pedal::ManualMessageThread clock;
+        return settings::AppSettings(dataFolder(), clock).getInt(settings::AppSettings::kScreenSizeWidth);
+    }
+
+    void forgetWindowSize() const {
+        support::pedal::ManualMessageThread clock;
+        settings::AppSettings settings(dataFolder(), clock);
+        settings.setInt(settings::AppSettings::kScreenSizeWidth, 0);
+        settings.saveIfNeeded();
+    }
+};
+
+TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole) {
+    const auto& ending = GetParam();
+    const bool firstStart = ending.moment == Moment::firstStartAfter;
+    const bool timed = firstStart || ending.moment == Moment::heldLibraryAfter;
+    if (!firstStart) {
+        ASSERT_TRUE(installLibrary(root, shot("install")));
+        ASSERT_TRUE(addUserPresets(library(), 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+    }
+    if (ending.moment == Moment::startMessage) {
+        ASSERT_TRUE(writeAnUnimportableOlderPreset(dataFolder()));
+    }
+    forgetWindowSize();
+    std::unique_ptr<storage::LibraryHolder> otherProgram;
+    if (ending.moment == Moment::heldLibraryAfter) {
+        otherProgram =
+            std::make_unique<storage::LibraryHolder>(library(), appdatabase::ContentDatabaseKey::deriveDefault());
+        ASSERT_TRUE(otherProgram->isHeld());
+    }
+
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(process.isStarted());
+    int shownWidth = 0;
+    if (timed) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ending.afterExecMs));  // the moment is what is tested
+        // Until the process runs code of its own, the loader's (20 ms on an
+        // idle machine, more under load), a signal ends it as any process.
+        ASSERT_TRUE(support::shell::waitUntil([&] { return process.takesSignal(ending.signal); }, kWindowWaitMs));
+    } else {
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        ASSERT_TRUE(window.isNotEmpty());
+        const auto shotOf = [this](const juce::String& what) { return shot(what); };
+        switch (ending.moment) {
+            case Moment::atRest:
+                ASSERT_TRUE(closeStartNotes(window, shot("open")));
+                break;
+            case Moment::startMessage: {
+                const auto box = process.waitForWindow(kWindowWaitMs, app::ApplicationCore::kPresetsNotImportedTitle);
+                ASSERT_TRUE(box.isNotEmpty());
+                ASSERT_TRUE(process.waitForPaintedWindow(box, shot("open"), kWindowWaitMs));
+                break;
+            }
+            case Moment::dialogOpen:
+                ASSERT_TRUE(openDeleteQuestion(window, shotOf));
+                break;
+            default:
+                break;
+        }
+        shownWidth = windowSize(window).x;
+        ASSERT_GT(shownWidth, 0);
+    }
+    EXPECT_EQ(process.signalAndWait(ending.signal, kShutdownLimitMs), 0);
+    otherProgram.reset();
+
+    EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");
+    if (!timed) {
+        EXPECT_EQ(storedWindowWidth(), shownWidth);
+        EXPECT_TRUE(queuedEventNames().contains("shutdown")) << queuedEventNames();
+    }
+
+    // The next start finds the library whole (a first start cut short may
+    // have left none, which it installs), says nothing of damage before
+    // its lists show, and keeps it so.
+    support::shell::ApplicationProcess next(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = next.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(closeStartNotes(window, shot("next_start")));
+    EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name",
+                                            "^" + juce::String(app::ApplicationCore::kLibraryDamagedTitle) + "$"})
+                    .isEmpty());
+    EXPECT_EQ(next.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");
+    EXPECT_EQ(storage::TestContentDatabase::query(library(), appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "PRAGMA integrity_check"),
+              "ok");
+    EXPECT_EQ(userPresets(), firstStart ? "0" : "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalEndingWindowTest, ::testing::ValuesIn(signalEndings()),
+                         [](const auto& info) { return info.param.name; });
 
 using ShutdownWindowTest = ApplicationWindowFixture;
 

@@ -81,6 +81,12 @@ private:
 
 class QuillonApplication : public juce::JUCEApplication {
 public:
+    // Made once the toolkit has put in its own SIGINT handler. A signal held
+    // back since the process began, or one during the start, has the toolkit
+    // end the start and run the ordered shutdown instead of the message loop.
+    QuillonApplication()
+        : terminationSignals(std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); })) {}
+
     const juce::String getApplicationName() override { return "SonoCraft"; }
     const juce::String getApplicationVersion() override { return model::AppVersion().getApplicationVersionString(); }
     void initialise(const juce::String&) override {
@@ -144,6 +150,10 @@ public:
         cloudAccount = std::make_unique<cloud::CloudUserAccount>();
         options.userAccount = cloudAccount.get();  // the creator of new presets
         model = std::make_unique<model::AppModel>(std::move(options));
+        // A quit asked for while the library was made ready ends the start
+        // here, before a window shows.
+        if (juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+            return;
         analytics = std::make_unique<analytics::UsageAnalyticsDestination>(model->getSettings(),
                                                                            model->getApplicationVersion(), dataFolder);
         usageLog.setDestination(analytics.get());
@@ -206,8 +216,6 @@ public:
         core->initialise(mainWindow->getMainContent());
         tellWhenUnguarded(dataFolder);
         cloudAccountHandlers->resumeKeptSession();
-        // After the toolkit's own handlers, which these replace.
-        terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
     }
 
     void shutdown() override {
@@ -313,7 +321,6 @@ private:
     // there is no terminal, and ends once it is closed; a termination signal
     // closes it as its button does.
     void showStartMessage(const juce::String& title, const juce::String& message) {
-        terminationSignals = std::make_unique<app::TerminationSignals>(shutdownDeadline, [] { quit(); });
         juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
         juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
@@ -470,3 +477,15 @@ private:
 };
 
 START_JUCE_APPLICATION(QuillonApplication)
+
+namespace {
+// Called before the libraries start, a few milliseconds after exec, long
+// before main: a termination signal from then on ends the program through
+// its ordered shutdown.
+void holdBackTerminationSignals(int, char**, char**) {
+    app::TerminationSignals::holdBackFromNowOn();
+}
+}  // namespace
+
+__attribute__((section(".preinit_array"), used)) static void (*const preinit)(int, char**,
+                                                                              char**) = holdBackTerminationSignals;

@@ -1,6 +1,7 @@
 #include "appdatabase/storage/LegacyPresetImport.h"
 
 #include "appdatabase/FileReplace.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyEntries.h"
 #include "catalogue/products/ProductModelTable.h"
 
@@ -28,22 +29,41 @@ LegacyPresetImport::LegacyPresetImport(SonocraftStorage& storage_, const LegacyP
                                        PresetValidatorIf* validator_)
     : storage(storage_), sizes(sizes_), validator(validator_) {}
 
-bool LegacyPresetImport::importLegacyUserSonocrafts() {
+bool LegacyPresetImport::importLegacyUserSonocrafts(bool mayDefer) {
     report.clear();
+    heldOff = false;
     const juce::File folder = storage.getStorageFolder();
     const juce::File legacyFile = LegacyUserSonocraftsFile::getFileIn(folder);
-    if (folder.getFullPathName().isNotEmpty() && folder.isDirectory() && legacyFile.existsAsFile())
-        importFile(legacyFile);
+    if (folder.getFullPathName().isNotEmpty() && folder.isDirectory() && legacyFile.existsAsFile()) {
+        // One transaction: a write per preset would wait for the disk each
+        // time. Taken whole before anything is read, so that another
+        // program's hold, a reader's too, is met here and not at the commit.
+        DBal& database = storage.getDBal();
+        int began = database.beginExclusiveTransaction();
+        if (LibraryWriteWait::isLockResult(began) && mayDefer) {
+            heldOff = true;
+            return false;
+        }
+        // The writes then tell why they failed.
+        if (began != SQLITE_OK && !LibraryWriteWait::isLockResult(began))
+            began = database.beginTransaction();
+        importFile(legacyFile, began);
+    }
     return storage.getDBal().createTableIndices.execute();
 }
 
-void LegacyPresetImport::importFile(const juce::File& legacyFile) {
+void LegacyPresetImport::importFile(const juce::File& legacyFile, int began) {
     juce::String unreadable;
     juce::StringArray refused;
     int presets = 0;
     int failed = 0;
     juce::String whyFailed;  // what the library answered to the first that failed
     int overLimit = 0;
+    // Held by another program: nothing is written, and every preset that
+    // would have been is reported as not stored, for this reason.
+    const juce::String held =
+        LibraryWriteWait::isLockResult(began) ? StoreOutcome::fromResult(began).describe() : juce::String();
+    const bool inTransaction = began == SQLITE_OK;
     {
         // Destroying the file object writes the normalised entries back, so
         // a file kept for later holds the ids its stored presets were given;
@@ -54,9 +74,6 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
         } else {
             normaliseLegacyFile(file);
             overLimit = file.getEntriesOverLimit();
-            // One transaction: a write per preset would wait for the disk each time.
-            DBal& database = storage.getDBal();
-            const bool inTransaction = database.beginTransaction() == SQLITE_OK;
             for (const auto& entry : file.getAllValues()) {
                 if (LegacyEntries::isVersionEntry(entry))
                     continue;
@@ -64,24 +81,25 @@ void LegacyPresetImport::importFile(const juce::File& legacyFile) {
                 juce::String reason = LegacyEntries::findEntryProblem(entry);
                 if (reason.isEmpty()) {
                     const Outcome outcome =
-                        store(LegacyEntries::readLegacyUserSonocraft(entry.key, entry.value), reason);
+                        held.isEmpty() ? store(LegacyEntries::readLegacyUserSonocraft(entry.key, entry.value), reason)
+                                       : Outcome::failed;
                     if (outcome == Outcome::failed && ++failed == 1)
-                        whyFailed = reason;
+                        whyFailed = held.isEmpty() ? reason : held;
                     if (outcome != Outcome::refused)
                         continue;
                 }
                 refused.add(describe(entry) + ": " + reason);
             }
-            if (inTransaction) {
-                const StoreOutcome committed = StoreOutcome::fromResult(database.commitTransaction());
-                if (!committed.isStored()) {
-                    failed = presets;
-                    whyFailed = committed.describe();
-                }
-            }
-            if (failed == 0 && refused.isEmpty() && overLimit == 0)
-                file.discardChanges();
         }
+        if (inTransaction) {
+            const StoreOutcome committed = StoreOutcome::fromResult(storage.getDBal().commitTransaction());
+            if (!committed.isStored()) {
+                failed = presets;
+                whyFailed = committed.describe();
+            }
+        }
+        if (file.isReadable() && failed == 0 && refused.isEmpty() && overLimit == 0)
+            file.discardChanges();
     }
 
     if (unreadable.isNotEmpty()) {

@@ -27,7 +27,12 @@ public:
     // write, to be tried again; and set aside under kSetAsideSuffix, with a
     // report, when the file or some entries cannot be imported at all. Then
     // brings the table indices up to date and answers that result.
-    bool importLegacyUserSonocrafts();
+    // The library is taken for the import alone first, waiting as the
+    // thread's LibraryWriteWait allows; while another program holds it, and
+    // `mayDefer`, nothing is read or written and wasHeldOff() tells, for the
+    // caller to try again.
+    bool importLegacyUserSonocrafts(bool mayDefer = false);
+    bool wasHeldOff() const { return heldOff; }
 
     // What the last import could not do, in words for the user; empty when
     // nothing was left out.
@@ -42,13 +47,15 @@ private:
     // The outcome, and for a refusal why.
     Outcome store(const LegacyUserSonocraft& record, juce::String& reason);
     void validate(const LegacyUserSonocraft& record, int cmsProductId, const juce::String& effectName);
-    void importFile(const juce::File& legacyFile);
+    // `began`: the result of the import's transaction's begin.
+    void importFile(const juce::File& legacyFile, int began);
     void setAside(const juce::File& legacyFile, const juce::String& why);
 
     SonocraftStorage& storage;
     const LegacyPresetSizeIf& sizes;
     PresetValidatorIf* validator;
     juce::StringArray report;
+    bool heldOff = false;
 };
 
 }  // namespace appdatabase

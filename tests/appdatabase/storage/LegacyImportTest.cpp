@@ -1,8 +1,10 @@
 #include "StorageTestFixture.h"
 
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyEntries.h"
 #include "appdatabase/storage/LegacyPresetImport.h"
 #include "catalogue/products/ProductModelTable.h"
+#include "storage/LibraryHolder.h"
 
 #include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
@@ -337,6 +339,45 @@ TEST_F(LegacyImportTest, NormalisedEntriesAreWrittenBackToAKeptFile) {
     EXPECT_EQ(keys[1].fromLastOccurrenceOf("_", false, false).length(), 32);
     EXPECT_EQ(reread.getValue(keys[1]), "Kept~|~" + base64(words(3)));
     EXPECT_EQ(keys[1].fromLastOccurrenceOf("_", false, false), userPresetIds());
+}
+
+// Another program reads the library (a shared hold: no write gets through).
+// An import that may wait for it later takes nothing, reads nothing and
+// writes nothing, and says it was held off; one that may not reports every
+// preset as not stored with the reason and keeps the file for the next
+// start, leaving the library as it was; once the reader lets go the preset
+// comes in.
+TEST_F(LegacyImportTest, AReadersHoldLeavesTheLibraryAndTheFileForLater) {
+    writeLegacyFile({{juce::String("user_73_") + kId32, "Held~|~" + base64(words(3))}});
+    juce::MemoryBlock before;
+    ASSERT_TRUE(legacyFile().loadFileAsData(before));
+    {
+        storage::LibraryHolder otherProgram(databaseFile(), key, storage::LibraryHolder::Kind::shared);
+        ASSERT_TRUE(otherProgram.isHeld());
+        const appdatabase::LibraryWriteWait once(0);
+        appdatabase::LegacyPresetImport import(*storageObject, sizes, &validator);
+        EXPECT_FALSE(import.importLegacyUserSonocrafts(true));
+        EXPECT_TRUE(import.wasHeldOff());
+        EXPECT_TRUE(import.getReport().isEmpty());
+        juce::MemoryBlock after;
+        ASSERT_TRUE(legacyFile().loadFileAsData(after));
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(validator.calls.empty());
+
+        EXPECT_TRUE(import.importLegacyUserSonocrafts(false));
+        EXPECT_FALSE(import.wasHeldOff());
+        const juce::String report = import.getReport().joinIntoString("\n");
+        EXPECT_TRUE(report.startsWith("1 preset of the older version could not be stored")) << report;
+        EXPECT_TRUE(
+            report.contains(appdatabase::StoreOutcome::refused(appdatabase::StoreOutcome::Refusal::inUse).describe()))
+            << report;
+        EXPECT_TRUE(legacyFile().existsAsFile());
+    }
+    EXPECT_TRUE(userPresetIds().isEmpty());
+    EXPECT_FALSE(databaseFile().getSiblingFile(databaseFile().getFileName() + "-journal").exists());
+    EXPECT_TRUE(runImport());
+    EXPECT_EQ(userPresetIds(), kId32);
+    EXPECT_FALSE(legacyFile().exists());
 }
 
 // Malformed UTF-8 in either form is repaired before any string work: the

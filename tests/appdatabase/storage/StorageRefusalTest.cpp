@@ -240,10 +240,32 @@ TEST_F(StorageRefusalTest, AStartWaitsOutAHoldAsLongAsAWriteWould) {
     }
 }
 
-// A start whose own work took longer than the wait, as when another
-// program's read kept the upgrade's write waiting until it gave up, still
-// waits out a hold of a moment at the open: only the waits for locks count.
+// A start whose own work took as long as the whole wait, as a slow
+// recovery does, still waits out a hold of a moment at the open: only the
+// waits for locks count.
 TEST_F(StorageRefusalTest, AStartWhoseOwnWorkTookLongStillWaitsOutAHold) {
+    startWithAUserPreset();
+    stop();
+    const appdatabase::LibraryWriteWait startsWait;
+    juce::Thread::sleep(static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs) + 100);  // the start's own work
+    EXPECT_EQ(appdatabase::LibraryWriteWait::remainingMs(), appdatabase::LibraryWriteWait::kLockWaitMs);
+    const auto moment = storage::holdsAroundTheLibraryWait(2).front();
+    ASSERT_FALSE(moment.outlastsTheWait);
+    LibraryHolderForAWhile otherProgram(databaseFile(), key, moment.holdMs);
+    ASSERT_TRUE(otherProgram.isHeld());
+    auto& storage = start();
+    EXPECT_TRUE(otherProgram.finish());
+    EXPECT_FALSE(storage.isHeldByAnotherProgram());
+    const auto preset = storage.getSonocraftById(mine);
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->name, "Mine");
+}
+
+// A commit of the start that meets another program's read (an upgrade's
+// write) waits for a lock: it gives up within the start's one wait and
+// leaves nothing of it to the open, which takes a hold that comes next as
+// held at once.
+TEST_F(StorageRefusalTest, ACommitThatMeetsAnotherProgramsReadSpendsTheStartsWait) {
     startWithAUserPreset();
     stop();
     const appdatabase::LibraryWriteWait startsWait;
@@ -255,16 +277,10 @@ TEST_F(StorageRefusalTest, AStartWhoseOwnWorkTookLongStillWaitsOutAHold) {
         ASSERT_TRUE(writer.exec("UPDATE sonocraft SET name=name"));
         EXPECT_EQ(writer.commitTransaction() & 0xff, SQLITE_BUSY);
     }
-    const auto moment = storage::holdsAroundTheLibraryWait(2).front();
-    ASSERT_FALSE(moment.outlastsTheWait);
-    LibraryHolderForAWhile otherProgram(databaseFile(), key, moment.holdMs);
+    EXPECT_EQ(appdatabase::LibraryWriteWait::remainingMs(), 0u);
+    LibraryHolder otherProgram(databaseFile(), key);
     ASSERT_TRUE(otherProgram.isHeld());
-    auto& storage = start();
-    EXPECT_TRUE(otherProgram.finish());
-    EXPECT_FALSE(storage.isHeldByAnotherProgram());
-    const auto preset = storage.getSonocraftById(mine);
-    ASSERT_NE(preset, nullptr);
-    EXPECT_EQ(preset->name, "Mine");
+    EXPECT_TRUE(start().isHeldByAnotherProgram());
 }
 
 // A list first read while another program holds the library for longer is

@@ -130,8 +130,19 @@ ApplicationProcess::ApplicationProcess(const juce::String& executable, const juc
                                          0600);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     }
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+    // Started as from a terminal of its own, whatever the test's starter ignores
+    // (nohup): the termination signals have their default action.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
         pid = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -265,6 +276,20 @@ bool waitForScreen(const juce::String& window, const juce::File& png,
 
 bool ApplicationProcess::sendSignal(int signalNumber) const {
     return pid > 0 && ::kill(pid, signalNumber) == 0;
+}
+
+bool ApplicationProcess::takesSignal(int signalNumber) const {
+    if (pid <= 0)
+        return false;
+    const auto bit = juce::uint64{1} << (signalNumber - 1);
+    bool taken = false;
+    for (const auto& line :
+         juce::StringArray::fromLines(juce::File("/proc/" + juce::String(pid) + "/status").loadFileAsString()))
+        if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:"))
+            taken = taken ||
+                    (static_cast<juce::uint64>(line.fromFirstOccurrenceOf(":", false, false).trim().getHexValue64()) &
+                     bit) != 0;
+    return taken;
 }
 
 int ApplicationProcess::closeAndWait(int timeoutMs) {

@@ -5,11 +5,16 @@
 
 #include <chrono>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace storage {
 
-LibraryHolder::LibraryHolder(const juce::File& file, const juce::String& key) {
-    if (!process.start(juce::StringArray{SONOCRAFT_LIBRARY_HOLDER_CHILD, file.getFullPathName(), key},
-                       juce::ChildProcess::wantStdOut))
+LibraryHolder::LibraryHolder(const juce::File& file_, const juce::String& key, Kind kind) : file(file_) {
+    juce::StringArray command{SONOCRAFT_LIBRARY_HOLDER_CHILD, file.getFullPathName(), key};
+    if (kind == Kind::shared)
+        command.add("shared");
+    if (!process.start(command, juce::ChildProcess::wantStdOut))
         return;
     // Its first line says whether it took the library; none when it failed.
     juce::String said;
@@ -23,6 +28,23 @@ LibraryHolder::LibraryHolder(const juce::File& file, const juce::String& key) {
 
 LibraryHolder::~LibraryHolder() {
     release();
+}
+
+bool LibraryHolder::isWaitedForByAWriter() const {
+    // SQLite's lock bytes on a POSIX system: the pending byte at 1 GiB. The
+    // hold's own shared lock lies on the bytes after it.
+    constexpr off_t kPendingByte = 0x40000000;
+    const int descriptor = ::open(file.getFullPathName().toRawUTF8(), O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    struct flock wanted {};
+    wanted.l_type = F_WRLCK;
+    wanted.l_whence = SEEK_SET;
+    wanted.l_start = kPendingByte;
+    wanted.l_len = 1;
+    const bool waited = ::fcntl(descriptor, F_GETLK, &wanted) == 0 && wanted.l_type == F_WRLCK;
+    ::close(descriptor);
+    return waited;
 }
 
 void LibraryHolder::release() {

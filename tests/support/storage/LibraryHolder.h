@@ -10,22 +10,29 @@ namespace storage {
 
 // Another program's hold on the library, for real: a process of its own
 // (library_holder_child) that opened it with its key and took it with BEGIN
-// EXCLUSIVE, until it is released, which ends the process, or goes. The
+// EXCLUSIVE, or as a reader in the middle of a read (shared: others read,
+// none writes), until it is released, which ends the process, or goes. The
 // application under test and the connections of this process meet the lock
 // alike.
 class LibraryHolder {
 public:
-    LibraryHolder(const juce::File& file, const juce::String& key);
+    enum class Kind { exclusive, shared };
+
+    LibraryHolder(const juce::File& file, const juce::String& key, Kind kind = Kind::exclusive);
     ~LibraryHolder();
 
     LibraryHolder(const LibraryHolder&) = delete;
     LibraryHolder& operator=(const LibraryHolder&) = delete;
 
     bool isHeld() const { return held; }
+    // Whether another process waits to write the library past a shared hold
+    // now: it holds SQLite's pending lock while it waits.
+    bool isWaitedForByAWriter() const;
     // The lock is gone once this returns. Any thread.
     void release();
 
 private:
+    const juce::File file;
     juce::ChildProcess process;
     std::atomic<bool> held{false};
 };

@@ -3,9 +3,11 @@
 #include "events/ContentMessages.h"
 #include "events/ApplicationMessages.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
+#include "storage/OlderPresetsFile.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "conversion/OlderParameterOrder.h"
 #include "catalogue/products/CatalogueLookups.h"
@@ -64,16 +66,7 @@ juce::String olderPreset(const juce::String& name, int words) {
     return name + "~|~" + juce::Base64::toBase64(data.getData(), data.getSize());
 }
 
-// The older application's user preset file in the data folder, with these entries.
-bool writeOlderPresets(const juce::File& dataFolder, const std::map<juce::String, juce::String>& entries) {
-    juce::PropertiesFile::Options options;
-    options.millisecondsBeforeSaving = -1;
-    juce::PropertiesFile file(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder), options);
-    file.setValue("version", "1");
-    for (const auto& [key, value] : entries)
-        file.setValue(key, value);
-    return file.save();
-}
+using storage::writeOlderPresets;
 
 class ApplicationCoreTest : public ApplicationCoreFixture {
 protected:
@@ -485,6 +478,58 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
     ASSERT_EQ(SQLITE_ROW, sqlite3_step(statement));
     EXPECT_EQ(sqlite3_column_int(statement, 0), 1);
     sqlite3_finalize(statement);
+}
+
+// Another program reads the library as the start imports the older presets
+// (a shared hold: the library opens, no write gets through). The import
+// tries again on the core's timer, the message loop turning in between,
+// within what the opening left of the start's one wait, and the start goes
+// on only once it is done: a hold let go within that wait is waited out and
+// the preset comes in with nothing said; one that outlasts it is told as
+// presets not stored, with the reason, and the file is kept for the next start.
+TEST_F(ApplicationCoreTest, TheOlderPresetsImportWaitsForAReadersHoldWithinTheStartsWait) {
+    const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(profile.getDataFolder());
+    for (const bool letGoWithinTheWait : {true, false}) {
+        SCOPED_TRACE(letGoWithinTheWait ? "let go within the wait" : "held longer");
+        const juce::String id =
+            letGoWithinTheWait ? "0123456789abcdef0123456789abcdef" : "fedcba9876543210fedcba9876543210";
+        appModel = start();
+        const int values = appModel->getPresetValueCount(storage::TestContentDatabase::kPedalA);
+        ASSERT_TRUE(writeOlderPresets(profile.getDataFolder(), {{"user_73_" + id, olderPreset("Held", values)}}));
+        auto otherProgram = std::make_unique<storage::LibraryHolder>(
+            databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault(), storage::LibraryHolder::Kind::shared);
+        ASSERT_TRUE(otherProgram->isHeld());
+        const int dataThreadStarts = services.dataThreadStarts;
+        content.clear();
+        core = std::make_unique<app::ApplicationCore>(
+            app::ApplicationCore::Services{*appModel, clock, ports, &usageLog, true, {}});
+        core->initialise(content);
+        const auto wait = static_cast<int>(appModel->getLockWaitLeftAtStart());
+        ASSERT_EQ(wait, static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs));
+
+        clock.advance(wait - 100);
+        EXPECT_EQ(services.dataThreadStarts, dataThreadStarts);
+        EXPECT_EQ(content.count("showStartReport"), 0);
+        EXPECT_EQ(content.count("onContentReady"), 0);
+        if (letGoWithinTheWait)
+            otherProgram.reset();
+        clock.advance(200);
+        EXPECT_EQ(services.dataThreadStarts, dataThreadStarts + 1);
+        EXPECT_EQ(content.count("onContentReady"), 1);
+        const auto report = core->getStartReport().joinIntoString("\n");
+        if (letGoWithinTheWait) {
+            EXPECT_TRUE(report.isEmpty()) << report;
+        } else {
+            EXPECT_TRUE(report.startsWith("1 preset of the older version could not be stored")) << report;
+            EXPECT_TRUE(report.contains("Another program is using the library")) << report;
+            EXPECT_EQ(content.count("showStartReport"), 1);
+        }
+        EXPECT_EQ(olderFile.existsAsFile(), !letGoWithinTheWait);
+        otherProgram.reset();
+        EXPECT_EQ(appModel->getStorage().getSonocraftById(id) != nullptr, letGoWithinTheWait);
+        core.reset();
+        appModel.reset();
+    }
 }
 
 // What a start finds wrong: an older preset that cannot be imported, a

@@ -2,13 +2,13 @@
 
 #include "analytics/AnalyticsQueueFile.h"
 #include "appdatabase/ContentDatabaseKey.h"
-#include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "app/ApplicationProcess.h"
 #include "app/ProcessWakes.h"
 #include "app/WindowInput.h"
 #include "contentservice/ContentServiceServer.h"
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
+#include "storage/OlderPresetsFile.h"
 #include "storage/TestContentDatabase.h"
 #include "ui/WindowManagerOnDisplay.h"
 
@@ -658,25 +658,10 @@ inline bool addUserPresets(const juce::File& database, int count, const juce::St
             .toRawUTF8());
 }
 
-// The older application's file of user presets in the data folder, holding
-// these entries (key: "user_" product in two hex digits "_" id; value: name
-// "~|~" Base64 data) besides its version.
-inline bool writeOlderPresets(const juce::File& dataFolder, const juce::StringPairArray& entries) {
-    juce::PropertiesFile::Options options;
-    options.millisecondsBeforeSaving = -1;
-    juce::PropertiesFile older(appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder), options);
-    older.setValue("version", "1");
-    for (int i = 0; i < entries.size(); ++i)
-        older.setValue(entries.getAllKeys()[i], entries.getAllValues()[i]);
-    return older.save();
-}
-
 // An older preset whose key names no pedal product: it cannot be imported,
 // and the start says so.
 inline bool writeAnUnimportableOlderPreset(const juce::File& dataFolder) {
-    juce::StringPairArray entries;
-    entries.set("0123456789abcdef0123456789abcdef", "Orphan~|~AAAAAAAAAAAAAAAA");
-    return writeOlderPresets(dataFolder, entries);
+    return storage::writeOlderPresets(dataFolder, {{"0123456789abcdef0123456789abcdef", "Orphan~|~AAAAAAAAAAAAAAAA"}});
 }
 
 // Gives the window some input (a click, a drag, the wheel) once the screen

@@ -2406,10 +2406,9 @@ void writeOlderDelayPresetWithTheDelayOff(const juce::File& dataFolder) {
     for (size_t l = 2; l < 7; ++l)
         values.modifiers[0][l] = 300;
     const auto blob = conversiontest::makeBlob(values);
-    juce::StringPairArray entries;
-    entries.set("user_67_0123456789abcdef0123456789abcdef",
-                "Delay Off~|~" + juce::Base64::toBase64(blob.getData(), blob.getSize()));
-    ASSERT_TRUE(writeOlderPresets(dataFolder, entries));
+    ASSERT_TRUE(storage::writeOlderPresets(
+        dataFolder, {{"user_67_0123456789abcdef0123456789abcdef",
+                      "Delay Off~|~" + juce::Base64::toBase64(blob.getData(), blob.getSize())}}));
 }
 
 // "Convert All Possible Sonocrafts" over the shipped library and a user's

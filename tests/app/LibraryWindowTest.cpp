@@ -933,7 +933,9 @@ TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
 // hold, within the start's one wait, while the window paints: a hold of half
 // a second is waited out and the preset comes in with nothing said; a hold
 // of three seconds is told within two seconds of that moment, over a painted
-// window, and the older file is kept for the next start.
+// window, and the older file is kept for the next start, as it is when
+// SIGTERM ends the application while it waits, in order and with no journal
+// or mark of a run still using the library left behind.
 TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsWait) {
     ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("older_presets_held_first_start.png")));
     const juce::File library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -941,24 +943,23 @@ TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsW
     const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder());
     const juce::String title = app::ApplicationCore::kPresetsNotImportedTitle;
     constexpr int kToldWithinMs = 2000;
+    enum class Then { waitedOut, told, endedWhileWaiting };
     struct Hold {
         const char* name;
         int holdMs;
-        bool outlastsTheWait;
-        const char* presetId;
+        Then then;
     };
-    for (const auto& hold : {Hold{"half_second", 500, false, "0123456789abcdef0123456789abcd01"},
-                             Hold{"three_seconds", 3000, true, "0123456789abcdef0123456789abcd02"}}) {
+    for (const auto& hold : {Hold{"half_second", 500, Then::waitedOut}, Hold{"three_seconds", 3000, Then::told},
+                             Hold{"three_seconds_sigterm", 3000, Then::endedWhileWaiting}}) {
         SCOPED_TRACE(hold.name);
         const auto shot = [&](const juce::String& what) {
             return artifacts.getChildFile("older_presets_held_" + juce::String(hold.name) + "_" + what + ".png");
         };
+        const juce::String presetName = "Older " + juce::String(hold.name);
         const juce::MemoryBlock zeros(16, true);
-        juce::StringPairArray older;
-        older.set(
-            "user_0a_" + juce::String(hold.presetId),
-            "Older " + juce::String(hold.name) + "~|~" + juce::Base64::toBase64(zeros.getData(), zeros.getSize()));
-        ASSERT_TRUE(writeOlderPresets(dataFolder(), older));
+        ASSERT_TRUE(storage::writeOlderPresets(
+            dataFolder(), {{"user_0a_" + juce::String::toHexString(presetName.hashCode64()).paddedLeft('0', 32),
+                            presetName + "~|~" + juce::Base64::toBase64(zeros.getData(), zeros.getSize())}}));
         storage::LibraryHolder otherProgram(library, key, storage::LibraryHolder::Kind::shared);
         ASSERT_TRUE(otherProgram.isHeld());
 
@@ -972,33 +973,48 @@ TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsW
         ASSERT_TRUE(waited);
         const juce::uint32 met = juce::Time::getMillisecondCounter();
         auto letGo = letGoAfter(otherProgram, hold.holdMs);
+        // When the message first shows, watched from then on.
+        std::atomic<juce::uint32> toldAfterMs{0};
+        std::thread toldWatch([&] {
+            if (hold.then == Then::told && process.waitForWindow(kWindowWaitMs, title).isNotEmpty())
+                toldAfterMs = juce::Time::getMillisecondCounter() - met;
+        });
         const auto window = process.waitForWindow(kWindowWaitMs);
-        ASSERT_TRUE(window.isNotEmpty());
-        if (hold.outlastsTheWait) {
-            // Painted while the import waits: before its message ends the wait.
-            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("waiting"), kToldWithinMs));
-            EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
-                            .isEmpty());
-            const auto left = static_cast<int>(kToldWithinMs - (juce::Time::getMillisecondCounter() - met));
-            const auto box = process.waitForWindow(juce::jmax(0, left), title);
-            EXPECT_TRUE(box.isNotEmpty()) << "not told within " << kToldWithinMs << " ms";
-            ASSERT_TRUE(process.waitForWindow(kWindowWaitMs, title).isNotEmpty());
-            EXPECT_TRUE(
-                process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs, title), shot("told"), kWindowWaitMs));
-            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("told_window"), kWindowWaitMs));
-        } else {
+        EXPECT_TRUE(window.isNotEmpty());  // the threads above end on their own
+        int status = -1;
+        if (hold.then == Then::waitedOut) {
             EXPECT_TRUE(closeStartNotes(window, shot("lists")));
             EXPECT_EQ(process.waitForWindow(1000, title), "");
+            status = process.terminateAndWait(kShutdownLimitMs);
+        } else {
+            // Painted while the import waits: before its message ends the wait.
+            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("waiting"), kWindowWaitMs));
+            EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
+                            .isEmpty());
+            if (hold.then == Then::endedWhileWaiting) {
+                status = process.terminateAndWait(kShutdownLimitMs);
+            } else {
+                toldWatch.join();
+                EXPECT_GT(toldAfterMs.load(), 0u);
+                EXPECT_LE(toldAfterMs.load(), static_cast<juce::uint32>(kToldWithinMs));
+                const auto box = process.waitForWindow(kWindowWaitMs, title);
+                EXPECT_TRUE(process.waitForPaintedWindow(box, shot("told"), kWindowWaitMs));
+                EXPECT_TRUE(process.waitForPaintedWindow(window, shot("told_window"), kWindowWaitMs));
+                status = process.terminateAndWait(kShutdownLimitMs);
+            }
         }
         letGo.join();
-        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
-        EXPECT_EQ(olderFile.existsAsFile(), hold.outlastsTheWait);
+        if (toldWatch.joinable())
+            toldWatch.join();
+        EXPECT_EQ(status, 0);
+        const bool imported = hold.then == Then::waitedOut;
+        EXPECT_EQ(olderFile.existsAsFile(), !imported);
         EXPECT_EQ(storage::TestContentDatabase::query(
                       library, key,
-                      ("SELECT count(*) FROM sonocraft WHERE isUser=1 AND name='Older " + juce::String(hold.name) + "'")
-                          .toRawUTF8()),
-                  hold.outlastsTheWait ? "0" : "1");
-        EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*-journal").isEmpty());
+                      ("SELECT count(*) FROM sonocraft WHERE isUser=1 AND name='" + presetName + "'").toRawUTF8()),
+                  imported ? "1" : "0");
+        for (const auto* left : {"*-journal", "*.in-use"})
+            EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, left).isEmpty()) << left;
         olderFile.deleteFile();
     }
 }

@@ -227,6 +227,7 @@ enum class Moment {
     atRest,            // its window painted, the first start's notes closed
     startMessage,      // the start's message that older presets were not imported
     dialogOpen,        // the question whether to delete a preset
+    heldBack,          // on a first start, as soon as the process holds the signals back
     firstStartAfter,   // a time after exec on a first start, the library still to install
     heldLibraryAfter,  // a time after exec while another program holds the library
 };
@@ -250,6 +251,7 @@ std::vector<SignalEnding> signalEndings() {
         endings.push_back({prefix + "AtRest", signal, Moment::atRest, 0});
         endings.push_back({prefix + "WithAStartMessage", signal, Moment::startMessage, 0});
         endings.push_back({prefix + "WithADialogOpen", signal, Moment::dialogOpen, 0});
+        endings.push_back({prefix + "AsSoonAsHeldBack", signal, Moment::heldBack, 0});
         for (const int ms : {50, 300, 1000}) {
             endings.push_back(
                 {prefix + "FirstStartAt" + std::to_string(ms) + "ms", signal, Moment::firstStartAfter, ms});
@@ -310,7 +312,7 @@ protected:
 
 TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole) {
     const auto& ending = GetParam();
-    const bool firstStart = ending.moment == Moment::firstStartAfter;
+    const bool firstStart = ending.moment == Moment::firstStartAfter || ending.moment == Moment::heldBack;
     const bool timed = firstStart || ending.moment == Moment::heldLibraryAfter;
     if (!firstStart) {
         ASSERT_TRUE(installLibrary(root, shot("install")));
@@ -330,7 +332,17 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     int shownWidth = 0;
-    if (timed) {
+    if (ending.moment == Moment::heldBack) {
+        // Held back from before the libraries start, long before the
+        // application puts in its handlers.
+        using State = support::shell::ApplicationProcess::SignalState;
+        const juce::uint32 until = juce::Time::getMillisecondCounter() + kWindowWaitMs;
+        auto state = State::byDefault;
+        while ((state = process.signalState(ending.signal)) == State::byDefault &&
+               juce::Time::getMillisecondCounter() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(state, State::heldBack);
+    } else if (timed) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ending.afterExecMs));  // the moment is what is tested
         // Until the process runs code of its own, the loader's (20 ms on an
         // idle machine, more under load), a signal ends it as any process.

@@ -278,18 +278,23 @@ bool ApplicationProcess::sendSignal(int signalNumber) const {
     return pid > 0 && ::kill(pid, signalNumber) == 0;
 }
 
-bool ApplicationProcess::takesSignal(int signalNumber) const {
+ApplicationProcess::SignalState ApplicationProcess::signalState(int signalNumber) const {
     if (pid <= 0)
-        return false;
+        return SignalState::byDefault;
     const auto bit = juce::uint64{1} << (signalNumber - 1);
-    bool taken = false;
+    const auto has = [bit](const juce::String& line) {
+        return (static_cast<juce::uint64>(line.fromFirstOccurrenceOf(":", false, false).trim().getHexValue64()) &
+                bit) != 0;
+    };
+    auto state = SignalState::byDefault;
     for (const auto& line :
-         juce::StringArray::fromLines(juce::File("/proc/" + juce::String(pid) + "/status").loadFileAsString()))
-        if (line.startsWith("SigBlk:") || line.startsWith("SigCgt:"))
-            taken = taken ||
-                    (static_cast<juce::uint64>(line.fromFirstOccurrenceOf(":", false, false).trim().getHexValue64()) &
-                     bit) != 0;
-    return taken;
+         juce::StringArray::fromLines(juce::File("/proc/" + juce::String(pid) + "/status").loadFileAsString())) {
+        if (line.startsWith("SigCgt:") && has(line))
+            return SignalState::caught;
+        if (line.startsWith("SigBlk:") && has(line))
+            state = SignalState::heldBack;
+    }
+    return state;
 }
 
 int ApplicationProcess::closeAndWait(int timeoutMs) {

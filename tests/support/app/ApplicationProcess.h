@@ -39,9 +39,12 @@ public:
     bool requestClose() const;
     // Sends the signal to the running process; false when it is not running.
     bool sendSignal(int signalNumber) const;
-    // Whether the process has taken the signal over from its default action,
-    // blocked or caught, as /proc tells: from then on its own code decides.
-    bool takesSignal(int signalNumber) const;
+    // How the process stands to the signal now, as /proc tells: its default
+    // action, held back (blocked) or caught by a handler of its own.
+    enum class SignalState { byDefault, heldBack, caught };
+    SignalState signalState(int signalNumber) const;
+    // Held back or caught: from then on the process's own code decides.
+    bool takesSignal(int signalNumber) const { return signalState(signalNumber) != SignalState::byDefault; }
     // Asks once to close (as soon as a window shows) and waits until the
     // process ends or the time is up; its exit status as waitForExit answers.
     // One request must do, whatever the application is busy with.

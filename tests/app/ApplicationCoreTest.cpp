@@ -483,52 +483,76 @@ TEST_F(ApplicationCoreTest, AStartImportsTheOlderUserPresetsAndIndexesTheLibrary
 // Another program reads the library as the start imports the older presets
 // (a shared hold: the library opens, no write gets through). The import
 // tries again on the core's timer, the message loop turning in between,
-// within what the opening left of the start's one wait, and the start goes
-// on only once it is done: a hold let go within that wait is waited out and
-// the preset comes in with nothing said; one that outlasts it is told as
-// presets not stored, with the reason, and the file is kept for the next start.
+// within what the opening left of the start's one wait (all of it, or less
+// when the opening waited for a hold of its own), and the start goes on only
+// once it is done: a hold let go within that wait is waited out and the
+// preset comes in with nothing said; one that outlasts it is told as presets
+// not stored, with the reason, and the file is kept for the next start.
 TEST_F(ApplicationCoreTest, TheOlderPresetsImportWaitsForAReadersHoldWithinTheStartsWait) {
     const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(profile.getDataFolder());
-    for (const bool letGoWithinTheWait : {true, false}) {
-        SCOPED_TRACE(letGoWithinTheWait ? "let go within the wait" : "held longer");
-        const juce::String id =
-            letGoWithinTheWait ? "0123456789abcdef0123456789abcdef" : "fedcba9876543210fedcba9876543210";
-        appModel = start();
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const int wholeWait = static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs);
+    struct Case {
+        const char* name;
+        bool openingWaits;  // another program holds the library a moment as it opens
+        bool letGoWithinTheWait;
+        const char* presetId;
+    };
+    for (const auto& c :
+         {Case{"let go within the wait", false, true, "0123456789abcdef0123456789abcdef"},
+          Case{"held longer", false, false, "fedcba9876543210fedcba9876543210"},
+          Case{"held longer after the opening waited", true, false, "00112233445566778899aabbccddeeff"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.openingWaits) {
+            storage::LibraryHolderForAWhile opening(databaseFile(), key, storage::aMomentsHoldMs());
+            ASSERT_TRUE(opening.isHeld());
+            appModel = start();
+            ASSERT_TRUE(opening.finish());
+        } else {
+            appModel = start();
+        }
+        const int wait = static_cast<int>(appModel->getLockWaitLeftAtStart());
+        if (c.openingWaits) {
+            EXPECT_LE(wait, wholeWait - storage::aMomentsHoldMs());
+        } else {
+            EXPECT_EQ(wait, wholeWait);
+        }
+        ASSERT_GT(wait, 200);
         const int values = appModel->getPresetValueCount(storage::TestContentDatabase::kPedalA);
-        ASSERT_TRUE(writeOlderPresets(profile.getDataFolder(), {{"user_73_" + id, olderPreset("Held", values)}}));
-        auto otherProgram = std::make_unique<storage::LibraryHolder>(
-            databaseFile(), appdatabase::ContentDatabaseKey::deriveDefault(), storage::LibraryHolder::Kind::shared);
+        ASSERT_TRUE(writeOlderPresets(profile.getDataFolder(),
+                                      {{"user_73_" + juce::String(c.presetId), olderPreset("Held", values)}}));
+        auto otherProgram =
+            std::make_unique<storage::LibraryHolder>(databaseFile(), key, storage::LibraryHolder::Kind::shared);
         ASSERT_TRUE(otherProgram->isHeld());
         const int dataThreadStarts = services.dataThreadStarts;
         content.clear();
         core = std::make_unique<app::ApplicationCore>(
             app::ApplicationCore::Services{*appModel, clock, ports, &usageLog, true, {}});
         core->initialise(content);
-        const auto wait = static_cast<int>(appModel->getLockWaitLeftAtStart());
-        ASSERT_EQ(wait, static_cast<int>(appdatabase::LibraryWriteWait::kLockWaitMs));
 
         clock.advance(wait - 100);
         EXPECT_EQ(services.dataThreadStarts, dataThreadStarts);
         EXPECT_EQ(content.count("showStartReport"), 0);
         EXPECT_EQ(content.count("onContentReady"), 0);
-        if (letGoWithinTheWait)
+        if (c.letGoWithinTheWait)
             otherProgram.reset();
         clock.advance(200);
         EXPECT_EQ(services.dataThreadStarts, dataThreadStarts + 1);
         EXPECT_EQ(content.count("onContentReady"), 1);
         const auto report = core->getStartReport().joinIntoString("\n");
-        if (letGoWithinTheWait) {
+        if (c.letGoWithinTheWait) {
             EXPECT_TRUE(report.isEmpty()) << report;
         } else {
             EXPECT_TRUE(report.startsWith("1 preset of the older version could not be stored")) << report;
             EXPECT_TRUE(report.contains("Another program is using the library")) << report;
             EXPECT_EQ(content.count("showStartReport"), 1);
         }
-        EXPECT_EQ(olderFile.existsAsFile(), !letGoWithinTheWait);
+        EXPECT_EQ(olderFile.existsAsFile(), !c.letGoWithinTheWait);
         otherProgram.reset();
-        EXPECT_EQ(appModel->getStorage().getSonocraftById(id) != nullptr, letGoWithinTheWait);
+        EXPECT_EQ(appModel->getStorage().getSonocraftById(c.presetId) != nullptr, c.letGoWithinTheWait);
         core.reset();
         appModel.reset();
+        olderFile.deleteFile();
     }
 }
 

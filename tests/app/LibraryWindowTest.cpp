@@ -1,4 +1,5 @@
 #include "ApplicationWindowFixture.h"
+#include "app/WindowWatch.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "app/ApplicationCore.h"
@@ -943,6 +944,8 @@ TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsW
     const juce::File olderFile = appdatabase::LegacyUserSonocraftsFile::getFileIn(dataFolder());
     const juce::String title = app::ApplicationCore::kPresetsNotImportedTitle;
     constexpr int kToldWithinMs = 2000;
+    const support::shell::WindowWatch watch;
+    ASSERT_TRUE(watch.isAvailable());
     enum class Then { waitedOut, told, endedWhileWaiting };
     struct Hold {
         const char* name;
@@ -973,39 +976,45 @@ TEST_F(LibraryWindowTest, OlderPresetsWaitForAnotherProgramsReadWithinTheStartsW
         ASSERT_TRUE(waited);
         const juce::uint32 met = juce::Time::getMillisecondCounter();
         auto letGo = letGoAfter(otherProgram, hold.holdMs);
-        // When the message first shows, watched from then on.
-        std::atomic<juce::uint32> toldAfterMs{0};
-        std::thread toldWatch([&] {
-            if (hold.then == Then::told && process.waitForWindow(kWindowWaitMs, title).isNotEmpty())
-                toldAfterMs = juce::Time::getMillisecondCounter() - met;
-        });
-        const auto window = process.waitForWindow(kWindowWaitMs);
-        EXPECT_TRUE(window.isNotEmpty());  // the threads above end on their own
         int status = -1;
         if (hold.then == Then::waitedOut) {
+            const auto window = process.waitForWindow(kWindowWaitMs);
             EXPECT_TRUE(closeStartNotes(window, shot("lists")));
             EXPECT_EQ(process.waitForWindow(1000, title), "");
             status = process.terminateAndWait(kShutdownLimitMs);
         } else {
-            // Painted while the import waits: before its message ends the wait.
-            EXPECT_TRUE(process.waitForPaintedWindow(window, shot("waiting"), kWindowWaitMs));
-            EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
-                            .isEmpty());
+            // Looked at straight from the server, a few milliseconds a look:
+            // the window painted while no message has come, and when the
+            // message comes.
+            juce::Image paintedWhileWaiting;
+            juce::uint32 toldAfterMs = 0;
+            while (toldAfterMs == 0 && juce::Time::getMillisecondCounter() - met < kWindowWaitMs &&
+                   !(hold.then == Then::endedWhileWaiting && paintedWhileWaiting.isValid())) {
+                const auto window = watch.findWindow("SonoCraft", process.getPid());
+                const auto image = window.isEmpty() ? juce::Image() : watch.grab(window);
+                if (watch.findWindow(title, process.getPid()).isNotEmpty())
+                    toldAfterMs = juce::Time::getMillisecondCounter() - met;
+                else if (!paintedWhileWaiting.isValid() && support::shell::looksPainted(image))
+                    paintedWhileWaiting = image;
+                juce::Thread::sleep(10);
+            }
+            EXPECT_TRUE(paintedWhileWaiting.isValid());
+            if (paintedWhileWaiting.isValid())
+                uitest::writeArtifact(paintedWhileWaiting,
+                                      "older_presets_held_" + juce::String(hold.name) + "_waiting.png");
             if (hold.then == Then::endedWhileWaiting) {
                 status = process.terminateAndWait(kShutdownLimitMs);
             } else {
-                toldWatch.join();
-                EXPECT_GT(toldAfterMs.load(), 0u);
-                EXPECT_LE(toldAfterMs.load(), static_cast<juce::uint32>(kToldWithinMs));
-                const auto box = process.waitForWindow(kWindowWaitMs, title);
-                EXPECT_TRUE(process.waitForPaintedWindow(box, shot("told"), kWindowWaitMs));
-                EXPECT_TRUE(process.waitForPaintedWindow(window, shot("told_window"), kWindowWaitMs));
+                EXPECT_GT(toldAfterMs, 0u);
+                EXPECT_LE(toldAfterMs, static_cast<juce::uint32>(kToldWithinMs));
+                EXPECT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs, title), shot("told"),
+                                                         kWindowWaitMs));
+                EXPECT_TRUE(process.waitForPaintedWindow(process.waitForWindow(kWindowWaitMs), shot("told_window"),
+                                                         kWindowWaitMs));
                 status = process.terminateAndWait(kShutdownLimitMs);
             }
         }
         letGo.join();
-        if (toldWatch.joinable())
-            toldWatch.join();
         EXPECT_EQ(status, 0);
         const bool imported = hold.then == Then::waitedOut;
         EXPECT_EQ(olderFile.existsAsFile(), !imported);

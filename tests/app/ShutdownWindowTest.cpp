@@ -322,6 +322,7 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         ASSERT_TRUE(writeAnUnimportableOlderPreset(dataFolder()));
     }
     forgetWindowSize();
+    dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName).deleteFile();  // the install's events
     std::unique_ptr<storage::LibraryHolder> otherProgram;
     if (ending.moment == Moment::heldLibraryAfter) {
         otherProgram =
@@ -374,6 +375,11 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
     otherProgram.reset();
 
     EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");
+    // A signal before the library is ready ends the start before its window
+    // and all that comes with it: nothing logged its "startup".
+    if (ending.moment == Moment::heldBack || ending.moment == Moment::heldLibraryAfter) {
+        EXPECT_FALSE(queuedEventNames().contains("startup")) << queuedEventNames();
+    }
     if (!timed) {
         EXPECT_EQ(storedWindowWidth(), shownWidth);
         EXPECT_TRUE(queuedEventNames().contains("shutdown")) << queuedEventNames();

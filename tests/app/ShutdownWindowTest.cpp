@@ -310,6 +310,19 @@ protected:
     }
 };
 
+using SignalState = support::shell::ApplicationProcess::SignalState;
+
+// How the process first takes the signal over from its default action,
+// looked at every millisecond; byDefault when it did not in time.
+SignalState firstTaking(const support::shell::ApplicationProcess& process, int signal) {
+    const juce::uint32 until = juce::Time::getMillisecondCounter() + kWindowWaitMs;
+    auto state = SignalState::byDefault;
+    while ((state = process.signalState(signal)) == SignalState::byDefault &&
+           juce::Time::getMillisecondCounter() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return state;
+}
+
 TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole) {
     const auto& ending = GetParam();
     const bool firstStart = ending.moment == Moment::firstStartAfter || ending.moment == Moment::heldBack;
@@ -333,21 +346,14 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.isStarted());
     int shownWidth = 0;
-    if (ending.moment == Moment::heldBack) {
-        // Held back from before the libraries start, long before the
-        // application puts in its handlers.
-        using State = support::shell::ApplicationProcess::SignalState;
-        const juce::uint32 until = juce::Time::getMillisecondCounter() + kWindowWaitMs;
-        auto state = State::byDefault;
-        while ((state = process.signalState(ending.signal)) == State::byDefault &&
-               juce::Time::getMillisecondCounter() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(state, State::heldBack);
-    } else if (timed) {
+    if (timed) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ending.afterExecMs));  // the moment is what is tested
         // Until the process runs code of its own, the loader's (20 ms on an
-        // idle machine, more under load), a signal ends it as any process.
-        ASSERT_TRUE(support::shell::waitUntil([&] { return process.takesSignal(ending.signal); }, kWindowWaitMs));
+        // idle machine, more under load), a signal ends it as any process;
+        // the first thing its code does is hold the signals back.
+        if (ending.moment == Moment::heldBack || process.signalState(ending.signal) == SignalState::byDefault) {
+            ASSERT_EQ(firstTaking(process, ending.signal), SignalState::heldBack);
+        }
     } else {
         const auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());

@@ -43,8 +43,6 @@ public:
     // action, held back (blocked) or caught by a handler of its own.
     enum class SignalState { byDefault, heldBack, caught };
     SignalState signalState(int signalNumber) const;
-    // Held back or caught: from then on the process's own code decides.
-    bool takesSignal(int signalNumber) const { return signalState(signalNumber) != SignalState::byDefault; }
     // Asks once to close (as soon as a window shows) and waits until the
     // process ends or the time is up; its exit status as waitForExit answers.
     // One request must do, whatever the application is busy with.

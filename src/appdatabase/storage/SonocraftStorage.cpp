@@ -133,8 +133,19 @@ void SonocraftStorage::upgradeStoredPresets() {
     upgraded = outcome.upToDate;
     upgradeReport = outcome.describe();
     unwrittenUpgrade = outcome.unwritten;
+    unwrittenMark = outcome.storedVersion;
     if (database != nullptr)
         database->readInCurrentOrder(unwrittenUpgrade);
+}
+
+juce::MemoryBlock SonocraftStorage::inStoredOrder(const juce::MemoryBlock& data, int productId,
+                                                  const juce::String& effectName) const {
+    auto stored = data;
+    // The next start's upgrade brings it back to what was stored, and a
+    // build of the older order reads it as it reads the rest.
+    if (unwrittenUpgrade != nullptr)
+        StoredPresetUpgrade::toOrderOfMark(stored, productId, effectName, unwrittenMark);
+    return stored;
 }
 
 juce::String SonocraftStorage::getUpgradeReport() const {
@@ -523,7 +534,8 @@ StoreOutcome SonocraftStorage::createUserSonocraft(const juce::String& name, juc
         return StoreOutcome::refused(StoreOutcome::Refusal::failed);
 
     return database->createUserSonocraft.execute(id, getCreatorId(), effectId, model->cmsProductId, pedalProductId,
-                                                 effectName, name, description, data);
+                                                 effectName, name, description,
+                                                 inStoredOrder(data, pedalProductId, effectName));
 }
 
 StoreOutcome SonocraftStorage::readForWrite(const juce::String& id, BE_Sonocraft::Ptr& record) {
@@ -549,7 +561,17 @@ StoreOutcome SonocraftStorage::copyUserSonocraft(const juce::String& sourceId, c
 
 StoreOutcome SonocraftStorage::updateSonocraft(const juce::String& id, const juce::String& name,
                                                const juce::MemoryBlock& data, const juce::String& description) {
-    const StoreOutcome outcome = database->updateSonocraft.execute(id, name, description, data);
+    const LibraryWriteWait wait;
+    auto stored = data;
+    if (unwrittenUpgrade != nullptr) {
+        // The stored preset's product and effect type tell how its data is kept.
+        BE_Sonocraft::Ptr record;
+        if (const auto read = readForWrite(id, record); !read.isStored())
+            return read;
+        if (record->isUser)
+            stored = inStoredOrder(data, record->modelId, record->sonocraftEffectName);
+    }
+    const StoreOutcome outcome = database->updateSonocraft.execute(id, name, description, stored);
     if (outcome.isStored() && id.isNotEmpty() && getCurrentSonocraftId() == id)
         setCurrentSonocraft(id);
     return outcome;

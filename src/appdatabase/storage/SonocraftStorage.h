@@ -218,8 +218,11 @@ private:
     bool getTemplatesCreator(ArtistList& result);
     // Brings the stored presets up to date for this version; one that
     // failed is tried again when the library is opened after a hold, and
-    // the presets it could not write are read in this version's order.
+    // meanwhile the presets are read in this version's order.
     void upgradeStoredPresets();
+    // A user preset's data of this version's order as the library keeps it:
+    // in the order of its mark while its upgrade is not written.
+    juce::MemoryBlock inStoredOrder(const juce::MemoryBlock& data, int productId, const juce::String& effectName) const;
 
     void backgroundCheckFinished(const juce::String& damage,
                                  const std::function<void(const juce::String&)>& onFinished);
@@ -230,8 +233,10 @@ private:
     juce::String startReport;
     bool upgraded = false;
     juce::String upgradeReport;
-    // What the upgrade could not write, read in this order meanwhile.
+    // What the upgrade could not write, read in this order meanwhile, and
+    // the mark the library keeps until then.
     std::shared_ptr<const PresetsInCurrentOrder> unwrittenUpgrade;
+    int unwrittenMark = 0;
     // Whether the last run left the file without ending cleanly, and the
     // check of every page that this calls for.
     bool checkDue = false;

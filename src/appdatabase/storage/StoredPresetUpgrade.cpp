@@ -2,7 +2,6 @@
 
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
-#include "appdatabase/storage/LibraryWritability.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
@@ -227,6 +226,13 @@ bool storeChanges(sqlite3* db, const std::vector<StoredPreset>& changes) {
     return stored;
 }
 
+// What the upgrade makes of a user preset's data; true when it moved it.
+bool upgradeUserPreset(juce::MemoryBlock& data, int productId, const std::string& effectTypeName, int storedVersion) {
+    const auto fit = StoredPresetUpgrade::fitOf(data, productId, effectTypeName);
+    return StoredPresetUpgrade::decide(fit, storedVersion) == StoredPresetUpgrade::Decision::move &&
+           StoredPresetUpgrade::moveToCurrentOrder(data, productId, effectTypeName);
+}
+
 juce::String wasOrWere(int count) {
     return count == 1 ? " was" : " were";
 }
@@ -268,6 +274,21 @@ bool StoredPresetUpgrade::moveToCurrentOrder(juce::MemoryBlock& data, int produc
     return true;
 }
 
+bool StoredPresetUpgrade::toCurrentOrder(juce::MemoryBlock& data, int productId, const juce::String& effectName,
+                                         int storedVersion) {
+    return upgradeUserPreset(data, productId, effectTypeOf(productId, effectName), storedVersion);
+}
+
+bool StoredPresetUpgrade::toOrderOfMark(juce::MemoryBlock& data, int productId, const juce::String& effectName,
+                                        int storedVersion) {
+    if (storedVersion >= kCurrentVersion)
+        return false;
+    // The trade is its own inverse: data that fits this order, traded, fits
+    // the older one, which the upgrade moves back.
+    const auto effectTypeName = effectTypeOf(productId, effectName);
+    return fitOf(data, productId, effectTypeName).current && moveToCurrentOrder(data, productId, effectTypeName);
+}
+
 juce::String StoredPresetUpgrade::Outcome::describe() const {
     if (!changedPresets())
         return {};
@@ -298,12 +319,24 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
         return outcome;
     }
 
+    // Until the changes are written, the library is read in this order, as
+    // they would leave it, while it keeps the order of its mark: what a save
+    // writes then is stored in that order too, and the next start moves it once.
+    auto unwritten = std::make_shared<PresetsInCurrentOrder>(
+        [version](juce::MemoryBlock& data, int productId, const juce::String& effectName) {
+            return toCurrentOrder(data, productId, effectName, version);
+        });
+    const auto unchanged = [&] {
+        Outcome kept;
+        kept.unwritten = unwritten;
+        kept.storedVersion = version;
+        return kept;
+    };
+
     std::vector<StoredPreset> presets;
     if (!readPresetsOfChangedOrder(db, presets))
-        return {};
+        return unchanged();
     std::vector<StoredPreset> changes;
-    // The same changes, each with the data it replaces.
-    auto unwritten = std::make_shared<PresetsInCurrentOrder>();
     std::vector<StoredPreset> shipped;
     for (auto& preset : presets) {
         if (!preset.isUser) {
@@ -311,39 +344,22 @@ StoredPresetUpgrade::Outcome StoredPresetUpgrade::upgrade(const juce::File& data
             continue;
         }
         // A preset whose values fit neither order is the user's as it is.
-        const auto decision = decide(fitOf(preset.data, preset.productId, preset.effectTypeName), version);
-        if (decision != Decision::move)
-            continue;
-        auto moved = preset.data;
-        if (moveToCurrentOrder(moved, preset.productId, preset.effectTypeName)) {
-            unwritten->add(preset.id, true, preset.data, moved);
-            preset.data = std::move(moved);
+        if (upgradeUserPreset(preset.data, preset.productId, preset.effectTypeName, version))
             changes.push_back(std::move(preset));
-        }
     }
     outcome.moved = static_cast<int>(changes.size());
     if (carried != nullptr && !shipped.empty()) {
         auto fromContent = shipped;
         if (!readCarriedData(*carried, key, fromContent))
-            return {};
+            return unchanged();
         for (size_t i = 0; i < shipped.size(); ++i)
             if (fromContent[i].data != shipped[i].data) {
-                unwritten->add(shipped[i].id, false, shipped[i].data, fromContent[i].data);
+                unwritten->addShipped(shipped[i].id, shipped[i].data, fromContent[i].data);
                 changes.push_back(std::move(fromContent[i]));
                 ++outcome.rewritten;
             }
     }
 
-    // Nothing was changed. A library that cannot be written is read in this
-    // order meanwhile; one that refused for a while (a lock, a full disk) is
-    // read as stored, so what a save writes there still fits its mark, and
-    // the next start tries again.
-    const auto unchanged = [&] {
-        Outcome kept;
-        if (!unwritten->isEmpty() && !libraryCanBeWritten(databaseFile.getParentDirectory(), database.getDatabase()))
-            kept.unwritten = unwritten;
-        return kept;
-    };
     // The copy holds the presets as they were stored; without it nothing changes.
     const juce::File copy(databaseFile.getFullPathName() + kCopySuffix);
     if (!changes.empty() && !database.backupTo(copy))

@@ -49,16 +49,30 @@ public:
     // or the data does not fit the effect type on the product.
     static bool moveToCurrentOrder(juce::MemoryBlock& data, int productId, const std::string& effectTypeName);
 
+    // What the upgrade makes of a user preset's stored data in a library of
+    // that mark, the preset's product and effect name as stored: true when
+    // it moved the data into this build's order.
+    static bool toCurrentOrder(juce::MemoryBlock& data, int productId, const juce::String& effectName,
+                               int storedVersion);
+    // The other way: the data in this build's order to store in a library of
+    // that mark, so that toCurrentOrder brings it back as it was; true when
+    // it changed the data. Values that fit only the older order have no such
+    // form: they are kept, and the upgrade takes them for the older order.
+    static bool toOrderOfMark(juce::MemoryBlock& data, int productId, const juce::String& effectName,
+                              int storedVersion);
+
     struct Outcome {
         bool upToDate = false;  // the library is (now) of the current version
         int moved = 0;          // user presets moved to the current order
         int rewritten = 0;      // shipped presets written again from the carried content
         juce::File copy;        // the library as it was; only when something changed
-        // When the changes could not be written because the library cannot
-        // be written at all: the presets they concern, to read in this order
-        // until a start can write them. None when the library refused only
-        // for a while: its presets read as stored, in the order of its mark.
+        // When the library of an older mark was not upgraded (a lock or a
+        // full disk held the changes off, or it cannot be written): how its
+        // presets read in this order until a start writes them, each as the
+        // upgrade would store it. None when its mark could not be read.
         std::shared_ptr<const PresetsInCurrentOrder> unwritten;
+        // The mark the library was found with; -1 when it could not be read.
+        int storedVersion = -1;
         bool changedPresets() const { return moved + rewritten > 0; }
         // For the user, naming the copy; empty when no preset changed.
         juce::String describe() const;
@@ -67,8 +81,7 @@ public:
     // Upgrades the library of an older mark; `carried` holds the content
     // the executable carries (null: there is none to write shipped presets
     // from). A failure changes nothing, keeps no copy, and is tried again at
-    // the next start; one of a library that cannot be written tells what it
-    // found to change (unwritten).
+    // the next start; it tells how the library reads meanwhile (unwritten).
     static Outcome upgrade(const juce::File& databaseFile, const juce::String& key, const ResourceProviderIf* carried);
 };
 

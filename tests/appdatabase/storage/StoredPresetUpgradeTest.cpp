@@ -1,4 +1,5 @@
 #include "StorageTestFixture.h"
+#include "appdatabase/storage/LegacyPresetImport.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
@@ -9,10 +10,12 @@
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 
+#include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
 
 #include <unistd.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -25,6 +28,7 @@ using conversiontest::kVoiceOneFine;
 namespace {
 
 constexpr int kParsecPedal = 42;
+constexpr int kMix = 2;  // in the section whose two parameters traded places
 const std::string kParsec = "Parsec Pitch Shifter";
 
 // Every preset of the library file, id and data, in id order: what a copy
@@ -463,17 +467,65 @@ TEST_F(StoredPresetUpgradeFailureTest, AWriteAnotherProgramsReadHoldsOffLeavesNo
     expectUpgraded();
 }
 
-// What keeps the upgrade's write off for a while, from a library that can be
-// written.
-enum class PassingFault { anotherProgramsRead, fullDisk };
+// What holds the upgrade's write off at the start, from a library that can
+// be written, and has passed once the run has started: another program's
+// read, a full disk, a read-only folder whose mount is put right.
+enum class PassingFault { anotherProgramsRead, fullDisk, readOnlyFolder };
+
+std::string passingFaultName(const ::testing::TestParamInfo<PassingFault>& info) {
+    switch (info.param) {
+        case PassingFault::anotherProgramsRead:
+            return "AnotherProgramsRead";
+        case PassingFault::fullDisk:
+            return "FullDisk";
+        case PassingFault::readOnlyFolder:
+            return "ReadOnlyFolderMadeWritable";
+    }
+    return {};
+}
+
+// Starts the library under the fault. The disk or mount the fault needs
+// stays in `mount`, harmless once the fault has passed, until the test lets
+// it go: the next start finds the library where this one left it.
+void startUnderPassingFault(PassingFault fault, const juce::File& library, const juce::String& key,
+                            std::optional<storage::FolderFault>& mount, const std::function<void()>& start) {
+    const auto folder = library.getParentDirectory();
+    switch (fault) {
+        case PassingFault::anotherProgramsRead: {
+            appdatabase::DBalSqlite3 otherProgram(library.getFullPathName(), key);
+            ASSERT_TRUE(otherProgram.exec("BEGIN; SELECT count(*) FROM sonocraft;"));
+            start();
+            break;
+        }
+        case PassingFault::fullDisk: {
+            // The library on a disk of its own, which the start finds full.
+            juce::MemoryBlock bytes;
+            ASSERT_TRUE(library.loadFileAsData(bytes));
+            mount.emplace(folder, storage::FolderFault::Kind::smallDisk);
+            ASSERT_TRUE(mount->isActive()) << mount->getError();
+            ASSERT_TRUE(library.replaceWithData(bytes.getData(), bytes.getSize()));
+            ASSERT_TRUE(mount->fillUp());
+            start();
+            ASSERT_TRUE(mount->makeRoom());
+            break;
+        }
+        case PassingFault::readOnlyFolder:
+            mount.emplace(folder, storage::FolderFault::Kind::readOnlyBesideItsFiles);
+            ASSERT_TRUE(mount->isActive()) << mount->getError();
+            start();
+            ASSERT_TRUE(mount->makeWritable());
+            break;
+    }
+}
 
 class StoredPresetUpgradeHeldOffTest : public StoredPresetUpgradeFailureTest,
                                        public ::testing::WithParamInterface<PassingFault> {};
 
 // The upgrade held off, with a preset whose values fit either order, so the
-// mark alone says to move it: the run reads it as stored, in the order of the
-// library's mark, so that a save of it as the editor shows it keeps what the
-// mark says, and the next start moves it once, into this build's order.
+// mark alone says to move it: the run reads it in this build's order, as the
+// upgrade would store it; a save of it as the editor shows it is stored in
+// the order of the library's mark, as a build of that order reads it, and
+// the next start moves it once, into this build's order.
 TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNextStart) {
     auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
     values.sections[kTradedSection][kLatencyMode] = 0;
@@ -484,26 +536,15 @@ TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNext
     ASSERT_TRUE(storage::TestContentDatabase::exec(
         databaseFile(), key, ("UPDATE sonocraft SET data=x'" + storedHex + "' WHERE id='" + id + "'").toRawUTF8()));
 
-    // The library on a disk of its own, which the start finds full.
     std::optional<storage::FolderFault> disk;
-    if (GetParam() == PassingFault::fullDisk) {
-        juce::MemoryBlock library;
-        ASSERT_TRUE(databaseFile().loadFileAsData(library));
-        disk.emplace(folder(), storage::FolderFault::Kind::smallDisk);
-        ASSERT_TRUE(disk->isActive()) << disk->getError();
-        ASSERT_TRUE(databaseFile().replaceWithData(library.getData(), library.getSize()));
-        ASSERT_TRUE(disk->fillUp());
-        start();
-        ASSERT_TRUE(disk->makeRoom());
-    } else {
-        ASSERT_NO_FATAL_FAILURE(startWhileAnotherProgramReads());
-    }
+    ASSERT_NO_FATAL_FAILURE(startUnderPassingFault(GetParam(), databaseFile(), key, disk, [this] { start(); }));
     EXPECT_EQ(query("SELECT version FROM databaseInfo"), "1");
     EXPECT_FALSE(copy().exists());
     const auto shown = storageObject->getSonocraftById(id);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->data, stored);
+    EXPECT_EQ(shown->data, moved);
     ASSERT_TRUE(storageObject->updateSonocraft(id, "Saved", shown->data, shown->description).isStored());
+    EXPECT_EQ(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()), storedHex.toUpperCase());
     stop();
     if (disk) {
         juce::MemoryBlock saved;
@@ -522,9 +563,7 @@ TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNext
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeHeldOffTest,
                          ::testing::Values(PassingFault::anotherProgramsRead, PassingFault::fullDisk),
-                         [](const auto& info) {
-                             return info.param == PassingFault::fullDisk ? "FullDisk" : "AnotherProgramsRead";
-                         });
+                         passingFaultName);
 
 // A damaged library of the older mark: the user's presets brought over into
 // a fresh library come into this build's order too.
@@ -553,3 +592,162 @@ TEST_P(StoredPresetUpgradeFolderFaultTest, LeavesTheLibraryAsItWasUntilTheFolder
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeFolderFaultTest, kUnwritableFolders, folderFaultName);
+
+// A library of the older mark with three of the user's presets stored in the
+// older order, their values fitting either order so that the mark alone says
+// to move them. In a run whose upgrade was held off the user writes presets
+// every way the program writes a preset's data, in this build's order with
+// values that fit either order too: each reads as written, there and after
+// the next start's upgrade, where the editor and the pedal read it.
+class HeldOffUpgradeWritesTest : public StorageTestFixture, public ::testing::WithParamInterface<PassingFault> {
+protected:
+    // In this build's order: the latency switch on Low, the fine tuning at
+    // 0; traded, they fit too. The mix tells presets apart.
+    static conversiontest::PresetValues eitherOrder(int mix) {
+        auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
+        values.sections[kTradedSection][kLatencyMode] = 1;
+        values.sections[kTradedSection][kVoiceOneFine] = 0;
+        values.sections[kTradedSection][kMix] = mix;
+        return values;
+    }
+
+    void SetUp() override {
+        start();
+        int mix = 10;
+        for (const char* name : {"Stored again", "Renamed", "Copied"}) {
+            const auto values = eitherOrder(mix += 10);
+            juce::String id;
+            ASSERT_TRUE(store(name, id, conversiontest::withTradedPlaces(values, kParsecPedal)).isStored());
+            older[name] = {id, conversiontest::makeBlob(values)};
+        }
+        stop();
+        ASSERT_TRUE(storage::TestContentDatabase::exec(databaseFile(), key, "UPDATE databaseInfo SET version=1"));
+    }
+
+    void TearDown() override {
+        stop();
+        fault.reset();
+    }
+
+    appdatabase::StoreOutcome store(const juce::String& name, juce::String& id,
+                                    const conversiontest::PresetValues& values) {
+        return storageObject->createUserSonocraft(name, id, conversiontest::makeBlob(values), kParsecPedal,
+                                                  ce::getProductCmsEffectIdsById(kParsecPedal).front(), kParsec, {});
+    }
+
+    void startHeldOff() {
+        ASSERT_NO_FATAL_FAILURE(startUnderPassingFault(GetParam(), databaseFile(), key, fault, [this] { start(); }));
+        ASSERT_EQ(query("SELECT version FROM databaseInfo"), "1");
+        ASSERT_TRUE(storageObject->getUnwritableReport().isEmpty());
+    }
+
+    // A preset as the editor opens it and the pedal is sent it: the selection.
+    appdatabase::BE_Sonocraft::Ptr select(const juce::String& id) {
+        storageObject->setCurrentSonocraft(id);
+        return storageObject->getCurrentSonocraft();
+    }
+
+    juce::MemoryBlock selectedData(const juce::String& id) {
+        const auto selected = select(id);
+        return selected != nullptr ? selected->data : juce::MemoryBlock();
+    }
+
+    // The preset's bytes in the file, as a build of the library's order reads them.
+    juce::MemoryBlock storedData(const juce::String& id) const {
+        juce::MemoryBlock bytes;
+        bytes.loadFromHexString(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()));
+        return bytes;
+    }
+
+    // The older application's presets, imported as a start imports them.
+    void importOlderPresets(const std::map<juce::String, juce::String>& entries) {
+        juce::PropertiesFile::Options options;
+        options.millisecondsBeforeSaving = -1;
+        juce::PropertiesFile file(appdatabase::LegacyUserSonocraftsFile::getFileIn(folder()), options);
+        file.setValue("version", "1");
+        for (const auto& [entryKey, value] : entries)
+            file.setValue(entryKey, value);
+        ASSERT_TRUE(file.save());
+        storage::FakeLegacyPresetSizes sizes;
+        appdatabase::LegacyPresetImport import(*storageObject, sizes, nullptr);
+        ASSERT_TRUE(import.importLegacyUserSonocrafts());
+        ASSERT_TRUE(import.getReport().isEmpty()) << import.getReport().joinIntoString("\n");
+    }
+
+    struct Stored {
+        juce::String id;
+        juce::MemoryBlock inThisOrder;
+    };
+    std::map<juce::String, Stored> older;
+    std::optional<storage::FolderFault> fault;
+    juce::ScopedJuceInitialiser_GUI juce;
+};
+
+TEST_P(HeldOffUpgradeWritesTest, EveryWriteReadsAsWrittenAfterTheNextStartsUpgrade) {
+    ASSERT_NO_FATAL_FAILURE(startHeldOff());
+    for (const auto& [name, preset] : older)
+        EXPECT_EQ(selectedData(preset.id), preset.inThisOrder) << name;
+
+    struct Written {
+        const char* how;
+        juce::String id;
+        juce::String name;
+        juce::MemoryBlock data;
+    };
+    std::vector<Written> written;
+
+    // The editor's preset, one value changed, stored over it.
+    const auto shown = select(older["Stored again"].id);
+    ASSERT_NE(shown, nullptr);
+    conversiontest::PresetValues edited;
+    ASSERT_TRUE(conversiontest::readValues(*shown, edited));
+    edited.sections[kTradedSection][kMix] = 70;
+    const auto editedData = conversiontest::makeBlob(edited);
+    EXPECT_TRUE(storageObject->updateSonocraft(shown->id, shown->name, editedData, shown->description).isStored());
+    written.push_back({"stored again", shown->id, shown->name, editedData});
+
+    const auto& renamed = older["Renamed"];
+    EXPECT_TRUE(storageObject->renameSonocraft(renamed.id, "Renamed since").isStored());
+    written.push_back({"renamed", renamed.id, "Renamed since", renamed.inThisOrder});
+
+    const auto& copied = older["Copied"];
+    juce::String copyId;
+    EXPECT_TRUE(storageObject->copyUserSonocraft(copied.id, "Copy", copyId).isStored());
+    written.push_back({"copied", copyId, "Copy", copied.inThisOrder});
+    written.push_back({"the copy's source", copied.id, "Copied", copied.inThisOrder});
+
+    // As the editor saves an edit made on the pedal.
+    juce::String newId;
+    EXPECT_TRUE(store("Saved as new", newId, eitherOrder(80)).isStored());
+    written.push_back({"saved as new", newId, "Saved as new", conversiontest::makeBlob(eitherOrder(80))});
+
+    const juce::String importedId = "00112233445566778899aabbccddeeff";
+    const auto importedData = conversiontest::makeBlob(eitherOrder(90));
+    ASSERT_NO_FATAL_FAILURE(
+        importOlderPresets({{"user_2A_" + importedId,
+                             "Imported~|~" + juce::Base64::toBase64(importedData.getData(), importedData.getSize())}}));
+    written.push_back({"imported", importedId, "Imported", importedData});
+
+    for (const auto& each : written) {
+        const auto read = select(each.id);
+        ASSERT_NE(read, nullptr) << each.how;
+        EXPECT_EQ(read->data, each.data) << each.how << ", in the run that wrote it";
+        EXPECT_EQ(storedData(each.id), conversiontest::inOtherOrder(*read)) << each.how << ", in the file";
+    }
+
+    stop();
+    start();
+    EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
+    EXPECT_TRUE(storageObject->getUpgradeReport().contains("were brought")) << storageObject->getUpgradeReport();
+    for (const auto& each : written) {
+        const auto read = select(each.id);
+        ASSERT_NE(read, nullptr) << each.how;
+        EXPECT_EQ(read->name, each.name) << each.how;
+        EXPECT_EQ(read->data, each.data) << each.how << ", after the next start";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HeldOffUpgradeWritesTest,
+                         ::testing::Values(PassingFault::anotherProgramsRead, PassingFault::fullDisk,
+                                           PassingFault::readOnlyFolder),
+                         passingFaultName);

@@ -65,6 +65,11 @@ FolderFault::~FolderFault() {
         ::umount2(path.c_str(), MNT_DETACH);
 }
 
+bool FolderFault::makeWritable() {
+    return active &&
+           ::mount(nullptr, folder.getFullPathName().toRawUTF8(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0;
+}
+
 bool FolderFault::fillUp() {
     if (!active)
         return false;

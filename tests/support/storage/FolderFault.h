@@ -28,6 +28,10 @@ public:
     bool isActive() const { return active; }
     const juce::String& getError() const { return error; }
 
+    // A read-only folder's mount turned read-write, as a mount put right
+    // while the program runs; true once it is.
+    bool makeWritable();
+
     // A small disk written full, to its last block; true once the disk refused.
     bool fillUp();
     // The room fillUp took, given back.

@@ -448,6 +448,13 @@ inline bool showsDetail(const juce::Image& image) {
            isPanelColour(image.getPixelAt(700, 60));
 }
 
+// A user preset's detail page: its panel beside the description's darker
+// box, where the editor shows its title and tabs at the top.
+inline bool showsUserPresetDetail(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(900, 450)) &&
+           isPanelColour(image.getPixelAt(700, 60));
+}
+
 // The editor's panel below its title and tabs; an editor without tabs shows none.
 inline bool showsEditor(const juce::Image& image) {
     return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 400)) &&
@@ -770,14 +777,16 @@ inline bool showsTheWholeMenu(const juce::Image& image, int row) {
 
 // Opens the first row of each level until a detail page shows (three clicks
 // at most), each given once the window is undimmed: a click the busy shade
-// refused leaves the level as it was for the next one.
-inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot) {
+// refused leaves the level as it was for the next one. `showsTheDetail`
+// tells the detail page of the list's presets.
+inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot,
+                                      bool (*showsTheDetail)(const juce::Image&) = showsDetail) {
     const auto open = [](const juce::Image& image) { return !showsBusyShade(image); };
     for (int level = 0; level < 3; ++level) {
         if (!waitForScreen(window, shot, open, kWindowWaitMs))
             return false;
         click(window, 190, 85);
-        if (waitForScreen(window, shot, showsDetail, kPageWaitMs))
+        if (waitForScreen(window, shot, showsTheDetail, kPageWaitMs))
             return true;
     }
     return false;

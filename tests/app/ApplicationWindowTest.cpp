@@ -1750,13 +1750,6 @@ bool userTabChosen(const juce::Image& image) {
     return tabChosen(image, 38);
 }
 
-// A user preset's detail page: its panel beside the description's darker
-// box, where the editor shows its title and tabs at the top.
-bool showsUserPresetDetail(const juce::Image& image) {
-    return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(900, 450)) &&
-           isPanelColour(image.getPixelAt(700, 60));
-}
-
 // How many columns of the area hold a light pixel: how wide its text is drawn.
 int lightColumns(const juce::Image& image, juce::Rectangle<int> area) {
     int columns = 0;

@@ -9,6 +9,7 @@
 #include "storage/TestContentDatabase.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
 #include "appdatabase/storage/StoredPresetUpgrade.h"
+#include "catalogue/effects/PresetDataLayout.h"
 #include "conversion/OlderParameterOrder.h"
 #include "device/sysex/SysexFrame.h"
 #include "ui/ComponentRendering.h"
@@ -1119,6 +1120,18 @@ std::map<int, int32_t> sectionSent(const juce::File& log, int section) {
     return values;
 }
 
+// The traded section's values of the preset the simulated pedal was sent
+// last, once it has taken them all; empty when it did not within the time.
+std::vector<int32_t> tradedSectionSent(const juce::File& log, size_t sectionSize) {
+    std::vector<int32_t> sent;
+    if (!support::shell::waitUntil(
+            [&] { return sectionSent(log, conversiontest::kTradedSection).size() == sectionSize; }, kWindowWaitMs))
+        return sent;
+    for (const auto& [parameter, value] : sectionSent(log, conversiontest::kTradedSection))
+        sent.push_back(value);
+    return sent;
+}
+
 // A library an older build left, its shipped pitch shifter presets in the
 // older order, in a data folder that cannot be written (its files can, the
 // simulator's log among them, but nothing can be made beside them): the
@@ -1164,13 +1177,8 @@ TEST_F(LibraryWindowTest, AnOlderLibraryThatCannotBeWrittenOpensItsPresetsInThis
             },
             kWindowWaitMs));
         ASSERT_TRUE(openFirstPresetInEditor(window, productY, artifacts.getChildFile("older_unwritable_editor.png")));
-        const auto sectionCount = carried.begin()->second.size();
-        ASSERT_TRUE(support::shell::waitUntil(
-            [&] { return sectionSent(simulatorLog(), conversiontest::kTradedSection).size() == sectionCount; },
-            kWindowWaitMs));
-        std::vector<int32_t> sent;
-        for (const auto& [parameter, value] : sectionSent(simulatorLog(), conversiontest::kTradedSection))
-            sent.push_back(value);
+        const auto sent = tradedSectionSent(simulatorLog(), carried.begin()->second.size());
+        ASSERT_FALSE(sent.empty());
         juce::String opened;
         for (const auto& [id, values] : carried)
             if (values == sent)
@@ -1191,6 +1199,104 @@ TEST_F(LibraryWindowTest, AnOlderLibraryThatCannotBeWrittenOpensItsPresetsInThis
     juce::MemoryBlock after;
     ASSERT_TRUE(library.loadFileAsData(after));
     EXPECT_TRUE(after == bytes);
+}
+
+// A shipped pitch shifter preset with its first voice's fine tuning at 0 and
+// its latency switch at 1, values that fit either order, as do their
+// values traded: the library's mark alone tells them apart. Its data in the
+// older order, `values` in this build's; empty when the library has none.
+juce::MemoryBlock olderOrderOfEitherFit(const juce::File& library, conversiontest::PresetValues& values) {
+    appdatabase::DBal database(library.getFullPathName(), appdatabase::ContentDatabaseKey::deriveDefault());
+    appdatabase::SonocraftList all;
+    database.getSonocrafts.execute(all, {}, {});
+    for (auto* preset : all)
+        if (preset->modelId == kParsecPedal && !preset->isUser && conversiontest::readValues(*preset, values)) {
+            auto& section = values.sections[conversiontest::kTradedSection];
+            section[conversiontest::kLatencyMode] = 1;
+            section[conversiontest::kVoiceOneFine] = 0;
+            // The preset's own header, then the values.
+            const auto blob = conversiontest::makeBlob(values);
+            const size_t header = 4 * catalogue::effects::kPresetHeaderWordCount;
+            preset->data.setSize(header);
+            preset->data.append(static_cast<const char*>(blob.getData()) + header, blob.getSize() - header);
+            return conversiontest::inOtherOrder(*preset);
+        }
+    return {};
+}
+
+// From the User tab to the editor of the first preset of its first product,
+// through the preset's detail page and its edit button.
+bool openFirstUserPresetInEditor(const juce::String& window, const juce::File& shot) {
+    click(window, kUserTabX, kTabY);
+    return clickFirstRowsUntilDetail(window, shot, showsUserPresetDetail) &&
+           clickUntilShown(window, 990, 88, shot, showsEditor);
+}
+
+// The window of a start once the message with that title it shows has been
+// answered and its notes closed; empty when either did not come.
+juce::String windowPastItsMessage(const support::shell::ApplicationProcess& process, const juce::String& title,
+                                  const juce::File& shot) {
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    const bool past = window.isNotEmpty() &&
+                      clickMessageBox(title, process.waitForWindow(kWindowWaitMs, title), theOneButton) &&
+                      closeStartNotes(window, shot);
+    return past ? window : juce::String();
+}
+
+// An older library whose update the start could not write, its folder read
+// only, put right while the application runs. The user's preset of values
+// that fit either order, opened in the editor and stored again over itself,
+// is kept in the library's older order, so that the next start, which
+// updates the library, moves it once: opened again, it reaches the pedal
+// with the values it was stored with.
+TEST_F(LibraryWindowTest, APresetStoredAgainWhileTheUpdateIsHeldOffOpensAsStoredAfterTheNextStart) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_update_first_start.png")));
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    conversiontest::PresetValues values;
+    const auto older = olderOrderOfEitherFit(library, values);
+    ASSERT_FALSE(older.isEmpty());
+    ASSERT_GT(conversiontest::makeLibraryOfOlderOrder(library, key).size(), 0);
+    ASSERT_TRUE(addUserPresets(library, 1, "'older'", "'Stored by an older build'", kParsecPedal));
+    ASSERT_TRUE(storage::TestContentDatabase::exec(
+        library, key,
+        ("UPDATE sonocraft SET data=x'" + juce::String::toHexString(older.getData(), older.getSize(), 0) +
+         "' WHERE id='older'")
+            .toRawUTF8()));
+    const auto sectionSize = values.sections[conversiontest::kTradedSection].size();
+    ASSERT_TRUE(simulatorLog().create());
+    const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", juce::String(kParsecPedal)};
+    std::vector<int32_t> saved;
+    {
+        storage::FolderFault fault(dataFolder(), storage::FolderFault::Kind::readOnlyBesideItsFiles);
+        ASSERT_TRUE(fault.isActive()) << fault.getError();
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, pedal);
+        const auto window = windowPastItsMessage(process, app::ApplicationCore::kChangesNotKeptTitle,
+                                                 artifacts.getChildFile("held_update_start.png"));
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(fault.makeWritable());
+        ASSERT_TRUE(openFirstUserPresetInEditor(window, artifacts.getChildFile("held_update_editor.png")));
+        saved = tradedSectionSent(simulatorLog(), sectionSize);
+        ASSERT_EQ(saved, values.sections[conversiontest::kTradedSection]);
+        click(window, kSaveButtonX, kSaveButtonY);
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("held_update_save.png"), showsADialog, kWindowWaitMs));
+        click(window, 511, 488);  // "Overwrite"
+        ASSERT_TRUE(waitForScreen(
+            window, artifacts.getChildFile("held_update_saved.png"),
+            [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT version FROM databaseInfo"), "1");
+
+    ASSERT_TRUE(simulatorLog().deleteFile() && simulatorLog().create());
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, pedal);
+    const auto window = windowPastItsMessage(process, app::ApplicationCore::kLibraryUpdatedTitle,
+                                             artifacts.getChildFile("held_update_next_start.png"));
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT version FROM databaseInfo"), "2");
+    ASSERT_TRUE(openFirstUserPresetInEditor(window, artifacts.getChildFile("held_update_reopened.png")));
+    EXPECT_EQ(tradedSectionSent(simulatorLog(), sectionSize), saved);
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 // An installed library with three presets of the user's, for the simulated pedal.

@@ -1407,6 +1407,16 @@ juce::String storedUserPresetNames(const juce::File& dataFolder) {
                                                "(SELECT name FROM sonocraft WHERE isUser = 1 ORDER BY name)");
 }
 
+// Whether the library of the running application comes to hold exactly
+// these names: a deleted row slides out of the list before its preset is
+// deleted, so the list shows the delete before the library has it.
+::testing::AssertionResult libraryComesToHold(const juce::File& dataFolder, const juce::String& names) {
+    juce::String stored;
+    if (support::shell::waitUntil([&] { return (stored = storedUserPresetNames(dataFolder)) == names; }, kWindowWaitMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the library holds \"" << stored << "\", not \"" << names << "\"";
+}
+
 // The open row menu's three captions in that row, and the row's name in the
 // part of its card still in view, left of the settings button beside them.
 bool showsMenuBesideItsName(const juce::Image& image, int row) {
@@ -1472,7 +1482,7 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     EXPECT_TRUE(keys({"shift+F10"}, menuAt(3))) << "the renamed preset sorts last";
     ASSERT_TRUE(keys({"End", "Return"}, showsADialog));  // Delete, asked
     ASSERT_TRUE(keys({"Tab", "Tab", "space"}, rows(3)));
-    EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 1|Mine 3|Mine 4");
+    EXPECT_TRUE(libraryComesToHold(dataFolder(), "Mine 1|Mine 3|Mine 4"));
 
     EXPECT_TRUE(keys({"shift+F10"}, menuAt(2))) << "the row before the deleted last one";
     ASSERT_TRUE(keys({"Right", "Return"}, showsADialog));  // Copy
@@ -1483,7 +1493,7 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     ASSERT_TRUE(keys({"Right", "Return"}, showsADialog));  // Copy the same preset again
     ASSERT_TRUE(keys({"Return"}, rows(5))) << "a name not taken yet is offered";
     EXPECT_TRUE(keys({"shift+F10"}, menuAt(4))) << "the second copy's row";
-    EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 1|Mine 3|Mine 4|Mine 4 copy|Mine 4 copy 2");
+    EXPECT_TRUE(libraryComesToHold(dataFolder(), "Mine 1|Mine 3|Mine 4|Mine 4 copy|Mine 4 copy 2"));
 
     ASSERT_TRUE(keys({"Escape", "Home"}, placeAt(0)));
     ASSERT_TRUE(keys({"shift+F10"}, menuAt(0)));

@@ -34,6 +34,11 @@ constexpr const char* kOlderInsert =
     "INSERT INTO userSonocrafts (id, userId, modelId, name, description, data, creationDate, updateDate) VALUES "
     "(?1, ?2, ?3, ?4, 'old description', x'0A0B0C0D', '2015-01-01T00:00:00.000Z', '2015-02-01T00:00:00.000Z');";
 
+// How long a statement here waits for another connection's lock: the
+// application under test locks the file while it commits a write of its own,
+// for a moment even on a busy machine.
+constexpr int kLockWaitMs = 5000;
+
 sqlite3* openKeyed(const juce::File& file, const juce::String& key) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.getFullPathName().toRawUTF8(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -41,6 +46,9 @@ sqlite3* openKeyed(const juce::File& file, const juce::String& key) {
         sqlite3_close(db);
         return nullptr;
     }
+    // A read that met the running application's commit answered the empty
+    // text; it waits for the commit to end, as another program's would.
+    sqlite3_busy_timeout(db, kLockWaitMs);
     if (key.isNotEmpty()) {
         const juce::MemoryBlock cipherKey = appdatabase::ContentDatabaseKey::cipherKey(key);
         sqlite3_key_v2(db, nullptr, cipherKey.getData(), static_cast<int>(cipherKey.getSize()));

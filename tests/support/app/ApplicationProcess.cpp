@@ -49,6 +49,13 @@ juce::String screenArea(const juce::String& windowId) {
     return area;
 }
 
+// A name beside `png` that no other writer uses, for a picture moved there
+// only once whole.
+juce::File partBeside(const juce::File& png) {
+    return png.getSiblingFile(png.getFileName() + ".part-" + juce::String(::getpid()) + "-" +
+                              juce::String::toHexString(juce::Random::getSystemRandom().nextInt64()));
+}
+
 // The window's own id would make import wait for an expose event while it
 // holds the server, and the application's reply to the raise waits on the
 // server: the screen cut to the window's place never blocks.
@@ -61,8 +68,7 @@ bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
     const auto crop = screenArea(windowId);
     if (crop.isEmpty())
         return false;
-    const auto part = png.getSiblingFile(png.getFileName() + ".part-" + juce::String(::getpid()) + "-" +
-                                         juce::String::toHexString(juce::Random::getSystemRandom().nextInt64()));
+    const auto part = partBeside(png);
     juce::ChildProcess import;
     if (!import.start({"import", "-window", "root", "-crop", crop, "+repage", "png:" + part.getFullPathName()}, 0))
         return false;
@@ -72,6 +78,20 @@ bool takeScreenshot(const juce::String& windowId, const juce::File& png) {
         import.kill();
         part.deleteFile();
     }
+    return written;
+}
+
+// Written beside its place and moved there once whole, as a screenshot is.
+bool writePicture(const juce::Image& image, const juce::File& png) {
+    const auto part = partBeside(png);
+    bool written = false;
+    {
+        juce::FileOutputStream out(part);
+        written = out.openedOk() && juce::PNGImageFormat().writeImageToStream(image, out);
+    }
+    written = written && part.moveFileTo(png);
+    if (!written)
+        part.deleteFile();
     return written;
 }
 
@@ -261,17 +281,21 @@ bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
     if (window.isEmpty())
         return false;
+    constexpr int kLookIntervalMs = 50;
+    const WindowWatch watch;
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    juce::Image last;
+    bool shown = false;
     for (;;) {
-        if (takeScreenshot(window, png)) {
-            const auto image = juce::ImageFileFormat::loadFrom(png);
-            if (image.isValid() && shows(image))
-                return true;
+        if (auto image = watch.grabScreen(window); image.isValid()) {
+            last = std::move(image);
+            shown = shows(last);
         }
-        if (isOver(until))
-            return false;
-        juce::Thread::sleep(100);
+        if (shown || isOver(until))
+            break;
+        juce::Thread::sleep(kLookIntervalMs);
     }
+    return last.isValid() && writePicture(last, png) && shown;
 }
 
 bool ApplicationProcess::sendSignal(int signalNumber) const {

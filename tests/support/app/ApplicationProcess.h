@@ -93,8 +93,12 @@ void click(const juce::String& window, int x, int y);
 void typeText(const juce::String& text);
 void pressKey(const juce::String& key);
 
-// Takes screenshots of the window into `png` until one satisfies `shows`,
-// within the time; false when none did, at once without a window.
+// Looks at the window until it shows what `shows` wants, within the time;
+// false when it never did, at once without a window. Each look is read
+// straight from the X server in milliseconds, where a screenshot program
+// takes a second or more on a busy machine and could miss what shows only
+// for a few seconds (the caption of a save, a passing notice). The last look
+// is left in `png`.
 bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs);
 

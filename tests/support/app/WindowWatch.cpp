@@ -76,6 +76,40 @@ Window findIn(Display* display, Window parent, const juce::String& title, pid_t 
     return found;
 }
 
+// The server's picture as an opaque image; a null image for none. Frees it.
+juce::Image toImage(XImage* picture) {
+    if (picture == nullptr)
+        return {};
+    juce::Image image(juce::Image::ARGB, picture->width, picture->height, false);
+    {
+        const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::writeOnly);
+        for (int y = 0; y < picture->height; ++y) {
+            auto* row = reinterpret_cast<juce::uint32*>(pixels.getLinePointer(y));
+            if (picture->bits_per_pixel == 32 && picture->byte_order == LSBFirst) {
+                // The server's usual layout, 0x00RRGGBB words: copied a row at a time.
+                const auto* source = reinterpret_cast<const juce::uint32*>(picture->data + y * picture->bytes_per_line);
+                for (int x = 0; x < picture->width; ++x)
+                    row[x] = source[x] | 0xff000000u;
+            } else {
+                for (int x = 0; x < picture->width; ++x)
+                    row[x] = static_cast<juce::uint32>(XGetPixel(picture, x, y)) | 0xff000000u;
+            }
+        }
+    }
+    XDestroyImage(picture);
+    return image;
+}
+
+// Errors (a window gone between two looks) are answered as no picture.
+template <typename Read>
+XImage* readQuietly(Display* display, Read read) {
+    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XImage* picture = read();
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
+    return picture;
+}
+
 }  // namespace
 
 WindowWatch::WindowWatch() : display(XOpenDisplay(nullptr)) {}
@@ -97,39 +131,44 @@ juce::Image WindowWatch::grab(const juce::String& windowId, juce::Rectangle<int>
         return {};
     Display* d = asDisplay(display);
     const auto window = static_cast<Window>(windowId.getLargeIntValue());
-    XWindowAttributes attributes{};
-    // Errors (a window gone between two looks) are answered as no picture.
-    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    XImage* picture = nullptr;
-    if (XGetWindowAttributes(d, window, &attributes) != 0 && attributes.map_state == IsViewable) {
+    return toImage(readQuietly(d, [&]() -> XImage* {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(d, window, &attributes) == 0 || attributes.map_state != IsViewable)
+            return nullptr;
         const juce::Rectangle<int> whole(attributes.width, attributes.height);
         const auto part = area.isEmpty() ? whole : area.getIntersection(whole);
-        if (!part.isEmpty())
-            picture = XGetImage(d, window, part.getX(), part.getY(), static_cast<unsigned int>(part.getWidth()),
-                                static_cast<unsigned int>(part.getHeight()), AllPlanes, ZPixmap);
-    }
-    XSync(d, False);
-    XSetErrorHandler(previousHandler);
-    if (picture == nullptr)
+        if (part.isEmpty())
+            return nullptr;
+        return XGetImage(d, window, part.getX(), part.getY(), static_cast<unsigned int>(part.getWidth()),
+                         static_cast<unsigned int>(part.getHeight()), AllPlanes, ZPixmap);
+    }));
+}
+
+juce::Image WindowWatch::grabScreen(const juce::String& windowId) const {
+    if (display == nullptr || windowId.isEmpty())
         return {};
-    juce::Image image(juce::Image::ARGB, picture->width, picture->height, false);
-    {
-        const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::writeOnly);
-        for (int y = 0; y < picture->height; ++y) {
-            auto* row = reinterpret_cast<juce::uint32*>(pixels.getLinePointer(y));
-            if (picture->bits_per_pixel == 32 && picture->byte_order == LSBFirst) {
-                // The server's usual layout, 0x00RRGGBB words: copied a row at a time.
-                const auto* source = reinterpret_cast<const juce::uint32*>(picture->data + y * picture->bytes_per_line);
-                for (int x = 0; x < picture->width; ++x)
-                    row[x] = source[x] | 0xff000000u;
-            } else {
-                for (int x = 0; x < picture->width; ++x)
-                    row[x] = static_cast<juce::uint32>(XGetPixel(picture, x, y)) | 0xff000000u;
-            }
-        }
-    }
-    XDestroyImage(picture);
-    return image;
+    Display* d = asDisplay(display);
+    const auto window = static_cast<Window>(windowId.getLargeIntValue());
+    const Window root = DefaultRootWindow(d);
+    // The root's picture at the window's place: the window's own would wait
+    // for its expose while the application holds the server.
+    return toImage(readQuietly(d, [&]() -> XImage* {
+        XWindowAttributes attributes{};
+        XWindowAttributes screen{};
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        if (XGetWindowAttributes(d, window, &attributes) == 0 || attributes.map_state != IsViewable ||
+            XGetWindowAttributes(d, root, &screen) == 0 ||
+            XTranslateCoordinates(d, window, root, 0, 0, &x, &y, &child) == 0)
+            return nullptr;
+        const auto part = juce::Rectangle<int>(x, y, attributes.width, attributes.height)
+                              .getIntersection({screen.width, screen.height});
+        if (part.isEmpty())
+            return nullptr;
+        return XGetImage(d, root, part.getX(), part.getY(), static_cast<unsigned int>(part.getWidth()),
+                         static_cast<unsigned int>(part.getHeight()), AllPlanes, ZPixmap);
+    }));
 }
 
 bool looksPainted(const juce::Image& window) {

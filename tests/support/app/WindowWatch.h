@@ -5,8 +5,9 @@
 #include <sys/types.h>
 
 // A window read straight from the X server, in a few milliseconds, for
-// benchmarks that time a window as it changes: found by its title and
-// process, its picture taken without a helper program.
+// benchmarks that time a window as it changes and for tests that wait for
+// what it shows: found by its title and process, its picture taken without
+// a helper program.
 namespace support::shell {
 
 class WindowWatch {
@@ -25,6 +26,10 @@ public:
     // `area` (window coordinates; empty: all of it); a null image when it
     // cannot be read. A part costs the server and the caller less.
     juce::Image grab(const juce::String& windowId, juce::Rectangle<int> area = {}) const;
+    // The screen where the window lies, as a person sees it: windows in
+    // front of it (a message box, a menu, a tip) included, the part off the
+    // screen left out. A null image while the window is not shown.
+    juce::Image grabScreen(const juce::String& windowId) const;
 
 private:
     void* display = nullptr;

@@ -105,6 +105,7 @@ protected:
         if (IsSkipped())
             return;
         tipped.setTooltip("Opens the settings");
+        tipped.onClick = [this] { ++presses; };
         area.setOpaque(true);
         area.addAndMakeVisible(tipped);
         area.addAndMakeVisible(untipped);
@@ -120,38 +121,55 @@ protected:
     juce::TextButton tipped{"Settings"};
     juce::TextButton untipped{"Library"};
     juce::TooltipWindow tips{&area, kTipDelayMs};
+    int presses = 0;
 };
 
 // Wherever the pointer comes to rest over the window, the looks at it end:
 // over a button with a tooltip once its tip has shown (the tip stays), over
-// one without a tooltip, and where it pressed a button with one (no tip shows
-// there until the pointer moves on).
+// one without a tooltip, and where it pressed a button with one, before its
+// tip showed or after (no tip shows there until the pointer moves on). Each
+// case waits for the order it names: a press meant to come before the tip
+// comes under a delay that outlasts the case, one meant to come after it
+// waits for the tip. No case rests where an earlier one pressed: the toolkit
+// shows no tip on the spot of the last press.
 TEST_F(TooltipWindowTest, APointerAtRestLetsTheTimerThreadSleep) {
+    constexpr int kTipNeverDueMs = 10 * kSettleFailsafeMs;
     const struct {
         const char* place;
         juce::Component* over;
+        juce::Point<int> offset;
+        int tipDelayMs;
+        bool tipShowsFirst;
         bool pressed;
-        bool tipShows;
+        bool tipStays;
     } rests[] = {
-        {"over a button with a tooltip", &tipped, false, true},
-        {"over a button without a tooltip", &untipped, false, false},
-        {"where it pressed a button with a tooltip", &tipped, true, false},
+        {"over a button with a tooltip", &tipped, {}, kTipDelayMs, true, false, true},
+        {"over a button without a tooltip", &untipped, {}, kTipDelayMs, false, false, false},
+        {"where it pressed a button with a tooltip before its tip", &tipped, {}, kTipNeverDueMs, false, true, false},
+        {"where it pressed a button with a tooltip after its tip", &tipped, {4, 0}, kTipDelayMs, true, true, false},
     };
     for (const auto& rest : rests) {
         SCOPED_TRACE(rest.place);
         ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40)));
         ASSERT_TRUE(uitest::dispatchUntil([this] { return !tipShown(); }, kSettleFailsafeMs));
-        ASSERT_TRUE(uitest::movePointerOnto(*rest.over));
-        if (rest.pressed) {
-            ASSERT_TRUE(uitest::xdotool({"click", "1"}));
-        }
-        if (rest.tipShows) {
+        tips.setMillisecondsBeforeTipAppears(rest.tipDelayMs);
+        ASSERT_TRUE(uitest::movePointerOnto(*rest.over, rest.offset));
+        if (rest.tipShowsFirst) {
             ASSERT_TRUE(uitest::dispatchUntil([this] { return tipShown(); }, kSettleFailsafeMs));
-            EXPECT_TRUE(
-                uitest::writeArtifact(uitest::render(area, juce::Colours::black), "platform-tooltip-at-rest.png"));
+            if (!rest.pressed) {
+                EXPECT_TRUE(
+                    uitest::writeArtifact(uitest::render(area, juce::Colours::black), "platform-tooltip-at-rest.png"));
+            }
+        }
+        if (rest.pressed) {
+            // The rest is looked at once the press has come: a tip shown
+            // first lets the timer thread sleep until then.
+            const int before = presses;
+            ASSERT_TRUE(uitest::xdotool({"click", "1"}));
+            ASSERT_TRUE(uitest::dispatchUntil([&] { return presses > before; }, kSettleFailsafeMs));
         }
         EXPECT_TRUE(timerThreadSleepsSoon()) << "the pointer is still looked at while it rests";
-        EXPECT_EQ(tipShown(), rest.tipShows);
+        EXPECT_EQ(tipShown(), rest.tipStays);
     }
 }
 

@@ -151,24 +151,22 @@ juce::Image WindowWatch::grabScreen(const juce::String& windowId) const {
     const auto window = static_cast<Window>(windowId.getLargeIntValue());
     const Window root = DefaultRootWindow(d);
     // The root's picture at the window's place: the window's own would wait
-    // for its expose while the application holds the server.
-    return toImage(readQuietly(d, [&]() -> XImage* {
-        XWindowAttributes attributes{};
-        XWindowAttributes screen{};
-        int x = 0;
-        int y = 0;
-        Window child = 0;
-        if (XGetWindowAttributes(d, window, &attributes) == 0 || attributes.map_state != IsViewable ||
-            XGetWindowAttributes(d, root, &screen) == 0 ||
-            XTranslateCoordinates(d, window, root, 0, 0, &x, &y, &child) == 0)
-            return nullptr;
-        const auto part = juce::Rectangle<int>(x, y, attributes.width, attributes.height)
-                              .getIntersection({screen.width, screen.height});
-        if (part.isEmpty())
-            return nullptr;
-        return XGetImage(d, root, part.getX(), part.getY(), static_cast<unsigned int>(part.getWidth()),
-                         static_cast<unsigned int>(part.getHeight()), AllPlanes, ZPixmap);
-    }));
+    // for its expose while the application holds the server. An X error (the
+    // window gone) goes to the handler in place, as a test's other requests do.
+    XWindowAttributes attributes{};
+    XWindowAttributes screen{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    const bool placed = XGetWindowAttributes(d, window, &attributes) != 0 && attributes.map_state == IsViewable &&
+                        XGetWindowAttributes(d, root, &screen) != 0 &&
+                        XTranslateCoordinates(d, window, root, 0, 0, &x, &y, &child) != 0;
+    const auto part =
+        juce::Rectangle<int>(x, y, attributes.width, attributes.height).getIntersection({screen.width, screen.height});
+    if (!placed || part.isEmpty())
+        return {};
+    return toImage(XGetImage(d, root, part.getX(), part.getY(), static_cast<unsigned int>(part.getWidth()),
+                             static_cast<unsigned int>(part.getHeight()), AllPlanes, ZPixmap));
 }
 
 bool looksPainted(const juce::Image& window) {

@@ -28,7 +28,8 @@ public:
     juce::Image grab(const juce::String& windowId, juce::Rectangle<int> area = {}) const;
     // The screen where the window lies, as a person sees it: windows in
     // front of it (a message box, a menu, a tip) included, the part off the
-    // screen left out. A null image while the window is not shown.
+    // screen left out. A null image while the window is not shown; an X
+    // error about it (the window gone) goes to the display's error handler.
     juce::Image grabScreen(const juce::String& windowId) const;
 
 private:

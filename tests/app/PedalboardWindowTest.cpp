@@ -273,7 +273,10 @@ protected:
             turnWheel(window, kWheelUp);
         else if (!scrollToTheEnd(window, shot))
             return false;
-        return clickUntilShown(window, 190, rowTop(effectRow) + 30, shot, showsPresetDetail);
+        // The row marked too: the page of the preset the pedal plays may show already.
+        return clickUntilShown(window, 190, rowTop(effectRow) + 30, shot, [effectRow](const juce::Image& image) {
+            return showsPresetDetail(image) && markedRow(image) == effectRow;
+        });
     }
 
     // The library column's list turned by steps of the wheel, up or down;

@@ -197,11 +197,20 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     const juce::Rectangle<int> column{0, kRowTop, kListColumnWidth - 20, 690 - kRowTop};
     const auto atTheTop = [&](const juce::Image& shown) { return differingPixels(shown, listTop, firstRow) < 100; };
 
-    for (int i = 0; i < 14; ++i)
+    // Each Down waited for until it shows, so the look kept is that of the
+    // fourteenth product, not of a key still on its way.
+    auto before = listTop;
+    for (int i = 0; i < 14; ++i) {
         pressKeys({"Down"});
-    ASSERT_TRUE(app.waitFor("back_place_keys_down",
-                            [&](const auto& shown) { return keyboardPlaceRow(shown) >= 0 && !atTheTop(shown); }));
-    const auto ringed = image("back_place_keys_down");
+        ASSERT_TRUE(app.waitFor("back_place_keys_down",
+                                [&](const auto& shown) {
+                                    return keyboardPlaceRow(shown) >= 0 && differingPixels(shown, before, column) > 100;
+                                }))
+            << "Down " << i + 1;
+        before = image("back_place_keys_down");
+    }
+    ASSERT_FALSE(atTheTop(before));
+    const auto ringed = before;
     const int place = keyboardPlaceRow(ringed);
     pressKeys({"Return"});
     ASSERT_TRUE(app.waitFor("back_place_keys_opened", [](const auto& shown) { return showsBackButton(shown); }));

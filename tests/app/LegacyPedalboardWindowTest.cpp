@@ -454,9 +454,10 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
             return showsDetail(image) && !showsBusyShade(image) && !uitest::samePixels(detailTitle(image), storedTitle);
         },
         kWindowWaitMs));
-    click(window, kBoardsTabX, kTabY);
-    ASSERT_TRUE(waitForScreen(
-        window, boards, [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }, kWindowWaitMs));
+    // The other preset goes to the pedal under a shade that can come just
+    // after its page shows: a tab click under it is not taken, so it is given again.
+    ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards,
+                                [](const juce::Image& image) { return showsSlotFilled(image, 2, 2); }));
     click(window, kDragX, slotsY(2));
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("legacy_store_played_slot_opened.png"),

@@ -482,6 +482,12 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardStoresInTheSlotItsSelectorChos
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openPresetOfTheLastProduct(window, shot));
     const auto storeAndWait = [&](int slot) {
+        // The opened preset's own send shades the window a moment after its
+        // page shows, and a click under that shade is not taken: it ends first.
+        EXPECT_TRUE(waitUntilCaughtUp(simulatorLog()));
+        EXPECT_TRUE(waitForScreen(
+            window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
+            kWindowWaitMs));
         click(window, 650, 718);  // "Store in Board"
         EXPECT_TRUE(support::shell::waitUntil([&] { return storedPresetName(1, slot).isNotEmpty(); }, kWindowWaitMs));
         return waitForScreen(

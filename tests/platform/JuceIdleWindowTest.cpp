@@ -164,9 +164,14 @@ TEST_F(TooltipWindowTest, APointerAtRestLetsTheTimerThreadSleep) {
         if (rest.pressed) {
             // The rest is looked at once the press has come: a tip shown
             // first lets the timer thread sleep until then.
+            // On a loaded display a click can go astray before the window
+            // has it: it is given again until the button has it.
             const int before = presses;
-            ASSERT_TRUE(uitest::xdotool({"click", "1"}));
-            ASSERT_TRUE(uitest::dispatchUntil([&] { return presses > before; }, kSettleFailsafeMs));
+            for (int attempt = 0; attempt < 4 && presses == before; ++attempt) {
+                ASSERT_TRUE(uitest::xdotool({"click", "1"}));
+                uitest::dispatchUntil([&] { return presses > before; }, kSettleFailsafeMs / 4);
+            }
+            ASSERT_GT(presses, before);
         }
         EXPECT_TRUE(timerThreadSleepsSoon()) << "the pointer is still looked at while it rests";
         EXPECT_EQ(tipShown(), rest.tipStays);

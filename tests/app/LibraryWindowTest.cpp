@@ -227,11 +227,17 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     // Further down with the wheel, by no whole number of rows; a click on the
     // row at the fifth row's height, then the back arrow: no ring until a key.
     support::shell::moveTo(app.window, kRowX, 400);
-    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "5"});
-    ASSERT_TRUE(app.waitFor("back_place_wheel", [&](const auto& shown) {
-        return products(shown) && differingPixels(shown, image("back_place_keys_next"), firstRow) > 100;
-    }));
-    const auto scrolled = image("back_place_wheel");
+    // Each step waited for as each Down was, so the look kept is where both took the list.
+    auto beforeStep = image("back_place_keys_next");
+    for (int step = 0; step < 2; ++step) {
+        support::shell::runCommand({"xdotool", "click", "5"});
+        ASSERT_TRUE(app.waitFor(
+            "back_place_wheel",
+            [&](const auto& shown) { return products(shown) && differingPixels(shown, beforeStep, firstRow) > 100; }))
+            << "wheel step " << step + 1;
+        beforeStep = image("back_place_wheel");
+    }
+    const auto scrolled = beforeStep;
     app.clickRow(4);
     ASSERT_TRUE(app.waitFor("back_place_clicked", [](const auto& shown) { return showsBackButton(shown); }));
     click(app.window, kBackButtonX, kBackButtonY);

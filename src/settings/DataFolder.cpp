@@ -12,15 +12,33 @@ namespace settings {
 
 namespace {
 
+constexpr const char* kLinkLeadingNowhere = "a link that leads to no folder";
+
+// The system's reason when the entry is a link whose end cannot be reached
+// (a loop, or nothing where it points); empty otherwise. mkdir() only
+// answers that such a name is taken.
+juce::String whyLinkLeadsNowhere(const juce::File& entry) {
+    const auto& path = entry.getFullPathName();
+    struct stat status {};
+    if (::lstat(path.toRawUTF8(), &status) != 0 || !S_ISLNK(status.st_mode) || ::stat(path.toRawUTF8(), &status) == 0)
+        return {};
+    return std::strerror(errno);
+}
+
 // Makes the folder and those missing above it; the system's reason when one
 // cannot be made, for the first that cannot (a file in the way is told as
-// such, not as the folder above it that "exists").
+// such, not as the folder above it that "exists", and so is a link that
+// leads nowhere).
 juce::String makeFolder(const juce::File& folder) {
     const auto parent = folder.getParentDirectory();
     if (parent != folder && !parent.exists())
         if (const auto why = makeFolder(parent); why.isNotEmpty())
             return why;
-    return ::mkdir(folder.getFullPathName().toRawUTF8(), 0777) == 0 ? juce::String() : std::strerror(errno);
+    if (::mkdir(folder.getFullPathName().toRawUTF8(), 0777) == 0)
+        return {};
+    const juce::String why = std::strerror(errno);
+    const auto link = whyLinkLeadsNowhere(folder);
+    return link.isEmpty() ? why : folder.getFullPathName() + " is " + kLinkLeadingNowhere + ": " + link;
 }
 
 // Why the folder cannot serve as a folder (made when missing, then entered
@@ -28,6 +46,8 @@ juce::String makeFolder(const juce::File& folder) {
 juce::String whyNotAFolder(const juce::File& folder) {
     if (folder.existsAsFile())
         return "is a file, not a folder";
+    if (const auto link = whyLinkLeadsNowhere(folder); link.isNotEmpty())
+        return juce::String("is ") + kLinkLeadingNowhere + " (" + link + ")";
     if (!folder.isDirectory())
         if (const auto why = makeFolder(folder); why.isNotEmpty())
             return "cannot be created (" + why + ")";

@@ -57,6 +57,17 @@ TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
     const auto readOnlyWithLibrary = root.getChildFile("read-only, a library");
     ASSERT_TRUE(readOnlyWithLibrary.getChildFile("SonoCraft/databaseV1.sqlite3").create().wasOk());
     ASSERT_TRUE(readOnlyWithLibrary.getChildFile("SonoCraft/databaseV1.sqlite3").replaceWithText("a library"));
+    // Links that lead nowhere: to themselves, and to nothing.
+    const auto link = [](const juce::File& link, const juce::File& target) {
+        return juce::File::createSymbolicLink(link, target.getFullPathName(), false);
+    };
+    const auto loop = root.getChildFile("loop");
+    ASSERT_TRUE(link(loop, loop));
+    const auto toNothing = root.getChildFile("to nothing");
+    ASSERT_TRUE(link(toNothing, root.getChildFile("nothing")));
+    const auto loopAsDataFolder = root.getChildFile("its data folder a loop");
+    ASSERT_TRUE(loopAsDataFolder.createDirectory().wasOk());
+    ASSERT_TRUE(link(loopAsDataFolder.getChildFile("SonoCraft"), loopAsDataFolder.getChildFile("SonoCraft")));
     const auto fileAsDataFolder = root.getChildFile("its data folder a file");
     ASSERT_TRUE(fileAsDataFolder.createDirectory().wasOk());
     ASSERT_TRUE(fileAsDataFolder.getChildFile("SonoCraft").replaceWithText("not a folder"));
@@ -83,6 +94,15 @@ TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
          "its folder \"SonoCraft\" cannot be created (Read-only file system)"},
         {"read-only, no library", readOnlyEmpty.getFullPathName(),
          "its folder \"SonoCraft\" cannot be written (Read-only file system) and holds no library to show"},
+        {"a link to itself", loop.getFullPathName(),
+         "it is a link that leads to no folder (Too many levels of symbolic links)"},
+        {"a link to nothing", toNothing.getFullPathName(),
+         "it is a link that leads to no folder (No such file or directory)"},
+        {"under a link to itself", loop.getChildFile("x").getFullPathName(),
+         "it cannot be created (" + loop.getFullPathName() +
+             " is a link that leads to no folder: Too many levels of symbolic links)"},
+        {"its data folder a link to itself", loopAsDataFolder.getFullPathName(),
+         "its folder \"SonoCraft\" is a link that leads to no folder (Too many levels of symbolic links)"},
         {"its data folder a file", fileAsDataFolder.getFullPathName(),
          "its folder \"SonoCraft\" is a file, not a folder"},
         {"read-only, a library", readOnlyWithLibrary.getFullPathName(), {}},

@@ -139,7 +139,7 @@ juce::String SearchResultsList::identityOf(int row) const {
 void SearchResultsList::placeKeyboardOnPreset(const juce::String& sonocraftId) {
     for (int row = 0; sonocraftId.isNotEmpty() && row < rows.size(); ++row)
         if (rows.getReference(row)[keys::sonocraftId].toString() == sonocraftId) {
-            moveKeyboardTo(row, false);
+            moveKeyboardTo(row, true);
             return;
         }
 }

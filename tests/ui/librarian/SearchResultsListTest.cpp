@@ -696,8 +696,8 @@ TEST_F(SearchResultsListTest, AMenuOpenedWithTheMouseTakesTheKeyboardsPlaceToIts
     EXPECT_EQ(list.getKeyboardRow(), 0);
 }
 
-// A place in view stays in view when its row sorts far away; one out of view
-// leaves the list where it was.
+// A place in view stays in view when its row sorts far away, as a copy just
+// made does; one out of view leaves the list where it was.
 TEST_F(SearchResultsListTest, AKeyboardPlaceInViewStaysInViewWhereItsRowMoves) {
     juce::StringArray ids, renamed;
     for (int i = 0; i < 20; ++i)
@@ -723,6 +723,20 @@ TEST_F(SearchResultsListTest, AKeyboardPlaceInViewStaysInViewWhereItsRowMoves) {
     const int top = topRow();
     list.refreshContent(juce::JSON::parse(userPresets(renamed)));
     EXPECT_EQ(topRow(), top);
+
+    // The copy a menu in view just made, sorted far below: the place goes to
+    // its row, and the list follows it there.
+    showRows(userPresets(ids));
+    list.getListBox()->scrollToEnsureRowIsOnscreen(0);
+    openMenu(1);
+    list.closeAllRowSettings();
+    ASSERT_EQ(topRow(), 0);
+    auto withCopy = ids;
+    withCopy.add("u01copy");
+    list.refreshContent(juce::JSON::parse(userPresets(withCopy)));
+    list.placeKeyboardOnPreset("u01copy");
+    EXPECT_EQ(list.getKeyboardRow(), 20);
+    EXPECT_GE(topRow(), 16);
 
     // A place that has not moved leaves the view to the list: products read
     // anew once the pedal is known show the connected one at the top.

@@ -9,8 +9,8 @@
 #include "conversion/SonocraftValidator.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
+#include "storage/OlderPresetsFile.h"
 
-#include <juce_data_structures/juce_data_structures.h>
 #include <juce_events/juce_events.h>
 
 #include <unistd.h>
@@ -661,13 +661,7 @@ protected:
 
     // The older application's presets, imported as a start imports them.
     void importOlderPresets(const std::map<juce::String, juce::String>& entries) {
-        juce::PropertiesFile::Options options;
-        options.millisecondsBeforeSaving = -1;
-        juce::PropertiesFile file(appdatabase::LegacyUserSonocraftsFile::getFileIn(folder()), options);
-        file.setValue("version", "1");
-        for (const auto& [entryKey, value] : entries)
-            file.setValue(entryKey, value);
-        ASSERT_TRUE(file.save());
+        ASSERT_TRUE(storage::writeOlderPresets(folder(), entries));
         storage::FakeLegacyPresetSizes sizes;
         appdatabase::LegacyPresetImport import(*storageObject, sizes, nullptr);
         ASSERT_TRUE(import.importLegacyUserSonocrafts());

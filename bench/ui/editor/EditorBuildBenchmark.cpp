@@ -1,6 +1,7 @@
 // Building the editor page for the largest effect of the catalogue (the most
 // shown parameters on any product) and painting it once.
 #include "catalogue/effects/ModelRegistry.h"
+#include "support/FontCheck.h"
 #include "ui/FakeEditorHost.h"
 #include "ui/editor/Editor.h"
 
@@ -49,11 +50,8 @@ void selectLargestEffect(model::ProductStateList& list) {
 
 void BM_BuildAndPaintLargestEditor(benchmark::State& state) {
     juce::ScopedJuceInitialiser_GUI juce;
-    // Without a font the toolkit draws no text, and says nothing: the paint would leave the text out.
-    if (juce::Font::findAllTypefaceNames().isEmpty()) {
-        state.SkipWithError("finding a font: none is installed, so no text would be painted");
+    if (bench::failsWithoutAFont(state))
         return;
-    }
     model::ProductStateList list;
     selectLargestEffect(list);
     ui::editor::testing::FakeEditorHost host;

@@ -3,6 +3,7 @@
 // number of rows.
 #include "RecordingListOwner.h"
 
+#include "support/FontCheck.h"
 #include "ui/librarian/SearchResultsList.h"
 
 #include <benchmark/benchmark.h>
@@ -11,11 +12,8 @@ namespace {
 
 void BM_ScrollOnePage(benchmark::State& state) {
     const juce::ScopedJuceInitialiser_GUI gui;
-    // Without a font the toolkit draws no text, and says nothing: the paint would leave the rows' text out.
-    if (juce::Font::findAllTypefaceNames().isEmpty()) {
-        state.SkipWithError("finding a font: none is installed, so no text would be painted");
+    if (bench::failsWithoutAFont(state))
         return;
-    }
     RecordingListOwner owner;
     librarian::SearchResultsList list(owner);
     juce::Array<juce::var> items;

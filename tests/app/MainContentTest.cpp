@@ -1534,33 +1534,34 @@ TEST_F(DialogQueueScriptTest, EscapeAnswersEveryQuestionAsItsVisibleWayOut) {
         dialog.getButton(1).onClick();  // heel down
         dialog.getButton(1).onClick();  // toe down: done
     };
+    const auto pressing = [this](juce::CommandID id) { return [this, id] { press(id); }; };
     const struct {
         const char* question;
         std::function<void()> ask;
         const char* wayOut;
     } cases[] = {
-        {"save", [this] { press(commands::showUserSonocraftStoreDialog); }, "Cancel"},
-        {"rename", [this] { press(commands::showUserSonocraftRenameDialog); }, "Cancel"},
-        {"delete", [this] { press(commands::showUserSonocraftDeleteDialog); }, "Cancel"},
-        {"copy", [this] { press(commands::showUserSonocraftCopyDialog); }, "Cancel"},
-        {"save as", [this] { press(commands::showTemplateSaveDialog); }, "Cancel"},
-        {"calibrate", [this] { press(commands::showCalibrateExpressionPedalDialog); }, "Cancel"},
+        {"save", pressing(commands::showUserSonocraftStoreDialog), "Cancel"},
+        {"rename", pressing(commands::showUserSonocraftRenameDialog), "Cancel"},
+        {"delete", pressing(commands::showUserSonocraftDeleteDialog), "Cancel"},
+        {"copy", pressing(commands::showUserSonocraftCopyDialog), "Cancel"},
+        {"save as", pressing(commands::showTemplateSaveDialog), "Cancel"},
+        {"calibrate", pressing(commands::showCalibrateExpressionPedalDialog), "Cancel"},
         {"calibrated", calibrated, "Done"},
-        {"board rename", [this] { press(commands::boardRenameDialog); }, "Cancel"},
-        {"firmware update", [this] { press(commands::showProductNeedsUpdatePopup); }, "OK"},
-        {"new version", [this] { press(commands::applicationHasBeenUpdated); }, "Thanks, got it"},
-        {"download result", [this] { press(commands::showProcessResultDialog); }, "OK"},
-        {"beta download", [this] { press(commands::showDownloadBetaContentDialog); }, "Cancel"},
-        {"clean database", [this] { press(commands::showCleanDBContentDialog); }, "Cancel"},
-        {"save scheme", [this] { press(commands::showZaziredAriveSCSaveSchemeSelectorDialog); }, "Cancel"},
-        {"xml export", [this] { press(commands::showZaziredAriveXmlSonocraftSaveDialog); }, "Cancel"},
-        {"xml fix", [this] { press(commands::showZaziredAriveFixXmlSonocraftSaveDialog); }, "Cancel"},
-        {"xml new", [this] { press(commands::showZaziredAriveNewXmlSonocraftSaveDialog); }, "Cancel"},
-        {"xml result", [this] { press(commands::showZaziredAriveXmlSonocraftSaveResultDialog); }, "OK"},
-        {"download", [this] { press(commands::showDownloadSonocraftsDialog); }, "Cancel"},
+        {"board rename", pressing(commands::boardRenameDialog), "Cancel"},
+        {"firmware update", pressing(commands::showProductNeedsUpdatePopup), "OK"},
+        {"new version", pressing(commands::applicationHasBeenUpdated), "Thanks, got it"},
+        {"download result", pressing(commands::showProcessResultDialog), "OK"},
+        {"beta download", pressing(commands::showDownloadBetaContentDialog), "Cancel"},
+        {"clean database", pressing(commands::showCleanDBContentDialog), "Cancel"},
+        {"save scheme", pressing(commands::showZaziredAriveSCSaveSchemeSelectorDialog), "Cancel"},
+        {"xml export", pressing(commands::showZaziredAriveXmlSonocraftSaveDialog), "Cancel"},
+        {"xml fix", pressing(commands::showZaziredAriveFixXmlSonocraftSaveDialog), "Cancel"},
+        {"xml new", pressing(commands::showZaziredAriveNewXmlSonocraftSaveDialog), "Cancel"},
+        {"xml result", pressing(commands::showZaziredAriveXmlSonocraftSaveResultDialog), "OK"},
+        {"download", pressing(commands::showDownloadSonocraftsDialog), "Cancel"},
         {"notice", [this] { content->showNotice("Not stored", "The library is full."); }, "OK"},
         {"offline", [this] { content->showAppIsOffline(); }, "OK"},
-        {"unsaved edits", [this] { press(commands::showUnsavedChangesDialog); }, "Cancel"},
+        {"unsaved edits", pressing(commands::showUnsavedChangesDialog), "Cancel"},
         {"edits the pedal left", [&] { content->offerToSaveLeftEdits("Mine", false, save, [] {}); }, "Discard"},
         {"replace a stored preset", [this] { content->confirmReplacingSlotPreset("Replace it?", [](bool) {}); },
          "Cancel"},

@@ -1593,9 +1593,11 @@ TEST_F(DialogQueueScriptTest, EscapeAnswersEveryQuestionAsItsVisibleWayOut) {
         while (overlay.isVisible())
             press(commands::dialogShouldGoInvisible);
     }
-    for (const auto id : commands::kAllCommands)
-        if (auto* dialog = dynamic_cast<ui::ButtonDialog*>(content->getDialogOf(id)))
+    for (const auto id : commands::kAllCommands) {
+        if (auto* dialog = dynamic_cast<ui::ButtonDialog*>(content->getDialogOf(id))) {
             EXPECT_EQ(asked.count(dialog), 1u) << "a question the table leaves out: " << dialog->getTitleText();
+        }
+    }
 }
 
 TEST_F(DialogQueueScriptTest, AProductActivatedWhileTheBetaDialogIsUpIsAnnouncedInItsList) {

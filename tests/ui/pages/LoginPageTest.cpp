@@ -260,8 +260,9 @@ TEST_F(LoginPageTest, NoPasswordOutlivesItsForm) {
         c.end(*page);
         EXPECT_EQ(page->getPasswordField().getText(), "");
         EXPECT_EQ(page->getConfirmField().getText(), "");
-        if (page->isSignUpMode() == c.signUp)
+        if (page->isSignUpMode() == c.signUp) {
             EXPECT_EQ(page->getLoginNameField().getText(), "al");
+        }
     }
 }
 

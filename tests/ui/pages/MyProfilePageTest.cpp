@@ -148,23 +148,21 @@ TEST_F(MyProfilePageTest, PasswordChangeSendsAllThree) {
 // by a log-out, its password fields are empty after it; the fields of a
 // change not sent keep what was typed, until the page is left.
 TEST_F(MyProfilePageTest, TheAnswerToAChangeEmptiesItsPasswords) {
+    using Fields = std::function<std::vector<juce::TextEditor*>(MyProfilePage&)>;
+    const Fields emailPassword = [](MyProfilePage& page) {
+        return std::vector<juce::TextEditor*>{&page.getEmailPasswordEditor()};
+    };
+    const Fields passwordChange = [](MyProfilePage& page) {
+        return std::vector<juce::TextEditor*>{&page.getOldPasswordEditor(), &page.getNewPasswordEditor(),
+                                              &page.getConfirmPasswordEditor()};
+    };
     const struct {
         const char* what;
         std::function<void(MyProfilePage&)> submit;
-        std::function<std::vector<juce::TextEditor*>(MyProfilePage&)> sent, notSent;
+        Fields sent, notSent;
     } changes[] = {
-        {"e-mail", [](MyProfilePage& page) { page.submitEmail(); },
-         [](MyProfilePage& page) { return std::vector<juce::TextEditor*>{&page.getEmailPasswordEditor()}; },
-         [](MyProfilePage& page) {
-             return std::vector<juce::TextEditor*>{&page.getOldPasswordEditor(), &page.getNewPasswordEditor(),
-                                                   &page.getConfirmPasswordEditor()};
-         }},
-        {"password", [](MyProfilePage& page) { page.submitPassword(); },
-         [](MyProfilePage& page) {
-             return std::vector<juce::TextEditor*>{&page.getOldPasswordEditor(), &page.getNewPasswordEditor(),
-                                                   &page.getConfirmPasswordEditor()};
-         },
-         [](MyProfilePage& page) { return std::vector<juce::TextEditor*>{&page.getEmailPasswordEditor()}; }},
+        {"e-mail", [](MyProfilePage& page) { page.submitEmail(); }, emailPassword, passwordChange},
+        {"password", [](MyProfilePage& page) { page.submitPassword(); }, passwordChange, emailPassword},
     };
     const struct {
         const char* how;

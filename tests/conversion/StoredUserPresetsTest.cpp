@@ -87,7 +87,7 @@ TEST_F(StoredUserPresetsTest, APitchShifterPresetOfTheOlderOrderIsMovedOnce) {
     conversion::SonocraftValidator validator;
     ASSERT_FALSE(validator.validateSonocraft(*readBack(id), true));
     EXPECT_EQ(validator.getIssues().getLast().message, ValidationIssue::kParameterOutOfRange);
-    const auto stored = query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8());
+    const auto stored = storedHex(id);
 
     reopenAsOlderLibrary();
     const auto moved = readBack(id);

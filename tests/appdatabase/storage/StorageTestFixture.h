@@ -39,6 +39,10 @@ protected:
     juce::File olderFile() const { return folder().getChildFile("database.sqlite3"); }
 
     juce::String query(const char* sql) const { return storage::TestContentDatabase::query(databaseFile(), key, sql); }
+    // The preset's data as the library file holds it, in upper-case hex.
+    juce::String storedHex(const juce::String& id) const {
+        return query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8());
+    }
 
     storage::TemporaryProfile profile;
     juce::String key = appdatabase::ContentDatabaseKey::deriveDefault();

@@ -396,7 +396,7 @@ protected:
                         ->createUserSonocraft("Older", id, conversiontest::makeBlob(values), kParsecPedal,
                                               ce::getProductCmsEffectIdsById(kParsecPedal).front(), kParsec, {})
                         .isStored());
-        asStored = query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8());
+        asStored = storedHex(id);
         const auto moved = conversiontest::makeBlob(conversiontest::withTradedPlaces(values, kParsecPedal));
         movedHex = juce::String::toHexString(moved.getData(), static_cast<int>(moved.getSize()), 0).toUpperCase();
         stop();
@@ -426,7 +426,7 @@ protected:
 
     void expectUpgraded() {
         EXPECT_EQ(query("SELECT version FROM databaseInfo"), "2");
-        EXPECT_EQ(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()), movedHex);
+        EXPECT_EQ(storedHex(id), movedHex);
         EXPECT_TRUE(copy().existsAsFile());
         EXPECT_TRUE(storageObject->getUpgradeReport().contains(copy().getFullPathName()))
             << storageObject->getUpgradeReport();
@@ -532,9 +532,9 @@ TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNext
     values.sections[kTradedSection][kVoiceOneFine] = 1;
     const auto stored = conversiontest::makeBlob(values);
     const auto moved = conversiontest::makeBlob(conversiontest::withTradedPlaces(values, kParsecPedal));
-    const auto storedHex = juce::String::toHexString(stored.getData(), static_cast<int>(stored.getSize()), 0);
+    const auto hex = juce::String::toHexString(stored.getData(), static_cast<int>(stored.getSize()), 0);
     ASSERT_TRUE(storage::TestContentDatabase::exec(
-        databaseFile(), key, ("UPDATE sonocraft SET data=x'" + storedHex + "' WHERE id='" + id + "'").toRawUTF8()));
+        databaseFile(), key, ("UPDATE sonocraft SET data=x'" + hex + "' WHERE id='" + id + "'").toRawUTF8()));
 
     std::optional<storage::FolderFault> disk;
     ASSERT_NO_FATAL_FAILURE(startUnderPassingFault(GetParam(), databaseFile(), key, disk, [this] { start(); }));
@@ -544,7 +544,7 @@ TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNext
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->data, moved);
     ASSERT_TRUE(storageObject->updateSonocraft(id, "Saved", shown->data, shown->description).isStored());
-    EXPECT_EQ(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()), storedHex.toUpperCase());
+    EXPECT_EQ(storedHex(id), hex.toUpperCase());
     stop();
     if (disk) {
         juce::MemoryBlock saved;
@@ -655,7 +655,7 @@ protected:
     // The preset's bytes in the file, as a build of the library's order reads them.
     juce::MemoryBlock storedData(const juce::String& id) const {
         juce::MemoryBlock bytes;
-        bytes.loadFromHexString(query(("SELECT hex(data) FROM sonocraft WHERE id='" + id + "'").toRawUTF8()));
+        bytes.loadFromHexString(storedHex(id));
         return bytes;
     }
 

@@ -694,6 +694,34 @@ TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// A first start on a full disk cannot make the library: it says so before
+// its window shows no presets, and makes nothing; the next start with room
+// makes the library and says nothing of it.
+TEST_F(ApplicationWindowTest, AFirstStartOnAFullDiskSaysTheLibraryCouldNotBeMade) {
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    storage::FolderFault disk(dataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(disk.fillUp());
+    const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
+    {
+        support::shell::ApplicationProcess full(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto box = full.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(full.waitForPaintedWindow(box, artifacts.getChildFile("full_disk_first_start.png"), kWindowWaitMs));
+        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        EXPECT_EQ(full.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_FALSE(library.exists());
+
+    ASSERT_TRUE(disk.makeRoom());
+    support::shell::ApplicationProcess roomy(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = roomy.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(roomy.waitForPaintedWindow(window, artifacts.getChildFile("full_disk_room_made.png"), kWindowWaitMs));
+    EXPECT_TRUE(library.existsAsFile());
+    EXPECT_EQ(roomy.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // A display number no X server serves here: the toolkit takes an empty DISPLAY
 // for the first display, which a person's desktop, or another test's server,
 // may well be.

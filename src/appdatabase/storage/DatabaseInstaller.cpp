@@ -49,17 +49,17 @@ std::vector<Piece> collectPieces(const ResourceProviderIf& resources) {
     return pieces;
 }
 
-bool writePieces(const juce::File& file, const std::vector<Piece>& pieces) {
+juce::Result writePieces(const juce::File& file, const std::vector<Piece>& pieces) {
     juce::FileOutputStream output(file, kInstallBufferSize);
     if (!output.openedOk())
-        return false;
+        return output.getStatus();
     output.setPosition(0);
     output.truncate();
     for (const Piece& piece : pieces)
         if (!output.write(piece.data, piece.size))
-            return false;
+            return output.getStatus();
     output.flush();
-    return output.getStatus().wasOk();
+    return output.getStatus();
 }
 
 juce::int64 totalSize(const std::vector<Piece>& pieces) {
@@ -84,25 +84,29 @@ juce::String DatabaseInstaller::getSegmentName(int index) {
     return juce::String(kSegmentPrefix) + juce::String::charToString(kSegmentLetters[index]);
 }
 
-bool DatabaseInstaller::installDatabaseFile(const juce::File& target, const ResourceProviderIf& resources,
-                                            const juce::String& key) {
+juce::Result DatabaseInstaller::installDatabaseFile(const juce::File& target, const ResourceProviderIf& resources,
+                                                    const juce::String& key) {
     if (target == juce::File() || target.isDirectory())
-        return false;
+        return juce::Result::fail("a folder stands where the library goes");
 
     const std::vector<Piece> pieces = collectPieces(resources);
     if (pieces.empty())
-        return false;
+        return juce::Result::fail("the library this program carries is incomplete");
 
     const juce::File partial = target.getSiblingFile(target.getFileName() + kPartialSuffix);
     removeEntry(partial);
 
     bool unread = false;
-    const bool complete = writePieces(partial, pieces) && partial.getSize() == totalSize(pieces) &&
-                          DatabaseRecovery::findDamage(partial, key, true, &unread).isEmpty() && !unread &&
-                          replaceFileAtomically(partial, target);
-    if (!complete)
+    auto outcome = writePieces(partial, pieces);
+    if (outcome.wasOk() && partial.getSize() != totalSize(pieces))
+        outcome = juce::Result::fail("the library was not written whole");
+    else if (outcome.wasOk() && (DatabaseRecovery::findDamage(partial, key, true, &unread).isNotEmpty() || unread))
+        outcome = juce::Result::fail("the library written does not read back");
+    else if (outcome.wasOk() && !replaceFileAtomically(partial, target))
+        outcome = juce::Result::fail("the library could not be moved into place");
+    if (outcome.failed())
         removeEntry(partial);
-    return complete;
+    return outcome;
 }
 
 bool DatabaseInstaller::writeDatabaseSegments(const juce::File& source) {

@@ -24,9 +24,11 @@ public:
     // every piece is there and that the result opens as a content database
     // (with key, or plain), and only then moves it onto the target. On any
     // failure the target is left as it was and the partial file is removed,
-    // so the next start can try again. A directory as target is refused.
-    static bool installDatabaseFile(const juce::File& target, const ResourceProviderIf& resources,
-                                    const juce::String& key);
+    // so the next start can try again; the failure says why, in words for
+    // the user (the system's own where the disk refused). A directory as
+    // target is refused.
+    static juce::Result installDatabaseFile(const juce::File& target, const ResourceProviderIf& resources,
+                                            const juce::String& key);
 
     // Cuts the file into siblings "dbsegmentaa", "dbsegmentab", ... of
     // kSegmentSize bytes (the last one shorter). Earlier pieces of those names

@@ -57,7 +57,8 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     // write, before the library is taken as held.
     const LibraryWriteWait wait;
     const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
-    startReport = prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services);
+    startReport =
+        prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services, installFailure);
     upgradeStoredPresets();
     // A file just repaired was read through for it.
     checkDue = endedUncleanly && startReport.isEmpty() && databaseFile.getSize() > 0;
@@ -95,12 +96,17 @@ void SonocraftStorage::setContentLookup(ContentLookupIf* lookup) {
 }
 
 juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                                   const Services& services) {
+                                                   const Services& services, juce::String& installFailure) {
     juce::String report;
     if (!databaseFile.existsAsFile()) {
-        if (services.resources == nullptr ||
-            !DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey))
+        if (services.resources == nullptr)
             return report;
+        if (const auto installed =
+                DatabaseInstaller::installDatabaseFile(databaseFile, *services.resources, services.databaseKey);
+            installed.failed()) {
+            installFailure = installed.getErrorMessage();
+            return report;
+        }
     } else if (databaseFile.getSize() > 0) {
         // An empty file is left for whoever made it; it holds nothing to lose.
         // A read of every page in the last run left what it found in the
@@ -153,6 +159,10 @@ juce::String SonocraftStorage::getUpgradeReport() const {
 }
 
 juce::String SonocraftStorage::getUnwritableReport() const {
+    if (installFailure.isNotEmpty())
+        return "SonoCraft could not make its library in the folder " + folder.getFullPathName().quoted() + " (" +
+               installFailure +
+               "). It shows no presets and keeps no preset or favorite you make; it tries again at the next start.";
     if (libraryCanBeWritten(folder, database->isOpened() ? database->getDatabase() : nullptr))
         return {};
     return "The folder " + folder.getFullPathName().quoted() +

@@ -53,9 +53,10 @@ public:
     // Installs the database when it is missing or damaged (the damaged file is
     // kept aside and the user's presets it still holds come over), then
     // migrates the older file while it still carries its name. Answers what
-    // the user should be told; empty when all went as usual.
+    // the user should be told of damage; empty when all went as usual. Why a
+    // missing database could not be installed goes to installFailure.
     static juce::String prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                            const Services& services);
+                                            const Services& services, juce::String& installFailure);
 
     // Empty while the library is sound; otherwise, in words for the user, what
     // was found damaged at the start and done about it, or that a request or
@@ -66,7 +67,8 @@ public:
     // the library as it was before is kept.
     juce::String getUpgradeReport() const;
     // Empty while changes can be kept; otherwise, in words for the user,
-    // that the storage folder or the library file cannot be written to.
+    // that the storage folder or the library file cannot be written to, or
+    // that the library could not be made there and why.
     juce::String getUnwritableReport() const;
 
     // The start checks only that the file opens and is whole, whatever its
@@ -231,6 +233,8 @@ private:
     juce::File databaseFile;
     juce::File folder;
     juce::String startReport;
+    // Why this start found no library and could not install one.
+    juce::String installFailure;
     bool upgraded = false;
     juce::String upgradeReport;
     // What the upgrade could not write, read in this order meanwhile, and

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -143,6 +145,34 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
                                                  FolderFault::Kind::readOnlyBesideItsFiles},
                                            Fault{"HeldByAnotherProgram", Refusal::inUse}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A first start on a full disk cannot make the library: the start says so
+// with the folder and the system's reason, no write is taken as kept, and
+// the next start with room makes it and says nothing.
+TEST_F(StorageRefusalTest, AFirstStartOnAFullDiskSaysTheLibraryCouldNotBeMade) {
+    FolderFault disk(folder(), FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(disk.fillUp());
+
+    auto& storage = start();
+    EXPECT_FALSE(databaseFile().exists());
+    const auto report = storage.getUnwritableReport();
+    EXPECT_TRUE(report.contains(folder().getFullPathName().quoted())) << report;
+    EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+    juce::String id;
+    EXPECT_FALSE(storage
+                     .createUserSonocraft("New", id, {"\5", 1}, TestContentDatabase::kPedalA,
+                                          TestContentDatabase::kEffectA, "Marlin V4 Delay", {})
+                     .isStored());
+    stop();
+
+    ASSERT_TRUE(disk.makeRoom());
+    auto& restarted = start();
+    EXPECT_TRUE(databaseFile().existsAsFile());
+    EXPECT_TRUE(restarted.getUnwritableReport().isEmpty()) << restarted.getUnwritableReport();
+    EXPECT_TRUE(restarted.getDamageReport().isEmpty()) << restarted.getDamageReport();
+    stop();
+}
 
 // A program that holds the library for a moment: longer than SQLite's own
 // wait, shorter than a user's read or write waits.

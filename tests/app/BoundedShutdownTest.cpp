@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <chrono>
+#include <csignal>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -233,6 +234,46 @@ TEST(ShutdownDeadlineTest, UsageEventsAreKeptBeforeTheDeadlineCutsOffAHangingPos
     EXPECT_TRUE(sender.wasCancelled());
     EXPECT_EQ(keptAtTheEnd.toStdString(), "startup,shutdown");
     EXPECT_EQ(keptNames().toStdString(), "startup,shutdown");
+}
+
+// Each termination signal is taken and quits, a closed terminal's SIGHUP
+// too; a SIGHUP that whoever started the process ignores (nohup) stays
+// ignored, so the application outlives the terminal it was started from.
+TEST(TerminationSignalsTest, EachSignalQuitsAndAnIgnoredSighupStaysIgnored) {
+    const struct {
+        const char* name;
+        int signal;
+        bool ignoredByTheStarter;
+    } cases[] = {
+        {"SIGHUP", SIGHUP, false},
+        {"SIGTERM", SIGTERM, false},
+        {"SIGINT", SIGINT, false},
+        {"SIGHUP under nohup", SIGHUP, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct sigaction before {};
+        struct sigaction starter {};
+        starter.sa_handler = c.ignoredByTheStarter ? SIG_IGN : SIG_DFL;
+        sigemptyset(&starter.sa_mask);
+        ASSERT_EQ(::sigaction(c.signal, &starter, &before), 0);
+        {
+            Deadline watch(kFailsafeMs, kShortLimitMs);
+            juce::WaitableEvent quit;
+            const app::TerminationSignals signals(watch.deadline, [&quit] { quit.signal(); });
+            struct sigaction taken {};
+            ASSERT_EQ(::sigaction(c.signal, nullptr, &taken), 0);
+            if (c.ignoredByTheStarter) {
+                EXPECT_EQ(taken.sa_handler, SIG_IGN);
+            } else {
+                ASSERT_NE(taken.sa_handler, SIG_DFL);
+                ASSERT_NE(taken.sa_handler, SIG_IGN);
+                ASSERT_EQ(::raise(c.signal), 0);
+                EXPECT_TRUE(quit.wait(kFailsafeMs));
+            }
+        }
+        ::sigaction(c.signal, &before, nullptr);
+    }
 }
 
 }  // namespace

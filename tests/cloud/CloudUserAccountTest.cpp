@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -567,6 +568,35 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutEndsTheSessionHereAtOnceAndTellsWh
     EXPECT_FALSE(harness->account.isLoggedIn());
     EXPECT_EQ(harness->awaitAnswer(75, nullptr, 1).json["message"].toString(),
               "Logged out. The log-out did not reach the account server, so its session there was not ended.");
+}
+
+// A server that went down after the log-in: each change ends at once with
+// nothing changed, told as not sent, and the session stays for a later try.
+TEST_F(CloudUserAccountLateAnswerTest, AChangeWhileTheServerIsDownIsToldAsNotSent) {
+    const struct {
+        const char* what;
+        std::function<bool(cloud::CloudUserAccount&)> request;
+        const char* message;
+    } cases[] = {
+        {"artist name", [](auto& a) { return a.requestUpdateArtistName("New Name"); },
+         "Your artist name was not changed: the account server could not be reached."},
+        {"e-mail", [](auto& a) { return a.requestUpdateEmail("new@example.com", "secret123"); },
+         "Your e-mail address was not changed: the account server did not answer the password check."},
+        {"password", [](auto& a) { return a.requestUpdatePassword("Newpass123", "Newpass123", "secret123"); },
+         "Your password was not changed: the account server did not answer the password check."},
+    };
+    logIn();
+    cloud::CloudUserAccount::Endpoint down;
+    down.serverUrl = "http://127.0.0.1:1/parse";
+    ASSERT_TRUE(harness->account.setEndpoint(down));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto answer = harness->answerOf(c.request(harness->account));
+        EXPECT_EQ(answer.json["succes"].toString(), "false");
+        EXPECT_EQ(answer.json["message"].toString(), c.message);
+        EXPECT_TRUE(harness->account.isLoggedIn());
+        harness->listener.answers.clear();
+    }
 }
 
 // A log-out while a change waits for its answer: the session ends here at

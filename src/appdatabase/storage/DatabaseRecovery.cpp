@@ -155,8 +155,16 @@ juce::String DatabaseRecovery::recover(const juce::File& databaseFile, const juc
         return damaged + " It could not be set aside, so it is still in use.";
 
     const juce::String kept = " It was kept as " + aside.getFullPathName().quoted() + ".";
-    if (resources == nullptr || !DatabaseInstaller::installDatabaseFile(databaseFile, *resources, key))
+    if (resources == nullptr)
         return damaged + kept + " A fresh library could not be installed.";
+    if (const auto installed = DatabaseInstaller::installDatabaseFile(databaseFile, *resources, key);
+        installed.failed()) {
+        const juce::String notMade = " A fresh library could not be installed (" + installed.getErrorMessage() + ")";
+        // Back in its place, so that a later start with room brings the user's presets over.
+        if (replaceFileAtomically(aside, databaseFile))
+            return damaged + notMade + ", so it is still in use until a later start can.";
+        return damaged + kept + notMade + ".";
+    }
 
     const int copied = salvageUserPresets(aside, databaseFile, key);
     return damaged + kept + " A fresh library was installed" +

@@ -30,7 +30,8 @@ public:
     static PageCheck checkEveryPage(sqlite3* database);
 
     // Renames the damaged file with kDamagedSuffix, installs the embedded
-    // library in its place and copies the user presets it can still read.
+    // library in its place and copies the user presets it can still read;
+    // where none can be installed, the damaged file goes back in its place.
     // Answers the report for the user.
     static juce::String recover(const juce::File& databaseFile, const juce::String& damage,
                                 const ResourceProviderIf* resources, const juce::String& key);

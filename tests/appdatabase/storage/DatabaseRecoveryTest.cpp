@@ -3,11 +3,14 @@
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "contentdb/LibraryGrowth.h"
+#include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <utility>
 #include <vector>
@@ -287,6 +290,30 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
     stop();
     EXPECT_TRUE(start().getDamageReport().contains("fresh library")) << storageObject->getDamageReport();
     EXPECT_TRUE(asideFile().existsAsFile());
+}
+
+// A damaged library met on a full disk, where no fresh one can be made,
+// stays in its place and the start says why; the next start with room keeps
+// it aside and brings the user's presets over.
+TEST_F(DatabaseRecoveryTest, ADamagedLibraryOnAFullDiskStaysUntilAStartWithRoomRepairsIt) {
+    storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    startWithUserPresets();
+    const juce::int64 size = databaseFile().getSize();
+    ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), size - 1), 0);
+    ASSERT_TRUE(disk.fillUp());
+
+    const auto report = start().getDamageReport();
+    EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+    EXPECT_EQ(databaseFile().getSize(), size - 1);
+    EXPECT_FALSE(asideFile().exists());
+    stop();
+
+    ASSERT_TRUE(disk.makeRoom());
+    EXPECT_TRUE(start().getDamageReport().contains("fresh library")) << storageObject->getDamageReport();
+    stop();
+    EXPECT_EQ(asideFile().getSize(), size - 1);
+    EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
 }
 
 // A start while another program holds the library locked finds no damage,

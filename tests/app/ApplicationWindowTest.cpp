@@ -1555,10 +1555,13 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.name);
         const juce::String name(answer.name);
+        const int sentBeforeTurn = countOnceCaughtUp(log, presetsSent);
         ASSERT_TRUE(turnSelector(1));
         ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("question_back_" + name), showsEditor, kWindowWaitMs));
         // The first slot's preset, sent again as stored, has reached the pedal before the edit.
-        ASSERT_TRUE(waitUntilCaughtUp(log));
+        ASSERT_TRUE(support::shell::waitUntil(
+            [&] { return presetsSent() > sentBeforeTurn && lastPresetSent(log).indexOf(lastKillDryFrame(log)) >= 0; },
+            kWindowWaitMs));
         const auto stored = lastKillDryFrame(log);
         click(app.window, kKillDryX, kKillDryY);
         ASSERT_TRUE(waitForScreen(

@@ -343,19 +343,35 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         ASSERT_TRUE(otherProgram->isHeld());
     }
 
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    ASSERT_TRUE(process.isStarted());
+    auto started = std::make_unique<support::shell::ApplicationProcess>(
+        SONOCRAFT_EXECUTABLE, root, juce::StringArray{"--simulated-pedal", "legacy"});
+    ASSERT_TRUE(started->isStarted());
     int shownWidth = 0;
     if (timed) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ending.afterExecMs));  // the moment is what is tested
         // Until the process runs code of its own, the loader's (20 ms on an
         // idle machine, more under load), a signal ends it as any process;
         // the first thing its code does is hold the signals back.
-        if (ending.moment == Moment::heldBack || process.signalState(ending.signal) == SignalState::byDefault) {
-            ASSERT_EQ(firstTaking(process, ending.signal), SignalState::heldBack);
+        auto taken = started->signalState(ending.signal);
+        if (ending.moment == Moment::heldBack || taken == SignalState::byDefault)
+            taken = firstTaking(*started, ending.signal);
+        ASSERT_NE(taken, SignalState::byDefault);
+        // The signals stay held back only until the handlers are in; a busy
+        // machine may not give this test a look in between. A run whose
+        // moment went by ends (in order, as any) and the first start is
+        // made again from an empty folder.
+        for (int missed = 0; ending.moment == Moment::heldBack && taken != SignalState::heldBack; ++missed) {
+            ASSERT_LT(missed, 5) << "the signals were never seen held back before their handlers were in";
+            ASSERT_EQ(started->signalAndWait(ending.signal, kShutdownLimitMs), 0);
+            ASSERT_TRUE(dataFolder().deleteRecursively() && dataFolder().createDirectory());
+            forgetWindowSize();
+            started = std::make_unique<support::shell::ApplicationProcess>(
+                SONOCRAFT_EXECUTABLE, root, juce::StringArray{"--simulated-pedal", "legacy"});
+            ASSERT_TRUE(started->isStarted());
+            taken = firstTaking(*started, ending.signal);
         }
     } else {
-        const auto window = process.waitForWindow(kWindowWaitMs);
+        const auto window = started->waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
         const auto shotOf = [this](const juce::String& what) { return shot(what); };
         switch (ending.moment) {
@@ -363,9 +379,9 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
                 ASSERT_TRUE(closeStartNotes(window, shot("open")));
                 break;
             case Moment::startMessage: {
-                const auto box = process.waitForWindow(kWindowWaitMs, app::ApplicationCore::kPresetsNotImportedTitle);
+                const auto box = started->waitForWindow(kWindowWaitMs, app::ApplicationCore::kPresetsNotImportedTitle);
                 ASSERT_TRUE(box.isNotEmpty());
-                ASSERT_TRUE(process.waitForPaintedWindow(box, shot("open"), kWindowWaitMs));
+                ASSERT_TRUE(started->waitForPaintedWindow(box, shot("open"), kWindowWaitMs));
                 break;
             }
             case Moment::dialogOpen:
@@ -377,7 +393,7 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         shownWidth = windowSize(window).x;
         ASSERT_GT(shownWidth, 0);
     }
-    EXPECT_EQ(process.signalAndWait(ending.signal, kShutdownLimitMs), 0);
+    EXPECT_EQ(started->signalAndWait(ending.signal, kShutdownLimitMs), 0);
     otherProgram.reset();
 
     EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");

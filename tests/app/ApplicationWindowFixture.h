@@ -219,6 +219,31 @@ inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rec
     return differing;
 }
 
+// More differing pixels than the look of a page that did not change shows:
+// a row, a tab or a ring that moved changes more.
+inline constexpr int kChangedPixels = 100;
+
+// Gives the window some input (a click, a key, the wheel) and waits until
+// it shows what `shows` wants and has changed within `area` from its look
+// just before: where the page before could pass `shows` as well, a look that
+// only asked `shows` could come before the input was taken and let the next
+// one land on the old page. The last look is left in `shot`.
+inline bool giveAndWaitForChange(const juce::String& window, const juce::File& shot, const std::function<void()>& give,
+                                 juce::Rectangle<int> area, const std::function<bool(const juce::Image&)>& shows) {
+    juce::Image before;
+    const auto keep = [&before](const juce::Image& image) {
+        before = image;
+        return true;
+    };
+    if (!waitForScreen(window, shot, keep, kWindowWaitMs))
+        return false;
+    give();
+    return waitForScreen(
+        window, shot,
+        [&](const juce::Image& image) { return differingPixels(image, before, area) > kChangedPixels && shows(image); },
+        kWindowWaitMs);
+}
+
 // The settled window's width: the window manager resizes in its own time.
 inline bool waitForWindowWidth(const juce::String& window, int width) {
     return support::shell::waitUntil([&] { return windowGeometry(window)["WIDTH"].getIntValue() == width; },
@@ -353,6 +378,11 @@ inline constexpr int kListRowTop = 54;
 inline constexpr int kListRowHeight = 65;
 // The library column's width in a window of the first size.
 inline constexpr int kListColumnWidth = 380;
+// The tab bar at the column's foot, the chosen tab lit, and the column's rows
+// above it, the scroll bar left out: where a click on a tab, a row or Back
+// and a key in the list change the look.
+inline const juce::Rectangle<int> kTabBarArea{0, 705, kListColumnWidth, 60};
+inline const juce::Rectangle<int> kListArea{0, kListRowTop, kListColumnWidth - 20, 690 - kListRowTop};
 
 // The result row carrying the selection's gold bar at its left edge; -1 when none does.
 inline int markedRow(const juce::Image& image) {

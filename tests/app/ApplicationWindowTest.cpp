@@ -304,6 +304,10 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
         [&] { return lastFrameToThePedal(log) == lastSwitchFrame(log) && lastSwitchFrame(log) != editedFrame; },
         kWindowWaitMs));
     EXPECT_EQ(countLogLines(log.loadFileAsString(), {"command 0d:"}), framesBefore + 1);
+    // The switch shown back where it was stored, so the next edit's look cannot be this one's.
+    ASSERT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("unsaved_switched_back.png"),
+        [&](const juce::Image& image) { return showsEditor(image) && switchedOn(image) == storedOn; }, kWindowWaitMs));
     ASSERT_TRUE(edit("unsaved_edited_again"));
 
     // Discard: the other preset, sent to the pedal; the first one opens again as stored.

@@ -1008,12 +1008,11 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
     click(app.window, 265, 149);  // Instrument: Bass
     click(app.window, 356, 27);   // OK
     for (const auto& [x, name] : {std::pair{190, "templates"}, {114, "library"}}) {
-        click(app.window, x, 735);
         const auto tab = artifacts.getChildFile(juce::String("bass_filter_") + name + ".png");
-        ASSERT_TRUE(waitForScreen(
-            app.window, tab,
-            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0; },
-            kPageWaitMs))
+        // Either tab's list passes for the other's: the tab lit tells which shows.
+        ASSERT_TRUE(giveAndWaitForChange(
+            app.window, tab, [&, tabX = x] { click(app.window, tabX, 735); }, kTabBarArea,
+            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0; }))
             << name;
         click(app.window, 300, 600);  // the list takes the keyboard
         pressKeyIn(app.window, "BackSpace");

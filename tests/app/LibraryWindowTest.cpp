@@ -92,12 +92,22 @@ public:
     bool waitFor(const juce::String& shot, const std::function<bool(const juce::Image&)>& shows) const {
         return waitForScreen(window, shots.getChildFile(shot + ".png"), shows, kScreenWaitMs);
     }
+    // Gives the input and waits as giveAndWaitForChange does; the screenshot stays in artifacts.
+    bool giveAndWaitFor(const juce::String& shot, const std::function<void()>& give, juce::Rectangle<int> area,
+                        const std::function<bool(const juce::Image&)>& shows) const {
+        return giveAndWaitForChange(window, shots.getChildFile(shot + ".png"), give, area, shows);
+    }
+    // A click on a tab, waited for until that tab is lit and the column shows what `shows` wants.
+    bool clickTab(int x, const juce::String& shot, const std::function<bool(const juce::Image&)>& shows) const {
+        return giveAndWaitFor(
+            shot, [this, x] { click(window, x, kTabY); }, kTabBarArea, shows);
+    }
     void clickRow(int row) const { click(window, kRowX, rowY(row)); }
     // The Library tab's products, then the editor of the pedal's product's
-    // first preset; screenshots under `shot`.
+    // first preset; screenshots under `shot`. The start shows the Templates
+    // tab's products, as many rows: the tab lit tells the Library's.
     bool openConnectedPresetInEditor(const juce::String& shot) const {
-        click(window, kLibraryTabX, kTabY);
-        return waitFor(shot + "_products", [](const auto& image) { return listedRows(image) >= 9; }) &&
+        return clickTab(kLibraryTabX, shot + "_products", [](const auto& image) { return listedRows(image) >= 9; }) &&
                windowtest::openConnectedPresetInEditor(window, shots.getChildFile(shot + "_editor.png"));
     }
     void rightClickRow(int row) const { support::shell::rightClick(window, kRowX, rowY(row)); }
@@ -128,7 +138,9 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
 
     click(app.window, kTemplatesTabX, kTabY);
     click(app.window, kBackButtonX, kBackButtonY);
-    ASSERT_TRUE(app.waitFor("templates_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    // The first product's templates can list as many rows: no way back from the products.
+    ASSERT_TRUE(app.waitFor("templates_products",
+                            [](const auto& image) { return listedRows(image) >= 9 && !showsBackButton(image); }));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sentBefore = countOnceCaughtUp(simulatorLog(), frames);
     app.clickRow(kConnectedProductRow);
@@ -166,7 +178,8 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     const int clicked = countOnceCaughtUp(simulatorLog(), frames);
 
     pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("keys_down", [](const auto& image) { return markedRow(image) == 0; }));
+    EXPECT_TRUE(app.waitFor("keys_down",
+                            [](const auto& image) { return keyboardPlaceRow(image) == 1 && markedRow(image) == 0; }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the place sends nothing";
     pressKeys({"Return"});
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > clicked; }, kWindowWaitMs));
@@ -184,60 +197,53 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
 TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
     const auto products = [](const juce::Image& image) {
         return listedRows(image) >= 9 && !showsBackButton(image) && !showsDetail(image);
     };
-    ASSERT_TRUE(app.waitFor("back_place_products", products));
+    ASSERT_TRUE(app.clickTab(kLibraryTabX, "back_place_products", products));
     const auto image = [this](const juce::String& shot) {
         return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
     };
     const auto listTop = image("back_place_products");
     const juce::Rectangle<int> firstRow{0, kRowTop, kListColumnWidth - 20, kRowHeight};
-    const juce::Rectangle<int> column{0, kRowTop, kListColumnWidth - 20, 690 - kRowTop};
     const auto atTheTop = [&](const juce::Image& shown) { return differingPixels(shown, listTop, firstRow) < 100; };
 
     // Each Down waited for until it shows, so the look kept is that of the
     // fourteenth product, not of a key still on its way.
-    auto before = listTop;
-    for (int i = 0; i < 14; ++i) {
-        pressKeys({"Down"});
-        ASSERT_TRUE(app.waitFor("back_place_keys_down",
-                                [&](const auto& shown) {
-                                    return keyboardPlaceRow(shown) >= 0 && differingPixels(shown, before, column) > 100;
-                                }))
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(app.giveAndWaitFor(
+            "back_place_keys_down", [] { pressKeys({"Down"}); }, kListArea,
+            [](const auto& shown) { return keyboardPlaceRow(shown) >= 0; }))
             << "Down " << i + 1;
-        before = image("back_place_keys_down");
-    }
-    ASSERT_FALSE(atTheTop(before));
-    const auto ringed = before;
+    const auto ringed = image("back_place_keys_down");
+    ASSERT_FALSE(atTheTop(ringed));
     const int place = keyboardPlaceRow(ringed);
     pressKeys({"Return"});
     ASSERT_TRUE(app.waitFor("back_place_keys_opened", [](const auto& shown) { return showsBackButton(shown); }));
     pressKeys({"BackSpace"});
     EXPECT_TRUE(app.waitFor("back_place_keys_back", [&](const auto& shown) {
-        return products(shown) && keyboardPlaceRow(shown) == place && differingPixels(shown, ringed, column) < 200;
+        return products(shown) && keyboardPlaceRow(shown) == place && differingPixels(shown, ringed, kListArea) < 200;
     }));
     pressKeys({"Down"});
     EXPECT_TRUE(app.waitFor("back_place_keys_next", [&](const auto& shown) {
         const int next = keyboardPlaceRow(shown);
-        return (next == place || next == place + 1) && !atTheTop(shown) && differingPixels(shown, ringed, column) > 200;
+        return (next == place || next == place + 1) && !atTheTop(shown) &&
+               differingPixels(shown, ringed, kListArea) > 200;
     }));
 
     // Further down with the wheel, by no whole number of rows; a click on the
     // row at the fifth row's height, then the back arrow: no ring until a key.
     support::shell::moveTo(app.window, kRowX, 400);
     // Each step waited for as each Down was, so the look kept is where both took the list.
-    auto beforeStep = image("back_place_keys_next");
-    for (int step = 0; step < 2; ++step) {
-        support::shell::runCommand({"xdotool", "click", "5"});
-        ASSERT_TRUE(app.waitFor(
+    for (int step = 0; step < 2; ++step)
+        ASSERT_TRUE(app.giveAndWaitFor(
             "back_place_wheel",
-            [&](const auto& shown) { return products(shown) && differingPixels(shown, beforeStep, firstRow) > 100; }))
+            [] {
+                support::shell::runCommand({"xdotool", "click", "5"});
+            },
+            firstRow, products))
             << "wheel step " << step + 1;
-        beforeStep = image("back_place_wheel");
-    }
-    const auto scrolled = beforeStep;
+    const auto scrolled = image("back_place_wheel");
     app.clickRow(4);
     ASSERT_TRUE(app.waitFor("back_place_clicked", [](const auto& shown) { return showsBackButton(shown); }));
     click(app.window, kBackButtonX, kBackButtonY);
@@ -262,33 +268,27 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
 TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
     const auto image = [this](const juce::String& shot) {
         return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
     };
     const auto products = [](const juce::Image& shown) {
         return listedRows(shown) >= 9 && !showsBackButton(shown) && !showsDetail(shown);
     };
-    ASSERT_TRUE(app.waitFor("tab_place_products", products));
+    ASSERT_TRUE(app.clickTab(kLibraryTabX, "tab_place_products", products));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sent = countOnceCaughtUp(simulatorLog(), frames);
     pressKeys({"Down", "Down", "Down"});
     ASSERT_TRUE(app.waitFor("tab_place_down", [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
     const auto left = image("tab_place_down");
-    const juce::Rectangle<int> tabs{0, kTabY - 30, kListColumnWidth, 60};
-    const juce::Rectangle<int> column{0, kRowTop, kListColumnWidth - 20, 690 - kRowTop};
 
-    click(app.window, kTemplatesTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("tab_place_templates", [&](const auto& shown) {
-        return listedRows(shown) >= 9 && differingPixels(shown, left, tabs) > 100;
-    }));
-    click(app.window, kLibraryTabX, kTabY);
-    EXPECT_TRUE(app.waitFor("tab_place_library_again", [&](const auto& shown) {
-        return products(shown) && differingPixels(shown, left, tabs) < 100 && keyboardPlaceRow(shown) < 0;
+    ASSERT_TRUE(
+        app.clickTab(kTemplatesTabX, "tab_place_templates", [](const auto& shown) { return listedRows(shown) >= 9; }));
+    EXPECT_TRUE(app.clickTab(kLibraryTabX, "tab_place_library_again", [&](const auto& shown) {
+        return products(shown) && differingPixels(shown, left, kTabBarArea) < 100 && keyboardPlaceRow(shown) < 0;
     }));
     pressKeys({"Down"});
     EXPECT_TRUE(app.waitFor("tab_place_next", [&](const auto& shown) {
-        return keyboardPlaceRow(shown) == 4 && differingPixels(shown, left, column) > 200;
+        return keyboardPlaceRow(shown) == 4 && differingPixels(shown, left, kListArea) > 200;
     }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "moving the place sends nothing";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -300,11 +300,10 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
 TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBringsItBack) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
     const auto connected = [](const juce::Image& image) {
         return listedRows(image) >= 9 && connectedOutlinePixels(image) > 100;
     };
-    ASSERT_TRUE(app.waitFor("unplug_connected", connected));
+    ASSERT_TRUE(app.clickTab(kLibraryTabX, "unplug_connected", connected));
 
     ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
     EXPECT_TRUE(app.waitFor("unplug_unplugged", [](const juce::Image& image) {
@@ -324,8 +323,8 @@ TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBri
 TEST_F(LibraryWindowTest, APedalPluggedInAgainGetsTheShownPresetAgain) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("replug_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(
+        app.clickTab(kLibraryTabX, "replug_products", [](const auto& image) { return listedRows(image) >= 9; }));
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, artifacts.getChildFile("replug_detail.png")));
     // A preset sent: its mark (command 0x1E), then its values one by one.
@@ -418,18 +417,15 @@ TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
         click(app.window, kBackButtonX, kBackButtonY);
         EXPECT_TRUE(app.waitFor(shot + "_templates_back", c.templatesRoot));
 
-        click(app.window, kLibraryTabX, kTabY);
-        EXPECT_TRUE(app.waitFor(shot + "_library", c.libraryRoot));
+        EXPECT_TRUE(app.clickTab(kLibraryTabX, shot + "_library", c.libraryRoot));
         app.clickRow(0);
         EXPECT_TRUE(app.waitFor(shot + "_library_first_row", c.libraryLevel));
         click(app.window, kBackButtonX, kBackButtonY);
         EXPECT_TRUE(app.waitFor(shot + "_library_back", c.libraryRoot));
         for (const int tab : {kUserTabX, kFavoritesTabX}) {
-            click(app.window, tab, kTabY);
-            EXPECT_TRUE(app.waitFor(shot + "_empty_tab", rowsBetween(0, 0))) << tab;
+            EXPECT_TRUE(app.clickTab(tab, shot + "_empty_tab", rowsBetween(0, 0))) << tab;
         }
-        click(app.window, kTemplatesTabX, kTabY);
-        EXPECT_TRUE(app.waitFor(shot + "_templates_again", c.templatesRoot));
+        EXPECT_TRUE(app.clickTab(kTemplatesTabX, shot + "_templates_again", c.templatesRoot));
 
         click(app.window, kSettingsButtonX, kSettingsButtonY);
         ASSERT_TRUE(app.waitFor(shot + "_settings_again", chosenRadio(c.choice.x, c.choice.y)));
@@ -460,12 +456,12 @@ int nameWidth(const juce::Image& image, int row) {
 TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("rename_library", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(app.clickTab(kLibraryTabX, "rename_library", [](const auto& image) { return listedRows(image) >= 9; }));
     ASSERT_TRUE(openConnectedPresetInEditor(app.window, artifacts.getChildFile("rename_editor.png")));
     ASSERT_TRUE(saveAsUserPreset(app.window, "Dusk", artifacts, "rename_save"));
 
-    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(
+        app.clickTab(kUserTabX, "rename_user_products", [](const auto& image) { return listedRows(image) == 1; }));
     app.clickRow(0);  // the pedal's product, the one with a user preset
     const auto oneUserPreset = [](const juce::Image& image) {
         return listedRows(image) == 1 && showsBackButton(image) && nameWidth(image, 0) > 0;
@@ -523,8 +519,8 @@ TEST_F(LibraryWindowTest, AWidePedalPictureIsNotCoveredByTheArtistsCircle) {
     ASSERT_TRUE(windowManager.started);
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("wide_pedal_products", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(
+        app.clickTab(kLibraryTabX, "wide_pedal_products", [](const auto& image) { return listedRows(image) >= 9; }));
     app.clickRow(1);
     // Beside a narrow pedal a name starts about 105 pixels in; here the
     // picture alone is about that wide.
@@ -561,14 +557,17 @@ TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
     constexpr const char* kLongName = "Shimmering cathedral reverb with long and slow swells";
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kLibraryTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("long_name_library", [](const auto& image) { return listedRows(image) >= 9; }));
+    ASSERT_TRUE(
+        app.clickTab(kLibraryTabX, "long_name_library", [](const auto& image) { return listedRows(image) >= 9; }));
     ASSERT_TRUE(openConnectedPresetInEditor(app.window, artifacts.getChildFile("long_name_editor.png")));
     ASSERT_TRUE(saveAsUserPreset(app.window, kLongName, artifacts, "long_name_save"));
 
-    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(
+        app.clickTab(kUserTabX, "long_name_user_products", [](const auto& image) { return listedRows(image) == 1; }));
     app.clickRow(0);  // the pedal's product, the one with a user preset
-    ASSERT_TRUE(app.waitFor("long_name_user_list", [](const auto& image) { return listedRows(image) == 1; }));
+    // One row as the products were: the way back tells the presets.
+    ASSERT_TRUE(app.waitFor("long_name_user_list",
+                            [](const auto& image) { return listedRows(image) == 1 && showsBackButton(image); }));
     click(app.window, 362, rowY(0));  // the row's menu
     ASSERT_TRUE(app.waitFor("long_name_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
     click(app.window, 297, rowY(0));  // its "Copy"
@@ -643,8 +642,7 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
         return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
     };
 
-    click(app.window, kFavoritesTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("paged_favorites", fullColumn));
+    ASSERT_TRUE(app.clickTab(kFavoritesTabX, "paged_favorites", fullColumn));
     app.clickRow(0);
     ASSERT_TRUE(app.waitFor("paged_favorite_first", [](const auto& shown) { return markedRow(shown) == 0; }));
     pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_favorites_end");
@@ -662,8 +660,7 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     pressKeys({"Return"});
     EXPECT_TRUE(app.waitFor("paged_favorite_last_detail", showsDetail));
 
-    click(app.window, kLibraryTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("paged_library", fullColumn));
+    ASSERT_TRUE(app.clickTab(kLibraryTabX, "paged_library", fullColumn));
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("paged_artists", [](const auto& shown) { return showsBackButton(shown); }));
     app.clickRow(0);  // the artist first by name, with the most presets
@@ -674,8 +671,8 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     EXPECT_TRUE(differ("paged_artist_end0", "paged_artist_end4"));
     EXPECT_FALSE(differ("paged_artist_end3", "paged_artist_end4"));
 
-    click(app.window, kUserTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("paged_user_products", [](const auto& shown) { return listedRows(shown) >= 1; }));
+    ASSERT_TRUE(
+        app.clickTab(kUserTabX, "paged_user_products", [](const auto& shown) { return listedRows(shown) >= 1; }));
     app.clickRow(0);  // the pedal's product, the one with user presets
     ASSERT_TRUE(app.waitFor("paged_user_presets",
                             [](const auto& shown) { return listedRows(shown) >= 9 && showsBackButton(shown); }));
@@ -735,8 +732,8 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
     {
         LibraryWindow app(root, "legacy", artifacts);
         ASSERT_TRUE(app.isUp());
-        click(app.window, kLibraryTabX, kTabY);
-        ASSERT_TRUE(app.waitFor(shot + "_library", [](const auto& image) { return listedRows(image) >= 9; }));
+        ASSERT_TRUE(
+            app.clickTab(kLibraryTabX, shot + "_library", [](const auto& image) { return listedRows(image) >= 9; }));
         ASSERT_TRUE(openConnectedPresetInEditor(app.window, shotFile("_editor")));
         ASSERT_TRUE(saveAsUserPreset(app.window, "Mine", artifacts, shot + "_save"));
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -844,7 +841,8 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
     // The next start shows the library as it was.
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kUserTabX, kTabY);
+    ASSERT_TRUE(app.clickTab(kUserTabX, shot + "_restarted_products",
+                             [](const auto& image) { return listedRows(image) == 1; }));
     app.clickRow(0);
     EXPECT_TRUE(app.waitFor(shot + "_restarted", [&](const juce::Image& image) {
         return oneUserPreset(image) && nameWidth(image, 0) == nameWidthBefore;
@@ -1367,8 +1365,7 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
     ASSERT_TRUE(installWithThreeUserPresets(root, artifacts));
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kUserTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("held_user", [](const juce::Image& image) { return listedRows(image) == 1; }));
+    ASSERT_TRUE(app.clickTab(kUserTabX, "held_user", [](const juce::Image& image) { return listedRows(image) == 1; }));
     app.clickRow(0);
     const auto threeRows = [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); };
     ASSERT_TRUE(app.waitFor("held_user_presets", threeRows));
@@ -1462,8 +1459,7 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
                                "'Mine ' || (i + 1)", kTripleDelay));
     LibraryWindow app(root, "legacy", artifacts, kTripleDelay);
     ASSERT_TRUE(app.isUp());
-    click(app.window, kUserTabX, kTabY);
-    ASSERT_TRUE(app.waitFor("row_keys_products", [](const auto& image) { return listedRows(image) == 1; }));
+    ASSERT_TRUE(app.clickTab(kUserTabX, "row_keys_products", [](const auto& image) { return listedRows(image) == 1; }));
     app.clickRow(0);  // the pedal's product: its presets, and the keyboard in the list
     const auto rows = [](int count) {
         return [count](const juce::Image& image) {

@@ -948,9 +948,10 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
     click(window, 512, 488);  // the notice's "OK"
     ASSERT_TRUE(waitForScreen(
         window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-    click(window, kLibraryTabX, kTabY);
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"),
-                              showsTheLibraryUndimmed, kWindowWaitMs));
+    // The Templates tab lit before: the Library tab lit tells the click was taken.
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"), [&] { click(window, kLibraryTabX, kTabY); },
+        kTabBarArea, showsTheLibraryUndimmed));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -119,15 +119,27 @@ constexpr EffectParameterDefinition speed(const char* name, int32_t index, int32
 
 // The parameters of `base`, each of `changes` in place of the base's parameter
 // of the same index: an array that differs from another in a few parameters.
-// A change naming an index outside the base does not compile.
-template <typename Base>
-constexpr auto withChanges(const Base& base, std::initializer_list<EffectParameterDefinition> changes) {
-    std::array<EffectParameterDefinition, std::size(Base{})> result{};
-    for (size_t i = 0; i < result.size(); ++i)
+// With a `Size` beyond the base's, the changes also give the parameters that
+// follow the base's last. A change naming an index outside the array, or a
+// place no parameter fills, does not compile.
+template <size_t Size, typename Base>
+constexpr std::array<EffectParameterDefinition, Size> withChanges(
+    const Base& base, std::initializer_list<EffectParameterDefinition> changes) {
+    static_assert(Size >= std::size(Base{}), "an array with changes holds every parameter of its base");
+    std::array<EffectParameterDefinition, Size> result{};
+    for (size_t i = 0; i < std::size(base); ++i)
         result[i] = base[i];
     for (const auto& changed : changes)
         result[static_cast<size_t>(changed.id - base[0].id)] = changed;
+    for (const auto& parameter : result)
+        if (parameter.name == nullptr)
+            throw "a place after the base that no change fills";  // stops the compile-time evaluation
     return result;
+}
+
+template <typename Base>
+constexpr auto withChanges(const Base& base, std::initializer_list<EffectParameterDefinition> changes) {
+    return withChanges<std::size(Base{})>(base, changes);
 }
 
 // Parameter `index` of `base` under another name: the same parameter as

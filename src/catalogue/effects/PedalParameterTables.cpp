@@ -386,7 +386,7 @@ const EffectParameterDefinition kZenithRouterStatus[11] = {
 
 // Router status of Cobalt Hall 2 Reverb, status parameters
 // clang-format off
-const EffectParameterDefinition kCbh2RouterStatus[11] = {
+constexpr EffectParameterDefinition kCbh2RouterStatus[11] = {
     options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
     options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
     options ("Kill Dry Left Bypassed",                16,     0,     1, "Off\nOn"),
@@ -401,80 +401,40 @@ const EffectParameterDefinition kCbh2RouterStatus[11] = {
 };
 // clang-format on
 
-// Router status of Cobalt Hall 2 V4 Reverb, status parameters
+// Router status of Cobalt Hall 2 V4 Reverb, status parameters: the Cobalt Hall 2's,
+// with a routing setup
 // clang-format off
-const EffectParameterDefinition kCbh2V4RouterStatus[12] = {
-    options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
-    options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
-    options ("Kill Dry Left Bypassed",                16,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right Bypassed",               17,     0,     1, "Off\nOn"),
-    options ("Kill Dry Left",                         18,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right",                        19,     0,     1, "Off\nOn"),
-    options ("Bypass State",                          20,     0,     1, "Active\nBypassed"),
-    options ("System Bypass",                         21,     0,     1, "Off\nOn"),
-    options ("Digital Emphasis Compensation Filter",  22,     0,     1, "Off\nOn"),
-    options ("SQUEEZE Function on Footswitch",        23,     0,     2, "Off\nMomentary\nLatching"),
-    options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 12> kCbh2V4RouterStatus = withChanges<12>(kCbh2RouterStatus, {
     options ("Routing Setup",                         25,     0,     2, "Mono\nStereo\nDual Mono"),
-};
+});
 // clang-format on
 
-// Router status of Cobalt Hall 2 Mini Reverb, status parameters
+// Router status of Cobalt Hall 2 Mini Reverb, status parameters: the V4's, with a
+// kill-dry switch
 // clang-format off
-const EffectParameterDefinition kCbh2MiniRouterStatus[13] = {
-    options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
-    options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
-    options ("Kill Dry Left Bypassed",                16,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right Bypassed",               17,     0,     1, "Off\nOn"),
-    options ("Kill Dry Left",                         18,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right",                        19,     0,     1, "Off\nOn"),
-    options ("Bypass State",                          20,     0,     1, "Active\nBypassed"),
-    options ("System Bypass",                         21,     0,     1, "Off\nOn"),
-    options ("Digital Emphasis Compensation Filter",  22,     0,     1, "Off\nOn"),
-    options ("SQUEEZE Function on Footswitch",        23,     0,     2, "Off\nMomentary\nLatching"),
-    options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
-    options ("Routing Setup",                         25,     0,     2, "Mono\nStereo\nDual Mono"),
+constexpr std::array<EffectParameterDefinition, 13> kCbh2MiniRouterStatus = withChanges<13>(kCbh2V4RouterStatus, {
     options ("Kill Dry",                              26,     0,     1, "Off\nOn"),
-};
+});
 // clang-format on
 
-// Router status of Marlin 2 Delay, status parameters
+// Router status of Marlin 2 Delay, status parameters: the Cobalt Hall 2's, with a
+// tap tempo and its subdivision
 // clang-format off
-const EffectParameterDefinition kMarlin2RouterStatus[13] = {
-    options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
-    options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
-    options ("Kill Dry Left Bypassed",                16,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right Bypassed",               17,     0,     1, "Off\nOn"),
-    options ("Kill Dry Left",                         18,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right",                        19,     0,     1, "Off\nOn"),
-    options ("Bypass State",                          20,     0,     1, "Active\nBypassed"),
-    options ("System Bypass",                         21,     0,     1, "Off\nOn"),
-    options ("Digital Emphasis Compensation Filter",  22,     0,     1, "Off\nOn"),
-    options ("SQUEEZE Function on Footswitch",        23,     0,     2, "Off\nMomentary\nLatching"),
-    options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 13> kMarlin2RouterStatus = withChanges<13>(kCbh2RouterStatus, {
     number  ("Tap Tempo",                             25,   100,  3000, kMs),
     options ("Tap Subdivision",                       26,     0,     4, "4\n8.\n8\n8-3\n16"),
-};
+});
 // clang-format on
 
-// Router status of Marlin 2 V4 Delay and Marlin 2 Mini Delay, status parameters
+// Router status of Marlin 2 V4 Delay and Marlin 2 Mini Delay, status parameters:
+// the Marlin 2's with a routing setup before the tap tempo, no subdivision, and
+// a kill-dry switch
 // clang-format off
-const EffectParameterDefinition kMarlin2V4RouterStatus[14] = {
-    options ("Mono Stereo Routing",                   14,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
-    options ("Analog/Digital Routing",                15,     0,     1, "Analog Dry\nDigital Dry"),
-    options ("Kill Dry Left Bypassed",                16,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right Bypassed",               17,     0,     1, "Off\nOn"),
-    options ("Kill Dry Left",                         18,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right",                        19,     0,     1, "Off\nOn"),
-    options ("Bypass State",                          20,     0,     1, "Active\nBypassed"),
-    options ("System Bypass",                         21,     0,     1, "Off\nOn"),
-    options ("Digital Emphasis Compensation Filter",  22,     0,     1, "Off\nOn"),
-    options ("SQUEEZE Function on Footswitch",        23,     0,     2, "Off\nMomentary\nLatching"),
-    options ("SQUEEZE Auto Drift Compensation",       24,     0,     1, "Off\nOn"),
+constexpr std::array<EffectParameterDefinition, 14> kMarlin2V4RouterStatus = withChanges<14>(kMarlin2RouterStatus, {
     options ("Routing Setup",                         25,     0,     2, "Mono\nStereo\nDual Mono"),
     number  ("Tap Tempo",                             26,   100,  3000, kMs),
     options ("Kill Dry",                              27,     0,     1, "Off\nOn"),
-};
+});
 // clang-format on
 
 // Cobalt Hall 2 V4 Reverb, status parameters

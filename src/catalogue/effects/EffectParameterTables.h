@@ -53,7 +53,7 @@ extern const std::array<EffectParameterDefinition, 4> kPerennialBoardSustainerSt
 extern const EffectParameterDefinition kTandemOverdub[39];
 extern const EffectParameterDefinition kTandemOverdubStatus[2];
 extern const EffectParameterDefinition kOldRouter9[9];
-extern const EffectParameterDefinition kPedalRouter9[9];
+extern const std::array<EffectParameterDefinition, 9> kPedalRouter9;
 extern const EffectParameterDefinition kMarlinDelay[20];
 extern const std::array<EffectParameterDefinition, 20> kMarlinV4Delay;
 extern const std::array<EffectParameterDefinition, 20> kMarlinTripleDelay;
@@ -116,7 +116,7 @@ extern const EffectParameterDefinition kMarlin2Delay[27];
 extern const EffectParameterDefinition kMarlin2DelayStatus[2];
 extern const EffectParameterDefinition kMarlin2TapeDelay[20];
 extern const EffectParameterDefinition kMarlin2TapeDelayStatus[2];
-extern const EffectParameterDefinition kMarlin2Octaver[11];
+extern const std::array<EffectParameterDefinition, 11> kMarlin2Octaver;
 extern const EffectParameterDefinition kMarlin2OctaverStatus[1];
 extern const EffectParameterDefinition kMarlin2Looper[1];
 extern const EffectParameterDefinition kMarlin2LooperStatus[4];

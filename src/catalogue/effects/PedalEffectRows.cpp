@@ -14,8 +14,8 @@ using namespace editor;
 namespace {
 
 // First-generation router; its kill-dry switch of the engaged effect is drawn as a toggle.
-EffectSectionDefinition router9(const char* name = "Router",
-                                const EffectParameterDefinition (&parameters)[9] = kPedalRouter9) {
+template <typename Parameters = decltype(kPedalRouter9)>
+EffectSectionDefinition router9(const char* name = "Router", const Parameters& parameters = kPedalRouter9) {
     auto s = section(name, 0, parameters);
     s.controlTypes = {{6, 1}};
     return s;

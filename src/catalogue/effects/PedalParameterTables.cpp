@@ -26,7 +26,7 @@ constexpr const char* kStepLevelLabels =
 // Router of Marlin Delay and Cobalt Hall Reverb, the first-generation pedals
 // whose routers the converters rewrite
 // clang-format off
-const EffectParameterDefinition kOldRouter9[9] = {
+constexpr EffectParameterDefinition kOldRouter9[9] = {
     number  ("In Level Bypassed",                   0,  -100,     0, kDbLevel),
     number  ("Out Level Bypassed",                  1,  -100,     0, kDbLevel),
     options ("Kill dry Bypassed",                   2,     0,     1, "Off\nOn"),
@@ -42,17 +42,9 @@ const EffectParameterDefinition kOldRouter9[9] = {
 // Router of the other first-generation pedals: the same, the effect level in
 // its last place
 // clang-format off
-const EffectParameterDefinition kPedalRouter9[9] = {
-    number  ("In Level Bypassed",                   0,  -100,     0, kDbLevel),
-    number  ("Out Level Bypassed",                  1,  -100,     0, kDbLevel),
-    options ("Kill dry Bypassed",                   2,     0,     1, "Off\nOn"),
-    number  ("FX chain mix Bypassed",               3,     0,   100, kMixPercent),
-    number  ("In Level",                            4,  -100,     0, kDbLevel),
-    number  ("Out Level UnBypassed",                5,  -100,     0, kDbLevel),
-    options ("Kill dry (while effect is engaged)",  6,     0,     1, "Off\nOn"),
-    number  ("FX chain mix UnBypassed",             7,     0,   100, kMixPercent),
+constexpr std::array<EffectParameterDefinition, 9> kPedalRouter9 = withChanges(kOldRouter9, {
     number  ("FX Level",                            8,  -100,     0, kDbLevel),
-};
+});
 // clang-format on
 
 // Marlin Delay
@@ -455,7 +447,7 @@ const EffectParameterDefinition kCbh2MiniReverbStatus[2] = {
 
 // Octaver of Cobalt Hall 2 Reverb
 // clang-format off
-const EffectParameterDefinition kCbh2Octaver[10] = {
+constexpr EffectParameterDefinition kCbh2Octaver[10] = {
     frequency ("Input Filter First",    0,     0,   136, 1, 104),
     frequency ("Input Filter Spacing",  1,    32,    80, 1, 104),
     number  ("Input Filter Count",    2,     1,    80, kNumber),
@@ -495,21 +487,13 @@ const EffectParameterDefinition kMarlin2TapeDelayStatus[2] = {
 };
 // clang-format on
 
-// Octaver of Marlin 2 Delay and Marlin 2 V4 Delay
+// Octaver of Marlin 2 Delay and Marlin 2 V4 Delay: the Cobalt Hall 2 reverb's,
+// with more drive and an enable switch
 // clang-format off
-constexpr EffectParameterDefinition kMarlin2Octaver[11] = {
-    frequency ("Input Filter First",    0,     0,   136, 1, 104),
-    frequency ("Input Filter Spacing",  1,    32,    80, 1, 104),
-    number  ("Input Filter Count",    2,     1,    80, kNumber),
-    number  ("Input Filter Q",        3,    15,   500, kNumberTenths),
-    number  ("Input Filter QTilt",    4,    -6,    10, kNumberTenths),
-    number  ("Q Output Rel Up",       5,     1,   100, kNumberHundredths),
-    number  ("Wet Level Up",          6,  -100,     0, kDbGain),
-    number  ("Dry Level",             7,  -100,     0, kDbGain),
-    frequency ("Output Up HiCut Freq",  8,     0,    60, 4, 104),
+constexpr std::array<EffectParameterDefinition, 11> kMarlin2Octaver = withChanges<11>(kCbh2Octaver, {
     number  ("Drive Up",              9,     0,    40, kDbGain),
     options ("Enable",               10,     0,     1, "Off\nOn"),
-};
+});
 // clang-format on
 
 // Octaver of Marlin 2 Delay and Marlin 2 V4 Delay, status parameters

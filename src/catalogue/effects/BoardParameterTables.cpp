@@ -35,35 +35,6 @@ const EffectParameterDefinition kBoardRouter9Status[6] = {
 };
 // clang-format on
 
-// Router of the one-effect board effects and of the second-generation pedals
-// clang-format off
-const EffectParameterDefinition kRouter7[7] = {
-    number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
-    number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
-    number  ("FX Chain Mix Bypassed",   2,     0,   100, kMixPercent),
-    number  ("Input Level",             3,  -100,     0, kDbLevel),
-    number  ("Output Level",            4,  -100,     0, kDbLevel),
-    number  ("FX Chain Mix",            5,     0,   100, kMixPercent),
-    number  ("FX Level",                6,  -100,     0, kDbLevel),
-};
-// clang-format on
-
-// Router status of the one-effect board effects, status parameters
-// clang-format off
-const EffectParameterDefinition kBoardRouter7Status[10] = {
-    options ("Mono Stereo Routing",       7,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
-    options ("Kill Dry Left Bypassed",    8,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right Bypassed",   9,     0,     1, "Off\nOn"),
-    options ("Kill Dry Left",            10,     0,     1, "Off\nOn"),
-    options ("Kill Dry Right",           11,     0,     1, "Off\nOn"),
-    options ("System Bypass",            12,     0,     1, "Off\nOn"),
-    number  ("Input Trim",               13,  -240,   240, kTrimDb),
-    number  ("Output Trim",              14,  -240,   240, kTrimDb),
-    options ("Output Link Mode",         15,     0,     1, "Mix\nCopy L To R"),
-    number  ("Delay Length",             16,     0,    48, kCount),
-};
-// clang-format on
-
 // Delay section of the board delays, status parameters
 // clang-format off
 const EffectParameterDefinition kBoardDelayStatus[3] = {

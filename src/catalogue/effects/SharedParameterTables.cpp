@@ -43,6 +43,60 @@ constexpr std::array<EffectParameterDefinition, 14> kBoardRouter14 = withChanges
 });
 // clang-format on
 
+// Router of the one-effect board effects and of the second-generation pedals
+// clang-format off
+constexpr EffectParameterDefinition kRouter7[7] = {
+    number  ("In Level Bypassed",       0,  -100,     0, kDbLevel),
+    number  ("Out Level Bypassed",      1,  -100,     0, kDbLevel),
+    number  ("FX Chain Mix Bypassed",   2,     0,   100, kMixPercent),
+    number  ("Input Level",             3,  -100,     0, kDbLevel),
+    number  ("Output Level",            4,  -100,     0, kDbLevel),
+    number  ("FX Chain Mix",            5,     0,   100, kMixPercent),
+    number  ("FX Level",                6,  -100,     0, kDbLevel),
+};
+// clang-format on
+
+// Router status of the one-effect board effects, status parameters
+// clang-format off
+constexpr EffectParameterDefinition kBoardRouter7Status[10] = {
+    options ("Mono Stereo Routing",       7,     0,     3, "MoInMoOut\nMoInStOut\nStInMoOut\nStInStOut"),
+    options ("Kill Dry Left Bypassed",    8,     0,     1, "Off\nOn"),
+    options ("Kill Dry Right Bypassed",   9,     0,     1, "Off\nOn"),
+    options ("Kill Dry Left",            10,     0,     1, "Off\nOn"),
+    options ("Kill Dry Right",           11,     0,     1, "Off\nOn"),
+    options ("System Bypass",            12,     0,     1, "Off\nOn"),
+    number  ("Input Trim",               13,  -240,   240, kTrimDb),
+    number  ("Output Trim",              14,  -240,   240, kTrimDb),
+    options ("Output Link Mode",         15,     0,     1, "Mix\nCopy L To R"),
+    number  ("Delay Length",             16,     0,    48, kCount),
+};
+// clang-format on
+
+// Router status of Zenith Harmony, status parameters: the one-effect boards', with
+// the footswitch's function
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 11> kZenithRouterStatus = withChanges<11>(kBoardRouter7Status, {
+    options ("SQUEEZE Function on Footswitch",  17,     0,     2, "Off\nMomentary\nLatching"),
+});
+// clang-format on
+
+// Router of Perennial Sample Sustainer: the second-generation pedals', with its
+// send, return and reverb routing
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 17> kPerennialRouter = withChanges<17>(kRouter7, {
+    number  ("Sustainer to Reverb",     7,  -100,     0, kDbLevel),
+    number  ("Input to Reverb",         8,  -100,     0, kDbLevel),
+    number  ("Reverb Out",              9,  -100,     0, kDbLevel),
+    number  ("Sustainer Out",          10,  -100,     0, kDbLevel),
+    number  ("Send Level",             11,  -100,     0, kDbLevel),
+    number  ("Return Level",           12,  -100,     0, kDbLevel),
+    options ("Send Position",          13,     0,     2, "Pre Sustainer\nPost Sustainer\nPost Reverb"),
+    options ("Reverb Position",        14,     0,     1, "Parallel\nSeries"),
+    options ("Dry Through",            15,     0,     1, "Off\nOn"),
+    options ("Kill Dry",               16,     0,     1, "Off\nOn"),
+});
+// clang-format on
+
 // Cobalt Hall 2 Reverb
 // clang-format off
 constexpr EffectParameterDefinition kCbh2Reverb[20] = {

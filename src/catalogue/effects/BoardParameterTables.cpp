@@ -53,31 +53,6 @@ const EffectParameterDefinition kBoardTapeDelayStatus[3] = {
 };
 // clang-format on
 
-// Modulation section shared by the board effects
-// clang-format off
-const EffectParameterDefinition kBoardModulation[19] = {
-    options ("Mod Type",             0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
-    options ("Mod Active",           1,     0,     1, "Off\nOn"),
-    number  ("Tape Flanger",         2,     0,  1023, kGainFactor),
-    options ("1. LFO Type",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
-    speed   ("Speed",                4,     7,   208),
-    number  ("Depth 1",              5,     0, 10000, kDepthPercent),
-    number  ("Depth 2",              6,     0, 10000, kDepthPercent),
-    number  ("Depth 3",              7,     0, 10000, kDepthPercent),
-    frequency ("Mod HiCut",            8,     0,    60, 4, 104),
-    number  ("Mod Mix",              9,     0,   100, kPercent),
-    number  ("Output Level",        10,  -100,     0, kDbGain),
-    number  ("Delay Time 1",        11,   100, 50000, kMsThousandths),
-    number  ("Delay Time 2",        12,   100, 50000, kMsThousandths),
-    number  ("Delay Time 3",        13,   100, 50000, kMsThousandths),
-    options ("Golden Ratio",        14,     0,     1, "Off\nOn"),
-    options ("PhaRev",              15,     0,     1, "Off\nOn"),
-    number  ("Mod Feedback",        16, -10000, 10000, kDepthPercent),
-    frequency ("Mod Feedback HiCut",  17,     0,    60, 4, 104),
-    number  ("Ramp Time",           18,     0,  5000, kMs),
-};
-// clang-format on
-
 // Modulation section shared by the board effects, status parameters
 // clang-format off
 const EffectParameterDefinition kBoardModulationStatus[5] = {

@@ -20,7 +20,7 @@ extern const std::array<EffectParameterDefinition, 27> kBoardDelay;
 extern const EffectParameterDefinition kBoardDelayStatus[3];
 extern const std::array<EffectParameterDefinition, 20> kBoardTapeDelay;
 extern const EffectParameterDefinition kBoardTapeDelayStatus[3];
-extern const EffectParameterDefinition kBoardModulation[19];
+extern const std::array<EffectParameterDefinition, 19> kBoardModulation;
 extern const EffectParameterDefinition kBoardModulationStatus[5];
 extern const std::array<EffectParameterDefinition, 11> kBoardOctaver;
 extern const std::array<EffectParameterDefinition, 1> kBoardOctaverStatus;

@@ -97,6 +97,128 @@ constexpr std::array<EffectParameterDefinition, 17> kPerennialRouter = withChang
 });
 // clang-format on
 
+// Modulation of Marlin Delay and Marlin V4 Delay
+// clang-format off
+constexpr EffectParameterDefinition kMarlinModulation[19] = {
+    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nTZFlanger"),
+    options ("Modulation Active",     1,     0,     1, "Off\nOn"),
+    number  ("Through-Zero-Flanger",  2,     0,  1023, kGainFactor),
+    options ("LFO Waveform",          3,     0,     4, "Sine\nSine2\nSine4\nTriangle\nSine of Cosine"),
+    speed   ("Speed",                 4,     7,   184),
+    number  ("Depth 1",               5,     0, 10000, kDepthPercent),
+    number  ("Depth 2",               6,     0, 10000, kDepthPercent),
+    number  ("Depth 3",               7,     0, 10000, kDepthPercent),
+    frequency ("HiCut",                 8,     0,    60, 4, 104),
+    number  ("Mix",                   9,     0,   100, kPercent),
+    number  ("Output Level",         10,  -100,     0, kDbGain),
+    number  ("Delay Time 1",         11,   100, 50000, kMsThousandths),
+    number  ("Delay Time 2",         12,   100, 50000, kMsThousandths),
+    number  ("Delay Time 3",         13,   100, 50000, kMsThousandths),
+    options ("Golden Ratio",         14,     0,     1, "Off\nOn"),
+    options ("PhaRev",               15,     0,     1, "Off\nOn"),
+    number  ("Feedback",             16, -10000, 10000, kDepthPercent),
+    frequency ("Feedback HiCut",       17,     0,    60, 4, 104),
+    number  ("Vib Ramp Time",        18,     0,  5000, kMs),
+};
+// clang-format on
+
+// Modulation of Marlin Triple Delay
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kMarlinTripleModulation = withChanges(kMarlinModulation, {
+    number  ("Vib Ramp Time",        18,     0,  3000, kMs),
+});
+// clang-format on
+
+// Modulation of Marlin Mini Delay
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kMarlinMiniModulation = withChanges(kMarlinModulation, {
+    speed   ("Speed",                 4,     7,   160),
+});
+// clang-format on
+
+// Modulation section shared by the board effects: the Marlin delays', under the
+// names the board shows, with a higher top speed
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kBoardModulation = withChanges(kMarlinModulation, {
+    renamed (kMarlinModulation,  0, "Mod Type"),
+    renamed (kMarlinModulation,  1, "Mod Active"),
+    renamed (kMarlinModulation,  2, "Tape Flanger"),
+    renamed (kMarlinModulation,  3, "1. LFO Type"),
+    speed   ("Speed",                 4,     7,   208),
+    renamed (kMarlinModulation,  8, "Mod HiCut"),
+    renamed (kMarlinModulation,  9, "Mod Mix"),
+    renamed (kMarlinModulation, 16, "Mod Feedback"),
+    renamed (kMarlinModulation, 17, "Mod Feedback HiCut"),
+    renamed (kMarlinModulation, 18, "Ramp Time"),
+});
+// clang-format on
+
+// Halcyon Chorus
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kHalcyonChorus = withChanges(kMarlinModulation, {
+    options ("Modulation Type",       0,     0,     8, "Classic Cho\nAdv.Cho\nDimension\nWide Cho\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nEnsemble"),
+    speed   ("Speed",                 4,     7,   208),
+});
+// clang-format on
+
+// Halcyon Mini Chorus
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kHalcyonMiniChorus = copyOf(kHalcyonChorus);
+// clang-format on
+
+// Willow Vibrato
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kWillowModulation = withChanges(kHalcyonChorus, {
+    options ("Modulation Type",       0,     0,     8, "Classic Vib\nDeep Vib\nRotary\nTape Vib\nVibrato\nVib.Ramp\nPitch Wobble\nChorus Vib\nStutter"),
+});
+// clang-format on
+
+// Willow Mini Vibrato
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kWillowMiniModulation = copyOf(kWillowModulation);
+// clang-format on
+
+// Juniper Flanger
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kJuniperModulation = withChanges(kHalcyonChorus, {
+    options ("Modulation Type",       0,     0,     8, "Classic Fla\nAdv.Flanger\nThru Zero\nJet\nVibrato\nVib.Ramp\nBarber Fla\nTriFlanger\nTZFlanger"),
+});
+// clang-format on
+
+// Juniper Mini Flanger
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kJuniperMiniModulation = copyOf(kJuniperModulation);
+// clang-format on
+
+// The Saffron
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kSaffronChorus = withChanges(kHalcyonChorus, {
+    options ("Modulation Type",       0,     0,     8, "Saffron Cho\nSaffron Vib\nClassic Fla\nAdv.Flanger\nVibrato\nVib.Ramp\nTriChorus\nTriChoAltn\nWarble"),
+});
+// clang-format on
+
+// Modulation of Cobalt Hall Reverb
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kCobaltModulation = withChanges(kHalcyonChorus, {
+    kMarlinModulation[0],  // the modulation types of the Marlin delays
+    number  ("Mix",                   9,     0,    50, kPercent),
+});
+// clang-format on
+
+// Modulation of Cobalt Hall Mini Reverb
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kCobaltMiniModulation = withChanges(kCobaltModulation, {
+    speed   ("Speed",                 4,     7,   160),
+});
+// clang-format on
+
+// Chorus section of Copper Vibe
+// clang-format off
+constexpr std::array<EffectParameterDefinition, 19> kCopperChorus = withChanges(kHalcyonChorus, {
+    number  ("Mix",                   9,     0,    50, kPercent),
+});
+// clang-format on
+
 // Cobalt Hall 2 Reverb
 // clang-format off
 constexpr EffectParameterDefinition kCbh2Reverb[20] = {

@@ -246,7 +246,11 @@ void CustomListItemContentComponent::resized() {
         mainImageScaled = scaled(mainImage, static_cast<int>(aspectOf(mainImage, 1.0f) * static_cast<int>(0.8f * c)));
     } else if (contentType == contentTypes::kBoardsList) {
         if (settingsButton != nullptr && renameButton != nullptr) {
-            settingsButton->setBounds(w - h - 3, 0, h - 3, h - 3);
+            // Its dots keep to its right edge; its left edge stays clear of the
+            // drag handle, so that a press there drags the row.
+            const int right = w - 6;
+            const int left = juce::jmax(w - h - 3, getDragHandleBox().getRight() + 2);
+            settingsButton->setBounds(left, 0, right - left, h - 3);
             renameButton->setBounds(settingsButton->getRight() + 10, 0, h - 3, h - 3);
         }
         dragArea = settingsButton != nullptr ? juce::Rectangle<int>(0, 0, settingsButton->getX(), h)
@@ -499,9 +503,13 @@ void CustomListItemContentComponent::paintBoard(juce::Graphics& g) const {
     ui::setSansFont12(g, true);
     g.drawText(secondaryText.toUpperCase(), nameX, 3, 307 - nameX, 20 - c, juce::Justification::centred, true);
     if (canBeDragged) {
+        const auto handle = getDragHandleBox().toFloat();
+        const float middle = handle.getCentreY();
         juce::Path arrows;
-        arrows.addTriangle(323, 5, 327, 9, 319, 9);
-        arrows.addTriangle(319, 11, 327, 11, 323, 15);
+        arrows.addTriangle(handle.getCentreX(), handle.getY(), handle.getRight(), middle - 1.0f, handle.getX(),
+                           middle - 1.0f);
+        arrows.addTriangle(handle.getX(), middle + 1.0f, handle.getRight(), middle + 1.0f, handle.getCentreX(),
+                           handle.getBottom());
         g.fillPath(arrows);
     }
     const int n = slots.size();

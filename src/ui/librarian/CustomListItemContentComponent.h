@@ -36,6 +36,9 @@ public:
     const juce::String& getBoardId() const { return boardId; }
     bool getCanBeDragged() const { return canBeDragged; }
     juce::Rectangle<int> getDragArea() const { return dragArea; }
+    // The handle a board row that can be moved shows at the right end of its
+    // title line; a press there drags the row, as one on its body does.
+    static juce::Rectangle<int> getDragHandleBox() { return {319, 5, 8, 10}; }
     // Where slot k of the board row's n slots is drawn.
     juce::Rectangle<int> getBoardSlotBox(int k) const;
     // True for a point on the second half of a row that pairs two boards (slot B).

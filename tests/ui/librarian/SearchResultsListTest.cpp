@@ -319,6 +319,46 @@ TEST_F(SearchResultsListTest, APressAtTheContentsLeftEdgeArmsNoDrag) {
     juce::Desktop::getInstance().beginDragAutoRepeat(0);
 }
 
+// A press goes to the part of a board row under it, as the window sends it:
+// on the row's body and on its drag handle it arms the row's drag, on the
+// menu's dots it is the settings button's; at every width the column takes,
+// the narrowest too, where the button reaches furthest left.
+TEST_F(SearchResultsListTest, ABoardRowDragsByItsHandleAsByItsBody) {
+    using Content = librarian::CustomListItemContentComponent;
+    for (const int width : {360, 400, 600}) {
+        list.setBounds(0, 0, width, 5 * SearchResultsList::kRowHeight + 50);
+        list.setContent(boardList());
+        auto* item = list.getItemForRow(1);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->getWidth(), width) << "no scroll bar beside three rows";
+        auto& content = item->getContent();
+        auto* settings = content.getSettingsButton();
+        ASSERT_NE(settings, nullptr);
+        const struct {
+            const char* what;
+            juce::Point<int> at;
+            bool settingsButtons;
+            bool armed;
+        } cases[] = {
+            {"body", {40, 20}, false, true},
+            {"handle", Content::getDragHandleBox().getCentre(), false, true},
+            {"dots", settings->getBounds().getCentre().withX(settings->getRight() - 10), true, false},
+        };
+        for (const auto& c : cases) {
+            auto* pressed = item->getComponentAt(c.at);
+            ASSERT_NE(pressed, nullptr) << c.what << " at " << width;
+            EXPECT_EQ(pressed == settings, c.settingsButtons) << c.what << " at " << width;
+            // The row hears the presses of its parts.
+            const auto there = pressed->getLocalPoint(item, c.at).toFloat();
+            item->mouseDown(mouseAt(*pressed, there.x, there.y));
+            EXPECT_EQ(item->isDragArmed(), c.armed) << c.what << " at " << width;
+            EXPECT_EQ(list.getDraggedRow(), c.armed ? 1 : -1) << c.what << " at " << width;
+            item->mouseUp(mouseAt(*pressed, there.x, there.y));
+        }
+    }
+    juce::Desktop::getInstance().beginDragAutoRepeat(0);
+}
+
 TEST_F(SearchResultsListTest, OnlyBoardRowsTakeTheirOwnClicks) {
     showRows(boardList());
     bool self = false, children = false;

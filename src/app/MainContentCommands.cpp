@@ -329,9 +329,11 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
                     return controller->copySonocraft(userCopyDialog.sonocraftKey, userCopyDialog.newName, newId);
                 });
             refreshList(true);
-            // The keyboard goes on from the copy, where its row is.
-            if (libraryPane != nullptr)
+            // The keyboard goes on from the copy, where its row is, ringed.
+            if (libraryPane != nullptr) {
                 libraryPane->getResultList().placeKeyboardOnPreset(newId);
+                libraryPane->getResultList().ringKeyboardPlace();
+            }
             return true;
         }
         case renameUserSonoCraft:
@@ -339,6 +341,9 @@ bool MainContentComponent::performControllerCommand(juce::CommandID id) {
                 tellWhenRefused(kNotRenamedTitle, [&] {
                     return controller->renameSonocraft(userRenameDialog.sonocraftKey, userRenameDialog.newName);
                 });
+            // The place follows the renamed row as the list is read again.
+            if (libraryPane != nullptr)
+                libraryPane->getResultList().ringKeyboardPlace();
             return true;
         case saveEditorChangesToExistingSonoCraft:
             overwriteEditedSonocraft();

@@ -262,9 +262,9 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
 // Another tab and back leaves the keyboard where it was, as Back does: after
 // the click on the Library tab the place is on the first product, and Down
 // three times rings the fourth; after the Templates tab and the Library tab
-// again the list shows as it was, with no ring after the click on the tab
-// (as after any click), and Down rings the fifth row, not the second. Moving
-// the place sends the pedal nothing.
+// again the list shows as it was, the fourth row ringed at once, as the keys
+// left it, and Down rings the fifth row, not the second. Moving the place
+// sends the pedal nothing.
 TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
@@ -284,7 +284,7 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     ASSERT_TRUE(
         app.clickTab(kTemplatesTabX, "tab_place_templates", [](const auto& shown) { return listedRows(shown) >= 9; }));
     EXPECT_TRUE(app.clickTab(kLibraryTabX, "tab_place_library_again", [&](const auto& shown) {
-        return products(shown) && differingPixels(shown, left, kTabBarArea) < 100 && keyboardPlaceRow(shown) < 0;
+        return products(shown) && differingPixels(shown, left, kTabBarArea) < 100 && keyboardPlaceRow(shown) == 3;
     }));
     pressKeys({"Down"});
     EXPECT_TRUE(app.waitFor("tab_place_next", [&](const auto& shown) {
@@ -1515,6 +1515,79 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     ASSERT_TRUE(keys({"Tab", "Tab", "space"}, rows(3)));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(storedUserPresetNames(dataFolder()), "Mine 4|Mine 4 copy|Mine 4 copy 2");
+}
+
+// Fifteen presets of the pedal's product, their rows' menus used with the
+// pointer: a click on the second row and Down ring the third; the second
+// row's menu, its Copy, a name that sorts last and Return show the copy at
+// the list's foot ringed, and Up and Down move the ring from it. The copy's
+// menu, its Rename, a name that sorts second and Done ring the renamed row,
+// scrolled to the top, and Down goes on to the next. Each wait sees the
+// list change from its look before the input.
+TEST_F(LibraryWindowTest, ACopyOrRenameWithThePointerRingsItsRowAndTheArrowsGoOnFromIt) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("pointer_menu_first_start.png")));
+    ASSERT_TRUE(addUserPresets(dataFolder().getChildFile("databaseV1.sqlite3"), 15, "printf('pointer-menu-%02d', i)",
+                               "printf('Mine %02d', i)"));
+    LibraryWindow app(root, "legacy", artifacts);
+    ASSERT_TRUE(app.isUp());
+    ASSERT_TRUE(
+        app.clickTab(kUserTabX, "pointer_menu_products", [](const auto& image) { return listedRows(image) == 1; }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "pointer_menu_presets", [&] { app.clickRow(0); }, kListArea,
+        [](const auto& image) { return showsBackButton(image) && listedRows(image) >= 9; }));
+
+    int step = 0;
+    const auto give = [&](const juce::String& what, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return app.giveAndWaitFor("pointer_menu_" + juce::String(++step) + "_" + what, input, kListArea, shows);
+    };
+    const auto lastLook = [&](const juce::String& what) {
+        return juce::ImageFileFormat::loadFrom(
+            artifacts.getChildFile("pointer_menu_" + juce::String(step) + "_" + what + ".png"));
+    };
+    const auto ringAt = [](int row) {
+        return [row](const juce::Image& image) { return keyboardPlaceRow(image) == row && !showsADialog(image); };
+    };
+    const auto press = [](const char* key) { return [key] { pressKeys({key}); }; };
+    // The row's menu opened by its dots, then the button under the caption `button` (0 RENAME, 1 COPY).
+    const auto chooseFromMenu = [&](int row, size_t button) {
+        if (!give(
+                "menu", [&] { click(app.window, 342, rowY(row)); },
+                [row](const juce::Image& image) { return showsMenuBesideItsName(image, row); }))
+            return false;
+        const auto caption = menuCaptions(lastLook("menu"), row)[button];
+        return give(
+            "dialog", [&] { click(app.window, (caption.getStart() + caption.getEnd()) / 2, rowY(row)); }, showsADialog);
+    };
+
+    ASSERT_TRUE(give(
+        "clicked", [&] { app.clickRow(1); },
+        [](const juce::Image& image) { return markedRow(image) == 1 && keyboardPlaceRow(image) < 0; }));
+    ASSERT_TRUE(give("down", press("Down"), ringAt(2)));
+
+    ASSERT_TRUE(chooseFromMenu(1, 1));
+    support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+a"});
+    support::shell::runCommand({"xdotool", "type", "--window", app.window, "zzz2"});
+    const auto copiedAtTheFoot = [](const juce::Image& image) {
+        return listAtItsEnd(image) && keyboardPlaceRow(image) == 9 && !showsADialog(image);
+    };
+    EXPECT_TRUE(give("copied", press("Return"), copiedAtTheFoot));
+    EXPECT_TRUE(give("up", press("Up"), ringAt(8)));
+    EXPECT_TRUE(give("down_again", press("Down"), copiedAtTheFoot));
+    juce::StringArray names;
+    for (int i = 0; i < 15; ++i)
+        names.add(juce::String::formatted("Mine %02d", i));
+    ASSERT_TRUE(libraryComesToHold(dataFolder(), names.joinIntoString("|") + "|zzz2"));
+
+    ASSERT_TRUE(chooseFromMenu(9, 0));
+    ASSERT_TRUE(enterNameInDialog(app.window, "Mine 00b", artifacts, "pointer_menu_rename"));
+    EXPECT_TRUE(app.waitFor("pointer_menu_renamed", ringAt(0)));
+    EXPECT_TRUE(give("renamed_down", press("Down"), ringAt(1)));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    names.insert(1, "Mine 00b");
+    EXPECT_EQ(storedUserPresetNames(dataFolder()), names.joinIntoString("|"));
 }
 
 // The pedal's product listed by artist in the Library tab: the fifth row is

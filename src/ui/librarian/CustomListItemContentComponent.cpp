@@ -176,6 +176,9 @@ void CustomListItemContentComponent::ensureSettingsButton(juce::Colour dots) {
         settingsButton->setClickingTogglesState(true);
         settingsButton->setTooltip("More actions");
         settingsButton->onClick = [this] { settingsButtonClicked(); };
+        // The keys reach the menu through the list (Shift+F10): a click here
+        // leaves the keyboard there, where a dialog of the menu gives it back.
+        settingsButton->setWantsKeyboardFocus(false);
         addAndMakeVisible(*settingsButton);
     }
     settingsButton->dotColour = dots;

@@ -124,6 +124,8 @@ private:
     void addMenuButton(std::unique_ptr<ButtonType>& button, const char* name, std::function<void()> action) {
         if (button == nullptr) {
             button = std::make_unique<ButtonType>(name);
+            // As the settings button: the keyboard stays in the list.
+            button->setWantsKeyboardFocus(false);
             addAndMakeVisible(*button);
         }
         button->onClick = std::move(action);

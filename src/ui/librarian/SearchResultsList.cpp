@@ -15,17 +15,17 @@ namespace {
 // shows or hides the ring on the keyboard's row.
 class RowsListBox : public juce::ListBox {
 public:
-    // `onFocus` hears whether Tab brought the keyboard.
-    RowsListBox(juce::ListBoxModel* model, std::function<void(bool byTab)> onFocus)
+    // `onFocus` hears what brought the keyboard.
+    RowsListBox(juce::ListBoxModel* model, std::function<void(FocusChangeType)> onFocus)
         : juce::ListBox({}, model), gained(std::move(onFocus)) {}
     void focusGained(FocusChangeType cause) override {
-        gained(cause == focusChangedByTabKey);
+        gained(cause);
         repaint();
     }
     void focusLost(FocusChangeType) override { repaint(); }
 
 private:
-    std::function<void(bool byTab)> gained;
+    std::function<void(FocusChangeType)> gained;
 };
 
 }  // namespace
@@ -66,9 +66,13 @@ void SearchResultsList::setContent(const juce::var& description) {
         selectQuietly(-1);
         listBox->repaint();
     } else {
-        // The keyboard arrives on the marked row, or on the first.
-        listBox = std::make_unique<RowsListBox>(this, [this](bool byTab) {
-            keyboardInUse = byTab;
+        // The keyboard arrives on the marked row, or on the first. Tab shows
+        // the ring and a click hides it; the keyboard given back (a dialog
+        // closed, a tab or a level shown, the window active again) shows it as
+        // it was.
+        listBox = std::make_unique<RowsListBox>(this, [this](FocusChangeType cause) {
+            if (cause != focusChangedDirectly)
+                keyboardInUse = cause == focusChangedByTabKey;
             placeKeyboardOnMarkedRow();
         });
         // The pane's own background shows below the last row.
@@ -142,6 +146,12 @@ void SearchResultsList::placeKeyboardOnPreset(const juce::String& sonocraftId) {
             moveKeyboardTo(row, true);
             return;
         }
+}
+
+void SearchResultsList::ringKeyboardPlace() {
+    keyboardInUse = true;
+    if (listBox != nullptr)
+        listBox->repaint();
 }
 
 void SearchResultsList::placeKeyboardOnRow(int row) {
@@ -501,9 +511,13 @@ void SearchResultsList::setOpenRow(int row) {
     presetOfMenuClosedByReading = {};
     // Opened by a click or closed: the keyboard is no longer in a menu.
     menuItem = -1;
-    // The row a menu acts on is the keyboard's place, as a click on the row makes it.
-    if (row >= 0)
+    // The row a menu acts on is the keyboard's place, as a click on the row
+    // makes it, and without the ring after the click (the menu keys ring its
+    // button).
+    if (row >= 0) {
+        keyboardInUse = false;
         setKeyboardRow(row);
+    }
     if (row >= 0 && contentType != contentTypes::kBoardsList)
         storeSelectedUserSonocraftId();
 }

@@ -74,6 +74,10 @@ public:
     // The keyboard's place on the row of that preset (a copy just made),
     // scrolled into view; where no row shows it, the place stays.
     void placeKeyboardOnPreset(const juce::String& sonocraftId);
+    // The keyboard's place ringed from now on while the list has the keyboard,
+    // as after a key: a copy or a rename from a row's menu shows the row the
+    // keys go on from once its dialog has given the keyboard back.
+    void ringKeyboardPlace();
     // The keyboard's place on that row, the view left where it is: a list
     // shown again as it was left keeps its scroll, wherever the place is. A
     // row the list does not have leaves the place as it is.
@@ -82,8 +86,8 @@ public:
     // apart from the marked row, which changes only when a row is opened or
     // chosen (a click, or Return on the row). -1 until the list has had the keyboard.
     int getKeyboardRow() const { return keyboardRow; }
-    // While the list has the keyboard and Tab or a key brought the user there:
-    // after a click, as with every ring, none shows.
+    // While the list has the keyboard and Tab, a key or a copy or rename
+    // brought the user there: after a click, as with every ring, none shows.
     bool showsKeyboardPlace() const { return keyboardInUse && listBox != nullptr && listBox->hasKeyboardFocus(false); }
 
     void resized() override;

@@ -47,3 +47,14 @@ inline juce::var makeRow(std::initializer_list<std::pair<const char*, juce::var>
         object->setProperty(key, value);
     return juce::var(object);
 }
+
+// User presets by their ids, in the order the list reads them, each named after its id.
+inline juce::String userPresets(const juce::StringArray& ids) {
+    juce::Array<juce::var> items;
+    for (const auto& id : ids)
+        items.add(makeRow({{"Primary text", "Name of " + id},
+                           {"Sonocraft id", id},
+                           {"Is user", true},
+                           {"SettingsButtonIsEnabled", true}}));
+    return makeListJson("User Sonocraft list items", items);
+}

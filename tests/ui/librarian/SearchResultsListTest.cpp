@@ -656,17 +656,6 @@ TEST(PresetListInputTest, TheMenuKeysOpenOnlyARowsOwnMenu) {
     EXPECT_EQ(driven.list.getOpenRow(), -1);
 }
 
-// User presets by their ids, in the order the list reads them.
-juce::String userPresets(const juce::StringArray& ids) {
-    juce::Array<juce::var> items;
-    for (const auto& id : ids)
-        items.add(makeRow({{"Primary text", "Name of " + id},
-                           {"Sonocraft id", id},
-                           {"Is user", true},
-                           {"SettingsButtonIsEnabled", true}}));
-    return makeListJson("User Sonocraft list items", items);
-}
-
 const juce::StringArray kFiveUserPresets{"u0", "u1", "u2", "u3", "u4"};
 
 // A rename, a copy or a delete from a row's menu has the list read anew: the

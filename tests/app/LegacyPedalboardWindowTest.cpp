@@ -171,15 +171,19 @@ protected:
         FAIL() << "no rename dialog";
     }
 
-    // Drags a board by its handle from one row onto another, moved down or
+    // Drags a board by its slots from one row onto another, moved down or
     // up in steps as a hand does.
     static void dragBoard(const juce::String& window, int from, int to) {
-        const auto x = juce::String(kDragX);
+        dragFrom(window, {kDragX, slotsY(from)}, slotsY(to));
+    }
+    // The same from any place of a row, released at the height `toY`.
+    static void dragFrom(const juce::String& window, juce::Point<int> from, int toY) {
+        const auto x = juce::String(from.x);
         support::shell::runCommand(
-            {"xdotool", "mousemove", "--window", window, x, juce::String(slotsY(from)), "mousedown", "1"});
+            {"xdotool", "mousemove", "--window", window, x, juce::String(from.y), "mousedown", "1"});
         for (int step = 1; step <= 10; ++step)
-            support::shell::runCommand({"xdotool", "mousemove", "--window", window, x,
-                                        juce::String(slotsY(from) + step * (slotsY(to) - slotsY(from)) / 10)});
+            support::shell::runCommand(
+                {"xdotool", "mousemove", "--window", window, x, juce::String(from.y + step * (toY - from.y) / 10)});
         support::shell::runCommand({"xdotool", "mouseup", "1"});
     }
 
@@ -323,6 +327,44 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
         window, shot, [&](const juce::Image& image) { return sameFirstRows(image, moved); }, kWindowWaitMs));
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
 }
+
+// The pedalboards of five and of three slots: board 2 dragged by the ⇕
+// handle at the right end of its row's title line onto board 4. The pedal
+// keeps the new order and the rows show it: the second row shows what the
+// third did, the third the fourth's, the fourth the board dragged.
+class BoardHandleWindowTest : public LegacyPedalboardWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardHandleWindowTest, ABoardDraggedByItsHandleTakesItsNewPlace) {
+    support::shell::ApplicationProcess process(
+        SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy", "--simulated-product", juce::String(GetParam())});
+    ASSERT_TRUE(process.isStarted());
+    const auto name = "legacy_board_handle_" + juce::String(GetParam());
+    const auto shot = artifacts.getChildFile(name + ".png");
+    const auto window = showBoards(process, shot);
+    ASSERT_TRUE(window.isNotEmpty());
+    const auto before = juce::ImageFileFormat::loadFrom(shot);
+    // The handle's middle, eight pixels wide and ten high at 319, 5 in its row.
+    dragFrom(window, {323, rowTop(1) + 9}, slotsY(3));
+    EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(4) == "Board 2"; }, kWindowWaitMs));
+    EXPECT_EQ(storedBoardName(2), "Board 3");
+    EXPECT_EQ(storedBoardName(3), "Board 4");
+    // The pointer away, so that no row shows it over it.
+    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
+    const auto header = [](const juce::Image& image, int row) {
+        return image.getClippedImage({100, rowTop(row) + 3, 140, 14});
+    };
+    EXPECT_TRUE(waitForScreen(
+        window, artifacts.getChildFile(name + "_dragged.png"),
+        [&](const juce::Image& image) {
+            return showsBoardRows(image) && uitest::samePixels(header(image, 1), header(before, 2)) &&
+                   uitest::samePixels(header(image, 2), header(before, 3)) &&
+                   uitest::samePixels(header(image, 3), header(before, 1));
+        },
+        kWindowWaitMs));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, BoardHandleWindowTest, ::testing::Values(52, 257));
 
 // Board 2's menu open, board 1 dragged to the third place: the rows are read
 // anew and every menu closes, so no row shows a menu its board did not open.

@@ -35,9 +35,9 @@
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
+#include "support/DisplayCheck.h"
 #include "support/LibraryFolder.h"
 #include "ui/ComponentRendering.h"
-#include "ui/WindowManagerAtoms.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -339,8 +339,10 @@ void prepareNewDataFolder() {
     startOnce(dataRoot());
 }
 
-// The data folder, prepared once for the run or kept by an earlier one.
+// The data folder, prepared once for the run or kept by an earlier one. Every
+// case starts here, the display checked first.
 void prepareDataFolder() {
+    bench::needDisplay();
     static bench::SharedSteps prepared([] {
         libraryFolder().prepare(
             preparedMark(),
@@ -552,14 +554,6 @@ int main(int argc, char** argv) {
     }
     if (options().presets < 0 || options().artists < 1 || options().idleSeconds < 1) {
         std::fprintf(stderr, "--presets must be 0 or more, --artists and --idle-seconds at least 1\n");
-        return 1;
-    }
-    // A bare X server without a window manager lacks the atoms of the close
-    // request until a client makes them, and forgets them whenever its last
-    // client goes: held for the whole run, every start's window can be closed.
-    const uitest::WindowManagerAtoms atoms;
-    if (!atoms.isAvailable()) {
-        std::fprintf(stderr, "needs an X display (xvfb-run)\n");
         return 1;
     }
     // One start per repetition: the median of the repetitions is the figure to read.

@@ -21,14 +21,13 @@
 #include "pedal/ManualMessageThread.h"
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
-#include "ui/WindowManagerAtoms.h"
+#include "support/DisplayCheck.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -258,6 +257,7 @@ void prepareDataFolder() {
 // the part from the first drag to the list's end (the scroll's own share, or
 // more while boards were still arriving).
 void BM_StartToBoardList(benchmark::State& state) {
+    bench::needDisplay();
     static bench::SharedSteps prepared(prepareDataFolder);
     prepared.ensure();
     double readyTotal = 0;
@@ -298,13 +298,6 @@ void BM_StartToBoardList(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     contentdb::generated::takeTextOption(argc, argv, "executable", executable());
-    // A bare X server forgets the atoms of the close request whenever its
-    // last client goes: held for the whole run, every start's window can be closed.
-    const uitest::WindowManagerAtoms atoms;
-    if (!atoms.isAvailable()) {
-        std::fprintf(stderr, "needs an X display (xvfb-run)\n");
-        return 1;
-    }
     // One start per repetition: the median of the repetitions is the figure to read.
     bench::registerCase("BM_StartToBoardList/product52", &BM_StartToBoardList)
         ->Unit(benchmark::kMillisecond)

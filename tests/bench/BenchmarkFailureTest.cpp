@@ -57,7 +57,15 @@ std::string path(const juce::File& folder) {
 std::vector<FailingRun> failingRuns() {
     const auto& at = folders();
     const std::string noFonts = "JUCE_FONT_PATH=" + path(at.missing);
+    // Set empty, the display names none to open.
+    const std::string noDisplay = "DISPLAY=";
     return {
+        // Without a display, every case of the two programs that start the window fails.
+        {"app/app_start_bench",
+         {},
+         {noDisplay},
+         {"BM_StartToUsableList/warm", "BM_Idle/editor_after_a_knob_drag/pointer_resting", "the X display"}},
+        {"app/board_list_bench", {}, {noDisplay}, {"BM_StartToBoardList/product52", "the X display"}},
         {"app/app_start_bench",
          {"--library=" + path(at.missing), "--benchmark_filter=BM_StartToUsableList/warm"},
          {},

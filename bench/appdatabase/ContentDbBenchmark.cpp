@@ -13,21 +13,25 @@
 // connection, the library file dropped from the operating system's cache
 // first (after an untimed run that warms the program up), the open timed
 // with the request, another selection each run; read the median of the
-// repetitions). A cold run is set beside a replay of the same request by bare
-// SQLite in the same program (open, key, the statements the request ran with
-// their values, every column of every row read), and each ratio compares like
-// with like: open_request_ms (the run's time) is the program's open and
-// request, bare_open_request_ms the replay's open, key and statements, and
-// ratio_to_bare the first over the second; first_page_ms is the request alone
-// on a connection opened before (the file dropped once more after the open),
-// bare_first_page_ms the replay's statements alone on a connection opened and
-// keyed before (the file dropped the same way), and first_page_ratio_to_bare
-// the first over the second. The library is built by a child process, so the
-// run's peak memory, printed at its end, is what browsing needs (cold runs are
-// children and do not count either). The generated library holds user presets (one in
-// kUserPresetEvery), so the user's requests return rows (their selections
-// are those of the user's presets), and a few hundred
-// templates spread over every product, as a shipped library has.
+// repetitions, and q1 and q3 for its spread). A cold run is set beside a
+// replay of the same request by bare SQLite in the same program (open, key,
+// the statements the request ran with their values, every column of every row
+// read), each pair back to back, and each ratio compares like with like:
+// open_request_ms (the run's time) is the program's open and request,
+// bare_open_request_ms the replay's open, key and statements, and
+// ratio_to_bare the first over the second; then first_page_ms is the request
+// alone on a connection opened before (the file dropped once more after the
+// open), bare_first_page_ms the replay's statements alone on a connection
+// opened and keyed before (the file dropped the same way), and
+// first_page_ratio_to_bare the first over the second. Each time has its CPU
+// time beside it (*_cpu_ms), and each ratio its CPU time ratio (*_cpu): the
+// work done, without the waits for the disk or for a core. The library is
+// built by a child process, so the run's peak memory, printed at its end, is
+// what browsing needs (cold runs are children and do not count either). The
+// generated library holds user presets (one in kUserPresetEvery), so the
+// user's requests return rows (their selections are those of the user's
+// presets), and a few hundred templates spread over every product, as a
+// shipped library has.
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/DBal.h"
 #include "appdatabase/ProductEffectIdsMap.h"
@@ -35,6 +39,7 @@
 #include "contentdb/FakeContentLookup.h"
 #include "contentdb/GeneratedLibraryShape.h"
 #include "support/CheckedRun.h"
+#include "support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -260,10 +265,10 @@ void dropFromOsCache(const juce::String& path) {
 }
 
 struct ColdResult {
-    double seconds = 0;             // open and request
-    double requestSeconds = 0;      // the request alone, on a connection opened before
-    double bareSeconds = 0;         // the bare replay: open, key and the request's statements
-    double bareRequestSeconds = 0;  // the request's statements alone, on a bare connection opened before
+    bench::Spent openAndRequest;      // the program's open and request
+    bench::Spent bareOpenAndRequest;  // the bare replay: open, key and the request's statements
+    bench::Spent request;             // the request alone, on a connection opened before
+    bench::Spent bareRequest;         // the request's statements alone, on a bare connection opened before
     size_t rows = 0;
     bool opened = false;
 };
@@ -348,15 +353,13 @@ void runBrowse(benchmark::State& state, const BrowseQuery& query, Form form, Sel
     for (auto _ : state) {
         if (form == Form::cold) {
             const ColdResult result = coldRun(coldQuery, nextSelection(next, selects));
-            state.SetIterationTime(result.seconds);
+            state.SetIterationTime(result.openAndRequest.wallSeconds);
             rows = result.rows;
             if (coldQuery >= 0) {
-                state.counters["open_request_ms"] = result.seconds * 1000.0;
-                state.counters["bare_open_request_ms"] = result.bareSeconds * 1000.0;
-                state.counters["ratio_to_bare"] = result.seconds / result.bareSeconds;
-                state.counters["first_page_ms"] = result.requestSeconds * 1000.0;
-                state.counters["bare_first_page_ms"] = result.bareRequestSeconds * 1000.0;
-                state.counters["first_page_ratio_to_bare"] = result.requestSeconds / result.bareRequestSeconds;
+                bench::reportPair(state, {"open_request", result.openAndRequest},
+                                  {"bare_open_request", result.bareOpenAndRequest}, "ratio_to_bare");
+                bench::reportPair(state, {"first_page", result.request}, {"bare_first_page", result.bareRequest},
+                                  "first_page_ratio_to_bare");
             }
         } else {
             rows = query(db, form == Form::rotating ? nextSelection(next, selects) : fixed);
@@ -728,10 +731,10 @@ enum class BareTimed { openAndRequest, request };
 // The floor of a request: a program of our own on the same SQLite build
 // opens the file with the same key, prepares the same statements, binds the
 // same values and reads every column of every row, then closes.
-double bareReplay(const std::string& path, const std::vector<TracedStatement>& statements, BareTimed timed) {
+bench::Spent bareReplay(const std::string& path, const std::vector<TracedStatement>& statements, BareTimed timed) {
     const juce::MemoryBlock key = ContentDatabaseKey::cipherKey(ContentDatabaseKey::deriveDefault());
     dropFromOsCache(juce::String(path));
-    auto start = std::chrono::steady_clock::now();
+    bench::Stopwatch stopwatch;
     sqlite3* db = nullptr;
     // The key is checked at the first read: the open reads the schema so the request alone finds it read.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
@@ -741,7 +744,7 @@ double bareReplay(const std::string& path, const std::vector<TracedStatement>& s
         bench::fail("opening the library for the bare replay");
     if (timed == BareTimed::request) {
         dropFromOsCache(juce::String(path));
-        start = std::chrono::steady_clock::now();
+        stopwatch.restart();
     }
     size_t touched = 0;
     for (const auto& each : statements) {
@@ -769,7 +772,7 @@ double bareReplay(const std::string& path, const std::vector<TracedStatement>& s
     }
     sqlite3_close(db);
     benchmark::DoNotOptimize(touched);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return stopwatch.spent();
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -777,7 +780,8 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // The cold program: one request on a new connection, its time and size
-// written to the parent's pipe, with the bare replay of its statements.
+// written to the parent's pipe, each form of it with the bare replay of its
+// statements right after it.
 int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int resultFd) {
     contentdb::FakeContentLookup catalogue;
     loadContentCatalogue(catalogue);
@@ -793,33 +797,33 @@ int runColdRequest(const std::string& path, int queryIndex, int presetIndex, int
     const auto statements = traceStatements(path, query, selection);
     ColdResult result;
     dropFromOsCache(juce::String(path));
-    const auto start = std::chrono::steady_clock::now();
+    bench::Stopwatch stopwatch;
     {
         DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
         result.opened = db.isOpened();
         result.rows = result.opened ? query(db, selection) : 0;
     }
-    result.seconds = secondsSince(start);
-    // Once more, the request alone: opened, then the file dropped again.
-    {
-        DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
-        dropFromOsCache(juce::String(path));
-        const auto requestStart = std::chrono::steady_clock::now();
-        if (db.isOpened())
-            query(db, selection);
-        result.requestSeconds = secondsSince(requestStart);
-    }
+    result.openAndRequest = stopwatch.spent();
     if (queryIndex >= 0) {
-        result.bareSeconds = bareReplay(path, statements, BareTimed::openAndRequest);
-        result.bareRequestSeconds = bareReplay(path, statements, BareTimed::request);
+        result.bareOpenAndRequest = bareReplay(path, statements, BareTimed::openAndRequest);
+        // Once more, the request alone: opened, then the file dropped again.
+        {
+            DBal db(juce::String(path), ContentDatabaseKey::deriveDefault());
+            dropFromOsCache(juce::String(path));
+            stopwatch.restart();
+            if (db.isOpened())
+                query(db, selection);
+            result.request = stopwatch.spent();
+        }
+        result.bareRequest = bareReplay(path, statements, BareTimed::request);
     }
     return ::write(resultFd, &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1;
 }
 
 void registerBrowseBenchmarks() {
-    // A cold run starts a program: one per repetition, the median the figure to read.
+    // A cold run starts a program: one per repetition.
     const auto cold = [](benchmark::internal::Benchmark* registered) {
-        registered->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(kColdRuns);
+        bench::repeatWithQuartiles(registered->Unit(benchmark::kMillisecond), kColdRuns);
     };
     // Opening alone: the key, the schema and every statement.
     cold(bench::registerCase("BM_OpenLibrary/cold", openLibraryCold));

@@ -3,15 +3,19 @@
 // import into an existing library grown to the given size (the package read
 // from its file, every record checked and stored, the content cache loaded
 // again), beside the rows it stores through one bare SQLite insert into that
-// library in the same repetition, and the import's ratio to that floor. Both
-// sides store the same presets (a repetition whose counts differ fails), with
-// the library's indices and triggers, and start on a connection just opened
-// to a fresh copy of the library (opened, keyed and configured as the
-// application opens it, its page cache the same; the open is not timed), so
-// neither finds pages the other side's reads left in its cache: the import's
-// time (and import_ms) runs from reading the package to the content cache
-// loaded again, bare_ms from BEGIN to COMMIT of the insert, and ratio_to_bare
-// is the first over the second.
+// library, one pair of the two, back to back, in each repetition, and the
+// import's ratios to that floor. Both sides store the same presets (a
+// repetition whose counts differ fails), with the library's indices and
+// triggers, and start on a connection just opened to a fresh copy of the
+// library (opened, keyed and configured as the application opens it, its page
+// cache the same; the open is not timed), so neither finds pages the other
+// side's reads left in its cache: the import's time (and import_ms) runs from
+// reading the package to the content cache loaded again, bare_ms from BEGIN
+// to COMMIT of the insert, and ratio_to_bare is the first over the second;
+// import_cpu_ms, bare_cpu_ms and ratio_to_bare_cpu are the same in CPU time,
+// the import's second thread, which reads and checks the records while the
+// first stores them, included. Read the median of the pairs, and q1 and q3
+// for its spread.
 //
 // Options (before Google Benchmark's own):
 //   --presets=N         presets of the existing library (default 100000; the shipped library grown)
@@ -38,6 +42,7 @@
 #include "settings/AppSettings.h"
 #include "support/CheckedRun.h"
 #include "support/LibraryFolder.h"
+#include "support/PairedRuns.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -45,13 +50,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr int kRecords = 10000;
+// Import and bare insert pairs of a run. On a machine shared with other work
+// even a side's CPU time spreads by about a sixth from one pair to the next:
+// the median of a few pairs would move with it.
+constexpr int kPairs = 31;
 constexpr const char* kSonocraftsFile = "sonocrafts.xml";
 
 struct Options {
@@ -269,7 +277,7 @@ struct ImportTarget {
 
 // A side's time and the presets it stored.
 struct Stored {
-    double seconds = 0;
+    bench::Spent spent;
     long long presets = 0;
 };
 
@@ -279,21 +287,17 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // What the user waits for: the content updater's import of the package
 // into a fresh copy of the library, from reading the files to the content
 // cache loaded again.
 Stored timeImport(int run) {
     ImportTarget target;
     const auto prefix = target.placePackage(run);
-    const auto start = std::chrono::steady_clock::now();
+    const bench::Stopwatch stopwatch;
     if (!target.updater->updateDatabaseFromXml(false, nullptr, nullptr))
         bench::fail("the import");
-    const double seconds = secondsSince(start);
-    return {seconds, target.storedUnder(prefix)};
+    const bench::Spent spent = stopwatch.spent();
+    return {spent, target.storedUnder(prefix)};
 }
 
 // The floor: the rows the import stores (every field of each valid record),
@@ -318,7 +322,7 @@ Stored timeBareInsert(int run) {
             "?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)",
             -1, &insert, nullptr) != SQLITE_OK)
         bench::fail("preparing the bare insert");
-    const auto start = std::chrono::steady_clock::now();
+    const bench::Stopwatch stopwatch;
     if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
         bench::fail("the bare insert", sqlite3_errmsg(db));
     for (const auto& row : rows) {
@@ -350,15 +354,15 @@ Stored timeBareInsert(int run) {
     }
     if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
         bench::fail("the bare insert's commit", sqlite3_errmsg(db));
-    const double seconds = secondsSince(start);
+    const bench::Spent spent = stopwatch.spent();
     sqlite3_finalize(insert);
-    return {seconds, target.storedUnder(prefix)};
+    return {spent, target.storedUnder(prefix)};
 }
 
-// One repetition: the import, then the bare insert of the same rows into
-// another fresh copy, each on a connection just opened; the time is the
-// import's, bare_ms and ratio_to_bare the same repetition's floor and the
-// import over it. Both sides must have stored the same number of presets.
+// One repetition, one pair: the import, then the bare insert of the same
+// rows into another fresh copy, each on a connection just opened; the time
+// is the import's, the counters the pair's. Both sides must have stored the
+// same number of presets.
 void BM_ImportBesideBareInsert(benchmark::State& state) {
     static int run = 0;
     for (auto _ : state) {
@@ -367,10 +371,8 @@ void BM_ImportBesideBareInsert(benchmark::State& state) {
         if (import.presets != bare.presets || bare.presets <= 0)
             bench::fail("comparing like with like", "the import stored " + std::to_string(import.presets) +
                                                         " presets, the bare insert " + std::to_string(bare.presets));
-        state.SetIterationTime(import.seconds);
-        state.counters["import_ms"] = import.seconds * 1000.0;
-        state.counters["bare_ms"] = bare.seconds * 1000.0;
-        state.counters["ratio_to_bare"] = import.seconds / bare.seconds;
+        state.SetIterationTime(import.spent.wallSeconds);
+        bench::reportPair(state, {"import", import.spent}, {"bare", bare.spent}, "ratio_to_bare");
     }
     state.counters["records"] = kRecords;
     state.counters["library_presets"] = options().presets;
@@ -393,12 +395,9 @@ int main(int argc, char** argv) {
     bench::registerCase("BM_Parse", BM_Parse)->Unit(benchmark::kMillisecond);
     bench::registerCase("BM_Entities", BM_Entities)->Unit(benchmark::kMillisecond);
     bench::registerCase("BM_Validate", BM_Validate)->Unit(benchmark::kMillisecond);
-    // One import and its floor per repetition: the median of the repetitions is the figure to read.
-    bench::registerCase("BM_ImportBesideBareInsert", BM_ImportBesideBareInsert)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Repetitions(5);
+    bench::repeatWithQuartiles(
+        bench::registerCase("BM_ImportBesideBareInsert", BM_ImportBesideBareInsert)->Unit(benchmark::kMillisecond),
+        kPairs);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

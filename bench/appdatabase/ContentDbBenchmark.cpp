@@ -82,7 +82,9 @@ constexpr int kUserPresetEvery = 50;
 // The lowest preset indices that are not the user's belong to the templates' creator.
 constexpr int kTemplatePresets = 300;
 const juce::String kTemplateCreator = request::SonocraftQueryBase::kTemplateCreatorId;
-constexpr int kColdRuns = 10;
+// A cold browse step takes milliseconds, much of them the disk's: on a shared
+// machine its pairs spread widely, and a steady median wants many of them.
+constexpr int kColdRuns = 30;
 const juce::String kLocalCreator = "local";
 
 // Whole-library reads build every preset object at once; beyond this size

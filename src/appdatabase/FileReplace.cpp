@@ -1,8 +1,38 @@
 #include "appdatabase/FileReplace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace appdatabase {
+
+namespace {
+
+juce::Result systemFailure() {
+    return juce::Result::fail(std::strerror(errno));
+}
+
+}  // namespace
+
+juce::Result writeToEnd(int fd, ByteSpan bytes) {
+    const auto* next = static_cast<const char*>(bytes.data);
+    size_t left = bytes.size;
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return systemFailure();
+        }
+        next += written;
+        left -= static_cast<size_t>(written);
+    }
+    return juce::Result::ok();
+}
 
 bool replaceFileAtomically(const juce::File& source, const juce::File& target) {
     if (!source.existsAsFile() || target.isDirectory())
@@ -15,6 +45,33 @@ bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File
     if (aside.exists())
         aside = aside.getNonexistentSibling(false);
     return replaceFileAtomically(file, aside);
+}
+
+juce::Result writeWholeFile(const juce::File& file, const std::vector<ByteSpan>& spans) {
+    const auto path = file.getFullPathName();
+    const int fd = ::open(path.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return systemFailure();
+    auto outcome = juce::Result::ok();
+    for (size_t i = 0; outcome.wasOk() && i < spans.size(); ++i)
+        outcome = writeToEnd(fd, spans[i]);
+    // Some file systems tell of a write they could not keep only when the file is closed.
+    if (::close(fd) != 0 && outcome.wasOk())
+        outcome = systemFailure();
+    if (outcome.failed())
+        ::unlink(path.toRawUTF8());
+    return outcome;
+}
+
+juce::Result replaceWithWholeFile(const juce::File& target, ByteSpan bytes, const juce::String& partialSuffix) {
+    const auto partial = target.getSiblingFile(target.getFileName() + partialSuffix);
+    if (const auto written = writeWholeFile(partial, {bytes}); written.failed())
+        return written;
+    if (replaceFileAtomically(partial, target))
+        return juce::Result::ok();
+    const auto failure = target.isDirectory() ? juce::Result::fail("a folder stands in its place") : systemFailure();
+    partial.deleteFile();
+    return failure;
 }
 
 }  // namespace appdatabase

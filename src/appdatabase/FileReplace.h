@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 namespace appdatabase {
 
 // Moves source over target in one step (POSIX rename on the same file
@@ -13,5 +15,27 @@ bool replaceFileAtomically(const juce::File& source, const juce::File& target);
 // Renames the file to its name followed by suffix (numbered when that name is
 // taken), where nothing reads it again; aside tells where it went.
 bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside);
+
+// Bytes to write, not owned.
+struct ByteSpan {
+    const void* data = nullptr;
+    size_t size = 0;
+};
+
+// Writes the bytes into the open file to their last one: a short write is
+// no failure to the system, so the rest is written again until it says why
+// it takes no more (a full disk).
+juce::Result writeToEnd(int fd, ByteSpan bytes);
+
+// Writes the spans one after another into the file (made, or emptied first)
+// and checks that the disk took every byte: one that takes fewer, as a full
+// disk does, fails with the system's reason. The toolkit's streams take a
+// short write for a whole one and give no reason. A file that failed is removed.
+juce::Result writeWholeFile(const juce::File& file, const std::vector<ByteSpan>& spans);
+
+// The bytes written whole (writeWholeFile) into the target's name followed by
+// partialSuffix, which then takes the target's place in one step: the target
+// holds what it held or all of the new bytes, never a part of them.
+juce::Result replaceWithWholeFile(const juce::File& target, ByteSpan bytes, const juce::String& partialSuffix);
 
 }  // namespace appdatabase

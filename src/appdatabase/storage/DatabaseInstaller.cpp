@@ -3,22 +3,18 @@
 #include "appdatabase/FileReplace.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 namespace appdatabase {
 
 namespace {
 
-constexpr int kInstallBufferSize = 8192;
 constexpr int kSegmentBufferSize = 16384;
 
-struct Piece {
-    const void* data = nullptr;
-    size_t size = 0;
-};
-
-Piece lookUp(const ResourceProviderIf& resources, const juce::String& name) {
-    Piece piece;
+ByteSpan lookUp(const ResourceProviderIf& resources, const juce::String& name) {
+    ByteSpan piece;
     piece.data = resources.findResource(name, piece.size);
     if (piece.data == nullptr)
         piece.size = 0;
@@ -27,15 +23,15 @@ Piece lookUp(const ResourceProviderIf& resources, const juce::String& name) {
 
 // The pieces to join in order, or nothing when the embedded data is incomplete:
 // a gap in the letters, or a piece before the last one of another size.
-std::vector<Piece> collectPieces(const ResourceProviderIf& resources) {
-    const Piece whole = lookUp(resources, DatabaseInstaller::kSingleResourceName);
+std::vector<ByteSpan> collectPieces(const ResourceProviderIf& resources) {
+    const ByteSpan whole = lookUp(resources, DatabaseInstaller::kSingleResourceName);
     if (whole.size > 0)
         return {whole};
 
-    std::vector<Piece> pieces;
+    std::vector<ByteSpan> pieces;
     int index = 0;
     for (; index < DatabaseInstaller::kMaxSegments; ++index) {
-        const Piece piece = lookUp(resources, DatabaseInstaller::getSegmentName(index));
+        const ByteSpan piece = lookUp(resources, DatabaseInstaller::getSegmentName(index));
         if (piece.size == 0)
             break;
         pieces.push_back(piece);
@@ -47,26 +43,6 @@ std::vector<Piece> collectPieces(const ResourceProviderIf& resources) {
         if (static_cast<juce::int64>(pieces[i].size) != DatabaseInstaller::kSegmentSize)
             return {};
     return pieces;
-}
-
-juce::Result writePieces(const juce::File& file, const std::vector<Piece>& pieces) {
-    juce::FileOutputStream output(file, kInstallBufferSize);
-    if (!output.openedOk())
-        return output.getStatus();
-    output.setPosition(0);
-    output.truncate();
-    for (const Piece& piece : pieces)
-        if (!output.write(piece.data, piece.size))
-            return output.getStatus();
-    output.flush();
-    return output.getStatus();
-}
-
-juce::int64 totalSize(const std::vector<Piece>& pieces) {
-    juce::int64 total = 0;
-    for (const Piece& piece : pieces)
-        total += static_cast<juce::int64>(piece.size);
-    return total;
 }
 
 void removeEntry(const juce::File& file) {
@@ -89,7 +65,7 @@ juce::Result DatabaseInstaller::installDatabaseFile(const juce::File& target, co
     if (target == juce::File() || target.isDirectory())
         return juce::Result::fail("a folder stands where the library goes");
 
-    const std::vector<Piece> pieces = collectPieces(resources);
+    const std::vector<ByteSpan> pieces = collectPieces(resources);
     if (pieces.empty())
         return juce::Result::fail("the library this program carries is incomplete");
 
@@ -97,13 +73,12 @@ juce::Result DatabaseInstaller::installDatabaseFile(const juce::File& target, co
     removeEntry(partial);
 
     bool unread = false;
-    auto outcome = writePieces(partial, pieces);
-    if (outcome.wasOk() && partial.getSize() != totalSize(pieces))
-        outcome = juce::Result::fail("the library was not written whole");
-    else if (outcome.wasOk() && (DatabaseRecovery::findDamage(partial, key, true, &unread).isNotEmpty() || unread))
+    auto outcome = writeWholeFile(partial, pieces);
+    if (outcome.wasOk() && (DatabaseRecovery::findDamage(partial, key, true, &unread).isNotEmpty() || unread))
         outcome = juce::Result::fail("the library written does not read back");
     else if (outcome.wasOk() && !replaceFileAtomically(partial, target))
-        outcome = juce::Result::fail("the library could not be moved into place");
+        outcome = juce::Result::fail("the library could not be moved into place (" +
+                                     juce::String(std::strerror(errno)) + ")");
     if (outcome.failed())
         removeEntry(partial);
     return outcome;

@@ -4,7 +4,16 @@
 #include "storage/StorageFakes.h"
 #include "storage/TestContentDatabase.h"
 
+#include "storage/FolderFault.h"
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include <sys/mount.h>
 
 using appdatabase::DatabaseInstaller;
 using storage::TestContentDatabase;
@@ -107,22 +116,26 @@ TEST_F(DatabaseInstallerTest, IncompleteOrUnusableDataInstallsNothing) {
     juce::MemoryBlock first(static_cast<size_t>(kSegment), true);
     first.copyFrom(database.getData(), 0, database.getSize());
 
+    const juce::String incomplete = "the library this program carries is incomplete";
     const struct {
         const char* what;
         std::vector<std::pair<const char*, juce::MemoryBlock>> pieces;
+        juce::String reason;
     } cases[] = {
-        {"nothing embedded", {}},
-        {"middle piece missing", {{"dbsegmentaa", first}, {"dbsegmentac", juce::MemoryBlock(10, true)}}},
-        {"first piece short", {{"dbsegmentaa", database}, {"dbsegmentab", juce::MemoryBlock(10, true)}}},
-        {"not a database", {{"databaseV1_sqlite3", juce::MemoryBlock("hello", 5)}}},
-        {"empty single piece and no segments", {{"databaseV1_sqlite3", juce::MemoryBlock()}}},
+        {"nothing embedded", {}, incomplete},
+        {"middle piece missing", {{"dbsegmentaa", first}, {"dbsegmentac", juce::MemoryBlock(10, true)}}, incomplete},
+        {"first piece short", {{"dbsegmentaa", database}, {"dbsegmentab", juce::MemoryBlock(10, true)}}, incomplete},
+        {"not a database",
+         {{"databaseV1_sqlite3", juce::MemoryBlock("hello", 5)}},
+         "the library written does not read back"},
+        {"empty single piece and no segments", {{"databaseV1_sqlite3", juce::MemoryBlock()}}, incomplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         storage::FakeResources partial;
         for (const auto& piece : c.pieces)
             partial.add(piece.first, piece.second);
-        EXPECT_FALSE(DatabaseInstaller::installDatabaseFile(target, partial, key));
+        EXPECT_EQ(DatabaseInstaller::installDatabaseFile(target, partial, key).getErrorMessage(), c.reason);
         EXPECT_FALSE(target.exists());
         EXPECT_FALSE(folder.getChildFile("databaseV1.sqlite3.partial").exists());
     }
@@ -131,8 +144,61 @@ TEST_F(DatabaseInstallerTest, IncompleteOrUnusableDataInstallsNothing) {
 TEST_F(DatabaseInstallerTest, DirectoryInTheWayIsLeftAlone) {
     resources.add("databaseV1_sqlite3", TestContentDatabase::bytes(key));
     target.createDirectory();
-    EXPECT_FALSE(DatabaseInstaller::installDatabaseFile(target, resources, key));
+    EXPECT_EQ(DatabaseInstaller::installDatabaseFile(target, resources, key).getErrorMessage(),
+              "a folder stands where the library goes");
     EXPECT_TRUE(target.isDirectory());
+}
+
+// Where the disk refuses, the failure gives the system's reason: a disk
+// with less room than the library (it takes part of a write, then none), a
+// folder that cannot be written, a target the library cannot be moved onto
+// (a file mounted there).
+TEST_F(DatabaseInstallerTest, AFolderThatRefusesTheLibraryIsToldInTheSystemsWords) {
+    const auto library = TestContentDatabase::bytes(key);
+    constexpr juce::int64 kRoomLeft = 16 * 1024;
+    ASSERT_GT(static_cast<juce::int64>(library.getSize()), 2 * kRoomLeft);
+    resources.add("databaseV1_sqlite3", library);
+    const juce::File mountedFile = folder.getChildFile("mounted");
+    const struct {
+        const char* what;
+        std::function<void(std::optional<storage::FolderFault>&)> fault;
+        juce::String reason;
+    } cases[] = {
+        {"less room than the library",
+         [this](auto& fault) {
+             fault.emplace(folder, storage::FolderFault::Kind::smallDisk);
+             ASSERT_TRUE(fault->isActive()) << fault->getError();
+             ASSERT_TRUE(fault->fillUp(kRoomLeft));
+         },
+         std::strerror(ENOSPC)},
+        {"read-only folder",
+         [this](auto& fault) {
+             fault.emplace(folder, storage::FolderFault::Kind::readOnly);
+             ASSERT_TRUE(fault->isActive()) << fault->getError();
+         },
+         std::strerror(EROFS)},
+        {"a file mounted where the library goes",
+         [&](auto&) {
+             ASSERT_TRUE(mountedFile.replaceWithText("in the way"));
+             ASSERT_TRUE(target.replaceWithText("in the way"));
+             ASSERT_EQ(::mount(mountedFile.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8(), nullptr,
+                               MS_BIND, nullptr),
+                       0)
+                 << std::strerror(errno);
+         },
+         "the library could not be moved into place (" + juce::String(std::strerror(EBUSY)) + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::optional<storage::FolderFault> fault;
+            ASSERT_NO_FATAL_FAILURE(c.fault(fault));
+            EXPECT_EQ(DatabaseInstaller::installDatabaseFile(target, resources, key).getErrorMessage(), c.reason);
+            EXPECT_FALSE(folder.getChildFile("databaseV1.sqlite3.partial").exists());
+        }
+        ::umount2(target.getFullPathName().toRawUTF8(), MNT_DETACH);
+        target.deleteFile();
+    }
 }
 
 TEST_F(DatabaseInstallerTest, StalePartialFileFromAnInterruptedRunIsReplaced) {

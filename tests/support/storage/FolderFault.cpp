@@ -70,7 +70,7 @@ bool FolderFault::makeWritable() {
            ::mount(nullptr, folder.getFullPathName().toRawUTF8(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0;
 }
 
-bool FolderFault::fillUp() {
+bool FolderFault::fillUp(juce::int64 leaveFree) {
     if (!active)
         return false;
     const auto filler = folder.getChildFile(kFillerName).getFullPathName().toStdString();
@@ -83,8 +83,10 @@ bool FolderFault::fillUp() {
     while ((written = ::write(fd, page, sizeof(page))) > 0) {
     }
     const bool full = written < 0 && errno == ENOSPC;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    const bool given = leaveFree <= 0 || ::ftruncate(fd, size - static_cast<off_t>(leaveFree)) == 0;
     ::close(fd);
-    return full;
+    return full && given;
 }
 
 bool FolderFault::makeRoom() {

@@ -32,8 +32,9 @@ public:
     // while the program runs; true once it is.
     bool makeWritable();
 
-    // A small disk written full, to its last block; true once the disk refused.
-    bool fillUp();
+    // A small disk written full, to its last block, then given back
+    // leaveFree bytes; true once the disk had refused.
+    bool fillUp(juce::int64 leaveFree = 0);
     // The room fillUp took, given back.
     bool makeRoom();
 

@@ -215,18 +215,23 @@ void ApplicationCore::finishOpeningLibrary() {
 }
 
 void ApplicationCore::showStartReport() {
+    // The settings the start changed (the version, a first start's client id)
+    // are written now, so that a disk that refuses them is told with the rest.
+    model.saveSettingsIfNeeded();
     // Read after the import, which may itself have met damage. Damaged files
     // and the older presets are set aside once reported, so the next start
     // has nothing to say about them; a folder that cannot be written is told
     // at every start while it lasts. The worst comes first and gives the
     // title; the library's upgrade, which is no fault, comes last.
+    auto& storage = model.getStorage();
     const std::pair<juce::String, const char*> found[] = {
-        {model.getStorage().getDamageReport(), kLibraryDamagedTitle},
-        {model.getStorage().getUnwritableReport(), kChangesNotKeptTitle},
+        {storage.getDamageReport(), kLibraryDamagedTitle},
+        {storage.getUnwritableReport(), kChangesNotKeptTitle},
         {model.getSettings().getDamageReport(), kSettingsResetTitle},
+        {model.getSettings().getSaveFailure(), kChangesNotKeptTitle},
     };
     const char* title = startReport.isEmpty() ? kLibraryUpdatedTitle : kPresetsNotImportedTitle;
-    const auto upgrade = model.getStorage().getUpgradeReport();
+    const auto upgrade = storage.getUpgradeReport();
     if (upgrade.isNotEmpty())
         startReport.add(upgrade);
     for (auto each = std::rbegin(found); each != std::rend(found); ++each) {
@@ -235,8 +240,10 @@ void ApplicationCore::showStartReport() {
             title = each->second;
         }
     }
-    if (!startReport.isEmpty())
-        mainContent->showStartReport(title, startReport.joinIntoString("\n"));
+    if (startReport.isEmpty())
+        return;
+    // A repair told is not told again once shown; until then the next start tells it.
+    mainContent->showStartReport(title, startReport.joinIntoString("\n"), [&storage] { storage.damageReportShown(); });
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {
@@ -444,7 +451,9 @@ void ApplicationCore::registerHandlers() {
     setHandler(events::SendLeavingBoardModeMessage::kType,
                [this](const juce::Message&) { sendWhenConnected(kLeaveBoardMode); });
 
-    setHandler(events::ContentReadyMessage::kType, [this](const juce::Message&) { onContentReady(); });
+    setHandler(events::ContentReadyMessage::kType, [this](const juce::Message& m) {
+        onContentReady(as<events::ContentReadyMessage>(m)->picturesNotWritten);
+    });
     setHandler(events::ProgressUpdateMessage::kType, [this](const juce::Message& m) { onProgressUpdate(m); });
     setHandler(events::DownloadAndUpdateActiveBetaContentIsDoneMessage::kType, [this](const juce::Message& m) {
         const auto* result = as<events::ContentProcessResultMessage>(m);
@@ -872,7 +881,7 @@ bool ApplicationCore::sendLegacyCommand(uint8_t command, const device::ByteArray
 //==============================================================================
 // Content
 
-void ApplicationCore::onContentReady() {
+void ApplicationCore::onContentReady(const juce::String& picturesNotWritten) {
     if (protocolHandler != nullptr)
         protocolHandler->sendCommand(versionRequest->serializeToBuffer());
     if (midiConnection != nullptr)
@@ -880,6 +889,8 @@ void ApplicationCore::onContentReady() {
     if (browseState != nullptr)
         browseState->updateConnectedOnlyLists();
     mainContent->onContentReady();
+    if (picturesNotWritten.isNotEmpty())
+        mainContent->showStartReport(kPicturesNotWrittenTitle, picturesNotWritten, {});
     showWhatsNewWhenDue();
     checkLibraryInBackground();
 }
@@ -893,7 +904,7 @@ void ApplicationCore::checkLibraryInBackground() {
                 return;
             thread.post([this, alive, report] {
                 if (alive.lock() != nullptr && mainContent != nullptr)
-                    mainContent->showStartReport(kLibraryDamagedTitle, report);
+                    mainContent->showStartReport(kLibraryDamagedTitle, report, {});
             });
         });
 }

@@ -83,6 +83,7 @@ public:
     static constexpr const char* kChangesNotKeptTitle = "Changes cannot be kept";
     static constexpr const char* kSettingsResetTitle = "Settings were reset";
     static constexpr const char* kLibraryUpdatedTitle = "Your library was updated";
+    static constexpr const char* kPicturesNotWrittenTitle = "Some pictures could not be written";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =
@@ -234,7 +235,7 @@ private:
     void prepareConnectedProduct(model::ProductState& state);
     void onMidiDeviceDisconnected();
     void onRawMidiMessage(const juce::MidiMessage& message);
-    void onContentReady();
+    void onContentReady(const juce::String& picturesNotWritten);
     // After the first screen: a library the last run did not close cleanly
     // is read through in the background, and damage found is reported.
     void checkLibraryInBackground();

@@ -4,8 +4,8 @@
 
 namespace app {
 
-void ContentServiceEvents::contentReady() {
-    post(new events::ContentReadyMessage());
+void ContentServiceEvents::contentReady(const juce::String& picturesNotWritten) {
+    post(new events::ContentReadyMessage(picturesNotWritten));
 }
 
 void ContentServiceEvents::allOnlineContentDone() {

@@ -15,7 +15,7 @@ public:
 
     explicit ContentServiceEvents(Poster poster) : post(std::move(poster)) {}
 
-    void contentReady() override;
+    void contentReady(const juce::String& picturesNotWritten) override;
     void allOnlineContentDone() override;
     void activeBetaContentDone(bool wasSuccessful, const juce::String& resultInfo) override;
     void cleanDatabaseDone(bool wasSuccessful, const juce::String& resultInfo) override;

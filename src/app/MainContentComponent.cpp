@@ -291,18 +291,34 @@ void MainContentComponent::showWhatsNew(const juce::String& text) {
     ui::invokeApplicationCommand(commands::applicationHasBeenUpdated);
 }
 
-void MainContentComponent::showStartReport(const juce::String& title, const juce::String& text) {
+void MainContentComponent::showStartReport(const juce::String& title, const juce::String& text,
+                                           std::function<void()> shown) {
+    pendingStartReports.push_back({title, text, std::move(shown)});
+    if (pendingStartReports.size() == 1)
+        showFirstStartReport();
+}
+
+void MainContentComponent::showFirstStartReport() {
     // Once the window is up, so the box comes over it.
-    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this), title, text] {
-        if (safe == nullptr)
+    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MainContentComponent>(this)] {
+        if (safe == nullptr || safe->pendingStartReports.empty())
             return;
+        const auto report = safe->pendingStartReports.front();
         juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
-                                         .withTitle(title)
-                                         .withMessage(text)
+                                         .withTitle(report.title)
+                                         .withMessage(report.text)
                                          .withButton("OK")
                                          .withAssociatedComponent(safe.getComponent()),
-                                     nullptr);
+                                     [safe](int) {
+                                         if (safe == nullptr)
+                                             return;
+                                         safe->pendingStartReports.pop_front();
+                                         if (!safe->pendingStartReports.empty())
+                                             safe->showFirstStartReport();
+                                     });
+        if (report.shown)
+            report.shown();
     });
 }
 

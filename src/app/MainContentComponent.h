@@ -297,7 +297,7 @@ public:
     void showSyncError() override;
     void showProductNeedsUpdate() override;
     void showWhatsNew(const juce::String& text) override;
-    void showStartReport(const juce::String& title, const juce::String& text) override;
+    void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> shown) override;
     void askToRetryLibraryInUse(std::function<void()> retry) override;
     void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
@@ -439,6 +439,14 @@ private:
         juce::String title, text, address;
     };
     std::deque<Notice> pendingNotices;
+    // What the start found wrong, oldest first, the first one in its box:
+    // each box comes once the one before has closed, never over it.
+    struct StartReport {
+        juce::String title, text;
+        std::function<void()> shown;
+    };
+    std::deque<StartReport> pendingStartReports;
+    void showFirstStartReport();
     // The library-in-use box is up.
     bool libraryInUseShown = false;
     // Who waits for the answer about unsaved edits, and for a save under a new name.

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 
+#include "appdatabase/FileReplace.h"
 #include "framework/files/FileIdentity.h"
 
 #include <algorithm>
@@ -215,15 +216,24 @@ juce::File socketNoteIn(const juce::File& dataFolder) {
 
 // A later start with another runtime or temporary folder reads here where the
 // running one listens. A folder that cannot be written keeps no note; a
-// later start there looks in its own folders only.
-void noteSocket(const juce::File& dataFolder, const juce::File& socketFile) {
-    const int fd = ::open(socketNoteIn(dataFolder).getFullPathName().toRawUTF8(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+// later start there looks in its own folders only. A note the disk did not
+// take whole (a full disk) is removed, as it names no socket and would
+// outlast the run; the system's reason is answered. Empty when noted, or
+// when the folder refuses writes.
+juce::String noteSocket(const juce::File& dataFolder, const juce::File& socketFile) {
+    const auto note = socketNoteIn(dataFolder).getFullPathName();
+    const int fd = ::open(note.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
+        return errno == EROFS || errno == EACCES || errno == EPERM ? juce::String()
+                                                                   : juce::String(std::strerror(errno));
     const juce::String text = socketFile.getFullPathName() + "\n";
-    [[maybe_unused]] const auto written = ::write(fd, text.toRawUTF8(), text.getNumBytesAsUTF8());
-    ::close(fd);
+    auto written = appdatabase::writeToEnd(fd, {text.toRawUTF8(), text.getNumBytesAsUTF8()});
+    if (::close(fd) != 0 && written.wasOk())
+        written = juce::Result::fail(std::strerror(errno));
+    if (written.wasOk())
+        return {};
+    ::unlink(note.toRawUTF8());
+    return written.getErrorMessage();
 }
 
 // The socket the note names; empty when there is no note, or it names no path.
@@ -454,7 +464,11 @@ void SingleInstance::listen(std::function<void(const juce::String&)> onCommandLi
     for (const auto& folder : socketFoldersToListenIn()) {
         listener = std::make_unique<Listener>(folder.getChildFile(socketNameFor(*locked)), onCommandLine);
         if (listener->isListening()) {
-            noteSocket(dataFolder, listener->getFile());
+            if (const auto why = noteSocket(dataFolder, listener->getFile()); why.isNotEmpty())
+                noteFailure = "SonoCraft could not note in its data folder " + dataFolder.getFullPathName().quoted() +
+                              " where it can be reached (" + why +
+                              "): a second start with another XDG_RUNTIME_DIR or TMPDIR cannot bring this window "
+                              "to the front, and says so. The next start notes it again.";
             return;
         }
     }

@@ -36,6 +36,7 @@ public:
     static constexpr const char* kNoAnswerTitle = "SonoCraft does not answer";
     static constexpr const char* kNotReachedTitle = "SonoCraft is already running";
     static constexpr const char* kUnguardedTitle = "A second SonoCraft could start";
+    static constexpr const char* kNotNotedTitle = "A second SonoCraft may not find this one";
 
     explicit SingleInstance(const juce::File& dataFolder);
     ~SingleInstance();
@@ -46,6 +47,9 @@ public:
     // kept out. getUnguardedReason says why.
     bool isUnguarded() const { return unguarded; }
     const juce::String& getUnguardedReason() const { return unguardedReason; }
+    // Empty unless listen() could not note in the data folder where it
+    // listens (a full disk): then, in words for the user, why and what follows.
+    const juce::String& getNoteFailure() const { return noteFailure; }
 
     // The first start: each command line handed over arrives here, on the
     // message thread. Where no folder is fit for the socket, a later start
@@ -72,6 +76,7 @@ private:
     bool first = false;
     bool unguarded = false;
     juce::String unguardedReason;
+    juce::String noteFailure;
     std::unique_ptr<Listener> listener;
 };
 

@@ -8,7 +8,11 @@ namespace events {
 class ContentReadyMessage : public device::DeviceLinkMessage {
 public:
     static constexpr int kType = 76;
-    ContentReadyMessage() : DeviceLinkMessage(kType, "ContentReadyMessage") {}
+    // picturesNotWritten: empty, or what the start could not write of the
+    // pictures the executable carries, in words for the user.
+    explicit ContentReadyMessage(juce::String picturesNotWritten_ = {})
+        : DeviceLinkMessage(kType, "ContentReadyMessage"), picturesNotWritten(std::move(picturesNotWritten_)) {}
+    const juce::String picturesNotWritten;
 };
 
 class DownloadAndUpdateAllOnlineContentIsDoneMessage : public device::DeviceLinkMessage {

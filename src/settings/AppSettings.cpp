@@ -16,6 +16,24 @@ constexpr const char* kDefaultLatestVersionUrl = "https://www.sonocraft.invalid/
 constexpr const char* kDefaultAnalyticsEndpoint = "https://analytics.sonocraft.invalid/batch";
 constexpr const char* kDefaultAnalyticsTrackingId = "SC-DESKTOP-1";
 
+// The toolkit's compressed binary form: its mark, then packed, the count and
+// each key and value as a text ended by a zero byte.
+constexpr int kBestCompression = 9;
+
+juce::MemoryBlock compressedForm(const juce::StringPairArray& entries) {
+    juce::MemoryOutputStream bytes;
+    bytes.writeInt(SettingsFileCheck::kCompressedMark);
+    {
+        juce::GZIPCompressorOutputStream packed(bytes, kBestCompression);
+        packed.writeInt(entries.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            packed.writeString(entries.getAllKeys()[i]);
+            packed.writeString(entries.getAllValues()[i]);
+        }
+    }
+    return bytes.getMemoryBlock();
+}
+
 juce::String makeDefaultSettingsPageText() {
     auto* object = new juce::DynamicObject();
     object->setProperty(AppSettings::kInstrumentFilter, "All");
@@ -53,8 +71,10 @@ AppSettings::AppSettings(const juce::File& dataFolder, device::MessageThreadIf& 
     options.osxLibrarySubFolder = "Application Support";
     options.commonToAllUsers = false;
     options.ignoreCaseOfKeyNames = false;
-    options.doNotSave = false;
-    // Saving is timed by our own timer, which tests can drive.
+    // Written here, checked to its last byte (the toolkit moves a file cut
+    // short by a full disk over the whole one); timed by our own timer,
+    // which tests can drive.
+    options.doNotSave = true;
     options.millisecondsBeforeSaving = -1;
     options.storageFormat = juce::PropertiesFile::storeAsCompressedBinary;
 
@@ -74,8 +94,7 @@ AppSettings::AppSettings(const juce::File& dataFolder, device::MessageThreadIf& 
 }
 
 AppSettings::~AppSettings() {
-    saveTimer->stopTimer();
-    file->saveIfNeeded();
+    saveIfNeeded();
 }
 
 void AppSettings::fillDefaults() {
@@ -134,7 +153,24 @@ void AppSettings::setString(const juce::String& key, const juce::String& value) 
 
 bool AppSettings::saveIfNeeded() {
     saveTimer->stopTimer();
-    return file->saveIfNeeded();
+    const juce::ScopedLock lock(file->getLock());
+    if (!file->needsToBeSaved())
+        return true;
+    const auto bytes = compressedForm(file->getAllProperties());
+    const auto written =
+        appdatabase::replaceWithWholeFile(settingsFile, {bytes.getData(), bytes.getSize()}, kPartialSuffix);
+    saveFailure = written.wasOk() ? juce::String()
+                                  : "SonoCraft could not write its settings to " +
+                                        settingsFile.getFullPathName().quoted() + " (" + written.getErrorMessage() +
+                                        "): they are kept only while it runs, until a later write succeeds.";
+    if (written.wasOk())
+        file->setNeedsToBeSaved(false);
+    return written.wasOk();
+}
+
+juce::String AppSettings::getSaveFailure() const {
+    const juce::ScopedLock lock(file->getLock());
+    return saveFailure;
 }
 
 bool AppSettings::hasUnsavedChanges() const {

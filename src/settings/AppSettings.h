@@ -65,6 +65,8 @@ public:
     static constexpr int kSaveDelayMs = 3000;
     // Added to the name of a settings file that could not be read, set aside.
     static constexpr const char* kDamagedSuffix = ".damaged";
+    // Beside the file while it is written.
+    static constexpr const char* kPartialSuffix = ".partial";
 
     // "SonoCraft.Properties".
     static juce::String getSettingsFileName();
@@ -91,9 +93,14 @@ public:
     void setBool(const juce::String& key, bool value) { setString(key, value ? "1" : "0"); }
 
     // Writes the file now when it has unsaved changes; true when nothing was
-    // pending or the write succeeded.
+    // pending or the write succeeded. The file takes its new content whole
+    // or keeps what it held: a disk that takes only part of it (full) leaves
+    // the last file written in place.
     bool saveIfNeeded();
     bool hasUnsavedChanges() const;
+    // Empty unless the last write failed: then, in words for the user, why
+    // the settings file could not be written.
+    juce::String getSaveFailure() const;
 
     // The entries of "ActivatedBetaKeys", in stored order.
     juce::StringArray getActivatedBetaKeys() const;
@@ -113,6 +120,7 @@ private:
 
     juce::File settingsFile;
     juce::String damageReport;
+    juce::String saveFailure;  // guarded by the file's lock
     juce::PropertySet defaults{true};
     std::unique_ptr<juce::PropertiesFile> file;
     std::unique_ptr<device::TimerIf> saveTimer;

@@ -9,9 +9,8 @@ namespace settings {
 
 namespace {
 
-// The marks at the start of the toolkit's two binary forms.
+// The mark at the start of the toolkit's uncompressed binary form.
 const int kBinaryMark = static_cast<int>(juce::ByteOrder::makeInt('P', 'R', 'O', 'P'));
-const int kCompressedMark = static_cast<int>(juce::ByteOrder::makeInt('C', 'P', 'R', 'P'));
 constexpr size_t kMarkSize = 4;
 
 // The binary form's content: a count, then that many entries of a key and a
@@ -69,7 +68,7 @@ bool SettingsFileCheck::readsWhole(const juce::MemoryBlock& bytes) {
         const int mark = static_cast<int>(juce::ByteOrder::littleEndianInt(start));
         if (mark == kBinaryMark)
             return entriesReadWhole(start + kMarkSize, bytes.getSize() - kMarkSize);
-        if (mark == kCompressedMark) {
+        if (mark == SettingsFileCheck::kCompressedMark) {
             const auto content = unpack(start + kMarkSize, bytes.getSize() - kMarkSize);
             return content.has_value() &&
                    entriesReadWhole(static_cast<const char*>(content->getData()), content->getSize());

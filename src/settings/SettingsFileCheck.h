@@ -12,6 +12,8 @@ namespace settings {
 // short, which leaves half a set of settings and a key of garbage.
 class SettingsFileCheck {
 public:
+    // The mark at the start of the compressed binary form.
+    static constexpr int kCompressedMark = static_cast<int>(juce::ByteOrder::makeInt('C', 'P', 'R', 'P'));
     // Larger files are no settings file of ours.
     static constexpr juce::int64 kLargestFile = 4 * 1024 * 1024;
     static constexpr size_t kLargestContent = 16 * 1024 * 1024;

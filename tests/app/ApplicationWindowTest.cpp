@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsQueueFile.h"
 #include "settings/AppSettings.h"
 #include "settings/DataFolder.h"
+#include "settings/SettingsFileCheck.h"
 #include "appdatabase/ContentDatabaseKey.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "conversion/ParsedSonocraftData.h"
@@ -18,10 +19,13 @@
 #include "pedal/ManualMessageThread.h"
 #include "contentservice/ContentServiceServer.h"
 #include "ui/ToolkitPatches.h"
+#include "ui/lookandfeel/EmbeddedResourceProvider.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <sys/stat.h>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -698,32 +702,112 @@ TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
     EXPECT_EQ(first.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// A first start on a full disk cannot make the library: it says so before
-// its window shows no presets, and makes nothing; the next start with room
-// makes the library and says nothing of it.
-TEST_F(ApplicationWindowTest, AFirstStartOnAFullDiskSaysTheLibraryCouldNotBeMade) {
+// The pictures the executable carries, by file name.
+std::map<juce::String, juce::MemoryBlock> carriedPictures() {
+    std::map<juce::String, juce::MemoryBlock> pictures;
+    const ui::EmbeddedResourceProvider resources;
+    for (int number = 1;; ++number) {
+        size_t size = 0;
+        const void* data = resources.findResource("zip_img" + juce::String(number) + "_zip", size);
+        if (data == nullptr)
+            break;
+        juce::ZipFile archive(new juce::MemoryInputStream(data, size, false), true);
+        for (int index = 0; index < archive.getNumEntries(); ++index) {
+            const std::unique_ptr<juce::InputStream> entry(archive.createStreamForEntry(index));
+            entry->readIntoMemoryBlock(pictures[archive.getEntry(index)->filename]);
+        }
+    }
+    return pictures;
+}
+
+bool boxShown(const juce::String& title) {
+    return support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"})
+        .trim()
+        .isNotEmpty();
+}
+
+// Every write a start makes that the disk refuses is told, and none is left
+// half-written. A first start on a full disk says that it could not make the
+// library and write its settings, note where it runs, or write its pictures,
+// each box once the one before has closed, and leaves none of them; the
+// next start with room for the library but not for every picture makes the
+// library and the settings, says that some pictures could not be written
+// and leaves only whole ones; a start with room writes the rest.
+TEST_F(ApplicationWindowTest, EachWriteAFullDiskRefusesAtTheStartIsToldAndNoneIsLeftHalfWritten) {
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto settingsFile = dataFolder().getChildFile(settings::AppSettings::getSettingsFileName());
+    const auto note = dataFolder().getChildFile(app::SingleInstance::kSocketNoteName);
+    const auto pictures = carriedPictures();
+    ASSERT_GT(pictures.size(), 100u);
+    // The pictures in the folder as carried; -1 when one is not.
+    const auto wholePictures = [&] {
+        int whole = 0;
+        for (const auto& [name, bytes] : pictures) {
+            const auto file = dataFolder().getChildFile("img").getChildFile(name);
+            juce::MemoryBlock held;
+            if (file.exists() && (!file.loadFileAsData(held) || held != bytes))
+                return -1;
+            whole += file.exists() ? 1 : 0;
+        }
+        return whole;
+    };
+    const auto leftBeside = [this] { return dataFolder().findChildFiles(juce::File::findFiles, true, "*.partial"); };
     storage::FolderFault disk(dataFolder(), storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();
     ASSERT_TRUE(disk.fillUp());
-    const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
     {
         support::shell::ApplicationProcess full(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-        const auto box = full.waitForWindow(kWindowWaitMs, title);
-        ASSERT_TRUE(box.isNotEmpty());
-        EXPECT_TRUE(full.waitForPaintedWindow(box, artifacts.getChildFile("full_disk_first_start.png"), kWindowWaitMs));
-        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        const juce::String titles[] = {app::ApplicationCore::kChangesNotKeptTitle, app::SingleInstance::kNotNotedTitle,
+                                       app::ApplicationCore::kPicturesNotWrittenTitle};
+        for (size_t i = 0; i < std::size(titles); ++i) {
+            const auto box = full.waitForWindow(kWindowWaitMs, titles[i]);
+            ASSERT_TRUE(box.isNotEmpty()) << titles[i];
+            EXPECT_TRUE(full.waitForPaintedWindow(
+                box, artifacts.getChildFile("full_disk_first_start_" + juce::String(i + 1) + ".png"), kWindowWaitMs));
+            EXPECT_TRUE(clickMessageBox(titles[i], box, theOneButton));
+        }
         EXPECT_EQ(full.terminateAndWait(kShutdownLimitMs), 0);
     }
     EXPECT_FALSE(library.exists());
+    EXPECT_FALSE(settingsFile.exists());
+    EXPECT_FALSE(note.exists());
+    EXPECT_EQ(wholePictures(), 0);
+    EXPECT_TRUE(leftBeside().isEmpty());
+
+    constexpr juce::int64 kRoomForTheLibrary = 1536 * 1024;
+    ASSERT_TRUE(disk.makeRoom());
+    ASSERT_TRUE(disk.fillUp(kRoomForTheLibrary));
+    {
+        support::shell::ApplicationProcess scant(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const juce::String title = app::ApplicationCore::kPicturesNotWrittenTitle;
+        const auto box = scant.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(scant.waitForPaintedWindow(box, artifacts.getChildFile("full_disk_pictures.png"), kWindowWaitMs));
+        // The start's own report would have come first.
+        EXPECT_FALSE(boxShown(app::ApplicationCore::kChangesNotKeptTitle));
+        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        EXPECT_EQ(scant.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_TRUE(library.existsAsFile());
+    EXPECT_TRUE(settings::SettingsFileCheck::readsWhole(settingsFile));
+    EXPECT_FALSE(note.exists());
+    const int written = wholePictures();
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, static_cast<int>(pictures.size()));
+    EXPECT_TRUE(leftBeside().isEmpty());
 
     ASSERT_TRUE(disk.makeRoom());
     support::shell::ApplicationProcess roomy(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     const auto window = roomy.waitForWindow(kWindowWaitMs);
     ASSERT_TRUE(window.isNotEmpty());
-    EXPECT_TRUE(roomy.waitForPaintedWindow(window, artifacts.getChildFile("full_disk_room_made.png"), kWindowWaitMs));
-    EXPECT_TRUE(library.existsAsFile());
+    EXPECT_TRUE(
+        support::shell::waitUntil([&] { return wholePictures() == static_cast<int>(pictures.size()); }, kWindowWaitMs));
+    const auto shot = artifacts.getChildFile("full_disk_room_made.png");
+    EXPECT_TRUE(closeStartNotes(window, shot));
+    EXPECT_TRUE(support::shell::waitForScreen(
+        window, shot, [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
     EXPECT_EQ(roomy.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_FALSE(note.exists());
 }
 
 // A display number no X server serves here: the toolkit takes an empty DISPLAY

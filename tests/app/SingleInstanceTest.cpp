@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -457,6 +459,7 @@ TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
         EXPECT_FALSE(first.isUnguarded());
         juce::StringArray received;
         first.listen([&](const juce::String& commandLine) { received.add(commandLine); });
+        EXPECT_TRUE(first.getNoteFailure().isEmpty()) << first.getNoteFailure();
         expectALaterStartKeptOut(Handover::taken);
         EXPECT_EQ(received, juce::StringArray("--developer"));
 
@@ -464,6 +467,27 @@ TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
         expectALaterStartKeptOut(Handover::notReached);
     }
     EXPECT_TRUE(app::SingleInstance(folder).isFirst());
+}
+
+// A data folder on a full disk: the running one cannot note where it
+// listens, says why, and leaves no empty note behind, during the run or
+// after it; a later start of the same session is kept out all the same.
+TEST_F(SingleInstanceTest, ANoteAFullDiskRefusesIsToldAndLeftNowhere) {
+    storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(disk.fillUp());
+    const juce::File note = folder.getChildFile(app::SingleInstance::kSocketNoteName);
+    {
+        app::SingleInstance first(folder);
+        ASSERT_TRUE(first.isFirst());
+        first.listen([](const juce::String&) {});
+        EXPECT_FALSE(note.exists());
+        const auto failure = first.getNoteFailure();
+        EXPECT_TRUE(failure.contains(folder.getFullPathName())) << failure;
+        EXPECT_TRUE(failure.contains(std::strerror(ENOSPC))) << failure;
+        expectALaterStartKeptOut(Handover::taken);
+    }
+    EXPECT_FALSE(note.exists());
 }
 
 // A data folder that cannot even be made (its parent is read-only): the

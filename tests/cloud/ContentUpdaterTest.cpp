@@ -2,7 +2,14 @@
 
 #include "analytics/UsageLogIf.h"
 #include "cloud/content/ContentXml.h"
+#include "storage/FolderFault.h"
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -107,37 +114,130 @@ TEST_F(ContentUpdaterTest, VersionCheckStateIsZeroUntilPreparedAndTheStepLogTime
     EXPECT_FALSE(interrupted.isInitialised());
 }
 
-TEST_F(ContentUpdaterTest, AnImageFolderWithFilesSkipsTheUnpacking) {
+TEST_F(ContentUpdaterTest, AStartThatFindsPicturesIsNoFirstUse) {
     ASSERT_TRUE(imageFolder().getChildFile("existing.png").replaceWithText("x"));
     EXPECT_FALSE(updater->prepareForFirstUse(nullptr));
     EXPECT_TRUE(updater->isInitialised());
 }
 
-// The pictures the executable carries reach the image folder on a first
-// start; an entry named to climb out of the folder does not land.
-TEST_F(ContentUpdaterTest, AFirstStartUnpacksTheCarriedImageArchives) {
-    const auto zipOf = [](const std::vector<std::pair<juce::String, juce::String>>& entries) {
-        juce::ZipFile::Builder builder;
-        for (const auto& [name, text] : entries)
-            builder.addEntry(new juce::MemoryInputStream(text.toRawUTF8(), text.getNumBytesAsUTF8(), true), 0, name,
-                             juce::Time());
-        juce::MemoryOutputStream out;
-        EXPECT_TRUE(builder.writeToStream(out, nullptr));
-        return out.getMemoryBlock();
+// An image archive of the executable with these entries.
+juce::MemoryBlock zipOf(const std::vector<std::pair<juce::String, juce::MemoryBlock>>& entries) {
+    juce::ZipFile::Builder builder;
+    for (const auto& [name, bytes] : entries)
+        builder.addEntry(new juce::MemoryInputStream(bytes, true), 0, name, juce::Time());
+    juce::MemoryOutputStream out;
+    EXPECT_TRUE(builder.writeToStream(out, nullptr));
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock fileBytes(const juce::File& file) {
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    return bytes;
+}
+
+// Every start brings the pictures the executable carries into the image
+// folder, judged by what the folder holds: one missing, empty or cut short
+// (as a full disk left it) is written again; one as carried, or another
+// whole picture the service sent in its place, is kept. An entry named to
+// climb out of the folder does not land.
+TEST_F(ContentUpdaterTest, EachStartWritesTheCarriedPicturesThatAreNotWhole) {
+    using OnDisk = std::optional<juce::MemoryBlock>;  // nullopt: no file
+    const struct {
+        const char* name;
+        std::function<OnDisk(const juce::MemoryBlock& carried)> onDisk;
+        bool kept;
+    } cases[] = {
+        {"missing", [](const auto&) { return OnDisk(); }, false},
+        {"empty", [](const auto&) { return OnDisk(juce::MemoryBlock()); }, false},
+        {"cut short",
+         [](const auto& carried) {
+             return OnDisk({carried.getData(), carried.getSize() / 2});
+         },
+         false},
+        {"as carried", [](const auto& carried) { return OnDisk(carried); }, true},
+        {"another whole picture", [](const auto&) { return OnDisk(pngBytes(9, 9)); }, true},
     };
+    std::vector<std::pair<juce::String, juce::MemoryBlock>> entries;
+    std::map<juce::String, juce::MemoryBlock> before;
+    int side = 20;
+    for (const auto& c : cases) {
+        const auto name = juce::String(c.name).replaceCharacter(' ', '-') + ".png";
+        entries.emplace_back(name, pngBytes(side, side + 1));
+        side += 10;
+        if (const auto onDisk = c.onDisk(entries.back().second)) {
+            ASSERT_TRUE(imageFolder().getChildFile(name).replaceWithData(onDisk->getData(), onDisk->getSize()));
+            before[name] = *onDisk;
+        }
+    }
     storage::FakeResources carried;
-    carried.add("zip_img1_zip", zipOf({{"a.png", "first"}}));
-    carried.add("zip_img2_zip", zipOf({{"b.png", "second"}, {"../outside.png", "escape"}}));
+    carried.add("zip_img1_zip", zipOf({entries.begin(), entries.begin() + 2}));
+    auto rest = std::vector<std::pair<juce::String, juce::MemoryBlock>>(entries.begin() + 2, entries.end());
+    rest.emplace_back("../outside.png", pngBytes());
+    carried.add("zip_img2_zip", zipOf(rest));
 
     cloud::ContentUpdater::Services withPictures;
     withPictures.resources = &carried;
-    cloud::ContentUpdater first(*settings, withPictures);
-    first.setDatabase(database.get());
-    EXPECT_TRUE(first.prepareForFirstUse(nullptr));
+    cloud::ContentUpdater start(*settings, withPictures);
+    start.setDatabase(database.get());
+    start.prepareForFirstUse(nullptr);
 
-    EXPECT_EQ(imageFolder().getChildFile("a.png").loadFileAsString(), "first");
-    EXPECT_EQ(imageFolder().getChildFile("b.png").loadFileAsString(), "second");
+    EXPECT_TRUE(start.getPicturesNotWritten().isEmpty()) << start.getPicturesNotWritten();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [name, bytes] = entries[i];
+        EXPECT_TRUE(fileBytes(imageFolder().getChildFile(name)) == (cases[i].kept ? before[name] : bytes))
+            << cases[i].name;
+    }
     EXPECT_FALSE(imageFolder().getSiblingFile("outside.png").exists());
+    EXPECT_TRUE(imageFolder().findChildFiles(juce::File::findFiles, false, "*.partial").isEmpty());
+}
+
+// A disk that takes only some of the carried pictures: the start says how
+// many of them it could not write and why, and leaves no picture cut short
+// under its name; a later start with room writes the rest.
+TEST_F(ContentUpdaterTest, PicturesAFullDiskRefusesAreToldAndWrittenByALaterStartWithRoom) {
+    std::vector<std::pair<juce::String, juce::MemoryBlock>> entries;
+    juce::Random random(5);
+    for (int i = 0; i < 6; ++i) {
+        juce::MemoryBlock bytes(5000);
+        random.fillBitsRandomly(bytes.getData(), bytes.getSize());
+        entries.emplace_back("picture-" + juce::String(i) + ".png", bytes);
+    }
+    storage::FakeResources carried;
+    carried.add("zip_img1_zip", zipOf(entries));
+    cloud::ContentUpdater::Services withPictures;
+    withPictures.resources = &carried;
+    const auto written = [&] {
+        int whole = 0;
+        for (const auto& [name, bytes] : entries)
+            whole += fileBytes(imageFolder().getChildFile(name)) == bytes ? 1 : 0;
+        return whole;
+    };
+
+    storage::FolderFault disk(imageFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(disk.fillUp(3 * 4096));  // room for one picture and a half
+    {
+        cloud::ContentUpdater full(*settings, withPictures);
+        full.setDatabase(database.get());
+        full.prepareForFirstUse(nullptr);
+        const int whole = written();
+        EXPECT_GE(whole, 1);
+        EXPECT_LT(whole, 6);
+        const auto told = full.getPicturesNotWritten();
+        EXPECT_TRUE(told.contains("could not write " + juce::String(6 - whole) + " of its 6 pictures")) << told;
+        EXPECT_TRUE(told.contains(imageFolder().getFullPathName())) << told;
+        EXPECT_TRUE(told.contains(std::strerror(ENOSPC))) << told;
+        // Only whole pictures, and the filler.
+        EXPECT_EQ(imageFolder().getNumberOfChildFiles(juce::File::findFiles), whole + 1);
+    }
+
+    ASSERT_TRUE(disk.makeRoom());
+    cloud::ContentUpdater roomy(*settings, withPictures);
+    roomy.setDatabase(database.get());
+    roomy.prepareForFirstUse(nullptr);
+    EXPECT_TRUE(roomy.getPicturesNotWritten().isEmpty()) << roomy.getPicturesNotWritten();
+    EXPECT_EQ(written(), 6);
 }
 
 TEST_F(ContentUpdaterTest, UnchangedPackagesLeaveNoTempFilesAndReportNoChange) {

@@ -10,7 +10,7 @@ namespace {
 // Records what the threads report, as lines "name success|info" in order.
 class RecordingEvents : public cloud::ContentServiceEventsIf {
 public:
-    void contentReady() override { add("ready"); }
+    void contentReady(const juce::String& picturesNotWritten) override { add("ready" + picturesNotWritten); }
     void allOnlineContentDone() override { add("allOnlineDone"); }
     void activeBetaContentDone(bool ok, const juce::String& info) override { add(done("betaDone", ok, info)); }
     void cleanDatabaseDone(bool ok, const juce::String& info) override { add(done("cleanDone", ok, info)); }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using settings::AppSettings;
 
 namespace {
@@ -217,6 +220,42 @@ TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
     juce::MemoryBlock kept;
     ASSERT_TRUE(file.loadFileAsData(kept));
     EXPECT_EQ(kept, bytes);
+}
+
+// A save the disk refuses (full) leaves the file last written whole in its
+// place, keeps the changes pending and says why, naming the file; once there
+// is room the next save writes them, and nothing of the failed one is left.
+TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
+    const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
+    storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    saveManySettings();
+    juce::MemoryBlock saved;
+    ASSERT_TRUE(file.loadFileAsData(saved));
+    ASSERT_TRUE(disk.fillUp());
+
+    {
+        const auto settings = open();
+        EXPECT_TRUE(settings->getSaveFailure().isEmpty());
+        settings->setInt(AppSettings::kUpdateRate, 18);
+        EXPECT_FALSE(settings->saveIfNeeded());
+        EXPECT_TRUE(settings->hasUnsavedChanges());
+        const auto failure = settings->getSaveFailure();
+        EXPECT_TRUE(failure.contains(file.getFullPathName())) << failure;
+        EXPECT_TRUE(failure.contains(std::strerror(ENOSPC))) << failure;
+    }
+    juce::MemoryBlock kept;
+    ASSERT_TRUE(file.loadFileAsData(kept));
+    EXPECT_EQ(kept, saved);
+    EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 17);
+
+    ASSERT_TRUE(disk.makeRoom());
+    const auto settings = open();
+    settings->setInt(AppSettings::kUpdateRate, 18);
+    EXPECT_TRUE(settings->saveIfNeeded());
+    EXPECT_TRUE(settings->getSaveFailure().isEmpty()) << settings->getSaveFailure();
+    EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 18);
+    EXPECT_EQ(profile.getDataFolder().getNumberOfChildFiles(juce::File::findFiles), 1);
 }
 
 TEST_F(AppSettingsTest, ActivatedBetaKeys) {

@@ -214,7 +214,7 @@ public:
             model->getSettings().getBool(settings::AppSettings::kDeveloperMode) ||
             getCommandLineParameterArray().contains(app::MainContentComponent::kDeveloperOption));
         core->initialise(mainWindow->getMainContent());
-        tellWhenUnguarded(dataFolder);
+        tellWhereSecondStartsMayRun(dataFolder);
         cloudAccountHandlers->resumeKeptSession();
     }
 
@@ -330,15 +330,20 @@ private:
                                      [](int) { quit(); });
     }
 
-    // The data folder could not be locked, so nothing keeps a second start out.
-    void tellWhenUnguarded(const juce::File& dataFolder) {
-        if (!singleInstance->isUnguarded())
-            return;
-        mainWindow->getMainContent().showStartReport(
-            app::SingleInstance::kUnguardedTitle,
-            "SonoCraft could not lock the data folder " + dataFolder.getFullPathName() + " (" +
-                singleInstance->getUnguardedReason() +
-                "), so a second start with it would not be kept out. Start SonoCraft only once with this folder.");
+    // The data folder could not be locked, so nothing keeps a second start
+    // out; or where this one listens could not be noted there, so a second
+    // start from another session would not reach it.
+    void tellWhereSecondStartsMayRun(const juce::File& dataFolder) {
+        auto& content = mainWindow->getMainContent();
+        if (singleInstance->isUnguarded())
+            content.showStartReport(
+                app::SingleInstance::kUnguardedTitle,
+                "SonoCraft could not lock the data folder " + dataFolder.getFullPathName() + " (" +
+                    singleInstance->getUnguardedReason() +
+                    "), so a second start with it would not be kept out. Start SonoCraft only once with this folder.",
+                {});
+        else if (singleInstance->getNoteFailure().isNotEmpty())
+            content.showStartReport(app::SingleInstance::kNotNotedTitle, singleInstance->getNoteFailure(), {});
     }
 
     void quitNow() {

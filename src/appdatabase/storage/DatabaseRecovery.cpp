@@ -147,30 +147,31 @@ int DatabaseRecovery::salvageUserPresets(const juce::File& damaged, const juce::
     return destination.commitTransaction() == SQLITE_OK ? copied : 0;
 }
 
-juce::String DatabaseRecovery::recover(const juce::File& databaseFile, const juce::String& damage,
-                                       const ResourceProviderIf* resources, const juce::String& key) {
+DatabaseRecovery::Outcome DatabaseRecovery::recover(const juce::File& databaseFile, const juce::String& damage,
+                                                    const ResourceProviderIf* resources, const juce::String& key) {
     const juce::String damaged = "The library file is damaged (" + damage + ").";
     juce::File aside;
     if (!setFileAside(databaseFile, kDamagedSuffix, aside))
-        return damaged + " It could not be set aside, so it is still in use.";
+        return {damaged + " It could not be set aside, so it is still in use."};
 
     const juce::String kept = " It was kept as " + aside.getFullPathName().quoted() + ".";
     if (resources == nullptr)
-        return damaged + kept + " A fresh library could not be installed.";
+        return {damaged + kept + " A fresh library could not be installed."};
     if (const auto installed = DatabaseInstaller::installDatabaseFile(databaseFile, *resources, key);
         installed.failed()) {
         const juce::String notMade = " A fresh library could not be installed (" + installed.getErrorMessage() + ")";
         // Back in its place, so that a later start with room brings the user's presets over.
         if (replaceFileAtomically(aside, databaseFile))
-            return damaged + notMade + ", so it is still in use until a later start can.";
-        return damaged + kept + notMade + ".";
+            return {damaged + notMade + ", so it is still in use until a later start can."};
+        return {damaged + kept + notMade + "."};
     }
 
     const int copied = salvageUserPresets(aside, databaseFile, key);
-    return damaged + kept + " A fresh library was installed" +
-           (copied > 0
-                ? " and " + juce::String(copied) + " of your own presets were brought over from the damaged file."
-                : "; none of your own presets could be read from the damaged file.");
+    return {damaged + kept + " A fresh library was installed" +
+                (copied > 0
+                     ? " and " + juce::String(copied) + " of your own presets were brought over from the damaged file."
+                     : "; none of your own presets could be read from the damaged file."),
+            true};
 }
 
 }  // namespace appdatabase

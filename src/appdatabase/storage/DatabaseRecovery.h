@@ -29,12 +29,18 @@ public:
     enum class PageCheck { sound, damaged, interrupted };
     static PageCheck checkEveryPage(sqlite3* database);
 
+    // What a recovery did: the report for the user, and whether a fresh
+    // library now stands in the damaged one's place.
+    struct Outcome {
+        juce::String report;
+        bool repaired = false;
+    };
+
     // Renames the damaged file with kDamagedSuffix, installs the embedded
     // library in its place and copies the user presets it can still read;
     // where none can be installed, the damaged file goes back in its place.
-    // Answers the report for the user.
-    static juce::String recover(const juce::File& databaseFile, const juce::String& damage,
-                                const ResourceProviderIf* resources, const juce::String& key);
+    static Outcome recover(const juce::File& databaseFile, const juce::String& damage,
+                           const ResourceProviderIf* resources, const juce::String& key);
 
     // User presets read from the damaged file into the target, as far as the
     // damage lets them be read from either end; the number copied.

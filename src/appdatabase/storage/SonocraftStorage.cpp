@@ -1,5 +1,6 @@
 #include "appdatabase/storage/SonocraftStorage.h"
 
+#include "appdatabase/FileReplace.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/DatabaseMaintenance.h"
@@ -24,6 +25,12 @@ constexpr const char* kNoDatabase = ":memory:";
 // marker) or, with what a read of every page found in it, repairs at once.
 juce::File damageMarker(const juce::File& databaseFile) {
     return databaseFile.getSiblingFile(databaseFile.getFileName() + ".check");
+}
+
+// What a repair told, until a start has shown it: a start that ends before
+// its window shows the report leaves it for the next.
+juce::File repairNote(const juce::File& databaseFile) {
+    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".repaired");
 }
 
 // Lies beside the file while a run has it open: found at a start, the last
@@ -57,11 +64,15 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     // write, before the library is taken as held.
     const LibraryWriteWait wait;
     const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
+    // Repairs of earlier starts that ended before they showed what they did.
+    const juce::String unshown = repairNote(databaseFile).loadFileAsString().trim();
     startReport =
         prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services, installFailure);
     upgradeStoredPresets();
     // A file just repaired was read through for it.
     checkDue = endedUncleanly && startReport.isEmpty() && databaseFile.getSize() > 0;
+    if (unshown.isNotEmpty())
+        startReport = unshown + (startReport.isEmpty() ? juce::String() : "\n" + startReport);
     if (databaseFile.existsAsFile())
         inUseMarker(databaseFile).create();
 
@@ -97,6 +108,7 @@ void SonocraftStorage::setContentLookup(ContentLookupIf* lookup) {
 
 juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
                                                    const Services& services, juce::String& installFailure) {
+    const juce::File marker = damageMarker(databaseFile);
     juce::String report;
     if (!databaseFile.existsAsFile()) {
         if (services.resources == nullptr)
@@ -107,27 +119,45 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
             installFailure = installed.getErrorMessage();
             return report;
         }
+        // Damage found in a file that is gone says nothing of the fresh one.
+        marker.deleteFile();
     } else if (databaseFile.getSize() > 0) {
         // An empty file is left for whoever made it; it holds nothing to lose.
         // A read of every page in the last run left what it found in the
         // marker; damage a request met is confirmed by reading every page.
-        const juce::File marker = damageMarker(databaseFile);
         const juce::String found = marker.existsAsFile() ? marker.loadFileAsString().trim() : juce::String();
         bool unread = false;
         const juce::String damage =
             found.isNotEmpty()
                 ? found
                 : DatabaseRecovery::findDamage(databaseFile, services.databaseKey, marker.existsAsFile(), &unread);
-        if (damage.isNotEmpty())
-            report = DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
-        // A file another program held locked is no damaged file: it is read
-        // through at a later start.
-        if (!unread)
+        if (damage.isNotEmpty()) {
+            const auto recovery =
+                DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
+            report = recovery.report;
+            // Damage stays known until a repair has succeeded: every start
+            // finds it again and tries once more.
+            if (recovery.repaired) {
+                const juce::File note = repairNote(databaseFile);
+                const auto told = note.loadFileAsString() + recovery.report + "\n";
+                replaceWithWholeFile(note, {told.toRawUTF8(), told.getNumBytesAsUTF8()}, ".partial");
+                marker.deleteFile();
+            } else if (!marker.existsAsFile()) {
+                marker.create();
+            }
+        } else if (!unread) {
+            // A file another program held locked is no damaged file: it is
+            // read through at a later start.
             marker.deleteFile();
+        }
     }
     if (olderFile.existsAsFile())
         DatabaseMigration::migrate(databaseFile, olderFile, services.databaseKey);
     return report;
+}
+
+void SonocraftStorage::damageReportShown() {
+    repairNote(databaseFile).deleteFile();
 }
 
 // After the migration and the recovery, which bring presets of an older

@@ -59,9 +59,14 @@ public:
                                             const Services& services, juce::String& installFailure);
 
     // Empty while the library is sound; otherwise, in words for the user, what
-    // was found damaged at the start and done about it, or that a request or
-    // the background check has just met damage (the next start then repairs it).
+    // was found damaged at the start and done about it (with the repairs of
+    // earlier starts that ended before they showed theirs), or that a
+    // request or the background check has just met damage (the next start
+    // then repairs it).
     juce::String getDamageReport() const;
+    // The start's damage report is on the screen: the repairs it told of are
+    // not told again.
+    void damageReportShown();
     // Empty unless this start brought presets of the library up to date for
     // this version; otherwise, in words for the user, what changed and where
     // the library as it was before is kept.

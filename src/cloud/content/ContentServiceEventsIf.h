@@ -11,7 +11,9 @@ class ContentServiceEventsIf {
 public:
     virtual ~ContentServiceEventsIf() = default;
 
-    virtual void contentReady() = 0;                                                                               // 76
+    // picturesNotWritten: empty, or what the preparation could not write of
+    // the pictures the executable carries, in words for the user.
+    virtual void contentReady(const juce::String& picturesNotWritten) = 0;                                         // 76
     virtual void allOnlineContentDone() = 0;                                                                       // 77
     virtual void activeBetaContentDone(bool wasSuccessful, const juce::String& resultInfo) = 0;                    // 78
     virtual void cleanDatabaseDone(bool wasSuccessful, const juce::String& resultInfo) = 0;                        // 79

@@ -3,6 +3,8 @@
 #include "analytics/UsageLogIf.h"
 #include "settings/AppSettings.h"
 #include "appdatabase/DBalQueries.h"
+#include "appdatabase/FileReplace.h"
+#include "appdatabase/storage/OutsideImageDecoder.h"
 #include "cloud/content/ContentXml.h"
 
 #include <array>
@@ -16,6 +18,9 @@ const char* const kFixUpStatements[] = {
     "UPDATE sonocraft SET sonocraftEffectName='Marlin Delay' WHERE effectId='2447' AND productId='1071';",
     "UPDATE sonocraft SET sonocraftEffectName='Cobalt Hall Reverb' WHERE effectId='2446' AND productId='1072';",
 };
+
+// Beside a picture while it is written.
+constexpr const char* kPicturePartialSuffix = ".partial";
 
 std::mutex& contentImagePathLock() {
     static std::mutex lock;
@@ -67,13 +72,11 @@ bool ContentUpdater::prepareForFirstUse(const juce::Thread* thread) {
     fullVersionText = versionText + "+1854fc48";
     stepLog.start(juce::Time::getMillisecondCounter());
 
-    bool firstUse = false;
-    if (services.isFirstStartAfterUpdate != nullptr && services.isFirstStartAfterUpdate()) {
+    const bool afterUpdate = services.isFirstStartAfterUpdate != nullptr && services.isFirstStartAfterUpdate();
+    const bool firstUse = afterUpdate || !folders.isReady() || folders.isImageFolderEmpty();
+    if (afterUpdate)
         runFixUps();
-        firstUse = unpackInitialImages();
-    } else if (!folders.isReady() || folders.isImageFolderEmpty()) {
-        firstUse = unpackInitialImages();
-    }
+    picturesNotWritten = writeCarriedPictures(afterUpdate);
 
     if (shouldStop(thread))
         return false;
@@ -97,21 +100,53 @@ void ContentUpdater::loadContentCache() {
     cache.reloadAll();
 }
 
-bool ContentUpdater::unpackInitialImages() {
+juce::String ContentUpdater::writeCarriedPictures(bool everyOne) {
     if (services.resources == nullptr)
-        return true;
+        return {};
+    const auto pictures = folders.getImageFolder();
+    int carried = 0;
+    int notWritten = 0;
+    juce::String why;
     for (int number = 1;; ++number) {
         size_t size = 0;
         const void* data = services.resources->findResource("zip_img" + juce::String(number) + "_zip", size);
         if (data == nullptr || size == 0)
             break;
         juce::ZipFile archive(new juce::MemoryInputStream(data, size, false), true);
-        // Stops at the first entry that fails; JUCE refuses entries that would
-        // land outside the folder.
-        if (archive.getNumEntries() == 0 || archive.uncompressTo(folders.getImageFolder(), true).failed())
-            break;
+        for (int index = 0; index < archive.getNumEntries(); ++index) {
+            const auto* entry = archive.getEntry(index);
+            const auto target = pictures.getChildFile(entry->filename);
+            // Only pictures that land in the folder.
+            if (entry->filename.endsWithChar('/') || !target.isAChildOf(pictures))
+                continue;
+            ++carried;
+            if (!everyOne && isWholePicture(target, entry->uncompressedSize))
+                continue;
+            juce::MemoryBlock bytes;
+            const std::unique_ptr<juce::InputStream> stream(archive.createStreamForEntry(index));
+            const auto written =
+                stream != nullptr && stream->readIntoMemoryBlock(bytes) == static_cast<size_t>(entry->uncompressedSize)
+                    ? appdatabase::replaceWithWholeFile(target, {bytes.getData(), bytes.getSize()},
+                                                        kPicturePartialSuffix)
+                    : juce::Result::fail("the picture this program carries does not read");
+            if (written.failed()) {
+                ++notWritten;
+                why = written.getErrorMessage();
+            }
+        }
     }
-    return true;
+    if (notWritten == 0)
+        return {};
+    return "SonoCraft could not write " + juce::String(notWritten) + " of its " + juce::String(carried) +
+           " pictures into the folder " + pictures.getFullPathName().quoted() + " (" + why +
+           "). The products and artists they show stay blank until a later start can write them.";
+}
+
+bool ContentUpdater::isWholePicture(const juce::File& file, juce::int64 carriedSize) {
+    // One of another size is a picture the service sent since, when it decodes.
+    return file.existsAsFile() &&
+           (file.getSize() == carriedSize ||
+            appdatabase::OutsideImageDecoder::decodeFile(file, kMaxImageBytes, kMaxImagePixels).isValid());
 }
 
 bool ContentUpdater::parseVersionsAndInfo(const juce::String& answer, AppVersionInfo& info) {

@@ -98,10 +98,15 @@ public:
     void setDatabase(appdatabase::DBalQueries* database);
 
     // First-use preparation; thread (may be null) is asked whether to stop.
-    // True when the initial images were unpacked.
+    // True at a first use: the first start after an update, or one that
+    // found the picture folder empty or not made.
     bool prepareForFirstUse(const juce::Thread* thread);
     void loadContentCache();
-    bool unpackInitialImages();
+    // Empty when the first-use preparation found every picture the
+    // executable carries in the picture folder, or wrote it there;
+    // otherwise, in words for the user, how many it could not write (a
+    // picture cut short by a full disk is written again) and why. Read after it.
+    const juce::String& getPicturesNotWritten() const { return picturesNotWritten; }
     bool isInitialised() const { return initialised.load(); }
     // "4.6.18-public.3" and "4.6.18-public.3+1854fc48" once prepared; written
     // before the initialised flag is set, read after it.
@@ -166,6 +171,15 @@ private:
     static bool shouldStop(const juce::Thread* thread) { return thread != nullptr && thread->threadShouldExit(); }
     static void advance(device::ProgressReceiver* progress, const juce::String& text);
     void runFixUps();
+    // Writes the pictures of the archives the executable carries into the
+    // picture folder where the file there is missing or not whole (one cut
+    // short by a full disk); every one of them when everyOne. Empty when all
+    // are in place; otherwise, in words for the user, how many could not be
+    // written and why.
+    juce::String writeCarriedPictures(bool everyOne);
+    // Whether the file holds the carried picture of that size, or a whole
+    // picture the service sent in its place.
+    static bool isWholePicture(const juce::File& file, juce::int64 carriedSize);
     void setOnline(bool online);
     void clearTempFiles() const;
 
@@ -180,6 +194,7 @@ private:
     juce::StringArray invalidUserSonocraftNames;
     ProgressStepLog stepLog;
     juce::String serviceFailure;
+    juce::String picturesNotWritten;
     // Set by the factory clean-up: the next full import first removes the
     // factory presets its package replaces, inside its own transaction.
     bool factoryRemovalPending = false;

@@ -104,8 +104,8 @@ void ServiceInterface::postProgress(float progress, const juce::String& text, co
     report([&](ContentServiceEventsIf& sink) { sink.progressUpdate(progress, text, progressId); });
 }
 
-void ServiceInterface::postContentReady() {
-    report([](ContentServiceEventsIf& sink) { sink.contentReady(); });
+void ServiceInterface::postContentReady(const juce::String& picturesNotWritten) {
+    report([&](ContentServiceEventsIf& sink) { sink.contentReady(picturesNotWritten); });
 }
 
 void ServiceInterface::postDeviceAppearOffline() {

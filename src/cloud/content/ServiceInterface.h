@@ -58,7 +58,7 @@ public:
 
     // Reports, each passed on to the listener when one is set.
     void postProgress(float progress, const juce::String& text, const juce::String& progressId);
-    void postContentReady();
+    void postContentReady(const juce::String& picturesNotWritten);
     void postDeviceAppearOffline();
     void postDownloadAndUpdatePublicContentIsDone(bool success, const juce::String& info);
     void postCleanDBAndDownloadPublicContentIsDone(bool success, const juce::String& info);

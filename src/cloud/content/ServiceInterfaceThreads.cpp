@@ -47,7 +47,7 @@ void ServiceInterfaceInitThread::runLocked() {
     const bool firstUse = updater.prepareForFirstUse(this);
     if (threadShouldExit())
         return;
-    service.postContentReady();
+    service.postContentReady(updater.getPicturesNotWritten());
     updater.checkAndUpdateAtStart(firstUse, this);
     if (threadShouldExit())
         return;

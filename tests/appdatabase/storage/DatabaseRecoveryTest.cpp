@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <utility>
 #include <vector>
@@ -148,9 +149,13 @@ TEST_F(DatabaseRecoveryTest, DamagedPagesAfterAnUncleanEndAreFoundInTheBackgroun
     EXPECT_NE(repaired.getSonocraftById("f1"), nullptr);  // the fresh library's own presets
     EXPECT_FALSE(repaired.checkInBackgroundWhenDue({}));  // a repaired file was read through
 
-    // The next start finds nothing to say.
+    // A start that ends before its window showed the report (a signal
+    // during the start) leaves it to the next; once shown, nothing is left to say.
     stop();
-    EXPECT_TRUE(start().getDamageReport().isEmpty());
+    EXPECT_EQ(start().getDamageReport(), repairReport);
+    storageObject->damageReportShown();
+    stop();
+    EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
 }
 
 // Only a run that did not end cleanly calls for the check; one the end of
@@ -293,27 +298,62 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
 }
 
 // A damaged library met on a full disk, where no fresh one can be made,
-// stays in its place and the start says why; the next start with room keeps
-// it aside and brings the user's presets over.
+// stays in its place and every start says why until one with room keeps it
+// aside and brings the user's presets over: damage the quick look at the
+// start finds (a file cut short), and damaged pages a request met in the
+// last run, which only a read of every page finds again.
 TEST_F(DatabaseRecoveryTest, ADamagedLibraryOnAFullDiskStaysUntilAStartWithRoomRepairsIt) {
-    storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk);
-    ASSERT_TRUE(disk.isActive()) << disk.getError();
-    startWithUserPresets();
-    const juce::int64 size = databaseFile().getSize();
-    ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), size - 1), 0);
-    ASSERT_TRUE(disk.fillUp());
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* found;
+    } cases[] = {
+        {"cut short",
+         [this] { ASSERT_EQ(truncate(databaseFile().getFullPathName().toRawUTF8(), databaseFile().getSize() - 1), 0); },
+         "cut short"},
+        {"pages a request met",
+         [this] {
+             damageTable("artist");
+             ASSERT_TRUE(checkMarker().create());
+         },
+         "some of its pages are damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk);
+        ASSERT_TRUE(disk.isActive()) << disk.getError();
+        startWithUserPresets();
+        ASSERT_NO_FATAL_FAILURE(c.damage());
+        juce::MemoryBlock damaged;
+        ASSERT_TRUE(databaseFile().loadFileAsData(damaged));
+        ASSERT_TRUE(disk.fillUp());
 
-    const auto report = start().getDamageReport();
-    EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
-    EXPECT_EQ(databaseFile().getSize(), size - 1);
-    EXPECT_FALSE(asideFile().exists());
-    stop();
+        for (int fullStart = 1; fullStart <= 2; ++fullStart) {
+            const auto report = start().getDamageReport();
+            EXPECT_TRUE(report.contains(c.found)) << "start " << fullStart << ": " << report;
+            EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+            EXPECT_TRUE(report.contains("until a later start can")) << report;
+            stop();
+            juce::MemoryBlock now;
+            ASSERT_TRUE(databaseFile().loadFileAsData(now));
+            EXPECT_TRUE(now == damaged);
+            EXPECT_FALSE(asideFile().exists());
+        }
 
-    ASSERT_TRUE(disk.makeRoom());
-    EXPECT_TRUE(start().getDamageReport().contains("fresh library")) << storageObject->getDamageReport();
-    stop();
-    EXPECT_EQ(asideFile().getSize(), size - 1);
-    EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+        ASSERT_TRUE(disk.makeRoom());
+        const auto repair = start().getDamageReport();
+        EXPECT_TRUE(repair.contains(c.found)) << repair;
+        EXPECT_TRUE(repair.contains("2 of your own presets")) << repair;
+        storageObject->damageReportShown();
+        stop();
+        juce::MemoryBlock kept;
+        ASSERT_TRUE(asideFile().loadFileAsData(kept));
+        EXPECT_TRUE(kept == damaged);
+        EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+        EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
+        stop();
+    }
 }
 
 // A start while another program holds the library locked finds no damage,

@@ -19,8 +19,17 @@ public:
     // when missing). Fails, naming the folder and why, when that folder or
     // the data folder in it cannot be made or read, or cannot be written
     // while it holds no library to show; the root is then left alone, so
-    // nothing runs on another folder. Ok when the variable is not set.
-    static juce::Result applyEnvironmentOverride();
+    // nothing runs on another folder, and the folders made on the way are
+    // removed again. Ok when the variable is not set.
+    juce::Result applyEnvironmentOverride();
+
+    // Removes the folders applyEnvironmentOverride made, deepest first, where
+    // they are still empty: a start that does not run leaves none behind.
+    void removeFoldersMade();
+
+private:
+    // In the order made.
+    juce::Array<juce::File> made;
 };
 
 }  // namespace settings

@@ -822,14 +822,16 @@ juce::String unservedDisplay() {
 }
 
 // Started where there is no display, the application says so and fails; it
-// does not crash.
+// does not crash, and leaves none of the folders it made for its data.
 TEST_F(ApplicationWindowTest, WithoutADisplayTheStartSaysSoAndFails) {
+    const auto named = root.getChildFile("not yet/there");
     const auto output =
         support::shell::runCommand({"sh", "-c",
-                                    "DISPLAY=" + unservedDisplay() + " SONOCRAFT_DATA_DIR='" + root.getFullPathName() +
+                                    "DISPLAY=" + unservedDisplay() + " SONOCRAFT_DATA_DIR='" + named.getFullPathName() +
                                         "' '" + SONOCRAFT_EXECUTABLE + "' 2>&1; echo exit $?"});
     EXPECT_TRUE(output.contains("needs a graphical display")) << output;
     EXPECT_TRUE(output.trim().endsWith("exit 1")) << output;
+    EXPECT_FALSE(root.getChildFile("not yet").exists());
 }
 
 // A folder SONOCRAFT_DATA_DIR names that cannot be used (one that cannot be

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -26,7 +27,7 @@ protected:
 
     juce::Result applyWith(const juce::String& path) {
         ::setenv(DataFolder::kEnvironmentVariable, path.toRawUTF8(), 1);
-        return DataFolder::applyEnvironmentOverride();
+        return DataFolder().applyEnvironmentOverride();
     }
 
     const juce::File root = juce::File::createTempFile("dataroot");
@@ -41,12 +42,24 @@ TEST_F(DataFolderTest, TheFolderNamedBecomesTheRootAndIsMadeWhenMissing) {
 
     appdatabase::setApplicationDataRoot({});
     ::unsetenv(DataFolder::kEnvironmentVariable);
-    EXPECT_TRUE(DataFolder::applyEnvironmentOverride().wasOk());
+    EXPECT_TRUE(DataFolder().applyEnvironmentOverride().wasOk());
     EXPECT_EQ(appdatabase::getApplicationDataRoot(), userProfile());
 }
 
+// Every entry under the folder, links not followed.
+juce::StringArray entriesUnder(const juce::File& folder) {
+    juce::StringArray entries;
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFilesAndDirectories,
+                                                           juce::File::FollowSymlinks::no))
+        entries.add(entry.getFile().getFullPathName());
+    entries.sort(false);
+    return entries;
+}
+
 // A folder that cannot be used is refused, naming it and why, and the data
-// root stays where it was: nothing is made or used in its place.
+// root stays where it was: nothing is used in its place, and no folder the
+// refused start made is left behind. A link to a folder that can be used is
+// as good as the folder.
 TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
     ASSERT_TRUE(root.createDirectory().wasOk());
     const auto file = root.getChildFile("a file");
@@ -71,6 +84,20 @@ TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
     const auto fileAsDataFolder = root.getChildFile("its data folder a file");
     ASSERT_TRUE(fileAsDataFolder.createDirectory().wasOk());
     ASSERT_TRUE(fileAsDataFolder.getChildFile("SonoCraft").replaceWithText("not a folder"));
+    const auto usable = root.getChildFile("usable");
+    ASSERT_TRUE(usable.createDirectory().wasOk());
+    const auto toUsable = root.getChildFile("to a usable folder");
+    ASSERT_TRUE(link(toUsable, usable));
+    const auto linkAsDataFolder = root.getChildFile("its data folder a link");
+    ASSERT_TRUE(linkAsDataFolder.createDirectory().wasOk());
+    const auto usableDataFolder = root.getChildFile("usable data folder");
+    ASSERT_TRUE(usableDataFolder.createDirectory().wasOk());
+    ASSERT_TRUE(link(linkAsDataFolder.getChildFile("SonoCraft"), usableDataFolder));
+    // Twenty folders under the root, each name a long one, that together pass the system's limit.
+    juce::File tooLong = root.getChildFile("too long");
+    for (int depth = 0; depth < 20; ++depth)
+        tooLong = tooLong.getChildFile(juce::String::repeatedString("x", 250));
+    ASSERT_GT(tooLong.getFullPathName().length(), PATH_MAX);
 
     const storage::FolderFault mountedReadOnly(readOnly, storage::FolderFault::Kind::readOnly);
     ASSERT_TRUE(mountedReadOnly.isActive()) << mountedReadOnly.getError();
@@ -105,21 +132,28 @@ TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
          "its folder \"SonoCraft\" is a link that leads to no folder (Too many levels of symbolic links)"},
         {"its data folder a file", fileAsDataFolder.getFullPathName(),
          "its folder \"SonoCraft\" is a file, not a folder"},
+        {"too long", tooLong.getFullPathName(), "it cannot be created (File name too long)"},
         {"read-only, a library", readOnlyWithLibrary.getFullPathName(), {}},
+        {"a link to a folder", toUsable.getFullPathName(), {}},
+        {"its data folder a link to a folder", linkAsDataFolder.getFullPathName(), {}},
     };
     for (const auto& c : cases) {
         appdatabase::setApplicationDataRoot({});
+        const auto before = entriesUnder(root);
         const auto result = applyWith(c.path);
         if (c.cause.isEmpty()) {
             EXPECT_TRUE(result.wasOk()) << c.name << ": " << result.getErrorMessage();
             EXPECT_EQ(appdatabase::getApplicationDataRoot(), juce::File(c.path)) << c.name;
+            EXPECT_TRUE(appdatabase::getContentFolder().isDirectory()) << c.name;
             continue;
         }
         EXPECT_TRUE(result.getErrorMessage().startsWith("SonoCraft cannot keep its data in " + c.path +
                                                         ", the folder SONOCRAFT_DATA_DIR names: " + c.cause + ".\n"))
             << c.name << ": " << result.getErrorMessage();
         EXPECT_EQ(appdatabase::getApplicationDataRoot(), userProfile()) << c.name;
+        EXPECT_EQ(entriesUnder(root), before) << c.name;
     }
+    EXPECT_TRUE(usable.getChildFile("SonoCraft").isDirectory());
     EXPECT_FALSE(juce::File("/proc/x").exists());
     EXPECT_EQ(readOnlyEmpty.getChildFile("SonoCraft").getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
 }

@@ -108,16 +108,18 @@ public:
         }
         const bool hasDisplay = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
         // The folder asked for is used, or nothing runs: never the real profile in its place.
-        if (const auto dataRoot = settings::DataFolder::applyEnvironmentOverride(); dataRoot.failed()) {
-            std::fprintf(stderr, "%s\n", dataRoot.getErrorMessage().toRawUTF8());
+        settings::DataFolder dataRoot;
+        if (const auto applied = dataRoot.applyEnvironmentOverride(); applied.failed()) {
+            std::fprintf(stderr, "%s\n", applied.getErrorMessage().toRawUTF8());
             setApplicationReturnValue(1);
             if (hasDisplay)
-                showStartMessage(settings::DataFolder::kRefusedTitle, dataRoot.getErrorMessage());
+                showStartMessage(settings::DataFolder::kRefusedTitle, applied.getErrorMessage());
             else
                 quit();
             return;
         }
         if (!hasDisplay) {
+            dataRoot.removeFoldersMade();
             std::fprintf(stderr, "SonoCraft needs a graphical display and found none (is DISPLAY set?)\n");
             setApplicationReturnValue(1);
             quit();

@@ -267,9 +267,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeUnwritableTest, kUnwritableF
 
 // The folder can be written again while the library is open (its mount put
 // right): a preset stored again then reads as stored, not as the stand-in
-// made from the bytes it held before; the presets not stored again still
-// read in this build's order.
-TEST_F(StoredPresetUpgradeTest, APresetStoredAgainOnceTheFolderCanBeWrittenReadsAsStored) {
+// made from the bytes it held before, the user's own as the editor saves it
+// and a shipped one as a content update writes it; the presets not stored
+// again still read in this build's order.
+TEST_F(StoredPresetUpgradeTest, PresetsStoredAgainOnceTheFolderCanBeWrittenReadAsStored) {
     OlderLibrary older;
     ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
     {
@@ -289,6 +290,16 @@ TEST_F(StoredPresetUpgradeTest, APresetStoredAgainOnceTheFolderCanBeWrittenReads
     const auto shown = readBack(older.movedId);
     ASSERT_TRUE(storage->updateSonocraft(older.movedId, shown->name, edited, shown->description).isStored());
 
+    // A content update of a shipped preset the older order changed.
+    auto expected = older.shipped;
+    const auto& updatedId = older.changed[0];
+    const auto update = readBack(updatedId);
+    ASSERT_NE(update, nullptr);
+    update->data = older.shipped.at(updatedId);
+    static_cast<char*>(update->data.getData())[update->data.getSize() - 1] ^= 1;
+    expected[updatedId] = update->data;
+    ASSERT_TRUE(storage->getDBal().createOrUpdateSonocraft.execute(update));
+
     EXPECT_EQ(readBack(older.movedId)->data, edited);
     appdatabase::SonocraftList listed;
     ASSERT_TRUE(storage->getAllSonocrafts(listed));
@@ -296,7 +307,7 @@ TEST_F(StoredPresetUpgradeTest, APresetStoredAgainOnceTheFolderCanBeWrittenReads
         if (preset->id == older.movedId) {
             EXPECT_EQ(preset->data, edited);
         }
-    for (const auto& [id, data] : older.shipped) {
+    for (const auto& [id, data] : expected) {
         const auto shipped = readBack(id);
         ASSERT_NE(shipped, nullptr) << id;
         EXPECT_EQ(shipped->data, data) << id;

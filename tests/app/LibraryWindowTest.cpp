@@ -4,6 +4,7 @@
 #include "appdatabase/DBal.h"
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
+#include "app/SingleInstance.h"
 #include "storage/FolderFault.h"
 #include "storage/LibraryHolder.h"
 #include "storage/TestContentDatabase.h"
@@ -752,8 +753,11 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         const auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(process.waitForPaintedWindow(window, shotFile("_start"), kWindowWaitMs));
-        if (!smallDisk) {  // the start says that nothing can be kept
-            const juce::String title = app::ApplicationCore::kChangesNotKeptTitle;
+        {
+            // The start says that nothing can be kept in a folder that cannot
+            // be written, and that where it runs could not be noted on a full disk.
+            const juce::String title =
+                smallDisk ? app::SingleInstance::kNotNotedTitle : app::ApplicationCore::kChangesNotKeptTitle;
             const auto box = process.waitForWindow(kWindowWaitMs, title);
             ASSERT_TRUE(box.isNotEmpty());
             EXPECT_TRUE(process.waitForPaintedWindow(box, shotFile("_start_message"), kWindowWaitMs));

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -713,6 +714,31 @@ TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotB
     content.clear();
     startCore();
     EXPECT_EQ(content.count("showStartReport"), 0);
+}
+
+// What a start changes in the settings (here the version a settings file
+// lost holds) is written at the start: a full disk that refuses it is told
+// with the rest of what the start found, naming the file and the system's
+// reason, and the changes stay for the run.
+TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesAtTheStartAreTold) {
+    storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    start().reset();  // installs the library
+    const auto settingsFile = profile.getDataFolder().getChildFile(settings::AppSettings::getSettingsFileName());
+    ASSERT_TRUE(settingsFile.deleteFile());
+    ASSERT_TRUE(disk.fillUp());
+    startCore();
+    ASSERT_EQ(content.count("showStartReport"), 1);
+    const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
+                                    [](const juce::String& call) { return call.startsWith("showStartReport "); });
+    EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
+        << *shown;
+    EXPECT_TRUE(shown->contains(settingsFile.getFullPathName())) << *shown;
+    EXPECT_TRUE(shown->contains(std::strerror(ENOSPC))) << *shown;
+    EXPECT_FALSE(settingsFile.exists());
+    EXPECT_TRUE(appModel->getSettings().hasUnsavedChanges());
+    core.reset();
+    appModel.reset();
 }
 
 // Another program holds the library as the application starts: nothing of it

@@ -694,6 +694,13 @@ TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShow
     EXPECT_TRUE(shown->contains("next start")) << *shown;
 }
 
+// The one start report the window was asked for, as recorded; empty when there is none.
+juce::String theStartReportShown(const support::shell::RecordingMainContent& content) {
+    const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
+                                    [](const juce::String& call) { return call.startsWith("showStartReport "); });
+    return content.count("showStartReport") == 1 ? *shown : juce::String();
+}
+
 // A data folder that cannot be written (a read-only mount): the start says
 // that changes cannot be kept there, naming the folder.
 TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotBeKept) {
@@ -702,12 +709,10 @@ TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotB
         storage::FolderFault readOnly(profile.getDataFolder(), storage::FolderFault::Kind::readOnly);
         ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
         startCore();
-        ASSERT_EQ(content.count("showStartReport"), 1);
-        const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
-                                        [](const juce::String& call) { return call.startsWith("showStartReport "); });
-        EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
-            << *shown;
-        EXPECT_TRUE(shown->contains(profile.getDataFolder().getFullPathName().quoted())) << *shown;
+        const auto shown = theStartReportShown(content);
+        EXPECT_TRUE(shown.startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
+            << shown;
+        EXPECT_TRUE(shown.contains(profile.getDataFolder().getFullPathName().quoted())) << shown;
         core.reset();
         appModel.reset();
     }
@@ -728,13 +733,11 @@ TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesAtTheStartAreTold) {
     ASSERT_TRUE(settingsFile.deleteFile());
     ASSERT_TRUE(disk.fillUp());
     startCore();
-    ASSERT_EQ(content.count("showStartReport"), 1);
-    const auto shown = std::find_if(content.calls.begin(), content.calls.end(),
-                                    [](const juce::String& call) { return call.startsWith("showStartReport "); });
-    EXPECT_TRUE(shown->startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
-        << *shown;
-    EXPECT_TRUE(shown->contains(settingsFile.getFullPathName())) << *shown;
-    EXPECT_TRUE(shown->contains(std::strerror(ENOSPC))) << *shown;
+    const auto shown = theStartReportShown(content);
+    EXPECT_TRUE(shown.startsWith(juce::String("showStartReport ") + app::ApplicationCore::kChangesNotKeptTitle))
+        << shown;
+    EXPECT_TRUE(shown.contains(settingsFile.getFullPathName())) << shown;
+    EXPECT_TRUE(shown.contains(std::strerror(ENOSPC))) << shown;
     EXPECT_FALSE(settingsFile.exists());
     EXPECT_TRUE(appModel->getSettings().hasUnsavedChanges());
     core.reset();

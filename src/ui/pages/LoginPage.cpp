@@ -4,6 +4,7 @@
 #include "ui/lookandfeel/KeyboardNavigation.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
+#include "ui/pages/EmptyField.h"
 
 #include <utility>
 
@@ -187,7 +188,7 @@ void LoginPage::resetForLogIn() {
     if (signUpMode)
         toggleSignUpMode();
     for (auto* field : {&emailField, &loginNameField, &artistNameField, &passwordField, &confirmField})
-        field->clear();
+        emptyField(*field);
     loginNameField.setText(account.getLastLoginName(), false);
 }
 
@@ -216,8 +217,8 @@ void LoginPage::visibilityChanged() {
 }
 
 void LoginPage::clearPasswords() {
-    passwordField.clear();
-    confirmField.clear();
+    emptyField(passwordField);
+    emptyField(confirmField);
 }
 
 void LoginPage::submit() {
@@ -248,7 +249,7 @@ void LoginPage::toggleSignUpMode() {
         logInButton.setButtonText("Create account");
         modeButton.setButtonText("Cancel");
         for (auto* field : {&emailField, &loginNameField, &artistNameField})
-            field->clear();
+            emptyField(*field);
     } else {
         logInButton.setButtonText("Log in");
         modeButton.setButtonText(kJoinText);

@@ -4,6 +4,7 @@
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
 #include "ui/pages/ApplicationCommandManager.h"
+#include "ui/pages/EmptyField.h"
 
 namespace ui {
 
@@ -212,7 +213,7 @@ void MyProfilePage::setStatusText(const juce::String& text) {
     setChangesEnabled(true);
     // The change has ended, whatever came of it: its passwords are not kept.
     for (auto* editor : sentPasswords)
-        editor->clear();
+        emptyField(*editor);
     sentPasswords.clear();
 }
 
@@ -234,7 +235,7 @@ void MyProfilePage::setChangesEnabled(bool enabled) {
 
 void MyProfilePage::clearPasswords() {
     for (auto* editor : {&emailPasswordEditor, &oldPasswordEditor, &newPasswordEditor, &confirmPasswordEditor})
-        editor->clear();
+        emptyField(*editor);
     sentPasswords.clear();
 }
 

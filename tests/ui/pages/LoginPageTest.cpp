@@ -1,4 +1,5 @@
 #include "CommandRecorder.h"
+#include "KeyboardLeavesTheField.h"
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
@@ -228,7 +229,9 @@ TEST_F(LoginPageTest, HidingThePageForgetsThePasswords) {
 
 // No password outlives its form: the answer to a log-in or a sign-up, made
 // or refused, and a change of form (the sign-up's Cancel, its Escape, Join
-// Now) empty both password fields; the login name stays for another try.
+// Now) empty both password fields, also when it comes before the toolkit has
+// caught up with the click that took the keyboard from the field typed last;
+// the login name stays for another try.
 TEST_F(LoginPageTest, NoPasswordOutlivesItsForm) {
     const auto escape = [](LoginPage& page) { page.keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)); };
     const auto answered = [](LoginPage& page) {
@@ -254,10 +257,13 @@ TEST_F(LoginPageTest, NoPasswordOutlivesItsForm) {
         page->show();
         if (c.signUp)
             page->toggleSignUpMode();
-        page->getLoginNameField().setText("al");
-        page->getPasswordField().setText("secret123");
-        page->getConfirmField().setText(c.signUp ? "secret123" : "");
-        c.end(*page);
+        // Typed as the keyboard types.
+        page->getLoginNameField().insertTextAtCaret("al");
+        page->getPasswordField().insertTextAtCaret("secret123");
+        auto& typedLast = c.signUp ? page->getConfirmField() : page->getPasswordField();
+        if (c.signUp)
+            typedLast.insertTextAtCaret("secret123");
+        ASSERT_TRUE(endAfterTheKeyboardLeft(typedLast, [&] { c.end(*page); }));
         EXPECT_EQ(page->getPasswordField().getText(), "");
         EXPECT_EQ(page->getConfirmField().getText(), "");
         if (page->isSignUpMode() == c.signUp) {

@@ -1,4 +1,5 @@
 #include "CommandRecorder.h"
+#include "KeyboardLeavesTheField.h"
 #include "cloud/FakeCloudAccount.h"
 #include "ui/ComponentRendering.h"
 #include "ui/lookandfeel/Fonts.h"
@@ -145,8 +146,10 @@ TEST_F(MyProfilePageTest, PasswordChangeSendsAllThree) {
 }
 
 // Whatever ends a change, made, refused, refused at once as busy or cut short
-// by a log-out, its password fields are empty after it; the fields of a
-// change not sent keep what was typed, until the page is left.
+// by a log-out, its password fields are empty after it, also when its end
+// comes before the toolkit has caught up with the click that took the
+// keyboard from the field typed last; the fields of a change not sent keep
+// what was typed, until the page is left.
 TEST_F(MyProfilePageTest, TheAnswerToAChangeEmptiesItsPasswords) {
     using Fields = std::function<std::vector<juce::TextEditor*>(MyProfilePage&)>;
     const Fields emailPassword = [](MyProfilePage& page) {
@@ -179,14 +182,16 @@ TEST_F(MyProfilePageTest, TheAnswerToAChangeEmptiesItsPasswords) {
             SCOPED_TRACE(std::string(change.what) + ", " + ending.how);
             account.refuseRequests = ending.busy;
             auto page = makePage();
-            for (auto* editor : change.sent(*page))
-                editor->setText("typed-pass");
+            // Typed as the keyboard types, the last sent field last.
             for (auto* editor : change.notSent(*page))
-                editor->setText("kept-pass");
+                editor->insertTextAtCaret("kept-pass");
+            for (auto* editor : change.sent(*page))
+                editor->insertTextAtCaret("typed-pass");
             change.submit(*page);
             for (auto* editor : change.sent(*page))
                 EXPECT_EQ(editor->getText(), "typed-pass") << "sent, not answered yet";
-            page->setStatusText(ending.answer);
+            ASSERT_TRUE(
+                endAfterTheKeyboardLeft(*change.sent(*page).back(), [&] { page->setStatusText(ending.answer); }));
             for (auto* editor : change.sent(*page))
                 EXPECT_EQ(editor->getText(), "");
             for (auto* editor : change.notSent(*page))

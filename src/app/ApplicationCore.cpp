@@ -439,8 +439,12 @@ void ApplicationCore::registerHandlers() {
     });
     setHandler(events::ReceivedCommandProtocolMessage::kType, [this](const juce::Message& m) {
         const auto& bytes = as<events::ReceivedCommandProtocolMessage>(m)->bytes;
-        if (bytes != nullptr && commandTap)
+        if (bytes != nullptr && commandTap) {
+            // Tapped as the conversation reads it, in the layout agreed with the pedal.
+            if (protocolHandler != nullptr)
+                bytes->setProtocolVersion(protocolHandler->getAgreedProtocolVersion());
             commandTap(bytes);
+        }
         if (bytes != nullptr && protocolHandler != nullptr)
             protocolHandler->handleReceived(bytes);
     });

@@ -34,6 +34,7 @@
 #include "device/events/ProductSettingsPageUpdateMessage.h"
 #include "device/sysex/SysexFrame.h"
 #include "framework/commandProtocol/CommandHeader.h"
+#include "developer/inspector/CommandProtocolDebugger.h"
 #include "app/AppProductSettingsHost.h"
 #include "device/sysex/SysexCommand.h"
 #include "simulation/SimulatedLegacyPedal.h"
@@ -966,6 +967,39 @@ TEST_F(PedalboardConnectionTest, TheCommandTapSeesTheVersionRequestThatFoundTheP
     ASSERT_TRUE(runUntil([this] { return appModel->isConnected(); }));
     ASSERT_TRUE(runUntil([&tapped] { return std::count(tapped.begin(), tapped.end(), 5) > 0; }));
     EXPECT_EQ(std::count(tapped.begin(), tapped.end(), 4), 1);
+}
+
+// The protocol inspector on the core's tap, as the developer page has it,
+// shows what the pedal's version answer carries; every answer reaches the
+// tap in the layout agreed with the pedal.
+TEST_F(PedalboardConnectionTest, TheInspectorOnTheTapShowsWhatThePassingCommandsCarry) {
+    using framework::commandProtocol::CommandProtocolBase;
+    const juce::ScopedJuceInitialiser_GUI toolkit;
+    developer::inspector::CommandProtocolDebugger inspector;
+    ASSERT_TRUE(pedalboard.isReady());
+    pedalboard.plugIn();
+    createCore();
+    std::set<uint32_t> answerLayouts;
+    const auto show = inspector.makeCommandTap();
+    core->setCommandTap([&](const CommandProtocolBase::SerializerPtr& bytes) {
+        const framework::commandProtocol::command::CommandHeader header(
+            framework::commandProtocol::getProtocolContext(), *bytes);
+        if (header.isResponse() && CommandProtocolBase::hasSequenceFields(header.commandId))
+            answerLayouts.insert(bytes->getProtocolVersion());
+        show(bytes);
+    });
+    core->initialise(content);
+    ASSERT_TRUE(runUntil([this] { return content.count("onDeviceReady") > 0; }));
+
+    // The version answers' row, the first on the right.
+    ASSERT_EQ(inspector.getRightList().getRow(0).getCommandId(), 5);
+    const auto versionLines = [&inspector] { return inspector.getRightList().getRow(0).getContent()->getLineTexts(); };
+    // The inspector takes its copies on the toolkit's message loop.
+    EXPECT_TRUE(runUntil([&] {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        return versionLines() == juce::StringArray{"Protocol version: 1", "Datamodel ID: 1", "Datamodel version: 8"};
+    })) << versionLines().joinIntoString(", ");
+    EXPECT_EQ(answerLayouts, std::set<uint32_t>{8u});
 }
 
 TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAndOneCurvePointSendsOneRow) {

@@ -13,6 +13,7 @@
 #include "conversion/SonocraftValidator.h"
 #include "conversion/RandomPresets.h"
 #include "developer/XmlChecksum.h"
+#include "developer/inspector/CommandComponent.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
 #include "storage/FolderFault.h"
 #include "storage/TestContentDatabase.h"
@@ -20,12 +21,16 @@
 #include "contentservice/ContentServiceServer.h"
 #include "ui/ToolkitPatches.h"
 #include "ui/lookandfeel/EmbeddedResourceProvider.h"
+#include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
+#include "framework/commandProtocol/VersionResponse.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -2401,14 +2406,54 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     EXPECT_EQ(reportedTestedCount(report), libraryCount.getIntValue()) << report;
 }
 
-// The protocol inspector plays a pedalboard of its own: its version row
-// answers the version request once a product is chosen from the row's list.
-// Under a window manager, whose notice of the window's activation used to
-// close every menu and list that had just opened: the inspector's tab comes
-// from the tab bar's menu, the product from the list, and the answer's three
-// numbers replace the zeros.
+// The version answers' view of the inspector, painted here as the
+// application paints it: after the answer of a pedal of that datamodel
+// version passed, or before any answer.
+juce::Image paintedVersionView(std::optional<uint32_t> datamodelVersion) {
+    const juce::ScopedJuceInitialiser_GUI toolkit;
+    ui::qz_LookAndFeel lookAndFeel;
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
+    developer::inspector::CommandProtocolDebuggerContext context;
+    developer::inspector::CommandComponent row(5, "Version", false, true, &context);
+    row.setBounds(0, 0, 300, 150);
+    if (datamodelVersion.has_value()) {
+        const auto request = framework::commandProtocol::command::makeVersionRequest();
+        row.receiveCommand(framework::commandProtocol::command::VersionResponse(1, *datamodelVersion, 0, *request, 0)
+                               .serializeToBuffer());
+    }
+    const auto image = uitest::render(*row.getContent(), juce::Colours::black);
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    return image;
+}
+
+// The screenshot shows the painted view's lines (their first 75 by 30
+// pixels) with the view's corner somewhere in the area.
+bool showsViewLines(const juce::Image& shot, const juce::Image& painted, juce::Rectangle<int> corners) {
+    const juce::Rectangle<int> lines{4, 2, 75, 30};
+    for (int y = corners.getY(); y < corners.getBottom(); ++y)
+        for (int x = corners.getX(); x < corners.getRight(); ++x) {
+            bool same = shot.getBounds().contains(lines.translated(x, y));
+            for (int dy = lines.getY(); same && dy < lines.getBottom(); ++dy)
+                for (int dx = lines.getX(); same && dx < lines.getRight(); ++dx)
+                    same = uitest::isNear(shot.getPixelAt(x + dx, y + dy), painted.getPixelAt(dx, dy), 2);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+// The protocol inspector shows the pedal's answer to the version request
+// from the start, and plays a pedalboard of its own: its version row
+// answers the request once a product is chosen from the row's list. Under a
+// window manager, whose notice of the window's activation used to close
+// every menu and list that had just opened: the inspector's tab comes from
+// the tab bar's menu, the product from the list, and the press is answered
+// with the same three numbers.
 TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductChosenFromItsList) {
     SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kMenusPatched, "cmake/juce_gui_basics-menus.patch");
+    // The simulated pedalboard's answer, and the view before any answer.
+    const auto pedalsAnswer = paintedVersionView(8);
+    const auto noAnswer = paintedVersionView(std::nullopt);
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),
@@ -2418,18 +2463,22 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     ASSERT_TRUE(actAndCaptureChange(
         app.window, [&] { chooseTabFromTheMenu(app.window, 3); }, app.shot));  // "Protocol inspector"
 
-    // The version row's response view: its three lines, the product box at
-    // their right and, while it is open, the box's list below it, reaching
-    // beyond the view.
-    const juce::Rectangle<int> numbers{850, 133, 80, 30};
+    // The version row's response view: where its corner may lie, the product
+    // box at its right and, while it is open, the box's list below it,
+    // reaching beyond the view.
+    const juce::Rectangle<int> viewCorners{830, 115, 40, 30};
     const juce::Rectangle<int> box{935, 141, 50, 16};
     const juce::Rectangle<int> listBesideTheView{992, 162, 26, 16};
-    const auto zeros = juce::ImageFileFormat::loadFrom(app.shot);
+    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
+    EXPECT_TRUE(waitForScreen(
+        app.window, app.shot,
+        [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }, kWindowWaitMs));
+    EXPECT_FALSE(showsViewLines(juce::ImageFileFormat::loadFrom(app.shot), noAnswer, viewCorners));
     const auto listShot = artifacts.getChildFile("inspector_version_list.png");
     click(app.window, 958, 149);
     ASSERT_TRUE(waitForScreen(
         app.window, listShot,
-        [&](const juce::Image& image) { return differingPixels(image, zeros, listBesideTheView) > 20; },
+        [&](const juce::Image& image) { return differingPixels(image, opened, listBesideTheView) > 20; },
         kWindowWaitMs));
     // The window manager activates the window again, as it does for a click
     // on it, and tells it so; the list stays open for the keys that choose.
@@ -2439,14 +2488,14 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     ASSERT_TRUE(waitForScreen(
         app.window, app.shot,
         [&](const juce::Image& image) {
-            return lightPixelsIn(image, listBesideTheView) <= lightPixelsIn(zeros, listBesideTheView) &&
-                   differingPixels(image, zeros, box) > 20;
+            return lightPixelsIn(image, listBesideTheView) <= lightPixelsIn(opened, listBesideTheView) &&
+                   differingPixels(image, opened, box) > 20;
         },
         kWindowWaitMs));
     click(app.window, 900, 220);
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("inspector_version_answered.png"),
-        [&](const juce::Image& image) { return differingPixels(image, zeros, numbers) > 10; }, kWindowWaitMs));
+        [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -363,18 +363,11 @@ private:
         context.dispatcher = std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher>(
             inspectorDevice, &inspectorDevice->dispatcher);
         context.messageListener = &developerEvents;
+        context.isKnownSonocraft = [this](const juce::String& id) {
+            return model->getStorage().getSonocraftById(id) != nullptr;
+        };
         developerPage->getTabs().addTab(kInspectorTabName, juce::Colour(0xff16323f), inspector.get(), false);
-        core->setCommandTap([safeInspector = juce::Component::SafePointer(inspector.get())](
-                                const framework::commandProtocol::CommandProtocolBase::SerializerPtr& bytes) {
-            // A copy: the handler goes on reading the original.
-            auto copy = std::make_shared<framework::serializer::SerializerGeneric>(
-                const_cast<uint8_t*>(bytes->getBuffer()), bytes->getReadableLength(),
-                framework::serializer::SerializerBuffer::kCopy);
-            juce::MessageManager::callAsync([safeInspector, copy] {
-                if (safeInspector != nullptr)
-                    safeInspector->showCommand(copy);
-            });
-        });
+        core->setCommandTap(inspector->makeCommandTap());
     }
 
     static constexpr const char* kInspectorTabName = "Protocol inspector";

@@ -3,43 +3,32 @@
 namespace developer::inspector {
 
 CommandListComponent::CommandListComponent(bool markOwn, bool hold) : markOwnCommands(markOwn), holdRequests(hold) {
-    listBox.setModel(this);
-    listBox.setRowHeight(150);
-    addAndMakeVisible(listBox);
+    viewport.setViewedComponent(&column, false);
+    viewport.setScrollBarsShown(true, false);
+    viewport.setSingleStepSizes(kRowHeight / 3, kRowHeight / 3);
+    addAndMakeVisible(viewport);
 }
 
-CommandListComponent::~CommandListComponent() {
-    listBox.setModel(nullptr);
+CommandListComponent::~CommandListComponent() = default;
+
+void CommandListComponent::addRow(int commandId, const juce::String& displayName,
+                                  CommandProtocolDebuggerContext* context) {
+    rows.push_back(std::make_unique<CommandComponent>(commandId, displayName, markOwnCommands, holdRequests, context));
+    column.addAndMakeVisible(*rows.back());
+    resized();
 }
 
-void CommandListComponent::addEntry(std::unique_ptr<CommandListEntry> entry) {
-    entries.push_back(std::move(entry));
-    listBox.updateContent();
-}
-
-juce::Component* CommandListComponent::refreshComponentForRow(int row, bool, juce::Component* existing) {
-    if (row < 0 || row >= getNumRows())
-        return existing;
-    const auto& entry = *entries[static_cast<size_t>(row)];
-    auto* component = dynamic_cast<CommandComponent*>(existing);
-    if (component == nullptr || component->getCommandId() != entry.commandId) {
-        delete existing;
-        component =
-            new CommandComponent(entry.commandId, entry.displayName, markOwnCommands, holdRequests, entry.context);
-    }
-    CommandComponent::Bytes chosen;
-    if (entry.usePreferred)
-        chosen = entry.preferredCommand != nullptr ? entry.preferredCommand : entry.defaultCommand;
-    else if (entry.useAlternate)
-        chosen = entry.alternateCommand != nullptr ? entry.alternateCommand : entry.defaultCommand;
-    if (chosen != nullptr)
-        component->receiveCommand(chosen);
-    return component;
+void CommandListComponent::showCommand(const CommandComponent::Bytes& bytes) {
+    for (auto& row : rows)
+        row->receiveCommand(bytes);
 }
 
 void CommandListComponent::resized() {
-    listBox.setRowHeight(150);
-    listBox.setBounds(getLocalBounds());
+    viewport.setBounds(getLocalBounds());
+    const int width = viewport.getMaximumVisibleWidth();
+    column.setSize(width, getNumRows() * kRowHeight);
+    for (int i = 0; i < getNumRows(); ++i)
+        rows[static_cast<size_t>(i)]->setBounds(0, i * kRowHeight, width, kRowHeight);
 }
 
 }  // namespace developer::inspector

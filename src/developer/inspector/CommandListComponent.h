@@ -9,38 +9,29 @@
 
 namespace developer::inspector {
 
-// One row's data: its id and caption and the stored commands a refresh hands it.
-struct CommandListEntry {
-    int commandId = 0;
-    juce::String displayName;
-    bool usePreferred = false;
-    bool useAlternate = false;
-    CommandProtocolDebuggerContext* context = nullptr;
-    CommandComponent::Bytes defaultCommand;
-    CommandComponent::Bytes alternateCommand;
-    CommandComponent::Bytes preferredCommand;
-};
-
-// A column of command rows in a list box.
-class CommandListComponent : public juce::Component, public juce::ListBoxModel {
+// A scrolled column of command rows. Each row lives as long as the column,
+// so what it shows stays while it is scrolled out of sight.
+class CommandListComponent : public juce::Component {
 public:
+    static constexpr int kRowHeight = 150;
+
     CommandListComponent(bool markOwnCommands, bool holdRequests);
     ~CommandListComponent() override;
 
-    void addEntry(std::unique_ptr<CommandListEntry> entry);
-    CommandListEntry& getEntry(int row) { return *entries[static_cast<size_t>(row)]; }
-    juce::ListBox& getListBox() { return listBox; }
+    void addRow(int commandId, const juce::String& displayName, CommandProtocolDebuggerContext* context);
+    int getNumRows() const { return static_cast<int>(rows.size()); }
+    CommandComponent& getRow(int index) { return *rows[static_cast<size_t>(index)]; }
+    juce::Viewport& getViewport() { return viewport; }
 
-    int getNumRows() override { return static_cast<int>(entries.size()); }
-    void paintListBoxItem(int, juce::Graphics&, int, int, bool) override {}
-    juce::Component* refreshComponentForRow(int row, bool selected, juce::Component* existing) override;
+    // Hands the command to every row.
+    void showCommand(const CommandComponent::Bytes& bytes);
 
-    void paint(juce::Graphics&) override {}
     void resized() override;
 
 private:
-    std::vector<std::unique_ptr<CommandListEntry>> entries;
-    juce::ListBox listBox;
+    juce::Viewport viewport;
+    juce::Component column;
+    std::vector<std::unique_ptr<CommandComponent>> rows;
     bool markOwnCommands;
     bool holdRequests;
 };

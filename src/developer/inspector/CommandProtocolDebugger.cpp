@@ -17,14 +17,8 @@ CommandProtocolDebugger::CommandProtocolDebugger() {
         headings.push_back(std::move(label));
         headingPositions.add(position);
     }
-    for (const int id : getInspectedCommandIds()) {
-        auto entry = std::make_unique<CommandListEntry>();
-        entry->commandId = id;
-        entry->displayName = getCommandDisplayName(id);
-        entry->context = &context;
-        entry->usePreferred = true;
-        (id % 2 == 0 ? leftList : rightList).addEntry(std::move(entry));
-    }
+    for (const int id : getInspectedCommandIds())
+        (id % 2 == 0 ? leftList : rightList).addRow(id, getCommandDisplayName(id), &context);
     addAndMakeVisible(leftList);
     addAndMakeVisible(rightList);
 }
@@ -32,14 +26,20 @@ CommandProtocolDebugger::CommandProtocolDebugger() {
 CommandProtocolDebugger::~CommandProtocolDebugger() = default;
 
 void CommandProtocolDebugger::showCommand(const CommandComponent::Bytes& bytes) {
-    for (auto* list : {&leftList, &rightList}) {
-        for (int row = 0; row < list->getNumRows(); ++row)
-            list->getEntry(row).defaultCommand = bytes;
-        list->getListBox().updateContent();
-        for (int row = 0; row < list->getNumRows(); ++row)
-            if (auto* component = dynamic_cast<CommandComponent*>(list->getListBox().getComponentForRowNumber(row)))
-                component->receiveCommand(bytes);
-    }
+    leftList.showCommand(bytes);
+    rightList.showCommand(bytes);
+}
+
+std::function<void(const CommandComponent::Bytes&)> CommandProtocolDebugger::makeCommandTap() {
+    return
+        [safeThis = juce::Component::SafePointer<CommandProtocolDebugger>(this)](const CommandComponent::Bytes& bytes) {
+            if (bytes == nullptr)
+                return;
+            juce::MessageManager::callAsync([safeThis, copy = bytes->copyForReading()] {
+                if (safeThis != nullptr)
+                    safeThis->showCommand(copy);
+            });
+        };
 }
 
 void CommandProtocolDebugger::resized() {

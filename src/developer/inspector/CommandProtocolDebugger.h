@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
     CommandListComponent& getLeftList() { return leftList; }
     CommandListComponent& getRightList() { return rightList; }
 
-    // Stores the bytes as the default command of every row and refreshes the rows.
+    // Hands the command to every row.
     void showCommand(const CommandComponent::Bytes& bytes);
+    // What takes each command that passes between the application and the
+    // pedal, on the message thread: a copy of it (the sender goes on reading
+    // the original), in its protocol version, is shown once the messages
+    // before it have been handled.
+    std::function<void(const CommandComponent::Bytes&)> makeCommandTap();
 
     void paint(juce::Graphics&) override {}
     void resized() override;

@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace developer::inspector {
@@ -16,8 +17,8 @@ struct CommandProtocolDebuggerContext {
 
     // Plays the device: turns a request into the device's answer.
     std::shared_ptr<framework::commandProtocol::CommandRequestDispatcher> dispatcher;
-    // Ids of the presets the played device knows.
-    juce::StringArray knownSonocraftIds;
+    // Whether the application knows the preset of that id; none knows no preset.
+    std::function<bool(const juce::String&)> isKnownSonocraft;
     // Product id of the played device; kNoMidiId while none is chosen.
     uint16_t midiId = kNoMidiId;
     // Receives every simulated answer as a received command (not owned).

@@ -26,13 +26,26 @@ namespace fc = framework::commands;
 namespace fp = framework::commandProtocol;
 using Bytes = CommandSpecificContentComponent::Bytes;
 
-// Every row holds the same bytes: each decodes its own copy, so a request that
-// fails to decode in one row leaves the bytes whole for the row that answers it.
-Bytes copyToDecode(const Bytes& bytes) {
-    bytes->rewind();
-    return std::make_shared<fp::CommandProtocolBase::Serializer>(const_cast<uint8_t*>(bytes->getBuffer()),
-                                                                 bytes->getReadableLength(),
-                                                                 framework::serializer::SerializerBuffer::kCopy);
+// The descriptor attribute by which a read or a delete names its preset.
+const char* const kSonocraftIdKey = "scId";
+
+// The command of the row's own id that the bytes hold, read from a copy in
+// the layout the bytes came in (what the pedal wrote or reads), so every row
+// reads the same bytes from their start; nothing for another id or for bytes
+// that do not read as that command.
+template <typename Command>
+std::unique_ptr<Command> decodeOwn(const Bytes& bytes) {
+    if (bytes == nullptr)
+        return nullptr;
+    const auto& protocol = fp::getProtocolContext();
+    const auto copy = bytes->copyForReading();
+    const fp::command::CommandHeader header(protocol, *copy);
+    if (!header.isComplete() || header.commandId != Command::kCommandId)
+        return nullptr;
+    auto command = std::make_unique<Command>(protocol, *copy);
+    if (copy->hasFailed())
+        return nullptr;
+    return command;
 }
 
 // Shows nothing beyond the row's header.
@@ -49,41 +62,42 @@ public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
 
     void showCommand(Bytes bytes) override {
-        if (bytes == nullptr)
-            return;
-        const auto& protocol = fp::getProtocolContext();
-        if (fp::command::CommandHeader(protocol, *bytes).commandId != Request::kCommandId)
-            return;
-        Request request(protocol, *copyToDecode(bytes));
-        if (decode(request))
+        if (const auto request = decodeOwn<Request>(bytes); request != nullptr && decode(*request))
             repaint();
     }
 
 protected:
     // True when the view should repaint.
-    virtual bool decode(Request& request) = 0;
+    virtual bool decode(const Request& request) = 0;
 };
 
-// A press answers the row's held request as the played device would and hands
-// the answer to the application as a received command.
+// Shows what each passing answer of its own id carries, the pedal's own
+// and those it makes up itself: a press answers the row's held request as
+// the played device would and hands the answer to the application as a
+// received command.
 template <typename Request, typename Response>
 class ResponseView : public CommandSpecificContentComponent {
 public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
 
-    void showCommand(Bytes) override {}
+    void showCommand(Bytes bytes) override {
+        if (const auto response = decodeOwn<Response>(bytes); response != nullptr && show(*response))
+            repaint();
+    }
     void mouseDown(const juce::MouseEvent&) override { answer(); }
 
 protected:
-    // Looks at the decoded answer before it is delivered; false keeps it back.
-    virtual bool inspectAnswer(Response&) { return true; }
+    // Whether an answer made up here goes to the application.
+    virtual bool isDelivered(const Response&) const { return true; }
+    // Takes in what the answer carries; true when the lines changed.
+    virtual bool show(const Response&) { return false; }
 
     void answer() {
         const Bytes pending = owner->getPendingRequest();
         if (pending == nullptr || context->dispatcher == nullptr)
             return;
         const auto& protocol = fp::getProtocolContext();
-        const Request request(protocol, *copyToDecode(pending));
+        const Request request(protocol, *pending->copyForReading());
         const auto requestBytes = request.serializeToBuffer();
         const auto reply = context->dispatcher->dispatch(*requestBytes);
         if (reply == nullptr)
@@ -92,9 +106,10 @@ protected:
         const fp::command::CommandHeader header(protocol, *replyBytes);
         if (header.commandId != Response::kCommandId)
             return;
-        Response response(protocol, *replyBytes);
-        if (!inspectAnswer(response))
+        const Response response(protocol, *replyBytes);
+        if (!isDelivered(response))
             return;
+        show(response);
         const events::ReceivedCommandProtocolMessage message(response.serializeToBuffer());
         if (context->messageListener != nullptr)
             context->messageListener->handleEvent(message);
@@ -120,7 +135,7 @@ void addInOutLine(std::vector<CommandSpecificContentComponent::Line>& lines, int
         lines.push_back({3, text});
 }
 
-// Counts how many distinct assigned presets of the answer the played device knows.
+// Counts how many distinct assigned presets of the answer the application knows.
 class AssignedSonocraftReadResponseComponent
     : public ResponseView<fc::AssignedSonocraftReadRequest, fc::AssignedSonocraftReadResponse> {
 public:
@@ -132,18 +147,18 @@ public:
     }
 
 private:
-    bool inspectAnswer(fc::AssignedSonocraftReadResponse& response) override {
+    bool show(const fc::AssignedSonocraftReadResponse& response) override {
         // A failed read counts nothing; it still goes to the application.
         knownCount = response.resultCode == fp::ResultCode::kSuccess ? 0 : -1;
         unknownCount = knownCount;
         if (knownCount < 0)
             return true;
-        const juce::StringArray known = context->knownSonocraftIds;
         std::set<std::string> ids;
         for (const auto& assigned : response.result)
             ids.insert(assigned.sonocraftId);
         for (const auto& id : ids)
-            ++(known.contains(juce::String(id), false) ? knownCount : unknownCount);
+            ++(context->isKnownSonocraft != nullptr && context->isKnownSonocraft(juce::String(id)) ? knownCount
+                                                                                                   : unknownCount);
         return true;
     }
 
@@ -151,7 +166,9 @@ private:
     int unknownCount = -1;
 };
 
-// The preset id a create, read, update or delete request carries.
+// The preset id a create, read, update or delete request carries, where
+// the pedal takes it from: a create or an update carries the preset, a read
+// or a delete names it in its descriptor.
 template <typename Request>
 class SonocraftIdRequestView : public DecodingRequestView<Request> {
 public:
@@ -163,22 +180,19 @@ public:
     }
 
 private:
-    bool decode(Request& request) override {
-        const auto& argument = request.argument;
-        using Argument = std::decay_t<decltype(argument)>;
-        if constexpr (std::is_same_v<Argument, std::string>)
-            sonocraftId = juce::String(argument);
-        else if constexpr (std::is_same_v<Argument, framework::datamodel::Optional<std::string>>)
-            sonocraftId = argument.hasValue() ? juce::String(argument.get()) : juce::String();
+    bool decode(const Request& request) override {
+        if constexpr (std::is_same_v<typename Request::ArgumentType, framework::datamodel::Sonocraft>)
+            sonocraftId = juce::String(request.argument.scId);
         else
-            sonocraftId = juce::String(argument.scId);
+            sonocraftId = juce::String(request.entity.getAttributeText(kSonocraftIdKey));
         return true;
     }
 
     juce::String sonocraftId;
 };
 
-// Delivers only an answer with exactly one preset, and shows its id.
+// The id of an answer with exactly one preset; only such an answer made up
+// here is delivered.
 class SonocraftReadResponseComponent : public ResponseView<fc::SonocraftReadRequest, fc::SonocraftReadResponse> {
 public:
     using ResponseView::ResponseView;
@@ -186,7 +200,9 @@ public:
     std::vector<Line> getLines() const override { return {{3, "Sonocraft id: " + sonocraftId}}; }
 
 private:
-    bool inspectAnswer(fc::SonocraftReadResponse& response) override {
+    bool isDelivered(const fc::SonocraftReadResponse& response) const override { return response.result.size() == 1; }
+
+    bool show(const fc::SonocraftReadResponse& response) override {
         if (response.result.size() != 1)
             return false;
         sonocraftId = juce::String(response.result.front().scId);
@@ -208,7 +224,7 @@ public:
     }
 
 private:
-    bool decode(fc::BoardUpdateRequest& request) override {
+    bool decode(const fc::BoardUpdateRequest& request) override {
         const auto& entity = request.entity;
         const auto* slot = entity.findChild("slot");
         if (slot == nullptr || entity.attributes.empty() || entity.writeFields.empty() || slot->attributes.empty())
@@ -225,7 +241,7 @@ private:
     juce::String sonocraftId = "-1";
 };
 
-// The names of the settings groups of the delivered answer.
+// The names of the settings groups of the answer.
 class SettingsReadResponseComponent : public ResponseView<fc::SettingsReadRequest, fc::SettingsReadResponse> {
 public:
     using ResponseView::ResponseView;
@@ -238,7 +254,7 @@ public:
     }
 
 private:
-    bool inspectAnswer(fc::SettingsReadResponse& response) override {
+    bool show(const fc::SettingsReadResponse& response) override {
         groupNames.clear();
         for (const auto& group : response.result)
             groupNames.add(juce::String(group.name));
@@ -263,7 +279,7 @@ public:
     }
 
 private:
-    bool decode(fc::SettingsUpdateRequest& request) override {
+    bool decode(const fc::SettingsUpdateRequest& request) override {
         const auto& fields = request.entity.writeFields;
         if (!fields.empty() && fields.back() == "value" && request.argument.size() == 1) {
             settingKeys.clear();
@@ -291,7 +307,7 @@ public:
     }
 
 private:
-    bool decode(fc::MidiPCMappingReadRequest& request) override {
+    bool decode(const fc::MidiPCMappingReadRequest& request) override {
         inOut = request.entity.getAttributeInt("direction");
         return true;
     }
@@ -299,7 +315,8 @@ private:
     int inOut = -1;
 };
 
-// Delivers only answers with a mapping; shows the direction of the last one.
+// The direction of the last mapping of an answer holding any; only such an
+// answer made up here is delivered.
 class MidiPCMappingReadResponseComponent
     : public ResponseView<fc::MidiPCMappingReadRequest, fc::MidiPCMappingReadResponse> {
 public:
@@ -312,7 +329,9 @@ public:
     }
 
 private:
-    bool inspectAnswer(fc::MidiPCMappingReadResponse& response) override {
+    bool isDelivered(const fc::MidiPCMappingReadResponse& response) const override { return !response.result.empty(); }
+
+    bool show(const fc::MidiPCMappingReadResponse& response) override {
         if (response.result.empty())
             return false;
         const int direction = response.result.back().direction;
@@ -339,7 +358,7 @@ public:
     }
 
 private:
-    bool decode(Request& request) override {
+    bool decode(const Request& request) override {
         if constexpr (std::is_same_v<Request, fc::MidiPCMappingUpdateRequest>) {
             if (request.argument.size() == 1) {
                 const auto& mapping = request.argument.front();
@@ -378,7 +397,7 @@ public:
     using DecodingRequestView<Request>::DecodingRequestView;
 
 private:
-    bool decode(Request&) override { return true; }
+    bool decode(const Request&) override { return true; }
 };
 
 // Delivers only answers holding at least one control-change mapping.
@@ -388,7 +407,7 @@ public:
     using ResponseView::ResponseView;
 
 private:
-    bool inspectAnswer(fc::MidiCCMappingReadResponse& response) override { return !response.result.empty(); }
+    bool isDelivered(const fc::MidiCCMappingReadResponse& response) const override { return !response.result.empty(); }
 };
 
 // The single modifier and parameter a live-preset update touches in layer 1.
@@ -413,7 +432,7 @@ public:
     }
 
 private:
-    bool decode(fc::LiveSonocraftUpdateRequest& request) override {
+    bool decode(const fc::LiveSonocraftUpdateRequest& request) override {
         const auto& layers = request.argument.liveSonocraft.layers;
         const auto layer = layers.find(framework::datamodel::kLayer1);
         if (layer == layers.end() || layer->second.modifiers.size() != 1)
@@ -446,7 +465,8 @@ private:
 };
 
 // The played product's choice (stored in the shared context) and the three
-// protocol numbers of the last answer. Answers only once a product is chosen.
+// protocol numbers of the last answer, the pedal's or one made up here.
+// Answers only once a product is chosen.
 class VersionResponseComponent : public ResponseView<fp::command::VersionRequest, fp::command::VersionResponse>,
                                  private juce::ComboBox::Listener {
 public:
@@ -497,7 +517,7 @@ private:
         context->setMidiId(static_cast<uint16_t>(number.getIntValue()));
     }
 
-    bool inspectAnswer(fp::command::VersionResponse& response) override {
+    bool show(const fp::command::VersionResponse& response) override {
         protocolVersion = response.commandProtocolVersion;
         datamodelId = response.datamodelId;
         datamodelVersion = response.datamodelVersion;

@@ -166,6 +166,13 @@ void SerializerGeneric::setProtocolVersion(uint32_t version) {
         s->setProtocolVersion(version);
 }
 
+std::shared_ptr<SerializerGeneric> SerializerGeneric::copyForReading() const {
+    auto copy = std::make_shared<SerializerGeneric>(const_cast<uint8_t*>(getBuffer()), getReadableLength(),
+                                                    SerializerBuffer::kCopy);
+    copy->setProtocolVersion(getProtocolVersion());
+    return copy;
+}
+
 bool SerializerGeneric::hasFailed() const {
     const auto* s = active();
     return s == nullptr || s->hasFailed();

@@ -70,6 +70,10 @@ public:
     uint32_t getProtocolVersion() const;
     void setProtocolVersion(uint32_t version);
 
+    // A binary reader over a copy of the readable bytes, read in the same
+    // protocol version: what a command says depends on the layout it is read in.
+    std::shared_ptr<SerializerGeneric> copyForReading() const;
+
     // True when the serializer of the mode reported a failure, and also when there is no
     // serializer for the mode (nothing can be read or written then).
     bool hasFailed() const;

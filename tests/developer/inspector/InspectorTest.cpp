@@ -26,6 +26,28 @@ Bytes received(const fp::CommandProtocolBase& command) {
     return support::commands::receivedBuffer(support::commands::writtenBytes(*command.serializeToBuffer()));
 }
 
+// The row of that id among the component's descendants.
+CommandComponent* rowShowing(juce::Component& parent, int commandId) {
+    for (auto* child : parent.getChildren()) {
+        if (auto* row = dynamic_cast<CommandComponent*>(child); row != nullptr && row->getCommandId() == commandId)
+            return row;
+        if (auto* row = rowShowing(*child, commandId))
+            return row;
+    }
+    return nullptr;
+}
+
+// The first scrolled view among the component's descendants.
+juce::Viewport* findViewport(juce::Component& parent) {
+    for (auto* child : parent.getChildren()) {
+        if (auto* viewport = dynamic_cast<juce::Viewport*>(child))
+            return viewport;
+        if (auto* viewport = findViewport(*child))
+            return viewport;
+    }
+    return nullptr;
+}
+
 class InspectorTest : public ::testing::Test {
 protected:
     InspectorTest() {
@@ -37,6 +59,12 @@ protected:
         const juce::MouseEvent event(juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 1.0f, 0.0f, 0.0f, 0.0f,
                                      0.0f, &view, &view, juce::Time(), {}, juce::Time(), 1, false);
         view.mouseDown(event);
+    }
+
+    // The pedal's answer to the request, as it arrives.
+    Bytes answerOf(const fp::CommandProtocolBase& request) {
+        const auto answer = context.dispatcher->dispatch(*request.serializeToBuffer());
+        return answer != nullptr ? received(*answer) : nullptr;
     }
 
     juce::ScopedJuceInitialiser_GUI juce;
@@ -58,7 +86,7 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
     // elsewhere; the application knows 2, 30 and one the pedal does not hold.
     ASSERT_TRUE(
         pedal.file.exec("UPDATE scFxState SET fk_scId = CASE slot WHEN 0 THEN '30' WHEN 1 THEN '10' ELSE '2' END"));
-    context.knownSonocraftIds = {"2", "30", "99"};
+    context.isKnownSonocraft = [](const juce::String& id) { return juce::StringArray{"2", "30", "99"}.contains(id); };
 
     EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
@@ -149,19 +177,78 @@ TEST_F(InspectorTest, HeaderTextsLampAndHeldRequests) {
     EXPECT_EQ(none.getContent(), nullptr);
 }
 
-TEST_F(InspectorTest, ListRefreshReplacesRowsOfAnotherId) {
-    CommandListComponent list(false, true);
-    auto entry = std::make_unique<CommandListEntry>();
-    entry->commandId = 1003;
-    entry->context = &context;
-    list.addEntry(std::move(entry));
-    juce::Label stranger;
-    EXPECT_EQ(list.refreshComponentForRow(5, false, &stranger), &stranger);
-    auto* other = new CommandComponent(5, "Version", false, true, &context);
-    std::unique_ptr<juce::Component> row(list.refreshComponentForRow(0, false, other));
-    ASSERT_NE(dynamic_cast<CommandComponent*>(row.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<CommandComponent*>(row.get())->getCommandId(), 1003);
-    EXPECT_EQ(list.refreshComponentForRow(0, false, row.get()), row.get());
+// A row scrolled out of sight and back still shows what it showed: the
+// version answer at the top of the column and a preset read below the fold.
+TEST_F(InspectorTest, RowsKeepWhatTheyShowWhenScrolledAwayAndBack) {
+    CommandProtocolDebugger debugger;
+    debugger.setBounds(0, 0, 1230, 500);
+    debugger.showCommand(answerOf(*fp::command::makeVersionRequest()));
+    debugger.showCommand(received(*fc::makeSonocraftReadRequest("30", false)));
+    const auto linesOf = [](juce::Component& list, int commandId) {
+        const auto* row = rowShowing(list, commandId);
+        return row != nullptr ? row->getContent()->getLineTexts() : juce::StringArray{"no row"};
+    };
+    const juce::StringArray version{"Protocol version: 1", "Datamodel ID: 1", "Datamodel version: 8"};
+    const juce::StringArray read{"Sonocraft id: 30"};
+    for (auto* list : {&debugger.getLeftList(), &debugger.getRightList()}) {
+        auto* viewport = findViewport(*list);
+        ASSERT_NE(viewport, nullptr);
+        viewport->setViewPosition(0, 1 << 20);
+        viewport->setViewPosition(0, 0);
+    }
+    EXPECT_EQ(linesOf(debugger.getRightList(), 5), version);
+    EXPECT_EQ(linesOf(debugger.getLeftList(), 32), read);
+}
+
+// Each response view with lines shows what the answers passing its row carry,
+// the pedal's answers that nobody pressed for included.
+TEST_F(InspectorTest, ResponseViewsShowTheAnswersThatPass) {
+    // Presets 30, 10 and the empty 2 are assigned; one inbound program change is mapped.
+    ASSERT_TRUE(
+        pedal.file.exec("UPDATE scFxState SET fk_scId = CASE slot WHEN 0 THEN '30' WHEN 1 THEN '10' ELSE '2' END"));
+    context.isKnownSonocraft = [](const juce::String& id) { return id == "2" || id == "30"; };
+    ASSERT_NE(answerOf(fc::MidiPCMappingUpdateRequest(fp::getProtocolContext(),
+                                                      {framework::datamodel::MidiPCMapping(0, 1, 0, 17, 1)})),
+              nullptr);
+    const struct {
+        int responseId;
+        fp::CommandProtocolBase::Ptr request;
+        juce::StringArray lines;
+    } cases[] = {
+        {5, fp::command::makeVersionRequest(), {"Protocol version: 1", "Datamodel ID: 1", "Datamodel version: 8"}},
+        {33, fc::makeSonocraftReadRequest("30", false), {"Sonocraft id: 30"}},
+        {1003,
+         fc::newAssignedSonocraftReadRequest(),
+         {"Number of unique known sonocrafts: 2", "Number of unique unknown sonocrafts: 1"}},
+        {93, fc::makeSettingsReadValuesRequest("HardwareStatus"), {"HardwareStatus"}},
+        {103, fc::makeMidiPCMappingReadRequest(1), {"inOut = 1 (in)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.responseId);
+        CommandComponent row(c.responseId, getCommandDisplayName(c.responseId), false, true, &context);
+        row.receiveCommand(answerOf(*c.request));
+        EXPECT_EQ(row.getContent()->getLineTexts(), c.lines);
+        EXPECT_TRUE(events.getTypes().empty()) << "a passing answer is not delivered again";
+    }
+}
+
+// A command is read in the layout it came in: a live update of a pedal that
+// speaks an older one, whose live preset has no update type, shows its
+// modifier as sent.
+TEST_F(InspectorTest, ACommandIsReadInTheLayoutItCameIn) {
+    using namespace framework::datamodel;
+    const auto older = std::make_shared<fp::ContextObj>();
+    older->protocolVersion = 7;
+    views::AssignedLiveSonocraft live;
+    SonocraftModifierSection section;
+    section.id = 4;
+    live.liveSonocraft.layers[kLayer1].modifiers.push_back(section);
+    const auto sent = fc::LiveSonocraftUpdateRequest(older, live).serializeToBuffer();
+    const auto bytes = support::commands::receivedBuffer(support::commands::writtenBytes(*sent));
+    bytes->setProtocolVersion(7);
+    CommandComponent row(1014, "LiveSonocraftUpdate", true, false, &context);
+    row.receiveCommand(bytes);
+    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Modifier id (index): 4");
 }
 
 TEST_F(InspectorTest, EveryViewRendersARecordedRequestAndResponse) {
@@ -213,13 +300,16 @@ TEST_F(InspectorTest, FrameLaysOutTwoColumns) {
 }
 
 TEST_F(InspectorTest, RequestViewsShowWhatTheirRequestCarried) {
+    // A read and a delete name their preset in the descriptor, where the pedal looks.
     CommandComponent read(32, "SonocraftRead", true, false, &context);
+    read.receiveCommand(received(*fc::makeSonocraftReadRequest("30", true)));
+    EXPECT_EQ(read.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: 30"}));
     read.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
     EXPECT_EQ(read.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
 
     CommandComponent remove(36, "SonocraftDelete", true, false, &context);
     EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: -1"}));
-    remove.receiveCommand(received(fc::SonocraftDeleteRequest(fp::getProtocolContext(), "abc")));
+    remove.receiveCommand(received(*fc::makeSonocraftDeleteRequest("abc")));
     EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: abc"}));
     // Another id leaves it alone.
     remove.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));

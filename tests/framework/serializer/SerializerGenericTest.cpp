@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace framework::serializer {
 namespace {
@@ -29,6 +30,26 @@ TEST(SerializerGeneric, BothConstructorsMakeACompactBinarySerializer) {
     uint32_t value = 0;
     received.readUInt32(value);
     EXPECT_EQ(value, 1u);
+}
+
+// A copy for reading holds the bytes from the start, whatever was read of
+// the original, in the original's protocol version, and reads on its own.
+TEST(SerializerGeneric, ACopyForReadingKeepsTheBytesAndTheirProtocolVersion) {
+    SerializerGeneric written(4u);
+    written.setProtocolVersion(6);
+    written.writeUInt32(1).writeString("ab");
+    uint32_t value = 0;
+    written.readUInt32(value);
+
+    const auto copy = written.copyForReading();
+    EXPECT_EQ(copy->getProtocolVersion(), 6u);
+    EXPECT_EQ(copy->getReadableLength(), written.getReadableLength());
+    std::string text;
+    copy->readUInt32(value).readString(text);
+    EXPECT_FALSE(copy->hasFailed());
+    EXPECT_EQ(value, 1u);
+    EXPECT_EQ(text, "ab");
+    EXPECT_EQ(written.getReadPos(), 1u);  // one byte of the number
 }
 
 TEST(SerializerGeneric, ForwardsEveryOperationInBinaryMode) {

@@ -496,7 +496,8 @@ int MainContentComponent::getSonocraftModelId(const juce::String& sonocraftId) {
 }
 
 void MainContentComponent::registerUrlScheme() {
-    librarian::urlscheme::registerForCurrentUser();
+    if (services.registersLinkHandler)
+        librarian::urlscheme::registerForCurrentUser();
 }
 
 void MainContentComponent::showDetailView() {

@@ -119,6 +119,10 @@ public:
         std::function<void(bool on)> storeDeveloperMode = {};
         // Quits as closing the window does: edits not saved are asked about first.
         std::function<void()> requestQuit = {};
+        // Whether the run makes this program the user's handler of sonocraft
+        // links: a run on the real profile does; a trial run, on a data folder
+        // given by SONOCRAFT_DATA_DIR, leaves the desktop's settings alone.
+        bool registersLinkHandler = false;
     };
 
     static constexpr const char* kDeveloperButtonText = "Developer tools";

@@ -77,6 +77,10 @@ juce::String whyNotADataFolder(const juce::File& folder, juce::Array<juce::File>
 
 }  // namespace
 
+bool DataFolder::isGivenByEnvironment() {
+    return juce::SystemStats::getEnvironmentVariable(kEnvironmentVariable, {}).isNotEmpty();
+}
+
 juce::Result DataFolder::applyEnvironmentOverride() {
     const juce::String path = juce::SystemStats::getEnvironmentVariable(kEnvironmentVariable, {});
     if (path.isEmpty())

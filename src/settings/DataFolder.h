@@ -27,6 +27,9 @@ public:
     // they are still empty: a start that does not run leaves none behind.
     void removeFoldersMade();
 
+    // Whether the variable names the folder: a trial run, not the real profile.
+    static bool isGivenByEnvironment();
+
 private:
     // In the order made.
     juce::Array<juce::File> made;

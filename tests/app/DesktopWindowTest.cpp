@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -1118,6 +1119,68 @@ TEST_F(DesktopWindowTest, TheNotesOfANewVersionShowOnceAndNotAgain) {
         EXPECT_FALSE(showsADialog(image)) << nameOf(size);
     }
     EXPECT_EQ(again.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// What a folder holds: each file and folder below it, with its size and the
+// time it was last written.
+juce::StringArray folderContents(const juce::File& folder) {
+    juce::StringArray contents;
+    for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*", juce::File::findFilesAndDirectories)) {
+        const auto file = entry.getFile();
+        contents.add(file.getRelativePathFrom(folder) + " " + juce::String(file.getSize()) + " " +
+                     juce::String(file.getLastModificationTime().toMilliseconds()));
+    }
+    contents.sort(false);
+    return contents;
+}
+
+// A trial run, on a data folder SONOCRAFT_DATA_DIR names, writes nothing into
+// the user's home or desktop settings: only into its data folder and the
+// runtime folder. A run on the real profile makes the program the user's
+// handler of sonocraft links.
+TEST_F(DesktopWindowTest, OnlyARunOnTheRealProfileMakesItTheHandlerOfSonocraftLinks) {
+    // Beside the data folder, gone with it.
+    const auto user = root.getChildFile("user");
+    const struct {
+        const char* variable;
+        const char* folder;
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_CONFIG_HOME", "config"},
+                   {"XDG_DATA_HOME", "data"},
+                   {"XDG_CACHE_HOME", "cache"},
+                   {"XDG_STATE_HOME", "state"},
+                   {"XDG_RUNTIME_DIR", "runtime"}};
+    juce::StringPairArray environment;
+    for (const auto& [variable, folder] : folders) {
+        ASSERT_TRUE(user.getChildFile(folder).createDirectory());
+        environment.set(variable, user.getChildFile(folder).getFullPathName());
+    }
+    ASSERT_EQ(::chmod(user.getChildFile("runtime").getFullPathName().toRawUTF8(), 0700), 0);
+    const auto userSettings = [&user] {
+        juce::StringArray all;
+        for (const auto* folder : {"home", "config", "data", "cache", "state"})
+            for (const auto& line : folderContents(user.getChildFile(folder)))
+                all.add(juce::String(folder) + "/" + line);
+        return all;
+    };
+    const auto run = [&](const juce::File& dataRoot, const char* shot) {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, dataRoot, {"--simulated-pedal", "legacy"},
+                                                   environment);
+        EXPECT_TRUE(showLibraryTab(process, artifacts.getChildFile(shot)).isNotEmpty()) << shot;
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0) << shot;
+    };
+
+    const auto before = userSettings().joinIntoString("\n");
+    run(root, "link_handler_trial_run.png");
+    EXPECT_EQ(userSettings().joinIntoString("\n"), before);
+
+    // No SONOCRAFT_DATA_DIR: the real profile, under this home.
+    run({}, "link_handler_real_profile.png");
+    const auto entry = user.getChildFile("data/applications/sonocraft-url-handler.desktop").loadFileAsString();
+    EXPECT_TRUE(entry.contains("Exec=\"" + juce::File(SONOCRAFT_EXECUTABLE).getFullPathName() + "\" %u")) << entry;
+    EXPECT_TRUE(user.getChildFile("config/mimeapps.list")
+                    .loadFileAsString()
+                    .contains("x-scheme-handler/sonocraft=sonocraft-url-handler.desktop"));
 }
 
 // The detail page of the pedal's first preset at every size: the effect icon

@@ -429,7 +429,8 @@ private:
                     appModel.getSettings().setBool(settings::AppSettings::kDeveloperMode, on);
                     appModel.saveSettingsIfNeeded();
                 },
-                [this] { systemRequestedQuit(); }};
+                [this] { systemRequestedQuit(); },
+                !settings::DataFolder::isGivenByEnvironment()};
     }
 
     // The look-and-feel outlives every component that draws with it.

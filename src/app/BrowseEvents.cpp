@@ -49,7 +49,7 @@ void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {
 void BrowseEvents::askAboutTheEdits() {
     if (!waiting.has_value())
         return;
-    // The question, and a save, are about the edited preset.
+    // Until the answer the list goes on marking the edited preset.
     model.getStorage().setCurrentSonocraft(waiting->editedId);
     core.getMainContent().confirmLeavingUnsavedEdits([this, alive = std::weak_ptr<bool>(alive)](bool goOn) {
         if (alive.lock() != nullptr)

@@ -215,8 +215,6 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
         core.getChangeTracking().rebuildChangeTracking(*state);
     }
     core.getParameterFlush().setSuspended(false);
-    if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
-        slot->setLoadedSonocraft(event.sonocraftId, true, event.sonocraftId.length() == 32, false);
     core.getMainContent().showDetailOrEmpty(true);
 }
 

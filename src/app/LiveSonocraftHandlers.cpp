@@ -159,10 +159,7 @@ void LiveSonocraftHandlers::onAssignedSonocraftUpdateRequest(int boardNumber, in
         return;
     const PedalTakeover takeover(core);
     const juce::ScopedLock handler(core.getHandlerLock());
-    if (loadForEditing(id)) {
-        if (auto* slot = model.getProductStates().getCurrentSlotPresetModel())
-            slot->setLoadedSonocraft(id, true, id.length() == 32, false);
-    }
+    loadForEditing(id);
     core.getMainContent().onAssignedSonocraftChanged(boardNumber, slotIndex, id);
 }
 

@@ -264,7 +264,7 @@ bool MainContentComponent::performDialogCommand(juce::CommandID id) {
         prepare = [this] { whatsNewDialog.markShown(); };
     else if (id == showUnsavedChangesDialog)
         prepare = [this] {
-            unsavedChangesDialog.prepare(services.selectedSonocraftName ? services.selectedSonocraftName() : "",
+            unsavedChangesDialog.prepare(services.editorModel.getHost().getEditedSonocraftName(),
                                          [this](auto choice) { answerUnsavedEdits(choice); });
         };
     else if (id == showReplaceStoredPresetDialog)

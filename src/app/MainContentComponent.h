@@ -91,9 +91,8 @@ public:
         ui::editor::TimerFactory timers;
         std::function<bool()> isProductConnected;
         std::function<bool()> usesCommandProtocol;
-        // Id and name of the model's selected SonoCraft (empty when none).
+        // Id of the model's selected SonoCraft (empty when none).
         std::function<juce::String()> selectedSonocraftId;
-        std::function<juce::String()> selectedSonocraftName;
         // Sends the board-mode request (true) or the leaving message (false).
         std::function<void(bool enter)> sendBoardMode;
         // Keeps changed settings on disk.
@@ -333,7 +332,8 @@ private:
     // The library's tab numbers (not the bar's order).
     static constexpr int kUserTab = 0, kLibraryTab = 1, kTemplatesTab = 2, kFavoritesTab = 3, kBoardsTab = 4;
 
-    bool isSelected(const juce::String& sonocraftId) const;
+    // The SonoCraft the editor edits, whatever the library has selected since.
+    bool isEdited(const juce::String& sonocraftId) const;
     // The pages take clicks unless they are disabled or a store waits; the
     // shade says what the window waits for, a store first.
     void showWhetherPagesTakeClicks();

@@ -43,16 +43,15 @@ void MainContentComponent::createEditorContent() {
     resized();
 }
 
-bool MainContentComponent::isSelected(const juce::String& sonocraftId) const {
-    return services.selectedSonocraftId && sonocraftId == services.selectedSonocraftId();
+bool MainContentComponent::isEdited(const juce::String& sonocraftId) const {
+    return sonocraftId.isNotEmpty() && sonocraftId == services.editorModel.getHost().getEditedSonocraftId();
 }
 
 void MainContentComponent::onSonocraftRenamed(const juce::String& sonocraftId, const juce::String& newName) {
-    if (isSelected(sonocraftId)) {
+    if (isEdited(sonocraftId))
         editor.setPresetNameText(newName);
-        if (detailPage != nullptr)
-            detailPage->refreshNames();
-    }
+    if (detailPage != nullptr && services.selectedSonocraftId && sonocraftId == services.selectedSonocraftId())
+        detailPage->refreshNames();
     refreshList(true);
 }
 
@@ -133,7 +132,9 @@ void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool go
 }
 
 void MainContentComponent::returnToEditedSonocraft() {
-    showEditor();
+    // An editor still shown stays as it is, on the tab it showed.
+    if (!isEditorShown())
+        showEditor();
     if (libraryPane != nullptr)
         libraryPane->markSelectedPreset();
 }
@@ -155,15 +156,21 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
     using Choice = ui::UnsavedChangesDialog::Choice;
     if (choice != Choice::save) {
         answer(choice == Choice::discard);
-    } else if (services.editorModel.getHost().isSelectedSonocraftUser()) {
+    } else if (services.editorModel.getHost().isEditedSonocraftUser()) {
         // As the save dialog's Overwrite: the stored preset, then the pedal's copy.
         const bool saved = overwriteEditedSonocraft();
         if (saved && isConnected())
             ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
         answer(saved);
     } else {
-        // A library preset is kept under a name of the user's own.
-        afterNamedSave = std::move(answer);
+        // A library preset is kept under a name of the user's own; without
+        // one the edit is still there to be asked about.
+        afterNamedSave = [this, answer = std::move(answer)](bool saved) mutable {
+            if (saved)
+                answer(true);
+            else
+                confirmLeavingUnsavedEdits(std::move(answer));
+        };
         ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
     }
 }
@@ -177,30 +184,31 @@ void MainContentComponent::offerToSaveLeftEdits(const juce::String& sonocraftNam
 void MainContentComponent::answerLeftEdits(ui::UnsavedChangesDialog::Choice choice) {
     auto edits = std::move(leftEdits);
     leftEdits = {};
-    const auto answered = [done = std::move(edits.answered)] {
-        if (done)
-            done();
-    };
     if (choice != ui::UnsavedChangesDialog::Choice::save || !edits.save) {
-        answered();
+        if (edits.answered)
+            edits.answered();
         return;
     }
+    // Only Discard drops them: a save given up or refused asks again.
+    const auto afterSave = [this, edits](bool saved) {
+        if (!saved) {
+            offerToSaveLeftEdits(edits.name, edits.needsNewName, edits.save, edits.answered);
+            return;
+        }
+        refreshList(true);
+        if (edits.answered)
+            edits.answered();
+    };
     if (edits.needsNewName) {
-        namedSave = std::move(edits.save);
-        // Saved or given up where the name is asked.
-        afterNamedSave = [this, answered](bool) {
-            refreshList(true);
-            answered();
-        };
+        namedSave = edits.save;
+        afterNamedSave = afterSave;
         ui::invokeApplicationCommand(commands::showTemplateSaveDialog);
         return;
     }
     const auto outcome = edits.save({});
-    if (outcome.saved)
-        refreshList(true);
-    answered();
     if (!outcome.saved)
         showNotice(ui::editor::EditorContent::kFailedCaption, outcome.reason);
+    afterSave(outcome.saved);
 }
 
 void MainContentComponent::finishNamedSave(bool saved) {
@@ -214,10 +222,9 @@ void MainContentComponent::finishNamedSave(bool saved) {
 
 void MainContentComponent::onUserSonocraftSaved(const juce::String& sonocraftId) {
     // An editor kept over an unplug shows its save too.
-    if (!(isConnected() || isEditorShown()) || !isSelected(sonocraftId))
+    if (!(isConnected() || isEditorShown()) || !isEdited(sonocraftId))
         return;
-    if (services.selectedSonocraftName)
-        editor.setPresetNameText(services.selectedSonocraftName());
+    editor.setPresetNameText(services.editorModel.getHost().getEditedSonocraftName());
     editor.showSavingSucceeded();
     // The unplug's notice told that the edit stays unsaved in the editor:
     // the save is the news now, and the title under the notice shows it.

@@ -245,6 +245,9 @@ public:
     // ---- content actions ----
     juce::String getSonocraftName(const juce::String& id);
     juce::String getSelectedSonocraftName() const;
+    // The stored SonoCraft the current slot holds: the one the editor edits,
+    // whatever the library has selected since; null when the slot holds none.
+    appdatabase::BE_Sonocraft::Ptr getEditedSonocraft() const;
     // Reads the selected record anew.
     void refreshSelectedSonocraft() { storage->reloadCurrentSonocraft(); }
     // The selected preset's description, as stored; "" when nothing is selected.
@@ -271,7 +274,7 @@ public:
 
     // Selects the stored SonoCraft and loads it into the current slot of the
     // connected product when it belongs to a product of the same name; the
-    // knob readings then override its values.
+    // knob readings then override its values. Loaded, it is the edited one.
     bool loadSonocraftForEditing(const juce::String& id);
     // The values of a stored SonoCraft after its head, per section and per
     // modifier of its effect; false (and nothing read) when the record, its

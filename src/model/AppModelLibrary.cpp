@@ -5,6 +5,7 @@
 #include "conversion/ParsedSonocraftData.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/PresetDataLayout.h"
+#include "appdatabase/storage/PresetIds.h"
 #include "model/UserProfileImage.h"
 
 namespace model {
@@ -17,6 +18,11 @@ juce::String AppModel::getSonocraftName(const juce::String& id) {
 juce::String AppModel::getSelectedSonocraftName() const {
     const auto selected = storage->getCurrentSonocraft();
     return selected != nullptr ? selected->name : juce::String();
+}
+
+appdatabase::BE_Sonocraft::Ptr AppModel::getEditedSonocraft() const {
+    const auto* slot = productStates->getCurrentSlotPresetModel();
+    return slot != nullptr && slot->isLoaded ? storage->getSonocraftById(slot->loadedSonocraftId) : nullptr;
 }
 
 juce::String AppModel::getSelectedSonocraftDescription() const {
@@ -101,8 +107,10 @@ bool AppModel::loadSonocraftForEditing(const juce::String& id) {
     if (slot->getCurrentEffectSectionCount() > 0)
         knobInputMapping.loadSlotDataAndApplyKnobs(static_cast<const uint8_t*>(selected->data.getData()),
                                                    selected->data.getSize(), true);
-    // The slot holds the stored values now: no edit of them yet.
-    slot->hasUnsavedEdits = false;
+    // The slot holds this preset's stored values now, whatever the library selects
+    // later: no edit of them yet.
+    slot->setLoadedSonocraft(selected->id, true, selected->id.length() == appdatabase::PresetIds::kIdLength,
+                             selected->isUser);
     return true;
 }
 

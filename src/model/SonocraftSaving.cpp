@@ -28,17 +28,15 @@ void SonocraftSaving::setCurrentSlotSonocraft(bool isUser, const juce::String& i
 
 SaveOutcome SonocraftSaving::saveEditorChangesToCurrentSonocraft(uint32_t deviceVersionWord) {
     SaveOutcome outcome;
-    const auto record = store.getCurrentSonocraft();
     auto* slot = productStates.getCurrentSlotPresetModel();
-    if (record == nullptr || slot == nullptr) {
+    const auto record = slot != nullptr && slot->isLoaded ? store.getSonocraftById(slot->loadedSonocraftId) : nullptr;
+    if (record == nullptr) {
         outcome.reason = kNothingEdited;
         return outcome;
     }
-    const bool sameSonocraft =
-        record->isUser && record->id.isNotEmpty() && record->id == slot->loadedSonocraftId && record->name.isNotEmpty();
     const bool sameLayout = slot->owner != nullptr && record->modelId == static_cast<int>(slot->owner->productId) &&
                             conversion::getSonocraftEffectTypeName(*record) == slot->getCurrentEffectName();
-    if (!sameSonocraft) {
+    if (!record->isUser || record->name.isEmpty()) {
         outcome.reason = kNotTheEditedUserSonocraft;
         return outcome;
     }

@@ -44,9 +44,10 @@ public:
 
     // The current slot holds that SonoCraft now.
     void setCurrentSlotSonocraft(bool isUser, const juce::String& id);
-    // Overwrites the library's selected record with the edited values, only
-    // when it is the user SonoCraft loaded into the slot, for this product
-    // and the same effect (so never a factory preset or another layout).
+    // Overwrites the record loaded into the slot with the edited values,
+    // whatever the library has selected since, only when it is a user
+    // SonoCraft of this product and the same effect (so never a factory
+    // preset or another layout).
     SaveOutcome saveEditorChangesToCurrentSonocraft(uint32_t deviceVersionWord);
     // Stores the edited values as a new user SonoCraft and records it in the slot.
     SaveOutcome saveEditorChangesAsNewSonocraft(uint32_t deviceVersionWord, const juce::String& name);

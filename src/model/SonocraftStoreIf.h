@@ -12,8 +12,6 @@ class SonocraftStoreIf {
 public:
     virtual ~SonocraftStoreIf() = default;
 
-    // The record selected in the library; null when none.
-    virtual appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const = 0;
     // The record with that id; null when none.
     virtual appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const = 0;
     virtual appdatabase::StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name,
@@ -31,7 +29,6 @@ class StorageSonocraftStore : public SonocraftStoreIf {
 public:
     explicit StorageSonocraftStore(appdatabase::SonocraftStorage& contentStorage) : storage(contentStorage) {}
 
-    appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return storage.getCurrentSonocraft(); }
     appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
         return storage.getSonocraftById(id);
     }

@@ -34,7 +34,6 @@ public:
                 [this] { return connected; },
                 [this] { return commandProtocol; },
                 [] { return juce::String("selected"); },
-                [] { return juce::String("Selected name"); },
                 [this](bool enter) { boardModeSent.add(enter); },
                 [this] { ++settingsSaved; },
                 nullptr,

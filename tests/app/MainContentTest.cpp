@@ -21,6 +21,7 @@
 #include "ui/dialogs/ButtonDialog.h"
 #include "ui/dialogs/OKMessageDialog.h"
 #include "ui/dialogs/ReplaceStoredPresetDialog.h"
+#include "ui/dialogs/TemplateSaveDialog.h"
 #include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/UserSonocraftSaveDialog.h"
 #include "ui/editor/ParameterView.h"
@@ -267,11 +268,15 @@ TEST_F(MainContentTest, IsTheFirstCommandTargetAndPerformsOnlyItsCommands) {
 
 // Edits of a preset the pedal has left: Save stores them over their own user
 // preset, or under the name asked for, and nothing reaches the pedal's slots.
-// Every answer, a name given up included, is told once it is done, so the
-// window can show what the pedal plays by then.
+// A save that did not happen, its name given up or the library refusing it,
+// brings the question back: only Discard drops the edits. Every answer is
+// told once it is done, so the window can show what the pedal plays by then.
 TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     juce::StringArray saves;
-    const auto save = [&saves](const juce::String& newName) {
+    bool refuse = false;
+    const auto save = [&saves, &refuse](const juce::String& newName) {
+        if (refuse)
+            return model::SaveOutcome{false, {}, "The disk is full."};
         saves.add(newName.isEmpty() ? "over its own" : newName);
         return model::SaveOutcome{true, "id", {}};
     };
@@ -301,25 +306,103 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     EXPECT_EQ(storesRequested, 0);
     EXPECT_EQ(answersOnceDone(2), 2);
 
-    // The name given up: nothing is stored.
-    content->offerToSaveLeftEdits("Gentle Tide", true, save, answered);
-    asked.save();
-    ASSERT_TRUE(content->getDialogQueue().isShown(naming));
-    naming.cancel();
-    EXPECT_EQ(answersOnceDone(3), 3);
-
-    // Dropped: nothing is stored.
-    content->offerToSaveLeftEdits("Mine", false, save, answered);
-    asked.discard();
-    EXPECT_EQ(saves.size(), 2);
-    EXPECT_EQ(answers, 4);
+    // The name given up, then the library refusing either save: nothing is
+    // stored, and the question about the same edits comes back each time.
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*content->getDialogOf(commands::showNoticeDialog));
+    const auto askedAgainAbout = [&](const juce::String& name) {
+        return uitest::dispatchUntil([&] {
+                   if (content->getDialogQueue().isShown(notice))
+                       notice.acknowledge();
+                   return content->getDialogQueue().isShown(asked);
+               }) &&
+               asked.getMessageText().contains("\"" + name + "\"");
+    };
+    const struct {
+        const char* what;
+        juce::String name;
+        bool needsNewName, refused;
+    } unsaved[] = {
+        {"name given up", "Gentle Tide", true, false},
+        {"named save refused", "Gentle Tide", true, true},
+        {"overwrite refused", "Mine", false, true},
+    };
+    for (const auto& c : unsaved) {
+        SCOPED_TRACE(c.what);
+        refuse = c.refused;
+        const int answersBefore = answers;
+        content->offerToSaveLeftEdits(c.name, c.needsNewName, save, answered);
+        asked.save();
+        if (c.needsNewName) {
+            ASSERT_TRUE(content->getDialogQueue().isShown(naming));
+            if (c.refused) {
+                naming.getTextEditor().setText("Refused Tide");
+                naming.submit();
+            } else {
+                naming.cancel();
+            }
+        }
+        EXPECT_TRUE(askedAgainAbout(c.name));
+        EXPECT_EQ(answers, answersBefore) << "the edits are still to be answered for";
+        refuse = false;
+        // Dropped: nothing is stored, and the answer comes.
+        asked.discard();
+        EXPECT_EQ(saves.size(), 2);
+        EXPECT_EQ(answers, answersBefore + 1);
+    }
 
     // Escape declines the question as Discard does: the answer comes, nothing is stored.
     content->offerToSaveLeftEdits("Mine", false, save, answered);
     EXPECT_TRUE(content->getDialogOverlay().keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_FALSE(content->getDialogQueue().isShown(asked));
     EXPECT_EQ(saves.size(), 2);
-    EXPECT_EQ(answers, 5);
+    EXPECT_EQ(answers, 6);
+}
+
+// The question before an edit is left names the edited preset, not what
+// the library selected meanwhile. Cancel leaves the editor as it was: the
+// same page on the same tab, its title marked. Save of a library preset asks
+// for a name; given up, the question comes back, and only Discard goes on.
+TEST_F(MainContentTest, TheQuestionAboutAnEditNamesItAndOnlyDiscardOrASaveGoesOn) {
+    host.editedName = "Edge of Breakup";
+    ASSERT_NO_FATAL_FAILURE(openThePedalboardsEditor());
+    // An effect of more than one tab.
+    ASSERT_TRUE(editorProductStates.getCurrentSlotPresetModel()->selectEffect("Lantern Tandem 2 Doubler"));
+    content->createEditorContent();
+    auto* page = content->getEditor().getContent();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(editorModel.setParameterValue(0, 0, editorModel.getParameterMaximum(0, 0)) ||
+                editorModel.setParameterValue(0, 0, editorModel.getParameterMinimum(0, 0)));
+    const auto title = page->getTitleText();
+    ASSERT_EQ(title, juce::String("Edge of Breakup") + ui::editor::EditorContent::kUnsavedMark);
+    auto& tabs = page->getTabs();
+    ASSERT_GT(tabs.getNumTabs(), 1);
+    tabs.setCurrentTabIndex(tabs.getNumTabs() - 1);
+
+    auto& asked = dynamic_cast<ui::UnsavedChangesDialog&>(*content->getDialogOf(commands::showUnsavedChangesDialog));
+    auto& naming = dynamic_cast<ui::TemplateSaveDialog&>(*content->getDialogOf(commands::showTemplateSaveDialog));
+    juce::Array<bool> answers;
+    const auto ask = [&] {
+        content->confirmLeavingUnsavedEdits([&answers](bool goOn) { answers.add(goOn); });
+        return content->getDialogQueue().isShown(asked) && asked.getMessageText().contains("\"Edge of Breakup\"");
+    };
+    ASSERT_TRUE(ask());
+    asked.cancel();
+    EXPECT_EQ(answers, juce::Array<bool>({false}));
+    // As the library does once the user has stayed.
+    content->returnToEditedSonocraft();
+    EXPECT_EQ(content->getEditor().getContent(), page);
+    EXPECT_EQ(tabs.getCurrentTabIndex(), tabs.getNumTabs() - 1);
+    EXPECT_EQ(page->getTitleText(), title);
+
+    ASSERT_TRUE(ask());
+    asked.save();
+    ASSERT_TRUE(content->getDialogQueue().isShown(naming));
+    naming.cancel();
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return content->getDialogQueue().isShown(asked); }));
+    EXPECT_TRUE(asked.getMessageText().contains("\"Edge of Breakup\""));
+    EXPECT_EQ(answers.size(), 1) << "no answer while the edit is there to be asked about";
+    asked.discard();
+    EXPECT_EQ(answers, juce::Array<bool>({false, true}));
 }
 
 // Before a stored preset is replaced the user is asked; keeping it is the
@@ -546,7 +629,8 @@ TEST_F(MainContentTest, SavingTheEditKeptOverAnUnplugTakesItsNoticeAway) {
     auto* page = content->getEditor().getContent();
     ASSERT_NE(page, nullptr);
 
-    content->onUserSonocraftSaved("selected");
+    host.editedId = "mine";
+    content->onUserSonocraftSaved("mine");
     EXPECT_EQ(page->getSaveButton().getButtonText(), ui::editor::EditorContent::kSavedCaption);
     EXPECT_FALSE(notice.isVisible());
     EXPECT_TRUE(page->getTitleText().endsWith(ui::editor::EditorContent::kUnpluggedMark)) << page->getTitleText();

@@ -12,10 +12,9 @@ namespace {
 
 using namespace model::testing;
 
-// The library's selected record and what was written.
+// The library's one record and what was written.
 class FakeSonocraftStore : public SonocraftStoreIf {
 public:
-    appdatabase::BE_Sonocraft::Ptr getCurrentSonocraft() const override { return current; }
     appdatabase::BE_Sonocraft::Ptr getSonocraftById(const juce::String& id) const override {
         return current != nullptr && current->id == id ? current : nullptr;
     }
@@ -124,8 +123,8 @@ TEST_F(SonocraftSavingTest, NeverOverwritesAnotherRecord) {
     } cases[] = {
         {"factory preset", [](appdatabase::BE_Sonocraft& r) { r.isUser = false; },
          SonocraftSaving::kNotTheEditedUserSonocraft},
-        {"another id", [](appdatabase::BE_Sonocraft& r) { r.id = "someone else"; },
-         SonocraftSaving::kNotTheEditedUserSonocraft},
+        {"the slot's preset gone", [](appdatabase::BE_Sonocraft& r) { r.id = "someone else"; },
+         SonocraftSaving::kNothingEdited},
         {"another product", [](appdatabase::BE_Sonocraft& r) { r.modelId = kMarlinDelay; },
          SonocraftSaving::kOtherLayout},
         {"another effect", [](appdatabase::BE_Sonocraft& r) { r.sonocraftEffectName = "Marlin Delay"; },

@@ -403,7 +403,6 @@ private:
                 [&appModel] { return appModel.isConnected(); },
                 [&appModel] { return appModel.connectedProductUsesCommandProtocol(); },
                 [&appModel] { return appModel.getStorage().getCurrentSonocraftId(); },
-                [&appModel] { return appModel.getSelectedSonocraftName(); },
                 [this](bool enter) {
                     // Handled at once, as the command that asks for it.
                     const juce::Message::Ptr message =

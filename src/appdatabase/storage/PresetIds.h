@@ -13,6 +13,8 @@ public:
     static constexpr const char* kShortIdAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static constexpr const char* kDefaultNamePrefix = "My SonoCraft";
 
+    // A preset of the shipped content, not one made on this computer.
+    static bool isContentId(const juce::String& id) { return id.isNotEmpty() && id.length() < kIdLength; }
     // A fresh version-4 UUID as 32 lowercase hex digits without separators.
     // Content presets have shorter ids, so the length tells them apart.
     static juce::String makeNewPresetId();

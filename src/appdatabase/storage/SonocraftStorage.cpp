@@ -286,7 +286,7 @@ juce::String SonocraftStorage::getCurrentSonocraftId() const {
 
 bool SonocraftStorage::isCurrentFactorySonocraft() const {
     const auto selected = getCurrentSonocraft();
-    return selected != nullptr && selected->id.isNotEmpty() && selected->id.length() < PresetIds::kIdLength;
+    return selected != nullptr && PresetIds::isContentId(selected->id);
 }
 
 bool SonocraftStorage::isCurrentSonocraftUser() const {

@@ -10,9 +10,10 @@ class AppModelEditorHost : public EditorHostIf {
 public:
     explicit AppModelEditorHost(model::AppModel& model) : appModel(model) {}
 
-    juce::String getSelectedSonocraftName() const override { return appModel.getSelectedSonocraftName(); }
-    bool isSelectedSonocraftUser() const override;
-    bool isSelectedSonocraftFactory() const override { return appModel.getStorage().isCurrentFactorySonocraft(); }
+    juce::String getEditedSonocraftId() const override;
+    juce::String getEditedSonocraftName() const override;
+    bool isEditedSonocraftUser() const override;
+    bool isEditedSonocraftFactory() const override;
 
     bool currentProductHasEditor() const override { return appModel.currentProductEditorAvailable(); }
     bool currentProductHasDipSwitches() const override { return appModel.currentProductShowsProductSettingsTab(); }

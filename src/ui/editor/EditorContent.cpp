@@ -9,6 +9,7 @@
 #include "ui/lookandfeel/EmbeddedResources.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/ShortenedText.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 namespace ui::editor {
@@ -67,7 +68,7 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
 
     // No description, no title: never a placeholder text.
     const auto description = layout.getDescription();
-    setTitleText(description.isObject() ? description["SelectedSonoCraftName"].toString() : juce::String());
+    setTitleText(description.isObject() ? description["EditedSonoCraftName"].toString() : juce::String());
 
     tabs.setOutline(0);
     tabs.setIndent(0);
@@ -90,13 +91,24 @@ EditorContent::EditorContent(EditorModel& editorModel, EditorLayoutModel& layout
 
 void EditorContent::setTitleText(const juce::String& text) {
     sonocraftName = text;
-    title.setText(text + (model.hasUnsavedEdits() ? kUnsavedMark : "") + (pedalUnplugged ? kUnpluggedMark : ""),
-                  juce::dontSendNotification);
+    showTitle();
+}
+
+void EditorContent::showTitle() {
+    const juce::String marks =
+        juce::String(model.hasUnsavedEdits() ? kUnsavedMark : "") + (pedalUnplugged ? kUnpluggedMark : "");
+    // The marks stay whole on the title's one line: a long name is shortened to leave them room.
+    const auto font = title.getFont();
+    const int width = title.getBorderSize().subtractedFrom(title.getLocalBounds()).getWidth();
+    const auto name =
+        width > 0 ? shortenKeepingEnd(sonocraftName, font, static_cast<float>(width) - font.getStringWidthFloat(marks))
+                  : sonocraftName;
+    title.setText(name + marks, juce::dontSendNotification);
 }
 
 void EditorContent::setPedalUnplugged(bool unplugged) {
     pedalUnplugged = unplugged;
-    setTitleText(sonocraftName);
+    showTitle();
 }
 
 EditorContent::~EditorContent() {
@@ -112,6 +124,7 @@ void EditorContent::resized() {
     tabs.setBounds(bounds.tabs);
     tabs.setTabBarDepth(kTabBarDepth);
     title.setBounds(bounds.title);
+    showTitle();
     saveButton.setBounds(bounds.saveButton);
     parameterViews.resizeAll();
     optionalWindow.setBounds(bounds.optionalWindow);
@@ -312,9 +325,9 @@ void EditorContent::saveButtonClicked() {
     const auto& host = model.getHost();
     if (layout.isDeveloperMode())
         invokeApplicationCommand(kShowSaveSchemeSelectorDialog);
-    else if (host.isSelectedSonocraftUser())
+    else if (host.isEditedSonocraftUser())
         invokeApplicationCommand(kShowUserSonocraftStoreDialog);
-    else if (host.isSelectedSonocraftFactory())
+    else if (host.isEditedSonocraftFactory())
         invokeApplicationCommand(kShowTemplateSaveDialog);
 }
 

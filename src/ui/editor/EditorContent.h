@@ -124,7 +124,9 @@ private:
     EditorModel& model;
     EditorLayoutModel& layout;
     EditorTabFactoryIf* tabFactory;
-    void sonocraftEdited() override { setTitleText(sonocraftName); }
+    void sonocraftEdited() override { showTitle(); }
+    // The name and its marks, as they fit the title's width.
+    void showTitle();
 
     juce::String sonocraftName;
     bool pedalUnplugged = false;

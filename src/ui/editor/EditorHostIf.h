@@ -7,18 +7,20 @@
 
 namespace ui::editor {
 
-// What the editor asks of the application beyond the edited SonoCraft: the
-// SonoCraft selected in the library, the current product's editor facts and
+// What the editor asks of the application beyond the edited values: the
+// stored SonoCraft they belong to, the current product's editor facts and
 // the product's settings. The application model implements it
 // (AppModelEditorHost); tests give their own.
 class EditorHostIf {
 public:
     virtual ~EditorHostIf() = default;
 
-    // Empty when nothing is selected.
-    virtual juce::String getSelectedSonocraftName() const = 0;
-    virtual bool isSelectedSonocraftUser() const = 0;
-    virtual bool isSelectedSonocraftFactory() const = 0;
+    // The stored SonoCraft the current slot holds, whatever the library has
+    // selected since: the one a title names and a save writes. Empty when none.
+    virtual juce::String getEditedSonocraftId() const = 0;
+    virtual juce::String getEditedSonocraftName() const = 0;
+    virtual bool isEditedSonocraftUser() const = 0;
+    virtual bool isEditedSonocraftFactory() const = 0;
 
     virtual bool currentProductHasEditor() const = 0;
     virtual bool currentProductHasDipSwitches() const = 0;

@@ -43,7 +43,7 @@ void EditorLayoutModel::rebuild() {
     if (developerMode)
         appendDeveloperTabs(tabs);
 
-    description = makeObject({{"SelectedSonoCraftName", model.getHost().getSelectedSonocraftName()}, {"Tabs", tabs}});
+    description = makeObject({{"EditedSonoCraftName", model.getHost().getEditedSonocraftName()}, {"Tabs", tabs}});
     layOutAll();
 }
 

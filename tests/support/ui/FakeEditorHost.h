@@ -10,9 +10,10 @@ namespace ui::editor::testing {
 // The application side of the editor with plain fields a test sets.
 class FakeEditorHost : public EditorHostIf {
 public:
-    juce::String getSelectedSonocraftName() const override { return selectedName; }
-    bool isSelectedSonocraftUser() const override { return selectedIsUser; }
-    bool isSelectedSonocraftFactory() const override { return selectedIsFactory; }
+    juce::String getEditedSonocraftId() const override { return editedId; }
+    juce::String getEditedSonocraftName() const override { return editedName; }
+    bool isEditedSonocraftUser() const override { return editedIsUser; }
+    bool isEditedSonocraftFactory() const override { return editedIsFactory; }
     bool currentProductHasEditor() const override { return hasEditor; }
     bool currentProductHasDipSwitches() const override { return hasDipSwitches; }
     bool currentProductHasExpressionPedal() const override { return hasExpressionPedal; }
@@ -31,9 +32,9 @@ public:
     const model::TremoloLfoValues* getTremoloLfoValues() const override { return lfoValues; }
     const model::GainCurveStore* getGainCurves() const override { return gainCurves; }
 
-    juce::String selectedName;
-    bool selectedIsUser = false;
-    bool selectedIsFactory = false;
+    juce::String editedId, editedName;
+    bool editedIsUser = false;
+    bool editedIsFactory = false;
     bool hasEditor = true;
     bool hasDipSwitches = false;
     bool hasExpressionPedal = false;

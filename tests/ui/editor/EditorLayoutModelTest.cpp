@@ -61,17 +61,17 @@ TEST_F(EditorLayoutModelTest, EmptyBeforeTheFirstRebuildAndWithoutASlot) {
     EXPECT_FALSE(parsedDescription().isObject());
     layout.rebuild();  // nothing connected yet
     EXPECT_TRUE(parsedDescription().isObject());
-    EXPECT_EQ(parsedDescription()["SelectedSonoCraftName"].toString(), "");
+    EXPECT_EQ(parsedDescription()["EditedSonoCraftName"].toString(), "");
     EXPECT_TRUE(tabs().isEmpty());
     EXPECT_EQ(layout.getControlGroupJson(0, -1), "");
 }
 
 TEST_F(EditorLayoutModelTest, DescribesTheDelayTabsAndTheirGroups) {
     connect(kMarlinDelay);
-    host.selectedName = "Warm Echo";
+    host.editedName = "Warm Echo";
     layout.rebuild();
     const auto description = parsedDescription();
-    EXPECT_EQ(description["SelectedSonoCraftName"].toString(), "Warm Echo");
+    EXPECT_EQ(description["EditedSonoCraftName"].toString(), "Warm Echo");
     ASSERT_FALSE(tabs().isEmpty());
 
     int parameterTabs = 0;

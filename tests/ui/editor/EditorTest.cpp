@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "ui/ComponentRendering.h"
+#include "ui/lookandfeel/Fonts.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <gtest/gtest.h>
@@ -188,8 +189,8 @@ TEST_F(EditorTest, LayoutPassesReadTheLayoutWithoutParsingIt) {
     }
 }
 
-TEST_F(EditorTest, TitleShowsTheSelectedNameAndNoPlaceholder) {
-    host.selectedName = "Tape Echo";
+TEST_F(EditorTest, TitleShowsTheEditedNameAndNoPlaceholder) {
+    host.editedName = "Tape Echo";
     open(kMarlinDelay, 900, 700);
     EXPECT_EQ(page().getTitleText(), "Tape Echo");
     editor.setPresetNameText("Renamed");
@@ -206,7 +207,7 @@ TEST_F(EditorTest, TitleShowsTheSelectedNameAndNoPlaceholder) {
 // saved before leaving it; a value written unchanged is no edit, and loading
 // the SonoCraft again takes the mark away.
 TEST_F(EditorTest, AnEditMarksTheTitleUntilTheSonocraftIsLoadedAgain) {
-    host.selectedName = "Tape Echo";
+    host.editedName = "Tape Echo";
     open(kMarlinDelay, 900, 700);
     ASSERT_FALSE(page().getParameterViews().getViews().isEmpty());
     ASSERT_FALSE(page().getParameterViews().getViews()[0]->getControls().isEmpty());
@@ -226,6 +227,38 @@ TEST_F(EditorTest, AnEditMarksTheTitleUntilTheSonocraftIsLoadedAgain) {
     model.getProductStates().getCurrentSlotPresetModel()->setLoadedSonocraft("id", true, false, false);
     editor.setPresetNameText("Tape Echo");
     EXPECT_EQ(page().getTitleText(), "Tape Echo");
+}
+
+// The title keeps to one line of its width, marks included: a name as long
+// as a name may be is shortened, never the marks after it, at every width.
+TEST_F(EditorTest, ALongNameIsShortenedSoThatTheTitleShowsItsMarksWhole) {
+    const auto longName = juce::String::repeatedString("Shimmering ", 24).substring(0, 255);
+    host.editedName = longName;
+    open(kMarlinDelay, 900, 700);
+    const auto& binding = page().getParameterViews().getViews()[0]->getControls()[0]->getBinding();
+    ASSERT_TRUE(model.setParameterValue(binding.section, binding.parameter,
+                                        model.getParameterMaximum(binding.section, binding.parameter)) ||
+                model.setParameterValue(binding.section, binding.parameter,
+                                        model.getParameterMinimum(binding.section, binding.parameter)));
+    const auto font = makeSansFont16();
+    for (const bool unplugged : {false, true}) {
+        page().setPedalUnplugged(unplugged);
+        const juce::String marks =
+            juce::String(EditorContent::kUnsavedMark) + (unplugged ? EditorContent::kUnpluggedMark : "");
+        for (const int width : {500, 900, 1300}) {
+            SCOPED_TRACE(juce::String(width) + (unplugged ? " unplugged" : ""));
+            editor.setSize(width, 700);
+            const auto title = page().getTitleText();
+            EXPECT_TRUE(title.endsWith(marks)) << title;
+            EXPECT_TRUE(title.startsWith("Shimmering")) << title;
+            EXPECT_LT(title.length(), longName.length());
+            // The label's text area: its bounds less its border of five pixels each side.
+            EXPECT_LE(font.getStringWidthFloat(title), EditorContent::computeLayout(width, 700).title.getWidth() - 10);
+        }
+    }
+    editor.setPresetNameText("Tape Echo");
+    EXPECT_EQ(page().getTitleText(),
+              juce::String("Tape Echo") + EditorContent::kUnsavedMark + EditorContent::kUnpluggedMark);
 }
 
 TEST_F(EditorTest, TabsFollowTheDescription) {
@@ -262,9 +295,9 @@ TEST_F(EditorTest, SaveOpensTheDialogThatFitsTheSelection) {
     open(kMarlinDelay, 900, 700);
     page().saveButtonClicked();
     EXPECT_TRUE(log.performed.empty());
-    host.selectedIsFactory = true;
+    host.editedIsFactory = true;
     page().saveButtonClicked();
-    host.selectedIsUser = true;  // a user SonoCraft wins even when its id looks like a factory one
+    host.editedIsUser = true;  // a user SonoCraft wins even when its id looks like a factory one
     page().saveButtonClicked();
     EXPECT_EQ(log.performed, (std::vector<juce::CommandID>{0x201060, 0x201020}));
 }
@@ -334,11 +367,11 @@ void writeScreenshot(Editor& editor, const char* fileName) {
 }
 
 TEST_F(EditorTest, Screenshots) {
-    host.selectedName = "Golden Hour Echo";
+    host.editedName = "Golden Hour Echo";
     open(kMarlinDelay, 900, 720);
     writeScreenshot(editor, "editor-delay.png");
 
-    host.selectedName = "Board Slot Lead";
+    host.editedName = "Board Slot Lead";
     auto& slot = connect(kPalisade);
     for (const auto& name : catalogue::effects::getProductEffectTypeNames(kPalisade))
         if (juce::String(name).contains("Delay") && slot.selectEffect(juce::String(name)))
@@ -354,7 +387,7 @@ TEST_F(EditorTest, Screenshots) {
     EXPECT_GT(page().getParameterViews().getViews().size(), 1);
     writeScreenshot(editor, "editor-pedalboard-slot.png");
 
-    host.selectedName = "Squash";
+    host.editedName = "Squash";
     open(kMonolith, 900, 720);
     writeScreenshot(editor, "editor-compressor.png");
 }

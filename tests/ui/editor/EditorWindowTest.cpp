@@ -27,7 +27,7 @@ protected:
 
 TEST_F(EditorWindowTest, MappingTabOrMappingPanelAtTheWideLimit) {
     connect(kPalisadeV1);
-    host.selectedName = "Window Test";
+    host.editedName = "Window Test";
     layout.rebuild();
     PanelTabs tabs;
     Editor editor(model, layout, timers.factory(), &tabs);

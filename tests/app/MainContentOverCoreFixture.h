@@ -7,6 +7,7 @@
 #include "events/ApplicationMessages.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/editor/AppModelEditorHost.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 #include "ui/pages/ApplicationCommandManager.h"
 
@@ -21,6 +22,7 @@ protected:
         window.reset();
         editingLayout.reset();
         editing.reset();
+        editingHost.reset();
         ui::deleteApplicationCommandManager();
         browseState.reset();
         core.reset();
@@ -29,7 +31,8 @@ protected:
     // The window and its library pane over the core's model, its editor over
     // the model's slots.
     void openWindow() {
-        editing = std::make_unique<ui::editor::EditorModel>(appModel->getProductStates(), host);
+        editingHost = std::make_unique<ui::editor::AppModelEditorHost>(*appModel);
+        editing = std::make_unique<ui::editor::EditorModel>(appModel->getProductStates(), *editingHost);
         editingLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editing);
         auto services = contentServices(*editing, *editingLayout);
         services.model = appModel.get();
@@ -79,6 +82,7 @@ protected:
     }
 
     ui::editor::ProductSettingsPages settingsPages;
+    std::unique_ptr<ui::editor::AppModelEditorHost> editingHost;
     std::unique_ptr<ui::editor::EditorModel> editing;
     std::unique_ptr<ui::editor::EditorLayoutModel> editingLayout;
     std::unique_ptr<app::MainContentComponent> window;

@@ -309,13 +309,14 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
     // The name given up, then the library refusing either save: nothing is
     // stored, and the question about the same edits comes back each time.
     auto& notice = dynamic_cast<ui::OKMessageDialog&>(*content->getDialogOf(commands::showNoticeDialog));
-    const auto askedAgainAbout = [&](const juce::String& name) {
-        return uitest::dispatchUntil([&] {
-                   if (content->getDialogQueue().isShown(notice))
-                       notice.acknowledge();
-                   return content->getDialogQueue().isShown(asked);
-               }) &&
-               asked.getMessageText().contains("\"" + name + "\"");
+    // The question back, or an answer that went on without it.
+    const auto askedAgainAbout = [&](const juce::String& name, int answersBefore) {
+        uitest::dispatchUntil([&] {
+            if (content->getDialogQueue().isShown(notice))
+                notice.acknowledge();
+            return content->getDialogQueue().isShown(asked) || answers > answersBefore;
+        });
+        return content->getDialogQueue().isShown(asked) && asked.getMessageText().contains("\"" + name + "\"");
     };
     const struct {
         const char* what;
@@ -341,7 +342,7 @@ TEST_F(MainContentTest, EditsThePedalLeftAreSavedAsTheUserAnswers) {
                 naming.cancel();
             }
         }
-        EXPECT_TRUE(askedAgainAbout(c.name));
+        EXPECT_TRUE(askedAgainAbout(c.name, answersBefore));
         EXPECT_EQ(answers, answersBefore) << "the edits are still to be answered for";
         refuse = false;
         // Dropped: nothing is stored, and the answer comes.
@@ -376,33 +377,37 @@ TEST_F(MainContentTest, TheQuestionAboutAnEditNamesItAndOnlyDiscardOrASaveGoesOn
     ASSERT_EQ(title, juce::String("Edge of Breakup") + ui::editor::EditorContent::kUnsavedMark);
     auto& tabs = page->getTabs();
     ASSERT_GT(tabs.getNumTabs(), 1);
-    tabs.setCurrentTabIndex(tabs.getNumTabs() - 1);
+    // Another tab than the one a page opens on.
+    const int chosenTab = tabs.getCurrentTabIndex() == 0 ? tabs.getNumTabs() - 1 : 0;
+    tabs.setCurrentTabIndex(chosenTab);
 
     auto& asked = dynamic_cast<ui::UnsavedChangesDialog&>(*content->getDialogOf(commands::showUnsavedChangesDialog));
     auto& naming = dynamic_cast<ui::TemplateSaveDialog&>(*content->getDialogOf(commands::showTemplateSaveDialog));
-    juce::Array<bool> answers;
+    std::vector<bool> answers;
     const auto ask = [&] {
-        content->confirmLeavingUnsavedEdits([&answers](bool goOn) { answers.add(goOn); });
+        content->confirmLeavingUnsavedEdits([&answers](bool goOn) { answers.push_back(goOn); });
         return content->getDialogQueue().isShown(asked) && asked.getMessageText().contains("\"Edge of Breakup\"");
     };
     ASSERT_TRUE(ask());
     asked.cancel();
-    EXPECT_EQ(answers, juce::Array<bool>({false}));
-    // As the library does once the user has stayed.
+    EXPECT_EQ(answers, std::vector<bool>({false}));
+    // As the library does once the user has stayed, the question gone.
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !content->getDialogOverlay().isVisible(); }));
     content->returnToEditedSonocraft();
-    EXPECT_EQ(content->getEditor().getContent(), page);
-    EXPECT_EQ(tabs.getCurrentTabIndex(), tabs.getNumTabs() - 1);
-    EXPECT_EQ(page->getTitleText(), title);
+    EXPECT_EQ(content->getEditor().getContent()->getTabs().getCurrentTabIndex(), chosenTab);
+    EXPECT_EQ(content->getEditor().getContent()->getTitleText(), title);
 
     ASSERT_TRUE(ask());
     asked.save();
     ASSERT_TRUE(content->getDialogQueue().isShown(naming));
     naming.cancel();
-    EXPECT_TRUE(uitest::dispatchUntil([&] { return content->getDialogQueue().isShown(asked); }));
+    // The question back, or an answer that went on without it.
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return content->getDialogQueue().isShown(asked) || answers.size() > 1; }));
+    EXPECT_TRUE(content->getDialogQueue().isShown(asked));
     EXPECT_TRUE(asked.getMessageText().contains("\"Edge of Breakup\""));
     EXPECT_EQ(answers.size(), 1) << "no answer while the edit is there to be asked about";
     asked.discard();
-    EXPECT_EQ(answers, juce::Array<bool>({false, true}));
+    EXPECT_EQ(answers, std::vector<bool>({false, true}));
 }
 
 // Before a stored preset is replaced the user is asked; keeping it is the
@@ -1703,15 +1708,10 @@ TEST_F(DialogQueueScriptTest, AProductActivatedWhileTheBetaDialogIsUpIsAnnounced
 namespace {
 
 // The real main content over a core that stores into a simulated pedalboard
-// keeping its boards in a file: a preset of the user's own, "Mine", is the
-// one edited while the pedal plays board 3A, which is empty.
-class StoreWaitOverCoreTest : public MainContentOverCoreTest {
+// keeping its boards in a file, which plays board 1A, empty.
+class PedalboardOverCoreTest : public MainContentOverCoreTest {
 protected:
     static constexpr int kPedalboard = 258;  // ports named "Palisade V1"
-    // When the pedal answers a store late: after the time for its answer,
-    // before the window stops waiting for it.
-    static constexpr int kLateAnswerMs = 7000;
-    static constexpr int kStepMs = 50;
 
     void SetUp() override {
         ASSERT_TRUE(pedalboard.plugInShapedAsItsProduct());
@@ -1724,6 +1724,22 @@ protected:
         // The notes of a first start, closed.
         for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
             ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+    }
+
+    FilePedalboard pedalboard{ports, "Palisade V1", kPedalboard};
+};
+
+// A preset of the user's own, "Mine", is the one edited while the pedal
+// plays board 3A, which is empty.
+class StoreWaitOverCoreTest : public PedalboardOverCoreTest {
+protected:
+    // When the pedal answers a store late: after the time for its answer,
+    // before the window stops waiting for it.
+    static constexpr int kLateAnswerMs = 7000;
+    static constexpr int kStepMs = 50;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PedalboardOverCoreTest::SetUp());
         ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", mine).saved);
         core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(2)->id);
         ASSERT_TRUE(runUntil([this] { return appModel->getCurrentBoardIndex() == 2; }));
@@ -1764,7 +1780,6 @@ protected:
     }
 
     juce::String mine;
-    FilePedalboard pedalboard{ports, "Palisade V1", kPedalboard};
 };
 
 // An edit saved with Overwrite while the pedal is busy with its memory: it
@@ -2029,6 +2044,127 @@ TEST_F(LegacyEditorOverCoreTest, AKnobsPendingChangeEndsOnceThePedalHasBeenSentI
     EXPECT_TRUE(knob->isPendingChange()) << "ended before the flush";
     ASSERT_TRUE(runUntil([&] { return pedal.countReceived(0x0D) > sent; }));
     EXPECT_FALSE(knob->isPendingChange());
+}
+
+// Two presets of the user's own stored in the pedalboard: "Mine" in board 1A
+// and "Other" in board 2B; the pedal went from 2B back to 1A, and the editor
+// is open on Mine with an edit.
+class EditedBoardOverCoreTest : public PedalboardOverCoreTest {
+protected:
+    static constexpr int kBoard1A = 0, kBoard2B = 8;
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(PedalboardOverCoreTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(storeNewPreset("Mine", mine));
+        ASSERT_TRUE(goToBoard(kBoard2B));
+        turnKnob();
+        ASSERT_NO_FATAL_FAILURE(storeNewPreset("Other", other));
+        ASSERT_TRUE(goToBoard(kBoard1A));
+        ASSERT_TRUE(runUntil([this] { return appModel->getSelectedSonocraftId() == mine; }));
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        ASSERT_TRUE(window->isEditorShown());
+    }
+
+    // The slot's values saved as a new preset of the user's, stored in the
+    // board the pedal plays in place of what it holds.
+    void storeNewPreset(const juce::String& name, juce::String& id) {
+        const int board = appModel->getCurrentBoardIndex();
+        ASSERT_TRUE(core->getController().saveUserSonocraft(name, id).saved);
+        core->getController().storeSonocraftToDeviceFromEditor();
+        auto& replacing = dynamic_cast<ui::ReplaceStoredPresetDialog&>(
+            *window->getDialogOf(app::commands::showReplaceStoredPresetDialog));
+        ASSERT_TRUE(runUntil([&] {
+            if (window->getDialogQueue().isShown(replacing))
+                replacing.replace();
+            return appModel->getBoardSlotSonocraftId(board, 0) == id &&
+                   !core->getSonocraftSender().isStoreAwaitingAnswer();
+        }));
+    }
+
+    bool goToBoard(int index) {
+        core->getBoardEventHandlers().onBoardChosen(appModel->getBoard(index)->id);
+        return runUntil([&] { return appModel->getCurrentBoardIndex() == index; });
+    }
+
+    // The data of a preset as the library keeps it, and as the pedal does, in hex.
+    juce::String libraryRow(const juce::String& id) const {
+        const auto stored = appModel->getStorage().getSonocraftById(id);
+        return stored == nullptr
+                   ? juce::String()
+                   : juce::String::toHexString(stored->data.getData(), static_cast<int>(stored->data.getSize()), 0)
+                         .toUpperCase();
+    }
+    juce::String pedalRow(const juce::String& id) const {
+        return pedalboard.database().queryText(
+            "SELECT hex(scData) FROM sonocraft WHERE pk_scId = '" + id.toStdString() + "';", "");
+    }
+
+    ui::UnsavedChangesDialog& question() {
+        return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showUnsavedChangesDialog));
+    }
+    ui::editor::EditorContent& page() { return *window->getEditor().getContent(); }
+
+    juce::String mine, other;
+};
+
+// Board 2B chosen over the edit of Mine: the question names Mine. Cancel
+// leaves the pedal on 1A and the editor as it was, on its tab, titled Mine;
+// Save writes the edit over Mine, in the library and in the pedal, and goes
+// on to 2B; Discard goes on to 2B with Mine as stored. Other stays as it was.
+TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEditWasMadeOn) {
+    const auto otherStored = libraryRow(other);
+    ASSERT_EQ(pedalRow(other), otherStored);
+    const auto edited = juce::String("Mine") + ui::editor::EditorContent::kUnsavedMark;
+    const auto ask = [&] {
+        turnKnob();
+        ASSERT_EQ(page().getTitleText(), edited);
+        events->selectedBoardChanged(appModel->getBoard(kBoard2B)->id);
+        ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
+        EXPECT_TRUE(question().getMessageText().startsWith("\"Mine\" has changes")) << question().getMessageText();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(ask());
+    // Another tab than the one a page opens on.
+    const int chosenTab = page().getTabs().getCurrentTabIndex() == 0 ? page().getTabs().getNumTabs() - 1 : 0;
+    page().getTabs().setCurrentTabIndex(chosenTab);
+    const auto savedBefore = libraryRow(mine);
+    question().cancel();
+    advanceAndSettle(300);
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), kBoard1A);
+    EXPECT_EQ(page().getTabs().getCurrentTabIndex(), chosenTab);
+    EXPECT_EQ(page().getTitleText(), edited);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), mine);
+    EXPECT_EQ(libraryRow(mine), savedBefore);
+
+    // Save, from the question asked again.
+    events->selectedBoardChanged(appModel->getBoard(kBoard2B)->id);
+    ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
+    const auto shownValues = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
+                                                           appModel->getDeviceVersionWord(), "Mine");
+    question().save();
+    ASSERT_TRUE(runUntil([&] {
+        return appModel->getCurrentBoardIndex() == kBoard2B && !core->getSonocraftSender().isStoreAwaitingAnswer();
+    }));
+    const auto saved = libraryRow(mine);
+    EXPECT_EQ(
+        saved,
+        juce::String::toHexString(shownValues.getData(), static_cast<int>(shownValues.getSize()), 0).toUpperCase());
+    EXPECT_NE(saved, savedBefore);
+    EXPECT_EQ(pedalRow(mine), saved);
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), other);
+
+    // Discard, once Mine is edited again.
+    ASSERT_TRUE(goToBoard(kBoard1A));
+    ASSERT_TRUE(runUntil([this] { return appModel->getSelectedSonocraftId() == mine; }));
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+    ASSERT_NO_FATAL_FAILURE(ask());
+    question().discard();
+    ASSERT_TRUE(runUntil([&] { return appModel->getCurrentBoardIndex() == kBoard2B; }));
+    EXPECT_EQ(appModel->getSelectedSonocraftId(), other);
+    EXPECT_EQ(libraryRow(mine), saved);
+    EXPECT_EQ(pedalRow(mine), saved);
+    EXPECT_EQ(libraryRow(other), otherStored);
+    EXPECT_EQ(pedalRow(other), otherStored);
 }
 
 }  // namespace

@@ -360,6 +360,9 @@ private:
     void answerLeftEdits(ui::UnsavedChangesDialog::Choice choice);
     // The save as a new SonoCraft a leave waits for: saved or given up.
     void finishNamedSave(bool saved);
+    // A leave the user saved for goes on once the store in the pedal that
+    // followed the save has ended, at once when none waits.
+    void goOnOnceStored(std::function<void()> goOn);
     // Forgets the settings pages of a product that is no longer the connected one.
     void keepSettingsPagesOfConnectedProduct();
     // A name dialog takes the name, model and preset of the list row whose menu is open.
@@ -453,9 +456,11 @@ private:
     void showFirstStartReport();
     // The library-in-use box is up.
     bool libraryInUseShown = false;
-    // Who waits for the answer about unsaved edits, and for a save under a new name.
+    // Who waits for the answer about unsaved edits, for a save under a new
+    // name, and for the store in the pedal that followed the save.
     std::function<void(bool goOn)> leaveAnswer;
     std::function<void(bool goOn)> afterNamedSave;
+    std::function<void()> afterStore;
     // The question before a stored preset is replaced, and who waits for its answer.
     juce::String replaceQuestion;
     std::function<void(bool replace)> replaceAnswer;

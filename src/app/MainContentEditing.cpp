@@ -4,6 +4,7 @@
 #include "ui/pages/ApplicationCommandManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -115,6 +116,17 @@ void MainContentComponent::confirmReplacingSlotPreset(const juce::String& questi
 void MainContentComponent::onStoreFinished(bool stored) {
     if (detailPage != nullptr)
         detailPage->getSonocraftView().storeFinished(stored);
+    if (auto goOn = std::exchange(afterStore, nullptr))
+        goOn();
+}
+
+void MainContentComponent::goOnOnceStored(std::function<void()> goOn) {
+    // The window takes no other step while a store waits for the pedal, or
+    // for the user's word before it replaces a stored preset.
+    if (storeWaitText.isNotEmpty() || replaceAnswer)
+        afterStore = std::move(goOn);
+    else
+        goOn();
 }
 
 void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) {
@@ -123,7 +135,7 @@ void MainContentComponent::confirmLeavingUnsavedEdits(std::function<void(bool go
         return;
     }
     // One question at a time: a second leave while it is open stays.
-    if (leaveAnswer || afterNamedSave) {
+    if (leaveAnswer || afterNamedSave || afterStore) {
         answer(false);
         return;
     }
@@ -158,16 +170,19 @@ void MainContentComponent::answerUnsavedEdits(ui::UnsavedChangesDialog::Choice c
         answer(choice == Choice::discard);
     } else if (services.editorModel.getHost().isEditedSonocraftUser()) {
         // As the save dialog's Overwrite: the stored preset, then the pedal's copy.
-        const bool saved = overwriteEditedSonocraft();
-        if (saved && isConnected())
+        if (!overwriteEditedSonocraft()) {
+            answer(false);
+            return;
+        }
+        if (isConnected())
             ui::invokeApplicationCommand(commands::userPressedStoreToPedal);
-        answer(saved);
+        goOnOnceStored([answer = std::move(answer)] { answer(true); });
     } else {
         // A library preset is kept under a name of the user's own; without
         // one the edit is still there to be asked about.
         afterNamedSave = [this, answer = std::move(answer)](bool saved) mutable {
             if (saved)
-                answer(true);
+                goOnOnceStored([answer = std::move(answer)] { answer(true); });
             else
                 confirmLeavingUnsavedEdits(std::move(answer));
         };

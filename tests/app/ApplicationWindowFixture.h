@@ -219,6 +219,18 @@ inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rec
     return differing;
 }
 
+// The width between the first and the last light pixel of a row of text.
+inline int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
+    int first = area.getRight(), last = area.getX();
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
+                first = juce::jmin(first, x);
+                last = juce::jmax(last, x);
+            }
+    return juce::jmax(0, last - first);
+}
+
 // More differing pixels than the look of a page that did not change shows:
 // a row, a tab or a ring that moved changes more.
 inline constexpr int kChangedPixels = 100;

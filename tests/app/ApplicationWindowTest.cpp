@@ -221,18 +221,6 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
-// The width between the first and the last light pixel of a row of text.
-int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
-    int first = area.getRight(), last = area.getX();
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt(x, y).getBrightness() > 0.6f) {
-                first = juce::jmin(first, x);
-                last = juce::jmax(last, x);
-            }
-    return juce::jmax(0, last - first);
-}
-
 // The unsaved-changes question's buttons: Cancel, Discard, Save.
 constexpr int kAnswerY = 488, kCancelX = 348, kDiscardX = 512, kSaveX = 674;
 // The editor's title, which marks an unsaved edit, and the first tab's on/off switch.

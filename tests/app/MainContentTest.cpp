@@ -2110,7 +2110,8 @@ protected:
 // Board 2B chosen over the edit of Mine: the question names Mine. Cancel
 // leaves the pedal on 1A and the editor as it was, on its tab, titled Mine;
 // Save writes the edit over Mine, in the library and in the pedal, and goes
-// on to 2B; Discard goes on to 2B with Mine as stored. Other stays as it was.
+// on to 2B once the pedal has it; Discard goes on to 2B with Mine as stored.
+// Other stays as it was.
 TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEditWasMadeOn) {
     const auto otherStored = libraryRow(other);
     ASSERT_EQ(pedalRow(other), otherStored);
@@ -2141,7 +2142,14 @@ TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEdit
     ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
     const auto shownValues = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
                                                            appModel->getDeviceVersionWord(), "Mine");
+    // The pedal busy for a moment: the choice goes on once it has answered
+    // the store the save made, as the window takes no step while a store waits.
+    pedalboard.setAnswersAfterVersion(false);
     question().save();
+    ASSERT_TRUE(core->getSonocraftSender().isStoreAwaitingAnswer());
+    advanceAndSettle(300);
+    EXPECT_TRUE(events->choiceAwaitsAnswer());
+    pedalboard.setAnswersAfterVersion(true);
     ASSERT_TRUE(runUntil([&] {
         return appModel->getCurrentBoardIndex() == kBoard2B && !core->getSonocraftSender().isStoreAwaitingAnswer();
     }));

@@ -10,6 +10,8 @@
 #include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedPedalboard.h"
 #include "ui/ComponentRendering.h"
+#include "ui/editor/EditorContent.h"
+#include "ui/lookandfeel/Fonts.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -952,6 +954,149 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
     EXPECT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"), [&] { click(window, kLibraryTabX, kTabY); },
         kTabBarArea, showsTheLibraryUndimmed));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The pedal plays board 1A, whose preset of the user's, "Edge of Breakup",
+// is edited in the window; board 2B holds a template of another effect.
+class EditedBoardWindowTest : public PedalboardWindowTest {
+protected:
+    static constexpr int kCobaltReverbRow = 0;
+    static constexpr int kBoard2BNumber = 9;
+    // The question's three buttons, and the editor's MAPPING tab.
+    static constexpr int kCancelX = 348, kDiscardX = 512, kSaveX = 674;
+    static constexpr int kMappingTabX = 666;
+    static constexpr const char* kEdited = "Edge of Breakup";
+
+    juce::File shot(const juce::String& name) const {
+        return artifacts.getChildFile("pedalboard_edit_left_" + name + ".png");
+    }
+
+    // The question's line that names the preset, and the editor's title.
+    static juce::Rectangle<int> questionNameLine() { return {262, 390, 500, 19}; }
+    static juce::Rectangle<int> editorTitle() { return {390, 28, 620, 26}; }
+    // The width of the text's light pixels, as wide as the text in the
+    // window's font is, a few pixels either way: another name is tens wider
+    // or narrower.
+    static int widthOff(const juce::Image& image, juce::Rectangle<int> area, const juce::String& text) {
+        return textWidthIn(image, area) - juce::roundToInt(ui::makeSansFont16().getStringWidthFloat(text));
+    }
+    static constexpr int kWidthTolerance = 6;
+    static juce::String questionLine(const juce::String& name) {
+        return "\"" + name + "\" has changes that are not saved.";
+    }
+    static juce::String editedTitle(const juce::String& name) { return name + ui::editor::EditorContent::kUnsavedMark; }
+    // The MAPPING tab is the one shown: drawn in the panel's colour.
+    static bool showsMappingTab(const juce::Image& image) {
+        return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(kMappingTabX, 62));
+    }
+    // The editor's tab bar, one of its tabs in the panel's colour, the others
+    // darker; a detail page is of the panel's colour across.
+    static bool showsEditorTabs(const juce::Image& image) {
+        int lit = 0;
+        for (int x = 390; x < 1000 && image.getWidth() >= 1000; ++x)
+            lit += isPanelColour(image.getPixelAt(x, 62)) ? 1 : 0;
+        return lit > 0 && lit < 300;
+    }
+
+    // The Boards tab's board 1A chosen, its preset opened in the editor, its
+    // Speed turned and the MAPPING tab shown; screenshots named after the step.
+    bool editBoard1A(const juce::String& window, const juce::String& step) const {
+        const auto editor = shot(step + "_editor");
+        if (!clickUntil(window, kSlotAX, slotCentreY(0), shot(step + "_1a"),
+                        [this] {
+                            return support::shell::waitUntil([this] { return playedBoardNumber() == "1"; },
+                                                             kPageWaitMs);
+                        }) ||
+            !clickUntilShown(window, kEditButtonX, kEditButtonY, editor, showsEditorTitle))
+            return false;
+        const auto opened = juce::ImageFileFormat::loadFrom(editor);
+        return dragKnobUntilShown(window, kSpeedKnobX, shot(step + "_edited"), opened) &&
+               clickUntilShown(window, kMappingTabX, kEditorTabY, shot(step + "_mapping"), showsMappingTab);
+    }
+};
+
+// Board 2B chosen over the edit on 1A, three times: each time the question
+// names the edited preset. Cancel leaves the pedal on board 1 and the editor
+// as it was, its title marked, on the MAPPING tab, the library and the pedal
+// keeping the preset as stored; Save writes the edit over the user's preset
+// in the library and in the pedal, and goes on to board 2B; Discard goes on
+// to 2B and leaves the preset as saved.
+TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAboutThatPreset) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = chooseBoard(process, shot("2b"), kSlotBX, 1);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(openTemplate(window, shot("template"), kCobaltReverbRow));
+    const auto reverbIn2B = [this] { return presetOnBoard(kBoard2BNumber) == "Reverb Starting Point"; };
+    ASSERT_TRUE(clickStore(window, shot("template"), reverbIn2B));
+    ASSERT_TRUE(support::shell::waitUntil(reverbIn2B, kWindowWaitMs));
+    ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
+    auto kept = libraryRow();
+    ASSERT_TRUE(kept.isNotEmpty());
+    ASSERT_EQ(pedalRow(), kept);
+
+    const struct {
+        const char* name;
+        int buttonX;
+        bool goesOn, saves;
+    } answers[] = {
+        {"cancel", kCancelX, false, false},
+        {"save", kSaveX, true, true},
+        {"discard", kDiscardX, true, false},
+    };
+    bool editing = false;
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const juce::String step(answer.name);
+        if (!editing) {
+            ASSERT_TRUE(editBoard1A(window, step));
+            editing = true;
+            EXPECT_LE(std::abs(widthOff(juce::ImageFileFormat::loadFrom(shot(step + "_mapping")), editorTitle(),
+                                        editedTitle(kEdited))),
+                      kWidthTolerance);
+        }
+        const auto question = shot(step + "_question");
+        ASSERT_TRUE(clickUntilShown(window, kSlotBX, slotCentreY(1), question, [](const juce::Image& image) {
+            return showsADialog(image) && textWidthIn(image, questionNameLine()) > 100;
+        }));
+        const int off = widthOff(juce::ImageFileFormat::loadFrom(question), questionNameLine(), questionLine(kEdited));
+        EXPECT_LE(std::abs(off), kWidthTolerance) << "the question names another preset: " << off << " pixels off";
+        click(window, answer.buttonX, kDialogButtonY);
+
+        const auto answered = shot(step + "_answered");
+        if (!answer.goesOn) {
+            ASSERT_TRUE(waitForScreen(
+                window, answered,
+                [](const juce::Image& image) { return !showsADialog(image) && showsEditorTabs(image); },
+                kWindowWaitMs));
+            const auto image = juce::ImageFileFormat::loadFrom(answered);
+            EXPECT_LE(std::abs(widthOff(image, editorTitle(), editedTitle(kEdited))), kWidthTolerance)
+                << "the editor's title names another preset";
+            EXPECT_TRUE(showsMappingTab(image)) << "the editor left its tab";
+            EXPECT_EQ(playedBoardNumber(), "1");
+            EXPECT_EQ(libraryRow(), kept);
+            EXPECT_EQ(pedalRow(), kept);
+            continue;
+        }
+        editing = false;
+        // The pedal plays board 2B once the answer is done, its page shown.
+        EXPECT_TRUE(support::shell::waitUntil(
+            [&] {
+                return playedBoardNumber() == juce::String(kBoard2BNumber) && (libraryRow() != kept) == answer.saves;
+            },
+            kWindowWaitMs));
+        EXPECT_TRUE(waitForScreen(
+            window, answered,
+            [](const juce::Image& image) {
+                return !showsADialog(image) && !showsBusyShade(image) && showsPresetDetail(image);
+            },
+            kWindowWaitMs));
+        kept = libraryRow();
+        EXPECT_TRUE(support::shell::waitUntil([&] { return pedalRow() == kept; }, kWindowWaitMs));
+        EXPECT_EQ(presetOnBoard(1), kEdited);
+        EXPECT_TRUE(reverbIn2B());
+    }
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -1625,13 +1625,17 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
              click(app.window, kSaveX, kAnswerY);
              return enterNameInDialog(app.window, "Kept First", artifacts, "question_save_name");
          }},
-        // Save, then Cancel where the name is asked: nothing is stored.
+        // Save, then Cancel where the name is asked: nothing is stored, the
+        // question comes back, and Discard answers it.
         {"save_cancelled",
          [&] {
              click(app.window, kSaveX, kAnswerY);
              if (!waitForScreen(app.window, shotOfThisTest("question_name_asked"), showsADialog, kWindowWaitMs))
                  return false;
              click(app.window, 389, 513);
+             if (!waitForScreen(app.window, shotOfThisTest("question_asked_again"), asksAboutLeftEdits, kWindowWaitMs))
+                 return false;
+             click(app.window, kLeftEditsDiscardX, kAnswerY);
              return true;
          }},
     };
@@ -2695,6 +2699,70 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
     support::pedal::ManualMessageThread clock;
     const settings::AppSettings settings(dataFolder(), clock);
     EXPECT_TRUE(settings.getBool(settings::AppSettings::kDeveloperMode));
+}
+
+// The name asked for by a Save, over the question about edits the pedal has
+// left: a dialog with a text field, not the question's two buttons.
+bool asksForAName(const juce::Image& image) {
+    return showsADialog(image) && !asksAboutLeftEdits(image);
+}
+
+// Save on the selector's question, the name then given up with Cancel and
+// with Escape: each time the question comes back, the edit with it. Save with
+// a name at last keeps the edit as a preset of the user's: sent to the pedal
+// it has the kill dry as changed, where the slot turned back to holds the
+// preset as stored.
+TEST_F(SelectorPedalWindowTest, ANameGivenUpAfterSaveBringsTheQuestionBackWithTheEdit) {
+    const auto editedFrame = lastKillDryFrame(log);
+    ASSERT_NE(editedFrame, storedFrame);
+    ASSERT_TRUE(turnSelector(2));
+    const struct {
+        const char* name;
+        std::function<void()> giveUp;
+    } givingUp[] = {
+        {"cancel", [&] { click(app.window, 389, 513); }},
+        {"escape", [] { pressKeys({"Escape"}); }},
+    };
+    for (const auto& way : givingUp) {
+        SCOPED_TRACE(way.name);
+        const juce::String name(way.name);
+        ASSERT_TRUE(
+            waitForScreen(app.window, shotOfThisTest("given_up_asked_" + name), asksAboutLeftEdits, kWindowWaitMs));
+        pressKeys({"Return"});  // Save, the default button
+        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("given_up_name_" + name), asksForAName, kWindowWaitMs));
+        way.giveUp();
+        EXPECT_TRUE(waitForScreen(
+            app.window, shotOfThisTest("given_up_back_" + name),
+            [](const juce::Image& image) { return !asksForAName(image); }, kWindowWaitMs));
+        ASSERT_TRUE(asksAboutLeftEdits(juce::ImageFileFormat::loadFrom(shotOfThisTest("given_up_back_" + name))))
+            << "the question did not come back";
+    }
+    pressKeys({"Return"});
+    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Echo", artifacts, "given_up_saved", asksForAName));
+    EXPECT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("given_up_saved_closed"),
+        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+
+    // The slot turned back to holds the preset as stored; the saved one, chosen, plays the edit.
+    ASSERT_TRUE(turnSelector(1));
+    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("given_up_back_to_first"), showsEditor, kWindowWaitMs));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == storedFrame; }, kWindowWaitMs));
+    const auto beforeTheTab = juce::ImageFileFormat::loadFrom(shotOfThisTest("given_up_back_to_first"));
+    click(app.window, 38, 735);  // the User tab, lit once taken
+    ASSERT_TRUE(waitForScreen(
+        app.window, shotOfThisTest("given_up_user_tab"),
+        [&](const juce::Image& image) {
+            return differingPixels(image, beforeTheTab, kTabBarArea) > kChangedPixels && showsTheLibraryUndimmed(image);
+        },
+        kWindowWaitMs));
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, shotOfThisTest("given_up_kept"), showsUserPresetDetail));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == editedFrame; }, kWindowWaitMs))
+        << lastKillDryFrame(log);
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+    EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
+                                                  appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "SELECT group_concat(name) FROM sonocraft WHERE isUser = 1"),
+              "Kept Echo");
 }
 
 }  // namespace

@@ -129,19 +129,21 @@ public:
     virtual void showDownloadContentDialog() = 0;
 
     // The edited SonoCraft is about to be left: with edits not saved, the user
-    // is asked first. Answers once, true to go on (the edits were saved, or
-    // the user dropped them), false to stay with them; at once when nothing
-    // is unsaved.
+    // is asked first, about the SonoCraft they were made on. Answers once,
+    // true to go on (the edits were saved, and the store in the pedal that
+    // follows has ended, or the user dropped them), false to stay with them;
+    // at once when nothing is unsaved. A save whose name is given up asks again.
     virtual void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) = 0;
     // Edits of a SonoCraft the pedal has left: the user may save them, over
     // its own user SonoCraft or, when `needsNewName`, under a name asked for;
     // `save` stores them under a new name or, given none, over their own.
-    // `answered` runs once the user has answered, whatever the answer, after
-    // the save asked for.
+    // `answered` runs once they are saved or dropped; a save given up or
+    // refused asks again.
     using KeptEditsSave = std::function<model::SaveOutcome(const juce::String& newName)>;
     virtual void offerToSaveLeftEdits(const juce::String& sonocraftName, bool needsNewName, KeptEditsSave save,
                                       std::function<void()> answered) = 0;
-    // The editor and the list's mark come back to the SonoCraft the pedal plays.
+    // The list's mark comes back to the SonoCraft the pedal plays, the editor
+    // too where it had gone; a shown editor stays as it is.
     virtual void returnToEditedSonocraft() = 0;
     // The SonoCraft chosen while the user was asked about the edits, which
     // the user then saved or dropped: its detail, and the list's mark on it.

@@ -28,15 +28,16 @@ void LibraryEventHandlers::registerHandlers() {
     });
 }
 
-void LibraryEventHandlers::reloadEditedSonocraft(ApplicationCore& core, const juce::String& id) {
+bool LibraryEventHandlers::reloadEditedSonocraft(ApplicationCore& core, const juce::String& id) {
     auto& model = core.getModel();
     core.getParameterFlush().setSuspended(true);
-    model.loadSonocraftForEditing(id);
+    const bool loaded = model.loadSonocraftForEditing(id);
     if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected()) {
         const juce::ScopedLock app(core.getAppLock());
         core.getChangeTracking().rebuildChangeTracking(*state);
     }
     core.getParameterFlush().setSuspended(false);
+    return loaded;
 }
 
 void LibraryEventHandlers::onSelectedSonocraftChanged(const juce::String& id) {

@@ -18,8 +18,9 @@ public:
     void registerHandlers();
 
     // Loads the SonoCraft into the editor with the flush held back, so the
-    // loaded values are not sent back to the pedal.
-    static void reloadEditedSonocraft(ApplicationCore& core, const juce::String& id);
+    // loaded values are not sent back to the pedal; loaded or not, the flush
+    // goes on afterwards. True when it loaded.
+    static bool reloadEditedSonocraft(ApplicationCore& core, const juce::String& id);
 
     void onSelectedSonocraftChanged(const juce::String& id);
     void onSavingUserSonocraftSucceeded(const juce::String& id);

@@ -1,6 +1,7 @@
 #include "app/LiveSonocraftHandlers.h"
 
 #include "app/ApplicationCore.h"
+#include "app/LibraryEventHandlers.h"
 #include "app/PedalTakeover.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
@@ -131,17 +132,6 @@ void LiveSonocraftHandlers::onLiveSonocraftReceived(const framework::datamodel::
     core.getChangeTracking().snapshotSentValues();
 }
 
-bool LiveSonocraftHandlers::loadForEditing(const juce::String& id) {
-    auto& model = core.getModel();
-    core.getParameterFlush().setSuspended(true);
-    if (!model.loadSonocraftForEditing(id))
-        return false;
-    if (auto* state = model.getCurrentProductState())
-        core.getChangeTracking().rebuildChangeTracking(*state);
-    core.getParameterFlush().setSuspended(false);
-    return true;
-}
-
 void LiveSonocraftHandlers::onAssignedSonocraftUpdateRequest(int boardNumber, int slotIndex, const juce::String& id) {
     auto& model = core.getModel();
     if (id.isEmpty())
@@ -159,8 +149,14 @@ void LiveSonocraftHandlers::onAssignedSonocraftUpdateRequest(int boardNumber, in
         return;
     const PedalTakeover takeover(core);
     const juce::ScopedLock handler(core.getHandlerLock());
-    loadForEditing(id);
-    core.getMainContent().onAssignedSonocraftChanged(boardNumber, slotIndex, id);
+    if (LibraryEventHandlers::reloadEditedSonocraft(core, id)) {
+        core.getMainContent().onAssignedSonocraftChanged(boardNumber, slotIndex, id);
+        return;
+    }
+    // A preset this program cannot edit (another pedal's, an effect it does
+    // not know): the page says so rather than show values the pedal no longer plays.
+    model.setNoticeText(DeviceEventHandlers::kUnknownSonocraftNotice);
+    core.getMainContent().showDetailOrEmpty(false);
 }
 
 void LiveSonocraftHandlers::onCurrentBoardAndSlot(int boardIndex, int slotIndex) {

@@ -30,8 +30,6 @@ private:
     void applyEffectSections(int slotNumber, const framework::datamodel::LiveSonocraftLayer& layer);
     // The readings are only stored: the next knob report applies them.
     void storeKnobReadings(const framework::datamodel::LiveSonocraftLayer& layer);
-    // Reloads the edited SonoCraft with the flush held back; true when it loaded.
-    bool loadForEditing(const juce::String& id);
 
     ApplicationCore& core;
 };

@@ -24,6 +24,14 @@ device::LiveSonocraftLayerMessage modifierLayer(int slot, const LiveSonocraftLay
 
 class LiveSonocraftHandlersTest : public PedalboardCoreFixture {
 protected:
+    // The end of the current slot's first knob that it is not at.
+    int otherEndOfFirstKnob() const {
+        const auto& states = appModel->getProductStates();
+        const int minimum = states.getParameterMinimum(0, 0);
+        return states.getCurrentSlotPresetModel()->getParameterValue(0, 0) == minimum ? states.getParameterMaximum(0, 0)
+                                                                                      : minimum;
+    }
+
     void tick(int count) {
         for (int i = 0; i < count; ++i) {
             clock.advance(300);
@@ -34,12 +42,10 @@ protected:
 
 TEST_F(LiveSonocraftHandlersTest, AnEffectLayerOfTheCurrentSlotChangesTheModelAndIsNotSentBack) {
     connect();
-    auto& states = appModel->getProductStates();
-    auto* slot = states.getCurrentSlotPresetModel();
+    auto* slot = appModel->getProductStates().getCurrentSlotPresetModel();
     ASSERT_NE(slot, nullptr);
     const int current = slot->getParameterValue(0, 0);
-    const int other = current == states.getParameterMinimum(0, 0) ? states.getParameterMaximum(0, 0)
-                                                                  : states.getParameterMinimum(0, 0);
+    const int other = otherEndOfFirstKnob();
     ASSERT_NE(current, other);
     LiveSonocraftLayer layer;
     layer.effects.push_back(SonocraftEffectSection(0, {{0, other}}));
@@ -121,6 +127,29 @@ TEST_F(LiveSonocraftHandlersTest, AssignmentsOutsideTheBoardsOrForUnknownSonocra
     EXPECT_EQ(content.count("onAssignedSonocraftChanged"), 0);
     for (int board = 0; board < boards; ++board)
         EXPECT_NE(appModel->getBoardSlotSonocraftId(board, 0), id);
+}
+
+// The pedal assigns the slot it plays a preset the library keeps but this
+// program cannot edit, its effect one it does not know: the page says so, as
+// for a preset the library does not know, and the flush goes on, so an edit
+// made afterwards still reaches the pedal.
+TEST_F(LiveSonocraftHandlersTest, AnAssignedPresetThatCannotBeEditedIsToldAndLaterEditsStillGoOut) {
+    connect();
+    juce::String later;
+    ASSERT_TRUE(appModel->getStorage()
+                    .createUserSonocraft("Of a later version", later, juce::MemoryBlock(64, true), kPedalboard, 9999,
+                                         "Effect Of A Later Version", {})
+                    .isStored());
+    core->handleMessage(device::onAssignedSonocraftUpdateRequestReceivedMessage(
+        appModel->getCurrentBoardIndex() + 1, appModel->getCurrentSlotIndex(), later));
+    EXPECT_EQ(content.count("onAssignedSonocraftChanged"), 0);
+    EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1);
+    EXPECT_EQ(appModel->getNoticeText(), app::DeviceEventHandlers::kUnknownSonocraftNotice);
+    ASSERT_FALSE(core->getParameterFlush().isSuspended());
+
+    const int updatesBefore = pedalboard.countReceived(1014);
+    ASSERT_TRUE(appModel->getProductStates().setParameterValue(0, 0, otherEndOfFirstKnob()));
+    EXPECT_TRUE(runUntil([&] { return pedalboard.countReceived(1014) > updatesBefore; }));
 }
 
 }  // namespace

@@ -248,6 +248,8 @@ public:
     // The stored SonoCraft the current slot holds: the one the editor edits,
     // whatever the library has selected since; null when the slot holds none.
     appdatabase::BE_Sonocraft::Ptr getEditedSonocraft() const;
+    // The edited SonoCraft is one of the shipped content's, saved only under a new name.
+    bool isEditedSonocraftFactory() const;
     // Reads the selected record anew.
     void refreshSelectedSonocraft() { storage->reloadCurrentSonocraft(); }
     // The selected preset's description, as stored; "" when nothing is selected.

@@ -25,6 +25,11 @@ appdatabase::BE_Sonocraft::Ptr AppModel::getEditedSonocraft() const {
     return slot != nullptr && slot->isLoaded ? storage->getSonocraftById(slot->loadedSonocraftId) : nullptr;
 }
 
+bool AppModel::isEditedSonocraftFactory() const {
+    const auto edited = getEditedSonocraft();
+    return edited != nullptr && appdatabase::PresetIds::isContentId(edited->id);
+}
+
 juce::String AppModel::getSelectedSonocraftDescription() const {
     const auto selected = storage->getCurrentSonocraft();
     return selected != nullptr ? selected->description : juce::String();

@@ -18,13 +18,16 @@ public:
         void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
     };
 
-    app::MainContentComponent::Services contentServices() { return contentServices(editorModel, editorLayout); }
-    // The same with an editor of the test's own.
+    app::MainContentComponent::Services contentServices() {
+        return contentServices(editorModel, editorLayout, dialogServices);
+    }
+    // The same with an editor and dialog services of the test's own.
     app::MainContentComponent::Services contentServices(ui::editor::EditorModel& editor,
-                                                        ui::editor::EditorLayoutModel& layout) {
+                                                        ui::editor::EditorLayoutModel& layout,
+                                                        ui::DialogServicesIf& dialogs) {
         return {account,
                 preferences,
-                dialogServices,
+                dialogs,
                 settingsModel,
                 chooser,
                 editor,

@@ -7,6 +7,7 @@
 #include "events/ApplicationMessages.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/dialogs/AppDialogServices.h"
 #include "ui/editor/AppModelEditorHost.h"
 #include "ui/librarian/browse/LibraryBrowseState.h"
 #include "ui/pages/ApplicationCommandManager.h"
@@ -20,6 +21,7 @@ class MainContentOverCoreTest : public ApplicationCoreFixture, protected uitest:
 protected:
     void TearDown() override {
         window.reset();
+        dialogs.reset();
         editingLayout.reset();
         editing.reset();
         editingHost.reset();
@@ -29,12 +31,13 @@ protected:
     }
 
     // The window and its library pane over the core's model, its editor over
-    // the model's slots.
+    // the model's slots, its dialogs asking the model.
     void openWindow() {
         editingHost = std::make_unique<ui::editor::AppModelEditorHost>(*appModel);
         editing = std::make_unique<ui::editor::EditorModel>(appModel->getProductStates(), *editingHost);
         editingLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editing);
-        auto services = contentServices(*editing, *editingLayout);
+        dialogs = std::make_unique<ui::AppDialogServices>(*appModel, ui::AppDialogServices::Options{});
+        auto services = contentServices(*editing, *editingLayout, *dialogs);
         services.model = appModel.get();
         services.controller = &core->getController();
         services.settingsPages = &settingsPages;
@@ -85,6 +88,7 @@ protected:
     std::unique_ptr<ui::editor::AppModelEditorHost> editingHost;
     std::unique_ptr<ui::editor::EditorModel> editing;
     std::unique_ptr<ui::editor::EditorLayoutModel> editingLayout;
+    std::unique_ptr<ui::AppDialogServices> dialogs;
     std::unique_ptr<app::MainContentComponent> window;
     std::unique_ptr<librarian::AppModelBrowseSource> source;
     std::unique_ptr<app::BrowseEvents> events;

@@ -24,6 +24,7 @@
 #include "ui/dialogs/TemplateSaveDialog.h"
 #include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/UserSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
 #include "ui/editor/ParameterView.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/ComponentRendering.h"
@@ -2098,6 +2099,12 @@ protected:
         return pedalboard.database().queryText(
             "SELECT hex(scData) FROM sonocraft WHERE pk_scId = '" + id.toStdString() + "';", "");
     }
+    // The values the editor shows, as Mine would keep them.
+    juce::String shownRow() const {
+        const auto data = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
+                                                        appModel->getDeviceVersionWord(), "Mine");
+        return juce::String::toHexString(data.getData(), static_cast<int>(data.getSize()), 0).toUpperCase();
+    }
 
     ui::UnsavedChangesDialog& question() {
         return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showUnsavedChangesDialog));
@@ -2140,8 +2147,7 @@ TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEdit
     // Save, from the question asked again.
     events->selectedBoardChanged(appModel->getBoard(kBoard2B)->id);
     ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
-    const auto shownValues = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
-                                                           appModel->getDeviceVersionWord(), "Mine");
+    const auto shown = shownRow();
     // The pedal busy for a moment: the choice goes on once it has answered
     // the store the save made, as the window takes no step while a store waits.
     pedalboard.setAnswersAfterVersion(false);
@@ -2154,9 +2160,7 @@ TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEdit
         return appModel->getCurrentBoardIndex() == kBoard2B && !core->getSonocraftSender().isStoreAwaitingAnswer();
     }));
     const auto saved = libraryRow(mine);
-    EXPECT_EQ(
-        saved,
-        juce::String::toHexString(shownValues.getData(), static_cast<int>(shownValues.getSize()), 0).toUpperCase());
+    EXPECT_EQ(saved, shown);
     EXPECT_NE(saved, savedBefore);
     EXPECT_EQ(pedalRow(mine), saved);
     EXPECT_EQ(appModel->getSelectedSonocraftId(), other);
@@ -2173,6 +2177,42 @@ TEST_F(EditedBoardOverCoreTest, TheQuestionAndEachAnswerAreAboutThePresetTheEdit
     EXPECT_EQ(pedalRow(mine), saved);
     EXPECT_EQ(libraryRow(other), otherStored);
     EXPECT_EQ(pedalRow(other), otherStored);
+}
+
+// In developer mode Save first asks how to save. Its normal save is about
+// Mine, the preset edited, though the library selected a preset of the
+// shipped content meanwhile: it offers to overwrite Mine, and Overwrite
+// writes the edit over it in the library and the pedal.
+TEST_F(EditedBoardOverCoreTest, TheDeveloperSaveOffersToOverwriteThePresetTheEditWasMadeOn) {
+    window->setDeveloperMode(true);
+    const auto otherStored = libraryRow(other);
+    turnKnob();
+    const auto shown = shownRow();
+    ASSERT_NE(libraryRow(mine), shown);
+    appModel->getStorage().setCurrentSonocraft("f1");
+    ASSERT_EQ(appModel->getSelectedSonocraftId(), "f1");
+
+    page().saveButtonClicked();
+    auto& scheme = dynamic_cast<ui::ZaziredAriveSCSaveSchemeSelectorDialog&>(
+        *window->getDialogOf(app::commands::showZaziredAriveSCSaveSchemeSelectorDialog));
+    ASSERT_TRUE(window->getDialogQueue().isShown(scheme));
+    scheme.saveNormal();
+    auto& overwriting =
+        dynamic_cast<ui::UserSonocraftSaveDialog&>(*window->getDialogOf(app::commands::showUserSonocraftStoreDialog));
+    const auto* naming = window->getDialogOf(app::commands::showTemplateSaveDialog);
+    ASSERT_TRUE(runUntil(
+        [&] { return window->getDialogQueue().isShown(overwriting) || window->getDialogQueue().isShown(*naming); }));
+    ASSERT_TRUE(window->getDialogQueue().isShown(overwriting)) << "asked for a new name";
+
+    overwriting.overwrite();
+    ASSERT_TRUE(runUntil([&] {
+        return !core->getSonocraftSender().isStoreAwaitingAnswer() && !window->getDialogQueue().isDialogVisible();
+    }));
+    EXPECT_EQ(libraryRow(mine), shown);
+    EXPECT_EQ(pedalRow(mine), shown);
+    EXPECT_EQ(libraryRow(other), otherStored);
+    EXPECT_FALSE(editing->hasUnsavedEdits());
+    EXPECT_EQ(page().getTitleText(), "Mine");
 }
 
 }  // namespace

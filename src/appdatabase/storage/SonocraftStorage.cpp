@@ -284,11 +284,6 @@ juce::String SonocraftStorage::getCurrentSonocraftId() const {
     return selected != nullptr ? selected->id : juce::String();
 }
 
-bool SonocraftStorage::isCurrentFactorySonocraft() const {
-    const auto selected = getCurrentSonocraft();
-    return selected != nullptr && PresetIds::isContentId(selected->id);
-}
-
 bool SonocraftStorage::isCurrentSonocraftUser() const {
     const auto selected = getCurrentSonocraft();
     return selected != nullptr && selected->isUser;

@@ -82,10 +82,6 @@ bool AppDialogServices::hasSelectedSonocraft() const {
     return model.getStorage().hasCurrentSonocraft();
 }
 
-bool AppDialogServices::isCurrentFactorySonocraft() const {
-    return model.getStorage().isCurrentFactorySonocraft();
-}
-
 bool AppDialogServices::isCurrentUserSonocraft() const {
     return model.getStorage().isCurrentSonocraftUser();
 }

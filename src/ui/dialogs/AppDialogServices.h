@@ -50,8 +50,8 @@ public:
     juce::StringArray getActivatedBetaProductNames() const override;
     void setShowWhatsNewPopup(bool show) override;
 
+    bool isEditedSonocraftFactory() const override { return model.isEditedSonocraftFactory(); }
     bool hasSelectedSonocraft() const override;
-    bool isCurrentFactorySonocraft() const override;
     bool isCurrentUserSonocraft() const override;
     juce::String getSelectedSonocraftId() const override;
     juce::String getSelectedSonocraftName() const override;

@@ -44,9 +44,11 @@ public:
     virtual juce::StringArray getActivatedBetaProductNames() const = 0;
     virtual void setShowWhatsNewPopup(bool show) = 0;
 
-    // ---- the SonoCraft open in the editor (developer export) ----
+    // ---- the SonoCraft open in the editor (developer save and export) ----
+    // The preset the editor edits, whatever the library has selected since,
+    // is of the shipped content: a save keeps it under a new name.
+    virtual bool isEditedSonocraftFactory() const = 0;
     virtual bool hasSelectedSonocraft() const = 0;
-    virtual bool isCurrentFactorySonocraft() const = 0;
     virtual bool isCurrentUserSonocraft() const = 0;
     virtual juce::String getSelectedSonocraftId() const = 0;
     virtual juce::String getSelectedSonocraftName() const = 0;

@@ -18,8 +18,8 @@ ZaziredAriveSCSaveSchemeSelectorDialog::ZaziredAriveSCSaveSchemeSelectorDialog(D
 
 void ZaziredAriveSCSaveSchemeSelectorDialog::saveNormal() {
     close();
-    invokeApplicationCommand(services.isCurrentFactorySonocraft() ? commands::showTemplateSaveDialog
-                                                                  : commands::showUserSonocraftStoreDialog);
+    invokeApplicationCommand(services.isEditedSonocraftFactory() ? commands::showTemplateSaveDialog
+                                                                 : commands::showUserSonocraftStoreDialog);
 }
 
 void ZaziredAriveSCSaveSchemeSelectorDialog::saveAsXml() {

@@ -1,7 +1,5 @@
 #include "ui/editor/AppModelEditorHost.h"
 
-#include "appdatabase/storage/PresetIds.h"
-
 namespace ui::editor {
 
 juce::String AppModelEditorHost::getEditedSonocraftId() const {
@@ -17,11 +15,6 @@ juce::String AppModelEditorHost::getEditedSonocraftName() const {
 bool AppModelEditorHost::isEditedSonocraftUser() const {
     const auto edited = appModel.getEditedSonocraft();
     return edited != nullptr && edited->isUser;
-}
-
-bool AppModelEditorHost::isEditedSonocraftFactory() const {
-    const auto edited = appModel.getEditedSonocraft();
-    return edited != nullptr && appdatabase::PresetIds::isContentId(edited->id);
 }
 
 }  // namespace ui::editor

@@ -13,7 +13,7 @@ public:
     juce::String getEditedSonocraftId() const override;
     juce::String getEditedSonocraftName() const override;
     bool isEditedSonocraftUser() const override;
-    bool isEditedSonocraftFactory() const override;
+    bool isEditedSonocraftFactory() const override { return appModel.isEditedSonocraftFactory(); }
 
     bool currentProductHasEditor() const override { return appModel.currentProductEditorAvailable(); }
     bool currentProductHasDipSwitches() const override { return appModel.currentProductShowsProductSettingsTab(); }

@@ -44,7 +44,6 @@ TEST_F(StorageOperationsTest, SelectionStartsEmpty) {
     EXPECT_EQ(storage().getCurrentProductId(), kNone);
     EXPECT_EQ(storage().getCurrentEffectId(), kNone);
     EXPECT_FALSE(storage().hasCurrentEffect());
-    EXPECT_FALSE(storage().isCurrentFactorySonocraft());
     EXPECT_FALSE(storage().isCurrentSonocraftUser());
     EXPECT_FALSE(storage().isFavoritesOnly());
     EXPECT_FALSE(storage().getTemplatesOnly());
@@ -78,13 +77,11 @@ TEST_F(StorageOperationsTest, ProductEffectAndArtistComeFromTheContentCache) {
 TEST_F(StorageOperationsTest, PresetSelectionTellsFactoryFromUser) {
     storage().setCurrentSonocraft("f1");
     EXPECT_EQ(storage().getCurrentSonocraftId(), "f1");
-    EXPECT_TRUE(storage().isCurrentFactorySonocraft());
     EXPECT_FALSE(storage().isCurrentSonocraftUser());
 
     juce::String mine;
     ASSERT_TRUE(create("Mine", mine));
     storage().setCurrentSonocraft(mine);
-    EXPECT_FALSE(storage().isCurrentFactorySonocraft());
     EXPECT_TRUE(storage().isCurrentSonocraftUser());
 
     storage().setCurrentSonocraft("no such id");

@@ -43,8 +43,8 @@ public:
     juce::StringArray getActivatedBetaProductNames() const override { return betaProducts; }
     void setShowWhatsNewPopup(bool show) override { showWhatsNew.push_back(show); }
 
+    bool isEditedSonocraftFactory() const override { return editedIsFactory; }
     bool hasSelectedSonocraft() const override { return selectedId.isNotEmpty(); }
-    bool isCurrentFactorySonocraft() const override { return selectedId.isNotEmpty() && selectedId.length() < 32; }
     bool isCurrentUserSonocraft() const override { return selectedId.isNotEmpty() && selectedIsUser; }
     juce::String getSelectedSonocraftId() const override { return selectedId; }
     juce::String getSelectedSonocraftName() const override { return selectedName; }
@@ -78,6 +78,7 @@ public:
     bool playEditToggle = false;
     bool calibrationSucceeds = true;
     juce::StringArray betaProducts;
+    bool editedIsFactory = false;
     juce::String selectedId;
     juce::String selectedName;
     juce::String selectedArtist;

@@ -73,7 +73,8 @@ TEST_F(AppDialogServicesTest, SelectionAndNamesComeFromTheStorage) {
     model->getStorage().setCurrentSonocraft("f1");
     ASSERT_TRUE(services.hasSelectedSonocraft());
     EXPECT_EQ(services.getSelectedSonocraftId(), "f1");
-    EXPECT_TRUE(services.isCurrentFactorySonocraft());
+    // Selected only: the editor edits no preset of the shipped content.
+    EXPECT_FALSE(services.isEditedSonocraftFactory());
     EXPECT_FALSE(services.isCurrentUserSonocraft());
     EXPECT_EQ(services.getSelectedSonocraftName(), model->getSelectedSonocraftName());
     EXPECT_TRUE(services.isSonocraftNameUnique("A name nobody used", 0));

@@ -151,24 +151,32 @@ TEST_F(DeveloperExportDialogsTest, NewChecksTextsThenAsksForTheDirectory) {
 TEST_F(DeveloperExportDialogsTest, SchemeAndFixOrNewChooseTheNextDialog) {
     ui::ZaziredAriveSCSaveSchemeSelectorDialog scheme(services);
     ui::ZaziredAriveXmlSonocraftSaveDialog fixOrNew(services);
+    // A normal save follows the preset edited, the export the one selected.
     struct Case {
+        bool editedIsFactory;
         juce::String selectedId;
         bool user;
         juce::CommandID normal, xml;
     };
     const juce::String userId = juce::String::repeatedString("u", 32);
     const std::vector<Case> cases = {
-        {"F00D", false, commands::showTemplateSaveDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
-        {userId, true, commands::showUserSonocraftStoreDialog, commands::showZaziredAriveNewXmlSonocraftSaveDialog},
-        {"", false, commands::showUserSonocraftStoreDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
+        {true, "F00D", false, commands::showTemplateSaveDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
+        {false, userId, true, commands::showUserSonocraftStoreDialog,
+         commands::showZaziredAriveNewXmlSonocraftSaveDialog},
+        {true, userId, true, commands::showTemplateSaveDialog, commands::showZaziredAriveNewXmlSonocraftSaveDialog},
+        {false, "F00D", false, commands::showUserSonocraftStoreDialog,
+         commands::showZaziredAriveXmlSonocraftSaveDialog},
+        {false, "", false, commands::showUserSonocraftStoreDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
     };
     for (const auto& c : cases) {
+        services.editedIsFactory = c.editedIsFactory;
         services.selectedId = c.selectedId;
         services.selectedIsUser = c.user;
         router.performed.clear();
         scheme.saveNormal();
         scheme.saveAsXml();
-        EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{c.normal, c.xml})) << c.selectedId;
+        EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{c.normal, c.xml}))
+            << c.selectedId << (c.editedIsFactory ? ", a factory preset edited" : "");
     }
 
     router.performed.clear();

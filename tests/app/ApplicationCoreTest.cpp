@@ -970,8 +970,9 @@ TEST_F(PedalboardConnectionTest, TheCommandTapSeesTheVersionRequestThatFoundTheP
 }
 
 // The protocol inspector on the core's tap, as the developer page has it,
-// shows what the pedal's version answer carries; every answer reaches the
-// tap in the layout agreed with the pedal.
+// shows what the pedal's version answer carries, and what a knob edit sends:
+// the effect and parameter the pedal sets and the value; every answer
+// reaches the tap in the layout agreed with the pedal.
 TEST_F(PedalboardConnectionTest, TheInspectorOnTheTapShowsWhatThePassingCommandsCarry) {
     using framework::commandProtocol::CommandProtocolBase;
     const juce::ScopedJuceInitialiser_GUI toolkit;
@@ -1000,6 +1001,25 @@ TEST_F(PedalboardConnectionTest, TheInspectorOnTheTapShowsWhatThePassingCommands
         return versionLines() == juce::StringArray{"Protocol version: 1", "Datamodel ID: 1", "Datamodel version: 8"};
     })) << versionLines().joinIntoString(", ");
     EXPECT_EQ(answerLayouts, std::set<uint32_t>{8u});
+
+    // The second parameter of the first effect turned to an end it is not at.
+    auto& states = appModel->getProductStates();
+    ASSERT_NE(states.getCurrentSlotPresetModel(), nullptr);
+    const int minimum = states.getParameterMinimum(0, 1);
+    const int value = states.getCurrentSlotPresetModel()->getParameterValue(0, 1) == minimum
+                          ? states.getParameterMaximum(0, 1)
+                          : minimum;
+    ASSERT_TRUE(states.setParameterValue(0, 1, value));
+    auto& liveUpdates = inspector.getLeftList().getRow(inspector.getLeftList().getNumRows() - 1);
+    ASSERT_EQ(liveUpdates.getCommandId(), 1014);
+    const auto liveLines = [&liveUpdates] { return liveUpdates.getContent()->getLineTexts(); };
+    const juce::StringArray knobEdit{
+        "Modifier id (index): ", "_potValue: ",     "Parameter id (curve index): ",           "_active: ",
+        "_effectId: 0",          "_parameterId: 1", "_parameterValue: " + juce::String(value)};
+    EXPECT_TRUE(runUntil([&] {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(1);
+        return liveLines() == knobEdit;
+    })) << liveLines().joinIntoString(", ");
 }
 
 TEST_F(PedalboardConnectionTest, TheVersionRequestGoesOutOnceTheContentIsReadyAndOneCurvePointSendsOneRow) {

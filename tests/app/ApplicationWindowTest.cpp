@@ -13,7 +13,7 @@
 #include "conversion/SonocraftValidator.h"
 #include "conversion/RandomPresets.h"
 #include "developer/XmlChecksum.h"
-#include "developer/inspector/CommandComponent.h"
+#include "developer/inspector/CommandSpecificContentComponent.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
 #include "storage/FolderFault.h"
 #include "storage/TestContentDatabase.h"
@@ -23,14 +23,12 @@
 #include "ui/lookandfeel/EmbeddedResourceProvider.h"
 #include "ui/ComponentRendering.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
-#include "framework/commandProtocol/VersionResponse.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sys/stat.h>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -2398,30 +2396,41 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     EXPECT_EQ(reportedTestedCount(report), libraryCount.getIntValue()) << report;
 }
 
-// The version answers' view of the inspector, painted here as the
-// application paints it: after the answer of a pedal of that datamodel
-// version passed, or before any answer.
-juce::Image paintedVersionView(std::optional<uint32_t> datamodelVersion) {
+// An inspector view of that width showing these lines, painted here as the
+// application paints its views (the lines given, not decoded here).
+juce::Image paintedInspectorLines(const std::vector<developer::inspector::CommandSpecificContentComponent::Line>& lines,
+                                  int width) {
+    struct Lines : developer::inspector::CommandSpecificContentComponent {
+        explicit Lines(std::vector<Line> shown)
+            : CommandSpecificContentComponent(nullptr, nullptr), lines(std::move(shown)) {}
+        void showCommand(Bytes) override {}
+        std::vector<Line> getLines() const override { return lines; }
+        std::vector<Line> lines;
+    };
     const juce::ScopedJuceInitialiser_GUI toolkit;
     ui::qz_LookAndFeel lookAndFeel;
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel);
-    developer::inspector::CommandProtocolDebuggerContext context;
-    developer::inspector::CommandComponent row(5, "Version", false, true, &context);
-    row.setBounds(0, 0, 300, 150);
-    if (datamodelVersion.has_value()) {
-        const auto request = framework::commandProtocol::command::makeVersionRequest();
-        row.receiveCommand(framework::commandProtocol::command::VersionResponse(1, *datamodelVersion, 0, *request, 0)
-                               .serializeToBuffer());
-    }
-    const auto image = uitest::render(*row.getContent(), juce::Colours::black);
+    Lines view(lines);
+    view.setBounds(0, 0, width, 130);
+    const auto image = uitest::render(view, juce::Colours::black);
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     return image;
 }
 
-// The screenshot shows the painted view's lines (their first 75 by 30
-// pixels) with the view's corner somewhere in the area.
-bool showsViewLines(const juce::Image& shot, const juce::Image& painted, juce::Rectangle<int> corners) {
-    const juce::Rectangle<int> lines{4, 2, 75, 30};
+// The version answers' view with the three numbers of the simulated
+// pedalboard's answer, or before any answer.
+juce::Image paintedVersionView(bool answered) {
+    const auto number = [answered](const char* value) { return juce::String(answered ? value : ""); };
+    return paintedInspectorLines({{3, "Protocol version: " + number("1")},
+                                  {12, "Datamodel ID: " + number("1")},
+                                  {24, "Datamodel version: " + number("8")}},
+                                 150);
+}
+
+// The screenshot shows the painted view's lines (by default their first 75
+// by 30 pixels) with the view's corner somewhere in the area.
+bool showsViewLines(const juce::Image& shot, const juce::Image& painted, juce::Rectangle<int> corners,
+                    juce::Rectangle<int> lines = {4, 2, 75, 30}) {
     for (int y = corners.getY(); y < corners.getBottom(); ++y)
         for (int x = corners.getX(); x < corners.getRight(); ++x) {
             bool same = shot.getBounds().contains(lines.translated(x, y));
@@ -2444,8 +2453,8 @@ bool showsViewLines(const juce::Image& shot, const juce::Image& painted, juce::R
 TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductChosenFromItsList) {
     SKIP_WITHOUT_TOOLKIT_PATCH(uitest::kMenusPatched, "cmake/juce_gui_basics-menus.patch");
     // The simulated pedalboard's answer, and the view before any answer.
-    const auto pedalsAnswer = paintedVersionView(8);
-    const auto noAnswer = paintedVersionView(std::nullopt);
+    const auto pedalsAnswer = paintedVersionView(true);
+    const auto noAnswer = paintedVersionView(false);
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("inspector_version.png"),
@@ -2488,6 +2497,52 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("inspector_version_answered.png"),
         [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }, kWindowWaitMs));
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// A knob dragged in the editor of the preset the pedalboard plays shows in
+// the protocol inspector's live-update row as the pedal reads it: the effect
+// (the preset's second section, the vibe) and the parameter (Speed) it sets,
+// and nothing on the modifier's lines, which the edit does not carry.
+TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
+    // The view's lines down to the value's, which is left out, as the drag's
+    // value is the pointer's.
+    const auto speedEdit = paintedInspectorLines({{3, "Modifier id (index): "},
+                                                  {12, "_potValue: "},
+                                                  {24, "Parameter id (curve index): "},
+                                                  {36, "_active: "},
+                                                  {48, "_effectId: 1"},
+                                                  {60, "_parameterId: 1"}},
+                                                 142);
+    const juce::Rectangle<int> linesBeforeTheValue{4, 2, 130, 68};
+    StartedApplication app(root, artifacts.getChildFile("inspector_knob_edit.png"),
+                           {"--developer", "--simulated-pedal", "pedalboard"});
+    ASSERT_TRUE(app.isUp());
+    // The start shows the page of the played preset, one of the user's; its
+    // edit button opens the editor.
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsUserPresetDetail, kWindowWaitMs));
+    ASSERT_TRUE(clickUntilShown(app.window, 990, 88, app.shot, showsEditor));
+    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
+    const juce::Rectangle<int> speedKnob{400, 110, 150, 140};
+    ASSERT_TRUE(giveUntilTaken(
+        app.window, app.shot, [&] { dragUp(app.window, 477, 180); },
+        [&] {
+            return waitForScreen(
+                app.window, app.shot,
+                [&](const juce::Image& image) { return differingPixels(image, opened, speedKnob) > 30; }, kPageWaitMs);
+        }));
+    ASSERT_TRUE(openDeveloperPage(app));
+    ASSERT_TRUE(actAndCaptureChange(
+        app.window, [&] { chooseTabFromTheMenu(app.window, 3); }, app.shot));  // "Protocol inspector"
+    // The request column turned to its end, where the live-update row is last.
+    support::shell::moveTo(app.window, 535, 500);
+    support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"});
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("inspector_knob_edit_shown.png"),
+        [&](const juce::Image& image) {
+            return showsViewLines(image, speedEdit, {520, 600, 40, 50}, linesBeforeTheValue);
+        },
+        kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,25 @@ using Bytes = CommandSpecificContentComponent::Bytes;
 
 // The descriptor attribute by which a read or a delete names its preset.
 const char* const kSonocraftIdKey = "scId";
+
+// A value as a line shows it: nothing after the label when the command did
+// not carry it, never a stand-in number.
+template <typename T>
+juce::String shown(const std::optional<T>& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        return value.has_value() ? juce::String(*value ? "true" : "false") : juce::String();
+    else
+        return value.has_value() ? juce::String(*value) : juce::String();
+}
+
+// The number an attribute of the descriptor carries; nothing when it carries
+// none (missing, or flagged as absent).
+std::optional<int32_t> attributeInt(const fc::EntityDescriptor& entity, const char* key) {
+    const auto* attribute = entity.findAttribute(key);
+    if (attribute == nullptr || attribute->disabled != 0)
+        return std::nullopt;
+    return entity.getAttributeInt(key);
+}
 
 // The command of the row's own id that the bytes hold, read from a copy in
 // the layout the bytes came in (what the pedal wrote or reads), so every row
@@ -55,20 +75,23 @@ public:
     void showCommand(Bytes) override {}
 };
 
-// Decodes each passing request of its own id; the lines show what it carried.
+// Decodes each passing request of its own id; the lines show what the last
+// one carried, nothing of an earlier one, as the row's header shows the last.
 template <typename Request>
 class DecodingRequestView : public CommandSpecificContentComponent {
 public:
     using CommandSpecificContentComponent::CommandSpecificContentComponent;
 
     void showCommand(Bytes bytes) override {
-        if (const auto request = decodeOwn<Request>(bytes); request != nullptr && decode(*request))
+        if (const auto request = decodeOwn<Request>(bytes); request != nullptr) {
+            decode(*request);
             repaint();
+        }
     }
 
 protected:
-    // True when the view should repaint.
-    virtual bool decode(const Request& request) = 0;
+    // Replaces everything the view shows by what the request carries.
+    virtual void decode(const Request& request) = 0;
 };
 
 // Shows what each passing answer of its own id carries, the pedal's own
@@ -142,28 +165,30 @@ public:
     using ResponseView::ResponseView;
 
     std::vector<Line> getLines() const override {
-        return {{3, "Number of unique known sonocrafts: " + juce::String(knownCount)},
-                {12, "Number of unique unknown sonocrafts: " + juce::String(unknownCount)}};
+        return {{3, "Number of unique known sonocrafts: " + shown(knownCount)},
+                {12, "Number of unique unknown sonocrafts: " + shown(unknownCount)}};
     }
 
 private:
     bool show(const fc::AssignedSonocraftReadResponse& response) override {
         // A failed read counts nothing; it still goes to the application.
-        knownCount = response.resultCode == fp::ResultCode::kSuccess ? 0 : -1;
-        unknownCount = knownCount;
-        if (knownCount < 0)
+        knownCount.reset();
+        unknownCount.reset();
+        if (response.resultCode != fp::ResultCode::kSuccess)
             return true;
         std::set<std::string> ids;
         for (const auto& assigned : response.result)
             ids.insert(assigned.sonocraftId);
+        knownCount = 0;
+        unknownCount = 0;
         for (const auto& id : ids)
-            ++(context->isKnownSonocraft != nullptr && context->isKnownSonocraft(juce::String(id)) ? knownCount
-                                                                                                   : unknownCount);
+            ++*(context->isKnownSonocraft != nullptr && context->isKnownSonocraft(juce::String(id)) ? knownCount
+                                                                                                    : unknownCount);
         return true;
     }
 
-    int knownCount = -1;
-    int unknownCount = -1;
+    std::optional<int> knownCount;
+    std::optional<int> unknownCount;
 };
 
 // The preset id a create, read, update or delete request carries, where
@@ -172,20 +197,18 @@ private:
 template <typename Request>
 class SonocraftIdRequestView : public DecodingRequestView<Request> {
 public:
-    SonocraftIdRequestView(CommandComponent* owner, CommandProtocolDebuggerContext* context, const char* initialId)
-        : DecodingRequestView<Request>(owner, context), sonocraftId(initialId) {}
+    using DecodingRequestView<Request>::DecodingRequestView;
 
     std::vector<CommandSpecificContentComponent::Line> getLines() const override {
         return {{3, "Sonocraft id: " + sonocraftId}};
     }
 
 private:
-    bool decode(const Request& request) override {
+    void decode(const Request& request) override {
         if constexpr (std::is_same_v<typename Request::ArgumentType, framework::datamodel::Sonocraft>)
             sonocraftId = juce::String(request.argument.scId);
         else
             sonocraftId = juce::String(request.entity.getAttributeText(kSonocraftIdKey));
-        return true;
     }
 
     juce::String sonocraftId;
@@ -203,9 +226,7 @@ private:
     bool isDelivered(const fc::SonocraftReadResponse& response) const override { return response.result.size() == 1; }
 
     bool show(const fc::SonocraftReadResponse& response) override {
-        if (response.result.size() != 1)
-            return false;
-        sonocraftId = juce::String(response.result.front().scId);
+        sonocraftId = response.result.size() == 1 ? juce::String(response.result.front().scId) : juce::String();
         return true;
     }
 
@@ -218,27 +239,29 @@ public:
     using DecodingRequestView::DecodingRequestView;
 
     std::vector<Line> getLines() const override {
-        return {{3, "Boardnumber = " + juce::String(boardNumber)},
-                {12, "slotNumber = " + juce::String(slotNumber)},
+        return {{3, "Boardnumber = " + shown(boardNumber)},
+                {12, "slotNumber = " + shown(slotNumber)},
                 {24, "sonocraftID = " + sonocraftId}};
     }
 
 private:
-    bool decode(const fc::BoardUpdateRequest& request) override {
+    void decode(const fc::BoardUpdateRequest& request) override {
+        boardNumber.reset();
+        slotNumber.reset();
+        sonocraftId.clear();
         const auto& entity = request.entity;
         const auto* slot = entity.findChild("slot");
         if (slot == nullptr || entity.attributes.empty() || entity.writeFields.empty() || slot->attributes.empty())
-            return false;
-        boardNumber = entity.getAttributeInt("number");
-        slotNumber = slot->getAttributeInt("number");
+            return;
+        boardNumber = attributeInt(entity, "number");
+        slotNumber = attributeInt(*slot, "number");
         if (!request.argument.empty() && !request.argument.back().slots.empty())
             sonocraftId = juce::String(request.argument.back().slots.back().scId);
-        return true;
     }
 
-    int boardNumber = -1;
-    int slotNumber = -1;
-    juce::String sonocraftId = "-1";
+    std::optional<int32_t> boardNumber;
+    std::optional<int32_t> slotNumber;
+    juce::String sonocraftId;
 };
 
 // The names of the settings groups of the answer.
@@ -279,17 +302,16 @@ public:
     }
 
 private:
-    bool decode(const fc::SettingsUpdateRequest& request) override {
+    void decode(const fc::SettingsUpdateRequest& request) override {
+        settingKeys.clear();
+        settingValues.clear();
         const auto& fields = request.entity.writeFields;
-        if (!fields.empty() && fields.back() == "value" && request.argument.size() == 1) {
-            settingKeys.clear();
-            settingValues.clear();
-            for (const auto& setting : request.argument.front().settings) {
-                settingKeys.add(juce::String(setting.key));
-                settingValues.add(juce::String(setting.value));
-            }
+        if (fields.empty() || fields.back() != "value" || request.argument.size() != 1)
+            return;
+        for (const auto& setting : request.argument.front().settings) {
+            settingKeys.add(juce::String(setting.key));
+            settingValues.add(juce::String(setting.value));
         }
-        return true;
     }
 
     juce::StringArray settingKeys;
@@ -307,9 +329,8 @@ public:
     }
 
 private:
-    bool decode(const fc::MidiPCMappingReadRequest& request) override {
+    void decode(const fc::MidiPCMappingReadRequest& request) override {
         inOut = request.entity.getAttributeInt("direction");
-        return true;
     }
 
     int inOut = -1;
@@ -332,9 +353,7 @@ private:
     bool isDelivered(const fc::MidiPCMappingReadResponse& response) const override { return !response.result.empty(); }
 
     bool show(const fc::MidiPCMappingReadResponse& response) override {
-        if (response.result.empty())
-            return false;
-        const int direction = response.result.back().direction;
+        const int direction = response.result.empty() ? -1 : response.result.back().direction;
         inOut = direction == 1 || direction == 0 ? direction : -1;
         return true;
     }
@@ -351,43 +370,44 @@ public:
     std::vector<CommandSpecificContentComponent::Line> getLines() const override {
         std::vector<CommandSpecificContentComponent::Line> lines;
         addInOutLine(lines, inOut);
-        lines.push_back({12, "Board =  " + juce::String(board)});
-        lines.push_back({24, "Slot =  " + juce::String(slot)});
-        lines.push_back({36, "pcValue =  " + juce::String(pcValue)});
+        lines.push_back({12, "Board =  " + shown(board)});
+        lines.push_back({24, "Slot =  " + shown(slot)});
+        lines.push_back({36, "pcValue =  " + shown(pcValue)});
         return lines;
     }
 
 private:
-    bool decode(const Request& request) override {
+    void decode(const Request& request) override {
+        inOut = -1;
+        board.reset();
+        slot.reset();
+        pcValue.reset();
         if constexpr (std::is_same_v<Request, fc::MidiPCMappingUpdateRequest>) {
-            if (request.argument.size() == 1) {
-                const auto& mapping = request.argument.front();
-                if (mapping.direction == 1 || mapping.direction == 0)
-                    inOut = mapping.direction;
-                board = static_cast<int>(mapping.board);
-                slot = static_cast<int>(mapping.slot);
-                pcValue = mapping.pcvalue;
-            }
+            if (request.argument.size() != 1)
+                return;
+            const auto& mapping = request.argument.front();
+            if (mapping.direction == 1 || mapping.direction == 0)
+                inOut = mapping.direction;
+            board = static_cast<int64_t>(mapping.board);
+            slot = static_cast<int64_t>(mapping.slot);
+            pcValue = mapping.pcvalue;
         } else {
+            // An inbound mapping is named by its program number, an outbound one by its board and slot.
             const auto& entity = request.entity;
             inOut = entity.getAttributeInt("direction");
             if (inOut == 1) {
-                pcValue = entity.getAttributeInt("pcvalue");
-                board = -1;
-                slot = -1;
+                pcValue = attributeInt(entity, "pcvalue");
             } else if (inOut == 0) {
-                pcValue = -1;
-                board = entity.getAttributeInt("board");
-                slot = entity.getAttributeInt("slot");
+                board = attributeInt(entity, "board");
+                slot = attributeInt(entity, "slot");
             }
         }
-        return true;
     }
 
     int inOut = -1;
-    int board = -1;
-    int slot = -1;
-    int pcValue = -1;
+    std::optional<int64_t> board;
+    std::optional<int64_t> slot;
+    std::optional<int64_t> pcValue;
 };
 
 // Only on its own id: repaints.
@@ -397,7 +417,7 @@ public:
     using DecodingRequestView<Request>::DecodingRequestView;
 
 private:
-    bool decode(const Request&) override { return true; }
+    void decode(const Request&) override {}
 };
 
 // Delivers only answers holding at least one control-change mapping.
@@ -410,21 +430,22 @@ private:
     bool isDelivered(const fc::MidiCCMappingReadResponse& response) const override { return !response.result.empty(); }
 };
 
-// The single modifier and parameter a live-preset update touches in layer 1.
+// What a live-preset update changes in layer 1: its single modifier, or
+// else its single effect section, whose one parameter a knob edit changes.
 class LiveSonocraftUpdateRequestComponent : public DecodingRequestView<fc::LiveSonocraftUpdateRequest> {
 public:
     using DecodingRequestView::DecodingRequestView;
 
     std::vector<Line> getLines() const override {
-        std::vector<Line> lines{{3, "Modifier id (index): " + juce::String(modifierIndex)},
-                                {12, "_potValue: " + juce::String(potValue)},
-                                {24, "Parameter id (curve index): " + juce::String(curveIndex)},
-                                {36, juce::String("_active: ") + (active ? "true" : "false")},
-                                {48, "_effectId: " + juce::String(effectId)},
-                                {60, "_parameterId: " + juce::String(parameterId)},
-                                {72, "_parameterValue: " + juce::String(parameterValue)}};
+        std::vector<Line> lines{{3, "Modifier id (index): " + shown(carried.modifierIndex)},
+                                {12, "_potValue: " + shown(carried.potValue)},
+                                {24, "Parameter id (curve index): " + shown(carried.curveIndex)},
+                                {36, "_active: " + shown(carried.active)},
+                                {48, "_effectId: " + shown(carried.effectId)},
+                                {60, "_parameterId: " + shown(carried.parameterId)},
+                                {72, "_parameterValue: " + shown(carried.parameterValue)}};
         int y = 84;
-        for (const auto value : curvepointValues) {
+        for (const auto value : carried.curvepointValues) {
             lines.push_back({y, "Curvepoint value: " + juce::String(value)});
             y += 12;
         }
@@ -432,36 +453,53 @@ public:
     }
 
 private:
-    bool decode(const fc::LiveSonocraftUpdateRequest& request) override {
-        const auto& layers = request.argument.liveSonocraft.layers;
-        const auto layer = layers.find(framework::datamodel::kLayer1);
-        if (layer == layers.end() || layer->second.modifiers.size() != 1)
-            return true;
-        const auto& section = layer->second.modifiers.front();
-        modifierIndex = section.id;
-        if (section.potmeterValue.hasValue())
-            potValue = section.potmeterValue.get();
-        if (section.parameters.size() == 1) {
-            const auto& parameter = section.parameters.front();
-            curveIndex = static_cast<int32_t>(parameter.id);
-            active = parameter.active;
-            effectId = parameter.effectId;
-            parameterId = parameter.parameterId;
-            curvepointValues = parameter.curvepoints;
-            if (!parameter.parameterValue.empty())
-                parameterValue = parameter.parameterValue.front();
-        }
-        return true;
+    void decode(const fc::LiveSonocraftUpdateRequest& request) override {
+        carried = {};
+        const auto& layer = request.argument.liveSonocraft.getLayer(framework::datamodel::kLayer1);
+        if (layer.modifiers.size() == 1)
+            takeModifier(layer.modifiers.front());
+        else if (layer.effects.size() == 1)
+            takeEffect(layer.effects.front());
     }
 
-    int32_t modifierIndex = -1;
-    int32_t curveIndex = -1;
-    bool active = false;
-    int32_t effectId = -1;
-    int32_t parameterId = -1;
-    uint32_t potValue = 0;
-    int32_t parameterValue = 0;
-    std::vector<int32_t> curvepointValues;
+    void takeModifier(const framework::datamodel::SonocraftModifierSection& section) {
+        carried.modifierIndex = section.id;
+        if (section.potmeterValue.hasValue())
+            carried.potValue = section.potmeterValue.get();
+        if (section.parameters.size() != 1)
+            return;
+        const auto& parameter = section.parameters.front();
+        carried.curveIndex = parameter.id;
+        carried.active = parameter.active;
+        carried.effectId = parameter.effectId;
+        carried.parameterId = parameter.parameterId;
+        carried.curvepointValues = parameter.curvepoints;
+        if (!parameter.parameterValue.empty())
+            carried.parameterValue = parameter.parameterValue.front();
+    }
+
+    // The pedal reads the section's id as the effect the value belongs to.
+    void takeEffect(const framework::datamodel::SonocraftEffectSection& section) {
+        carried.effectId = section.id;
+        const auto& preset = section.presetParameters;
+        const auto& status = section.statusParameters;
+        if (preset.size() + status.size() != 1)
+            return;
+        const auto& parameter = preset.empty() ? status.front() : preset.front();
+        carried.parameterId = parameter.id;
+        carried.parameterValue = parameter.value;
+    }
+
+    struct Carried {
+        std::optional<int32_t> modifierIndex;
+        std::optional<uint32_t> curveIndex;
+        std::optional<bool> active;
+        std::optional<int32_t> effectId;
+        std::optional<int32_t> parameterId;
+        std::optional<uint32_t> potValue;
+        std::optional<int32_t> parameterValue;
+        std::vector<int32_t> curvepointValues;
+    } carried;
 };
 
 // The played product's choice (stored in the shared context) and the three
@@ -498,9 +536,9 @@ public:
     juce::ComboBox& getSelector() { return midiIdSelector; }
 
     std::vector<Line> getLines() const override {
-        return {{3, "Protocol version: " + juce::String(protocolVersion)},
-                {12, "Datamodel ID: " + juce::String(datamodelId)},
-                {24, "Datamodel version: " + juce::String(datamodelVersion)}};
+        return {{3, "Protocol version: " + shown(protocolVersion)},
+                {12, "Datamodel ID: " + shown(datamodelId)},
+                {24, "Datamodel version: " + shown(datamodelVersion)}};
     }
 
     void mouseDown(const juce::MouseEvent&) override {
@@ -524,9 +562,9 @@ private:
         return true;
     }
 
-    uint32_t protocolVersion = 0;
-    uint32_t datamodelId = 0;
-    uint32_t datamodelVersion = 0;
+    std::optional<uint32_t> protocolVersion;
+    std::optional<uint32_t> datamodelId;
+    std::optional<uint32_t> datamodelVersion;
     juce::ComboBox midiIdSelector;
 };
 
@@ -540,10 +578,10 @@ struct ViewPair {
     ViewMaker makeRequest = nullptr;
 };
 
-template <typename View, typename... Extra>
-ViewMaker make(Extra... extra) {
-    return [extra...](CommandComponent* owner, CommandProtocolDebuggerContext* context) {
-        return std::make_unique<View>(owner, context, extra...);
+template <typename View>
+ViewMaker make() {
+    return [](CommandComponent* owner, CommandProtocolDebuggerContext* context) {
+        return std::make_unique<View>(owner, context);
     };
 }
 
@@ -552,13 +590,13 @@ const std::vector<ViewPair>& viewTable() {
         {4, "Version", make<VersionResponseComponent>()},
         {6, "Event", make<ResponseView<fp::command::EventRequest, fp::command::EventResponse>>()},
         {30, "SonocraftCreate", make<ResponseView<fc::SonocraftCreateRequest, fc::SonocraftCreateResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftCreateRequest>>("-1")},
+         make<SonocraftIdRequestView<fc::SonocraftCreateRequest>>()},
         {32, "SonocraftRead", make<SonocraftReadResponseComponent>(),
-         make<SonocraftIdRequestView<fc::SonocraftReadRequest>>("")},
+         make<SonocraftIdRequestView<fc::SonocraftReadRequest>>()},
         {34, "SonocraftUpdate", make<ResponseView<fc::SonocraftUpdateRequest, fc::SonocraftUpdateResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftUpdateRequest>>("-1")},
+         make<SonocraftIdRequestView<fc::SonocraftUpdateRequest>>()},
         {36, "SonocraftDelete", make<ResponseView<fc::SonocraftDeleteRequest, fc::SonocraftDeleteResponse>>(),
-         make<SonocraftIdRequestView<fc::SonocraftDeleteRequest>>("-1")},
+         make<SonocraftIdRequestView<fc::SonocraftDeleteRequest>>()},
         {52, "EffectRead", make<ResponseView<fc::EffectReadRequest, fc::EffectReadResponse>>()},
         {54, "EffectUpdate", make<ResponseView<fc::EffectUpdateRequest, fc::EffectUpdateResponse>>()},
         {64, "BoardUpdate", make<ResponseView<fc::BoardUpdateRequest, fc::BoardUpdateResponse>>(),

@@ -88,7 +88,7 @@ TEST_F(InspectorTest, AnsweringAHeldAssignedReadDeliversOneReceivedCommandWithCo
         pedal.file.exec("UPDATE scFxState SET fk_scId = CASE slot WHEN 0 THEN '30' WHEN 1 THEN '10' ELSE '2' END"));
     context.isKnownSonocraft = [](const juce::String& id) { return juce::StringArray{"2", "30", "99"}.contains(id); };
 
-    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
+    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: ");
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
     EXPECT_TRUE(row.getLed().isRed());
     press(*row.getContent());
@@ -127,19 +127,22 @@ TEST_F(InspectorTest, AnAnswerWithAnotherIdIsDropped) {
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
     press(*row.getContent());
     EXPECT_TRUE(events.getTypes().empty());
-    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: -1");
+    EXPECT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: ");
 }
 
 TEST_F(InspectorTest, AFailedReadIsStillAnsweredInKind) {
     CommandComponent row(1003, "AssignedSonocraftRead", false, true, &context);
     row.receiveCommand(received(*fc::newAssignedSonocraftReadRequest()));
+    press(*row.getContent());
+    ASSERT_EQ(row.getContent()->getLineTexts()[0], "Number of unique known sonocrafts: 0");
+    events.clear();
     // The pedal's board database has lost the table the read needs.
     ASSERT_TRUE(pedal.file.exec("PRAGMA foreign_keys = OFF; DROP TABLE scFxState;"));
     press(*row.getContent());
     EXPECT_EQ(events.getTypes(), std::vector<int>{events::ReceivedCommandProtocolMessage::kType});
-    // Nothing counted from a failed read.
+    // Nothing counted from a failed read, nor kept from the earlier one.
     EXPECT_EQ(row.getContent()->getLineTexts(),
-              juce::StringArray({"Number of unique known sonocrafts: -1", "Number of unique unknown sonocrafts: -1"}));
+              juce::StringArray({"Number of unique known sonocrafts: ", "Number of unique unknown sonocrafts: "}));
 }
 
 TEST_F(InspectorTest, HeaderTextsLampAndHeldRequests) {
@@ -201,7 +204,8 @@ TEST_F(InspectorTest, RowsKeepWhatTheyShowWhenScrolledAwayAndBack) {
 }
 
 // Each response view with lines shows what the answers passing its row carry,
-// the pedal's answers that nobody pressed for included.
+// the pedal's answers that nobody pressed for included; a later answer that
+// carries none of it shows nothing of the earlier one.
 TEST_F(InspectorTest, ResponseViewsShowTheAnswersThatPass) {
     // Presets 30, 10 and the empty 2 are assigned; one inbound program change is mapped.
     ASSERT_TRUE(
@@ -214,20 +218,35 @@ TEST_F(InspectorTest, ResponseViewsShowTheAnswersThatPass) {
         int responseId;
         fp::CommandProtocolBase::Ptr request;
         juce::StringArray lines;
+        fp::CommandProtocolBase::Ptr laterRequest = nullptr;
+        juce::StringArray laterLines = {};
     } cases[] = {
         {5, fp::command::makeVersionRequest(), {"Protocol version: 1", "Datamodel ID: 1", "Datamodel version: 8"}},
-        {33, fc::makeSonocraftReadRequest("30", false), {"Sonocraft id: 30"}},
+        {33,
+         fc::makeSonocraftReadRequest("30", false),
+         {"Sonocraft id: 30"},
+         fc::makeSonocraftReadRequest("not on the pedal", false),
+         {"Sonocraft id: "}},
         {1003,
          fc::newAssignedSonocraftReadRequest(),
          {"Number of unique known sonocrafts: 2", "Number of unique unknown sonocrafts: 1"}},
         {93, fc::makeSettingsReadValuesRequest("HardwareStatus"), {"HardwareStatus"}},
-        {103, fc::makeMidiPCMappingReadRequest(1), {"inOut = 1 (in)"}},
+        // No outbound mapping: no direction.
+        {103,
+         fc::makeMidiPCMappingReadRequest(1),
+         {"inOut = 1 (in)"},
+         fc::makeMidiPCMappingReadRequest(0),
+         {"inOut = -1 (undefined)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.responseId);
         CommandComponent row(c.responseId, getCommandDisplayName(c.responseId), false, true, &context);
         row.receiveCommand(answerOf(*c.request));
         EXPECT_EQ(row.getContent()->getLineTexts(), c.lines);
+        if (c.laterRequest != nullptr) {
+            row.receiveCommand(answerOf(*c.laterRequest));
+            EXPECT_EQ(row.getContent()->getLineTexts(), c.laterLines);
+        }
         EXPECT_TRUE(events.getTypes().empty()) << "a passing answer is not delivered again";
     }
 }
@@ -269,6 +288,11 @@ TEST_F(InspectorTest, EveryViewRendersARecordedRequestAndResponse) {
         CommandComponent response(requestId + 1, getCommandDisplayName(requestId), false, true, &context);
         ASSERT_NE(request.getContent(), nullptr) << requestId;
         ASSERT_NE(response.getContent(), nullptr) << requestId;
+        // Before any command no view shows a number, as none was carried; the
+        // direction's line names its own absence.
+        for (const auto* row : {&request, &response})
+            for (const auto& line : row->getContent()->getLineTexts())
+                EXPECT_TRUE(line.startsWith("inOut = -1 ") || !line.containsAnyOf("0123456789")) << line;
         request.receiveCommand(bytes);
         response.receiveCommand(bytes);
         EXPECT_EQ(response.getPendingRequest(), bytes) << requestId;
@@ -308,28 +332,66 @@ TEST_F(InspectorTest, RequestViewsShowWhatTheirRequestCarried) {
     EXPECT_EQ(read.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
 
     CommandComponent remove(36, "SonocraftDelete", true, false, &context);
-    EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: -1"}));
+    EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: "}));
     remove.receiveCommand(received(*fc::makeSonocraftDeleteRequest("abc")));
     EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: abc"}));
     // Another id leaves it alone.
     remove.receiveCommand(received(fc::SonocraftReadRequest(fp::getProtocolContext())));
     EXPECT_EQ(remove.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: abc"}));
 
+    // A board update of one slot; then one without a slot, which shows none of it.
     CommandComponent board(64, "BoardUpdate", true, false, &context);
-    board.receiveCommand(received(fc::BoardUpdateRequest(fp::getProtocolContext())));
+    fc::BoardUpdateRequest oneSlot(fp::getProtocolContext());
+    oneSlot.entity.addAttribute("number", "3").addChild("slot").addAttribute("number", "1");
+    oneSlot.entity.addWriteField("scId");
+    oneSlot.argument.resize(1);
+    oneSlot.argument.front().slots.resize(1);
+    oneSlot.argument.front().slots.front().scId = "30";
+    const juce::StringArray noBoard{"Boardnumber = ", "slotNumber = ", "sonocraftID = "};
+    EXPECT_EQ(board.getContent()->getLineTexts(), noBoard);
+    board.receiveCommand(received(oneSlot));
     EXPECT_EQ(board.getContent()->getLineTexts(),
-              juce::StringArray({"Boardnumber = -1", "slotNumber = -1", "sonocraftID = -1"}));
+              juce::StringArray({"Boardnumber = 3", "slotNumber = 1", "sonocraftID = 30"}));
+    board.receiveCommand(received(fc::BoardUpdateRequest(fp::getProtocolContext())));
+    EXPECT_EQ(board.getContent()->getLineTexts(), noBoard);
 
-    CommandComponent update(104, "MidiPCMappingUpdate", true, false, &context);
-    fc::MidiPCMappingUpdateRequest mapping(fp::getProtocolContext(),
-                                           {framework::datamodel::MidiPCMapping(0, 3, 2, 17, 2)});
-    update.receiveCommand(received(mapping));
-    EXPECT_EQ(update.getContent()->getLineTexts(),
-              juce::StringArray({"inOut = -1 (undefined)", "Board =  3", "Slot =  2", "pcValue =  17"}));
-
+    // Program-change mappings: an update carries one mapping whole, a delete
+    // names an inbound one by its program number and an outbound one by its
+    // board and slot; each shows nothing of the one before.
+    using framework::datamodel::MidiPCMapping;
+    const auto deleteOf = [](const char* direction, const char* key, const char* value) {
+        fc::MidiPCMappingDeleteRequest request(fp::getProtocolContext());
+        if (direction != nullptr)
+            request.entity.addAttribute("direction", direction);
+        if (key != nullptr)
+            request.entity.addAttribute(key, value);
+        return received(request);
+    };
+    const struct {
+        int rowId;
+        Bytes request;
+        juce::StringArray lines;
+    } mappings[] = {
+        {104,
+         received(fc::MidiPCMappingUpdateRequest(fp::getProtocolContext(), {MidiPCMapping(0, 3, 2, 17, 0)})),
+         {"inOut = 0 (out)", "Board =  3", "Slot =  2", "pcValue =  17"}},
+        {104,
+         received(fc::MidiPCMappingUpdateRequest(fp::getProtocolContext(), {MidiPCMapping(0, 4, 1, 9, 2)})),
+         {"inOut = -1 (undefined)", "Board =  4", "Slot =  1", "pcValue =  9"}},
+        {104,
+         received(fc::MidiPCMappingUpdateRequest(fp::getProtocolContext(), {})),
+         {"inOut = -1 (undefined)", "Board =  ", "Slot =  ", "pcValue =  "}},
+        {106, deleteOf("1", "pcvalue", "12"), {"inOut = 1 (in)", "Board =  ", "Slot =  ", "pcValue =  12"}},
+        {106, deleteOf("0", "board", "5"), {"inOut = 0 (out)", "Board =  5", "Slot =  ", "pcValue =  "}},
+        {106, deleteOf(nullptr, nullptr, nullptr), {"inOut = -1 (undefined)", "Board =  ", "Slot =  ", "pcValue =  "}},
+    };
+    CommandComponent pcUpdate(104, "MidiPCMappingUpdate", true, false, &context);
     CommandComponent pcDelete(106, "MidiPCMappingDelete", true, false, &context);
-    pcDelete.receiveCommand(received(fc::MidiPCMappingDeleteRequest(fp::getProtocolContext())));
-    EXPECT_EQ(pcDelete.getContent()->getLineTexts()[0], "inOut = -1 (undefined)");
+    for (const auto& m : mappings) {
+        auto& row = m.rowId == 104 ? pcUpdate : pcDelete;
+        row.receiveCommand(m.request);
+        EXPECT_EQ(row.getContent()->getLineTexts(), m.lines) << m.lines.joinIntoString(", ");
+    }
 }
 
 // Answers a preset read with the preset found and a second one beside it.
@@ -376,34 +438,71 @@ TEST_F(InspectorTest, ReadAnswersAreDeliveredOnlyWhenTheyHoldWhatTheViewNeeds) {
     EXPECT_EQ(presetRead.getContent()->getLineTexts(), juce::StringArray({"Sonocraft id: 30"}));
 }
 
-TEST_F(InspectorTest, LiveUpdateViewTakesTheSingleModifierOfLayerOne) {
+// The live-preset update row shows what each update changes in layer 1: a
+// modifier row whole, the one effect parameter of a knob edit, what the
+// application's own updates carry, and nothing for a whole preset; each
+// update shows nothing of the one before.
+TEST_F(InspectorTest, LiveUpdateViewShowsWhatEachUpdateChanges) {
     using namespace framework::datamodel;
-    CommandComponent row(1014, "LiveSonocraftUpdate", true, false, &context);
-    views::AssignedLiveSonocraft live;
-    SonocraftModifierSection section;
-    section.id = 4;
-    section.parameters.resize(2);
-    live.liveSonocraft.layers[kLayer1].modifiers.push_back(section);
-    row.receiveCommand(received(*fc::newLiveSonocraftUpdateRequest(live)));
-    auto lines = row.getContent()->getLineTexts();
-    EXPECT_EQ(lines[0], "Modifier id (index): 4");
-    EXPECT_EQ(lines[1], "_potValue: 0");  // no potmeter value: unchanged
-    EXPECT_EQ(lines[2], "Parameter id (curve index): -1");
+    // A whole preset, as a load sends it: two effect sections.
+    views::AssignedLiveSonocraft wholePreset;
+    auto& layer = wholePreset.liveSonocraft.getOrCreateLayer(kLayer1);
+    layer.setEffectParameterValues(0, {10, 11});
+    layer.setEffectParameterValues(1, {12});
+    // A modifier with its potmeter and two steered parameters.
+    SonocraftModifierSection twoRows(4, {SonocraftModifiableParameter(0), SonocraftModifiableParameter(1)});
+    twoRows.potmeterValue.set(0xFFFFFFFFu);
+    views::AssignedLiveSonocraft turnedModifier;
+    turnedModifier.liveSonocraft.getOrCreateLayer(kLayer1).modifiers.push_back(twoRows);
+    // A modifier row whole, with its value.
+    SonocraftModifiableParameter row2(2, 9, 3, {1, 2, 3, 4, 5});
+    row2.parameterValue = {7, 8};
+    views::AssignedLiveSonocraft modifierRow;
+    modifierRow.liveSonocraft.getOrCreateLayer(kLayer1).modifiers.push_back(SonocraftModifierSection(4, {row2}));
+    // A section of two parameters, as another peer may send it.
+    views::AssignedLiveSonocraft twoParameters;
+    twoParameters.liveSonocraft.getOrCreateLayer(kLayer1).effects.push_back(
+        SonocraftEffectSection(3, {{0, 1}, {1, 2}}));
 
-    auto& parameters = live.liveSonocraft.layers[kLayer1].modifiers.front().parameters;
-    parameters.resize(1);
-    parameters[0].id = 2;
-    parameters[0].active = true;
-    parameters[0].effectId = 9;
-    parameters[0].parameterId = 3;
-    parameters[0].curvepoints = {1, 2, 3, 4, 5};
-    live.liveSonocraft.layers[kLayer1].modifiers.front().potmeterValue.set(0xFFFFFFFFu);
-    row.receiveCommand(received(*fc::newLiveSonocraftUpdateRequest(live)));
-    lines = row.getContent()->getLineTexts();
-    ASSERT_EQ(lines.size(), 12);
-    EXPECT_EQ(lines[1], "_potValue: 4294967295");
-    EXPECT_EQ(lines[3], "_active: true");
-    EXPECT_EQ(lines[11], "Curvepoint value: 5");
+    const juce::StringArray nothing{
+        "Modifier id (index): ", "_potValue: ",      "Parameter id (curve index): ", "_active: ", "_effectId: ",
+        "_parameterId: ",        "_parameterValue: "};
+    const struct {
+        const char* name;
+        fp::CommandProtocolBase::Ptr update;
+        juce::StringArray lines;
+    } updates[] = {
+        {"modifier row",
+         fc::newLiveSonocraftUpdateRequest(modifierRow),
+         {"Modifier id (index): 4", "_potValue: ", "Parameter id (curve index): 2", "_active: true", "_effectId: 9",
+          "_parameterId: 3", "_parameterValue: 7", "Curvepoint value: 1", "Curvepoint value: 2", "Curvepoint value: 3",
+          "Curvepoint value: 4", "Curvepoint value: 5"}},
+        {"knob edit",
+         fc::makeLiveSonocraftEffectSectionUpdateRequest(0, 2, SonocraftParameter(5, 1234)),
+         {"Modifier id (index): ", "_potValue: ", "Parameter id (curve index): ", "_active: ", "_effectId: 2",
+          "_parameterId: 5", "_parameterValue: 1234"}},
+        {"unassigned modifier row",
+         fc::makeLiveSonocraftModifierSectionUpdateRequest(1, 0, SonocraftModifiableParameter(1)),
+         {"Modifier id (index): 0", "_potValue: ", "Parameter id (curve index): 1", "_active: false", "_effectId: -1",
+          "_parameterId: -1", "_parameterValue: -1", "Curvepoint value: 0", "Curvepoint value: 0",
+          "Curvepoint value: 0", "Curvepoint value: 0", "Curvepoint value: 0"}},
+        {"turned modifier",
+         fc::newLiveSonocraftUpdateRequest(turnedModifier),
+         {"Modifier id (index): 4", "_potValue: 4294967295",
+          "Parameter id (curve index): ", "_active: ", "_effectId: ", "_parameterId: ", "_parameterValue: "}},
+        {"two parameters",
+         fc::newLiveSonocraftUpdateRequest(twoParameters),
+         {"Modifier id (index): ", "_potValue: ", "Parameter id (curve index): ", "_active: ", "_effectId: 3",
+          "_parameterId: ", "_parameterValue: "}},
+        {"whole preset", fc::newLiveSonocraftUpdateRequest(wholePreset), nothing},
+    };
+    CommandComponent row(1014, "LiveSonocraftUpdate", true, false, &context);
+    EXPECT_EQ(row.getContent()->getLineTexts(), nothing);
+    for (const auto& u : updates) {
+        SCOPED_TRACE(u.name);
+        row.receiveCommand(received(*u.update));
+        EXPECT_EQ(row.getContent()->getLineTexts(), u.lines) << row.getContent()->getLineTexts().joinIntoString(", ");
+    }
 }
 
 TEST_F(InspectorTest, VersionViewAnswersOnlyOnceAProductIsChosen) {

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -842,6 +843,10 @@ TEST_F(ApplicationWindowTest, ADataFolderThatCannotBeUsedIsRefusedAndNothingRuns
     const storage::FolderFault mountedReadOnly(readOnly, storage::FolderFault::Kind::readOnly);
     ASSERT_TRUE(mountedReadOnly.isActive()) << mountedReadOnly.getError();
 
+    juce::String tooLong = root.getFullPathName();
+    while (tooLong.length() <= PATH_MAX)
+        tooLong += "/" + juce::String::repeatedString("d", 200);
+
     const auto librariesAnywhere = [&] {
         return root.findChildFiles(juce::File::findFiles, true, "databaseV1.sqlite3").size() +
                juce::File("/proc/x").exists();
@@ -854,6 +859,8 @@ TEST_F(ApplicationWindowTest, ADataFolderThatCannotBeUsedIsRefusedAndNothingRuns
         {"proc", "/proc/x", "it cannot be created (No such file or directory)"},
         {"file", file.getFullPathName(), "it is a file, not a folder"},
         {"read_only", readOnly.getFullPathName(), "its folder \"SonoCraft\" cannot be created (Read-only file system)"},
+        // Beyond the system's path limit: the box shortens it, standard error has it whole.
+        {"too_long", tooLong, "it cannot be created (File name too long)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

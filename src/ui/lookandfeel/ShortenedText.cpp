@@ -47,4 +47,18 @@ juce::String shortenKeepingEnd(const juce::String& text, const juce::Font& font,
     return beginning.substring(0, fittingStart(beginning, font, room)).trimEnd() + ellipsis + end;
 }
 
+juce::String shortenLongWords(const juce::String& text, const juce::Font& font, float width) {
+    juce::String shown;
+    for (auto rest = text.getCharPointer(); !rest.isEmpty();) {
+        const bool blank = rest.isWhitespace();
+        auto end = rest;
+        while (!end.isEmpty() && end.isWhitespace() == blank)
+            ++end;
+        const juce::String run(rest, end);
+        shown += blank ? run : shortenKeepingEnd(run, font, width);
+        rest = end;
+    }
+    return shown;
+}
+
 }  // namespace ui

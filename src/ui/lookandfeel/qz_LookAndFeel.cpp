@@ -5,6 +5,7 @@
 #include "ui/lookandfeel/FocusedCaret.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/Palette.h"
+#include "ui/lookandfeel/ShortenedText.h"
 
 namespace ui {
 
@@ -472,6 +473,21 @@ void qz_LookAndFeel::drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, 
 }
 
 // ------------------------------------------------------------------ message boxes
+
+juce::AlertWindow* qz_LookAndFeel::createAlertWindow(const juce::String& title, const juce::String& message,
+                                                     const juce::String& button1, const juce::String& button2,
+                                                     const juce::String& button3, juce::MessageBoxIconType iconType,
+                                                     int numButtons, juce::Component* associatedComponent) {
+    // The toolkit widens a box for its text up to seven tenths of the
+    // display, less its margins and the icon's column.
+    constexpr int kMargins = 40;
+    const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    const int displayWidth = display != nullptr ? display->userArea.getWidth() : 0;
+    const int icon = iconType != juce::MessageBoxIconType::NoIcon ? kAlertIconColumnWidth : 0;
+    const float widest = static_cast<float>(displayWidth) * 0.7f - static_cast<float>(kMargins + icon);
+    return LookAndFeel_V3::createAlertWindow(title, shortenLongWords(message, getAlertWindowMessageFont(), widest),
+                                             button1, button2, button3, iconType, numButtons, associatedComponent);
+}
 
 juce::Rectangle<int> qz_LookAndFeel::getAlertIconArea(juce::Rectangle<int> textArea) {
     const int side = juce::jmin(kAlertIconColumnWidth - 24, juce::jmax(0, textArea.getHeight()));

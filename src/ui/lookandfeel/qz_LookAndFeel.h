@@ -63,6 +63,14 @@ public:
     void drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
                          const juce::String& text) override;
 
+    // A message box whose words each fit the widest text it can show: a word
+    // too wide for it (a long path) is shortened in its middle, where the
+    // toolkit would let it run out of the box and hide what follows.
+    juce::AlertWindow* createAlertWindow(const juce::String& title, const juce::String& message,
+                                         const juce::String& button1, const juce::String& button2,
+                                         const juce::String& button3, juce::MessageBoxIconType iconType, int numButtons,
+                                         juce::Component* associatedComponent) override;
+
     // A message box's icon in a column of its own left of the heading and
     // text, instead of the toolkit's oversized icon behind them.
     void drawAlertBox(juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>& textArea,

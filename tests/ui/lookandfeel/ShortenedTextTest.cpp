@@ -60,4 +60,41 @@ TEST_F(ShortenedTextTest, TheResultAlwaysFits) {
     EXPECT_TRUE(word.endsWith("atall")) << word;
 }
 
+// In a text laid out in lines, only the words wider than a line are
+// shortened, each to fit it with its beginning and end kept; blanks and line
+// breaks stay where they were.
+TEST_F(ShortenedTextTest, OnlyWordsWiderThanTheLineAreShortened) {
+    const juce::String path = "/home/" + juce::String::repeatedString("folder", 40) + "/SonoCraft";
+    const float width = font.getStringWidthFloat("a folder of some length");
+    const struct {
+        juce::String text;
+        juce::StringArray unchanged;  // words kept whole, in order
+    } cases[] = {
+        {"Nothing here is too wide.", {"Nothing", "here", "is", "too", "wide."}},
+        {"Kept in " + path + ", the folder named.\n\nStart again.", {"Kept", "in", "the", "folder", "named.", "Start"}},
+        {path + "\t" + path, {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        const auto shown = ui::shortenLongWords(c.text, font, width);
+        SCOPED_TRACE(shown);
+        juce::StringArray words, originals;
+        words.addTokens(shown, " \t\n", "");
+        originals.addTokens(c.text, " \t\n", "");
+        ASSERT_EQ(words.size(), originals.size());
+        // The blanks and line breaks between the words are the same.
+        EXPECT_EQ(shown.retainCharacters(" \t\n"), c.text.retainCharacters(" \t\n"));
+        for (int i = 0; i < words.size(); ++i) {
+            EXPECT_LE(font.getStringWidthFloat(words[i]), width) << words[i];
+            if (words[i] != originals[i]) {
+                EXPECT_TRUE(words[i].startsWith(originals[i].substring(0, 5))) << words[i];
+                EXPECT_TRUE(words[i].contains(ellipsis));
+                EXPECT_TRUE(words[i].endsWith(originals[i].getLastCharacters(3))) << words[i];
+            }
+        }
+        for (const auto& word : c.unchanged)
+            EXPECT_TRUE(words.contains(word)) << word;
+    }
+}
+
 }  // namespace

@@ -193,29 +193,23 @@ void DeviceEventHandlers::onSetSonocraftFromId(const device::SetSonocraftFromIdM
         return;
 
     const juce::ScopedLock handler(core.getHandlerLock());
-    core.getParameterFlush().setSuspended(true);
-    if (!model.loadSonocraftForEditing(event.sonocraftId)) {
+    const bool loaded = LibraryEventHandlers::reloadEditedSonocraft(core, event.sonocraftId, [&] {
+        if (event.boardId.isNotEmpty() && slotExists)
+            model.assignSonocraftToBoardSlot(event.boardId, event.sonocraftId, slotIndex);
+        if (model.currentProductEditorAvailable() && model.getCurrentEffectSectionCount() > 0) {
+            core.getMainContent().createEditorContent();
+            const auto& readings = event.potentiometerValues;
+            const auto reading = [&readings](size_t i) {
+                return i < readings.size() ? readings[i] : device::PotentiometerValuesMessage::kAbsent;
+            };
+            core.handleMessage(device::PotentiometerValuesMessage(reading(0), reading(1), reading(2),
+                                                                  device::PotentiometerValuesMessage::kAbsent,
+                                                                  reading(3), reading(4)));
+        }
+    });
+    if (!loaded)
         model.setNoticeText(event.sonocraftId == "0" ? kNoSonocraftSelectedNotice : kUnknownSonocraftNotice);
-        core.getMainContent().showDetailOrEmpty(false);
-        return;
-    }
-    if (event.boardId.isNotEmpty() && slotExists)
-        model.assignSonocraftToBoardSlot(event.boardId, event.sonocraftId, slotIndex);
-    if (model.currentProductEditorAvailable() && model.getCurrentEffectSectionCount() > 0) {
-        core.getMainContent().createEditorContent();
-        const auto& readings = event.potentiometerValues;
-        const auto reading = [&readings](size_t i) {
-            return i < readings.size() ? readings[i] : device::PotentiometerValuesMessage::kAbsent;
-        };
-        core.handleMessage(device::PotentiometerValuesMessage(
-            reading(0), reading(1), reading(2), device::PotentiometerValuesMessage::kAbsent, reading(3), reading(4)));
-    }
-    if (auto* state = model.getCurrentProductState()) {
-        const juce::ScopedLock app(core.getAppLock());
-        core.getChangeTracking().rebuildChangeTracking(*state);
-    }
-    core.getParameterFlush().setSuspended(false);
-    core.getMainContent().showDetailOrEmpty(true);
+    core.getMainContent().showDetailOrEmpty(loaded);
 }
 
 void DeviceEventHandlers::onDisabledEffectsList(const juce::String& json) {

@@ -28,10 +28,13 @@ void LibraryEventHandlers::registerHandlers() {
     });
 }
 
-bool LibraryEventHandlers::reloadEditedSonocraft(ApplicationCore& core, const juce::String& id) {
+bool LibraryEventHandlers::reloadEditedSonocraft(ApplicationCore& core, const juce::String& id,
+                                                 const std::function<void()>& whileHeld) {
     auto& model = core.getModel();
     core.getParameterFlush().setSuspended(true);
     const bool loaded = model.loadSonocraftForEditing(id);
+    if (loaded && whileHeld)
+        whileHeld();
     if (auto* state = model.getCurrentProductState(); state != nullptr && model.isConnected()) {
         const juce::ScopedLock app(core.getAppLock());
         core.getChangeTracking().rebuildChangeTracking(*state);

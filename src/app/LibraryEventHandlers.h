@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace app {
 
 class ApplicationCore;
@@ -18,9 +20,12 @@ public:
     void registerHandlers();
 
     // Loads the SonoCraft into the editor with the flush held back, so the
-    // loaded values are not sent back to the pedal; loaded or not, the flush
-    // goes on afterwards. True when it loaded.
-    static bool reloadEditedSonocraft(ApplicationCore& core, const juce::String& id);
+    // loaded values are not sent back to the pedal; `whileHeld` follows a
+    // load that succeeded, before the flush's snapshot, so what it changes is
+    // not sent either. Loaded or not, the flush goes on afterwards. True when
+    // it loaded.
+    static bool reloadEditedSonocraft(ApplicationCore& core, const juce::String& id,
+                                      const std::function<void()>& whileHeld = {});
 
     void onSelectedSonocraftChanged(const juce::String& id);
     void onSavingUserSonocraftSucceeded(const juce::String& id);

@@ -44,6 +44,14 @@ protected:
         return done();
     }
 
+    // The end of the current slot's first knob that it is not at.
+    int otherEndOfFirstKnob() const {
+        const auto& states = appModel->getProductStates();
+        const int minimum = states.getParameterMinimum(0, 0);
+        return states.getCurrentSlotPresetModel()->getParameterValue(0, 0) == minimum ? states.getParameterMaximum(0, 0)
+                                                                                      : minimum;
+    }
+
     // Moves the clock on and lets "MidiTx" act on the new time.
     void advanceAndSettle(int ms) {
         clock.advance(ms);

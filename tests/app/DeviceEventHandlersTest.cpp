@@ -45,18 +45,30 @@ protected:
     simulation::SimulatedLegacyPedal pedal{ports, "Halcyon Mini", 10, 0x00040612};
 };
 
-TEST_F(DeviceEventHandlersTest, APedalSelectionTheAppCannotLoadShowsItsNoticeAndHoldsTheFlushBack) {
+// A selection on the pedal the app cannot load: the page says why, and the
+// flush goes on as after any load, so an edit made afterwards still reaches
+// the pedal.
+TEST_F(DeviceEventHandlersTest, APedalSelectionTheAppCannotLoadShowsItsNoticeAndLaterEditsStillGoOut) {
     connect();
+    juce::String mine;
+    ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", mine).saved);
+    core->handleMessage(model::SelectedSonocraftChangedMessage(mine));
     const struct {
         juce::String id;
         const char* notice;
     } cases[] = {{"0", app::DeviceEventHandlers::kNoSonocraftSelectedNotice},
                  {"not-in-the-library", app::DeviceEventHandlers::kUnknownSonocraftNotice}};
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
         selectOnPedal(each.id, device::SetSonocraftFromIdMessage::kNoSlot);
-        EXPECT_EQ(appModel->getNoticeText(), each.notice) << each.id;
-        EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1) << each.id;
-        EXPECT_TRUE(core->getParameterFlush().isSuspended());
+        EXPECT_EQ(appModel->getNoticeText(), each.notice);
+        EXPECT_EQ(content.count("showDetailOrEmpty 0"), 1);
+        ASSERT_FALSE(core->getParameterFlush().isSuspended());
+
+        const int valuesBefore = pedal.countReceived(device::sysexCommand::kParameterChange);
+        ASSERT_TRUE(appModel->getProductStates().setParameterValue(0, 0, otherEndOfFirstKnob()));
+        EXPECT_TRUE(
+            runUntil([&] { return pedal.countReceived(device::sysexCommand::kParameterChange) > valuesBefore; }));
         content.clear();
     }
 }
@@ -86,7 +98,6 @@ TEST_F(DeviceEventHandlersTest, ALoadAfterAnUnknownSonocraftOnThePedalStillReach
     EXPECT_TRUE(core->getController().saveUserSonocraft("Mine", id).saved);
     ASSERT_TRUE(id.isNotEmpty());
     selectOnPedal("not-in-the-library", device::SetSonocraftFromIdMessage::kNoSlot);
-    ASSERT_TRUE(core->getParameterFlush().isSuspended());
 
     // The user picks a SonoCraft in the library and loads it.
     core->handleMessage(model::SelectedSonocraftChangedMessage(id));

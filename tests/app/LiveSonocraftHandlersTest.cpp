@@ -24,14 +24,6 @@ device::LiveSonocraftLayerMessage modifierLayer(int slot, const LiveSonocraftLay
 
 class LiveSonocraftHandlersTest : public PedalboardCoreFixture {
 protected:
-    // The end of the current slot's first knob that it is not at.
-    int otherEndOfFirstKnob() const {
-        const auto& states = appModel->getProductStates();
-        const int minimum = states.getParameterMinimum(0, 0);
-        return states.getCurrentSlotPresetModel()->getParameterValue(0, 0) == minimum ? states.getParameterMaximum(0, 0)
-                                                                                      : minimum;
-    }
-
     void tick(int count) {
         for (int i = 0; i < count; ++i) {
             clock.advance(300);

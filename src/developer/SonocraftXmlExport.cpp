@@ -70,10 +70,9 @@ bool SonocraftXmlExport::replaceFileAtomically(const juce::File& target, const j
     return temporary.overwriteTargetFileWithTemporary();
 }
 
-juce::String SonocraftXmlExport::artistIdFor(const juce::String& artistName,
-                                             const appdatabase::BE_Sonocraft& selected) {
-    if (selected.artist != nullptr && selected.artist->name == artistName)
-        return selected.creatorId;
+juce::String SonocraftXmlExport::artistIdFor(const juce::String& artistName, const appdatabase::BE_Sonocraft& edited) {
+    if (edited.artist != nullptr && edited.artist->name == artistName)
+        return edited.creatorId;
     appdatabase::ArtistList artists;
     model.getStorage().getArtists(artists);
     for (const auto* artist : artists)
@@ -82,13 +81,13 @@ juce::String SonocraftXmlExport::artistIdFor(const juce::String& artistName,
     return artistName;
 }
 
-SonocraftXmlExport::Outcome SonocraftXmlExport::exportSelected(const juce::String& artistName,
-                                                               const juce::String& title,
-                                                               const juce::String& sonocraftId,
-                                                               const juce::File& folder) {
+SonocraftXmlExport::Outcome SonocraftXmlExport::exportEdited(const juce::String& artistName, const juce::String& title,
+                                                             const juce::String& sonocraftId,
+                                                             const juce::File& folder) {
     Outcome outcome;
-    const auto selected = model.getStorage().getCurrentSonocraft();
-    if (selected == nullptr) {
+    const auto edited = model.getEditedSonocraft();
+    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    if (edited == nullptr || slot == nullptr) {
         outcome.text = "No SonoCraft is open in the editor - nothing was written.";
         return outcome;
     }
@@ -97,16 +96,13 @@ SonocraftXmlExport::Outcome SonocraftXmlExport::exportSelected(const juce::Strin
         return outcome;
     }
 
-    appdatabase::BE_Sonocraft exported(*selected);
+    appdatabase::BE_Sonocraft exported(*edited);
     exported.id = sonocraftId;
     exported.name = title;
     exported.updated = juce::Time::getCurrentTime();
-    // The values as edited, when the slot holds this SonoCraft.
-    if (const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
-        slot != nullptr && slot->isLoaded && slot->loadedSonocraftId == selected->id)
-        exported.data = model::makeSonocraftDataBlock(*slot, model.getDeviceVersionWord(), title);
+    exported.data = model::makeSonocraftDataBlock(*slot, model.getDeviceVersionWord(), title);
 
-    const auto record = makeRecord(exported, artistIdFor(artistName, *selected));
+    const auto record = makeRecord(exported, artistIdFor(artistName, *edited));
     outcome.file = folder.getChildFile(fileNameFor(artistName, title));
     if (!replaceFileAtomically(outcome.file, toChecksummedText(*record))) {
         outcome.text = "Could not write \"" + outcome.file.getFullPathName() + "\" - nothing was written.";

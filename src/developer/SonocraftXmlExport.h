@@ -26,11 +26,11 @@ public:
 
     explicit SonocraftXmlExport(model::AppModel& model) : model(model) {}
 
-    // The selected SonoCraft with the edited values of the current slot, under
-    // the artist and title given; the id is the selected one's or the
-    // placeholder of a new SonoCraft.
-    Outcome exportSelected(const juce::String& artistName, const juce::String& title, const juce::String& sonocraftId,
-                           const juce::File& folder);
+    // The SonoCraft the editor edits, whatever the library has selected since,
+    // with its values as edited, under the artist and title given; the id is
+    // the edited one's or the placeholder of a new SonoCraft.
+    Outcome exportEdited(const juce::String& artistName, const juce::String& title, const juce::String& sonocraftId,
+                         const juce::File& folder);
 
     // The record of the preset (its artist given by id), as a download carries it.
     static std::unique_ptr<juce::XmlElement> makeRecord(const appdatabase::BE_Sonocraft& sonocraft,
@@ -44,7 +44,7 @@ public:
 
 private:
     // The id of the stored artist of that name; the name itself for an artist the library does not know yet.
-    juce::String artistIdFor(const juce::String& artistName, const appdatabase::BE_Sonocraft& selected);
+    juce::String artistIdFor(const juce::String& artistName, const appdatabase::BE_Sonocraft& edited);
 
     model::AppModel& model;
 };

@@ -244,10 +244,13 @@ public:
 
     // ---- content actions ----
     juce::String getSonocraftName(const juce::String& id);
-    juce::String getSelectedSonocraftName() const;
     // The stored SonoCraft the current slot holds: the one the editor edits,
     // whatever the library has selected since; null when the slot holds none.
     appdatabase::BE_Sonocraft::Ptr getEditedSonocraft() const;
+    // Its id and name; empty when the slot holds none.
+    juce::String getEditedSonocraftId() const;
+    juce::String getEditedSonocraftName() const;
+    bool isEditedSonocraftUser() const;
     // The edited SonoCraft is one of the shipped content's, saved only under a new name.
     bool isEditedSonocraftFactory() const;
     // Reads the selected record anew.

@@ -15,14 +15,24 @@ juce::String AppModel::getSonocraftName(const juce::String& id) {
     return sonocraft != nullptr ? sonocraft->name : juce::String();
 }
 
-juce::String AppModel::getSelectedSonocraftName() const {
-    const auto selected = storage->getCurrentSonocraft();
-    return selected != nullptr ? selected->name : juce::String();
-}
-
 appdatabase::BE_Sonocraft::Ptr AppModel::getEditedSonocraft() const {
     const auto* slot = productStates->getCurrentSlotPresetModel();
     return slot != nullptr && slot->isLoaded ? storage->getSonocraftById(slot->loadedSonocraftId) : nullptr;
+}
+
+juce::String AppModel::getEditedSonocraftId() const {
+    const auto edited = getEditedSonocraft();
+    return edited != nullptr ? edited->id : juce::String();
+}
+
+juce::String AppModel::getEditedSonocraftName() const {
+    const auto edited = getEditedSonocraft();
+    return edited != nullptr ? edited->name : juce::String();
+}
+
+bool AppModel::isEditedSonocraftUser() const {
+    const auto edited = getEditedSonocraft();
+    return edited != nullptr && edited->isUser;
 }
 
 bool AppModel::isEditedSonocraftFactory() const {

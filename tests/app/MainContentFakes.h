@@ -13,9 +13,15 @@ namespace uitest {
 // pedal's state; what the component sends back is recorded.
 class MainContentFakes {
 public:
-    class NoChooser : public ui::DirectoryChooserIf {
+    // Answers at once with its folder: none, as a chooser given up, until one is set.
+    class FolderChooser : public ui::DirectoryChooserIf {
     public:
-        void chooseDirectory(const juce::String&, const juce::File&, std::function<void(const juce::File&)>) override {}
+        void chooseDirectory(const juce::String&, const juce::File&,
+                             std::function<void(const juce::File&)> done) override {
+            done(folder);
+        }
+
+        juce::File folder;
     };
 
     app::MainContentComponent::Services contentServices() {
@@ -49,7 +55,7 @@ public:
     support::cloud::FakeAccountPreferences preferences;
     FakeDialogServices dialogServices;
     FakeSettingsPageModel settingsModel;
-    NoChooser chooser;
+    FolderChooser chooser;
     model::ProductStateList editorProductStates;
     ui::editor::testing::FakeEditorHost host;
     ui::editor::EditorModel editorModel{editorProductStates, host};

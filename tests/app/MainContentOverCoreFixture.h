@@ -4,6 +4,7 @@
 #include "MainContentFakes.h"
 #include "app/AppCommands.h"
 #include "app/BrowseEvents.h"
+#include "developer/SonocraftXmlExport.h"
 #include "events/ApplicationMessages.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
 #include "ui/librarian/browse/BrowseKeys.h"
@@ -31,12 +32,20 @@ protected:
     }
 
     // The window and its library pane over the core's model, its editor over
-    // the model's slots, its dialogs asking the model.
+    // the model's slots, its dialogs asking the model and writing the XML
+    // export as the application does.
     void openWindow() {
         editingHost = std::make_unique<ui::editor::AppModelEditorHost>(*appModel);
         editing = std::make_unique<ui::editor::EditorModel>(appModel->getProductStates(), *editingHost);
         editingLayout = std::make_unique<ui::editor::EditorLayoutModel>(*editing);
-        dialogs = std::make_unique<ui::AppDialogServices>(*appModel, ui::AppDialogServices::Options{});
+        ui::AppDialogServices::Options dialogOptions;
+        dialogOptions.writeXml = [this](const juce::String& artistName, const juce::String& title,
+                                        const juce::String& sonocraftId, const juce::File& folder) {
+            const auto outcome =
+                developer::SonocraftXmlExport(*appModel).exportEdited(artistName, title, sonocraftId, folder);
+            return ui::ExportOutcome{outcome.written, outcome.text};
+        };
+        dialogs = std::make_unique<ui::AppDialogServices>(*appModel, std::move(dialogOptions));
         auto services = contentServices(*editing, *editingLayout, *dialogs);
         services.model = appModel.get();
         services.controller = &core->getController();

@@ -6,6 +6,7 @@
 #include "MainContentOverCoreFixture.h"
 #include "cloud/content/ContentCache.h"
 #include "cloud/library/ShippedLibraryResources.h"
+#include "developer/XmlChecksum.h"
 #include "librarian/RecordingBrowseEvents.h"
 #include "model/AppModel.h"
 #include "model/FirmwareVersion.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogs/TemplateSaveDialog.h"
 #include "ui/dialogs/UnsavedChangesDialog.h"
 #include "ui/dialogs/UserSonocraftSaveDialog.h"
+#include "ui/dialogs/ZaziredAriveNewXmlSonocraftSaveDialog.h"
 #include "ui/dialogs/ZaziredAriveSCSaveSchemeSelectorDialog.h"
 #include "ui/editor/ParameterView.h"
 #include "ui/librarian/browse/AppModelBrowseSource.h"
@@ -2213,6 +2215,53 @@ TEST_F(EditedBoardOverCoreTest, TheDeveloperSaveOffersToOverwriteThePresetTheEdi
     EXPECT_EQ(libraryRow(other), otherStored);
     EXPECT_FALSE(editing->hasUnsavedEdits());
     EXPECT_EQ(page().getTitleText(), "Mine");
+}
+
+// The library goes to Other while Mine holds an edit, not by a click (a list
+// rebuilt onto it), and the edit is dropped: Mine goes back into the slot and
+// the pedal, Other stays shown, and its pencil opens the editor over what the
+// slot holds, Mine. In developer mode Save's XML export of a new preset then
+// writes Mine's record with the values the editor shows, not Other's.
+TEST_F(EditedBoardOverCoreTest, TheDeveloperXmlExportWritesThePresetTheEditWasMadeOnAsEdited) {
+    turnKnob();
+    events->selectedSonocraftChanged(other);
+    ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
+    question().discard();
+    ASSERT_TRUE(runUntil([&] { return !window->getDialogQueue().isDialogVisible(); }));
+    ASSERT_EQ(appModel->getSelectedSonocraftId(), other);
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+    ASSERT_EQ(page().getTitleText(), "Mine");
+    turnKnob();
+    const auto mineStored = appModel->getStorage().getSonocraftById(mine);
+    ASSERT_NE(mineStored, nullptr);
+
+    window->setDeveloperMode(true);
+    chooser.folder = profile.getDataFolder().getChildFile("exports");
+    ASSERT_TRUE(chooser.folder.createDirectory());
+    page().saveButtonClicked();
+    auto& scheme = dynamic_cast<ui::ZaziredAriveSCSaveSchemeSelectorDialog&>(
+        *window->getDialogOf(app::commands::showZaziredAriveSCSaveSchemeSelectorDialog));
+    ASSERT_TRUE(window->getDialogQueue().isShown(scheme));
+    scheme.saveAsXml();
+    auto& naming = dynamic_cast<ui::ZaziredAriveNewXmlSonocraftSaveDialog&>(
+        *window->getDialogOf(app::commands::showZaziredAriveNewXmlSonocraftSaveDialog));
+    ASSERT_TRUE(window->getDialogQueue().isShown(naming)) << "offered to fix a released preset";
+    naming.getArtistNameEditor().setText("Ada Wren");
+    naming.getTitleEditor().setText("Night Drive");
+    naming.exportXml();
+
+    const auto file = chooser.folder.getChildFile("Ada Wren - Night Drive.xml");
+    ASSERT_TRUE(developer::XmlChecksum::fileMatches(file));
+    const auto record =
+        juce::parseXML(file.loadFileAsString().upToFirstOccurrenceOf(developer::XmlChecksum::kMarker, false, false));
+    ASSERT_NE(record, nullptr);
+    const appdatabase::BE_Sonocraft written(*record, mineStored->modelId);
+    const auto shown = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
+                                                     appModel->getDeviceVersionWord(), "Night Drive");
+    EXPECT_EQ(written.data, shown);
+    EXPECT_NE(written.data, mineStored->data);
+    EXPECT_EQ(written.effectId, mineStored->effectId);
+    EXPECT_EQ(written.name, "Night Drive");
 }
 
 }  // namespace

@@ -58,12 +58,10 @@ TEST(ContentNames, LengthCountsCharacters) {
 TEST_F(ContentActionsTest, NamesDescriptionAndFavourites) {
     EXPECT_EQ(model->getSonocraftName("f2"), "Factory Two");
     EXPECT_EQ(model->getSonocraftName("none"), "");
-    EXPECT_EQ(model->getSelectedSonocraftName(), "");
     EXPECT_FALSE(model->setSelectedSonocraftDescription("ignored").isStored());
     EXPECT_EQ(model->getSelectedSonocraftDescription(), "");
 
     model->getStorage().setCurrentSonocraft("f2");
-    EXPECT_EQ(model->getSelectedSonocraftName(), "Factory Two");
     EXPECT_TRUE(model->setSelectedSonocraftDescription("Bright and short").isStored());
     EXPECT_EQ(model->getSelectedSonocraftDescription(), "Bright and short");
     model->getStorage().clearCurrentSonocraft();

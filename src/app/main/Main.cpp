@@ -179,7 +179,7 @@ public:
         dialogOptions.writeXml = [this](const juce::String& artistName, const juce::String& title,
                                         const juce::String& sonocraftId, const juce::File& folder) {
             const auto outcome =
-                developer::SonocraftXmlExport(*model).exportSelected(artistName, title, sonocraftId, folder);
+                developer::SonocraftXmlExport(*model).exportEdited(artistName, title, sonocraftId, folder);
             // The integrity test is ready to check what was written.
             if (outcome.written && developerPage != nullptr)
                 developerPage->getXmlView().setSelectedFile(outcome.file);

@@ -284,11 +284,6 @@ juce::String SonocraftStorage::getCurrentSonocraftId() const {
     return selected != nullptr ? selected->id : juce::String();
 }
 
-bool SonocraftStorage::isCurrentSonocraftUser() const {
-    const auto selected = getCurrentSonocraft();
-    return selected != nullptr && selected->isUser;
-}
-
 void SonocraftStorage::setCurrentArtist(const juce::String& creatorId) {
     currentArtist = creatorId.isEmpty() ? nullptr : getArtist(creatorId);
 }

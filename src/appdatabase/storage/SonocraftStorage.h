@@ -94,7 +94,6 @@ public:
     BE_Sonocraft::Ptr getCurrentSonocraft() const;
     bool hasCurrentSonocraft() const { return getCurrentSonocraft() != nullptr; }
     juce::String getCurrentSonocraftId() const;
-    bool isCurrentSonocraftUser() const;
 
     void setCurrentArtist(const juce::String& creatorId);
     void clearCurrentArtist();

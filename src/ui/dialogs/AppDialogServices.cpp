@@ -78,25 +78,9 @@ void AppDialogServices::setShowWhatsNewPopup(bool show) {
     model.setShowWhatsNewPopup(show);
 }
 
-bool AppDialogServices::hasSelectedSonocraft() const {
-    return model.getStorage().hasCurrentSonocraft();
-}
-
-bool AppDialogServices::isCurrentUserSonocraft() const {
-    return model.getStorage().isCurrentSonocraftUser();
-}
-
-juce::String AppDialogServices::getSelectedSonocraftId() const {
-    return model.getSelectedSonocraftId();
-}
-
-juce::String AppDialogServices::getSelectedSonocraftName() const {
-    return model.getSelectedSonocraftName();
-}
-
-juce::String AppDialogServices::getSelectedSonocraftArtistName() const {
-    const auto selected = model.getStorage().getCurrentSonocraft();
-    return selected != nullptr && selected->artist != nullptr ? selected->artist->name : juce::String();
+juce::String AppDialogServices::getEditedSonocraftArtistName() const {
+    const auto edited = model.getEditedSonocraft();
+    return edited != nullptr && edited->artist != nullptr ? edited->artist->name : juce::String();
 }
 
 juce::StringArray AppDialogServices::getArtistNames() {

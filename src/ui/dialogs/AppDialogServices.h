@@ -51,11 +51,11 @@ public:
     void setShowWhatsNewPopup(bool show) override;
 
     bool isEditedSonocraftFactory() const override { return model.isEditedSonocraftFactory(); }
-    bool hasSelectedSonocraft() const override;
-    bool isCurrentUserSonocraft() const override;
-    juce::String getSelectedSonocraftId() const override;
-    juce::String getSelectedSonocraftName() const override;
-    juce::String getSelectedSonocraftArtistName() const override;
+    bool hasEditedSonocraft() const override { return model.getEditedSonocraft() != nullptr; }
+    bool isEditedSonocraftUser() const override { return model.isEditedSonocraftUser(); }
+    juce::String getEditedSonocraftId() const override { return model.getEditedSonocraftId(); }
+    juce::String getEditedSonocraftName() const override { return model.getEditedSonocraftName(); }
+    juce::String getEditedSonocraftArtistName() const override;
     juce::StringArray getArtistNames() override;
     juce::File getXmlExportFolder() const override;
     void setXmlExportFolder(const juce::File& folder) override;

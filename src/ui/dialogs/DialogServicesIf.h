@@ -45,20 +45,21 @@ public:
     virtual void setShowWhatsNewPopup(bool show) = 0;
 
     // ---- the SonoCraft open in the editor (developer save and export) ----
-    // The preset the editor edits, whatever the library has selected since,
-    // is of the shipped content: a save keeps it under a new name.
+    // Each reads the preset the editor edits, whatever the library has
+    // selected since: the one a save writes and an export exports.
+    // A preset of the shipped content is saved only under a new name.
     virtual bool isEditedSonocraftFactory() const = 0;
-    virtual bool hasSelectedSonocraft() const = 0;
-    virtual bool isCurrentUserSonocraft() const = 0;
-    virtual juce::String getSelectedSonocraftId() const = 0;
-    virtual juce::String getSelectedSonocraftName() const = 0;
-    // Empty when the selected SonoCraft has no artist.
-    virtual juce::String getSelectedSonocraftArtistName() const = 0;
+    virtual bool hasEditedSonocraft() const = 0;
+    virtual bool isEditedSonocraftUser() const = 0;
+    virtual juce::String getEditedSonocraftId() const = 0;
+    virtual juce::String getEditedSonocraftName() const = 0;
+    // Empty when the edited SonoCraft has no artist.
+    virtual juce::String getEditedSonocraftArtistName() const = 0;
     virtual juce::StringArray getArtistNames() = 0;
     virtual juce::File getXmlExportFolder() const = 0;
     virtual void setXmlExportFolder(const juce::File& folder) = 0;
-    // Writes the XML file of the selected SonoCraft with these texts into the
-    // export folder.
+    // Writes the XML file of the edited SonoCraft, with its values as edited,
+    // under these texts into the export folder.
     virtual ExportOutcome exportSonocraftXml(const juce::String& artistName, const juce::String& sonocraftName,
                                              const juce::String& sonocraftId) = 0;
 };

@@ -24,9 +24,9 @@ ZaziredAriveFixXmlSonocraftSaveDialog::ZaziredAriveFixXmlSonocraftSaveDialog(
 }
 
 void ZaziredAriveFixXmlSonocraftSaveDialog::prepare() {
-    setMessage("Artist: " + services.getSelectedSonocraftArtistName() + "\nSonoCraft ID: " +
-               services.getSelectedSonocraftId() + "\nChange the title if you need to, or simply click Export");
-    getTextEditor().setText(services.getSelectedSonocraftName(), true);
+    setMessage("Artist: " + services.getEditedSonocraftArtistName() + "\nSonoCraft ID: " +
+               services.getEditedSonocraftId() + "\nChange the title if you need to, or simply click Export");
+    getTextEditor().setText(services.getEditedSonocraftName(), true);
 }
 
 void ZaziredAriveFixXmlSonocraftSaveDialog::cancel() {
@@ -35,7 +35,7 @@ void ZaziredAriveFixXmlSonocraftSaveDialog::cancel() {
 
 void ZaziredAriveFixXmlSonocraftSaveDialog::exportXml() {
     const juce::String title = getTextEditor().getText();
-    const juce::String artist = services.getSelectedSonocraftArtistName();
+    const juce::String artist = services.getEditedSonocraftArtistName();
     if (containsControlCharacter(title)) {
         setMessage(nameMessages::kControlCharacters);
         return;
@@ -48,11 +48,11 @@ void ZaziredAriveFixXmlSonocraftSaveDialog::exportXml() {
         setMessage(kEmptyTitle);
         return;
     }
-    if (!services.hasSelectedSonocraft() || artist.isEmpty()) {
+    if (!services.hasEditedSonocraft() || artist.isEmpty()) {
         setMessage(kNothingToFix);
         return;
     }
-    const auto outcome = services.exportSonocraftXml(artist, title, services.getSelectedSonocraftId());
+    const auto outcome = services.exportSonocraftXml(artist, title, services.getEditedSonocraftId());
     resultDialog.setResultText(outcome.text);
     closeAndClear();
     invokeApplicationCommand(commands::showZaziredAriveXmlSonocraftSaveResultDialog);

@@ -24,9 +24,8 @@ void ZaziredAriveSCSaveSchemeSelectorDialog::saveNormal() {
 
 void ZaziredAriveSCSaveSchemeSelectorDialog::saveAsXml() {
     close();
-    const bool user = services.hasSelectedSonocraft() && services.isCurrentUserSonocraft();
-    invokeApplicationCommand(user ? commands::showZaziredAriveNewXmlSonocraftSaveDialog
-                                  : commands::showZaziredAriveXmlSonocraftSaveDialog);
+    invokeApplicationCommand(services.isEditedSonocraftUser() ? commands::showZaziredAriveNewXmlSonocraftSaveDialog
+                                                              : commands::showZaziredAriveXmlSonocraftSaveDialog);
 }
 
 }  // namespace ui

@@ -18,7 +18,7 @@ ZaziredAriveXmlSonocraftSaveDialog::ZaziredAriveXmlSonocraftSaveDialog(DialogSer
 
 void ZaziredAriveXmlSonocraftSaveDialog::fixExisting() {
     close();
-    if (services.hasSelectedSonocraft())
+    if (services.hasEditedSonocraft())
         invokeApplicationCommand(commands::showZaziredAriveFixXmlSonocraftSaveDialog);
 }
 

@@ -10,9 +10,9 @@ class AppModelEditorHost : public EditorHostIf {
 public:
     explicit AppModelEditorHost(model::AppModel& model) : appModel(model) {}
 
-    juce::String getEditedSonocraftId() const override;
-    juce::String getEditedSonocraftName() const override;
-    bool isEditedSonocraftUser() const override;
+    juce::String getEditedSonocraftId() const override { return appModel.getEditedSonocraftId(); }
+    juce::String getEditedSonocraftName() const override { return appModel.getEditedSonocraftName(); }
+    bool isEditedSonocraftUser() const override { return appModel.isEditedSonocraftUser(); }
     bool isEditedSonocraftFactory() const override { return appModel.isEditedSonocraftFactory(); }
 
     bool currentProductHasEditor() const override { return appModel.currentProductEditorAvailable(); }

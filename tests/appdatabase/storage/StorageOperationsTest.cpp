@@ -44,7 +44,6 @@ TEST_F(StorageOperationsTest, SelectionStartsEmpty) {
     EXPECT_EQ(storage().getCurrentProductId(), kNone);
     EXPECT_EQ(storage().getCurrentEffectId(), kNone);
     EXPECT_FALSE(storage().hasCurrentEffect());
-    EXPECT_FALSE(storage().isCurrentSonocraftUser());
     EXPECT_FALSE(storage().isFavoritesOnly());
     EXPECT_FALSE(storage().getTemplatesOnly());
     EXPECT_FALSE(storage().getAnySegment());
@@ -77,12 +76,14 @@ TEST_F(StorageOperationsTest, ProductEffectAndArtistComeFromTheContentCache) {
 TEST_F(StorageOperationsTest, PresetSelectionTellsFactoryFromUser) {
     storage().setCurrentSonocraft("f1");
     EXPECT_EQ(storage().getCurrentSonocraftId(), "f1");
-    EXPECT_FALSE(storage().isCurrentSonocraftUser());
+    ASSERT_TRUE(storage().hasCurrentSonocraft());
+    EXPECT_FALSE(storage().getCurrentSonocraft()->isUser);
 
     juce::String mine;
     ASSERT_TRUE(create("Mine", mine));
     storage().setCurrentSonocraft(mine);
-    EXPECT_TRUE(storage().isCurrentSonocraftUser());
+    ASSERT_TRUE(storage().hasCurrentSonocraft());
+    EXPECT_TRUE(storage().getCurrentSonocraft()->isUser);
 
     storage().setCurrentSonocraft("no such id");
     EXPECT_FALSE(storage().hasCurrentSonocraft());

@@ -44,11 +44,11 @@ public:
     void setShowWhatsNewPopup(bool show) override { showWhatsNew.push_back(show); }
 
     bool isEditedSonocraftFactory() const override { return editedIsFactory; }
-    bool hasSelectedSonocraft() const override { return selectedId.isNotEmpty(); }
-    bool isCurrentUserSonocraft() const override { return selectedId.isNotEmpty() && selectedIsUser; }
-    juce::String getSelectedSonocraftId() const override { return selectedId; }
-    juce::String getSelectedSonocraftName() const override { return selectedName; }
-    juce::String getSelectedSonocraftArtistName() const override { return selectedArtist; }
+    bool hasEditedSonocraft() const override { return editedId.isNotEmpty(); }
+    bool isEditedSonocraftUser() const override { return editedId.isNotEmpty() && editedIsUser; }
+    juce::String getEditedSonocraftId() const override { return editedId; }
+    juce::String getEditedSonocraftName() const override { return editedName; }
+    juce::String getEditedSonocraftArtistName() const override { return editedArtist; }
     juce::StringArray getArtistNames() override { return artists; }
     juce::File getXmlExportFolder() const override { return exportFolder; }
     void setXmlExportFolder(const juce::File& folder) override { exportFolder = folder; }
@@ -79,10 +79,10 @@ public:
     bool calibrationSucceeds = true;
     juce::StringArray betaProducts;
     bool editedIsFactory = false;
-    juce::String selectedId;
-    juce::String selectedName;
-    juce::String selectedArtist;
-    bool selectedIsUser = false;
+    juce::String editedId;
+    juce::String editedName;
+    juce::String editedArtist;
+    bool editedIsUser = false;
     juce::StringArray artists;
     juce::File exportFolder;
     ui::ExportOutcome exportOutcome{true, "Written"};

@@ -65,18 +65,27 @@ TEST_F(AppDialogServicesTest, ExportReportsTheWritersOutcome) {
     EXPECT_TRUE(outcome.text.endsWith("Night Drive.xml"));
 }
 
-TEST_F(AppDialogServicesTest, SelectionAndNamesComeFromTheStorage) {
+// The preset the editor edits is the one its slot was loaded with: the
+// library's selection alone edits none, and once one is edited another
+// selected changes nothing.
+TEST_F(AppDialogServicesTest, TheEditedPresetAndItsNamesComeFromTheSlot) {
     const auto model = start();
     AppDialogServices services(*model, {});
-    EXPECT_FALSE(services.hasSelectedSonocraft());
-    EXPECT_EQ(services.getSelectedSonocraftArtistName(), "");
     model->getStorage().setCurrentSonocraft("f1");
-    ASSERT_TRUE(services.hasSelectedSonocraft());
-    EXPECT_EQ(services.getSelectedSonocraftId(), "f1");
-    // Selected only: the editor edits no preset of the shipped content.
+    EXPECT_FALSE(services.hasEditedSonocraft());
+    EXPECT_EQ(services.getEditedSonocraftId(), "");
+    EXPECT_EQ(services.getEditedSonocraftArtistName(), "");
     EXPECT_FALSE(services.isEditedSonocraftFactory());
-    EXPECT_FALSE(services.isCurrentUserSonocraft());
-    EXPECT_EQ(services.getSelectedSonocraftName(), model->getSelectedSonocraftName());
+
+    model->setConnectedProduct(true, storage::TestContentDatabase::kPedalA);
+    ASSERT_TRUE(model->loadSonocraftForEditing("f1"));
+    model->getStorage().setCurrentSonocraft("f2");
+    ASSERT_TRUE(services.hasEditedSonocraft());
+    EXPECT_EQ(services.getEditedSonocraftId(), "f1");
+    EXPECT_EQ(services.getEditedSonocraftName(), model->getSonocraftName("f1"));
+    EXPECT_EQ(services.getEditedSonocraftArtistName(), "Artist One");
+    EXPECT_TRUE(services.isEditedSonocraftFactory());
+    EXPECT_FALSE(services.isEditedSonocraftUser());
     EXPECT_TRUE(services.isSonocraftNameUnique("A name nobody used", 0));
     // Without a product there are no boards, so every board name counts as taken.
     EXPECT_FALSE(services.isBoardNameUnique("Anything"));

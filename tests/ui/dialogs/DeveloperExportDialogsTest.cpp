@@ -35,9 +35,9 @@ public:
 class DeveloperExportDialogsTest : public DialogTest {
 protected:
     DeveloperExportDialogsTest() {
-        services.selectedId = "F00D";
-        services.selectedName = "Warm Lead";
-        services.selectedArtist = "Ada Wren";
+        services.editedId = "F00D";
+        services.editedName = "Warm Lead";
+        services.editedArtist = "Ada Wren";
         services.artists = {"Ada Wren", "Bo Lark"};
         services.exportFolder = juce::File("/tmp/exports");
         router.routeShow(commands::showZaziredAriveXmlSonocraftSaveResultDialog, result);
@@ -62,7 +62,7 @@ TEST_F(DeveloperExportDialogsTest, RefusedCharacters) {
         EXPECT_FALSE(ui::containsExportSpecialCharacter(text)) << text;
 }
 
-TEST_F(DeveloperExportDialogsTest, FixExportsUnderTheSelectedId) {
+TEST_F(DeveloperExportDialogsTest, FixExportsUnderTheEditedId) {
     FixDialog dialog(services, result);
     dialog.prepare();
     EXPECT_TRUE(dialog.getMessageText().startsWith("Artist: Ada Wren\nSonoCraft ID: F00D\n"));
@@ -90,7 +90,7 @@ TEST_F(DeveloperExportDialogsTest, FixExportsUnderTheSelectedId) {
 }
 
 TEST_F(DeveloperExportDialogsTest, FixWithoutArtistDoesNotExport) {
-    services.selectedArtist = {};
+    services.editedArtist = {};
     FixDialog dialog(services, result);
     dialog.prepare();
     dialog.exportXml();
@@ -151,10 +151,10 @@ TEST_F(DeveloperExportDialogsTest, NewChecksTextsThenAsksForTheDirectory) {
 TEST_F(DeveloperExportDialogsTest, SchemeAndFixOrNewChooseTheNextDialog) {
     ui::ZaziredAriveSCSaveSchemeSelectorDialog scheme(services);
     ui::ZaziredAriveXmlSonocraftSaveDialog fixOrNew(services);
-    // A normal save follows the preset edited, the export the one selected.
+    // The preset edited: of the shipped content, the user's own, none.
     struct Case {
-        bool editedIsFactory;
-        juce::String selectedId;
+        bool factory;
+        juce::String id;
         bool user;
         juce::CommandID normal, xml;
     };
@@ -163,26 +163,22 @@ TEST_F(DeveloperExportDialogsTest, SchemeAndFixOrNewChooseTheNextDialog) {
         {true, "F00D", false, commands::showTemplateSaveDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
         {false, userId, true, commands::showUserSonocraftStoreDialog,
          commands::showZaziredAriveNewXmlSonocraftSaveDialog},
-        {true, userId, true, commands::showTemplateSaveDialog, commands::showZaziredAriveNewXmlSonocraftSaveDialog},
-        {false, "F00D", false, commands::showUserSonocraftStoreDialog,
-         commands::showZaziredAriveXmlSonocraftSaveDialog},
         {false, "", false, commands::showUserSonocraftStoreDialog, commands::showZaziredAriveXmlSonocraftSaveDialog},
     };
     for (const auto& c : cases) {
-        services.editedIsFactory = c.editedIsFactory;
-        services.selectedId = c.selectedId;
-        services.selectedIsUser = c.user;
+        services.editedIsFactory = c.factory;
+        services.editedId = c.id;
+        services.editedIsUser = c.user;
         router.performed.clear();
         scheme.saveNormal();
         scheme.saveAsXml();
-        EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{c.normal, c.xml}))
-            << c.selectedId << (c.editedIsFactory ? ", a factory preset edited" : "");
+        EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{c.normal, c.xml})) << c.id;
     }
 
     router.performed.clear();
     fixOrNew.fixExisting();
     EXPECT_TRUE(router.others().empty());
-    services.selectedId = "F00D";
+    services.editedId = "F00D";
     fixOrNew.fixExisting();
     fixOrNew.createNew();
     EXPECT_EQ(router.others(), (std::vector<juce::CommandID>{commands::showZaziredAriveFixXmlSonocraftSaveDialog,

@@ -132,9 +132,9 @@ protected:
 };
 
 TEST_F(DialogScreenshotsTest, EveryDialogOnTheOverlay) {
-    services.selectedId = "9f8e7d6c5b4a39281706f5e4d3c2b1a0";
-    services.selectedName = "Warm Lead";
-    services.selectedArtist = "Ada Wren";
+    services.editedId = "9f8e7d6c5b4a39281706f5e4d3c2b1a0";
+    services.editedName = "Warm Lead";
+    services.editedArtist = "Ada Wren";
     services.artists = {"Ada Wren", "Bo Lark"};
     services.betaProducts = {"Palisade"};
     services.selectorPositions = 4;

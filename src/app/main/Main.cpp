@@ -12,6 +12,7 @@
 #include "events/ApplicationMessages.h"
 #include "app/PedalPorts.h"
 #include "app/SingleInstance.h"
+#include "analytics/DeferredUsageLog.h"
 #include "analytics/UsageAnalyticsDestination.h"
 #include "settings/DataFolder.h"
 #include "settings/DirectoryCorrector.h"
@@ -41,26 +42,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <atomic>
 #include <cstdlib>
-
-namespace {
-
-// The usage log the model and the core are built with; the analytics
-// destination needs the model's settings, so it joins once the model exists.
-class DeferredUsageLog : public analytics::UsageLogIf {
-public:
-    void setDestination(analytics::UsageLogIf* log) { destination = log; }
-    void logEvent(const juce::String& name, const juce::StringPairArray& parameters) override {
-        if (auto* log = destination.load())
-            log->logEvent(name, parameters);
-    }
-
-private:
-    std::atomic<analytics::UsageLogIf*> destination{nullptr};
-};
-
-}  // namespace
 
 // Device events from the developer tools, handed to the core while it exists.
 class CoreEventsRelay : public device::EventSinkIf {
@@ -235,6 +217,8 @@ public:
             mainWindow->recordGeometry();
         if (model != nullptr)
             model->saveSettingsIfNeeded();
+        // The content services' threads may still be logging: a call under
+        // way ends before the destination goes.
         usageLog.setDestination(nullptr);
         analytics.reset();        // keeps what was logged since, for the next start
         contentServices.reset();  // its threads report to the core
@@ -441,7 +425,7 @@ private:
     appdatabase::ResourceProviderChain resources{{&shippedLibrary, &embeddedPictures}};
     std::unique_ptr<app::SingleInstance> singleInstance;
     std::unique_ptr<app::PedalPorts> pedalPorts;
-    DeferredUsageLog usageLog;
+    analytics::DeferredUsageLog usageLog;
     std::unique_ptr<model::AppModel> model;
     std::unique_ptr<analytics::UsageAnalyticsDestination> analytics;
     std::unique_ptr<app::ContentServicesHost> contentServices;

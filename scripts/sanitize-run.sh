@@ -13,12 +13,7 @@ build="$(realpath -m "$build")"
 app="$build/src/app/main/SonoCraft"
 
 if [[ "${SANITIZE_RUN_INSIDE:-}" != 1 ]]; then
-  # Same flags as the fuzz builds, so the shared compiler cache serves both (JUCE and SQLite aside).
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only -DNDEBUG" \
-    -DSONOCRAFT_BUILD_FUZZERS=ON -DSONOCRAFT_BUILD_TESTS=OFF -DSONOCRAFT_BUILD_BENCHMARKS=OFF \
-    -DSONOCRAFT_JUCE_RECOVERABLE_NONNULL=ON >/dev/null
-  cmake --build "$build" --parallel "${SANITIZE_JOBS:-3}" --target SonoCraft
+  "$root/scripts/sanitizer-build.sh" address "$build" SonoCraft
   SANITIZE_RUN_INSIDE=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$build"
 fi
 

@@ -220,11 +220,9 @@ protected:
         return started;
     }
 
+    // The window once it stands still, what came before drawn whole.
     juce::Image screenshot(const juce::String& window, const juce::String& name) const {
-        const auto png = artifacts.getChildFile(name);
-        waitForScreen(
-            window, png, [](const juce::Image&) { return true; }, kWindowWaitMs);
-        return juce::ImageFileFormat::loadFrom(png);
+        return windowtest::stillLook(window, artifacts.getChildFile(name));
     }
 
     bool waitFor(const juce::String& window, const juce::String& name,
@@ -288,6 +286,14 @@ protected:
 
     static void press(const juce::String& window, juce::Rectangle<int> control) {
         click(window, control.getCentreX(), control.getCentreY());
+    }
+
+    // Presses a switch of the profile page; true once it is drawn thrown the other way.
+    ::testing::AssertionResult switchOver(const juce::String& window, juce::Rectangle<int> control,
+                                          const juce::String& name) const {
+        return windowtest::giveAndWaitForChange(
+            window, artifacts.getChildFile(name), [&] { press(window, control); },
+            [control](const juce::Image& image) { return windowtest::lightsIn(image, control); }, showsProfilePage);
     }
 
     // The user record as the backend keeps it, read with the session token.
@@ -407,7 +413,9 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
             user = backendUser(token);
         }
         EXPECT_EQ(user["realName"].toString(), "Second Artist");
-        ASSERT_TRUE(waitFor(window, "account_profile_updated.png", showsProfilePage));
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_profile_updated.png"),
+                                  profileStatusReads(size.getHeight(), "Artist name successfully updated"),
+                                  kAnswerWaitMs));
 
         // Log out: the login page, the session gone here and at the backend.
         press(window, profile.logOut);
@@ -589,7 +597,8 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         press(window, profile.submitEmail);
         EXPECT_TRUE(support::shell::waitUntil([&] { return backendUser(token)["email"].toString() == changed; },
                                               kAnswerWaitMs));
-        ASSERT_TRUE(waitFor(window, "account_keys_email_changed.png", showsProfilePage));
+        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_changed.png"),
+                                  profileStatusReads(height, "Email successfully updated"), kAnswerWaitMs));
         EXPECT_EQ(leaks(), juce::StringArray());
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -706,9 +715,8 @@ TEST_F(AccountWindowTest, StayLoggedInSwitchedOnInTheProfileKeepsTheSessionForTh
         EXPECT_TRUE(keptToken().isEmpty());
 
         ASSERT_TRUE(openWithProfileButton(window, "account_stay_profile.png", showsProfilePage));
-        press(window, profile.stayLoggedIn);
+        EXPECT_TRUE(switchOver(window, profile.stayLoggedIn, "account_stay_switched_on.png"));
         EXPECT_TRUE(waitForKeptToken(true));
-        screenshot(window, "account_stay_switched_on.png");
         press(window, profile.ok);
         ASSERT_TRUE(waitFor(window, "account_stay_done.png", showsLibrary));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
@@ -723,9 +731,9 @@ TEST_F(AccountWindowTest, StayLoggedInSwitchedOnInTheProfileKeepsTheSessionForTh
     ASSERT_TRUE(window.isNotEmpty());
     ASSERT_TRUE(openProfileOnceTheSessionIsChecked(window, "account_stay_restart_profile.png"));
     const auto size = screenshot(window, "account_stay_restart_profile.png").getBounds();
-    press(window, ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight()).stayLoggedIn);
+    EXPECT_TRUE(switchOver(window, ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight()).stayLoggedIn,
+                           "account_stay_switched_off.png"));
     EXPECT_TRUE(waitForKeptToken(false));
-    screenshot(window, "account_stay_switched_off.png");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(keptToken().isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "settings/AppSettings.h"
 #include "storage/OlderPresetsFile.h"
 #include "storage/TestContentDatabase.h"
+#include "ui/ComponentRendering.h"
 #include "ui/WindowManagerOnDisplay.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // The real executable in a window of its own under Xvfb: the data folder each
@@ -231,29 +233,104 @@ inline int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
     return juce::jmax(0, last - first);
 }
 
-// More differing pixels than the look of a page that did not change shows:
-// a row, a tab or a ring that moved changes more.
-inline constexpr int kChangedPixels = 100;
-
-// Gives the window some input (a click, a key, the wheel) and waits until
-// it shows what `shows` wants and has changed within `area` from its look
-// just before: where the page before could pass `shows` as well, a look that
-// only asked `shows` could come before the input was taken and let the next
-// one land on the old page. The last look is left in `shot`.
-inline bool giveAndWaitForChange(const juce::String& window, const juce::File& shot, const std::function<void()>& give,
-                                 juce::Rectangle<int> area, const std::function<bool(const juce::Image&)>& shows) {
-    juce::Image before;
-    const auto keep = [&before](const juce::Image& image) {
-        before = image;
-        return true;
-    };
-    if (!waitForScreen(window, shot, keep, kWindowWaitMs))
-        return false;
-    give();
-    return waitForScreen(
+// The window still: the first of two looks in a row that are the same to
+// the pixel, what came before drawn whole. A null image when it never stood
+// still within the time.
+inline juce::Image stillLook(const juce::String& window, const juce::File& shot) {
+    juce::Image still;
+    support::shell::waitForLooks(
         window, shot,
-        [&](const juce::Image& image) { return differingPixels(image, before, area) > kChangedPixels && shows(image); },
+        [&still](const juce::Image& previous, const juce::Image& look) {
+            if (!previous.isValid() || !uitest::samePixels(previous, look))
+                return false;
+            still = look;
+            return true;
+        },
         kWindowWaitMs);
+    return still;
+}
+
+// The window settled in what a wait reads of it: the later of two looks in
+// a row that read the same, what came before drawn whole where the wait
+// looks (a mark that pulses elsewhere may keep the window from standing
+// still). A null image when it did not settle within the time.
+template <typename Read>
+juce::Image settledLook(const juce::String& window, const juce::File& shot, Read reads) {
+    juce::Image settled;
+    support::shell::waitForLooks(
+        window, shot,
+        [&](const juce::Image& previous, const juce::Image& look) {
+            if (!previous.isValid() || !(reads(previous) == reads(look)))
+                return false;
+            settled = look;
+            return true;
+        },
+        kWindowWaitMs);
+    return settled;
+}
+
+namespace detail {
+
+// The wait of giveAndWaitForChange from the look before the input.
+template <typename Read>
+::testing::AssertionResult waitForChangeFrom(const juce::Image& before, const juce::String& window,
+                                             const juce::File& shot, const std::function<void()>& give, Read reads,
+                                             const std::function<bool(const juce::Image&)>& shows) {
+    const auto was = reads(before);
+    give();
+    auto now = was;
+    bool shown = false;
+    const bool changed = support::shell::waitForLooks(
+        window, shot,
+        [&](const juce::Image& previous, const juce::Image& look) {
+            now = reads(look);
+            shown = shows(look);
+            return now != was && shown && previous.isValid() && reads(previous) == now && shows(previous);
+        },
+        kWindowWaitMs);
+    if (changed)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "read " << ::testing::PrintToString(was) << " before the input and "
+                                         << ::testing::PrintToString(now) << " at the last look, which "
+                                         << (shown ? "shows" : "does not show") << " what the wait looks for ("
+                                         << shot.getFileName() << ")";
+}
+
+}  // namespace detail
+
+// Gives the window some input (a click, a key, the wheel) once it has
+// settled, and waits until two looks in a row show what `shows` wants. The
+// look before the input must not: a check that the page before passes could
+// be passed before the input was taken, and the next input would land on the
+// old page. The last look is left in `shot`.
+inline ::testing::AssertionResult giveAndWaitForChange(const juce::String& window, const juce::File& shot,
+                                                       const std::function<void()>& give,
+                                                       const std::function<bool(const juce::Image&)>& shows) {
+    const auto before = settledLook(window, shot, shows);
+    if (!before.isValid())
+        return ::testing::AssertionFailure() << "the window never settled before the input";
+    if (shows(before))
+        return ::testing::AssertionFailure()
+               << "the look before the input shows what the wait looks for already (" << shot.getFileName() << ")";
+    return detail::waitForChangeFrom(
+        before, window, shot, give, [&shows](const juce::Image& image) { return shows(image); }, shows);
+}
+
+// The same for a check the page before may pass as well (the keyboard's
+// ring on some row, a full list): `reads` reads from a look what the input
+// changes and the check judges (the ring's row, the rows' names), and the
+// wait ends once that differs from the look before the input. A tip or a
+// mark under the pointer changes pixels, not what a reading reads.
+template <typename Read>
+::testing::AssertionResult giveAndWaitForChange(const juce::String& window, const juce::File& shot,
+                                                const std::function<void()>& give, Read reads,
+                                                const std::function<bool(const juce::Image&)>& shows) {
+    static_assert(std::is_invocable_v<Read, const juce::Image&>,
+                  "the change is read from a look (the tab lit, the rows' names), not from an area's pixels");
+    const auto before = settledLook(window, shot, reads);
+    if (!before.isValid())
+        return ::testing::AssertionFailure() << "the window never settled before the input";
+    return detail::waitForChangeFrom(before, window, shot, give, reads, shows);
 }
 
 // The settled window's width: the window manager resizes in its own time.
@@ -395,6 +472,47 @@ inline constexpr int kListColumnWidth = 380;
 // and a key in the list change the look.
 inline const juce::Rectangle<int> kTabBarArea{0, 705, kListColumnWidth, 60};
 inline const juce::Rectangle<int> kListArea{0, kListRowTop, kListColumnWidth - 20, 690 - kListRowTop};
+
+// The library column's width, which grows with a wide window: where the gap
+// between it and the right pane starts.
+inline int columnWidth(const juce::Image& image) {
+    for (int x = kListColumnWidth; x + 2 < image.getWidth(); ++x)
+        if (isNear(image.getPixelAt(x, 600), 0xff445b65) && isNear(image.getPixelAt(x + 2, 600), 0xff445b65))
+            return x;
+    return kListColumnWidth;
+}
+
+// The tab lit in the navigation bar along the column's foot, 0 (User) to 4
+// (Pedal or Boards): the one fifth of the bar with near-white icon and name.
+// -1 where none is lit, as under a page or a dialog over the column.
+inline int litTab(const juce::Image& image) {
+    const int width = columnWidth(image), top = image.getHeight() - 53;
+    if (top < 0)
+        return -1;
+    int counts[5] = {};
+    for (int y = top; y < top + 50; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto colour = image.getPixelAt(x, y);
+            if (juce::jmax(colour.getRed(), colour.getGreen(), colour.getBlue()) > 200)
+                ++counts[juce::jmin(4, x * 5 / width)];
+        }
+    const auto lit = std::max_element(std::begin(counts), std::end(counts));
+    const bool alone =
+        *lit > 100 && std::count_if(std::begin(counts), std::end(counts), [](int count) { return count > 20; }) == 1;
+    return alone ? static_cast<int>(lit - std::begin(counts)) : -1;
+}
+
+// The light pixels of the area (text, the keyboard's white ring) as a hash:
+// what a list shows, where the dark shades of its cards and their hover
+// marks do not count.
+inline juce::String lightsIn(const juce::Image& image, juce::Rectangle<int> area) {
+    juce::uint64 hash = 14695981039346656037ull;
+    for (int y = area.getY(); y < juce::jmin(area.getBottom(), image.getHeight()); ++y)
+        for (int x = area.getX(); x < juce::jmin(area.getRight(), image.getWidth()); ++x)
+            if (image.getPixelAt(x, y).getBrightness() > 0.6f)
+                hash = (hash ^ static_cast<juce::uint64>(y * 4096 + x)) * 1099511628211ull;
+    return juce::String::toHexString(static_cast<juce::int64>(hash));
+}
 
 // The result row carrying the selection's gold bar at its left edge; -1 when none does.
 inline int markedRow(const juce::Image& image) {
@@ -673,17 +791,6 @@ inline bool closeStartNotes(const juce::String& window, const juce::File& shot) 
     return waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs);
 }
 
-// The painted window of a start with its notes closed (when shown) and the
-// Library tab chosen; empty when no window came.
-inline juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
-    const auto window = process.waitForWindow(kWindowWaitMs);
-    if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
-        return {};
-    closeStartNotes(window, shot);
-    click(window, 114, 735);
-    return window;
-}
-
 // A first start installs the library, and ends.
 inline bool installLibrary(const juce::File& root, const juce::File& shot) {
     support::shell::ApplicationProcess first(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
@@ -739,11 +846,42 @@ inline bool clickUntil(const juce::String& window, int x, int y, const juce::Fil
         window, shot, [&] { click(window, x, y); }, took);
 }
 
-// The same, until the screen shows what `shows` accepts, which a shaded
-// window must not show.
+// The same, until two looks in a row show what `shows` accepts, which a
+// shaded window must not show, nor the window still before the click: a
+// check the page before passes could be passed before the click was taken.
 inline bool clickUntilShown(const juce::String& window, int x, int y, const juce::File& shot,
                             const std::function<bool(const juce::Image&)>& shows) {
-    return clickUntil(window, x, y, shot, [&] { return waitForScreen(window, shot, shows, kPageWaitMs); });
+    const auto shownTwice = [&shows](const juce::Image& previous, const juce::Image& look) {
+        return previous.isValid() && shows(previous) && shows(look);
+    };
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!waitForScreen(
+                window, shot, [](const juce::Image& image) { return !showsBusyShade(image); }, kWindowWaitMs))
+            return false;
+        const auto before = settledLook(window, shot, shows);
+        if (!before.isValid() || shows(before)) {
+            ADD_FAILURE() << "no look before the click at " << x << "," << y
+                          << " that does not show already what it is to show (" << shot.getFileName() << ")";
+            return false;
+        }
+        click(window, x, y);
+        if (support::shell::waitForLooks(window, shot, shownTwice, kPageWaitMs))
+            return true;
+    }
+    return false;
+}
+
+// The painted window of a start with its notes closed (when shown) and the
+// Library tab chosen, lit where the start lit Templates; empty when no
+// window came or the tab did not show.
+inline juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
+        return {};
+    closeStartNotes(window, shot);
+    return clickUntilShown(window, 114, 735, shot, [](const juce::Image& image) { return litTab(image) == 1; })
+               ? window
+               : juce::String();
 }
 
 // The Boards tab chosen and the pedal's boards listed, which come with its
@@ -777,13 +915,69 @@ public:
     const juce::File shot;
 };
 
-// The library column's width, which grows with a wide window: where the gap
-// between it and the right pane starts.
-inline int columnWidth(const juce::Image& image) {
-    for (int x = kListColumnWidth; x + 2 < image.getWidth(); ++x)
-        if (isNear(image.getPixelAt(x, 600), 0xff445b65) && isNear(image.getPixelAt(x + 2, 600), 0xff445b65))
-            return x;
-    return kListColumnWidth;
+// The pointer put beside the window, as a user leaves it who has stopped
+// using the application; false when the screen has no room there.
+inline bool movePointerAway(const juce::String& window) {
+    const auto beside = support::shell::besideTheWindow(window);
+    if (beside)
+        support::shell::moveTo(window, beside->x, beside->y);
+    return beside.has_value();
+}
+
+// The settings gear at the column's top right, and whether it shows white,
+// as under the pointer, where it is near-white otherwise.
+inline juce::Point<int> settingsGear(const juce::Image& image) {
+    return {columnWidth(image) - 30, 22};
+}
+
+inline bool gearLit(const juce::Image& image) {
+    const auto gear = settingsGear(image);
+    int white = 0;
+    for (int y = gear.y - 10; y <= gear.y + 10; ++y)
+        for (int x = gear.x - 10; x <= gear.x + 10; ++x)
+            white += isNear(image.getPixelAt(x, y), 0xffffffff, 8) ? 1 : 0;
+    return white > 20;
+}
+
+// Gives an input that is to leave the library column as it was (a click
+// where nothing answers, a right-click, a key with nothing to do) and waits
+// until the window has taken it, then until two looks in a row show what
+// `shows` wants. A look for no change could come before the input was
+// taken; so the pointer goes onto the settings gear, which lightens once the
+// window has had the events before that move too, and then beside the
+// window (where the window fills the screen, back where the input left it),
+// and the gear dark again and no tip tell that it has gone. The list hides
+// the keyboard's ring while the pointer moves over it.
+inline ::testing::AssertionResult giveAndWaitUntilTaken(const juce::String& window, const juce::File& shot,
+                                                        const std::function<void()>& give,
+                                                        const std::function<bool(const juce::Image&)>& shows) {
+    const auto before = settledLook(window, shot, gearLit);
+    if (!before.isValid() || gearLit(before))
+        return ::testing::AssertionFailure() << "no settled look with the gear dark before the input";
+    give();
+    const auto pointer = support::shell::runCommand({"xdotool", "getmouselocation", "--shell"});
+    const auto at = [&pointer](const char* name) {
+        return pointer.fromFirstOccurrenceOf(juce::String(name) + "=", false, false).getIntValue();
+    };
+    const auto gear = settingsGear(before);
+    support::shell::moveTo(window, gear.x, gear.y);
+    if (!waitForScreen(window, shot, gearLit, kWindowWaitMs))
+        return ::testing::AssertionFailure()
+               << "the gear never lit: the window did not take the input (" << shot.getFileName() << ")";
+    if (!movePointerAway(window))
+        support::shell::runCommand({"xdotool", "mousemove", juce::String(at("X")), juce::String(at("Y"))});
+    const auto settled = [&shows](const juce::Image& image) {
+        return !gearLit(image) && tooltipWidth(image) < 60 && shows(image);
+    };
+    if (support::shell::waitForLooks(
+            window, shot,
+            [&settled](const juce::Image& previous, const juce::Image& look) {
+                return previous.isValid() && settled(previous) && settled(look);
+            },
+            kWindowWaitMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the input left the window not as the wait looks for ("
+                                         << shot.getFileName() << ")";
 }
 
 // The captions of an open row menu (RENAME, COPY, DELETE) in the row's lower
@@ -817,31 +1011,44 @@ inline bool showsTheWholeMenu(const juce::Image& image, int row) {
            std::abs(centre(2) - centre(1) - 65) <= 3 && words[2].getEnd() <= columnWidth(image) - 4;
 }
 
-// Opens the first row of each level until a detail page shows (three clicks
-// at most), each given once the window is undimmed: a click the busy shade
-// refused leaves the level as it was for the next one. `showsTheDetail`
-// tells the detail page of the list's presets.
-inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot,
-                                      bool (*showsTheDetail)(const juce::Image&) = showsDetail) {
+// Opens the row at that height, then the first row of each level, until a
+// detail page shows (four clicks at most), each given once the window is
+// undimmed and waited for until the rows, the detail or the busy shade
+// change: a click the shade refused leaves the level as it was for the next
+// one. `showsTheDetail` tells the detail page of the list's presets.
+inline bool clickRowsUntilDetail(const juce::String& window, int firstRowY, const juce::File& shot,
+                                 bool (*showsTheDetail)(const juce::Image&) = showsDetail) {
     const auto open = [](const juce::Image& image) { return !showsBusyShade(image); };
-    for (int level = 0; level < 3; ++level) {
-        if (!waitForScreen(window, shot, open, kWindowWaitMs))
+    const auto rowsDetailAndShade = [showsTheDetail](const juce::Image& image) {
+        return lightsIn(image, kListArea) + (showsTheDetail(image) ? " detail" : "") +
+               (showsBusyShade(image) ? " shaded" : "");
+    };
+    // A preset's detail can come under the shade of its send to the pedal.
+    for (int clicks = 0, y = firstRowY; clicks < 4; ++clicks, y = kListRowTop + kListRowHeight / 2) {
+        if (!waitForScreen(window, shot, open, kWindowWaitMs) ||
+            !giveAndWaitForChange(
+                window, shot, [&window, y] { click(window, 190, y); }, rowsDetailAndShade,
+                [](const juce::Image&) { return true; }) ||
+            !waitForScreen(window, shot, open, kWindowWaitMs))
             return false;
-        click(window, 190, 85);
-        if (waitForScreen(window, shot, showsTheDetail, kPageWaitMs))
+        if (showsTheDetail(juce::ImageFileFormat::loadFrom(shot)))
             return true;
     }
     return false;
 }
 
+// The same from the list's first row.
+inline bool clickFirstRowsUntilDetail(const juce::String& window, const juce::File& shot,
+                                      bool (*showsTheDetail)(const juce::Image&) = showsDetail) {
+    return clickRowsUntilDetail(window, kListRowTop + kListRowHeight / 2, shot, showsTheDetail);
+}
+
 // From the Library tab's products to the editor of the first preset of the
 // product in the row at that height, through its detail page's edit button.
 inline bool openFirstPresetInEditor(const juce::String& window, int productRowY, const juce::File& shot) {
-    click(window, 190, productRowY);
-    if (!clickFirstRowsUntilDetail(window, shot))
-        return false;
-    click(window, 942, 88);  // the detail page's edit button
-    return waitForScreen(window, shot, showsEditor, kWindowWaitMs);
+    return clickRowsUntilDetail(window, productRowY, shot) &&
+           giveAndWaitForChange(
+               window, shot, [&window] { click(window, 942, 88); }, showsEditor);  // the detail page's edit button
 }
 
 // The same for the first-start simulated pedal's product, ninth in the list.
@@ -856,22 +1063,92 @@ inline bool StartedApplication::openConnectedPreset() const {
 // The editor's "Save SonoCraft" button.
 inline constexpr int kSaveButtonX = 700, kSaveButtonY = 728;
 
+// The parts of a name dialog (510 x 340) centred in a window of that size:
+// the name field, Cancel and Done.
+struct NameDialog {
+    juce::Rectangle<int> field, cancel, done;
+};
+
+NameDialog nameDialogIn(juce::Point<int> size) {
+    const juce::Point<int> topLeft(static_cast<int>(std::lround(size.x * 0.5)) - 255,
+                                   static_cast<int>(std::lround(size.y * 0.5)) - 170);
+    return {juce::Rectangle<int>(20, 217, 470, 48) + topLeft, juce::Rectangle<int>(20, 277, 225, 45) + topLeft,
+            juce::Rectangle<int>(265, 277, 225, 45) + topLeft};
+}
+
+// The text in a white field: the runs of its dark columns, the caret (a
+// run of a column or two after the text, which blinks) left out.
+inline juce::String textInField(const juce::Image& image, juce::Rectangle<int> field) {
+    std::vector<juce::Range<int>> runs;
+    for (int x = field.getX(); x < field.getRight(); ++x) {
+        bool dark = false;
+        for (int y = field.getY(); y < field.getBottom() && !dark; ++y)
+            dark = image.getPixelAt(x, y).getBrightness() < 0.4f;
+        if (!dark)
+            continue;
+        if (!runs.empty() && runs.back().getEnd() == x)
+            runs.back().setEnd(x + 1);
+        else
+            runs.emplace_back(x, x + 1);
+    }
+    if (!runs.empty() && runs.back().getLength() <= 2)
+        runs.pop_back();
+    juce::String read;
+    for (const auto& run : runs)
+        read << run.getStart() << "-" << run.getEnd() << " ";
+    return read;
+}
+
+// The name in a name dialog's field.
+inline juce::String typedName(const juce::Image& image) {
+    return textInField(image, nameDialogIn({image.getWidth(), image.getHeight()}).field.reduced(6));
+}
+
+// The focus ring: sky blue lines just above and below the part, along most of its width.
+bool ringAround(const juce::Image& image, juce::Rectangle<int> part) {
+    const auto lineAt = [&](int y) {
+        int blue = 0;
+        for (int x = part.getX() + 8; x < part.getRight() - 8; ++x)
+            blue += isNear(image.getPixelAt(x, y), 0xff67c7ea, 40) ? 1 : 0;
+        return blue > (part.getWidth() - 16) * 3 / 4;
+    };
+    const auto anyLine = [&](int from, int to) {
+        for (int y = from; y <= to; ++y)
+            if (lineAt(y))
+                return true;
+        return false;
+    };
+    return anyLine(part.getY() - 4, part.getY() - 1) && anyLine(part.getBottom(), part.getBottom() + 3);
+}
+
+// A name dialog's field, which opens with the focus ring around it, where
+// a question's card has its text or buttons.
+inline bool showsNameField(const juce::Image& image) {
+    return ringAround(image, nameDialogIn({image.getWidth(), image.getHeight()}).field);
+}
+
 // Types the name over the text of the name dialog that shows (save, rename) and presses
 // its "Done"; true once the dialog has gone. Screenshots: `<name>.png` with
 // the dialog up, `<name>_typed.png` with the name in it, `<name>_done.png` after.
 // `showsTheDialog` tells the dialog on the page behind it.
 inline bool enterNameInDialog(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
                               const juce::String& shotName, bool (*showsTheDialog)(const juce::Image&) = showsADialog) {
-    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), showsTheDialog, kWindowWaitMs))
+    // The name dialog, not a question before it that a click answered.
+    const auto asked = [showsTheDialog](const juce::Image& image) {
+        return showsTheDialog(image) && showsNameField(image);
+    };
+    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), asked, kWindowWaitMs))
         return false;
     // Over the whole of a name the dialog offers to change.
-    support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
-    support::shell::runCommand({"xdotool", "type", "--window", window, presetName});
-    waitForScreen(window, artifacts.getChildFile(shotName + "_typed.png"), showsTheDialog, kWindowWaitMs);
-    click(window, 633, 513);  // "Done"
-    return waitForScreen(
-        window, artifacts.getChildFile(shotName + "_done.png"),
-        [showsTheDialog](const juce::Image& image) { return !showsTheDialog(image); }, kWindowWaitMs);
+    const auto type = [&] {
+        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
+        support::shell::runCommand({"xdotool", "type", "--window", window, presetName});
+    };
+    return giveAndWaitForChange(window, artifacts.getChildFile(shotName + "_typed.png"), type, typedName,
+                                showsTheDialog) &&
+           giveAndWaitForChange(
+               window, artifacts.getChildFile(shotName + "_done.png"), [&window] { click(window, 633, 513); },
+               [showsTheDialog](const juce::Image& image) { return !showsTheDialog(image); });  // "Done"
 }
 
 // Saves the preset open in the editor, a factory one, as a new user preset
@@ -883,13 +1160,25 @@ inline bool saveAsUserPreset(const juce::String& window, const juce::String& pre
            waitForScreen(window, artifacts.getChildFile(shotName + "_done.png"), showsEditor, kWindowWaitMs);
 }
 
-// The pointer put beside the window, as a user leaves it who has stopped
-// using the application; false when the screen has no room there.
-inline bool movePointerAway(const juce::String& window) {
-    const auto beside = support::shell::besideTheWindow(window);
-    if (beside)
-        support::shell::moveTo(window, beside->x, beside->y);
-    return beside.has_value();
+// The windows the process shows: its main window, and a menu while one is open.
+inline int shownWindows(pid_t process) {
+    return juce::StringArray::fromLines(
+               support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--pid", juce::String(process)}))
+        .size();
+}
+
+// The developer page's tab `item` (from 1) of those its tab bar cannot show,
+// from the bar's menu of them: the keys go to the menu once it shows, and
+// the choice is made once it has gone. False when the menu did not come or go.
+inline bool chooseDeveloperTabFromTheMenu(const juce::String& window, pid_t process, int item) {
+    const int shown = shownWindows(process);
+    click(window, 1005, 72);
+    if (!support::shell::waitUntil([&] { return shownWindows(process) > shown; }, kWindowWaitMs))
+        return false;
+    for (int down = 0; down < item; ++down)
+        support::shell::runCommand({"xdotool", "key", "Down"});
+    support::shell::runCommand({"xdotool", "key", "Return"});
+    return support::shell::waitUntil([&] { return shownWindows(process) == shown; }, kWindowWaitMs);
 }
 
 // The application's wakes in a span: every thread's voluntary switches, not

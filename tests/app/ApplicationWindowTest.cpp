@@ -393,13 +393,21 @@ TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit
     ASSERT_TRUE(app.openConnectedPreset());
     const int restingCaption = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kSaveCaption);
 
-    // Spaces only: refused, the dialog stays with the reason.
-    click(app.window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("overwrite_name.png"), showsADialog, kWindowWaitMs));
-    support::shell::runCommand({"xdotool", "type", "--window", app.window, "     "});
-    click(app.window, 633, 513);  // "Done"
+    // Spaces only: refused, the dialog stays with the reason written in its card.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("overwrite_name.png"),
+        [&app] { click(app.window, kSaveButtonX, kSaveButtonY); }, showsNameField));
     const auto refusal = artifacts.getChildFile("overwrite_spaces_refused.png");
-    EXPECT_TRUE(waitForScreen(app.window, refusal, showsADialog, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, refusal,
+        [&app] {
+            support::shell::runCommand({"xdotool", "type", "--window", app.window, "     "});
+            click(app.window, 633, 513);  // "Done"
+        },
+        [](const juce::Image& image) {
+            return lightsIn(image, {257, 214, 510, 200});
+        },
+        showsNameField));
     ASSERT_TRUE(enterNameInDialog(app.window, "Dusk", artifacts, "overwrite_named"));
     ASSERT_TRUE(
         waitForScreen(app.window, artifacts.getChildFile("overwrite_saved_new.png"), showsEditor, kWindowWaitMs));
@@ -931,17 +939,21 @@ protected:
 
     // From the Library tab to the editor of the connected product's first preset.
     bool openConnectedProductsFirstPreset(const juce::String& window, const juce::File& shot) const {
-        int rowY = -1;
+        int rowY = connectedRowY(settledLook(window, shot, connectedRowY));
+        support::shell::moveTo(window, 190, 400);
+        // Each step of the wheel waited for until the rows moved.
         for (int scrolls = 0; scrolls < 20 && rowY < 0; ++scrolls) {
-            support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-            if (scrolls > 0)
-                support::shell::runCommand({"xdotool", "click", "5"});
-            waitForScreen(
-                window, shot, [&](const juce::Image& image) { return (rowY = connectedRowY(image)) >= 0; }, 500);
+            if (!giveAndWaitForChange(
+                    window, shot,
+                    [] {
+                        support::shell::runCommand({"xdotool", "click", "5"});
+                    },
+                    [](const juce::Image& image) { return lightsIn(image, kListArea); },
+                    [](const juce::Image&) { return true; }))
+                return false;
+            rowY = connectedRowY(juce::ImageFileFormat::loadFrom(shot));
         }
-        if (rowY < 0)
-            return false;
-        return openFirstPresetInEditor(window, rowY, shot);
+        return rowY >= 0 && openFirstPresetInEditor(window, rowY, shot);
     }
 
     juce::String simulatorLog() const { return dataFolder().getChildFile("simulated-pedal.log").loadFileAsString(); }
@@ -989,36 +1001,38 @@ protected:
     // `<shotName>_list.png` with the list open, `<shotName>_mapped.png` after.
     static bool mapTheFirstKnob(const juce::String& window, int mappingTabX, int rowY, const juce::File& artifacts,
                                 const juce::String& shotName) {
-        click(window, mappingTabX, kTabBarY);
+        const auto listShot = artifacts.getChildFile(shotName + "_list.png");
+        // The MAPPING tab: its range's black below the target boxes.
+        if (!giveAndWaitForChange(
+                window, listShot, [&] { click(window, mappingTabX, kTabBarY); },
+                [](const juce::Image& image) { return isNear(image.getPixelAt(700, 480), 0xff000000); }))
+            return false;
         const auto listOpen = [](const juce::Image& image) {
             // The open list's rows below the first box, over the range's black.
             return image.getWidth() >= 1000 && !isNear(image.getPixelAt(700, 480), 0xff000000) &&
                    isNear(image.getPixelAt(620, 420), 0xff0e222c, 10);
         };
-        bool opened = false;
-        for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-            click(window, 780, 189);  // the first target box
-            opened = waitForScreen(window, artifacts.getChildFile(shotName + "_list.png"), listOpen, kPageWaitMs);
-        }
-        if (!opened)
+        if (!giveAndWaitForChange(
+                window, listShot, [&] { click(window, 780, 189); }, listOpen))  // the first target box
             return false;
         // The row under the pointer, chosen with Return as a list takes a choice:
         // the list reads a click shorter than its polling as none.
-        for (const int x : {700, 701})
-            support::shell::runCommand(
-                {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(rowY)});
-        support::shell::runCommand({"xdotool", "key", "Return"});
-        return waitForScreen(
+        return giveAndWaitForChange(
             window, artifacts.getChildFile(shotName + "_mapped.png"),
-            [](const juce::Image& image) {
-                // The curve of the first row in the range, in its gold.
+            [&] {
+                for (const int x : {700, 701})
+                    support::shell::runCommand(
+                        {"xdotool", "mousemove", "--window", window, juce::String(x), juce::String(rowY)});
+                support::shell::runCommand({"xdotool", "key", "Return"});
+            },
+            [listOpen](const juce::Image& image) {
+                // The list gone and the curve of the first row in the range, in its gold.
                 int gold = 0;
                 for (int y = 370; y < 600; ++y)
                     for (int x = 400; x < 1000; x += 2)
                         gold += isNear(image.getPixelAt(x, y), 0xffbe9f5c, 20) ? 1 : 0;
-                return gold > 200;
-            },
-            kWindowWaitMs);
+                return !listOpen(image) && gold > 200;
+            });
     }
 
     // The selector turned to each position: each shows the detail of the
@@ -1085,12 +1099,15 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
     const auto log = ApplicationWindowFixture::simulatorLog();
     const auto statusFrames = [this] { return countLogLines(simulatorLog(), {"command 0d:"}); };
     const int framesBefore = countOnceCaughtUp(log, statusFrames);
-    for (const auto& [x, y] : {std::pair{431, 172}, {431, 137}, {508, 137}, {431, 250}})
-        click(app.window, x, y);
-    EXPECT_EQ(countOnceCaughtUp(log, statusFrames), framesBefore);
     const auto clicked = artifacts.getChildFile("compressor_dip_switches_clicked.png");
-    screenshot(app.window, clicked);  // the clicks have been handled by now
-    EXPECT_TRUE(dipsShown(juce::ImageFileFormat::loadFrom(clicked)));
+    EXPECT_TRUE(giveAndWaitUntilTaken(
+        app.window, clicked,
+        [&app] {
+            for (const auto& [x, y] : {std::pair{431, 172}, {431, 137}, {508, 137}, {431, 250}})
+                click(app.window, x, y);
+        },
+        dipsShown));
+    EXPECT_EQ(countOnceCaughtUp(log, statusFrames), framesBefore);
     const juce::Rectangle<int> rightPane(390, 90, 630, 400);
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(clicked), rightPane);
     support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "430", "150"});
@@ -1108,14 +1125,13 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     StartedApplication app(root, artifacts.getChildFile("reverb_editor.png"),
                            {"--simulated-pedal", "legacy", "--simulated-product", "41"});
     ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
-    click(app.window, 948, kTabBarY);  // PRODUCT SETTINGS, the last of eight tabs
     // The settings and the squeeze switch drawn (the pedal's report may still rebuild them).
-    ASSERT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("reverb_product_settings.png"),
+        [&app] { click(app.window, 948, kTabBarY); },  // PRODUCT SETTINGS, the last of eight tabs
         [](const juce::Image& image) {
             return !isPanelColour(image.getPixelAt(431, 137)) && !isPanelColour(image.getPixelAt(448, 361));
-        },
-        kWindowWaitMs));
+        }));
 
     // Value 1 for status value 23 of block 0, then the commit. A click that
     // met the panel while the pedal's report rebuilt it is lost: click again.
@@ -1532,10 +1548,10 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscard
 // A preset of another product chosen over the edit, and Discard: the pedal,
 // which cannot play the choice, is put back to the edited preset as stored.
 TEST_F(SelectorPedalWindowTest, DiscardPutsThePedalBackToThePresetAsStored) {
-    click(app.window, 190, 735);  // the Templates tab: its products
-    ASSERT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("discard_templates.png"),
-        [](const juce::Image& image) { return !showsBackButton(image); }, kWindowWaitMs));
+        [this] { click(app.window, 190, 735); },  // the Templates tab: its products
+        [](const juce::Image& image) { return litTab(image) == 2 && !showsBackButton(image); }));
     click(app.window, 190, kListRowTop + kListRowHeight / 2);  // the first product, not the pedal's
     ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("discard_product_templates.png"), showsBackButton,
                               kWindowWaitMs));
@@ -1634,8 +1650,9 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
         // question comes back, and Discard answers it.
         {"save_cancelled",
          [&] {
-             click(app.window, kSaveX, kAnswerY);
-             if (!waitForScreen(app.window, shotOfThisTest("question_name_asked"), showsADialog, kWindowWaitMs))
+             if (!giveAndWaitForChange(
+                     app.window, shotOfThisTest("question_name_asked"), [this] { click(app.window, kSaveX, kAnswerY); },
+                     showsNameField))
                  return false;
              click(app.window, 389, 513);
              if (!waitForScreen(app.window, shotOfThisTest("question_asked_again"), asksAboutLeftEdits, kWindowWaitMs))
@@ -1649,7 +1666,13 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
         const juce::String name(answer.name);
         const int sentBeforeTurn = countOnceCaughtUp(log, presetsSent);
         ASSERT_TRUE(turnSelector(1));
-        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("question_back_" + name), showsEditor, kWindowWaitMs));
+        // The editor of the first slot's preset, where that of the third showed.
+        ASSERT_TRUE(waitForScreen(
+            app.window, shotOfThisTest("question_back_" + name),
+            [&](const juce::Image& image) {
+                return showsEditor(image) && differingPixels(image, thirdEditor, kEditorTitle) > 20;
+            },
+            kWindowWaitMs));
         // The first slot's preset, sent again as stored, has reached the pedal before the edit.
         ASSERT_TRUE(support::shell::waitUntil(
             [&] { return presetsSent() > sentBeforeTurn && lastPresetSent(log).indexOf(lastKillDryFrame(log)) >= 0; },
@@ -1809,8 +1832,12 @@ TEST_F(LegacyEditorWindowTest, TheHarmonizersKnobMappedToMixIsKeptAndValid) {
         [&] { return countLogLines(log.loadFileAsString(), modifierRow) > rowsBefore; }, kWindowWaitMs))
         << log.loadFileAsString().getLastCharacters(2000);
     // Back on the harmony's own page, which shows Mix among its knobs.
-    click(app.window, 421, kTabBarY);
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("harmony_mix_page.png"), showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("harmony_mix_page.png"), [&app] { click(app.window, 421, kTabBarY); },
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 100, 620, 600});
+        },
+        showsEditor));
     ASSERT_TRUE(saveAsUserPreset(app.window, "Mix Knob", artifacts, "harmony_mix_saved"));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -2007,8 +2034,7 @@ TEST_F(LegacyEditorWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEd
     constexpr int kTemplatesTabX = 190;
     ASSERT_TRUE(clickUntilShown(app.window, kTemplatesTabX, 735, app.shot,
                                 [](const juce::Image& image) { return tabChosen(image, kTemplatesTabX); }));
-    click(app.window, 190, 595);  // the connected product, ninth in the list
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the connected product, ninth in the list
     ASSERT_TRUE(movePointerAway(app.window));
     const double traffic = trafficWakesPerSecond(app.process.getPid());
 
@@ -2054,10 +2080,11 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
     const auto window = process.waitForWindow(kWindowWaitMs);
     const auto shot = artifacts.getChildFile("dialog_keyboard.png");
     ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
-    ASSERT_TRUE(waitForScreen(window, shot, showsADialog, kWindowWaitMs));
-    pressKey(window, "Escape");
-    ASSERT_TRUE(
-        waitForScreen(window, artifacts.getChildFile("dialog_escaped.png"), showsTheLibraryUndimmed, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(window, shot, showsWhatsNew, kWindowWaitMs));
+    // The notes' card leaves the first rows' cards as they are: the notes gone tell the Escape.
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("dialog_escaped.png"), [&] { pressKey(window, "Escape"); },
+        [](const juce::Image& image) { return !showsWhatsNew(image) && showsTheLibraryUndimmed(image); }));
 
     click(window, 350, 22);   // the settings page
     click(window, 180, 592);  // "Check for SonoCraft updates"
@@ -2091,13 +2118,16 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     ASSERT_TRUE(
         waitForScreen(app.window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
 
-    click(app.window, 38, 735);  // the User tab: the pedal's product,
-    click(app.window, 190, 85);  // then its one user preset
     const auto list = artifacts.getChildFile("user_list.png");
-    // Marked: the editor holds it.
-    ASSERT_TRUE(waitForScreen(
-        app.window, list, [](const juce::Image& image) { return markedRow(image) == 0 && !showsADialog(image); },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, list, [&app] { click(app.window, 38, 735); },  // the User tab: the pedal's product,
+        [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }));
+    // then its one user preset, marked: the editor holds it.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, list, [&app] { click(app.window, 190, 85); },
+        [](const juce::Image& image) {
+            return markedRow(image) == 0 && showsBackButton(image) && !showsADialog(image);
+        }));
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(list));
     support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "200", "76"});
     support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "201", "76"});
@@ -2199,7 +2229,7 @@ TEST_F(ApplicationWindowTest, TheDetailPaneIsWholeFromTheSmallestWindowToFullScr
     ASSERT_TRUE(app.isUp());
     support::shell::runCommand({"xdotool", "windowsize", app.window, "790", "600"});  // the window's limits
     ASSERT_TRUE(waitForWindowWidth(app.window, 790));
-    click(app.window, 190, 595);
+    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsTheNavigationBarAtItsFoot, kWindowWaitMs));
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
     EXPECT_EQ(windowGeometry(app.window)["HEIGHT"], "600");
 
@@ -2209,8 +2239,14 @@ TEST_F(ApplicationWindowTest, TheDetailPaneIsWholeFromTheSmallestWindowToFullScr
                                 .getIntValue();
     ASSERT_GT(screenWidth, 790);
     ASSERT_TRUE(waitForWindowWidth(app.window, screenWidth));
-    EXPECT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("detail_pane_largest.png"), showsDetail, kWindowWaitMs));
+    // Laid out for the full screen, where the old layout's detail shows as well: the tab bar at the new foot, the
+    // column grown.
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("detail_pane_largest.png"),
+        [](const juce::Image& image) {
+            return showsTheNavigationBarAtItsFoot(image) && columnWidth(image) > kListColumnWidth && showsDetail(image);
+        },
+        kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -2249,18 +2285,15 @@ int lightPixelsIn(const juce::Image& image, juce::Rectangle<int> area) {
     return light;
 }
 
-// Acts (a click, a key), then photographs the window into `png` until the
-// page below the tab bar changed.
+// Acts (a click, a key) once the window is still, then photographs the
+// window into `png` until the page below the tab bar shows other text.
 bool actAndCaptureChange(const juce::String& window, const std::function<void()>& act, const juce::File& png) {
-    screenshot(window, png);
-    const auto before = juce::ImageFileFormat::loadFrom(png);
-    act();
-    return waitForScreen(
-        window, png,
-        [&](const juce::Image& image) {
-            return differingPixels(image, before, {390, 95, 620, 600}) > 100;
+    return giveAndWaitForChange(
+        window, png, act,
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 95, 620, 600});
         },
-        kWindowWaitMs);
+        [](const juce::Image&) { return true; });
 }
 
 bool buttonShownAt(const juce::Image& image) {
@@ -2271,14 +2304,6 @@ bool buttonShownAt(const juce::Image& image) {
 bool openDeveloperPage(const StartedApplication& app) {
     click(app.window, kDeveloperButtonX, kDeveloperButtonY);
     return waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs);
-}
-
-// The developer page's tab `item` (from 1) of those its tab bar cannot show, from the bar's menu of them.
-void chooseTabFromTheMenu(const juce::String& window, int item) {
-    click(window, 1005, 72);
-    for (int down = 0; down < item; ++down)
-        support::shell::runCommand({"xdotool", "key", "Down"});
-    support::shell::runCommand({"xdotool", "key", "Return"});
 }
 
 int reportedTestedCount(const juce::String& report) {
@@ -2307,12 +2332,14 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     ASSERT_TRUE(app.openConnectedPreset());
     EXPECT_TRUE(buttonShownAt(juce::ImageFileFormat::loadFrom(app.shot)));
 
-    // The hardware-status tab: the knob positions the pedal reports.
-    click(app.window, 654, 72);
+    // The hardware-status tab: the knob positions the pedal reports, where the editor's first tab has text too.
     const juce::Rectangle<int> statusArea{400, 100, 300, 100};
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("developer_hardware_status.png"),
-        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("developer_hardware_status.png"), [&app] { click(app.window, 654, 72); },
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 100, 620, 600});
+        },
+        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }));
 
     // Save, "XML sonocraft" and "Fix sonocraft" each bring the next dialog
     // with its own title; "Export" writes the file.
@@ -2338,25 +2365,29 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
         kWindowWaitMs);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(developer::XmlChecksum::fileMatches(written[0])) << written[0].loadFileAsString();
-    screenshot(app.window, artifacts.getChildFile("developer_xml_export_result.png"));
+    // The notice of the export, its title not the last dialog's.
+    EXPECT_TRUE(waitForScreen(
+        app.window, artifacts.getChildFile("developer_xml_export_result.png"),
+        [&](const juce::Image& image) {
+            return showsADialog(image) && differingPixels(image, previous, {380, 330, 260, 60}) > 50;
+        },
+        kWindowWaitMs));
     click(app.window, 634, 488);  // "OK"
 
     // The integrity test has the written file selected; its check succeeds.
     ASSERT_TRUE(openDeveloperPage(app));
     const auto xmlShot = artifacts.getChildFile("developer_xml_integrity.png");
     const juce::Rectangle<int> resultRow{390, 305, 625, 25};
-    // A click that meets the tab bar while the page is still being laid out is lost: click again.
-    bool integrityShown = false;
-    for (int attempt = 0; attempt < 3 && !integrityShown; ++attempt) {
-        click(app.window, 830, 72);  // "XML integrity test"
-        integrityShown = waitForScreen(
-            app.window, xmlShot,
-            [&](const juce::Image& image) {
-                return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
-            },
-            kPageWaitMs);
-    }
-    ASSERT_TRUE(integrityShown);
+    // Clicked once the page stands still: a click that met the tab bar while
+    // the page was still being laid out was lost.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, xmlShot, [&app] { click(app.window, 830, 72); },  // "XML integrity test"
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 95, 620, 600});
+        },
+        [](const juce::Image& image) {
+            return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
+        }));
     const int waitingWidth = textWidthIn(juce::ImageFileFormat::loadFrom(xmlShot), resultRow);
     click(app.window, 695, 392);  // "Check integrity of XML file"
     // "SUCCES! XML file and checksum match!" is the shortest of the row's three texts.
@@ -2391,7 +2422,7 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
             << name;
     for (int item = 1; item <= 3; ++item)
         EXPECT_TRUE(actAndCaptureChange(
-            app.window, [&] { chooseTabFromTheMenu(app.window, item); },
+            app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), item)); },
             artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
             << item;
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -2469,7 +2500,8 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(openDeveloperPage(app));
     ASSERT_TRUE(actAndCaptureChange(
-        app.window, [&] { chooseTabFromTheMenu(app.window, 3); }, app.shot));  // "Protocol inspector"
+        app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), 3)); },
+        app.shot));  // "Protocol inspector"
 
     // The version row's response view: where its corner may lie, the product
     // box at its right and, while it is open, the box's list below it,

@@ -57,23 +57,6 @@ void screenshotOfTheScreen(const juce::File& png) {
     support::shell::runCommand({"import", "-window", "root", png.getFullPathName()});
 }
 
-// The focus ring: sky blue lines just above and below the part, along most of its width.
-bool ringAround(const juce::Image& image, juce::Rectangle<int> part) {
-    const auto lineAt = [&](int y) {
-        int blue = 0;
-        for (int x = part.getX() + 8; x < part.getRight() - 8; ++x)
-            blue += isNear(image.getPixelAt(x, y), 0xff67c7ea, 40) ? 1 : 0;
-        return blue > (part.getWidth() - 16) * 3 / 4;
-    };
-    const auto anyLine = [&](int from, int to) {
-        for (int y = from; y <= to; ++y)
-            if (lineAt(y))
-                return true;
-        return false;
-    };
-    return anyLine(part.getY() - 4, part.getY() - 1) && anyLine(part.getBottom(), part.getBottom() + 3);
-}
-
 // The longest run of the focus ring's sky blue along that row of the area.
 int ringRunAt(const juce::Image& image, juce::Rectangle<int> area, int y) {
     int longest = 0, run = 0;
@@ -96,19 +79,6 @@ bool wholeRingIn(const juce::Image& image, juce::Rectangle<int> area, int width)
             if (bottom - top >= 24 && bottom - top <= 80)
                 return true;
     return false;
-}
-
-// The parts of a name dialog (510 x 340) centred in a window of that size:
-// the name field, Cancel and Done.
-struct NameDialog {
-    juce::Rectangle<int> field, cancel, done;
-};
-
-NameDialog nameDialogIn(juce::Point<int> size) {
-    const juce::Point<int> topLeft(static_cast<int>(std::lround(size.x * 0.5)) - 255,
-                                   static_cast<int>(std::lround(size.y * 0.5)) - 170);
-    return {juce::Rectangle<int>(20, 217, 470, 48) + topLeft, juce::Rectangle<int>(20, 277, 225, 45) + topLeft,
-            juce::Rectangle<int>(265, 277, 225, 45) + topLeft};
 }
 
 // The buttons of a three-button dialog (510 x 290) centred in a window of
@@ -135,14 +105,12 @@ const juce::StringArray kThreeDelayPedal{"--simulated-pedal", "legacy", "--simul
 
 // Up and the editor of the connected product's first template open.
 bool openTheConnectedTemplate(const StartedApplication& app) {
-    int productY = -1;
-    if (app.isUp())
-        click(app.window, 190, 735);  // the Templates tab: its products, the pedal's in view
+    // The Templates tab: its products, the pedal's in view, as the Library's shows it before.
     return app.isUp() &&
-           waitForScreen(
-               app.window, app.shot, [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; },
-               kPageWaitMs) &&
-           openFirstPresetInEditor(app.window, productY, app.shot);
+           giveAndWaitForChange(
+               app.window, app.shot, [&app] { click(app.window, 190, 735); },
+               [](const juce::Image& image) { return litTab(image) == 2 && connectedRowY(image) >= 0; }) &&
+           openFirstPresetInEditor(app.window, connectedRowY(juce::ImageFileFormat::loadFrom(app.shot)), app.shot);
 }
 
 // The box of the focus ring's sky blue that `after` shows and `before` did
@@ -159,13 +127,23 @@ juce::Rectangle<int> newRingBox(const juce::Image& before, const juce::Image& af
     return box;
 }
 
+// Where the keyboard is, as a hash: the focus ring's sky blue pixels (with
+// the rows' blue frames, which stay) and the line of the list's white ring.
+juce::String keyboardFocus(const juce::Image& image) {
+    juce::uint64 hash = 14695981039346656037ull;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            if (isNear(image.getPixelAt(x, y), 0xff67c7ea, 30))
+                hash = (hash ^ static_cast<juce::uint64>(y * 4096 + x)) * 1099511628211ull;
+    return juce::String::toHexString(static_cast<juce::int64>(hash)) + " " + juce::String(keyboardPlaceTop(image));
+}
+
 // One press of Tab or Shift+Tab and the picture once the window has drawn
 // where the keyboard went.
-juce::Image step(const juce::String& window, const char* key, const juce::Image& before, const juce::File& shot) {
-    pressKeyIn(window, key);
-    waitForScreen(
-        window, shot, [&](const juce::Image& image) { return differingPixels(before, image, image.getBounds()) > 20; },
-        kWindowWaitMs);
+juce::Image step(const juce::String& window, const char* key, const juce::File& shot) {
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, shot, [&] { pressKeyIn(window, key); }, keyboardFocus, [](const juce::Image&) { return true; }))
+        << key;
     return juce::ImageFileFormat::loadFrom(shot);
 }
 
@@ -194,7 +172,7 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     // Wherever the keyboard is, Tab comes round to the profile button.
     juce::Rectangle<int> box;
     for (int press = 0; press < 40 && !inTopBar(box); ++press) {
-        const auto next = step(app.window, "Tab", image, shot("start"));
+        const auto next = step(app.window, "Tab", shot("start"));
         box = newRingBox(image, next);
         image = next;
     }
@@ -208,7 +186,7 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     // A knob's ring is taller than a switch's or a tab's.
     const auto isKnob = [&](const Stop& stop) { return stop.ring.getX() > column && stop.ring.getHeight() > 90; };
     for (int press = 0; press < 30 && !isKnob(walk.back()); ++press) {
-        const auto next = step(app.window, "Tab", image, shot("step" + juce::String(press + 1)));
+        const auto next = step(app.window, "Tab", shot("step" + juce::String(press + 1)));
         walk.push_back({newRingBox(image, next), keyboardPlaceRow(next)});
         image = next;
     }
@@ -267,7 +245,7 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     // Back to the list, and Down there: the place moves, the mark and the edit stay.
     image = juce::ImageFileFormat::loadFrom(shot("knob_turned"));
     for (size_t back = walk.size() - 1; back > 8; --back)
-        image = step(app.window, "shift+Tab", image, shot("back"));
+        image = step(app.window, "shift+Tab", shot("back"));
     EXPECT_EQ(keyboardPlaceRow(image), 0);
     pressKeyIn(app.window, "Down");
     EXPECT_TRUE(waitForScreen(
@@ -346,13 +324,19 @@ TEST_F(DesktopWindowTest, TheMappingPanelsCaptionsKeepClearOfTheKnobsAtEverySize
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const auto shot = artifacts.getChildFile("mapping_" + juce::String(nameOf(size)) + ".png");
         const auto shown = [](const juce::Image& image) { return gapUnderTheChosenKnob(image) >= 0; };
-        if (!waitForScreen(app.window, shot, shown, kPageWaitMs)) {
+        const auto laidOut = settledLook(app.window, shot, shown);
+        ASSERT_TRUE(laidOut.isValid()) << nameOf(size);
+        if (!shown(laidOut)) {
             // A tab in a narrow window: the first tab, then Tab along the tabs to MAPPING.
-            const auto image = juce::ImageFileFormat::loadFrom(shot);
-            click(app.window, columnWidth(image) + 35, 72);
-            for (const char* key : {"Tab", "Tab", "Tab", "space"})
-                pressKeyIn(app.window, key);
-            ASSERT_TRUE(waitForScreen(app.window, shot, shown, kWindowWaitMs)) << nameOf(size);
+            ASSERT_TRUE(giveAndWaitForChange(
+                app.window, shot,
+                [&] {
+                    click(app.window, columnWidth(laidOut) + 35, 72);
+                    for (const char* key : {"Tab", "Tab", "Tab", "space"})
+                        pressKeyIn(app.window, key);
+                },
+                shown))
+                << nameOf(size);
         }
         const auto image = juce::ImageFileFormat::loadFrom(shot);
         EXPECT_GE(gapUnderTheChosenKnob(image), 3)
@@ -369,11 +353,12 @@ TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
     StartedApplication app(root, artifacts.getChildFile("save_as_new.png"), kThreeDelayPedal);
     ASSERT_TRUE(openTheConnectedTemplate(app));
     ASSERT_TRUE(saveAsUserPreset(app.window, "Alpha", artifacts, "save_as_new_first"));
-    click(app.window, 38, 735);  // the User tab: its presets by product
-    ASSERT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
-        [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && !showsBackButton(image); },
-        kWindowWaitMs));
+        [&app] { click(app.window, 38, 735); },  // the User tab: its presets by product
+        [](const juce::Image& image) {
+            return litTab(image) == 0 && showsTheLibraryUndimmed(image) && !showsBackButton(image);
+        }));
     click(app.window, 190, 85);
     ASSERT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
@@ -456,10 +441,10 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
         kWindowWaitMs));
 
     ASSERT_TRUE(resizeTo(app.window, WindowSize::smallest));
-    click(app.window, 350, 22);  // the settings page
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("settings_smallest"),
-        [](const juce::Image& image) { return image.getWidth() == 790 && !showsBusyShade(image); }, kWindowWaitMs));
+    // The settings page, "Browse by Product" chosen.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, shot("settings_smallest"), [&app] { click(app.window, 350, 22); },
+        [](const juce::Image& image) { return image.getWidth() == 790 && chosenRadio(27, 232)(image); }));
     for (int i = 0; i < 4; ++i)  // OK, All, Guitar, Bass
         press("Tab");
     press("space");
@@ -481,8 +466,10 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
             return wholeRingIn(image, {320, 0, 70, 64}, 30);
         },
         kWindowWaitMs));
-    press("space");
-    ASSERT_TRUE(waitForScreen(app.window, shot("settings_left"), showsTheLibraryUndimmed, kWindowWaitMs));
+    // The page's own panels pass for the list's rows: the tab bar, which it covers, tells the column.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, shot("settings_left"), [&] { press("space"); },
+        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
 
     // The editor stayed open beside the settings.
     ASSERT_TRUE(resizeTo(app.window, WindowSize::maximised));
@@ -524,11 +511,12 @@ bool keyboardOnAUserPreset(const StartedApplication& app, const juce::File& arti
     const auto shot = [&](const juce::String& step) { return artifacts.getChildFile(name + "_" + step + ".png"); };
     if (!app.openConnectedPreset() || !saveAsUserPreset(app.window, "Dusk", artifacts, name + "_save"))
         return false;
-    click(app.window, 38, 735);  // the User tab: its presets by product
-    if (!waitForScreen(
+    if (!giveAndWaitForChange(
             app.window, shot("products"),
-            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && !showsBackButton(image); },
-            kWindowWaitMs))
+            [&app] { click(app.window, 38, 735); },  // the User tab: its presets by product
+            [](const juce::Image& image) {
+                return litTab(image) == 0 && showsTheLibraryUndimmed(image) && !showsBackButton(image);
+            }))
         return false;
     click(app.window, 190, 85);  // the pedal's product, which gives the list the keyboard
     if (!waitForScreen(app.window, shot("presets"), showsBackButton, kWindowWaitMs))
@@ -571,11 +559,10 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
     pressKeyIn(app.window, "Return");
     EXPECT_TRUE(waitForScreen(
         app.window, shot("renamed"), [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-    // The keyboard is back in the list, on the row.
-    pressKeyIn(app.window, "Up");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("back_in_the_list"), [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; },
-        kWindowWaitMs));
+    // The keyboard is back in the list, on the row: its ring shows there once a key is pressed.
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, shot("back_in_the_list"), [&] { pressKeyIn(app.window, "Up"); },
+        [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
 }
@@ -697,8 +684,7 @@ TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePres
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("window_tab.png"));
     ASSERT_TRUE(app.isUp());
-    click(app.window, 190, 595);  // the pedal's product
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the pedal's product
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const auto s = windowSize(app.window);
@@ -711,13 +697,8 @@ TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePres
             [&](const juce::Image& image) { return image.getWidth() == s.x && !ringAround(image, editButton); },
             kWindowWaitMs));
         bool reached = false;
-        for (int tabs = 0; tabs < 30 && !reached; ++tabs) {
-            pressKeyIn(app.window, "Tab");
-            reached = waitForScreen(
-                app.window, shot,
-                [&](const juce::Image& image) { return image.getWidth() == s.x && ringAround(image, editButton); },
-                kWindowWaitMs / 20);
-        }
+        for (int tabs = 0; tabs < 30 && !reached; ++tabs)
+            reached = ringAround(step(app.window, "Tab", shot), editButton);
         EXPECT_TRUE(reached) << nameOf(size);
     }
     pressKeyIn(app.window, "space");
@@ -810,8 +791,10 @@ TEST_F(DesktopWindowTest, AWindowClosedMaximisedOpensMaximisedAndKeepsItsPlaceTo
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         const auto window = process.waitForWindow(kWindowWaitMs);
         ASSERT_TRUE(window.isNotEmpty());
-        ASSERT_TRUE(
-            process.waitForPaintedWindow(window, artifacts.getChildFile("maximised_before.png"), kWindowWaitMs));
+        const auto shot = artifacts.getChildFile("maximised_before.png");
+        ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
+        // The notes of the first start closed where they show at the first start's size.
+        ASSERT_TRUE(closeStartNotes(window, shot));
         // Asked again until it holds: a window manager still framing the
         // new window places it its own way.
         int polls = 0;
@@ -823,14 +806,18 @@ TEST_F(DesktopWindowTest, AWindowClosedMaximisedOpensMaximisedAndKeepsItsPlaceTo
             },
             kWindowWaitMs));
         const auto sized = framedWindow(window).getPosition();
-        support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
-        ASSERT_TRUE(
-            support::shell::waitUntil([&] { return framedWindow(window).getPosition() != sized; }, kWindowWaitMs));
-        before = framedWindow(window);
         // As a person's hand would, maximised only once the application has
         // had the move: it learns its place to go back to from the moves it
         // sees, and one undone by a maximise before it looked is not one.
-        ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
+        ASSERT_TRUE(giveAndWaitUntilTaken(
+            window, artifacts.getChildFile("maximised_moved.png"),
+            [&] {
+                support::shell::runCommand({"xdotool", "windowmove", window, "120", "90"});
+                support::shell::waitUntil([&] { return framedWindow(window).getPosition() != sized; }, kWindowWaitMs);
+            },
+            showsTheLibraryUndimmed));
+        before = framedWindow(window);
+        ASSERT_NE(before.getPosition(), sized);
         setMaximised(window, true);
         ASSERT_TRUE(support::shell::waitUntil([&] { return isMaximised(window); }, kWindowWaitMs));
         ASSERT_EQ(process.closeAndWait(kShutdownLimitMs), 0);
@@ -909,8 +896,7 @@ TEST_F(DesktopWindowTest, MaximisedTheLibraryAndTheDetailShareTheWidth) {
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("library_default_size.png"));
     ASSERT_TRUE(app.isUp());
-    click(app.window, 190, 595);
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));
     const auto atDefault = juce::ImageFileFormat::loadFrom(app.shot);
     const int defaultWidth = panelRight(atDefault, 400) - 383;
 
@@ -949,7 +935,6 @@ juce::Array<juce::Point<int>> pointerPixels(const juce::Image& image, juce::Rect
 TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsideThePanel) {
     StartedApplication app(root, artifacts.getChildFile("mapping_knob_pictures.png"));
     ASSERT_TRUE(app.openConnectedPreset());
-    click(app.window, 572, 72);  // MAPPING
     const juce::Rectangle<int> first(390, 605, 50, 50), last(962, 605, 50, 50);
     const auto clearOfTheEdges = [](const juce::Image& image) {
         for (int y = 605; y < 655; ++y)
@@ -958,13 +943,16 @@ TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsi
                     return false;
         return true;
     };
-    EXPECT_TRUE(waitForScreen(
-        app.window, app.shot,
+    // The first tab's own knobs may stand there as well: the page's controls change with the tab.
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, app.shot, [&app] { click(app.window, 572, 72); },  // MAPPING
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 100, 620, 600});
+        },
         [&](const juce::Image& image) {
             const auto atFirst = pointerPixels(image, first), atLast = pointerPixels(image, last);
             return atFirst.size() > 3 && atLast.size() > 3 && atFirst != atLast && clearOfTheEdges(image);
-        },
-        kPageWaitMs));
+        }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1005,22 +993,32 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
         },
         kPageWaitMs));
 
-    click(app.window, 350, 22);   // the settings page
-    click(app.window, 265, 149);  // Instrument: Bass
-    click(app.window, 356, 27);   // OK
+    const auto settings = artifacts.getChildFile("bass_filter_settings.png");
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, settings, [&] { click(app.window, 350, 22); }, chosenRadio(27, 149)));  // All chosen
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, settings, [&] { click(app.window, 265, 149); }, chosenRadio(265, 149)));  // Instrument: Bass
+    // OK: the Library again, lit as before the settings.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, settings, [&] { click(app.window, 356, 27); },
+        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
     for (const auto& [x, name] : {std::pair{190, "templates"}, {114, "library"}}) {
         const auto tab = artifacts.getChildFile(juce::String("bass_filter_") + name + ".png");
         // Either tab's list passes for the other's: the tab lit tells which shows.
         ASSERT_TRUE(giveAndWaitForChange(
-            app.window, tab, [&, tabX = x] { click(app.window, tabX, 735); }, kTabBarArea,
-            [](const juce::Image& image) { return showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0; }))
+            app.window, tab, [&, tabX = x] { click(app.window, tabX, 735); },
+            [tab = x * 5 / kListColumnWidth](const juce::Image& image) {
+                return litTab(image) == tab && showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0;
+            }))
             << name;
-        click(app.window, 300, 600);  // the list takes the keyboard
-        pressKeyIn(app.window, "BackSpace");
-        ASSERT_TRUE(waitUntilCaughtUp(simulatorLog()));
         const auto after = artifacts.getChildFile(juce::String("bass_filter_") + name + "_back_key.png");
-        ASSERT_TRUE(waitForScreen(
-            app.window, after, [](const juce::Image& image) { return image.getWidth() >= 1000; }, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitUntilTaken(
+            app.window, after,
+            [&] {
+                click(app.window, 300, 600);  // the list takes the keyboard
+                pressKeyIn(app.window, "BackSpace");
+            },
+            [](const juce::Image& image) { return image.getWidth() >= 1000; }));
         const auto afterImage = juce::ImageFileFormat::loadFrom(after);
         EXPECT_EQ(backArrowPixels(afterImage), 0) << name;
         EXPECT_TRUE(showsTheLibraryUndimmed(afterImage)) << name;
@@ -1051,8 +1049,7 @@ TEST_F(DesktopWindowTest, AButtonThatNeedsThePresetsPedalSaysSoOnHover) {
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("pedal_tip.png"));
     ASSERT_TRUE(app.isUp());
-    click(app.window, 190, 85);  // the first product, not the pedal's
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));  // from the first product, not the pedal's
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const auto s = windowSize(app.window);
@@ -1191,8 +1188,7 @@ TEST_F(DesktopWindowTest, TheEffectIconOnTheArtistPictureIsSeenAtEverySize) {
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("badge.png"));
     ASSERT_TRUE(app.isUp());
-    click(app.window, 190, 595);  // the pedal's product
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, app.shot));
+    ASSERT_TRUE(clickRowsUntilDetail(app.window, 595, app.shot));  // from the pedal's product
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const auto s = windowSize(app.window);
@@ -1287,6 +1283,12 @@ int consoleTextPixels(const juce::Image& image) {
     return green;
 }
 
+// The console's black page beside its buttons.
+bool showsConsole(const juce::Image& image) {
+    return image.getWidth() >= 1000 && isNear(image.getPixelAt(780, 400), 0xff000000, 8) &&
+           isNear(image.getPixelAt(600, 700), 0xff000000, 8);
+}
+
 // The command-interpreter console, cleared, then the stress test started:
 // lines come into the console, and the pedal gets every value of the slot
 // again without any edit.
@@ -1294,12 +1296,23 @@ TEST_F(DesktopWindowTest, TheDeveloperConsoleShowsWhatTheStressTestDoes) {
     StartedApplication app(root, artifacts.getChildFile("developer_console.png"),
                            {"--developer", "--simulated-pedal", "legacy"});
     ASSERT_TRUE(app.isUp());
-    click(app.window, 950, 22);   // "Developer tools"
-    click(app.window, 709, 72);   // "Command interpreter"
-    click(app.window, 468, 320);  // "Exclude raw midi messages": the pedal's reports come all the time
-    click(app.window, 468, 220);  // "Clear output"
-    ASSERT_TRUE(waitForScreen(
-        app.window, app.shot, [](const juce::Image& image) { return consoleTextPixels(image) < 50; }, kPageWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, app.shot,
+        [&app] {
+            click(app.window, 950, 22);  // "Developer tools"
+            click(app.window, 709, 72);  // "Command interpreter"
+        },
+        showsConsole));
+    // "Exclude raw midi messages": the pedal's reports come all the time. The button lightens.
+    const auto excludeButton = [](const juce::Image& image) {
+        return image.getPixelAt(400, 310).getBrightness() > 0.5f;
+    };
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, app.shot, [&app] { click(app.window, 468, 320); }, excludeButton));
+    // "Clear output": a console with next to nothing in it shows the same before and after.
+    ASSERT_TRUE(giveAndWaitUntilTaken(
+        app.window, app.shot, [&app] { click(app.window, 468, 220); },
+        [](const juce::Image& image) { return showsConsole(image) && consoleTextPixels(image) < 50; }));
     const auto parameterFrames = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 0d:"}); };
     const int framesBefore = countOnceCaughtUp(simulatorLog(), parameterFrames);
 

@@ -25,7 +25,6 @@ protected:
     static constexpr int kTabY = 735, kBoardsTabX = 341, kLibraryTabX = 114;
     static constexpr int kMenuX = 343, kRenameX = 331, kDragX = 22;
     static constexpr int kDoneX = 633, kDoneY = 513;
-    static constexpr int kNotesButtonX = 512, kNotesButtonY = 583;
     // How long one look for the shade of a preset being sent lasts: a little
     // longer than the shade itself when the pedal does not answer.
     static constexpr int kShadeLookMs = 3000;
@@ -91,17 +90,9 @@ protected:
     // listed; empty when none came.
     juce::String showBoards(const support::shell::ApplicationProcess& process, const juce::File& shot) const {
         const auto window = showLibraryTab(process, shot);
-        if (window.isEmpty())
-            return {};
-        // A click right after the start can be lost: the notes' button and
-        // the tab again until the boards show.
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            click(window, kBoardsTabX, kTabY);
-            if (waitForScreen(window, shot, showsBoardRows, kPageWaitMs))
-                return window;
-            click(window, kNotesButtonX, kNotesButtonY);
-        }
-        return {};
+        return window.isNotEmpty() && clickUntilShown(window, kBoardsTabX, kTabY, shot, showsBoardRows)
+                   ? window
+                   : juce::String();
     }
 
     // Pixels of a tooltip's grey blue around the point.
@@ -155,20 +146,16 @@ protected:
     }
 
     // The rename dialog of the board in that row, through its settings menu
-    // once the row is at rest; a click lost on a busy machine is made again.
+    // once the row is at rest, Rename clicked once the menu has slid open
+    // and stands still.
     void openRenameDialog(const juce::String& window, const juce::File& shot, int row = 0) const {
         const auto atRest = [row](const juce::Image& image) { return showsRowAtRest(image, row); };
         ASSERT_TRUE(waitForScreen(window, shot, atRest, kWindowWaitMs));
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            if (atRest(juce::ImageFileFormat::loadFrom(shot)))
-                click(window, kMenuX, rowTop(row) + 30);
-            if (waitForScreen(
-                    window, shot, [&](const juce::Image& image) { return !atRest(image); }, kPageWaitMs))
-                click(window, kRenameX, rowTop(row) + 30);
-            if (waitForScreen(window, shot, showsRenameDialog, kPageWaitMs))
-                return;
-        }
-        FAIL() << "no rename dialog";
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shot, [&] { click(window, kMenuX, rowTop(row) + 30); },
+            [&](const juce::Image& image) { return !atRest(image); }));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shot, [&] { click(window, kRenameX, rowTop(row) + 30); }, showsRenameDialog));
     }
 
     // Drags a board by its slots from one row onto another, moved down or
@@ -240,8 +227,7 @@ protected:
                 [&](const juce::Image& image) { return listAtItsEnd(image) && (productY = connectedRowY(image)) >= 0; },
                 kWindowWaitMs))
             return false;
-        click(window, 190, productY);
-        return clickFirstRowsUntilDetail(window, shot) &&
+        return clickRowsUntilDetail(window, productY, shot) &&
                waitForScreen(
                    window, shot, [](const juce::Image& image) { return showsDetail(image) && !showsBusyShade(image); },
                    kWindowWaitMs);
@@ -300,17 +286,22 @@ TEST_F(LegacyPedalboardWindowTest, Board2DraggedOnto5KeepsTheNewOrderOverARestar
         const auto shot = artifacts.getChildFile("legacy_board_drag.png");
         const auto window = showBoards(process, shot);
         ASSERT_TRUE(window.isNotEmpty());
+        const auto order = stillLook(window, shot);
+        ASSERT_TRUE(order.isValid());
         // Pressed on the row's slots, released on row 5.
         dragBoard(window, 1, 4);
         EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(5) == "Board 2"; }, kWindowWaitMs));
         EXPECT_EQ(storedBoardName(2), "Board 3");
         EXPECT_EQ(storedBoardName(4), "Board 5");
-        // The pointer away, the row it was dropped on looks like the others again.
+        // The pointer away, the rows in their new order, and the row it was
+        // dropped on looks like the others again.
         support::shell::runCommand({"xdotool", "mousemove", "--window", window, "700", "400"});
-        EXPECT_TRUE(waitForScreen(
+        EXPECT_TRUE(support::shell::waitForLooks(
             window, shot,
-            [](const juce::Image& image) {
-                return showsBoardRows(image) && image.getPixelAt(60, slotsY(4)) == image.getPixelAt(60, slotsY(3));
+            [&order](const juce::Image& previous, const juce::Image& image) {
+                return previous.isValid() && showsBoardRows(image) && !sameFirstRows(image, order) &&
+                       sameFirstRows(image, previous) &&
+                       image.getPixelAt(60, slotsY(4)) == image.getPixelAt(60, slotsY(3));
             },
             kWindowWaitMs));
         moved = juce::ImageFileFormat::loadFrom(shot);
@@ -421,11 +412,20 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     ASSERT_TRUE(window.isNotEmpty());
     // The products of the library, scrolled to the end and back by two
     // steps: the five-slot pedalboard's product is in the middle then.
-    support::shell::runCommand({"xdotool", "mousemove", "--window", window, "190", "400"});
-    support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
-    support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
-    click(window, 190, 310);  // the pedalboard's product
-    ASSERT_TRUE(clickFirstRowsUntilDetail(window, shot));
+    support::shell::moveTo(window, 190, 400);
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, shot,
+        [] {
+            support::shell::runCommand({"xdotool", "click", "--repeat", "30", "5"});
+        },
+        listAtItsEnd));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, shot,
+        [] {
+            support::shell::runCommand({"xdotool", "click", "--repeat", "2", "4"});
+        },
+        [](const juce::Image& image) { return !listAtItsEnd(image); }));
+    ASSERT_TRUE(clickRowsUntilDetail(window, 310, shot));  // from the pedalboard's product
     // The preset chosen (again) goes to the pedal, and the window shows that
     // it waits for the pedal's answer, and what it sends, until it takes
     // clicks again. "Store in Board" clicked in that time is either taken
@@ -552,12 +552,13 @@ TEST_F(LegacyPedalboardWindowTest, AThreeSlotBoardStoresInTheSlotItsSelectorChos
     EXPECT_NE(storedPresetName(1, 1), first);
     EXPECT_EQ(storedPresetName(1, 2), "");
 
-    click(window, kBoardsTabX, kTabY);
+    // The library's rows have light text where the slots' names go: the boards' white cards tell the tab.
     const auto boards = artifacts.getChildFile("legacy_three_slots_boards.png");
-    ASSERT_TRUE(waitForScreen(
-        window, boards,
-        [](const juce::Image& image) { return showsSlotName(image, 0, 8, 96) && showsSlotName(image, 0, 8 + 107, 96); },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, boards, [&] { click(window, kBoardsTabX, kTabY); },
+        [](const juce::Image& image) {
+            return showsBoardRows(image) && showsSlotName(image, 0, 8, 96) && showsSlotName(image, 0, 8 + 107, 96);
+        }));
     EXPECT_FALSE(showsSlotName(juce::ImageFileFormat::loadFrom(boards), 0, 8 + 214, 96));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -580,9 +581,11 @@ TEST_F(LegacyPedalboardWindowTest, AnOutdatedPedalboardShowsTheFirmwareGuideOnIt
     // On a busy machine the pedal can answer before the content is ready:
     // the notes then come after the message, and are closed as they show.
     ASSERT_TRUE(waitForNoDialogClosingTheNotes(window, shot, kWindowWaitMs));
-    click(window, kBoardsTabX, kTabY);
+    // The library's rows have light text where the guide's is: the Boards tab lit tells the guide.
     const auto guide = artifacts.getChildFile("legacy_firmware_guide.png");
-    EXPECT_TRUE(waitForScreen(window, guide, showsFirmwareGuide, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, guide, [&] { click(window, kBoardsTabX, kTabY); },
+        [](const juce::Image& image) { return litTab(image) == 4 && showsFirmwareGuide(image); }));
     EXPECT_FALSE(showsBoardRows(juce::ImageFileFormat::loadFrom(guide)));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }

@@ -94,14 +94,28 @@ public:
         return waitForScreen(window, shots.getChildFile(shot + ".png"), shows, kScreenWaitMs);
     }
     // Gives the input and waits as giveAndWaitForChange does; the screenshot stays in artifacts.
-    bool giveAndWaitFor(const juce::String& shot, const std::function<void()>& give, juce::Rectangle<int> area,
-                        const std::function<bool(const juce::Image&)>& shows) const {
-        return giveAndWaitForChange(window, shots.getChildFile(shot + ".png"), give, area, shows);
+    ::testing::AssertionResult giveAndWaitFor(const juce::String& shot, const std::function<void()>& give,
+                                              const std::function<bool(const juce::Image&)>& shows) const {
+        return giveAndWaitForChange(window, shots.getChildFile(shot + ".png"), give, shows);
     }
-    // A click on a tab, waited for until that tab is lit and the column shows what `shows` wants.
-    bool clickTab(int x, const juce::String& shot, const std::function<bool(const juce::Image&)>& shows) const {
+    template <typename Read>
+    ::testing::AssertionResult giveAndWaitFor(const juce::String& shot, const std::function<void()>& give, Read reads,
+                                              const std::function<bool(const juce::Image&)>& shows) const {
+        return giveAndWaitForChange(window, shots.getChildFile(shot + ".png"), give, reads, shows);
+    }
+    // Gives an input that is to leave the column as it was, as giveAndWaitUntilTaken does.
+    ::testing::AssertionResult giveAndWaitUntilTaken(const juce::String& shot, const std::function<void()>& give,
+                                                     const std::function<bool(const juce::Image&)>& shows) const {
+        return windowtest::giveAndWaitUntilTaken(window, shots.getChildFile(shot + ".png"), give, shows);
+    }
+    // A click on a tab, waited for until that tab is lit and the column shows
+    // what `shows` wants: the tab bar and the list change in one paint.
+    ::testing::AssertionResult clickTab(int x, const juce::String& shot,
+                                        const std::function<bool(const juce::Image&)>& shows) const {
+        const int tab = x * 5 / kListColumnWidth;
         return giveAndWaitFor(
-            shot, [this, x] { click(window, x, kTabY); }, kTabBarArea, shows);
+            shot, [this, x] { click(window, x, kTabY); },
+            [tab, shows](const juce::Image& image) { return litTab(image) == tab && shows(image); });
     }
     void clickRow(int row) const { click(window, kRowX, rowY(row)); }
     // The Library tab's products, then the editor of the pedal's product's
@@ -134,21 +148,25 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.waitFor("templates_products", [](const auto& image) { return listedRows(image) >= 9; }));
 
-    app.clickRow(0);
-    EXPECT_TRUE(clickFirstRowsUntilDetail(app.window, artifacts.getChildFile("templates_first_product.png")));
+    EXPECT_TRUE(clickRowsUntilDetail(app.window, rowY(0), artifacts.getChildFile("templates_first_product.png")));
 
-    click(app.window, kTemplatesTabX, kTabY);
-    click(app.window, kBackButtonX, kBackButtonY);
     // The first product's templates can list as many rows: no way back from the products.
-    ASSERT_TRUE(app.waitFor("templates_products",
-                            [](const auto& image) { return listedRows(image) >= 9 && !showsBackButton(image); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "templates_products",
+        [&app] {
+            click(app.window, kTemplatesTabX, kTabY);
+            click(app.window, kBackButtonX, kBackButtonY);
+        },
+        [](const auto& image) { return litTab(image) == 2 && listedRows(image) >= 9 && !showsBackButton(image); }));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sentBefore = countOnceCaughtUp(simulatorLog(), frames);
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("templates_connected_product",
                             [](const auto& image) { return listedRows(image) >= 1 && listedRows(image) < 9; }));
-    app.clickRow(0);
-    EXPECT_TRUE(app.waitFor("templates_connected_detail", showsDetail));
+    // The first product's template stays in the detail beside the list: the mark tells the new one.
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "templates_connected_detail", [&app] { app.clickRow(0); },
+        [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > sentBefore; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -166,10 +184,9 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int before = countOnceCaughtUp(simulatorLog(), frames);
 
-    app.rightClickRow(1);
-    EXPECT_TRUE(app.waitFor("keys_right_click", [](const auto& image) {
-        return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image);
-    }));
+    EXPECT_TRUE(app.giveAndWaitUntilTaken(
+        "keys_right_click", [&app] { app.rightClickRow(1); },
+        [](const auto& image) { return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), before) << "a right-click sends nothing";
 
     app.clickRow(0);
@@ -211,9 +228,10 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
 
     // Each Down waited for until it shows, so the look kept is that of the
     // fourteenth product, not of a key still on its way.
+    const auto listShown = [](const juce::Image& shown) { return lightsIn(shown, kListArea); };
     for (int i = 0; i < 14; ++i)
         ASSERT_TRUE(app.giveAndWaitFor(
-            "back_place_keys_down", [] { pressKeys({"Down"}); }, kListArea,
+            "back_place_keys_down", [] { pressKeys({"Down"}); }, listShown,
             [](const auto& shown) { return keyboardPlaceRow(shown) >= 0; }))
             << "Down " << i + 1;
     const auto ringed = image("back_place_keys_down");
@@ -242,7 +260,7 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
             [] {
                 support::shell::runCommand({"xdotool", "click", "5"});
             },
-            firstRow, products))
+            listShown, products))
             << "wheel step " << step + 1;
     const auto scrolled = image("back_place_wheel");
     app.clickRow(4);
@@ -326,8 +344,8 @@ TEST_F(LibraryWindowTest, APedalPluggedInAgainGetsTheShownPresetAgain) {
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(
         app.clickTab(kLibraryTabX, "replug_products", [](const auto& image) { return listedRows(image) >= 9; }));
-    app.clickRow(kConnectedProductRow);
-    ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, artifacts.getChildFile("replug_detail.png")));
+    ASSERT_TRUE(
+        clickRowsUntilDetail(app.window, rowY(kConnectedProductRow), artifacts.getChildFile("replug_detail.png")));
     // A preset sent: its mark (command 0x1E), then its values one by one.
     const auto presetsSent = [this] { return countLogLines(simulatorLog().loadFileAsString(), {"command 1e:"}); };
     ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > 0; }, kWindowWaitMs));
@@ -407,33 +425,39 @@ TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
         app.clickRow(0);
         ASSERT_TRUE(app.waitFor(shot + "_templates_level", rowsBetween(0, 8)));
 
-        click(app.window, kSettingsButtonX, kSettingsButtonY);
-        ASSERT_TRUE(app.waitFor(shot + "_settings", chosenRadio(c.undoing.x, c.undoing.y)));
-        click(app.window, c.choice.x, c.choice.y);
-        ASSERT_TRUE(app.waitFor(shot + "_settings_chosen", chosenRadio(c.choice.x, c.choice.y)));
-        click(app.window, kOkButtonX, kOkButtonY);
-        ASSERT_TRUE(app.waitFor(shot + "_templates_root", c.templatesRoot));
-        app.clickRow(0);
-        EXPECT_TRUE(app.waitFor(shot + "_templates_first_row", c.templatesLevel));
-        click(app.window, kBackButtonX, kBackButtonY);
-        EXPECT_TRUE(app.waitFor(shot + "_templates_back", c.templatesRoot));
+        const auto clickAt = [&app](juce::Point<int> place) {
+            return [&app, place] { click(app.window, place.x, place.y); };
+        };
+        const auto firstRow = [&app] { app.clickRow(0); };
+        const auto back = clickAt({kBackButtonX, kBackButtonY});
+        // The settings page covers the tab bar: the Templates tab lit tells the column is back.
+        const auto onTemplates = [](const Shows& shows) {
+            return [shows](const juce::Image& image) { return litTab(image) == 2 && shows(image); };
+        };
+        ASSERT_TRUE(app.giveAndWaitFor(shot + "_settings", clickAt({kSettingsButtonX, kSettingsButtonY}),
+                                       chosenRadio(c.undoing.x, c.undoing.y)));
+        ASSERT_TRUE(
+            app.giveAndWaitFor(shot + "_settings_chosen", clickAt(c.choice), chosenRadio(c.choice.x, c.choice.y)));
+        ASSERT_TRUE(app.giveAndWaitFor(shot + "_templates_root", clickAt({kOkButtonX, kOkButtonY}),
+                                       onTemplates(c.templatesRoot)));
+        EXPECT_TRUE(app.giveAndWaitFor(shot + "_templates_first_row", firstRow, c.templatesLevel));
+        // Where the level has no way back (bass), the arrow's place answers nothing.
+        EXPECT_TRUE(app.giveAndWaitUntilTaken(shot + "_templates_back", back, c.templatesRoot));
 
         EXPECT_TRUE(app.clickTab(kLibraryTabX, shot + "_library", c.libraryRoot));
-        app.clickRow(0);
-        EXPECT_TRUE(app.waitFor(shot + "_library_first_row", c.libraryLevel));
-        click(app.window, kBackButtonX, kBackButtonY);
-        EXPECT_TRUE(app.waitFor(shot + "_library_back", c.libraryRoot));
+        EXPECT_TRUE(app.giveAndWaitFor(shot + "_library_first_row", firstRow, c.libraryLevel));
+        EXPECT_TRUE(app.giveAndWaitUntilTaken(shot + "_library_back", back, c.libraryRoot));
         for (const int tab : {kUserTabX, kFavoritesTabX}) {
             EXPECT_TRUE(app.clickTab(tab, shot + "_empty_tab", rowsBetween(0, 0))) << tab;
         }
         EXPECT_TRUE(app.clickTab(kTemplatesTabX, shot + "_templates_again", c.templatesRoot));
 
-        click(app.window, kSettingsButtonX, kSettingsButtonY);
-        ASSERT_TRUE(app.waitFor(shot + "_settings_again", chosenRadio(c.choice.x, c.choice.y)));
-        click(app.window, c.undoing.x, c.undoing.y);
-        ASSERT_TRUE(app.waitFor(shot + "_settings_undone", chosenRadio(c.undoing.x, c.undoing.y)));
-        click(app.window, kOkButtonX, kOkButtonY);
-        EXPECT_TRUE(app.waitFor(shot + "_templates_undone", products));
+        ASSERT_TRUE(app.giveAndWaitFor(shot + "_settings_again", clickAt({kSettingsButtonX, kSettingsButtonY}),
+                                       chosenRadio(c.choice.x, c.choice.y)));
+        ASSERT_TRUE(
+            app.giveAndWaitFor(shot + "_settings_undone", clickAt(c.undoing), chosenRadio(c.undoing.x, c.undoing.y)));
+        EXPECT_TRUE(
+            app.giveAndWaitFor(shot + "_templates_undone", clickAt({kOkButtonX, kOkButtonY}), onTemplates(products)));
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
 }
@@ -484,7 +508,13 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
           std::tuple{startSize["WIDTH"].getIntValue(), startSize["HEIGHT"].getIntValue(), "rename_menu_again"}}) {
         support::shell::runCommand({"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
         ASSERT_TRUE(waitForWindowWidth(app.window, width)) << shot;
-        EXPECT_TRUE(app.waitFor(shot, wholeMenu));
+        // Laid out anew for the size: the tab bar at the new foot, the column
+        // grown only where the window is wider than the first start's.
+        const bool wide = width > startSize["WIDTH"].getIntValue();
+        EXPECT_TRUE(app.waitFor(shot, [&](const juce::Image& image) {
+            return showsTheNavigationBarAtItsFoot(image) && (columnWidth(image) > kListColumnWidth) == wide &&
+                   wholeMenu(image);
+        }));
     }
     click(app.window, 232, rowY(0));  // its "Rename"
     ASSERT_TRUE(
@@ -617,16 +647,18 @@ bool fillWithPagedLists(const juce::File& root, const juce::File& artifacts) {
 
 // Presses End until the list has read every page: each press moves the
 // keyboard's place to the last row read and scrolls to it, which asks for the
-// next page. The screenshot after each press stays in artifacts under `shot`
-// and the press's number.
-void pressEndToTheLastPage(const juce::String& window, const juce::File& log, const juce::File& artifacts,
-                           const juce::String& shot) {
+// next page. Once at the end a press changes nothing, so each is waited for
+// until the window has taken it, then until the list has drawn the page it
+// read. The screenshot after each press stays in artifacts under `shot` and
+// the press's number.
+void pressEndToTheLastPage(const juce::String& window, const juce::File& artifacts, const juce::String& shot) {
     for (int press = 0; press < 5; ++press) {
-        pressKeys({"End"});
-        waitUntilCaughtUp(log);
-        waitForScreen(
-            window, artifacts.getChildFile(shot + juce::String(press) + ".png"),
-            [](const juce::Image& image) { return keyboardPlaceRow(image) >= 0; }, kScreenWaitMs);
+        const auto pressed = artifacts.getChildFile(shot + juce::String(press) + ".png");
+        ASSERT_TRUE(giveAndWaitUntilTaken(
+            window, pressed, [] { pressKeys({"End"}); },
+            [](const juce::Image& image) { return keyboardPlaceRow(image) >= 0; }))
+            << press;
+        ASSERT_TRUE(stillLook(window, pressed).isValid()) << press;
     }
 }
 
@@ -646,7 +678,7 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     ASSERT_TRUE(app.clickTab(kFavoritesTabX, "paged_favorites", fullColumn));
     app.clickRow(0);
     ASSERT_TRUE(app.waitFor("paged_favorite_first", [](const auto& shown) { return markedRow(shown) == 0; }));
-    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_favorites_end");
+    pressEndToTheLastPage(app.window, artifacts, "paged_favorites_end");
     // The first press ends the first page; later ones reach further rows, then the last.
     const auto differ = [&](const juce::String& a, const juce::String& b) {
         const auto first = image(a), second = image(b);
@@ -658,17 +690,24 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     };
     EXPECT_TRUE(differ("paged_favorites_end0", "paged_favorites_end4"));
     EXPECT_FALSE(differ("paged_favorites_end3", "paged_favorites_end4"));
-    pressKeys({"Return"});
-    EXPECT_TRUE(app.waitFor("paged_favorite_last_detail", showsDetail));
+    // The first favourite's detail shows already: its title gives way to the last one's.
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "paged_favorite_last_detail", [] { pressKeys({"Return"}); },
+        [](const juce::Image& shown) {
+            return lightsIn(shown, {390, 60, 520, 60});
+        },
+        showsDetail));
 
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "paged_library", fullColumn));
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("paged_artists", [](const auto& shown) { return showsBackButton(shown); }));
-    app.clickRow(0);  // the artist first by name, with the most presets
-    ASSERT_TRUE(app.waitFor("paged_artist_presets", fullColumn));
+    // The artist first by name, with the most presets: the artists may fill the column as well.
+    const auto rowsShown = [](const juce::Image& shown) { return lightsIn(shown, kListArea); };
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "paged_artist_presets", [&app] { app.clickRow(0); }, rowsShown, fullColumn));
     app.clickRow(0);
     ASSERT_TRUE(app.waitFor("paged_artist_first", [](const auto& shown) { return markedRow(shown) == 0; }));
-    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_artist_end");
+    pressEndToTheLastPage(app.window, artifacts, "paged_artist_end");
     EXPECT_TRUE(differ("paged_artist_end0", "paged_artist_end4"));
     EXPECT_FALSE(differ("paged_artist_end3", "paged_artist_end4"));
 
@@ -679,13 +718,14 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
                             [](const auto& shown) { return listedRows(shown) >= 9 && showsBackButton(shown); }));
     app.clickRow(0);
     ASSERT_TRUE(app.waitFor("paged_user_first", [](const auto& shown) { return markedRow(shown) == 0; }));
-    pressEndToTheLastPage(app.window, simulatorLog(), artifacts, "paged_user_end");
+    pressEndToTheLastPage(app.window, artifacts, "paged_user_end");
     const int last = keyboardPlaceRow(image("paged_user_end4"));
     ASSERT_GE(last, 0);
-    click(app.window, 343, rowY(last));  // the row's menu, left of the list's scroll bar
-    // Its three captions, moved left of the scroll bar.
-    ASSERT_TRUE(
-        app.waitFor("paged_user_menu", [last](const auto& shown) { return menuCaptions(shown, last).size() >= 3; }));
+    // Its three captions whole, moved left of the scroll bar; the row's own
+    // line below its name reads as words there too.
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "paged_user_menu", [&] { click(app.window, 343, rowY(last)); },  // the row's menu, left of the scroll bar
+        [last](const auto& shown) { return showsTheWholeMenu(shown, last); }));
     click(app.window, 201, rowY(last));  // its "Rename"
     ASSERT_TRUE(enterNameInDialog(app.window, "The last of the list", artifacts, "paged_user_rename"));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -766,9 +806,10 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
         ASSERT_TRUE(closeStartNotes(window, shotFile("_start")));
 
         // The star of a library preset.
-        click(window, kLibraryTabX, kTabY);
-        click(window, kRowX, rowY(0));
-        ASSERT_TRUE(clickFirstRowsUntilDetail(window, shotFile("_detail")));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shotFile("_library"), [&] { click(window, kLibraryTabX, kTabY); },
+            [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }));
+        ASSERT_TRUE(clickRowsUntilDetail(window, rowY(0), shotFile("_detail")));
         const auto detail = juce::ImageFileFormat::loadFrom(shotFile("_detail"));
         click(window, 990, 88);  // the star
         ASSERT_TRUE(answerNotice(window, shotFile("_star_refused")));
@@ -778,9 +819,11 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
             [&](const juce::Image& image) { return differingPixels(detail, image, star) == 0; }, kWindowWaitMs));
 
         // The user's own preset, renamed and copied from its row's menu.
-        click(window, kUserTabX, kTabY);
-        click(window, kRowX, rowY(0));
-        ASSERT_TRUE(waitForScreen(window, shotFile("_user"), oneUserPreset, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shotFile("_user"), [&] { click(window, kUserTabX, kTabY); },
+            [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shotFile("_user"), [&] { click(window, kRowX, rowY(0)); }, oneUserPreset));
         nameWidthBefore = nameWidth(juce::ImageFileFormat::loadFrom(shotFile("_user")), 0);
         for (const auto& [caption, x, newName] :
              {std::tuple{"_rename", 232, "Renamed"}, std::tuple{"_copy", 297, "Copied"}}) {
@@ -807,8 +850,8 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
             return image.getWidth() >= 790 && isPanelColour(image.getPixelAt(700, 60)) &&
                    isNear(image.getPixelAt(500, 400), 0xff0e222c) && isNear(image.getPixelAt(772, 615), 0xff0e222c);
         };
-        click(window, kRowX, rowY(0));
-        ASSERT_TRUE(waitForScreen(window, shotFile("_description"), showsUserDetail, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, shotFile("_description"), [&] { click(window, kRowX, rowY(0)); }, showsUserDetail));
         const auto described = juce::ImageFileFormat::loadFrom(shotFile("_description"));
         // The description's text box; its pencil stands right of its foot.
         const auto description = juce::Rectangle<int>(396, 147, 367, 503);
@@ -891,10 +934,10 @@ TEST_F(LibraryWindowTest, ALibraryHeldAtTheStartFillsTheListsOnceFreeAndRetried)
         ASSERT_TRUE(clickMessageBox(title, box, retry));
     }
     EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("locked_start_free.png")));
-    click(window, kLibraryTabX, kTabY);
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("locked_start_lists.png"),
-        [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
+    // Templates lists as many rows: the tab lit tells the Library's.
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("locked_start_lists.png"), [&] { click(window, kLibraryTabX, kTabY); },
+        [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }));
     EXPECT_EQ(process.waitForWindow(1000, title), "");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged").isEmpty());
@@ -938,10 +981,9 @@ TEST_F(LibraryWindowTest, AHoldOfAMomentAtTheStartIsWaitedOut) {
     letGo.join();
     ASSERT_TRUE(window.isNotEmpty());
     EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("held_moment_start.png")));
-    click(window, kLibraryTabX, kTabY);
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("held_moment_lists.png"),
-        [](const juce::Image& image) { return listedRows(image) >= 9; }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("held_moment_lists.png"), [&] { click(window, kLibraryTabX, kTabY); },
+        [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }));
     EXPECT_EQ(process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1244,8 +1286,10 @@ juce::MemoryBlock olderOrderOfEitherFit(const juce::File& library, conversiontes
 // From the User tab to the editor of the first preset of its first product,
 // through the preset's detail page and its edit button.
 bool openFirstUserPresetInEditor(const juce::String& window, const juce::File& shot) {
-    click(window, kUserTabX, kTabY);
-    return clickFirstRowsUntilDetail(window, shot, showsUserPresetDetail) &&
+    return giveAndWaitForChange(
+               window, shot, [&window] { click(window, kUserTabX, kTabY); },
+               [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) >= 1; }) &&
+           clickFirstRowsUntilDetail(window, shot, showsUserPresetDetail) &&
            clickUntilShown(window, 990, 88, shot, showsEditor);
 }
 
@@ -1475,9 +1519,9 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     // Each step: the keys pressed, then what the screen shows once they are handled.
     int step = 0;
     const auto keys = [&](const juce::StringArray& pressed, const std::function<bool(const juce::Image&)>& shows) {
-        pressKeys(pressed);
-        return app.waitFor("row_keys_" + juce::String(++step) + "_" + pressed.joinIntoString("_").replace("+", ""),
-                           shows);
+        return app.giveAndWaitFor(
+            "row_keys_" + juce::String(++step) + "_" + pressed.joinIntoString("_").replace("+", ""),
+            [&pressed] { pressKeys(pressed); }, shows);
     };
     const auto menuAt = [](int row) {
         return [row](const juce::Image& image) { return showsMenuBesideItsName(image, row); };

@@ -262,14 +262,19 @@ protected:
     // The Templates tab, the pedal's product (the row with the connected
     // frame), and the template of the effect in that row of its effects,
     // counted from the top, or from the first row the list shows scrolled to
-    // its end.
+    // its end. The tab shows its products, or the product's effects where it
+    // was left.
     static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow,
                              bool fromTheEnd = false) {
-        int productY = -1;
         if (!clickUntilShown(window, kTemplatesTabX, kTabY, shot,
-                             [&](const juce::Image& image) { return (productY = connectedRowY(image)) >= 0; }) ||
-            !clickUntilShown(window, 190, productY, shot, showsBackButton))
+                             [](const juce::Image& image) { return litTab(image) == 2; }))
             return false;
+        const auto templates = juce::ImageFileFormat::loadFrom(shot);
+        if (!showsBackButton(templates)) {
+            const int productY = connectedRowY(templates);
+            if (productY < 0 || !clickUntilShown(window, 190, productY, shot, showsBackButton))
+                return false;
+        }
         // Each effect has one template, whose page opens at once.
         if (!fromTheEnd)
             turnWheel(window, kWheelUp);
@@ -953,7 +958,7 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
     // The Templates tab lit before: the Library tab lit tells the click was taken.
     EXPECT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"), [&] { click(window, kLibraryTabX, kTabY); },
-        kTabBarArea, showsTheLibraryUndimmed));
+        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

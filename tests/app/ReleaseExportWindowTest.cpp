@@ -16,7 +16,6 @@ using View = developer::ZaziredAriveExportCleanDBView;
 // The developer tools button, the tab bar's menu of the tabs it cannot show,
 // and, on the "Create DB for Release" tab, its export button and result row.
 constexpr int kDeveloperButtonX = 950, kDeveloperButtonY = 22;
-constexpr int kTabMenuX = 1005, kTabMenuY = 72;
 constexpr int kExportButtonX = 695, kExportButtonY = 291;
 const juce::Rectangle<int> kResultRow{388, 335, 630, 120};
 constexpr const char* kChooserTitle = "Choose a directory to save your database and img folder";
@@ -97,17 +96,16 @@ protected:
         window = process->isStarted() ? showLibraryTab(*process, shot) : juce::String();
         if (window.isEmpty())
             return false;
-        click(window, kDeveloperButtonX, kDeveloperButtonY);
-        if (!waitForScreen(window, shot, showsTheDeveloperPage, kPageWaitMs))
-            return false;
-        // A click that meets the tab bar while the page is still being laid out is lost: choose again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            click(window, kTabMenuX, kTabMenuY);
-            pressKeys({"Down", "Return"});  // "Create DB for Release", the menu's first tab
-            if (waitForScreen(window, shot, showsTheExportTab, kPageWaitMs))
-                return true;
-        }
-        return false;
+        // The menu chosen from once the page stands still: a click that met the
+        // tab bar while the page was still being laid out was lost.
+        return giveAndWaitForChange(
+                   window, shot, [&] { click(window, kDeveloperButtonX, kDeveloperButtonY); }, showsTheDeveloperPage) &&
+               giveAndWaitForChange(
+                   window, shot,
+                   [&] {  // "Create DB for Release", the menu's first tab
+                       EXPECT_TRUE(chooseDeveloperTabFromTheMenu(window, process->getPid(), 1));
+                   },
+                   showsTheExportTab);
     }
 
     // The export button, then the folder chooser's "Open" on the folder it
@@ -121,12 +119,18 @@ protected:
             return false;
         const auto size = windowGeometry(chooser);
         const int width = size["WIDTH"].getIntValue(), height = size["HEIGHT"].getIntValue();
-        if (typedPath.isNotEmpty()) {
-            click(chooser, width / 2, height - 63);  // the name field
-            support::shell::typeText(typedPath);
-        }
-        const bool shown = waitForScreen(
-            chooser, shot, [](const juce::Image& image) { return image.getWidth() > 0; }, kWindowWaitMs);
+        // The path in the name field, or the chooser as it came.
+        const juce::Rectangle<int> nameField{62, height - 72, width - 72, 18};
+        const bool shown = typedPath.isNotEmpty()
+                               ? giveAndWaitForChange(
+                                     chooser, shot,
+                                     [&] {
+                                         click(chooser, width / 2, height - 63);  // the name field
+                                         support::shell::typeText(typedPath);
+                                     },
+                                     [nameField](const juce::Image& image) { return textInField(image, nameField); },
+                                     [](const juce::Image&) { return true; })
+                               : stillLook(chooser, shot).isValid();
         click(chooser, width - 55, height - 24);  // "Open"
         return shown;
     }
@@ -249,8 +253,7 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
             return juce::String();
         const auto box = process->waitForWindow(kWindowWaitMs, View::kReplaceTitle);
         if (box.isNotEmpty())
-            waitForScreen(
-                box, askedShot, [](const juce::Image& image) { return image.getWidth() > 0; }, kWindowWaitMs);
+            process->waitForPaintedWindow(box, askedShot, kWindowWaitMs);
         return box;
     };
     // The box's two buttons, "Replace" left of "Cancel", below its text.

@@ -85,7 +85,7 @@ bool openRowMenu(const juce::String& window, const std::function<juce::File(cons
     const auto list = shot("list");
     return closeStartNotes(window, list) &&
            clickUntilShown(window, kUserTabX, kTabY, list,
-                           [](const juce::Image& image) { return listedRows(image) == 1; }) &&
+                           [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }) &&
            clickUntilShown(window, kFirstRowX, kFirstRowY, list,
                            [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }) &&
            clickUntilShown(window, kRowMenuX, kFirstRowY, shot("menu"),
@@ -185,8 +185,9 @@ private:
         const auto detail = shot("detail");
         if (!closeStartNotes(window, detail))
             return false;
+        // The Templates tab the start shows lists as many rows: the tab lit tells the Library's.
         if (!clickUntilShown(window, kLibraryTabX, kTabY, detail,
-                             [](const juce::Image& image) { return listedRows(image) >= 9; }) ||
+                             [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }) ||
             !clickFirstRowsUntilDetail(window, detail))
             return false;
         const int editX = windowSize(window).x - 80;

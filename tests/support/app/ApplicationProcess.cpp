@@ -279,23 +279,31 @@ void pressKey(const juce::String& key) {
 
 bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
+    return waitForLooks(
+        window, png, [&shows](const juce::Image&, const juce::Image& look) { return shows(look); }, timeoutMs);
+}
+
+bool waitForLooks(const juce::String& window, const juce::File& png,
+                  const std::function<bool(const juce::Image& previous, const juce::Image& look)>& accepts,
+                  int timeoutMs) {
     if (window.isEmpty())
         return false;
     constexpr int kLookIntervalMs = 50;
     const WindowWatch watch;
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    juce::Image last;
-    bool shown = false;
+    juce::Image previous, last;
+    bool accepted = false;
     for (;;) {
         if (auto image = watch.grabScreen(window); image.isValid()) {
+            previous = std::move(last);
             last = std::move(image);
-            shown = shows(last);
+            accepted = accepts(previous, last);
         }
-        if (shown || isOver(until))
+        if (accepted || isOver(until))
             break;
         juce::Thread::sleep(kLookIntervalMs);
     }
-    return last.isValid() && writePicture(last, png) && shown;
+    return last.isValid() && writePicture(last, png) && accepted;
 }
 
 bool ApplicationProcess::sendSignal(int signalNumber) const {

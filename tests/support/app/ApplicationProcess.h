@@ -102,4 +102,13 @@ void pressKey(const juce::String& key);
 bool waitForScreen(const juce::String& window, const juce::File& png,
                    const std::function<bool(const juce::Image&)>& shows, int timeoutMs);
 
+// Looks at the window as waitForScreen does until `accepts` takes a look
+// together with the one before it (a null image at the first look): for a
+// wait that wants the window still, or what it waits for shown in two looks
+// in a row rather than in a frame caught half drawn. The last look is left
+// in `png`.
+bool waitForLooks(const juce::String& window, const juce::File& png,
+                  const std::function<bool(const juce::Image& previous, const juce::Image& look)>& accepts,
+                  int timeoutMs);
+
 }  // namespace support::shell

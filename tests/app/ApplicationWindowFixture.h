@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -257,13 +258,16 @@ inline juce::Image stillLook(const juce::String& window, const juce::File& shot)
 template <typename Read>
 juce::Image settledLook(const juce::String& window, const juce::File& shot, Read reads) {
     juce::Image settled;
+    std::optional<std::decay_t<decltype(reads(settled))>> previousRead;
     support::shell::waitForLooks(
         window, shot,
         [&](const juce::Image& previous, const juce::Image& look) {
-            if (!previous.isValid() || !(reads(previous) == reads(look)))
-                return false;
-            settled = look;
-            return true;
+            auto read = reads(look);
+            const bool same = previous.isValid() && previousRead.has_value() && *previousRead == read;
+            previousRead = std::move(read);
+            if (same)
+                settled = look;
+            return same;
         },
         kWindowWaitMs);
     return settled;
@@ -279,13 +283,19 @@ template <typename Read>
     const auto was = reads(before);
     give();
     auto now = was;
-    bool shown = false;
+    bool shown = false, shownBefore = false;
+    bool first = true;
     const bool changed = support::shell::waitForLooks(
         window, shot,
         [&](const juce::Image& previous, const juce::Image& look) {
-            now = reads(look);
-            shown = shows(look);
-            return now != was && shown && previous.isValid() && reads(previous) == now && shows(previous);
+            auto read = reads(look);
+            const bool lookShown = shows(look);
+            // The look before this one, read as it came.
+            const bool twice = previous.isValid() && !first && shownBefore && read == now;
+            first = false;
+            now = std::move(read);
+            shown = shownBefore = lookShown;
+            return now != was && shown && twice;
         },
         kWindowWaitMs);
     if (changed)
@@ -489,10 +499,11 @@ inline int litTab(const juce::Image& image) {
     const int width = columnWidth(image), top = image.getHeight() - 53;
     if (top < 0)
         return -1;
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
     int counts[5] = {};
     for (int y = top; y < top + 50; ++y)
         for (int x = 0; x < width; ++x) {
-            const auto colour = image.getPixelAt(x, y);
+            const auto colour = pixels.getPixelColour(x, y);
             if (juce::jmax(colour.getRed(), colour.getGreen(), colour.getBlue()) > 200)
                 ++counts[juce::jmin(4, x * 5 / width)];
         }
@@ -506,10 +517,11 @@ inline int litTab(const juce::Image& image) {
 // what a list shows, where the dark shades of its cards and their hover
 // marks do not count.
 inline juce::String lightsIn(const juce::Image& image, juce::Rectangle<int> area) {
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
     juce::uint64 hash = 14695981039346656037ull;
     for (int y = area.getY(); y < juce::jmin(area.getBottom(), image.getHeight()); ++y)
         for (int x = area.getX(); x < juce::jmin(area.getRight(), image.getWidth()); ++x)
-            if (image.getPixelAt(x, y).getBrightness() > 0.6f)
+            if (pixels.getPixelColour(x, y).getBrightness() > 0.6f)
                 hash = (hash ^ static_cast<juce::uint64>(y * 4096 + x)) * 1099511628211ull;
     return juce::String::toHexString(static_cast<juce::int64>(hash));
 }
@@ -673,11 +685,12 @@ inline bool answerNotice(const juce::String& window, const juce::File& shot) {
 // The width of the tooltip shown in the window: the longest run of its
 // background along a row.
 inline int tooltipWidth(const juce::Image& image) {
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
     int longest = 0;
     for (int y = 0; y < image.getHeight(); ++y) {
         int run = 0;
         for (int x = 0; x < image.getWidth(); ++x) {
-            run = isNear(image.getPixelAt(x, y), 0xff445b65, 2) ? run + 1 : 0;
+            run = isNear(pixels.getPixelColour(x, y), 0xff445b65, 2) ? run + 1 : 0;
             longest = juce::jmax(longest, run);
         }
     }

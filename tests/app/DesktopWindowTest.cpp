@@ -130,10 +130,11 @@ juce::Rectangle<int> newRingBox(const juce::Image& before, const juce::Image& af
 // Where the keyboard is, as a hash: the focus ring's sky blue pixels (with
 // the rows' blue frames, which stay) and the line of the list's white ring.
 juce::String keyboardFocus(const juce::Image& image) {
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
     juce::uint64 hash = 14695981039346656037ull;
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (isNear(image.getPixelAt(x, y), 0xff67c7ea, 30))
+            if (isNear(pixels.getPixelColour(x, y), 0xff67c7ea, 30))
                 hash = (hash ^ static_cast<juce::uint64>(y * 4096 + x)) * 1099511628211ull;
     return juce::String::toHexString(static_cast<juce::int64>(hash)) + " " + juce::String(keyboardPlaceTop(image));
 }

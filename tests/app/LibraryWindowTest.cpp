@@ -163,9 +163,13 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
     app.clickRow(kConnectedProductRow);
     ASSERT_TRUE(app.waitFor("templates_connected_product",
                             [](const auto& image) { return listedRows(image) >= 1 && listedRows(image) < 9; }));
-    // The first product's template stays in the detail beside the list: the mark tells the new one.
+    // The first product's template stays in the detail beside the list until
+    // the connected one's title takes its place, its row marked.
     EXPECT_TRUE(app.giveAndWaitFor(
         "templates_connected_detail", [&app] { app.clickRow(0); },
+        [](const juce::Image& image) {
+            return lightsIn(image, {390, 60, 520, 60});
+        },
         [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > sentBefore; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);

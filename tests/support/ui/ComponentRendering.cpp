@@ -76,9 +76,12 @@ int countLitLines(const juce::Image& image, juce::Rectangle<int> area, float bri
 }
 
 bool samePixels(const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area) {
+    // Read through one view of each: a pixel read alone makes a view of its own.
+    const juce::Image::BitmapData first(a, juce::Image::BitmapData::readOnly),
+        second(b, juce::Image::BitmapData::readOnly);
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+            if (first.getPixelColour(x, y) != second.getPixelColour(x, y))
                 return false;
     return true;
 }

@@ -2841,14 +2841,9 @@ TEST_F(SelectorPedalWindowTest, ANameGivenUpAfterSaveBringsTheQuestionBackWithTh
     ASSERT_TRUE(turnSelector(1));
     ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("given_up_back_to_first"), showsEditor, kWindowWaitMs));
     EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == storedFrame; }, kWindowWaitMs));
-    const auto beforeTheTab = juce::ImageFileFormat::loadFrom(shotOfThisTest("given_up_back_to_first"));
-    click(app.window, 38, 735);  // the User tab, lit once taken
-    ASSERT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("given_up_user_tab"),
-        [&](const juce::Image& image) {
-            return differingPixels(image, beforeTheTab, kTabBarArea) > kChangedPixels && showsTheLibraryUndimmed(image);
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, shotOfThisTest("given_up_user_tab"), [this] { click(app.window, 38, 735); },  // the User tab
+        [](const juce::Image& image) { return litTab(image) == 0 && showsTheLibraryUndimmed(image); }));
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, shotOfThisTest("given_up_kept"), showsUserPresetDetail));
     EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == editedFrame; }, kWindowWaitMs))
         << lastKillDryFrame(log);

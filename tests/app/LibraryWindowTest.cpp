@@ -1586,14 +1586,16 @@ TEST_F(LibraryWindowTest, ACopyOrRenameWithThePointerRingsItsRowAndTheArrowsGoOn
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "pointer_menu_products", [](const auto& image) { return listedRows(image) == 1; }));
+    // What the list shows: its rows' text, the mark and the keyboard's ring.
+    const auto listShown = [](const juce::Image& image) { return lightsIn(image, kListArea); };
     ASSERT_TRUE(app.giveAndWaitFor(
-        "pointer_menu_presets", [&] { app.clickRow(0); }, kListArea,
+        "pointer_menu_presets", [&] { app.clickRow(0); }, listShown,
         [](const auto& image) { return showsBackButton(image) && listedRows(image) >= 9; }));
 
     int step = 0;
     const auto give = [&](const juce::String& what, const std::function<void()>& input,
                           const std::function<bool(const juce::Image&)>& shows) {
-        return app.giveAndWaitFor("pointer_menu_" + juce::String(++step) + "_" + what, input, kListArea, shows);
+        return app.giveAndWaitFor("pointer_menu_" + juce::String(++step) + "_" + what, input, listShown, shows);
     };
     const auto lastLook = [&](const juce::String& what) {
         return juce::ImageFileFormat::loadFrom(
@@ -1610,8 +1612,9 @@ TEST_F(LibraryWindowTest, ACopyOrRenameWithThePointerRingsItsRowAndTheArrowsGoOn
                 [row](const juce::Image& image) { return showsMenuBesideItsName(image, row); }))
             return false;
         const auto caption = menuCaptions(lastLook("menu"), row)[button];
-        return give(
-            "dialog", [&] { click(app.window, (caption.getStart() + caption.getEnd()) / 2, rowY(row)); }, showsADialog);
+        return bool(give(
+            "dialog", [&] { click(app.window, (caption.getStart() + caption.getEnd()) / 2, rowY(row)); },
+            showsADialog));
     };
 
     ASSERT_TRUE(give(

@@ -558,12 +558,10 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
     pressKeyIn(app.window, "ctrl+a");
     support::shell::runCommand({"xdotool", "type", "--window", app.window, "Dawn"});
     pressKeyIn(app.window, "Return");
+    // The keyboard is back in the list, its ring on the renamed row.
     EXPECT_TRUE(waitForScreen(
-        app.window, shot("renamed"), [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-    // The keyboard is back in the list, on the row: its ring shows there once a key is pressed.
-    EXPECT_TRUE(giveAndWaitForChange(
-        app.window, shot("back_in_the_list"), [&] { pressKeyIn(app.window, "Up"); },
-        [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; }));
+        app.window, shot("renamed"),
+        [](const juce::Image& image) { return !showsADialog(image) && keyboardPlaceRow(image) == 0; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
 }

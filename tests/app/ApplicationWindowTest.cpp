@@ -2572,7 +2572,8 @@ TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
         }));
     ASSERT_TRUE(openDeveloperPage(app));
     ASSERT_TRUE(actAndCaptureChange(
-        app.window, [&] { chooseTabFromTheMenu(app.window, 3); }, app.shot));  // "Protocol inspector"
+        app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), 3)); },
+        app.shot));  // "Protocol inspector"
     // The request column turned to its end, where the live-update row is last.
     support::shell::moveTo(app.window, 535, 500);
     support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"});

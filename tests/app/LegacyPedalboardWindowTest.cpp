@@ -482,7 +482,7 @@ TEST_F(LegacyPedalboardWindowTest, ALibraryPresetIsStoredInTheSlotThePedalPlays)
     const int before = tooltipPixelsNear(image, slotX, slotsY(2));
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("legacy_store_slot_name.png"),
-        [slotX, before](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
+        [=](const juce::Image& shown) { return tooltipPixelsNear(shown, slotX, slotsY(2)) > before + 400; },
         kWindowWaitMs));
 
     // Another preset opened in the library, a click on the board the pedal

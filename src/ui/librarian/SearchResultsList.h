@@ -153,6 +153,7 @@ public:
     // Return or Space presses one, Escape closes the menu and Tab closes it
     // and goes on.
     bool keyPressed(const juce::KeyPress& key, juce::Component*) override;
+    using juce::Component::keyPressed;
 
 private:
     static bool isMenuKey(const juce::KeyPress& key);

@@ -1,5 +1,6 @@
 #include "ui/ComponentRendering.h"
 
+#include "ui/QueuedWindowEvents.h"
 #include "ui/WaitsCutShort.h"
 
 #include <filesystem>
@@ -94,6 +95,9 @@ bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     // Asked once a turn: a passing state (a quiet connection) may be over by a second asking.
     for (;;) {
+        // An event the toolkit read while busy (a focus, a pointer's move)
+        // would otherwise wait for a next one that may never come.
+        handOutQueuedWindowEvents();
         if (condition())
             return true;
         if (juce::Time::getMillisecondCounter() >= until || waitsAreCutShort())

@@ -2,7 +2,6 @@
 // pointer moved by the X server, as a person moves it, so this runs under Xvfb.
 #include "ui/ComponentRendering.h"
 #include "ui/PointerInput.h"
-#include "ui/QueuedWindowEvents.h"
 #include "ui/ThreadRest.h"
 #include "ui/ToolkitPatches.h"
 #include "ui/lookandfeel/HoverTooltips.h"
@@ -42,21 +41,10 @@ protected:
         };
     }
     static bool dispatchUntilSeen(const std::function<void()>& note, const bool& seen) {
-        return dispatchUntilHeard([&] {
-            note();
-            return seen;
-        });
-    }
-    // Runs the message loop until the condition holds, handing out the
-    // pointer's events the toolkit read while busy: with a paint or a look
-    // at the pointer under way as the pointer came or went (on a loaded
-    // machine, its one event) waited in the toolkit's queue for good, and
-    // the tooltips never heard of the pointer.
-    static bool dispatchUntilHeard(const std::function<bool()>& condition) {
         return uitest::dispatchUntil(
             [&] {
-                uitest::handOutQueuedWindowEvents();
-                return condition();
+                note();
+                return seen;
             },
             kFailsafeMs);
     }
@@ -79,17 +67,17 @@ TEST_F(HoverTooltipsTest, TheTooltipWindowLivesWhileThePointerIsOverTheArea) {
     EXPECT_FALSE(tooltips.isWatching());
 
     ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre()));
-    ASSERT_TRUE(dispatchUntilHeard([&] { return shownTip() != nullptr; }));
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
     EXPECT_TRUE(tooltips.isWatching());
     EXPECT_EQ(shownTip()->getTipFor(knob), knob.getTooltip());
     EXPECT_TRUE(area.getLocalBounds().contains(shownTip()->getBounds()));
     EXPECT_TRUE(uitest::writeArtifact(uitest::render(area, juce::Colours::black), "lookandfeel-hover-tooltip.png"));
 
     ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getBottomRight() + juce::Point<int>(40, 40)));
-    EXPECT_TRUE(dispatchUntilHeard([&] { return !tooltips.isWatching(); }));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 
     ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getCentre()));
-    EXPECT_TRUE(dispatchUntilHeard([&] { return tooltips.isWatching(); }));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return tooltips.isWatching(); }, kFailsafeMs));
 }
 
 // Once the pointer has rested long enough to read the tip, the window goes
@@ -101,7 +89,7 @@ TEST_F(HoverTooltipsTest, ThePointerAtRestIsNotWatched) {
     const auto noteFirst = noting(first, tooltips);
     ASSERT_TRUE(uitest::movePointer(over, noteFirst));
     ASSERT_TRUE(dispatchUntilSeen(noteFirst, first.tip));
-    EXPECT_TRUE(dispatchUntilHeard([&] { return !tooltips.isWatching(); }));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
     EXPECT_EQ(shownTip(), nullptr);
 
     Seen again;
@@ -152,8 +140,8 @@ TEST_F(HoverTooltipsTest, ABusyMachineDoesNotTakeAwayADueTip) {
     // The message thread held past the tip's delay and the whole rest, as a loaded machine holds it.
     juce::Thread::sleep(kDelayMs + kRestMs + 500);
 
-    ASSERT_TRUE(dispatchUntilHeard([&] { return shownTip() != nullptr; }));
-    EXPECT_TRUE(dispatchUntilHeard([&] { return !tooltips.isWatching(); }));
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return shownTip() != nullptr; }, kFailsafeMs));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 }
 
 // The toolkit shows no tip where the pointer was pressed until it moves on, so
@@ -162,13 +150,13 @@ TEST_F(HoverTooltipsTest, APressedSpotIsNotWatchedAtRest) {
     ui::HoverTooltips tooltips(area, 300, 1500);
     ASSERT_TRUE(uitest::movePointer(knob.getScreenBounds().getCentre()));
     ASSERT_TRUE(uitest::xdotool({"click", "1"}));
-    EXPECT_TRUE(dispatchUntilHeard([&] { return !tooltips.isWatching(); }));
+    EXPECT_TRUE(uitest::dispatchUntil([&] { return !tooltips.isWatching(); }, kFailsafeMs));
 }
 
 // Made while the pointer already rests over the area, it watches at once.
 TEST_F(HoverTooltipsTest, MadeUnderThePointerItWatchesAtOnce) {
     ASSERT_TRUE(uitest::movePointer(area.getScreenBounds().getCentre()));
-    ASSERT_TRUE(dispatchUntilHeard([&] { return area.isMouseOver(true); }));
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return area.isMouseOver(true); }, kFailsafeMs));
     ui::HoverTooltips tooltips(area, 300);
     EXPECT_TRUE(tooltips.isWatching());
 }

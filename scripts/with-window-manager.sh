@@ -12,16 +12,21 @@ if [ -z "$manager" ]; then
 fi
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
-"$manager" >"$log" 2>&1 &
-pid=$!
-# Up once it tells clients its name; at most 20 s, and no longer than it runs.
+# Up once it tells clients its name; at most 20 s. A manager that ends at
+# once could not yet open the display (xvfb-run may hand over a server that
+# does not take connections yet, most often with many displays starting at
+# once): it is started again.
 up=0
+pid=
 for _ in $(seq 400); do
+  if [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; then
+    "$manager" >"$log" 2>&1 &
+    pid=$!
+  fi
   if wmctrl -m >/dev/null 2>&1; then
     up=1
     break
   fi
-  kill -0 "$pid" 2>/dev/null || break
   sleep 0.05
 done
 if [ "$up" = 0 ]; then

@@ -901,6 +901,13 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
                         loginStatusReads(size, "Logged out. The account server has ended the session.", note),
                         kAnswerWaitMs));
 
+    // A wrong password is refused: the status says so, and the note, of the
+    // session before, is gone.
+    fill(window, login.password, "not-the-password");
+    press(window, login.logIn);
+    EXPECT_TRUE(waitFor(window, "account_cut_wrong_password.png",
+                        loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
+
     // Logged in again: the profile shows the name the server made.
     fill(window, login.password, password);
     press(window, login.logIn);

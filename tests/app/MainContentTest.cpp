@@ -847,9 +847,9 @@ TEST_F(MainContentTest, ALateAnswerFindsTheProfileWaitingAndALateLogOutAnswerThe
 
 // A change a log-out cut short is told on the login page and stays told over
 // what the server makes of the log-out; the profile page waits no more, also
-// when a notice that it waits came after the log-out. The next log-out
-// starts without it.
-TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextLogOut) {
+// when a notice that it waits came after the log-out. The next request from
+// the page, and the next log-out, start without it.
+TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextRequest) {
     content->setSize(1400, 700);
     account.loggedIn = true;
     account.loginName = "player1";
@@ -872,6 +872,12 @@ TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextLo
     EXPECT_EQ(login.getStatusText(), "Logged out. The account server has ended the session.");
     EXPECT_EQ(login.getChangeNote(), "Your new artist name was not confirmed when the session ended.");
 
+    login.submit();
+    content->onLoginResult("Invalid login name/password.", false);
+    EXPECT_EQ(login.getStatusText(), "Invalid login name/password.");
+    EXPECT_EQ(login.getChangeNote(), "");
+
+    content->onChangeEndedWithSession("Your new artist name was not confirmed when the session ended.");
     account.loggedIn = true;
     content->onLoginResult({}, true);
     account.loggedIn = false;

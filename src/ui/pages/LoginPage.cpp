@@ -224,6 +224,8 @@ void LoginPage::clearPasswords() {
 void LoginPage::submit() {
     auto* focused = dynamic_cast<juce::TextEditor*>(juce::Component::getCurrentlyFocusedComponent());
     focusAtSubmit = getFormFields().contains(focused) ? focused : nullptr;
+    // What came of the earlier session's change is not this request's answer.
+    setChangeNote({});
     if (signUpMode) {
         account.requestSignUp(emailField.getText(), loginNameField.getText(), artistNameField.getText(),
                               passwordField.getText(), confirmField.getText());

@@ -17,9 +17,10 @@ namespace ui {
 // component (show, setStatusText, resetForLogIn). While a request waits, the
 // form is disabled but Skip is not. Above the status, a note says what came
 // of a change of the profile that a log-out cut short, until the next
-// log-out. Return in a field submits the form; Escape does what the sign-up
-// form's Cancel does, and skips elsewhere. No password outlives its form:
-// an answer, a change of mode and hiding the page empty the password fields.
+// request sent from the page or the next log-out. Return in a field submits
+// the form; Escape does what the sign-up form's Cancel does, and skips
+// elsewhere. No password outlives its form: an answer, a change of mode and
+// hiding the page empty the password fields.
 // Message thread only.
 class LoginPage : public juce::Component {
 public:

@@ -583,10 +583,11 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         const auto height = screenshot(window, "account_keys_restart_profile.png").getHeight();
         const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, height);
 
+        // Return in the password field sends the change.
         const auto changed = "changed-" + name + "@example.com";
         fill(window, profile.email, changed);
         fill(window, profile.emailPassword, wrong);
-        press(window, profile.submitEmail);
+        pressKey("Return");
         ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_wrong_password.png"),
                                   profileStatusReads(height, "Wrong password!"), kAnswerWaitMs));
         EXPECT_EQ(backendUser(token)["email"].toString(), name + "@example.com");

@@ -179,7 +179,7 @@ void MyProfilePage::setUpEditor(juce::TextEditor& editor) {
     editor.setColour(juce::TextEditor::highlightColourId, palette::dark);
     editor.setColour(juce::TextEditor::highlightedTextColourId, juce::Colours::white);
     editor.setColour(juce::TextEditor::textColourId, palette::darkest);
-    // Escape goes on to the page.
+    // Escape and Return go on to the page, which leaves or sends the change.
     editor.setEscapeAndReturnKeysConsumed(false);
     addAndMakeVisible(editor);
 }
@@ -274,6 +274,25 @@ void MyProfilePage::submitPassword() {
     if (account.requestUpdatePassword(newPasswordEditor.getText(), confirmPasswordEditor.getText(),
                                       oldPasswordEditor.getText()))
         showWaiting("Changing your password... waiting for the account server");
+}
+
+bool MyProfilePage::keyPressed(const juce::KeyPress& key) {
+    if (key != juce::KeyPress::returnKey)
+        return ClosablePage::keyPressed(key);
+    // A field takes the keyboard only while its change can start.
+    const std::pair<const juce::TextEditor*, void (MyProfilePage::*)()> changes[] = {
+        {&artistNameEditor, &MyProfilePage::submitArtistName},
+        {&emailEditor, &MyProfilePage::submitEmail},
+        {&emailPasswordEditor, &MyProfilePage::submitEmail},
+        {&oldPasswordEditor, &MyProfilePage::submitPassword},
+        {&newPasswordEditor, &MyProfilePage::submitPassword},
+        {&confirmPasswordEditor, &MyProfilePage::submitPassword}};
+    for (const auto& [field, submit] : changes)
+        if (field->hasKeyboardFocus(false)) {
+            (this->*submit)();
+            return true;
+        }
+    return false;
 }
 
 void MyProfilePage::toggleStayLoggedIn() {

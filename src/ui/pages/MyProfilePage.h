@@ -15,8 +15,8 @@ namespace ui {
 // and the profile picture kept on this computer. Each change goes to the
 // account; until its last answer the page says what it waits for and takes
 // no other change, while OK, "Stay logged in" and log-out still work.
-// The answer to a change, whatever it is, empties the password fields that
-// went with it; leaving empties them all. Message thread only.
+// Return in a field sends the change the field belongs to. The answer to a change, whatever it is, empties the password
+// fields that went with it; leaving empties them all. Message thread only.
 class MyProfilePage : public ClosablePage {
 public:
     static constexpr juce::CommandID kMyProfileDoneCommand = commands::myProfileDone;
@@ -60,6 +60,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    bool keyPressed(const juce::KeyPress& key) override;
     void visibilityChanged() override;
 
     // For tests.

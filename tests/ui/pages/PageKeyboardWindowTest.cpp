@@ -231,6 +231,51 @@ TEST_F(PageKeyboardWindowTest, SignUpFormIsFilledWithTabAndSentWithReturn) {
               (std::vector<juce::String>{"signUp|p1@example.com|player1|First Artist|Tone-pass-7731|Tone-pass-7731"}));
 }
 
+// Return in a field of the profile page sends the change the field belongs
+// to, with what its fields hold; in no field, it sends nothing.
+TEST_F(PageKeyboardWindowTest, ProfilePageSendsTheChangeOfTheFieldOnReturn) {
+    account.loggedIn = true;
+    account.loginName = "player1";
+    ui::MyProfilePage page(account, preferences);
+    ASSERT_TRUE(openWindowWith(page));
+    const struct {
+        const char* what;
+        juce::TextEditor& field;
+        const char* request;  // null: none
+    } cases[] = {
+        {"artist name", page.getArtistNameEditor(), "updateArtistName|New Artist"},
+        {"e-mail", page.getEmailEditor(), "updateEmail|new@example.com|mail-pass"},
+        {"password for the e-mail", page.getEmailPasswordEditor(), "updateEmail|new@example.com|mail-pass"},
+        {"old password", page.getOldPasswordEditor(), "updatePassword|new-pass|new-pass|old-pass"},
+        {"new password", page.getNewPasswordEditor(), "updatePassword|new-pass|new-pass|old-pass"},
+        {"confirmation", page.getConfirmPasswordEditor(), "updatePassword|new-pass|new-pass|old-pass"},
+        {"the page itself", page.getEmailEditor(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        account.requests.clear();
+        page.show();
+        for (const auto& [editor, text] :
+             {std::pair{&page.getArtistNameEditor(), "New Artist"},
+              std::pair{&page.getEmailEditor(), "new@example.com"},
+              std::pair{&page.getEmailPasswordEditor(), "mail-pass"},
+              std::pair{&page.getOldPasswordEditor(), "old-pass"}, std::pair{&page.getNewPasswordEditor(), "new-pass"},
+              std::pair{&page.getConfirmPasswordEditor(), "new-pass"}})
+            editor->setText(text, false);
+        if (c.request != nullptr)
+            c.field.grabKeyboardFocus();
+        else
+            page.grabKeyboardFocus();
+        press(juce::KeyPress::returnKey);
+        EXPECT_EQ(account.requests,
+                  c.request != nullptr ? std::vector<juce::String>{c.request} : std::vector<juce::String>());
+        EXPECT_TRUE(page.isVisible());
+        // The answer ends the change, as the application's would.
+        page.setStatusText("done");
+        page.setVisible(false);
+    }
+}
+
 // Escape leaves each page as its own way out does, from the page or from a
 // field on it, and on the login page also while a request waits.
 TEST_F(PageKeyboardWindowTest, EscapeLeavesEachPageAsItsButtonDoes) {

@@ -62,6 +62,10 @@ void CloudAccountHandlers::forgetRefusedSession() {
 
 void CloudAccountHandlers::onLogInOrSignUpResponse(const juce::String& json) {
     const auto answer = parseAnswer(json);
+    if (answer.pending) {
+        core.getMainContent().onSignUpPending(answer.message);
+        return;
+    }
     if (answer.success) {
         retryTimer->stopTimer();
         keepCredentials();

@@ -67,6 +67,12 @@ void MainContentComponent::onAccountChangePending(const juce::String& text) {
     profilePage.showWaiting(text);
 }
 
+// The login page keeps waiting, Skip still at hand; skipped, the text waits
+// there for the next visit.
+void MainContentComponent::onSignUpPending(const juce::String& text) {
+    loginPage.setStatusText(text);
+}
+
 // Signed in again meanwhile, the login page is not for this any more.
 void MainContentComponent::onLogOutAnswered(const juce::String& text) {
     if (!services.account.isLoggedIn())

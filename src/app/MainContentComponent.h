@@ -309,6 +309,7 @@ public:
     void onPasswordUpdateResult(const juce::String& text, bool success) override;
     void onAccountUpdateResult(const juce::String& text) override;
     void onAccountChangePending(const juce::String& text) override;
+    void onSignUpPending(const juce::String& text) override;
     void onLogOutAnswered(const juce::String& text) override;
     void onChangeEndedWithSession(const juce::String& text) override;
     void showAppIsOffline() override;

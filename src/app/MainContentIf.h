@@ -108,6 +108,9 @@ public:
     virtual void askToRetryLibraryInUse(std::function<void()> retry) = 0;
     virtual void onBetaProductActivated() = 0;
     virtual void onLoginResult(const juce::String& text, bool success) = 0;
+    // A sign-up the account server has not answered yet: the login page says
+    // so and keeps waiting for the answer.
+    virtual void onSignUpPending(const juce::String& text) = 0;
     virtual void onLoggedOut(const juce::String& text) = 0;
     // A session kept from an earlier run that the backend could not check:
     // the user stays signed in, offline, with this notice.

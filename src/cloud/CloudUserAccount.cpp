@@ -128,11 +128,24 @@ private:
     cloudsdk::ClientConfiguration& configuration;
 };
 
-// A failure the backend gave no text for (no connection, a time-out) still
-// tells the user something.
+// A refusal the backend gave no text for still tells the user something.
 juce::String failureText(const juce::String& error) {
-    return error.isNotEmpty() ? error : juce::String("HTTP request failed, check your internet connection");
+    return error.isNotEmpty() ? error : juce::String("The account server gave an answer that cannot be used.");
 }
+
+// A log-in changes nothing here until it is answered: one that got no answer
+// is told apart only from one that never reached the server.
+const char* const kLogInUnanswered = "Not logged in: the account server did not answer in time.";
+const char* const kLogInUnreached =
+    "Not logged in: the account server could not be reached - check your internet connection.";
+
+// A sign-up that reached the server may make the account however late the
+// answer comes, or if it never does.
+const char* const kSignUpOverdue =
+    "No answer yet from the account server: your account may still be created. Waiting...";
+const char* const kSignUpUnreached = "Your account was not created: the account server could not be reached.";
+const char* const kSignUpUnconfirmed =
+    "The account server did not answer: your account may have been created. Try logging in later.";
 
 // The signed-in user, read back once more when a sign-up could not read it.
 ParseUser::Ptr currentUserOrFetched(juce::String& problem) {
@@ -540,12 +553,27 @@ CloudUserAccount::Outcome CloudUserAccount::performSignUp(const Texts& t) {
         return {false, true, "Artist name required!"};
 
     juce::String error;
-    auto user = ParseUser::signUp(t.email, t.loginName, t.password, t.artistName, &error);
-    if (user != nullptr && user->getSessionToken().isNotEmpty() && configuration.isLoggedIn())
+    int status = 0;
+    bool sent = false;
+    const auto earlierSession = configuration.getSessionToken();
+    {
+        // Once sent, the sign-up may make the account however late the server
+        // answers: its answer is waited for past the time-out.
+        const LateAnswers listening(configuration, lateAnswerWindowMs, [this] { tellOverdue(signUp); });
+        ParseUser::signUp(t.email, t.loginName, t.password, t.artistName, &error, nullptr, &status, &sent);
+    }
+    // Made, and signed in with a session of its own, also when the new account
+    // could not be read back (an update reads it then).
+    if (configuration.isLoggedIn() && configuration.getSessionToken() != earlierSession)
         return {true, false, {}};
-    if (user != nullptr)
-        return {false, true, "Your account was created - please log in"};
-    return {false, true, toLoginNameWording(failureText(error))};
+    if (status != 0)
+        return {false, true, toLoginNameWording(failureText(error))};
+    if (!sent)
+        return {false, true, kSignUpUnreached};
+    // Unanswered: a log-in with what was sent tells whether the account was made.
+    if (!threadShouldExit() && ParseUser::logIn(t.loginName, t.password) != nullptr && configuration.isLoggedIn())
+        return {true, false, {}};
+    return {false, true, kSignUpUnconfirmed};
 }
 
 CloudUserAccount::Outcome CloudUserAccount::performLogIn(const Texts& t) {
@@ -554,9 +582,13 @@ CloudUserAccount::Outcome CloudUserAccount::performLogIn(const Texts& t) {
     if (t.password.isEmpty())
         return {false, true, "Password required!"};
     juce::String error;
-    auto user = ParseUser::logIn(t.loginName, t.password, &error);
+    int status = 0;
+    bool sent = false;
+    auto user = ParseUser::logIn(t.loginName, t.password, &error, nullptr, &status, &sent);
     if (user != nullptr && configuration.isLoggedIn())
         return {true, false, {}};
+    if (status == 0)
+        return {false, true, sent ? kLogInUnanswered : kLogInUnreached};
     return {false, true, toLoginNameWording(failureText(error))};
 }
 
@@ -660,7 +692,11 @@ CloudUserAccount::Outcome CloudUserAccount::performUpdate(Request request, const
 
 void CloudUserAccount::tellOverdue(Request request) {
     if (!std::exchange(overdueTold, true))
-        answer(request, {false, true, changeTexts(request == updateEmail, request == updatePassword).overdue, true},
+        answer(request,
+               {false, true,
+                request == signUp ? kSignUpOverdue
+                                  : changeTexts(request == updateEmail, request == updatePassword).overdue,
+                true},
                false);
 }
 

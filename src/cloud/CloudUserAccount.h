@@ -19,12 +19,13 @@ namespace cloud {
 // is a JSON object: "succes" ("true" or "false", as texts) and usually
 // "message". It owns the configuration the cloud client library works on.
 //
-// A change the server does not answer in time is not a failure: the server
-// may still make it. The account says so ("pending"), keeps waiting for the
-// late answer and, when none comes, reads back what the server holds; the
-// last answer tells that. A log-out ends the session here at once and then
-// asks the server to end it, on a thread of its own, and tells what it
-// answered in a later message. A change it cuts short is answered after the
+// A change or a sign-up the server does not answer in time is not a failure:
+// the server may still make it. The account says so ("pending"), keeps
+// waiting for the late answer and, when none comes, reads back what the
+// server holds (for a sign-up, with a log-in); the last answer tells that.
+// A request that never reached the server is told as such. A log-out ends
+// the session here at once and then asks the server to end it, on a thread
+// of its own, and tells what it answered in a later message. A change it cuts short is answered after the
 // log-out's first answer, marked "afterLogOut": sent and unanswered, the
 // server may still make it.
 //

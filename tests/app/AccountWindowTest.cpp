@@ -925,6 +925,55 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The account server hangs while a new account is asked for: the login page
+// says the account may still be made and waits, its form closed; once the
+// server goes on, the new account is signed in and kept for the next start.
+TEST_F(AccountWindowTest, ASignUpWhileTheServerHangsIsToldAsMaybeMadeAndSignedInOnceItGoesOn) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("join");
+    const juce::String password = "Tone-pass-2264";
+    setRequestTimeout(2);
+    const ResumeAtTheEnd resumeAtTheEnd{*server};
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto started = startForTheAccountPages(process, "account_join_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    const auto& [window, size, login, profile] = started;
+    ASSERT_TRUE(openWithProfileButton(window, "account_join_login.png", showsLoginPage));
+    press(window, login.mode);
+    const auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
+    fill(window, signUp.email, name + "@example.com");
+    fill(window, signUp.loginName, name);
+    fill(window, signUp.artistName, "Joined Late");
+    fill(window, signUp.password, password);
+    fill(window, signUp.confirm, password);
+    press(window, signUp.stayLoggedIn);
+
+    // Told, once the time-out has passed unanswered, in place of "Signing up".
+    ASSERT_TRUE(server->pause());
+    press(window, signUp.logIn);
+    const auto signingUp = loginStatusReads(size, "Signing up", {}, true);
+    const auto blank = loginStatusReads(size, {}, {}, true);
+    ASSERT_TRUE(waitFor(
+        window, "account_join_waiting.png",
+        [&](const juce::Image& image) { return showsLoginPage(image) && !signingUp(image) && !blank(image); },
+        kAnswerWaitMs));
+    EXPECT_TRUE(loginStatusReads(size,
+                                 "No answer yet from the account server: your account may still be created. "
+                                 "Waiting...",
+                                 {}, true)(screenshot(window, "account_join_waiting.png")));
+    EXPECT_TRUE(keptToken().isEmpty());
+
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitFor(window, "account_join_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
+    const auto user = backendUser(keptToken());
+    EXPECT_EQ(user["username"].toString(), name);
+    EXPECT_EQ(user["realName"].toString(), "Joined Late");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // A request waiting on a server that hangs lets the program sleep: the
 // profile page waiting for a new artist name's answer, and the login page
 // waiting for what the server makes of a log-out, draw nothing once settled,

@@ -158,6 +158,13 @@ TEST_F(CloudAccountHandlersTest, AnswersActByWhereTheyStandAmongThoseToTheirRequ
     EXPECT_TRUE(answer.sessionEnded);
     EXPECT_FALSE(app::CloudAccountHandlers::parseAnswer(R"({"pending":true})").pending);
 
+    // A sign-up not answered yet keeps the login page waiting; nothing is kept before it is made.
+    core->handleMessage(
+        cloud::SignUpResponseReceivedMessage(R"({"succes":"false","message":"No answer yet","pending":"true"})"));
+    EXPECT_EQ(content.count("onSignUpPending No answer yet"), 1);
+    EXPECT_EQ(content.count("onLoginResult No answer yet 0"), 0);
+    EXPECT_EQ(appModel->getSavedSessionToken(), "");
+
     core->handleMessage(cloud::LogInResponseReceivedMessage(R"({"succes":"true"})"));
     ASSERT_EQ(appModel->getSavedSessionToken(), "r:token-1");
     core->handleMessage(cloud::UpdateArtistNameResponseReceivedMessage(

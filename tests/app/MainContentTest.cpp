@@ -885,6 +885,30 @@ TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextRe
     EXPECT_EQ(login.getChangeNote(), "");
 }
 
+// A sign-up the server has not answered yet keeps the login page waiting,
+// its form closed and its passwords kept, Skip at hand; the late answer ends
+// the wait.
+TEST_F(MainContentTest, ASignUpNotAnsweredYetKeepsTheLoginPageWaiting) {
+    content->setSize(1400, 700);
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    auto& login = content->getLoginPage();
+    login.toggleSignUpMode();
+    login.getPasswordField().setText("Tone-pass-7731");
+    login.submit();
+    content->onSignUpPending("No answer yet");
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_TRUE(login.isWaitingForAnswer());
+    EXPECT_EQ(login.getStatusText(), "No answer yet");
+    EXPECT_FALSE(login.getLogInButton().isEnabled());
+    EXPECT_TRUE(login.getSkipButton().isEnabled());
+    EXPECT_EQ(login.getPasswordField().getText(), "Tone-pass-7731");
+
+    content->onLoginResult("Account already exists for this login name.", false);
+    EXPECT_FALSE(login.isWaitingForAnswer());
+    EXPECT_TRUE(login.getLogInButton().isEnabled());
+    EXPECT_EQ(login.getPasswordField().getText(), "");
+}
+
 // Without a pedal nothing else enables the content the start disabled: the
 // shade over it goes with content ready too.
 TEST_F(MainContentTest, ContentReadyEnablesTheNavigation) {

@@ -183,6 +183,39 @@ TEST_F(CloudUserAccountHangingBackendTest, AChangeIsToldNotConfirmedAndItsLateAn
     EXPECT_EQ(last.json["message"].toString(), "Artist name successfully updated");
 }
 
+// The sign-up reaches the server while it hangs: the account may be made, so
+// it is told as not confirmed and waited for, and once the server goes on the
+// new account is signed in. A log-in while it hangs is told as unanswered.
+TEST_F(CloudUserAccountHangingBackendTest, ASignUpWhileTheServerHangsIsWaitedForAndSignedInOnceItGoesOn) {
+    auto& account = harness->account;
+    const auto name = uniqueName("hangjoin");
+    ASSERT_TRUE(server->pause());
+    ASSERT_TRUE(account.requestSignUp(name + "@example.com", name, "Joined Late", kPassword, kPassword));
+    ASSERT_TRUE(uitest::dispatchUntil([&] { return !harness->listener.answers.empty(); }, 60000));
+    const auto waiting = harness->listener.answers.front();
+    EXPECT_EQ(waiting.json["pending"].toString(), "true");
+    EXPECT_EQ(waiting.json["succes"].toString(), "false");
+    EXPECT_EQ(waiting.json["message"].toString(),
+              "No answer yet from the account server: your account may still be created. Waiting...");
+    EXPECT_TRUE(account.isBusy());
+    EXPECT_FALSE(account.isLoggedIn());
+
+    ASSERT_TRUE(server->resume());
+    const auto last = harness->awaitAnswer(70, nullptr);
+    EXPECT_EQ(last.json["succes"].toString(), "true") << last.json["message"].toString();
+    EXPECT_EQ(account.getLoginName(), name);
+    EXPECT_EQ(account.getArtistName(), "Joined Late");
+    EXPECT_EQ(server->readAsSession("/users/me", account.getSessionToken())["username"].toString(), name);
+    ASSERT_TRUE(harness->settle(0));
+
+    harness->answerOf(account.requestLogOut());
+    harness->awaitAnswer(75, nullptr);
+    ASSERT_TRUE(server->pause());
+    const auto logIn = harness->answerOf(account.requestLogIn(name, kPassword));
+    EXPECT_EQ(logIn.json["succes"].toString(), "false");
+    EXPECT_EQ(logIn.json["message"].toString(), "Not logged in: the account server did not answer in time.");
+}
+
 TEST_F(CloudUserAccountHangingBackendTest, ALogOutEndsTheSessionHereAtOnceAndTellsWhenTheServerHasEndedIt) {
     auto& account = harness->account;
     const auto token = signUp(uniqueName("hangout"));

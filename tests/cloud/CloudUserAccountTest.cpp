@@ -140,14 +140,6 @@ TEST_F(CloudUserAccountTest, LogInChecksAndBackendTexts) {
     EXPECT_EQ(harness->account.getUserId(), "local");
 }
 
-TEST_F(CloudUserAccountTest, StalledBackendEndsWithATextThePageShows) {
-    server->script({{200, "", "application/json", true}});
-    const auto answer = harness->answerOf(harness->account.requestLogIn("al", "secret123"));
-    EXPECT_EQ(answer.json["succes"].toString(), "false");
-    EXPECT_EQ(answer.json["message"].toString(), "HTTP request failed, check your internet connection");
-    EXPECT_FALSE(harness->account.isBusy());
-}
-
 // The application quitting while the backend drips an answer: the account
 // goes at once, its request cut short, and nothing aborts the process.
 TEST_F(CloudUserAccountTest, GoingAwayDuringADrippingAnswerEndsTheRequest) {
@@ -305,8 +297,10 @@ TEST_F(CloudUserAccountTest, EmailAndPasswordChangesProveThePasswordFirst) {
 TEST_F(CloudUserAccountTest, SignUpWithoutReadBackNeverTouchesAMissingUser) {
     server->script({{201, R"({"objectId":"u9","sessionToken":"r:9"})"}, {500, R"({"code":1,"error":"down"})"}});
     const auto signUp = harness->answerOf(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"));
-    EXPECT_EQ(signUp.json["succes"].toString(), "false");
+    // The account is made and its session open, read back or not.
+    EXPECT_EQ(signUp.json["succes"].toString(), "true") << signUp.json["message"].toString();
     EXPECT_TRUE(harness->account.isLoggedIn());
+    EXPECT_EQ(harness->account.getSessionToken(), "r:9");
     EXPECT_EQ(harness->account.getEmail(), "");
     EXPECT_EQ(harness->account.getArtistName(), "");
 
@@ -755,6 +749,108 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutBeforeTheChangeLeavesSaysItWasNotS
     EXPECT_EQ(change.json["succes"].toString(), "false");
     EXPECT_EQ(change.json["message"].toString(),
               "Your artist name was not changed: the session ended before the change was sent.");
+}
+
+// A log-in the server took and did not answer in time is told apart from one
+// that never reached it, refused or never connected.
+TEST_F(CloudUserAccountTest, ALogInWithoutAnAnswerSaysWhetherItReachedTheServer) {
+    const ServerThatTakesNoConnection held;
+    ASSERT_TRUE(held.isFull());
+    const char* const kUnreached =
+        "Not logged in: the account server could not be reached - check your internet connection.";
+    const struct {
+        const char* what;
+        juce::String serverUrl;
+        const char* message;
+    } cases[] = {
+        {"taken, never answered", server->getBaseUrl() + "/parse",
+         "Not logged in: the account server did not answer in time."},
+        {"refused", "http://127.0.0.1:1/parse", kUnreached},
+        {"never connected", held.getUrl(), kUnreached},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->script({kNoAnswer});
+        cloud::CloudUserAccount::Endpoint endpoint;
+        endpoint.serverUrl = c.serverUrl;
+        endpoint.requestTimeoutMs = 1000;
+        ASSERT_TRUE(harness->account.setEndpoint(endpoint));
+        const auto answer = harness->answerOf(harness->account.requestLogIn("al", "secret123"));
+        EXPECT_EQ(answer.json["succes"].toString(), "false");
+        EXPECT_EQ(answer.json["message"].toString(), c.message);
+        EXPECT_FALSE(harness->account.isLoggedIn());
+        EXPECT_FALSE(harness->account.isBusy());
+        server->takeRequests();
+    }
+}
+
+// A sign-up the server answers late is told as waiting, then as what the
+// server answered. One it never answers is read back with a log-in, which
+// signs the new account in when it was made, and otherwise leaves it told
+// as maybe made. A refusal in time is told at once, as is a sign-up that
+// never reached the server.
+TEST_F(CloudUserAccountLateAnswerTest, ASignUpWithoutAnAnswerInTimeIsToldAsWaitingThenAsWhatCameOfIt) {
+    const char* const kMade = R"({"objectId":"u1","sessionToken":"r:1"})";
+    const ScriptedServer::Answer kUser{200, kUserJson};
+    const char* const kTakenMessage = "Account already exists for this login name.";
+    const char* const kMaybeMade =
+        "The account server did not answer: your account may have been created. Try logging in later.";
+    const struct {
+        const char* what;
+        std::vector<ScriptedServer::Answer> answers;
+        bool pending;
+        bool success;
+        const char* message;  // null: a success, which has none
+        bool readBackLogIn;
+    } cases[] = {
+        {"answered late", {lateAnswer(201, kMade), kUser}, true, true, nullptr, false},
+        {"refused late", {lateAnswer(400, kTakenName)}, true, false, kTakenMessage, false},
+        {"refused in time", {{400, kTakenName}}, false, false, kTakenMessage, false},
+        {"never answered, made", {kNoAnswer, kUser}, true, true, nullptr, true},
+        {"never answered, the log-in refused",
+         {kNoAnswer, {404, R"({"code":101,"error":"Invalid username/password."})"}},
+         true,
+         false,
+         kMaybeMade,
+         true},
+        {"never answered, nor the log-in", {kNoAnswer, kNoAnswer}, true, false, kMaybeMade, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness.reset();
+        harness = std::make_unique<AccountHarness>(server->getBaseUrl() + "/parse", 1000, 4000);
+        server->script(c.answers);
+        ASSERT_TRUE(harness->account.requestSignUp("e@x", "al", "Al", "secret123", "secret123"));
+        const auto last = harness->awaitAnswer(70, nullptr);
+        ASSERT_TRUE(harness->settle(0));
+        const auto answers = answersOfType(*harness, 70);
+        ASSERT_EQ(answers.size(), c.pending ? 2u : 1u);
+        if (c.pending) {
+            EXPECT_EQ(answers[0].json["succes"].toString(), "false");
+            EXPECT_EQ(answers[0].json["message"].toString(),
+                      "No answer yet from the account server: your account may still be created. Waiting...");
+        }
+        EXPECT_EQ(last.json["succes"].toString(), c.success ? "true" : "false");
+        EXPECT_EQ(last.json["message"].toString(), c.message != nullptr ? c.message : "");
+        EXPECT_EQ(harness->account.isLoggedIn(), c.success);
+        EXPECT_EQ(harness->account.getSessionToken(), c.success ? "r:1" : "");
+        EXPECT_FALSE(harness->account.isBusy());
+        const auto requests = server->takeRequests();
+        ASSERT_GE(requests.size(), c.readBackLogIn ? 2u : 1u);
+        EXPECT_EQ(requests[0].path, "/parse/users/");
+        if (c.readBackLogIn) {
+            EXPECT_EQ(requests[1].path, "/parse/login/");
+            EXPECT_TRUE(requests[1].body.contains("\"al\"") && requests[1].body.contains("secret123"));
+        }
+    }
+
+    cloud::CloudUserAccount::Endpoint unreachable;
+    unreachable.serverUrl = "http://127.0.0.1:1/parse";
+    ASSERT_TRUE(harness->account.setEndpoint(unreachable));
+    const auto answer = harness->answerOf(harness->account.requestSignUp("e@x", "bo", "Bo", "secret123", "secret123"));
+    EXPECT_EQ(answer.json["pending"].toString(), "");
+    EXPECT_EQ(answer.json["message"].toString(),
+              "Your account was not created: the account server could not be reached.");
 }
 
 TEST(CloudUserAccountEndpointTest, UsesDefaultsUntilConfigured) {

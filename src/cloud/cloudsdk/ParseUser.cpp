@@ -14,6 +14,14 @@ namespace k = cloudsdk::keys;
 juce::CriticalSection currentUserLock;
 ParseUser::Ptr currentUser;  // guarded by currentUserLock
 
+// Tells the caller, where it asks, how far the request went.
+void reportExchange(const ApiResponseBase& reply, int* statusCode, bool* requestSent) {
+    if (statusCode != nullptr)
+        *statusCode = reply.statusCode;
+    if (requestSent != nullptr)
+        *requestSent = reply.requestSent;
+}
+
 }  // namespace
 
 juce::String ParseUser::getSessionToken() const {
@@ -55,12 +63,13 @@ juce::var ParseUser::makePointer(const juce::String& objectId) {
 }
 
 ParseUser::Ptr ParseUser::logIn(juce::String username, juce::String password, juce::String* errorMessage,
-                                int* errorCode) {
+                                int* errorCode, int* statusCode, bool* requestSent) {
     auto* configuration = getGlobalConfiguration();
     configuration->setUsername(username);
     configuration->setPassword(password);
     client::user::Login login(configuration);
     auto reply = login.call();
+    reportExchange(*reply, statusCode, requestSent);
     if (reply->success && reply->first() != nullptr) {
         setCurrentUser(reply->first());
         return reply->first();
@@ -79,8 +88,7 @@ ParseUser::Ptr ParseUser::checkPassword(juce::String username, juce::String pass
     proof.setPassword(password);
     client::user::Login login(&proof);
     auto reply = login.call();
-    if (statusCode != nullptr)
-        *statusCode = reply->statusCode;
+    reportExchange(*reply, statusCode, nullptr);
     if (!reply->success || reply->first() == nullptr || !proof.isLoggedIn()) {
         reply->getError(errorMessage, errorCode);
         return nullptr;
@@ -90,10 +98,12 @@ ParseUser::Ptr ParseUser::checkPassword(juce::String username, juce::String pass
 }
 
 ParseUser::Ptr ParseUser::signUp(juce::String email, juce::String username, juce::String password,
-                                 juce::String realName, juce::String* errorMessage, int* errorCode) {
+                                 juce::String realName, juce::String* errorMessage, int* errorCode, int* statusCode,
+                                 bool* requestSent) {
     client::user::Register registration(getGlobalConfiguration(), std::move(email), std::move(username),
                                         std::move(password), std::move(realName));
     auto reply = registration.call();
+    reportExchange(*reply, statusCode, requestSent);
     if (reply->success && reply->first() != nullptr) {
         auto user = fetch(reply->first()->getObjectId());
         setCurrentUser(user);
@@ -106,8 +116,7 @@ ParseUser::Ptr ParseUser::signUp(juce::String email, juce::String username, juce
 ParseUser::Ptr ParseUser::fetch(juce::String objectId, int* statusCode, int* errorCode) {
     client::user::Get get(getGlobalConfiguration(), std::move(objectId));
     auto reply = get.call();
-    if (statusCode != nullptr)
-        *statusCode = reply->statusCode;
+    reportExchange(*reply, statusCode, nullptr);
     if (errorCode != nullptr)
         *errorCode = reply->errorCode;
     return reply->success ? reply->first() : nullptr;
@@ -118,10 +127,7 @@ bool ParseUser::update(juce::String email, juce::String username, juce::String p
     client::user::Update updateClient(getGlobalConfiguration(), email, std::move(username), std::move(password),
                                       realName);
     auto reply = updateClient.call();
-    if (statusCode != nullptr)
-        *statusCode = reply->statusCode;
-    if (requestSent != nullptr)
-        *requestSent = reply->requestSent;
+    reportExchange(*reply, statusCode, requestSent);
     if (!reply->success) {
         reply->getError(errorMessage, errorCode);
         return false;

@@ -27,9 +27,11 @@ public:
     static juce::var makePointer(const juce::String& objectId);
 
     // The user operations on the global configuration. Synchronous; the error
-    // text and code are written only on failure.
+    // text and code are written only on failure. Where given, statusCode
+    // receives the HTTP status of the request (0: no answer) and requestSent
+    // whether it reached the server at all, answered or not.
     static Ptr logIn(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
-                     int* errorCode = nullptr);
+                     int* errorCode = nullptr, int* statusCode = nullptr, bool* requestSent = nullptr);
     // Proves the password with a log-in of its own, on a copy of the global
     // configuration, and ends the session that log-in opened: the global
     // configuration and the current user stay as they are. The user the
@@ -37,14 +39,15 @@ public:
     // statusCode, when given, receives the HTTP status of the log-in (0: no answer).
     static Ptr checkPassword(juce::String username, juce::String password, juce::String* errorMessage = nullptr,
                              int* errorCode = nullptr, int* statusCode = nullptr);
+    // The status and the sending are those of the registration, not of the
+    // read-back that follows it.
     static Ptr signUp(juce::String email, juce::String username, juce::String password, juce::String realName,
-                      juce::String* errorMessage = nullptr, int* errorCode = nullptr);
+                      juce::String* errorMessage = nullptr, int* errorCode = nullptr, int* statusCode = nullptr,
+                      bool* requestSent = nullptr);
     // statusCode, when given, receives the HTTP status (0: no answer);
     // errorCode the backend's error code (0 without one).
     static Ptr fetch(juce::String objectId, int* statusCode = nullptr, int* errorCode = nullptr);
-    // Empty texts are left unchanged. statusCode, when given, receives the
-    // HTTP status (0: no answer), requestSent whether the change reached the
-    // server at all.
+    // Empty texts are left unchanged.
     bool update(juce::String email, juce::String username, juce::String password, juce::String realName,
                 juce::String* errorMessage = nullptr, int* errorCode = nullptr, int* statusCode = nullptr,
                 bool* requestSent = nullptr);

@@ -133,8 +133,9 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
 }
 
 void LoginPage::setFormEnabled(bool enabled) {
+    // What the page says while it waits is read in full colour.
     for (auto* child : getChildren())
-        if (child != &skipButton)
+        if (child != &skipButton && child != &statusLabel && child != &changeNoteLabel)
             child->setEnabled(enabled);
 }
 

@@ -116,6 +116,9 @@ public:
     void onAccountChangePending(const juce::String& text) override {
         record(juce::String("onAccountChangePending") + " " + arg(text));
     }
+    void onSignUpPending(const juce::String& text) override {
+        record(juce::String("onSignUpPending") + " " + arg(text));
+    }
     void onLogOutAnswered(const juce::String& text) override {
         record(juce::String("onLogOutAnswered") + " " + arg(text));
     }

@@ -15,6 +15,15 @@ using ui::LoginPage;
 
 const juce::Colour kPageColour(0xff14222b);
 
+// The lines of the text wrapped at the width a label of that width writes in.
+int linesAt(const juce::String& text, int labelWidth) {
+    juce::AttributedString attributed;
+    attributed.append(text, juce::Label().getFont());
+    juce::TextLayout wrapped;
+    wrapped.createLayout(attributed, static_cast<float>(labelWidth - 10));
+    return wrapped.getNumLines();
+}
+
 class LoginPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -120,6 +129,10 @@ TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsWithOnlySkipUsable) {
     for (auto* control : form)
         EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(page->getSkipButton().isEnabled());
+    // What the page says while it waits is not dimmed with the form.
+    page->setStatusText("No answer yet from the account server: your account may still be created. Waiting...");
+    EXPECT_TRUE(hasWhiteText(uitest::render(*page, juce::Colours::black),
+                             LoginPage::computeLayout(page->getWidth(), page->getHeight(), false).status));
 
     page->show();
     page->toggleSignUpMode();
@@ -325,14 +338,6 @@ TEST_F(LoginPageTest, ALongStatusTextTakesASecondLineUnsqueezed) {
 // from it; both are drawn whole, every line in its own area, down to the
 // smallest window.
 TEST_F(LoginPageTest, AChangeNoteShowsWholeAboveTheStatus) {
-    // The lines of the text wrapped at the width a label of that width writes in.
-    const auto linesAt = [](const juce::String& text, int labelWidth) {
-        juce::AttributedString attributed;
-        attributed.append(text, juce::Label().getFont());
-        juce::TextLayout wrapped;
-        wrapped.createLayout(attributed, static_cast<float>(labelWidth - 10));
-        return wrapped.getNumLines();
-    };
     const juce::String status =
         "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...";
     auto page = makePage();
@@ -358,6 +363,34 @@ TEST_F(LoginPageTest, AChangeNoteShowsWholeAboveTheStatus) {
     }
     page->resetForLogIn();
     EXPECT_EQ(page->getChangeNote(), "");
+}
+
+// What a sign-up or a log-in the server did not answer says is drawn whole
+// in the status line of its form, down to the smallest window.
+TEST_F(LoginPageTest, AnUnansweredRequestIsToldWholeInItsForm) {
+    const struct {
+        bool signUp;
+        const char* text;
+    } cases[] = {
+        {true, "No answer yet from the account server: your account may still be created. Waiting..."},
+        {true, "The account server did not answer: your account may have been created. Try logging in later."},
+        {true, "Your account was not created: the account server could not be reached."},
+        {false, "Not logged in: the account server did not answer in time."},
+        {false, "Not logged in: the account server could not be reached - check your internet connection."},
+    };
+    for (const auto size : {juce::Rectangle<int>(1000, 800), juce::Rectangle<int>(790, 600)})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(size.toString() + " " + c.text);
+            auto page = makePage();
+            page->setBounds(size);
+            if (c.signUp)
+                page->toggleSignUpMode();
+            page->setStatusText(c.text);
+            const auto image = uitest::render(*page, juce::Colours::black);
+            const auto status = LoginPage::computeLayout(size.getWidth(), size.getHeight(), c.signUp).status;
+            EXPECT_EQ(uitest::countLitLines(image, status), linesAt(c.text, status.getWidth()));
+            EXPECT_TRUE(uitest::writeArtifact(image, "login-page-unanswered.png"));
+        }
 }
 
 TEST_F(LoginPageTest, PaintsTheInvitationOnlyInLogInMode) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/MainContentComponent.h"
-#include "app/PendingWindowEvents.h"
 #include "app/WindowGeometry.h"
 #include "model/AppModel.h"
 #include "ui/lookandfeel/KeyboardNavigation.h"
+#include "ui/lookandfeel/QueuedWindowEvents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -69,7 +69,7 @@ private:
     static constexpr int kPlacementRetries = 3;
     int placementRetries = 0;
     // A close asked for while the window was busy is not left unread.
-    PendingWindowEvents pendingEvents{*this};
+    ui::QueuedWindowEvents queuedEvents;
     // Tab's ring and Space on the parts of the panes.
     ui::keyboard::WindowKeyboard keyboard{*this};
 };

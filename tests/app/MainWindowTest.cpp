@@ -93,8 +93,17 @@ INSTANTIATE_TEST_SUITE_P(Openings, MainWindowTest,
 
 class MainWindowCloseTest : public AppModelFixture, protected uitest::MainContentFakes {
 protected:
-    // Runs the message loop until `done` or the deadline.
-    static bool runUntil(const std::function<bool()>& done) { return uitest::dispatchUntil(done, kDeadlineMs); }
+    // Runs the message loop until `done` or the deadline, and nothing else:
+    // only the window's own watch hands out what the toolkit read.
+    static bool runUntil(const std::function<bool()>& done) {
+        const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(kDeadlineMs);
+        while (!done()) {
+            if (juce::Time::getMillisecondCounter() >= until)
+                return false;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        }
+        return true;
+    }
 };
 
 // The toolkit hands out X events when its connection to the server turns

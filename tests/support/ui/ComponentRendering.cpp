@@ -1,6 +1,6 @@
 #include "ui/ComponentRendering.h"
 
-#include "ui/QueuedWindowEvents.h"
+#include "ui/lookandfeel/QueuedWindowEvents.h"
 #include "ui/WaitsCutShort.h"
 
 #include <filesystem>
@@ -97,7 +97,7 @@ bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs) {
     for (;;) {
         // An event the toolkit read while busy (a focus, a pointer's move)
         // would otherwise wait for a next one that may never come.
-        handOutQueuedWindowEvents();
+        ui::QueuedWindowEvents::handOut();
         if (condition())
             return true;
         if (juce::Time::getMillisecondCounter() >= until || waitsAreCutShort())

@@ -32,7 +32,8 @@ juce::String replacePicture(const juce::File& folder, const juce::String& name, 
 // Runs the message loop until the condition holds (asked between its
 // events), at most timeoutMs as a failsafe, or once when the waits are cut
 // short (WaitsCutShort.h); whether it held. Window events the toolkit read
-// but did not hand out (QueuedWindowEvents.h) are handed out on each turn.
+// but did not hand out (ui/lookandfeel/QueuedWindowEvents.h) are handed out
+// on each turn.
 bool dispatchUntil(const std::function<bool()>& condition, int timeoutMs = 60000);
 
 // Each channel within tolerance.

@@ -1,20 +1,22 @@
 // Compiled on its own (not in a batch): the X headers come with the toolkit's
 // header only when asked for before its first inclusion.
 #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include "app/PendingWindowEvents.h"
+#include "ui/lookandfeel/QueuedWindowEvents.h"
 
-namespace app {
+#if JUCE_LINUX || JUCE_BSD
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+
+namespace ui {
 
 namespace {
-constexpr const char* kWakeAtomName = "SONOCRAFT_WAKE";
-
 #if JUCE_LINUX || JUCE_BSD
 using AfterFunction = int (*)(::Display*);
 using SetAfterFunction = AfterFunction (*)(::Display*, AfterFunction);
 
 // Xlib calls one function after each request of the process; the one there
 // before ours is called on from it.
-std::atomic<PendingWindowEvents*> watching{nullptr};
+std::atomic<QueuedWindowEvents*> watching{nullptr};
 AfterFunction previousAfterFunction = nullptr;
 
 // The toolkit opens Xlib for itself; this opens the same library once more.
@@ -30,7 +32,7 @@ SetAfterFunction setAfterFunction() {
 #endif
 }  // namespace
 
-PendingWindowEvents::PendingWindowEvents(juce::Component& window_) : window(window_) {
+QueuedWindowEvents::QueuedWindowEvents() {
 #if JUCE_LINUX || JUCE_BSD
     ::Display* display = toolkitDisplay();
     const auto set = setAfterFunction();
@@ -46,7 +48,7 @@ PendingWindowEvents::PendingWindowEvents(juce::Component& window_) : window(wind
 #endif
 }
 
-PendingWindowEvents::~PendingWindowEvents() {
+QueuedWindowEvents::~QueuedWindowEvents() {
 #if JUCE_LINUX || JUCE_BSD
     if (watching.load() == this) {
         const juce::XWindowSystemUtilities::ScopedXLock lock;
@@ -59,7 +61,7 @@ PendingWindowEvents::~PendingWindowEvents() {
     stopTimer();
 }
 
-void PendingWindowEvents::requestMade() {
+void QueuedWindowEvents::requestMade() {
     if (checkAsked.exchange(true))
         return;
     if (juce::MessageManager::existsAndIsCurrentThread()) {
@@ -72,33 +74,31 @@ void PendingWindowEvents::requestMade() {
     });
 }
 
-void PendingWindowEvents::timerCallback() {
+void QueuedWindowEvents::timerCallback() {
     stopTimer();
     checkAsked = false;
-    letQueuedEventsThrough();
+    handOut();
 }
 
-bool PendingWindowEvents::letQueuedEventsThrough() {
+bool QueuedWindowEvents::handOut() {
 #if JUCE_LINUX || JUCE_BSD
-    auto* peer = window.getPeer();
     ::Display* display = toolkitDisplay();
-    if (display == nullptr || peer == nullptr)
+    if (display == nullptr)
         return false;
     auto* x = juce::X11Symbols::getInstance();
-    const juce::XWindowSystemUtilities::ScopedXLock lock;
-    if (x->xEventsQueued(display, QueuedAfterReading) == 0)
-        return false;
-    XEvent wake{};
-    wake.xclient.type = ClientMessage;
-    wake.xclient.window = reinterpret_cast<::Window>(peer->getNativeHandle());
-    wake.xclient.message_type = x->xInternAtom(display, kWakeAtomName, False);
-    wake.xclient.format = 32;
-    x->xSendEvent(display, wake.xclient.window, False, NoEventMask, &wake);
-    x->xFlush(display);
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        // Reads what has arrived, below Xlib's own queue too.
+        if (x->xEventsQueued(display, QueuedAfterReading) == 0)
+            return false;
+    }
+    // The toolkit's own handler of the connection, as when it turns readable:
+    // it hands out events until none is left.
+    juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(x->xConnectionNumber(display));
     return true;
 #else
     return false;
 #endif
 }
 
-}  // namespace app
+}  // namespace ui

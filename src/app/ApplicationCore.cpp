@@ -118,6 +118,7 @@ ApplicationCore::ApplicationCore(Services services)
 
 ApplicationCore::~ApplicationCore() {
     lifetime.reset();
+    model.getSettings().setSaveFailureListener({});
     for (const int id : {spareTimer, responseTimeoutTimer, stressTestTimer, userInterfaceReenableTimer, sendSettleTimer,
                          parameterFlushTimer, serialNumberTimer, libraryWaitTimer})
         timers.stopTimer(id);
@@ -130,6 +131,14 @@ ApplicationCore::~ApplicationCore() {
 
 void ApplicationCore::initialise(MainContentIf& content) {
     mainContent = &content;
+    // Posted: the start report, which writes the settings first, tells a
+    // failure of that write with the rest of what the start found.
+    model.getSettings().setSaveFailureListener([&thread = messageThread, this, alive = std::weak_ptr<int>(lifetime)] {
+        thread.post([this, alive] {
+            if (alive.lock() != nullptr)
+                tellSettingsNotSaved();
+        });
+    });
     ensureClientId();
     handlerServices = std::make_unique<CommandHandlerServices>(model, content);
     mainContent->setContentEnabled(false);
@@ -228,7 +237,7 @@ void ApplicationCore::showStartReport() {
         {storage.getDamageReport(), kLibraryDamagedTitle},
         {storage.getUnwritableReport(), kChangesNotKeptTitle},
         {model.getSettings().getDamageReport(), kSettingsResetTitle},
-        {model.getSettings().getSaveFailure(), kChangesNotKeptTitle},
+        {model.getSettings().takeUntoldSaveFailure(), kChangesNotKeptTitle},
     };
     const char* title = startReport.isEmpty() ? kLibraryUpdatedTitle : kPresetsNotImportedTitle;
     const auto upgrade = storage.getUpgradeReport();
@@ -244,6 +253,12 @@ void ApplicationCore::showStartReport() {
         return;
     // A repair told is not told again once shown; until then the next start tells it.
     mainContent->showStartReport(title, startReport.joinIntoString("\n"), [&storage] { storage.damageReportShown(); });
+}
+
+void ApplicationCore::tellSettingsNotSaved() {
+    const auto failure = model.getSettings().takeUntoldSaveFailure();
+    if (failure.isNotEmpty())
+        mainContent->showNotice(kSettingsNotSavedTitle, failure);
 }
 
 void ApplicationCore::logEvent(const juce::String& name, const juce::StringPairArray& extra) {

@@ -84,6 +84,8 @@ public:
     static constexpr const char* kSettingsResetTitle = "Settings were reset";
     static constexpr const char* kLibraryUpdatedTitle = "Your library was updated";
     static constexpr const char* kPicturesNotWrittenTitle = "Some pictures could not be written";
+    // The notice of a settings write refused during the run.
+    static constexpr const char* kSettingsNotSavedTitle = "Settings not saved";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =
@@ -230,6 +232,9 @@ private:
     // settings file that could not be read to the start report and shows the
     // report when there is anything in it.
     void showStartReport();
+    // A settings write failed: told in a notice, unless this run has told
+    // it already (the start report included).
+    void tellSettingsNotSaved();
 
     void onMidiDeviceConnected(int productId, uint32_t deviceVersion);
     void prepareConnectedProduct(model::ProductState& state);

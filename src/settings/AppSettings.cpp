@@ -153,24 +153,39 @@ void AppSettings::setString(const juce::String& key, const juce::String& value) 
 
 bool AppSettings::saveIfNeeded() {
     saveTimer->stopTimer();
-    const juce::ScopedLock lock(file->getLock());
-    if (!file->needsToBeSaved())
-        return true;
-    const auto bytes = compressedForm(file->getAllProperties());
-    const auto written =
-        appdatabase::replaceWithWholeFile(settingsFile, {bytes.getData(), bytes.getSize()}, kPartialSuffix);
-    saveFailure = written.wasOk() ? juce::String()
-                                  : "SonoCraft could not write its settings to " +
-                                        settingsFile.getFullPathName().quoted() + " (" + written.getErrorMessage() +
-                                        "): they are kept only while it runs, until a later write succeeds.";
-    if (written.wasOk())
-        file->setNeedsToBeSaved(false);
-    return written.wasOk();
+    std::function<void()> tellFailure;
+    {
+        const juce::ScopedLock lock(file->getLock());
+        if (!file->needsToBeSaved())
+            return true;
+        const auto bytes = compressedForm(file->getAllProperties());
+        const auto written =
+            appdatabase::replaceWithWholeFile(settingsFile, {bytes.getData(), bytes.getSize()}, kPartialSuffix);
+        if (written.wasOk()) {
+            saveFailure = {};
+            file->setNeedsToBeSaved(false);
+            return true;
+        }
+        saveFailure = "SonoCraft could not write its settings to " + settingsFile.getFullPathName().quoted() + " (" +
+                      written.getErrorMessage() + "): they are kept only while it runs, until a later write succeeds.";
+        tellFailure = saveFailureListener;
+    }
+    if (tellFailure)
+        tellFailure();
+    return false;
 }
 
-juce::String AppSettings::getSaveFailure() const {
+juce::String AppSettings::takeUntoldSaveFailure() {
     const juce::ScopedLock lock(file->getLock());
+    if (saveFailureTold || saveFailure.isEmpty())
+        return {};
+    saveFailureTold = true;
     return saveFailure;
+}
+
+void AppSettings::setSaveFailureListener(std::function<void()> listener) {
+    const juce::ScopedLock lock(file->getLock());
+    saveFailureListener = std::move(listener);
 }
 
 bool AppSettings::hasUnsavedChanges() const {

@@ -4,6 +4,7 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <functional>
 #include <memory>
 
 namespace settings {
@@ -99,8 +100,13 @@ public:
     bool saveIfNeeded();
     bool hasUnsavedChanges() const;
     // Empty unless the last write failed: then, in words for the user, why
-    // the settings file could not be written.
-    juce::String getSaveFailure() const;
+    // the settings file could not be written; and empty once it has been
+    // taken, ever after: a run tells the user once that its settings are not
+    // kept, not at every change.
+    juce::String takeUntoldSaveFailure();
+    // Called after each write that failed, on the thread that wrote (the
+    // save timer's: the message thread), outside the file's lock.
+    void setSaveFailureListener(std::function<void()> listener);
 
     // The entries of "ActivatedBetaKeys", in stored order.
     juce::StringArray getActivatedBetaKeys() const;
@@ -120,7 +126,9 @@ private:
 
     juce::File settingsFile;
     juce::String damageReport;
-    juce::String saveFailure;  // guarded by the file's lock
+    juce::String saveFailure;                   // guarded by the file's lock
+    bool saveFailureTold = false;               // guarded by the file's lock
+    std::function<void()> saveFailureListener;  // guarded by the file's lock
     juce::PropertySet defaults{true};
     std::unique_ptr<juce::PropertiesFile> file;
     std::unique_ptr<device::TimerIf> saveTimer;

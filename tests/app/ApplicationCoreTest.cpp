@@ -745,6 +745,78 @@ TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesAtTheStartAreTold) {
     appModel.reset();
 }
 
+// A settings write the disk refuses during the run (a full disk the earlier
+// run could still write on) is told in a notice naming the file and the
+// system's reason, whether it came after the save delay or at once, and once
+// a run: a later refused write says nothing more, nor does any in a run whose
+// start told it already. The file stays as the earlier run left it.
+TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesDuringTheRunAreToldOnceARun) {
+    using settings::AppSettings;
+    storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    const auto settingsFile = profile.getDataFolder().getChildFile(AppSettings::getSettingsFileName());
+    const auto atOnce = [](model::AppModel& model) {
+        // As the developer mode's key does.
+        model.getSettings().setBool(AppSettings::kDeveloperMode, true);
+        EXPECT_FALSE(model.saveSettingsIfNeeded());
+    };
+    const auto afterTheDelay = [this](model::AppModel& model) {
+        // As the what's-new notes' "Don't show this again" does.
+        model.setShowWhatsNewPopup(false);
+        clock.advance(AppSettings::kSaveDelayMs);
+    };
+    const struct {
+        const char* name;
+        bool startWrites;  // the settings file lost, the start writes it anew
+        std::function<void(model::AppModel&)> change;
+    } cases[] = {
+        {"written after the delay", false, afterTheDelay},
+        {"written at once", false, atOnce},
+        {"in a run whose start told it", true, atOnce},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A run with room: the library installed, the settings a start makes written.
+        startCore();
+        core.reset();
+        appModel.reset();
+        if (c.startWrites) {
+            ASSERT_TRUE(settingsFile.deleteFile());
+        }
+        ASSERT_TRUE(disk.fillUp());
+        juce::MemoryBlock before;
+        settingsFile.loadFileAsData(before);
+        content.clear();
+        startCore();
+        EXPECT_EQ(content.count("showStartReport"), c.startWrites ? 1 : 0);
+
+        c.change(*appModel);
+        clock.runPending();
+        const auto notice = std::find_if(content.calls.begin(), content.calls.end(),
+                                         [](const juce::String& call) { return call.startsWith("showNotice "); });
+        if (c.startWrites) {
+            EXPECT_EQ(notice, content.calls.end()) << *notice;
+        } else {
+            ASSERT_NE(notice, content.calls.end());
+            EXPECT_TRUE(notice->startsWith(juce::String("showNotice ") + app::ApplicationCore::kSettingsNotSavedTitle))
+                << *notice;
+            EXPECT_TRUE(notice->contains(settingsFile.getFullPathName())) << *notice;
+            EXPECT_TRUE(notice->contains(std::strerror(ENOSPC))) << *notice;
+        }
+        // Refused again, and not told again.
+        appModel->getSettings().setInt(AppSettings::kUpdateRate, 17);
+        EXPECT_FALSE(appModel->saveSettingsIfNeeded());
+        clock.runPending();
+        EXPECT_EQ(content.count("showNotice"), c.startWrites ? 0 : 1);
+        juce::MemoryBlock after;
+        settingsFile.loadFileAsData(after);
+        EXPECT_EQ(after, before);
+        core.reset();
+        appModel.reset();
+        ASSERT_TRUE(disk.makeRoom());
+    }
+}
+
 // Another program holds the library as the application starts: nothing of it
 // is read, taken for damage or set aside; the user is asked to let it go and
 // try again, as often as it takes, and once it is free the start goes on as

@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -2794,6 +2796,67 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
     support::pedal::ManualMessageThread clock;
     const settings::AppSettings settings(dataFolder(), clock);
     EXPECT_TRUE(settings.getBool(settings::AppSettings::kDeveloperMode));
+}
+
+// On a full disk the shortcut's choice cannot be kept: a notice says so at
+// once and the settings file stays as it was; with room made meanwhile the
+// quit writes it, and the next start is in developer mode. A setting whose
+// write is first refused at the quit, the window's place, is told on
+// standard error, there being no window left to tell it in.
+TEST_F(ApplicationWindowTest, ASettingAFullDiskRefusesDuringTheRunIsTold) {
+    const auto settingsFile = dataFolder().getChildFile(settings::AppSettings::getSettingsFileName());
+    storage::FolderFault disk(dataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("settings_full_disk_install.png")));
+    juce::MemoryBlock installed;
+    ASSERT_TRUE(settingsFile.loadFileAsData(installed));
+    const auto developerMode = [&] {
+        support::pedal::ManualMessageThread clock;
+        return settings::AppSettings(dataFolder(), clock).getBool(settings::AppSettings::kDeveloperMode);
+    };
+    ASSERT_FALSE(developerMode());
+    // A start on the full disk: where it runs cannot be noted, and says so first.
+    const auto startOnTheFullDisk = [this](support::shell::ApplicationProcess& process, const juce::String& shot) {
+        const juce::String title = app::SingleInstance::kNotNotedTitle;
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        const auto window = box.isNotEmpty() && clickMessageBox(title, box, theOneButton)
+                                ? process.waitForWindow(kWindowWaitMs)
+                                : juce::String();
+        return window.isNotEmpty() && closeStartNotes(window, artifacts.getChildFile(shot)) ? window : juce::String();
+    };
+
+    ASSERT_TRUE(disk.fillUp());
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = startOnTheFullDisk(process, "settings_full_disk_start.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+shift+d"});
+        EXPECT_TRUE(answerNotice(window, artifacts.getChildFile("settings_full_disk_notice.png")));
+        EXPECT_TRUE(waitForScreen(
+            window, artifacts.getChildFile("settings_full_disk_developer_mode.png"),
+            [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); }, kWindowWaitMs));
+        juce::MemoryBlock kept;
+        EXPECT_TRUE(settingsFile.loadFileAsData(kept));
+        EXPECT_EQ(kept, installed);
+        ASSERT_TRUE(disk.makeRoom());
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    EXPECT_TRUE(developerMode());
+
+    ASSERT_TRUE(disk.fillUp());
+    const auto output = root.getChildFile("quit-on-a-full-disk.txt");
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"}, {},
+                                                   output);
+        const auto window = startOnTheFullDisk(process, "settings_full_disk_quit.png");
+        ASSERT_TRUE(window.isNotEmpty());
+        support::shell::runCommand({"xdotool", "windowmove", window, "37", "41"});
+        ASSERT_TRUE(support::shell::waitUntil([&] { return windowGeometry(window)["X"] == "37"; }, kWindowWaitMs));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    const auto told = output.loadFileAsString();
+    EXPECT_TRUE(told.contains("could not write its settings to " + settingsFile.getFullPathName().quoted())) << told;
+    EXPECT_TRUE(told.contains(std::strerror(ENOSPC))) << told;
 }
 
 // The name asked for by a Save, over the question about edits the pedal has

@@ -223,8 +223,9 @@ TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
 }
 
 // A save the disk refuses (full) leaves the file last written whole in its
-// place, keeps the changes pending and says why, naming the file; once there
-// is room the next save writes them, and nothing of the failed one is left.
+// place, keeps the changes pending and says why, naming the file, once: a
+// save refused again has nothing more to say. Once there is room the next
+// save writes them, and nothing of the failed one is left.
 TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
     storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
@@ -236,13 +237,16 @@ TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
 
     {
         const auto settings = open();
-        EXPECT_TRUE(settings->getSaveFailure().isEmpty());
+        EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
         settings->setInt(AppSettings::kUpdateRate, 18);
         EXPECT_FALSE(settings->saveIfNeeded());
         EXPECT_TRUE(settings->hasUnsavedChanges());
-        const auto failure = settings->getSaveFailure();
+        const auto failure = settings->takeUntoldSaveFailure();
         EXPECT_TRUE(failure.contains(file.getFullPathName())) << failure;
         EXPECT_TRUE(failure.contains(std::strerror(ENOSPC))) << failure;
+        settings->setInt(AppSettings::kUpdateRate, 19);
+        EXPECT_FALSE(settings->saveIfNeeded());
+        EXPECT_TRUE(settings->takeUntoldSaveFailure().isEmpty());
     }
     juce::MemoryBlock kept;
     ASSERT_TRUE(file.loadFileAsData(kept));
@@ -253,7 +257,6 @@ TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
     const auto settings = open();
     settings->setInt(AppSettings::kUpdateRate, 18);
     EXPECT_TRUE(settings->saveIfNeeded());
-    EXPECT_TRUE(settings->getSaveFailure().isEmpty()) << settings->getSaveFailure();
     EXPECT_EQ(open()->getInt(AppSettings::kUpdateRate), 18);
     EXPECT_EQ(profile.getDataFolder().getNumberOfChildFiles(juce::File::findFiles), 1);
 }

@@ -241,8 +241,13 @@ public:
         accountPreferences.reset();
         settingsPageModel.reset();
         dialogServices.reset();
-        if (model != nullptr)
+        if (model != nullptr) {
             model->saveSettingsIfNeeded();
+            // With the window gone, a refusal the run has not told yet is told here.
+            const auto untold = model->getSettings().takeUntoldSaveFailure();
+            if (untold.isNotEmpty())
+                std::fprintf(stderr, "%s\n", untold.toRawUTF8());
+        }
         model.reset();
         cloudAccount.reset();  // after the storage, which names it
         pedalPorts.reset();

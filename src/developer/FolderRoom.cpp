@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace developer {
@@ -59,6 +60,24 @@ juce::int64 FolderRoom::bytesToCopy(const juce::File& fileOrFolder) {
     for (const auto& entry : juce::RangedDirectoryIterator(fileOrFolder, true, "*", juce::File::findFiles))
         total += inBlocks(entry.getFileSize());
     return total;
+}
+
+juce::int64 FolderRoom::entriesToCopy(const juce::File& fileOrFolder) {
+    if (!fileOrFolder.isDirectory())
+        return 1;
+    juce::int64 total = 1;
+    for ([[maybe_unused]] const auto& entry :
+         juce::RangedDirectoryIterator(fileOrFolder, true, "*", juce::File::findFilesAndDirectories))
+        ++total;
+    return total;
+}
+
+std::optional<juce::int64> FolderRoom::freeEntries(const juce::File& folder) {
+    struct statvfs disk {};
+    // A disk that reports no file entries at all makes them as it needs them.
+    if (::statvfs(folder.getFullPathName().toRawUTF8(), &disk) != 0 || disk.f_files == 0)
+        return std::nullopt;
+    return static_cast<juce::int64>(disk.f_favail);
 }
 
 }  // namespace developer

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 namespace developer {
 
 // Whether a folder takes a new file of so many bytes now, as the system
@@ -37,6 +39,12 @@ public:
     // What a copy of the file, or of every file under the folder, takes on a
     // disk: each file to a whole block of the usual 4 KB.
     static juce::int64 bytesToCopy(const juce::File& fileOrFolder);
+    // The files and folders a copy of the file, or of the folder with all it
+    // holds, makes: each takes one of the disk's file entries (inodes).
+    static juce::int64 entriesToCopy(const juce::File& fileOrFolder);
+    // How many more files and folders the disk that holds the folder takes
+    // now; empty where it has no such limit or cannot tell.
+    static std::optional<juce::int64> freeEntries(const juce::File& folder);
 };
 
 }  // namespace developer

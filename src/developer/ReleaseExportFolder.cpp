@@ -97,9 +97,26 @@ juce::Result ReleaseExportFolder::check(const juce::File& folder) const {
 }
 
 juce::Result ReleaseExportFolder::checkRoom(const juce::File& folder) const {
+    const auto pictureFolder = dataFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName);
+    // Its file entries (inodes) first: a disk out of them refuses the bytes'
+    // probe too, as full, and the bytes free would not tell why.
+    using appdatabase::DatabaseInstaller;
+    const auto segments = juce::jmax(juce::int64{1}, (liveLibrary.getSize() + DatabaseInstaller::kSegmentSize - 1) /
+                                                         DatabaseInstaller::kSegmentSize);
+    const auto pictureEntries = FolderRoom::entriesToCopy(pictureFolder);
+    // The database, its journal while it is prepared, and the folder the
+    // export works in with the one the files it replaces are set aside in.
+    constexpr juce::int64 kEntriesBesideSegmentsAndPictures = 4;
+    const auto entries = kEntriesBesideSegmentsAndPictures + segments + pictureEntries;
+    if (const auto free = FolderRoom::freeEntries(folder); free && *free < entries)
+        return refuse("The disk that holds " + folder.getFullPathName() + " has room for " + juce::String(*free) +
+                      " more files, and the export makes about " + juce::String(entries) +
+                      " files and folders: the database, its journal and " + juce::String(segments) +
+                      (segments == 1 ? " segment file, " : " segment files, ") + juce::String(pictureEntries) +
+                      " for the pictures, and the two folders it works in.");
+
     const auto library = FolderRoom::bytesToCopy(liveLibrary);
-    const auto pictures =
-        FolderRoom::bytesToCopy(dataFolder.getChildFile(appdatabase::ContentFolders::kImageFolderName));
+    const auto pictures = FolderRoom::bytesToCopy(pictureFolder);
     const auto needed = 2 * library + pictures;
     if (FolderRoom::probe(folder, needed).answer != FolderRoom::Answer::full)
         return juce::Result::ok();

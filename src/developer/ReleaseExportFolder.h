@@ -27,7 +27,8 @@ public:
     // when the folder's disk cannot take now what an export of a library as
     // large as the application's writes there at most: the database twice
     // (its copy, and then the segment files cut from it or a journal of the
-    // copy while it is prepared) and its pictures.
+    // copy while it is prepared) and its pictures; and as many files and
+    // folders as it makes there.
     juce::Result checkRoom(const juce::File& folder) const;
 
 private:

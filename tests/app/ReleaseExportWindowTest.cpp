@@ -305,18 +305,23 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
 }
 
 // A folder the export cannot write to, for any cause: mounted read-only, on a
-// disk filled up, or on one too small for the library, it is refused at once
-// with its cause and the content service is asked nothing. The folder keeps
-// what it held.
+// disk filled up, on one too small for the library, or on one with room for
+// a few more files only, it is refused at once with its cause and the
+// content service is asked nothing. The folder keeps what it held.
 TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause) {
+    constexpr juce::int64 kSmallDisk = 1024 * 1024;
+    constexpr juce::int64 kRoomyDisk = 256 * 1024 * 1024;
     const struct {
         const char* name;
         storage::FolderFault::Kind fault;
         bool filledUp;
+        juce::int64 bytes;
+        juce::int64 files;  // 0: as many as the bytes allow
     } cases[] = {
-        {"read_only", storage::FolderFault::Kind::readOnly, false},
-        {"full_disk", storage::FolderFault::Kind::smallDisk, true},
-        {"small_disk", storage::FolderFault::Kind::smallDisk, false},
+        {"read_only", storage::FolderFault::Kind::readOnly, false, 0, 0},
+        {"full_disk", storage::FolderFault::Kind::smallDisk, true, kSmallDisk, 0},
+        {"small_disk", storage::FolderFault::Kind::smallDisk, false, kSmallDisk, 0},
+        {"few_files", storage::FolderFault::Kind::smallDisk, false, kRoomyDisk, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,7 +333,7 @@ TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause)
         ASSERT_TRUE(startOnTheExportTab(process, window));
         ASSERT_TRUE(service.waitForTheStartUp());
         ASSERT_TRUE(desktop().getChildFile("notes.txt").replaceWithText("the user's own"));
-        storage::FolderFault fault(desktop(), c.fault, 1024 * 1024);
+        storage::FolderFault fault(desktop(), c.fault, c.bytes, c.files);
         ASSERT_TRUE(fault.isActive()) << fault.getError();
         if (c.filledUp) {
             ASSERT_TRUE(fault.fillUp());

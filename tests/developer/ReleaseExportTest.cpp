@@ -442,52 +442,72 @@ TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
     expectLibraryUntouched("after the read-only folder");
 }
 
-// A folder whose disk cannot take a library as large as the application's,
-// twice its database and its pictures, is refused before the content service
-// is asked for anything, saying how much the export needs and how much is
-// free; one with that room is taken.
+// A folder whose disk cannot take a library as large as the application's
+// is refused before the content service is asked for anything: one short of
+// the bytes, twice its database and its pictures, saying how much the export
+// needs and how much is free, and one short of the file entries (inodes),
+// one for each file and folder the export makes, saying how many it makes
+// and how many are left. One with that room is taken.
 TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAnyRequest) {
     const auto library = pagesOf(databaseFile().getSize());
     const auto pictures = pagesUnder(profile.getDataFolder().getChildFile("img"));
     const auto needed = 2 * library + pictures;
     ASSERT_GT(pictures, 0);
+    ASSERT_EQ(profile.getDataFolder().getChildFile("img").getNumberOfChildFiles(juce::File::findFilesAndDirectories),
+              1);
+    // The picture folder and its one picture; the database, its journal and
+    // its one segment; the staging folder and the one for replaced files.
+    constexpr juce::int64 kFilesMade = 2 + 3 + 2;
     constexpr juce::int64 kSlack = 64 * 1024;
+    constexpr juce::int64 kRoomy = 8 * 1024 * 1024;
+    const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
+    const auto shortOfBytes = [&](const juce::File& folder) {
+        return "The disk that holds " + folder.getFullPathName() + " has " + size(folder.getBytesFreeOnVolume()) +
+               " free, and the export needs about " + size(needed) + ": twice the library's " + size(library) +
+               " and its pictures' " + size(pictures) + ". Choose another folder.";
+    };
+    const auto shortOfFiles = [](const juce::File& folder) {
+        return "The disk that holds " + folder.getFullPathName() +
+               " has room for 6 more files, and the export makes about 7 files and folders: the database, its "
+               "journal and 1 segment file, 2 for the pictures, and the two folders it works in. Choose another "
+               "folder.";
+    };
     const struct {
         const char* name;
         juce::int64 room;
+        juce::int64 files;  // 0: as many as the room allows
         bool filledUp;
-        bool refused;
+        std::function<juce::String(const juce::File&)> refusal;  // none: taken
     } cases[] = {
-        {"filled up", 8 * 1024 * 1024, true, true},
-        {"short of the room", needed - kSlack, false, true},
-        {"with the room", needed + kSlack, false, false},
+        {"filled up", kRoomy, 0, true, shortOfBytes},
+        {"short of the room", needed - kSlack, 0, false, shortOfBytes},
+        {"with the room", needed + kSlack, 0, false, nullptr},
+        {"short of files", kRoomy, kFilesMade - 1, false, shortOfFiles},
+        {"with the files", kRoomy, kFilesMade, false, nullptr},
     };
-    const auto size = [](juce::int64 bytes) { return juce::File::descriptionOfSizeInBytes(bytes); };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         server->reset();
         const auto folder = profile.getRoot().getChildFile(juce::String("small disk, ") + c.name);
-        storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, c.room);
+        storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk, c.room, c.files);
         ASSERT_TRUE(disk.isActive()) << disk.getError();
         if (c.filledUp) {
             ASSERT_TRUE(disk.fillUp());
         }
         const auto before = fingerprint(folder);
-        const auto refusal = "The disk that holds " + folder.getFullPathName() + " has " +
-                             size(folder.getBytesFreeOnVolume()) + " free, and the export needs about " + size(needed) +
-                             ": twice the library's " + size(library) + " and its pictures' " + size(pictures) +
-                             ". Choose another folder.";
         const auto checked = services->checkExportFolder(folder);
-        EXPECT_EQ(checked.failed(), c.refused) << c.name;
-        if (!c.refused)
+        EXPECT_EQ(checked.failed(), c.refusal != nullptr) << checked.getErrorMessage();
+        if (c.refusal == nullptr)
             continue;
-        EXPECT_EQ(checked.getErrorMessage(), refusal) << c.name;
+        const auto refusal = c.refusal(folder);
+        EXPECT_EQ(checked.getErrorMessage(), refusal);
 
         View view(*services);
         view.exportCleanDatabaseTo(folder);
-        EXPECT_FALSE(view.isExporting()) << c.name;
-        EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\n" + refusal) << c.name;
-        EXPECT_TRUE(server->getRequests().empty()) << c.name;
-        EXPECT_EQ(fingerprint(folder), before) << c.name;
+        EXPECT_FALSE(view.isExporting());
+        EXPECT_EQ(view.getResultText(), juce::String(View::kExportFailedText) + "\n" + refusal);
+        EXPECT_TRUE(server->getRequests().empty());
+        EXPECT_EQ(fingerprint(folder), before);
         expectLibraryUntouched(c.name);
     }
 }

@@ -19,12 +19,16 @@ juce::String failure(const char* what) {
 
 }  // namespace
 
-FolderFault::FolderFault(const juce::File& folder_, Kind kind, juce::int64 smallDiskBytes) : folder(folder_) {
+FolderFault::FolderFault(const juce::File& folder_, Kind kind, juce::int64 smallDiskBytes, juce::int64 smallDiskFiles)
+    : folder(folder_) {
     folder.createDirectory();
     const auto path = folder.getFullPathName().toStdString();
     if (kind == Kind::smallDisk) {
-        const auto size = "size=" + std::to_string(smallDiskBytes);
-        active = ::mount("tmpfs", path.c_str(), "tmpfs", 0, size.c_str()) == 0;
+        auto options = "size=" + std::to_string(smallDiskBytes);
+        // The disk's own folder takes one inode.
+        if (smallDiskFiles > 0)
+            options += ",nr_inodes=" + std::to_string(smallDiskFiles + 1);
+        active = ::mount("tmpfs", path.c_str(), "tmpfs", 0, options.c_str()) == 0;
         if (!active)
             error = failure("mount -t tmpfs");
         return;

@@ -18,7 +18,10 @@ public:
         readOnlyBesideItsFiles
     };
 
-    FolderFault(const juce::File& folder, Kind kind, juce::int64 smallDiskBytes = 8 * 1024 * 1024);
+    // A small disk takes smallDiskFiles more files and folders when given
+    // (each takes an inode), as many as its size allows otherwise.
+    FolderFault(const juce::File& folder, Kind kind, juce::int64 smallDiskBytes = 8 * 1024 * 1024,
+                juce::int64 smallDiskFiles = 0);
     ~FolderFault();
 
     FolderFault(const FolderFault&) = delete;

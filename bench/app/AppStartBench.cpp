@@ -27,6 +27,7 @@
 
 #include "app/ApplicationProcess.h"
 #include "app/ProcessWakes.h"
+#include "app/SessionFolders.h"
 #include "app/WindowInput.h"
 #include "app/WindowWatch.h"
 #include "appdatabase/ContentDatabaseKey.h"
@@ -211,12 +212,14 @@ constexpr int kEditButtonX = 942;
 constexpr int kEditButtonY = 88;
 const juce::Rectangle<int> kFirstKnob(416, 336, 124, 124);
 
-// The application on the prepared data folder, on the chosen cores.
+// The application on the prepared data folder, on the chosen cores; ended
+// by force when a case fails, in temporary and runtime folders of its own
+// that go once it has ended.
 class RunningApplication {
 public:
     explicit RunningApplication(const juce::File& root, const juce::StringArray& extra = {})
         : process(options().cores.empty() ? juce::String(SONOCRAFT_EXECUTABLE) : juce::String("/usr/bin/taskset"), root,
-                  arguments(extra)) {}
+                  arguments(extra), session.environment()) {}
 
     static juce::StringArray arguments(const juce::StringArray& extra) {
         juce::StringArray list;
@@ -240,6 +243,7 @@ public:
         return -1;
     }
 
+    support::shell::SessionFolders session;  // outlives the process
     ApplicationProcess process;
     WindowWatch watch;
     juce::String window;

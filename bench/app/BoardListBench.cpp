@@ -15,6 +15,7 @@
 // Run under a display: xvfb-run -a build/bench/app/board_list_bench
 
 #include "app/ApplicationProcess.h"
+#include "app/SessionFolders.h"
 #include "app/WindowInput.h"
 #include "app/WindowWatch.h"
 #include "contentdb/GeneratedLibraryShape.h"
@@ -116,10 +117,13 @@ int titleColumns(const juce::Image& title) {
     return columns;
 }
 
-// The application on a prepared data folder, watched from outside.
+// The application on a prepared data folder, watched from outside; ended
+// by force when a case fails, in temporary and runtime folders of its own
+// that go once it has ended.
 class RunningApplication {
 public:
-    explicit RunningApplication(const juce::File& root) : process(juce::String(executable()), root, kPedal) {}
+    explicit RunningApplication(const juce::File& root)
+        : process(juce::String(executable()), root, kPedal, session.environment()) {}
 
     // Polls until `done` holds for what the window shows; the milliseconds
     // from `start`, or -1 when it never did. `between` runs after every look.
@@ -197,6 +201,7 @@ public:
         clicked = true;
     }
 
+    support::shell::SessionFolders session;  // outlives the process
     ApplicationProcess process;
     WindowWatch watch;
     juce::String window;

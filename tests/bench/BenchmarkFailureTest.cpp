@@ -4,6 +4,7 @@
 #include "app/ApplicationProcess.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <ostream>
@@ -162,6 +163,38 @@ TEST_P(BenchmarkFailure, ExitsOneAndNamesTheCaseAndTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProgram, BenchmarkFailure, ::testing::ValuesIn(failingRuns()));
+
+// A case that fails once the application runs ends it by force, where no
+// handler of its own runs: on a screen its window fills, the idle case finds
+// no room beside the window for the pointer. What the application keeps in
+// the temporary and runtime folders while it runs (the protocol inspector's
+// pedalboard database, the socket it listens on) goes all the same: the run
+// leaves both folders empty.
+TEST(BenchmarkFailures, ACaseThatEndsTheApplicationByForceLeavesTheTemporaryAndRuntimeFoldersEmpty) {
+    constexpr int kFailsafeMs = 120000;
+    const auto temporary = folders().root.getChildFile("forced-end-temporary");
+    const auto runtime = folders().root.getChildFile("forced-end-runtime");
+    // Folders only the user can enter, as the application takes a runtime folder.
+    for (const auto& folder : {temporary, runtime})
+        ASSERT_EQ(::mkdir(folder.getFullPathName().toRawUTF8(), 0700), 0) << folder.getFullPathName();
+    juce::StringPairArray environment;
+    environment.set("HOME", folders().root.getChildFile("home").getFullPathName());
+    environment.set("TMPDIR", temporary.getFullPathName());
+    environment.set("XDG_RUNTIME_DIR", runtime.getFullPathName());
+    const juce::File output = folders().root.getNonexistentChildFile("output", ".txt");
+    const auto program = juce::File(SONOCRAFT_BENCH_DIR).getChildFile("app/app_start_bench").getFullPathName();
+    support::shell::ApplicationProcess process("/usr/bin/xvfb-run", folders().root.getChildFile("data"),
+                                               {"-a", "-s", "-screen 0 1024x760x24", program, "--idle-seconds=1",
+                                                "--benchmark_filter=BM_Idle/no_pedal/pointer_away"},
+                                               environment, output);
+    ASSERT_TRUE(process.isStarted());
+    const int status = process.waitForExit(kFailsafeMs);
+    const std::string text = output.loadFileAsString().toStdString();
+    EXPECT_EQ(status, 1) << text;
+    EXPECT_NE(text.find("the screen leaves no room beside the window"), std::string::npos) << text;
+    for (const auto& folder : {temporary, runtime})
+        EXPECT_EQ(support::shell::runCommand({"find", folder.getFullPathName(), "-mindepth", "1"}), "");
+}
 
 // A benchmark program added later has a failing run above too.
 TEST(BenchmarkFailures, RunEveryBenchmarkProgram) {

@@ -23,5 +23,7 @@ inline const juce::Colour gold{0xffbe9f5c};
 inline const juce::Colour red{0xffe34f3d};
 inline const juce::Colour deepRed{0xff9b0000};
 inline const juce::Colour skyBlue{0xff67c7ea};
+// The body of a red or white button that takes no clicks.
+inline const juce::Colour paleRed{0xffe4b6b2};
 
 }  // namespace ui::palette

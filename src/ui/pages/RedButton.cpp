@@ -25,7 +25,7 @@ void RedButton::paintButton(juce::Graphics& g, bool, bool) {
         buttonpainting::fillBody(g, *this, palette::deepRed);
     }
     if (!isEnabled())
-        buttonpainting::fillBody(g, *this, juce::Colour(kDisabledBody));
+        buttonpainting::fillBody(g, *this, palette::paleRed);
     const auto ink = cancel ? palette::deepRed : juce::Colours::white;
     if (isDefaultButton && isEnabled())
         if (auto* lookAndFeel = dynamic_cast<qz_LookAndFeel*>(&getLookAndFeel()))

@@ -9,8 +9,6 @@ namespace ui {
 // presses carries the look-and-feel's default mark.
 class RedButton : public juce::TextButton {
 public:
-    static constexpr juce::uint32 kDisabledBody = 0xffe4b6b2;
-
     explicit RedButton(const juce::String& name) : juce::TextButton(name) {}
 
     void setDefault(bool isDefault);

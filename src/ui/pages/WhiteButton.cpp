@@ -7,7 +7,8 @@
 namespace ui {
 
 void WhiteButton::paintButton(juce::Graphics& g, bool, bool) {
-    buttonpainting::fillBody(g, *this, juce::Colours::white);
+    // Pale while it takes no clicks, as the red buttons are.
+    buttonpainting::fillBody(g, *this, isEnabled() ? juce::Colours::white : palette::paleRed);
     g.setColour(palette::deepRed);
     g.setFont(makeSansFont16());
     g.drawFittedText(getButtonText(), getLocalBounds(), juce::Justification::centred, 1);

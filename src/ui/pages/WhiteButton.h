@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// A white button with red text.
+// A white button with red text; pale while disabled.
 class WhiteButton : public juce::TextButton {
 public:
     explicit WhiteButton(const juce::String& name) : juce::TextButton(name) {}

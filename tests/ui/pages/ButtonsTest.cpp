@@ -79,13 +79,35 @@ TEST_F(ButtonsTest, TheDefaultDialogButtonCarriesARingInsideItsEdge) {
     }
 }
 
-TEST_F(ButtonsTest, WhiteButtonIsWhite) {
-    ui::WhiteButton button("Sign up");
-    button.setButtonText("Sign up");
-    const juce::Image image = paint(button, 120, 40);
-    EXPECT_TRUE(uitest::isNear(image.getPixelAt(6, 20), kWhite));
-    // Rounded corners.
-    EXPECT_TRUE(uitest::isNear(image.getPixelAt(0, 0), kBackground, 40));
+// White while it takes clicks; pale, as the red buttons, while it or what
+// holds it is disabled. The caption stays red.
+TEST_F(ButtonsTest, WhiteButtonIsWhiteAndPaleWhileDisabled) {
+    const struct {
+        const char* what;
+        bool enabled, parentEnabled;
+        juce::Colour body;
+    } cases[] = {
+        {"enabled", true, true, kWhite},
+        {"disabled", false, true, juce::Colour(0xffe4b6b2)},
+        {"in a disabled form", true, false, juce::Colour(0xffe4b6b2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        juce::Component form;
+        ui::WhiteButton button("Cancel");
+        button.setButtonText("Cancel");
+        form.addAndMakeVisible(button);
+        button.setEnabled(c.enabled);
+        form.setEnabled(c.parentEnabled);
+        const juce::Image image = paint(button, 120, 40);
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(6, 20), c.body));
+        // Rounded corners.
+        EXPECT_TRUE(uitest::isNear(image.getPixelAt(0, 0), kBackground, 40));
+        int red = 0;
+        for (int x = 0; x < 120; ++x)
+            red += uitest::isNear(image.getPixelAt(x, 20), kRed, 60) ? 1 : 0;
+        EXPECT_GT(red, 0);
+    }
 }
 
 TEST_F(ButtonsTest, ImageAndTextGroupIsCentred) {
@@ -234,7 +256,7 @@ TEST_F(ButtonsTest, ButtonStatesArtifact) {
     ui::qz_LookAndFeel lookAndFeel;
     juce::Component panel;
     panel.setLookAndFeel(&lookAndFeel);
-    panel.setBounds(0, 0, 700, 330);
+    panel.setBounds(0, 0, 740, 330);
 
     juce::TextButton plain("Plain");
     plain.setButtonText("Plain");
@@ -243,8 +265,10 @@ TEST_F(ButtonsTest, ButtonStatesArtifact) {
     cancel.setButtonText("Cancel");
     redDisabled.setButtonText("Save");
     redDisabled.setEnabled(false);
-    ui::WhiteButton white("Log in");
+    ui::WhiteButton white("Log in"), whiteDisabled("Cancel");
     white.setButtonText("Log in");
+    whiteDisabled.setButtonText("Cancel");
+    whiteDisabled.setEnabled(false);
     ui::ImageAndTextButtonWithBorder imported("Import");
     imported.setButtonText("Import");
     imported.setImage(ui::getImageResource("importscxml_png"), 0.7f);
@@ -282,20 +306,20 @@ TEST_F(ButtonsTest, ButtonStatesArtifact) {
 
     const std::pair<juce::Component*, juce::Rectangle<int>> layout[] = {
         {&plain, {20, 20, 110, 36}},        {&red, {140, 20, 110, 36}},       {&cancel, {260, 20, 110, 36}},
-        {&redDisabled, {380, 20, 110, 36}}, {&white, {500, 20, 110, 36}},     {&imported, {20, 76, 230, 44}},
-        {&textOnly, {260, 76, 110, 44}},    {&del, {380, 70, 60, 60}},        {&copy, {450, 70, 60, 60}},
-        {&rename, {520, 70, 60, 60}},       {&dots, {590, 70, 40, 60}},       {&curveOn, {20, 150, 30, 30}},
-        {&curveOff, {60, 150, 30, 30}},     {&lfo1, {110, 150, 130, 30}},     {&lfo2, {250, 150, 130, 30}},
-        {&custom, {390, 150, 200, 30}},     {&checkOn, {20, 200, 220, 30}},   {&checkOff, {250, 200, 220, 30}},
-        {&radioOn, {20, 250, 150, 30}},     {&radioOff, {180, 250, 150, 30}}, {&link, {480, 200, 80, 80}},
-        {&favourite, {580, 200, 80, 80}},
+        {&redDisabled, {380, 20, 110, 36}}, {&white, {500, 20, 110, 36}},     {&whiteDisabled, {620, 20, 110, 36}},
+        {&imported, {20, 76, 230, 44}},     {&textOnly, {260, 76, 110, 44}},  {&del, {380, 70, 60, 60}},
+        {&copy, {450, 70, 60, 60}},         {&rename, {520, 70, 60, 60}},     {&dots, {590, 70, 40, 60}},
+        {&curveOn, {20, 150, 30, 30}},      {&curveOff, {60, 150, 30, 30}},   {&lfo1, {110, 150, 130, 30}},
+        {&lfo2, {250, 150, 130, 30}},       {&custom, {390, 150, 200, 30}},   {&checkOn, {20, 200, 220, 30}},
+        {&checkOff, {250, 200, 220, 30}},   {&radioOn, {20, 250, 150, 30}},   {&radioOff, {180, 250, 150, 30}},
+        {&link, {480, 200, 80, 80}},        {&favourite, {580, 200, 80, 80}},
     };
     for (const auto& [component, bounds] : layout) {
         panel.addAndMakeVisible(component);
         component->setBounds(bounds);
     }
     // The check box caption is black: it sits on a light card in its dialog.
-    juce::Image image(juce::Image::RGB, 700, 330, true);
+    juce::Image image(juce::Image::RGB, 740, 330, true);
     {
         juce::Graphics g(image);
         g.fillAll(ui::palette::darkest);

@@ -155,6 +155,40 @@ TEST_F(LoginPageTest, SubmitSendsTheFieldsAndWaitsWithOnlySkipUsable) {
     EXPECT_EQ(page->getStatusText(), "Invalid login name/password.");
 }
 
+// While a request waits, the buttons of the form look as they take no click,
+// in either mode: the log-in or create button and the mode button (Join Now,
+// or the sign-up form's Cancel) pale; answered, they are as before.
+TEST_F(LoginPageTest, TheFormsButtonsLookDisabledWhileARequestWaits) {
+    const juce::Colour white(0xffffffff), red(0xff9b0000), pale(0xffe4b6b2);
+    for (const bool signUp : {false, true}) {
+        SCOPED_TRACE(signUp ? "sign-up form" : "log-in form");
+        auto page = makePage();
+        page->show();
+        if (signUp)
+            page->toggleSignUpMode();
+        const auto layout = LoginPage::computeLayout(page->getWidth(), page->getHeight(), signUp);
+        // Inside each button, clear of its caption.
+        const auto body = [](const juce::Image& image, juce::Rectangle<int> button) {
+            return image.getPixelAt(button.getX() + 6, button.getCentreY());
+        };
+        auto image = uitest::render(*page, juce::Colours::black);
+        EXPECT_TRUE(uitest::isNear(body(image, layout.logIn), red));
+        EXPECT_TRUE(uitest::isNear(body(image, layout.mode), white));
+
+        page->submit();
+        image = uitest::render(*page, juce::Colours::black);
+        EXPECT_TRUE(uitest::writeArtifact(image, signUp ? "login-page-sign-up-waiting.png" : "login-page-waiting.png"));
+        EXPECT_TRUE(uitest::isNear(body(image, layout.logIn), pale));
+        EXPECT_TRUE(uitest::isNear(body(image, layout.mode), pale));
+
+        page->setStatusText("Invalid login name/password.");
+        page->show();
+        image = uitest::render(*page, juce::Colours::black);
+        EXPECT_TRUE(uitest::isNear(body(image, layout.logIn), red));
+        EXPECT_TRUE(uitest::isNear(body(image, layout.mode), white));
+    }
+}
+
 // A server that hangs answers only at its time-out: Skip leaves at once, and
 // that late answer is known as one the user skipped, once.
 TEST_F(LoginPageTest, SkipWhileWaitingLeavesAndMarksTheLateAnswer) {

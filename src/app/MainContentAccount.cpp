@@ -73,10 +73,11 @@ void MainContentComponent::onSignUpPending(const juce::String& text) {
     loginPage.setStatusText(text);
 }
 
-// Signed in again meanwhile, the login page is not for this any more.
+// Signed in again meanwhile, the login page is not for this any more; a
+// request sent from it since keeps the status for its own answer.
 void MainContentComponent::onLogOutAnswered(const juce::String& text) {
     if (!services.account.isLoggedIn())
-        loginPage.setStatusText(text);
+        loginPage.showLogOutAnswer(text);
 }
 
 // The profile page waits no more; the login page, where the log-out led,

@@ -107,7 +107,8 @@ bool MainContentComponent::perform(const InvocationInfo& info) {
                 profilePage.show();
             } else {
                 loginPage.show();
-                if (accountOffline)
+                // A request still waiting keeps the status for its answer.
+                if (accountOffline && !loginPage.isWaitingForAnswer())
                     loginPage.setStatusText(offlineNotice);
             }
             break;

@@ -165,8 +165,11 @@ ParseUser::Ptr currentUserOrFetched(juce::String& problem) {
 class CloudUserAccount::SessionEnder : public juce::Thread {
 public:
     SessionEnder(CloudUserAccount& accountToTell, const cloudsdk::ClientConfiguration& endpoint,
-                 const juce::String& token, bool tellUser)
-        : juce::Thread("CloudSessionEnderThread"), account(accountToTell), telling(tellUser) {
+                 const juce::String& token, bool tellUser, int sessionsBegunBefore)
+        : juce::Thread("CloudSessionEnderThread"),
+          account(accountToTell),
+          telling(tellUser),
+          sessionsBegunAtLogOut(sessionsBegunBefore) {
         configuration.setServerUrl(endpoint.getServerUrl());
         configuration.setApplicationId(endpoint.getApplicationId());
         configuration.setRequestTimeoutMs(endpoint.getRequestTimeoutMs());
@@ -182,18 +185,20 @@ public:
     void run() override {
         const LateAnswers listening(configuration, account.lateAnswerWindowMs, [this] {
             if (telling)
-                account.answer(logOut, {true, true, kLogOutOverdue, true, true}, false);
+                account.answerLogOutFollowUp({true, true, kLogOutOverdue, true, true}, sessionsBegunAtLogOut, false);
         });
         // The client forgets the token whatever comes of it.
         const auto reply = cloudsdk::client::user::Logout(&configuration).call();
         // Going away with the application: nobody is left to tell.
         if (telling && !threadShouldExit())
-            account.answer(logOut, {endedAtServer(*reply), true, logOutResult(*reply), false, true}, true);
+            account.answerLogOutFollowUp({endedAtServer(*reply), true, logOutResult(*reply), false, true},
+                                         sessionsBegunAtLogOut, true);
     }
 
 private:
     CloudUserAccount& account;
     const bool telling;
+    const int sessionsBegunAtLogOut;
     cloudsdk::ClientConfiguration configuration;
 };
 
@@ -365,7 +370,16 @@ void CloudUserAccount::endSessionAtServer(const juce::String& token, bool tellUs
     for (int i = sessionEnders.size(); --i >= 0;)
         if (!sessionEnders.getUnchecked(i)->isThreadRunning())
             sessionEnders.remove(i);
-    sessionEnders.add(new SessionEnder(*this, configuration, token, tellUser))->startThread();
+    sessionEnders.add(new SessionEnder(*this, configuration, token, tellUser, sessionsBegun))->startThread();
+}
+
+void CloudUserAccount::answerLogOutFollowUp(const Outcome& outcome, int sessionsBegunAtLogOut,
+                                            bool keepAsLastResponse) {
+    // Under the lock a session begins under, so that an answer told comes
+    // before that session's.
+    const juce::ScopedLock lock(requestLock);
+    if (sessionsBegun == sessionsBegunAtLogOut)
+        answer(logOut, outcome, keepAsLastResponse);
 }
 
 bool CloudUserAccount::isBusy() const {
@@ -473,6 +487,8 @@ void CloudUserAccount::run() {
             outcome.afterLogOut = true;
         }
         refreshState();
+        if (outcome.success && (request == signUp || request == logIn || request == resumeSession))
+            ++sessionsBegun;
         texts = {};
         flags[request] = false;
     }

@@ -25,9 +25,10 @@ namespace cloud {
 // server holds (for a sign-up, with a log-in); the last answer tells that.
 // A request that never reached the server is told as such. A log-out ends
 // the session here at once and then asks the server to end it, on a thread
-// of its own, and tells what it answered in a later message. A change it cuts short is answered after the
-// log-out's first answer, marked "afterLogOut": sent and unanswered, the
-// server may still make it.
+// of its own, and tells what it answered in later messages, unless a session
+// has begun since. A change it cuts short is answered after the log-out's
+// first answer, marked "afterLogOut": sent and unanswered, the server may
+// still make it.
 //
 // Threads: the request operations and getters run on the message thread; the
 // requests run on the worker, the server's end of a log-out on its own
@@ -146,6 +147,9 @@ private:
     // Asks the server to end the session of the token, on a thread of its
     // own; tells the user what came of it when asked to.
     void endSessionAtServer(const juce::String& token, bool tellUser);
+    // What the server made of a log-out, told only while no session has begun
+    // since: the login page then speaks for the newer one.
+    void answerLogOutFollowUp(const Outcome& outcome, int sessionsBegunAtLogOut, bool keepAsLastResponse);
 
     Outcome performSignUp(const Texts& requestTexts);
     Outcome performLogIn(const Texts& requestTexts);
@@ -170,6 +174,7 @@ private:
     bool loggedOutWhileBusy = false;                      // guarded by requestLock
     juce::String endedSessionToken;                       // guarded by requestLock
     juce::OwnedArray<SessionEnder> sessionEnders;         // guarded by requestLock
+    int sessionsBegun = 0;                                // sign-ups, log-ins, resumes; guarded by requestLock
     int lateAnswerWindowMs = kDefaultLateAnswerWindowMs;  // set while idle
     bool overdueTold = false;                             // the worker's
     mutable juce::CriticalSection requestLock;

@@ -71,14 +71,15 @@ public:
         return uitest::render(page, juce::Colours::black);
     }
 
-    juce::Image login(juce::Rectangle<int> size, const juce::String& status, const juce::String& changeNote,
+    // The note, of one line or more, is drawn as the page draws any.
+    juce::Image login(juce::Rectangle<int> size, const juce::String& status, const juce::String& note,
                       bool signUp = false) {
         ui::LoginPage page(account, preferences);
         page.setBounds(size);
         if (signUp)
             page.toggleSignUpMode();
         page.setStatusText(status);
-        page.setChangeNote(changeNote);
+        page.setChangeNote(note);
         return uitest::render(page, juce::Colours::black);
     }
 
@@ -339,14 +340,14 @@ protected:
             return showsProfilePage(image) && showsAsPainted(image, painted, area);
         };
     }
-    // The change note above the status is the one given, or none.
+    // The note above the status is the one given, or none.
     std::function<bool(const juce::Image&)> loginStatusReads(juce::Rectangle<int> size, const juce::String& text,
-                                                             const juce::String& changeNote = {}, bool signUp = false) {
-        const auto painted = painter.login(size, text, changeNote, signUp);
+                                                             const juce::String& note = {}, bool signUp = false) {
+        const auto painted = painter.login(size, text, note, signUp);
         const auto layout = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), signUp);
         return [painted, layout](const juce::Image& image) {
             return showsLoginPage(image) && showsAsPainted(image, painted, layout.status) &&
-                   showsAsPainted(image, painted, layout.changeNote);
+                   showsAsPainted(image, painted, layout.note);
         };
     }
 
@@ -959,11 +960,22 @@ TEST_F(AccountWindowTest, ASignUpWhileTheServerHangsIsToldAsMaybeMadeAndSignedIn
         window, "account_join_waiting.png",
         [&](const juce::Image& image) { return showsLoginPage(image) && !signingUp(image) && !blank(image); },
         kAnswerWaitMs));
-    EXPECT_TRUE(loginStatusReads(size,
-                                 "No answer yet from the account server: your account may still be created. "
-                                 "Waiting...",
-                                 {}, true)(screenshot(window, "account_join_waiting.png")));
+    const auto waiting = loginStatusReads(size,
+                                          "No answer yet from the account server: your account may still be created. "
+                                          "Waiting...",
+                                          {}, true);
+    EXPECT_TRUE(waiting(screenshot(window, "account_join_waiting.png")));
     EXPECT_TRUE(keptToken().isEmpty());
+
+    // Skipped and opened again, the page still waits, its buttons pale with
+    // the rest of the form.
+    press(window, signUp.skip);
+    ASSERT_TRUE(waitFor(window, "account_join_skipped.png", showsLibrary));
+    ASSERT_TRUE(openWithProfileButton(window, "account_join_opened_again.png", showsLoginPage));
+    const auto again = screenshot(window, "account_join_opened_again.png");
+    EXPECT_TRUE(waiting(again));
+    for (const auto button : {signUp.logIn, signUp.mode})
+        EXPECT_TRUE(isNear(again.getPixelAt(button.getX() + 6, button.getCentreY()), 0xffe4b6b2, 3));
 
     ASSERT_TRUE(server->resume());
     ASSERT_TRUE(waitFor(window, "account_join_signed_in.png", showsLibrary, kAnswerWaitMs));
@@ -971,6 +983,56 @@ TEST_F(AccountWindowTest, ASignUpWhileTheServerHangsIsToldAsMaybeMadeAndSignedIn
     const auto user = backendUser(keptToken());
     EXPECT_EQ(user["username"].toString(), name);
     EXPECT_EQ(user["realName"].toString(), "Joined Late");
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The account server hangs while the user logs out and then tries to log in
+// again: the log-in is told as unanswered, and when the server goes on, what
+// it made of the log-out comes as a note above that, which the status keeps.
+// A log-out with the server answering tells its end in the status again.
+TEST_F(AccountWindowTest, ALateLogOutAnswerAfterALogInIsANoteAboveWhatCameOfTheLogIn) {
+    ASSERT_TRUE(server->isRunning()) << server->getStartOutput();
+    const auto name = uniqueName("late");
+    const juce::String password = "Tone-pass-6604";
+    const juce::String unanswered = "Not logged in: the account server did not answer in time.";
+    const juce::String ended = "Logged out. The account server has ended the session.";
+    ASSERT_TRUE(server->createUser(name, password, name + "@example.com"));
+    setRequestTimeout(2);
+    const ResumeAtTheEnd resumeAtTheEnd{*server};
+
+    ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"},
+                               environmentFor(server->getServerUrl()));
+    const auto started = startForTheAccountPages(process, "account_late_start.png");
+    ASSERT_TRUE(started.window.isNotEmpty());
+    ASSERT_TRUE(signInAtTheProfile(started, name, password, "account_late"));
+    const auto& [window, size, login, profile] = started;
+
+    ASSERT_TRUE(server->pause());
+    press(window, profile.logOut);
+    ASSERT_TRUE(waitFor(window, "account_late_logged_out.png",
+                        loginStatusReads(size,
+                                         "Logged out. The account server has not confirmed yet that it ended the "
+                                         "session - waiting for its answer..."),
+                        kAnswerWaitMs));
+    fill(window, login.password, password);
+    press(window, login.logIn);
+    const auto logInUnanswered = loginStatusReads(size, unanswered);
+    ASSERT_TRUE(waitFor(window, "account_late_log_in_unanswered.png", logInUnanswered, kAnswerWaitMs));
+
+    // The server goes on and ends the session: told above the log-in's answer.
+    ASSERT_TRUE(server->resume());
+    ASSERT_TRUE(waitFor(
+        window, "account_late_log_out_answered.png",
+        [&](const juce::Image& image) { return showsLoginPage(image) && !logInUnanswered(image); }, kAnswerWaitMs));
+    EXPECT_TRUE(loginStatusReads(size, unanswered, ended)(screenshot(window, "account_late_log_out_answered.png")));
+
+    // Logged in, and out again: the log-out's answer is the status.
+    fill(window, login.password, password);
+    press(window, login.logIn);
+    ASSERT_TRUE(waitFor(window, "account_late_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(openWithProfileButton(window, "account_late_profile.png", showsProfilePage));
+    press(window, profile.logOut);
+    EXPECT_TRUE(waitFor(window, "account_late_logged_out_again.png", loginStatusReads(size, ended), kAnswerWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -863,26 +863,140 @@ TEST_F(MainContentTest, AChangeALogOutCutShortIsToldOnTheLoginPageUntilTheNextRe
     content->onAccountChangePending("Not confirmed yet");
     content->onChangeEndedWithSession("Your new artist name was not confirmed when the session ended.");
     EXPECT_TRUE(login.isVisible());
-    EXPECT_EQ(login.getChangeNote(), "Your new artist name was not confirmed when the session ended.");
+    EXPECT_EQ(login.getNote(), "Your new artist name was not confirmed when the session ended.");
     EXPECT_EQ(login.getStatusText(), "Logged out. Ending the session at the account server...");
     EXPECT_TRUE(profile.getArtistNameEditor().isEnabled());
     EXPECT_EQ(profile.getStatusText(), "");
 
     content->onLogOutAnswered("Logged out. The account server has ended the session.");
     EXPECT_EQ(login.getStatusText(), "Logged out. The account server has ended the session.");
-    EXPECT_EQ(login.getChangeNote(), "Your new artist name was not confirmed when the session ended.");
+    EXPECT_EQ(login.getNote(), "Your new artist name was not confirmed when the session ended.");
 
     login.submit();
     content->onLoginResult("Invalid login name/password.", false);
     EXPECT_EQ(login.getStatusText(), "Invalid login name/password.");
-    EXPECT_EQ(login.getChangeNote(), "");
+    EXPECT_EQ(login.getNote(), "");
 
     content->onChangeEndedWithSession("Your new artist name was not confirmed when the session ended.");
     account.loggedIn = true;
     content->onLoginResult({}, true);
     account.loggedIn = false;
     content->onLoggedOut("Logged out. Ending the session at the account server...");
-    EXPECT_EQ(login.getChangeNote(), "");
+    EXPECT_EQ(login.getNote(), "");
+}
+
+// What the server made of a log-out speaks for that log-out only: until a
+// request goes out from the login page it is the page's status; after, the
+// status tells what came of that request, and the log-out's answer is a note
+// above it, beside what came of a change the log-out cut short. The next
+// request sent takes the note away.
+TEST_F(MainContentTest, ALateLogOutAnswerIsANoteOnceARequestHasGoneOutSince) {
+    const juce::String ending = "Logged out. Ending the session at the account server...";
+    const juce::String ended = "Logged out. The account server has ended the session.";
+    const juce::String changeCut = "Your new artist name was not confirmed when the session ended.";
+    auto& login = content->getLoginPage();
+    const struct {
+        const char* what;
+        std::function<void()> since;  // what the user did on the login page after the log-out
+        const char* changeNote;       // what came of a change the log-out cut short, told meanwhile
+        const char* status;
+        juce::String note;
+    } cases[] = {
+        {"nothing", [] {}, nullptr, ended.toRawUTF8(), {}},
+        {"a log-in waiting", [&] { login.submit(); }, nullptr, "Signing in", ended},
+        {"a log-in refused",
+         [&] {
+             login.submit();
+             content->onLoginResult("Invalid login name/password.", false);
+         },
+         nullptr, "Invalid login name/password.", ended},
+        {"a log-in the busy account refused",
+         [&] {
+             login.submit();
+             content->onLoginResult("Busy - another account request is still running, please try again", false);
+         },
+         changeCut.toRawUTF8(), "Busy - another account request is still running, please try again",
+         changeCut + "\n" + ended},
+        {"a sign-up not answered yet",
+         [&] {
+             login.toggleSignUpMode();
+             login.submit();
+             content->onSignUpPending("No answer yet from the account server: your account may still be created.");
+         },
+         nullptr, "No answer yet from the account server: your account may still be created.", ended},
+        {"a request skipped and answered while away",
+         [&] {
+             login.submit();
+             login.skip();
+             ASSERT_TRUE(perform(ui::LoginPage::kNoLoginCommand));
+             content->onLoginResult("Not logged in: the account server did not answer in time.", false);
+         },
+         nullptr, "Not logged in: the account server did not answer in time.", ended},
+    };
+    content->setSize(1400, 700);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        account.loggedIn = true;
+        account.loginName = "player1";
+        content->onLoginResult({}, true);
+        account.loggedIn = false;
+        content->onLoggedOut(ending);
+        c.since();
+        if (c.changeNote != nullptr)
+            content->onChangeEndedWithSession(c.changeNote);
+        content->onLogOutAnswered(ended);
+        EXPECT_EQ(login.getStatusText(), c.status);
+        EXPECT_EQ(login.getNote(), c.note);
+        if (c.changeNote != nullptr) {
+            EXPECT_TRUE(
+                uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-log-out-note.png"));
+        }
+
+        // The next request sent is told alone.
+        if (login.isSignUpMode())
+            login.toggleSignUpMode();
+        login.show();
+        login.submit();
+        EXPECT_EQ(login.getStatusText(), "Signing in");
+        EXPECT_EQ(login.getNote(), "");
+        content->onLoginResult("Invalid login name/password.", false);
+    }
+}
+
+// Opened again before the answer to a request the user skipped, the login
+// page still waits for it, saying what it said, its form closed (a request
+// sent then would only be refused as busy); an offline notice does not take
+// the place of that. The answer ends the wait.
+TEST_F(MainContentTest, TheLoginPageOpenedAgainStillWaitsForTheRequestTheUserSkipped) {
+    content->setSize(1400, 700);
+    preferences.credentialsJson = R"({"accountIdentifier": "player1", "accountPassword": ""})";
+    content->onSessionKeptOffline("Offline - tried again later");
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    auto& login = content->getLoginPage();
+    ASSERT_TRUE(login.isVisible());
+    login.toggleSignUpMode();
+    login.submit();
+    content->onSignUpPending("No answer yet from the account server: your account may still be created.");
+    login.skip();
+    ASSERT_TRUE(perform(ui::LoginPage::kNoLoginCommand));
+    ASSERT_FALSE(login.isVisible());
+
+    ASSERT_TRUE(perform(commands::myProfileButtonPressed));
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_TRUE(login.isWaitingForAnswer());
+    EXPECT_EQ(login.getStatusText(), "No answer yet from the account server: your account may still be created.");
+    for (auto* control : std::initializer_list<juce::Component*>{&login.getLogInButton(), &login.getModeButton(),
+                                                                 &login.getEmailField(), &login.getPasswordField()})
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(login.getSkipButton().isEnabled());
+    EXPECT_TRUE(
+        uitest::writeArtifact(uitest::render(*content, juce::Colours::black), "main-content-login-still-waiting.png"));
+
+    content->onLoginResult("Account already exists for this login name.", false);
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(login.isWaitingForAnswer());
+    EXPECT_TRUE(login.getLogInButton().isEnabled());
+    EXPECT_EQ(login.getStatusText(), "Account already exists for this login name.");
 }
 
 // A sign-up the server has not answered yet keeps the login page waiting,

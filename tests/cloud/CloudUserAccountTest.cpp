@@ -564,6 +564,43 @@ TEST_F(CloudUserAccountLateAnswerTest, ALogOutEndsTheSessionHereAtOnceAndTellsWh
               "Logged out. The log-out did not reach the account server, so its session there was not ended.");
 }
 
+// What the server makes of a log-out is told only while no session has begun
+// since: logged in again, the earlier log-out's late answers (its notice that
+// it waits among them) are not told, while the next log-out's are.
+TEST_F(CloudUserAccountLateAnswerTest, ALogOutsLateAnswersAreNotToldOnceASessionHasBegunSince) {
+    logIn();
+    // The next log-out is answered after the time it waits, and so after the first one's answer.
+    ScriptedServer::Answer later{200, "{}"};
+    later.delayMs = 6000;
+    server->script({lateAnswer(200, "{}"), {200, kUserJson}, later});
+    const auto arrived = [this](size_t count) {
+        return uitest::dispatchUntil([&] { return server->receivedRequests().size() >= count; }, 60000);
+    };
+    ASSERT_TRUE(harness->account.requestLogOut());
+    ASSERT_TRUE(arrived(1));
+    EXPECT_EQ(harness->answerOf(harness->account.requestLogIn("al", "secret123")).json["succes"].toString(), "true");
+    const auto sinceLogIn = harness->listener.answers.size();
+    ASSERT_TRUE(harness->account.requestLogOut());
+    ASSERT_TRUE(arrived(3));
+
+    EXPECT_EQ(harness->awaitAnswer(75, nullptr, sinceLogIn + 1).json["message"].toString(),
+              "Logged out. The account server did not confirm that it ended the session.");
+    std::vector<juce::String> told;
+    for (auto each = harness->listener.answers.begin() + static_cast<long>(sinceLogIn);
+         each != harness->listener.answers.end(); ++each)
+        told.push_back(each->json["message"].toString());
+    EXPECT_EQ(told, (std::vector<juce::String>{
+                        "Logged out. Ending the session at the account server...",
+                        "Logged out. The account server has not confirmed yet that it ended the session - waiting "
+                        "for its answer...",
+                        "Logged out. The account server did not confirm that it ended the session."}));
+    const auto requests = server->takeRequests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].path, "/parse/logout/");
+    EXPECT_EQ(requests[1].path, "/parse/login/");
+    EXPECT_EQ(requests[2].path, "/parse/logout/");
+}
+
 // A server that went down after the log-in: each change ends at once with
 // nothing changed, told as not sent, and the session stays for a later try.
 TEST_F(CloudUserAccountLateAnswerTest, AChangeWhileTheServerIsDownIsToldAsNotSent) {

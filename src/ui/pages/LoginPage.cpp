@@ -33,9 +33,8 @@ LoginPage::Layout LoginPage::computeLayout(int width, int height, bool signUpMod
 
     const juce::Rectangle<int> statusRow{x, scaled(height, 0.2), column, row};
     layout.status = statusRow;
-    // Room for three lines, just above the status.
-    const int noteHeight = scaled(height, 0.1);
-    layout.changeNote = {x, statusRow.getY() - 4 - noteHeight, column, noteHeight};
+    // From near the top down to the status: room for two notes of three lines.
+    layout.note = {x, 4, column, statusRow.getY() - 8};
     juce::Rectangle<int> last;
     if (signUpMode) {
         layout.email = below(statusRow);
@@ -78,10 +77,10 @@ LoginPage::LoginPage(cloud::CloudAccountIf& accountToUse, cloud::AccountPreferen
     addAndMakeVisible(statusLabel);
     // Apart from the status, in the accent that asks for a look: the change
     // may have been made on the server after all.
-    changeNoteLabel.setColour(juce::Label::textColourId, palette::gold);
-    changeNoteLabel.setJustificationType(juce::Justification::centredBottom);
-    changeNoteLabel.setMinimumHorizontalScale(1.0f);
-    addAndMakeVisible(changeNoteLabel);
+    noteLabel.setColour(juce::Label::textColourId, palette::gold);
+    noteLabel.setJustificationType(juce::Justification::centredBottom);
+    noteLabel.setMinimumHorizontalScale(1.0f);
+    addAndMakeVisible(noteLabel);
 
     setUpField(emailField, emailLabel, false);
     setUpField(artistNameField, artistNameLabel, false);
@@ -135,7 +134,7 @@ void LoginPage::setUpField(juce::TextEditor& field, juce::Label& label, bool vis
 void LoginPage::setFormEnabled(bool enabled) {
     // What the page says while it waits is read in full colour.
     for (auto* child : getChildren())
-        if (child != &skipButton && child != &statusLabel && child != &changeNoteLabel)
+        if (child != &skipButton && child != &statusLabel && child != &noteLabel)
             child->setEnabled(enabled);
 }
 
@@ -159,13 +158,21 @@ void LoginPage::focusField(juce::TextEditor& field) {
 
 void LoginPage::show() {
     const bool opening = !isVisible();
-    const bool answered = std::exchange(waitingForAnswer, false);
-    skippedRequest = false;
-    setFormEnabled(true);
+    // An answer takes the mark first: still marked, the request is still out,
+    // and a request sent meanwhile would only be refused as busy.
+    const bool stillWaiting = opening && std::exchange(skippedRequest, false);
+    const bool answered = std::exchange(waitingForAnswer, stillWaiting);
+    setFormEnabled(!stillWaiting);
     setEnabled(true);
     setVisible(true);
     keyboard::showFocusRings(*this);
     stayLoggedInSwitch.setToggleState(preferences.getShouldSaveAccountCredentials(), juce::dontSendNotification);
+    if (stillWaiting) {
+        // The keyboard on the page, so that Escape skips again.
+        if (isShowing())
+            grabKeyboardFocus();
+        return;
+    }
     // The request has been answered: its passwords are not kept for another try.
     if (answered)
         clearPasswords();
@@ -181,11 +188,27 @@ void LoginPage::setStatusText(const juce::String& text) {
 }
 
 void LoginPage::setChangeNote(const juce::String& text) {
-    changeNoteLabel.setText(text, juce::dontSendNotification);
+    setNotes(text, logOutNote);
+}
+
+void LoginPage::showLogOutAnswer(const juce::String& text) {
+    if (statusOfLogOut)
+        setStatusText(text);
+    else
+        setNotes(changeNote, text);
+}
+
+void LoginPage::setNotes(const juce::String& change, const juce::String& logOut) {
+    changeNote = change;
+    logOutNote = logOut;
+    juce::StringArray lines{change, logOut};
+    lines.removeEmptyStrings();
+    noteLabel.setText(lines.joinIntoString("\n"), juce::dontSendNotification);
 }
 
 void LoginPage::resetForLogIn() {
-    setChangeNote({});
+    setNotes({}, {});
+    statusOfLogOut = true;
     if (signUpMode)
         toggleSignUpMode();
     for (auto* field : {&emailField, &loginNameField, &artistNameField, &passwordField, &confirmField})
@@ -225,8 +248,9 @@ void LoginPage::clearPasswords() {
 void LoginPage::submit() {
     auto* focused = dynamic_cast<juce::TextEditor*>(juce::Component::getCurrentlyFocusedComponent());
     focusAtSubmit = getFormFields().contains(focused) ? focused : nullptr;
-    // What came of the earlier session's change is not this request's answer.
-    setChangeNote({});
+    // What came of the session before is not this request's answer.
+    setNotes({}, {});
+    statusOfLogOut = false;
     if (signUpMode) {
         account.requestSignUp(emailField.getText(), loginNameField.getText(), artistNameField.getText(),
                               passwordField.getText(), confirmField.getText());
@@ -290,7 +314,7 @@ void LoginPage::paint(juce::Graphics& g) {
 void LoginPage::resized() {
     const auto layout = computeLayout(getWidth(), getHeight(), signUpMode);
     statusLabel.setBounds(layout.status);
-    changeNoteLabel.setBounds(layout.changeNote);
+    noteLabel.setBounds(layout.note);
     if (signUpMode) {
         emailField.setBounds(layout.email);
         artistNameField.setBounds(layout.artistName);

@@ -15,12 +15,16 @@ namespace ui {
 // mode adds e-mail, artist name and confirmation on the same fields. The
 // requests go to the account; its answers come back through the main content
 // component (show, setStatusText, resetForLogIn). While a request waits, the
-// form is disabled but Skip is not. Above the status, a note says what came
-// of a change of the profile that a log-out cut short, until the next
-// request sent from the page or the next log-out. Return in a field submits
-// the form; Escape does what the sign-up form's Cancel does, and skips
-// elsewhere. No password outlives its form: an answer, a change of mode and
-// hiding the page empty the password fields.
+// form is disabled but Skip is not; opened again before its answer, the page
+// still waits. The status tells what came of the request sent last, and after
+// a log-out, until a request is sent, what the server made of the log-out.
+// Above it, a note tells what came of the session before: a change of the
+// profile that a log-out cut short, and what the server made of the log-out
+// when that comes after a request was sent; it stays until the next request
+// sent from the page or the next log-out. Return in a field submits the form;
+// Escape does what the sign-up form's Cancel does, and skips elsewhere. No
+// password outlives its form: an answer, a change of mode and hiding the page
+// empty the password fields.
 // Message thread only.
 class LoginPage : public juce::Component {
 public:
@@ -30,7 +34,7 @@ public:
 
     // Where each control goes for a page of the given size.
     struct Layout {
-        juce::Rectangle<int> changeNote, status, email, loginName, artistName, password, confirm;
+        juce::Rectangle<int> note, status, email, loginName, artistName, password, confirm;
         juce::Rectangle<int> logIn, stayLoggedIn, mode, skip;
         juce::Rectangle<int> invitationTop, invitationBottom;
     };
@@ -41,11 +45,18 @@ public:
 
     // Opened, the page puts the keyboard on the first field of its mode; shown
     // again with an answer, back where it was when the request went out.
+    // Opened while a request the user skipped is still unanswered, it waits
+    // for that answer again.
     void show();
     void setStatusText(const juce::String& text);
+    // What came of a change of the profile that a log-out cut short.
     void setChangeNote(const juce::String& text);
+    // What the server made of the log-out that led to the page: in the status
+    // while that still tells of the log-out, in the note once a request has
+    // been sent from the page since.
+    void showLogOutAnswer(const juce::String& text);
     // After a log-out: log-in mode, every field empty but the login name,
-    // which offers the account's last one again, and no change note.
+    // which offers the account's last one again, and no note.
     void resetForLogIn();
 
     bool isSignUpMode() const { return signUpMode; }
@@ -55,7 +66,7 @@ public:
     // unanswered: that answer no longer brings the page back.
     bool takeSkippedRequest();
     juce::String getStatusText() const { return statusLabel.getText(); }
-    juce::String getChangeNote() const { return changeNoteLabel.getText(); }
+    juce::String getNote() const { return noteLabel.getText(); }
 
     // The controls' actions.
     void submit();
@@ -87,12 +98,14 @@ private:
     void focusField(juce::TextEditor& field);
     // Every control but Skip, which stays usable while a request waits.
     void setFormEnabled(bool enabled);
+    void setNotes(const juce::String& change, const juce::String& logOut);
 
     cloud::CloudAccountIf& account;
     cloud::AccountPreferencesIf& preferences;
 
     juce::Label statusLabel;
-    juce::Label changeNoteLabel;
+    juce::Label noteLabel;
+    juce::String changeNote, logOutNote;
     juce::Label emailLabel{{}, "Email:"};
     juce::Label artistNameLabel{{}, "Artist name"};
     juce::Label loginNameLabel{{}, "Login name:"};
@@ -111,6 +124,8 @@ private:
     bool signUpMode = false;
     bool waitingForAnswer = false;
     bool skippedRequest = false;
+    // The status tells of the log-out that led here: no request sent since.
+    bool statusOfLogOut = false;
     // The field that had the keyboard when the request went out.
     juce::Component::SafePointer<juce::TextEditor> focusAtSubmit;
 

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(LoginPageTest, LayoutFollowsThePageSize) {
     auto layout = LoginPage::computeLayout(1000, 800, false);
-    EXPECT_EQ(layout.changeNote, juce::Rectangle<int>(300, 76, 400, 80));
+    EXPECT_EQ(layout.note, juce::Rectangle<int>(300, 4, 400, 152));
     EXPECT_EQ(layout.status, juce::Rectangle<int>(300, 160, 400, 76));
     EXPECT_EQ(layout.loginName, juce::Rectangle<int>(300, 240, 400, 48));
     EXPECT_EQ(layout.password.getY(), 298);
@@ -379,8 +379,8 @@ TEST_F(LoginPageTest, AChangeNoteShowsWholeAboveTheStatus) {
     for (const auto size : {juce::Rectangle<int>(1000, 800), juce::Rectangle<int>(790, 600)}) {
         page->setBounds(size);
         const auto layout = LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
-        EXPECT_GE(layout.changeNote.getY(), 0);
-        EXPECT_LE(layout.changeNote.getBottom(), layout.status.getY());
+        EXPECT_GE(layout.note.getY(), 0);
+        EXPECT_LE(layout.note.getBottom(), layout.status.getY());
         for (const char* text :
              {"Your new artist name was not confirmed when the session ended: the account server may still apply it.",
               "Your new e-mail address was not confirmed when the session ended: the account server may still apply "
@@ -390,13 +390,88 @@ TEST_F(LoginPageTest, AChangeNoteShowsWholeAboveTheStatus) {
             SCOPED_TRACE(size.toString() + " " + text);
             page->setChangeNote(text);
             const auto image = uitest::render(*page, juce::Colours::black);
-            EXPECT_EQ(uitest::countLitLines(image, layout.changeNote), linesAt(text, layout.changeNote.getWidth()));
+            EXPECT_EQ(uitest::countLitLines(image, layout.note), linesAt(text, layout.note.getWidth()));
             EXPECT_EQ(uitest::countLitLines(image, layout.status), linesAt(status, layout.status.getWidth()));
             EXPECT_TRUE(uitest::writeArtifact(image, "login-page-change-note.png"));
         }
     }
     page->resetForLogIn();
-    EXPECT_EQ(page->getChangeNote(), "");
+    EXPECT_EQ(page->getNote(), "");
+}
+
+// Once a request has gone out after a log-out, what the server made of the
+// log-out is a note under what came of a change the log-out cut short; the
+// status keeps the request's own answer. Both notes and the status are drawn
+// whole, each line in its area, down to the smallest window; before any
+// request, the log-out's answer is the status itself.
+TEST_F(LoginPageTest, ALogOutAnswerAfterARequestIsANoteUnderTheChangesNote) {
+    const juce::String change =
+        "Your new e-mail address was not confirmed when the session ended: the account server may still apply it.";
+    const juce::String logOut =
+        "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...";
+    const juce::String status =
+        "Not logged in: the account server could not be reached - check your internet "
+        "connection.";
+    for (const auto size : {juce::Rectangle<int>(1000, 800), juce::Rectangle<int>(790, 600)}) {
+        SCOPED_TRACE(size.toString());
+        auto page = makePage();
+        page->setBounds(size);
+        page->resetForLogIn();
+        page->setStatusText("Logged out. Ending the session at the account server...");
+        page->showLogOutAnswer("Logged out. The account server has ended the session.");
+        EXPECT_EQ(page->getStatusText(), "Logged out. The account server has ended the session.");
+        EXPECT_EQ(page->getNote(), "");
+
+        page->submit();
+        page->setChangeNote(change);
+        page->showLogOutAnswer(logOut);
+        page->setStatusText(status);
+        page->show();
+        EXPECT_EQ(page->getNote(), change + "\n" + logOut);
+        const auto layout = LoginPage::computeLayout(size.getWidth(), size.getHeight(), false);
+        const auto image = uitest::render(*page, juce::Colours::black);
+        // Faint as well as full pixels: a line's thin descenders are faint in the accent.
+        EXPECT_EQ(uitest::countLitLines(image, layout.note, 0.4f),
+                  linesAt(change, layout.note.getWidth()) + linesAt(logOut, layout.note.getWidth()));
+        EXPECT_EQ(uitest::countLitLines(image, layout.status), linesAt(status, layout.status.getWidth()));
+        EXPECT_TRUE(uitest::writeArtifact(image, "login-page-two-notes.png"));
+    }
+}
+
+// Skipped while its request waits, the page opened again still waits for
+// that answer: the form closed, Escape skips again, and the answer, which
+// finds the page open, brings the form back.
+TEST_F(LoginPageTest, OpenedAgainBeforeTheAnswerToASkippedRequestItStillWaits) {
+    auto page = makePage();
+    page->show();
+    page->getLoginNameField().setText("al");
+    page->getPasswordField().setText("secret123");
+    page->submit();
+    page->skip();
+    page->setVisible(false);  // as the skip's command does
+
+    page->show();
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(page->isWaitingForAnswer());
+    EXPECT_EQ(page->getStatusText(), "Signing in");
+    for (auto* control : std::initializer_list<juce::Component*>{&page->getLoginNameField(), &page->getPasswordField(),
+                                                                 &page->getLogInButton(), &page->getModeButton()})
+        EXPECT_FALSE(control->isEnabled());
+    EXPECT_TRUE(page->getSkipButton().isEnabled());
+    EXPECT_FALSE(page->takeSkippedRequest()) << "the answer finds the page open";
+    EXPECT_TRUE(page->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
+    EXPECT_TRUE(page->takeSkippedRequest());
+
+    page->setVisible(false);
+    page->show();
+    EXPECT_FALSE(page->takeSkippedRequest());
+    page->setStatusText("Invalid login name/password.");
+    page->show();
+    EXPECT_FALSE(page->isWaitingForAnswer());
+    EXPECT_TRUE(page->getLogInButton().isEnabled());
+    EXPECT_TRUE(page->getLoginNameField().isEnabled());
+    EXPECT_EQ(page->getLoginNameField().getText(), "al");
+    EXPECT_EQ(account.requests, std::vector<juce::String>{"logIn|al|secret123"});
 }
 
 // What a sign-up or a log-in the server did not answer says is drawn whole

@@ -289,12 +289,13 @@ protected:
         click(window, control.getCentreX(), control.getCentreY());
     }
 
-    // Presses a switch of the profile page; true once it is drawn thrown the other way.
+    // Presses a switch of the profile page; true once it is drawn thrown the
+    // other way: its thumb and its caption ("On - ...", "Off - ...") read anew.
     ::testing::AssertionResult switchOver(const juce::String& window, juce::Rectangle<int> control,
                                           const juce::String& name) const {
-        return windowtest::giveAndWaitForChange(
+        return windowtest::giveAndWaitForAnother(
             window, artifacts.getChildFile(name), [&] { press(window, control); },
-            [control](const juce::Image& image) { return windowtest::lightsIn(image, control); }, showsProfilePage);
+            [control](const juce::Image& image) { return windowtest::lightTextIn(image, control); }, showsProfilePage);
     }
 
     // The user record as the backend keeps it, read with the session token.

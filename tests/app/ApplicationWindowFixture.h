@@ -12,9 +12,12 @@
 #include "storage/TestContentDatabase.h"
 #include "ui/ComponentRendering.h"
 #include "ui/WindowManagerOnDisplay.h"
+#include "ui/lookandfeel/Fonts.h"
+#include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <algorithm>
 #include <cmath>
@@ -222,6 +225,42 @@ inline int differingPixels(const juce::Image& a, const juce::Image& b, juce::Rec
     return differing;
 }
 
+// A message box of the start as the application draws it, with its title,
+// its text, a warning sign and one OK. The caller holds the toolkit.
+inline juce::Image drawnMessageBox(const juce::String& title, const juce::String& text) {
+    ui::qz_LookAndFeel lookAndFeel;
+    juce::AlertWindow drawn(title, text, juce::MessageBoxIconType::WarningIcon);
+    drawn.setLookAndFeel(&lookAndFeel);
+    drawn.addButton("OK", 1);
+    auto image = uitest::render(drawn, juce::Colours::black);
+    drawn.setLookAndFeel(nullptr);
+    return image;
+}
+
+// The message box window `box` says what `drawn` says: its size, and its
+// title and words as drawn, where a letter of their own would differ by many
+// pixels. Its words are read so, the box being the toolkit's own; the
+// button below them may be lit by the pointer. The last look stays in `shot`.
+inline ::testing::AssertionResult boxSays(const juce::String& box, const juce::Image& drawn, const juce::File& shot) {
+    const auto size = windowGeometry(box);
+    if (juce::Point<int>(size["WIDTH"].getIntValue(), size["HEIGHT"].getIntValue()) !=
+        juce::Point<int>(drawn.getWidth(), drawn.getHeight()))
+        return ::testing::AssertionFailure() << "the box is " << size["WIDTH"] << " x " << size["HEIGHT"]
+                                             << ", where its words take " << drawn.getWidth() << " x "
+                                             << drawn.getHeight();
+    const auto words = drawn.getBounds().withTrimmedBottom(50);
+    int differing = -1;
+    if (waitForScreen(
+            box, shot,
+            [&](const juce::Image& image) {
+                differing = image.getBounds() == drawn.getBounds() ? differingPixels(image, drawn, words) : -1;
+                return differing >= 0 && differing < 5;
+            },
+            kWindowWaitMs))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels of its words differ (" << shot.getFileName() << ")";
+}
+
 // The width between the first and the last light pixel of a row of text.
 inline int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
     int first = area.getRight(), last = area.getX();
@@ -326,11 +365,11 @@ inline ::testing::AssertionResult giveAndWaitForChange(const juce::String& windo
         before, window, shot, give, [&shows](const juce::Image& image) { return shows(image); }, shows);
 }
 
-// The same for a check the page before may pass as well (the keyboard's
-// ring on some row, a full list): `reads` reads from a look what the input
-// changes and the check judges (the ring's row, the rows' names), and the
-// wait ends once that differs from the look before the input. A tip or a
-// mark under the pointer changes pixels, not what a reading reads.
+// The same where the window is to settle in what `reads` reads from a look
+// (the ring's place, the scroll, a title's text) before the input, and the
+// wait ends once that differs from the look before as well. The check must
+// fail on the look before, as above: a check the page before passes could
+// be passed by a tip or a mark under the pointer before the input was taken.
 template <typename Read>
 ::testing::AssertionResult giveAndWaitForChange(const juce::String& window, const juce::File& shot,
                                                 const std::function<void()>& give, Read reads,
@@ -340,7 +379,37 @@ template <typename Read>
     const auto before = settledLook(window, shot, reads);
     if (!before.isValid())
         return ::testing::AssertionFailure() << "the window never settled before the input";
+    if (shows(before))
+        return ::testing::AssertionFailure()
+               << "the look before the input shows what the wait looks for already (" << shot.getFileName() << ")";
     return detail::waitForChangeFrom(before, window, shot, give, reads, shows);
+}
+
+// What `reads` reads from the window once it has settled there: for a check
+// that judges the change from it (the title another, the list scrolled on).
+// Empty when it did not settle.
+template <typename Read>
+auto settledRead(const juce::String& window, const juce::File& shot, Read reads)
+    -> std::optional<std::decay_t<decltype(reads(std::declval<const juce::Image&>()))>> {
+    const auto look = settledLook(window, shot, reads);
+    if (!look.isValid())
+        return std::nullopt;
+    return reads(look);
+}
+
+// Gives the input once the window has settled in what `reads` reads, and
+// waits until two looks in a row read something else there and show what
+// `shows` wants: for an input whose effect is that the window reads
+// otherwise than before (the keyboard's place, a page's text, a title).
+template <typename Read>
+::testing::AssertionResult giveAndWaitForAnother(
+    const juce::String& window, const juce::File& shot, const std::function<void()>& give, Read reads,
+    const std::function<bool(const juce::Image&)>& shows = [](const juce::Image&) { return true; }) {
+    const auto was = settledRead(window, shot, reads);
+    if (!was)
+        return ::testing::AssertionFailure() << "the window never settled before the input";
+    return giveAndWaitForChange(window, shot, give, reads,
+                                [&](const juce::Image& image) { return reads(image) != *was && shows(image); });
 }
 
 // The settled window's width: the window manager resizes in its own time.
@@ -513,17 +582,135 @@ inline int litTab(const juce::Image& image) {
     return alone ? static_cast<int>(lit - std::begin(counts)) : -1;
 }
 
-// The light pixels of the area (text, the keyboard's white ring) as a hash:
-// what a list shows, where the dark shades of its cards and their hover
-// marks do not count.
-inline juce::String lightsIn(const juce::Image& image, juce::Rectangle<int> area) {
+// The columns of an area that ink covers, run by run (a run a letter or a
+// few joined); the shades of cards and hover marks are not ink.
+inline std::vector<juce::Range<int>> inkRuns(const juce::Image& image, juce::Rectangle<int> area,
+                                             bool (*isInk)(juce::Colour)) {
+    const auto clipped = area.getIntersection(image.getBounds());
     const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
-    juce::uint64 hash = 14695981039346656037ull;
-    for (int y = area.getY(); y < juce::jmin(area.getBottom(), image.getHeight()); ++y)
-        for (int x = area.getX(); x < juce::jmin(area.getRight(), image.getWidth()); ++x)
-            if (pixels.getPixelColour(x, y).getBrightness() > 0.6f)
-                hash = (hash ^ static_cast<juce::uint64>(y * 4096 + x)) * 1099511628211ull;
-    return juce::String::toHexString(static_cast<juce::int64>(hash));
+    std::vector<juce::Range<int>> runs;
+    for (int x = clipped.getX(); x < clipped.getRight(); ++x) {
+        bool ink = false;
+        for (int y = clipped.getY(); y < clipped.getBottom() && !ink; ++y)
+            ink = isInk(pixels.getPixelColour(x, y));
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().getEnd() == x)
+            runs.back().setEnd(x + 1);
+        else
+            runs.emplace_back(x, x + 1);
+    }
+    return runs;
+}
+
+inline juce::String runsText(const std::vector<juce::Range<int>>& runs) {
+    juce::String read;
+    for (const auto& run : runs)
+        read << run.getStart() << "-" << run.getEnd() << " ";
+    return read;
+}
+
+// The text in an area, run by run, each run with how much ink it holds and
+// how it lies below the run's top: the same words read alike wherever the
+// area's edge falls above them, other words, or another letter of the same
+// width (a 3 for a 1), otherwise.
+inline juce::String inkText(const juce::Image& image, juce::Rectangle<int> area, bool (*isInk)(juce::Colour)) {
+    const auto clipped = area.getIntersection(image.getBounds());
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    juce::String read;
+    for (const auto& run : inkRuns(image, clipped, isInk)) {
+        std::vector<juce::Point<int>> ink;
+        int top = clipped.getBottom();
+        for (int x = run.getStart(); x < run.getEnd(); ++x)
+            for (int y = clipped.getY(); y < clipped.getBottom(); ++y)
+                if (isInk(pixels.getPixelColour(x, y))) {
+                    ink.emplace_back(x, y);
+                    top = juce::jmin(top, y);
+                }
+        int depth = 0;
+        for (const auto& point : ink)
+            depth += point.y - top;
+        read << run.getStart() << "-" << run.getEnd() << ":" << static_cast<int>(ink.size()) << "/" << depth << " ";
+    }
+    return read;
+}
+
+// The lines of light text in the area: the runs of its rows with a light pixel.
+inline int textLinesIn(const juce::Image& image, juce::Rectangle<int> area) {
+    int lines = 0;
+    bool inLine = false;
+    for (int y = area.getY(); y < area.getBottom(); ++y) {
+        bool light = false;
+        for (int x = area.getX(); x < area.getRight() && !light; ++x)
+            light = image.getPixelAt(x, y).getBrightness() > 0.6f;
+        lines += light && !inLine ? 1 : 0;
+        inLine = light;
+    }
+    return lines;
+}
+
+// Light text on the window's dark pages.
+inline bool isLightInk(juce::Colour colour) {
+    return colour.getBrightness() > 0.6f;
+}
+
+inline juce::String lightTextIn(const juce::Image& image, juce::Rectangle<int> area) {
+    return inkText(image, area, isLightInk);
+}
+
+// The library column's caption at its top, between the back button and the
+// account's and settings' buttons: it names the tab whose lists show, where
+// the Library and Templates tabs list the same products.
+inline juce::Rectangle<int> captionArea(const juce::Image& image) {
+    return {40, 12, columnWidth(image) - 130, 30};
+}
+
+// The caption reads `text`: its light pixels span the text's width in the
+// caption's font, a few pixels either way; another tab's is tens off.
+inline bool showsCaption(const juce::Image& image, const juce::String& text) {
+    const auto runs = inkRuns(image, captionArea(image), isLightInk);
+    if (runs.empty())
+        return false;
+    const int width = runs.back().getEnd() - runs.front().getStart();
+    return std::abs(width - juce::roundToInt(ui::makeSansFont16().getStringWidthFloat(text))) <= 4;
+}
+
+// The captions of the tabs' lists, from the User tab to the Favorites tab.
+inline const char* const kTabCaptions[] = {"User SonoCrafts", "Artist Sonocrafts", "Templates", "Favorites"};
+
+// The tab lit, 0 (User) to 3 (Favorites), and its lists under the column's caption.
+inline bool showsTab(const juce::Image& image, int tab) {
+    return litTab(image) == tab && showsCaption(image, kTabCaptions[tab]);
+}
+
+// The names the library column's rows show, row by row: each card's title
+// line, found from the card's top edge down, where the keyboard's ring lies
+// along the edges and the name's line below stays out. What the list shows,
+// which a scroll, a level or a rename changes and the ring, the mark or the
+// pointer's hover do not.
+inline juce::String listNames(const juce::Image& image) {
+    const int edgeX = columnWidth(image) - 40;
+    const auto gap = [&](int y) { return isNear(image.getPixelAt(edgeX, y), 0xff0e222c, 4); };
+    juce::String read;
+    for (int y = kListRowTop; y + 32 <= 690; ++y)
+        if (!gap(y) && gap(y - 1))
+            read << lightTextIn(image, {40, y + 12, columnWidth(image) - 80, 20}) << "| ";
+    return read;
+}
+
+// The top of the thumb of the library column's scroll bar; -1 where the
+// list fits the column and shows none.
+inline int scrollThumbTop(const juce::Image& image) {
+    const int x = columnWidth(image) - 9;
+    for (int y = kListRowTop; y < 690 && x < image.getWidth(); ++y)
+        if (isNear(image.getPixelAt(x, y), 0xff16323f, 3))
+            return y;
+    return -1;
+}
+
+// The title of the detail page beside the list, and its artist's line below it.
+inline juce::String detailTitle(const juce::Image& image) {
+    return lightTextIn(image, {390, 60, 520, 60});
 }
 
 // The result row carrying the selection's gold bar at its left edge; -1 when none does.
@@ -633,6 +820,29 @@ inline bool showsEditor(const juce::Image& image) {
            !isPanelColour(image.getPixelAt(700, 60));
 }
 
+// The tab of the editor's (or the developer page's) tab bar at that place is
+// the one shown: drawn in the panel's colour, the tabs beside it darker,
+// where a detail page is of the panel's colour across.
+inline bool tabLitAt(const juce::Image& image, int x) {
+    if (image.getWidth() < 1000 || !isPanelColour(image.getPixelAt(x, 62)))
+        return false;
+    int left = x, right = x;
+    while (left > 385 && isPanelColour(image.getPixelAt(left - 1, 62)))
+        --left;
+    while (right < 1015 && isPanelColour(image.getPixelAt(right + 1, 62)))
+        ++right;
+    return right - left < 300;
+}
+
+// The editor's tab shown, drawn in the panel's colour along its tab bar: the
+// left end of its run; -1 where none is.
+inline int shownEditorTab(const juce::Image& image) {
+    for (int x = 385; x < juce::jmin(image.getWidth(), 1020); ++x)
+        if (isPanelColour(image.getPixelAt(x, 62)))
+            return x;
+    return -1;
+}
+
 // The whole window a shade darker while it waits for the pedal: the
 // navigation bar's background (blue 0x2c) under the busy shade alone (seven
 // tenths) or under a dialog's overlay too (four tenths of that).
@@ -676,10 +886,25 @@ inline bool answerNotice(const juce::String& window, const juce::File& shot) {
     int okY = image.getHeight() / 2;
     while (okY < image.getHeight() - 1 && !isNear(image.getPixelAt(image.getWidth() / 2, okY), 0xff9b0000, 12))
         ++okY;
-    click(window, 512, okY + 10);  // "OK"
-    return waitForScreen(
+    return giveAndWaitForChange(
         window, shot.getSiblingFile(shot.getFileNameWithoutExtension() + "_closed.png"),
-        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs);
+        [&window, okY] { click(window, 512, okY + 10); },  // "OK"
+        [](const juce::Image& image) { return !showsADialog(image); });
+}
+
+// The same for the notice an input brings, given once the window shows none.
+inline bool giveAndAnswerNotice(const juce::String& window, const juce::File& shot, const std::function<void()>& give) {
+    return giveAndWaitForChange(window, shot, give, showsANotice) && answerNotice(window, shot);
+}
+
+// A click at that place of the window, an input to give.
+inline std::function<void()> clickAt(const juce::String& window, int x, int y) {
+    return [window, x, y] { click(window, x, y); };
+}
+
+// Keys pressed in turn, an input to give.
+inline std::function<void()> keysPressed(const juce::StringArray& keys) {
+    return [keys] { pressKeys(keys); };
 }
 
 // The width of the tooltip shown in the window: the longest run of its
@@ -1026,22 +1251,29 @@ inline bool showsTheWholeMenu(const juce::Image& image, int row) {
 
 // Opens the row at that height, then the first row of each level, until a
 // detail page shows (four clicks at most), each given once the window is
-// undimmed and waited for until the rows, the detail or the busy shade
-// change: a click the shade refused leaves the level as it was for the next
-// one. `showsTheDetail` tells the detail page of the list's presets.
+// undimmed and waited for until the rows' names change, the clicked row
+// is marked beside the detail, or the busy shade comes: a click the shade
+// refused leaves the level as it was for the next one. `showsTheDetail`
+// tells the detail page of the list's presets.
 inline bool clickRowsUntilDetail(const juce::String& window, int firstRowY, const juce::File& shot,
                                  bool (*showsTheDetail)(const juce::Image&) = showsDetail) {
     const auto open = [](const juce::Image& image) { return !showsBusyShade(image); };
     const auto rowsDetailAndShade = [showsTheDetail](const juce::Image& image) {
-        return lightsIn(image, kListArea) + (showsTheDetail(image) ? " detail" : "") +
+        return listNames(image) + juce::String(markedRow(image)) + (showsTheDetail(image) ? " detail" : "") +
                (showsBusyShade(image) ? " shaded" : "");
     };
     // A preset's detail can come under the shade of its send to the pedal.
     for (int clicks = 0, y = firstRowY; clicks < 4; ++clicks, y = kListRowTop + kListRowHeight / 2) {
-        if (!waitForScreen(window, shot, open, kWindowWaitMs) ||
+        const int row = (y - kListRowTop) / kListRowHeight;
+        const auto names = waitForScreen(window, shot, open, kWindowWaitMs) ? settledRead(window, shot, listNames)
+                                                                            : std::nullopt;
+        if (!names ||
             !giveAndWaitForChange(
                 window, shot, [&window, y] { click(window, 190, y); }, rowsDetailAndShade,
-                [](const juce::Image&) { return true; }) ||
+                [&](const juce::Image& image) {
+                    return listNames(image) != *names || (showsTheDetail(image) && markedRow(image) == row) ||
+                           showsBusyShade(image);
+                }) ||
             !waitForScreen(window, shot, open, kWindowWaitMs))
             return false;
         if (showsTheDetail(juce::ImageFileFormat::loadFrom(shot)))
@@ -1091,25 +1323,15 @@ NameDialog nameDialogIn(juce::Point<int> size) {
 
 // The text in a white field: the runs of its dark columns, the caret (a
 // run of a column or two after the text, which blinks) left out.
-inline juce::String textInField(const juce::Image& image, juce::Rectangle<int> field) {
-    std::vector<juce::Range<int>> runs;
-    for (int x = field.getX(); x < field.getRight(); ++x) {
-        bool dark = false;
-        for (int y = field.getY(); y < field.getBottom() && !dark; ++y)
-            dark = image.getPixelAt(x, y).getBrightness() < 0.4f;
-        if (!dark)
-            continue;
-        if (!runs.empty() && runs.back().getEnd() == x)
-            runs.back().setEnd(x + 1);
-        else
-            runs.emplace_back(x, x + 1);
-    }
+inline std::vector<juce::Range<int>> fieldInk(const juce::Image& image, juce::Rectangle<int> field) {
+    auto runs = inkRuns(image, field, [](juce::Colour colour) { return colour.getBrightness() < 0.4f; });
     if (!runs.empty() && runs.back().getLength() <= 2)
         runs.pop_back();
-    juce::String read;
-    for (const auto& run : runs)
-        read << run.getStart() << "-" << run.getEnd() << " ";
-    return read;
+    return runs;
+}
+
+inline juce::String textInField(const juce::Image& image, juce::Rectangle<int> field) {
+    return runsText(fieldInk(image, field));
 }
 
 // The name in a name dialog's field.
@@ -1140,37 +1362,59 @@ inline bool showsNameField(const juce::Image& image) {
     return ringAround(image, nameDialogIn({image.getWidth(), image.getHeight()}).field);
 }
 
-// Types the name over the text of the name dialog that shows (save, rename) and presses
-// its "Done"; true once the dialog has gone. Screenshots: `<name>.png` with
-// the dialog up, `<name>_typed.png` with the name in it, `<name>_done.png` after.
-// `showsTheDialog` tells the dialog on the page behind it.
-inline bool enterNameInDialog(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
-                              const juce::String& shotName, bool (*showsTheDialog)(const juce::Image&) = showsADialog) {
+// The white field reads `text` in the name dialogs' font: its dark runs
+// span the text's width, a few pixels either way, or the whole field where
+// the text is wider and scrolls in it.
+inline bool fieldReads(const juce::Image& image, juce::Rectangle<int> field, const juce::String& text) {
+    const auto runs = fieldInk(image, field);
+    if (runs.empty())
+        return text.isEmpty();
+    const int width = runs.back().getEnd() - runs.front().getStart();
+    const int expected = juce::roundToInt(ui::makeSansFont28().getStringWidthFloat(text));
+    return expected < field.getWidth() - 10 ? std::abs(width - expected) <= 6 : width >= field.getWidth() - 30;
+}
+
+// Opens a name dialog with `open` (a save, a rename, a copy; none for one up
+// already), types the name over the text it offers and presses its "Done";
+// true once the dialog has gone and `done` shows what the name changed (the
+// editor, the list).
+// Screenshots: `<name>.png` with the dialog up, `<name>_typed.png` with the
+// name in it, `<name>_done.png` after. `showsTheDialog` tells the dialog on
+// the page behind it.
+inline bool enterNameInDialog(const juce::String& window, const std::function<void()>& open,
+                              const juce::String& presetName, const juce::File& artifacts, const juce::String& shotName,
+                              const std::function<bool(const juce::Image&)>& done,
+                              bool (*showsTheDialog)(const juce::Image&) = showsADialog) {
     // The name dialog, not a question before it that a click answered.
     const auto asked = [showsTheDialog](const juce::Image& image) {
         return showsTheDialog(image) && showsNameField(image);
     };
-    if (!waitForScreen(window, artifacts.getChildFile(shotName + ".png"), asked, kWindowWaitMs))
-        return false;
+    const auto field = [](const juce::Image& image) {
+        return nameDialogIn({image.getWidth(), image.getHeight()}).field.reduced(6);
+    };
     // Over the whole of a name the dialog offers to change.
     const auto type = [&] {
         support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
         support::shell::runCommand({"xdotool", "type", "--window", window, presetName});
     };
-    return giveAndWaitForChange(window, artifacts.getChildFile(shotName + "_typed.png"), type, typedName,
-                                showsTheDialog) &&
+    const auto dialogShot = artifacts.getChildFile(shotName + ".png");
+    return (open ? bool(giveAndWaitForChange(window, dialogShot, open, asked))
+                 : waitForScreen(window, dialogShot, asked, kWindowWaitMs)) &&
+           giveAndWaitForChange(
+               window, artifacts.getChildFile(shotName + "_typed.png"), type, typedName,
+               [&](const juce::Image& image) { return asked(image) && fieldReads(image, field(image), presetName); }) &&
            giveAndWaitForChange(
                window, artifacts.getChildFile(shotName + "_done.png"), [&window] { click(window, 633, 513); },
-               [showsTheDialog](const juce::Image& image) { return !showsTheDialog(image); });  // "Done"
+               [&](const juce::Image& image) { return !showsTheDialog(image) && done(image); });  // "Done"
 }
 
 // Saves the preset open in the editor, a factory one, as a new user preset
 // with that name; true once the editor shows again.
 inline bool saveAsUserPreset(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
                              const juce::String& shotName) {
-    click(window, kSaveButtonX, kSaveButtonY);
-    return enterNameInDialog(window, presetName, artifacts, shotName) &&
-           waitForScreen(window, artifacts.getChildFile(shotName + "_done.png"), showsEditor, kWindowWaitMs);
+    return enterNameInDialog(
+        window, [&window] { click(window, kSaveButtonX, kSaveButtonY); }, presetName, artifacts, shotName,
+        showsEditor);
 }
 
 // The windows the process shows: its main window, and a menu while one is open.

@@ -7,6 +7,8 @@
 #include "settings/DataFolder.h"
 #include "settings/SettingsFileCheck.h"
 #include "appdatabase/ContentDatabaseKey.h"
+#include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/SonocraftStorage.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterTable.h"
@@ -16,6 +18,7 @@
 #include "developer/inspector/CommandSpecificContentComponent.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
 #include "storage/FolderFault.h"
+#include "storage/StorageFakes.h"
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
 #include "contentservice/ContentServiceServer.h"
@@ -204,6 +207,16 @@ int parameterChangesReceived(const juce::File& log) {
     return countLogLines(log.loadFileAsString(), {"command 0d: f0 7d 00 00"});
 }
 
+// The unsaved-changes question's buttons: Cancel, Discard, Save.
+constexpr int kAnswerY = 488, kCancelX = 348, kDiscardX = 512, kSaveX = 674;
+// The editor's title, which marks an unsaved edit, and the first tab's on/off switch.
+const juce::Rectangle<int> kEditorTitle{390, 28, 620, 26};
+constexpr int kSwitchX = 448, kSwitchY = 280;
+
+bool switchedOn(const juce::Image& image) {
+    return image.getPixelAt(466, kSwitchY).getBrightness() > 0.9f;  // the thumb at the right end
+}
+
 // A preset of the connected pedal's product chosen in the library and opened
 // in the editor: its parameters reach the simulated pedal as parameter changes
 // (command 0x0D), and a scripted edit, a click on the effect's on/off switch,
@@ -215,21 +228,11 @@ TEST_F(ApplicationWindowTest, AScriptedEditReachesThePedalAsAParameterChange) {
     const int opened = countOnceCaughtUp(log, [&] { return parameterChangesReceived(log); });
     EXPECT_GT(opened, 0) << log.loadFileAsString().substring(0, 400);
 
-    click(app.window, 448, 280);  // the first tab's on/off switch
+    // The first tab's on/off switch, thrown the other way.
+    EXPECT_TRUE(giveAndWaitForAnother(app.window, artifacts.getChildFile("application_pedal_edited.png"),
+                                      clickAt(app.window, kSwitchX, kSwitchY), switchedOn, showsEditor));
     EXPECT_TRUE(support::shell::waitUntil([&] { return parameterChangesReceived(log) > opened; }, kWindowWaitMs));
-    EXPECT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("application_pedal_edited.png"), showsEditor, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
-}
-
-// The unsaved-changes question's buttons: Cancel, Discard, Save.
-constexpr int kAnswerY = 488, kCancelX = 348, kDiscardX = 512, kSaveX = 674;
-// The editor's title, which marks an unsaved edit, and the first tab's on/off switch.
-const juce::Rectangle<int> kEditorTitle{390, 28, 620, 26};
-constexpr int kSwitchX = 448, kSwitchY = 280;
-
-bool switchedOn(const juce::Image& image) {
-    return image.getPixelAt(466, kSwitchY).getBrightness() > 0.9f;  // the thumb at the right end
 }
 
 // The simulator log's last line that sets the first tab's switch (section 1, parameter 1).
@@ -264,18 +267,18 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     const int nameWidth = textWidthIn(opened, kEditorTitle);
     ASSERT_GT(nameWidth, 0);
     const bool storedOn = switchedOn(opened);
-    const auto edit = [&](const juce::String& shotName) {
-        click(app.window, kSwitchX, kSwitchY);
-        return waitForScreen(
-            app.window, artifacts.getChildFile(shotName + ".png"),
-            [&](const juce::Image& image) {
-                return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
-            },
-            kWindowWaitMs);
+    const auto give = [&](const juce::String& shotName, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitForChange(app.window, artifacts.getChildFile(shotName + ".png"), input, shows);
     };
+    const auto edit = [&](const juce::String& shotName) {
+        return give(shotName, clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
+            return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
+        });
+    };
+    const auto rowAt = [](int row) { return kListRowTop + row * kListRowHeight + kListRowHeight / 2; };
     const auto askedWhenLeavingFor = [&](int row, const juce::String& shotName) {
-        click(app.window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
-        return waitForScreen(app.window, artifacts.getChildFile(shotName + ".png"), showsADialog, kWindowWaitMs);
+        return give(shotName, clickAt(app.window, 190, rowAt(row)), showsADialog);
     };
 
     ASSERT_TRUE(edit("unsaved_edited"));
@@ -286,60 +289,46 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
 
     // Cancel: the editor with its edit, the list's mark on it, the pedal's sound untouched.
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked"));
-    click(app.window, kCancelX, kAnswerY);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_cancelled.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && markedRow(image) == 0 && switchedOn(image) != storedOn &&
-                   textWidthIn(image, kEditorTitle) > nameWidth + 100;
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(give("unsaved_cancelled", clickAt(app.window, kCancelX, kAnswerY), [&](const juce::Image& image) {
+        return showsEditor(image) && markedRow(image) == 0 && switchedOn(image) != storedOn &&
+               textWidthIn(image, kEditorTitle) > nameWidth + 100;
+    }));
     EXPECT_EQ(lastSwitchFrame(log), editedFrame);
     // Nothing was sent before the next edit: the pedal still plays the edit.
     const int framesBefore = countLogLines(log.loadFileAsString(), {"command 0d:"});
-    click(app.window, kSwitchX, kSwitchY);
+    // The switch shown back where it was stored, so the next edit's look cannot be this one's.
+    ASSERT_TRUE(give("unsaved_switched_back", clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
+        return showsEditor(image) && switchedOn(image) == storedOn;
+    }));
     ASSERT_TRUE(support::shell::waitUntil(
         [&] { return lastFrameToThePedal(log) == lastSwitchFrame(log) && lastSwitchFrame(log) != editedFrame; },
         kWindowWaitMs));
     EXPECT_EQ(countLogLines(log.loadFileAsString(), {"command 0d:"}), framesBefore + 1);
-    // The switch shown back where it was stored, so the next edit's look cannot be this one's.
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_switched_back.png"),
-        [&](const juce::Image& image) { return showsEditor(image) && switchedOn(image) == storedOn; }, kWindowWaitMs));
     ASSERT_TRUE(edit("unsaved_edited_again"));
 
     // Discard: the other preset, sent to the pedal; the first one opens again as stored.
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_again"));
     const int framesBeforeDiscard = countLogLines(log.loadFileAsString(), {"command 0d:"});
-    click(app.window, kDiscardX, kAnswerY);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_discarded.png"),
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    EXPECT_TRUE(give("unsaved_discarded", clickAt(app.window, kDiscardX, kAnswerY),
+                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
     EXPECT_TRUE(support::shell::waitUntil(
         [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}) > framesBeforeDiscard + 10; },
         kWindowWaitMs));
-    click(app.window, 190, kListRowTop + kListRowHeight / 2);
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_first_again.png"),
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }, kWindowWaitMs));
-    click(app.window, 942, 88);  // the detail page's edit button
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_reopened.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && switchedOn(image) == storedOn &&
-                   std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(give("unsaved_first_again", clickAt(app.window, 190, rowAt(0)),
+                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }));
+    EXPECT_TRUE(give("unsaved_reopened", clickAt(app.window, 942, 88),  // the detail page's edit button
+                     [&](const juce::Image& image) {
+                         return showsEditor(image) && switchedOn(image) == storedOn &&
+                                std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+                     }));
 
     // Save: a library preset asks for a name; the edit is stored under it
     // and the other preset follows.
     ASSERT_TRUE(edit("unsaved_edited_to_save"));
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_to_save"));
-    click(app.window, kSaveX, kAnswerY);
-    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Tide", artifacts, "unsaved_save_name"));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unsaved_saved.png"),
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept Tide", artifacts,
+                                  "unsaved_save_name",
+                                  [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -362,23 +351,20 @@ TEST_F(ApplicationWindowTest, ClosingTheWindowWithAnUnsavedEditAsksFirst) {
     StartedApplication app(root, artifacts.getChildFile("unsaved_close_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     const int nameWidth = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kEditorTitle);
-    click(app.window, kSwitchX, kSwitchY);
     const auto editedEditor = [&](const juce::Image& image) {
         return showsEditor(image) && textWidthIn(image, kEditorTitle) > nameWidth + 100;
     };
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_edited.png"), editedEditor, kWindowWaitMs));
+    const auto give = [&](const char* shotName, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitForChange(app.window, artifacts.getChildFile(juce::String(shotName) + ".png"), input, shows);
+    };
+    const auto close = [&app] { EXPECT_TRUE(app.process.requestClose()); };
+    ASSERT_TRUE(give("unsaved_close_edited", clickAt(app.window, kSwitchX, kSwitchY), editedEditor));
 
-    ASSERT_TRUE(app.process.requestClose());
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_asked.png"), showsADialog, kWindowWaitMs));
-    click(app.window, kCancelX, kAnswerY);
-    EXPECT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("unsaved_close_cancelled.png"), editedEditor, kWindowWaitMs));
+    ASSERT_TRUE(give("unsaved_close_asked", close, showsADialog));
+    EXPECT_TRUE(give("unsaved_close_cancelled", clickAt(app.window, kCancelX, kAnswerY), editedEditor));
 
-    ASSERT_TRUE(app.process.requestClose());
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("unsaved_close_asked_again.png"), showsADialog,
-                              kWindowWaitMs));
+    ASSERT_TRUE(give("unsaved_close_asked_again", close, showsADialog));
     click(app.window, kDiscardX, kAnswerY);
     EXPECT_EQ(app.process.waitForExit(kShutdownLimitMs), 0);
     EXPECT_TRUE(queuedEventNames().contains("shutdown"));
@@ -395,41 +381,40 @@ TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit
     ASSERT_TRUE(app.openConnectedPreset());
     const int restingCaption = textWidthIn(juce::ImageFileFormat::loadFrom(app.shot), kSaveCaption);
 
-    // Spaces only: refused, the dialog stays with the reason written in its card.
+    // Spaces only: refused, the dialog stays with the reason written in its
+    // card under a warning sign, two lines where the question had one.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("overwrite_name.png"),
         [&app] { click(app.window, kSaveButtonX, kSaveButtonY); }, showsNameField));
     const auto refusal = artifacts.getChildFile("overwrite_spaces_refused.png");
+    const juce::Rectangle<int> cardText{262, 364, 500, 44};
     EXPECT_TRUE(giveAndWaitForChange(
         app.window, refusal,
         [&app] {
             support::shell::runCommand({"xdotool", "type", "--window", app.window, "     "});
             click(app.window, 633, 513);  // "Done"
         },
-        [](const juce::Image& image) {
-            return lightsIn(image, {257, 214, 510, 200});
-        },
-        showsNameField));
-    ASSERT_TRUE(enterNameInDialog(app.window, "Dusk", artifacts, "overwrite_named"));
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("overwrite_saved_new.png"), showsEditor, kWindowWaitMs));
-    const int userName =
-        textWidthIn(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("overwrite_saved_new.png")), kEditorTitle);
-
-    click(app.window, kSwitchX, kSwitchY);
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("overwrite_edited.png"),
-        [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > userName + 100; }, kWindowWaitMs));
-    click(app.window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("overwrite_asked.png"), showsADialog, kWindowWaitMs));
-    click(app.window, 512, kAnswerY);  // "Overwrite"
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("overwrite_saved.png"),
         [&](const juce::Image& image) {
-            return showsEditor(image) && textWidthIn(image, kSaveCaption) > restingCaption + 25 &&
-                   std::abs(textWidthIn(image, kEditorTitle) - userName) <= 2;
-        },
-        kWindowWaitMs));
+            return showsNameField(image) && showsANotice(image) && textLinesIn(image, cardText) == 2;
+        }));
+    // The dialog up already, with its reason.
+    ASSERT_TRUE(enterNameInDialog(app.window, nullptr, "Dusk", artifacts, "overwrite_named", showsEditor));
+    const int userName =
+        textWidthIn(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("overwrite_named_done.png")), kEditorTitle);
+
+    const auto give = [&](const char* shotName, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitForChange(app.window, artifacts.getChildFile(juce::String(shotName) + ".png"), input, shows);
+    };
+    ASSERT_TRUE(give("overwrite_edited", clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
+        return textWidthIn(image, kEditorTitle) > userName + 100;
+    }));
+    ASSERT_TRUE(give("overwrite_asked", clickAt(app.window, kSaveButtonX, kSaveButtonY), showsADialog));
+    EXPECT_TRUE(give("overwrite_saved", clickAt(app.window, 512, kAnswerY),  // "Overwrite"
+                     [&](const juce::Image& image) {
+                         return showsEditor(image) && textWidthIn(image, kSaveCaption) > restingCaption + 25 &&
+                                std::abs(textWidthIn(image, kEditorTitle) - userName) <= 2;
+                     }));
     // Then the button rests again.
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("overwrite_resting.png"),
@@ -728,6 +713,28 @@ bool boxShown(const juce::String& title) {
         .isNotEmpty();
 }
 
+// What a first start on the full disk of that data folder has to say in its
+// first box: the library it could not make, then the settings it could not
+// write, each in the application's words as the same writes on the same
+// disk give them (and, refused, leave nothing behind). A library of a
+// megabyte stands in for the one the executable carries: the disk takes
+// no byte of either.
+juce::String fullDiskStartReport(const juce::File& dataFolder) {
+    storage::FakeResources resources;
+    resources.add(appdatabase::DatabaseInstaller::kSingleResourceName, juce::MemoryBlock(1 << 20, true));
+    juce::String library;
+    {
+        const appdatabase::SonocraftStorage storage(
+            dataFolder, {&resources, nullptr, nullptr, appdatabase::ContentDatabaseKey::deriveDefault()});
+        library = storage.getUnwritableReport();
+    }
+    support::pedal::ManualMessageThread clock;
+    settings::AppSettings settings(dataFolder, clock);
+    settings.setBool(settings::AppSettings::kAnalyticsEnabled, true);
+    settings.saveIfNeeded();
+    return library + "\n" + settings.getSaveFailure();
+}
+
 // Every write a start makes that the disk refuses is told, and none is left
 // half-written. A first start on a full disk says that it could not make the
 // library and write its settings, note where it runs, or write its pictures,
@@ -758,14 +765,20 @@ TEST_F(ApplicationWindowTest, EachWriteAFullDiskRefusesAtTheStartIsToldAndNoneIs
     ASSERT_TRUE(disk.isActive()) << disk.getError();
     ASSERT_TRUE(disk.fillUp());
     {
-        support::shell::ApplicationProcess full(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        juce::ScopedJuceInitialiser_GUI toolkit;
         const juce::String titles[] = {app::ApplicationCore::kChangesNotKeptTitle, app::SingleInstance::kNotNotedTitle,
                                        app::ApplicationCore::kPicturesNotWrittenTitle};
+        const auto firstBox = drawnMessageBox(titles[0], fullDiskStartReport(dataFolder()));
+        ASSERT_TRUE(uitest::writeArtifact(firstBox, "full_disk_first_start_1_expected.png"));
+        support::shell::ApplicationProcess full(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         for (size_t i = 0; i < std::size(titles); ++i) {
             const auto box = full.waitForWindow(kWindowWaitMs, titles[i]);
             ASSERT_TRUE(box.isNotEmpty()) << titles[i];
-            EXPECT_TRUE(full.waitForPaintedWindow(
-                box, artifacts.getChildFile("full_disk_first_start_" + juce::String(i + 1) + ".png"), kWindowWaitMs));
+            const auto shot = artifacts.getChildFile("full_disk_first_start_" + juce::String(i + 1) + ".png");
+            EXPECT_TRUE(full.waitForPaintedWindow(box, shot, kWindowWaitMs));
+            if (i == 0) {
+                EXPECT_TRUE(boxSays(box, firstBox, shot)) << "the library and the settings told";
+            }
             EXPECT_TRUE(clickMessageBox(titles[i], box, theOneButton));
         }
         EXPECT_EQ(full.terminateAndWait(kShutdownLimitMs), 0);
@@ -943,15 +956,12 @@ protected:
     bool openConnectedProductsFirstPreset(const juce::String& window, const juce::File& shot) const {
         int rowY = connectedRowY(settledLook(window, shot, connectedRowY));
         support::shell::moveTo(window, 190, 400);
-        // Each step of the wheel waited for until the rows moved.
+        // Each step of the wheel waited for until the list has scrolled on.
         for (int scrolls = 0; scrolls < 20 && rowY < 0; ++scrolls) {
-            if (!giveAndWaitForChange(
-                    window, shot,
-                    [] {
-                        support::shell::runCommand({"xdotool", "click", "5"});
-                    },
-                    [](const juce::Image& image) { return lightsIn(image, kListArea); },
-                    [](const juce::Image&) { return true; }))
+            const auto thumb = settledRead(window, shot, scrollThumbTop);
+            if (!thumb || !giveAndWaitForChange(
+                              window, shot, [] { support::shell::runCommand({"xdotool", "click", "5"}); },
+                              scrollThumbTop, [&](const juce::Image& image) { return scrollThumbTop(image) > *thumb; }))
                 return false;
             rowY = connectedRowY(juce::ImageFileFormat::loadFrom(shot));
         }
@@ -1041,7 +1051,7 @@ protected:
     // preset chosen there (its name and artist as then) and sends it, value
     // for value as it went when it was chosen.
     void checkSlotsShown(const StartedApplication& app, const juce::String& when,
-                         const std::map<int, juce::Image>& titles, const std::map<int, juce::StringArray>& sent) const;
+                         const std::map<int, juce::String>& titles, const std::map<int, juce::StringArray>& sent) const;
 
     // Pixels near the colour in the area.
     static int countColour(const juce::Image& image, juce::Rectangle<int> area, juce::uint32 argb) {
@@ -1075,7 +1085,6 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
                            {"--simulated-pedal", "legacy", "--simulated-product", "23"});
     ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
 
-    click(app.window, 695, kTabBarY);  // GAIN RESPONSE
     const juce::Rectangle<int> gainGraph(400, 115, 590, 245);
     const auto showsThreeBands = [&](const juce::Image& image) {
         for (const juce::uint32 band : {0xff527bb6u, 0xffbe9f5cu, 0xffe34f3du})
@@ -1083,17 +1092,19 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
                 return false;
         return true;
     };
-    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("compressor_gain_curves.png"), showsThreeBands,
-                              kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("compressor_gain_curves.png"),
+                                     clickAt(app.window, 695, kTabBarY),  // GAIN RESPONSE
+                                     [&](const juce::Image& image) { return tabLitAt(image, 695) && showsThreeBands(image); }));
 
-    click(app.window, kProductSettingsTabX, kTabBarY);
     const auto dipsShown = [](const juce::Image& image) {
         const auto thumb = 0xff16323fu;  // the thumb is drawn darker than the track
         return isNear(image.getPixelAt(420, 172), thumb) && !isNear(image.getPixelAt(420, 137), thumb) &&
                isNear(image.getPixelAt(420, 233), thumb) && !isNear(image.getPixelAt(420, 268), thumb);
     };
-    EXPECT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("compressor_dip_switches.png"), dipsShown, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("compressor_dip_switches.png"),
+                                     clickAt(app.window, kProductSettingsTabX, kTabBarY), [&](const juce::Image& image) {
+                                         return tabLitAt(image, kProductSettingsTabX) && dipsShown(image);
+                                     }));
 
     // Pictures of the pedal's own switches: clicks on thumb, track and caption
     // move nothing and send nothing, and the pointer over one brings a
@@ -1111,12 +1122,15 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
         dipsShown));
     EXPECT_EQ(countOnceCaughtUp(log, statusFrames), framesBefore);
     const juce::Rectangle<int> rightPane(390, 90, 630, 400);
+    // A tip is only drawn: its colour is all there is to read of it.
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(clicked), rightPane);
-    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "430", "150"});
-    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "431", "150"});
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("compressor_dip_switch_tooltip.png"),
-        [&](const juce::Image& image) { return tooltipPixels(image, rightPane) > before + 400; }, kWindowWaitMs));
+        [&app] {
+            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "430", "150"});
+            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "431", "150"});
+        },
+        [&](const juce::Image& image) { return tooltipPixels(image, rightPane) > before + 400; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1149,20 +1163,19 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     };
     EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("reverb_squeeze_on.png"), switchedOn, kWindowWaitMs));
 
-    click(app.window, 572, 430);  // Calibrate expression pedal
     const auto isRed = [](juce::Colour colour) { return colour.getRed() > 120 && colour.getGreen() < 60; };
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("calibration_heel_down.png"),
-        [&](const juce::Image& image) { return isRed(image.getPixelAt(634, 470)); }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("calibration_heel_down.png"),
+                                     clickAt(app.window, 572, 430),  // Calibrate expression pedal
+                                     [&](const juce::Image& image) { return isRed(image.getPixelAt(634, 470)); }));
     click(app.window, 634, 488);  // Calibrate, heel down
     EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 02 f7")) << simulatorLog();
-    click(app.window, 634, 488);  // Calibrate, toe down
-    EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 01 f7")) << simulatorLog();
     // The last step: only "Done" shows, in the middle; Cancel has gone.
     const auto lastStep = [&](const juce::Image& image) {
         return isRed(image.getPixelAt(512, 470)) && !isRed(image.getPixelAt(634, 470));
     };
-    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("calibration_done.png"), lastStep, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("calibration_done.png"),
+                                     clickAt(app.window, 634, 488), lastStep));  // Calibrate, toe down
+    EXPECT_TRUE(waitForLogLine("command 40:", " 40 00 01 f7")) << simulatorLog();
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1176,42 +1189,36 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     StartedApplication app(root, artifacts.getChildFile("selector_editor.png"),
                            {"--simulated-pedal", "legacy", "--simulated-product", "16"});
     ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
-    const auto turnSelector = [&](int position) { return app.process.sendSignal(SIGRTMIN + position); };
+    const auto turnSelector = [&](int position) {
+        return [&app, position] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position)); };
+    };
+    const auto give = [&](const char* shotName, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitForChange(app.window, artifacts.getChildFile(juce::String(shotName) + ".png"), input, shows);
+    };
 
     // A preset sent: its mark (command 0x1E), then its values one by one.
     const auto presetsSent = [this] { return countLogLines(simulatorLog(), {"command 1e:"}); };
-    // The title above the editor's tabs and the detail's name and artist.
-    const juce::Rectangle<int> editorTitle{390, 28, 620, 26}, detailTitle{390, 40, 450, 50};
-    const auto firstEditor = juce::ImageFileFormat::loadFrom(app.shot);
+    // The title above the editor's tabs, and the detail's name and artist.
+    const auto editorTitle = [](const juce::Image& image) { return lightTextIn(image, kEditorTitle); };
+    const auto firstTitle = editorTitle(juce::ImageFileFormat::loadFrom(app.shot));
 
-    ASSERT_TRUE(turnSelector(2));  // the second of the three slots
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("selector_empty_position.png"),
-        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; },
-        kWindowWaitMs));
-    click(app.window, 190, 54 + 65 + 32);  // the list's second preset
+    EXPECT_TRUE(give("selector_empty_position", turnSelector(2),  // the second of the three slots
+                     [](const juce::Image& image) {
+                         return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1;
+                     }));
     const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
-    ASSERT_TRUE(waitForScreen(
-        app.window, secondDetailShot,
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
-    const auto secondDetail = juce::ImageFileFormat::loadFrom(secondDetailShot);
+    ASSERT_TRUE(give("selector_second_detail", clickAt(app.window, 190, 54 + 65 + 32),  // the list's second preset
+                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
+    const auto secondTitle = detailTitle(juce::ImageFileFormat::loadFrom(secondDetailShot));
 
-    ASSERT_TRUE(turnSelector(1));  // the first slot
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("selector_editor_again.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && differingPixels(image, firstEditor, editorTitle) < 20 && markedRow(image) == 0;
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(give("selector_editor_again", turnSelector(1), [&](const juce::Image& image) {  // the first slot
+        return showsEditor(image) && editorTitle(image) == firstTitle && markedRow(image) == 0;
+    }));
     const int sent = countOnceCaughtUp(ApplicationWindowFixture::simulatorLog(), presetsSent);
-    ASSERT_TRUE(turnSelector(2));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("selector_second_detail_again.png"),
-        [&](const juce::Image& image) {
-            return showsDetail(image) && differingPixels(image, secondDetail, detailTitle) < 20 &&
-                   markedRow(image) == 1;
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(give("selector_second_detail_again", turnSelector(2), [&](const juce::Image& image) {
+        return showsDetail(image) && detailTitle(image) == secondTitle && markedRow(image) == 1;
+    }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs))
         << "the detail shown sends its preset again";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -1236,42 +1243,39 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
     const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
     const int nameWidth = textWidthIn(opened, kEditorTitle);
     const bool storedOn = switchedOn(opened);
-    click(app.window, kSwitchX, kSwitchY);
+    const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
     const auto editedShot = artifacts.getChildFile("unplug_edit_edited.png");
-    ASSERT_TRUE(waitForScreen(
-        app.window, editedShot,
-        [&](const juce::Image& image) {
-            return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, editedShot, clickAt(app.window, kSwitchX, kSwitchY),
+                                     [&](const juce::Image& image) {
+                                         return switchedOn(image) != storedOn &&
+                                                textWidthIn(image, kEditorTitle) > nameWidth + 100;
+                                     }));
     ASSERT_TRUE(
         support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
     const auto editedFrame = lastSwitchFrame(log);
     const int editedWidth = textWidthIn(juce::ImageFileFormat::loadFrom(editedShot), kEditorTitle);
 
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unplug_edit_kept.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && switchedOn(image) != storedOn &&
-                   textWidthIn(image, kEditorTitle) > editedWidth + 50 && showsPedalNotice(image);
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("unplug_edit_kept.png"), signal(SIGUSR1),
+                                     [&](const juce::Image& image) {
+                                         return showsEditor(image) && switchedOn(image) != storedOn &&
+                                                textWidthIn(image, kEditorTitle) > editedWidth + 50 &&
+                                                showsPedalNotice(image);
+                                     }));
 
-    click(app.window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Unplugged", artifacts, "unplug_edit_save_name"));
     // The save is the news: the notice that the edit stays unsaved goes, and
     // the title it lay over shows.
-    const auto savedShot = artifacts.getChildFile("unplug_edit_saved.png");
-    EXPECT_TRUE(waitForScreen(
-        app.window, savedShot,
-        [&](const juce::Image& image) {
-            return showsEditor(image) && textWidthIn(image, kSaveCaption) > textWidthIn(opened, kSaveCaption) + 25;
-        },
-        kWindowWaitMs));
-    EXPECT_FALSE(showsPedalNotice(juce::ImageFileFormat::loadFrom(savedShot)));
+    ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveButtonX, kSaveButtonY), "Kept Unplugged",
+                                  artifacts, "unplug_edit_save_name", [&](const juce::Image& image) {
+                                      return showsEditor(image) && !showsPedalNotice(image) &&
+                                             textWidthIn(image, kSaveCaption) > textWidthIn(opened, kSaveCaption) + 25;
+                                  }));
     const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("unplug_edit_plugged_again.png"),
+                                     signal(SIGUSR2), [&](const juce::Image& image) {
+                                         return showsEditor(image) && switchedOn(image) != storedOn &&
+                                                textWidthIn(image, kEditorTitle) < editedWidth &&
+                                                !showsPedalNotice(image);
+                                     }));
     // The saved edit goes to the pedal whole: its mark, then every value.
     EXPECT_TRUE(support::shell::waitUntil(
         [&] {
@@ -1280,13 +1284,6 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
         },
         kWindowWaitMs))
         << log.loadFileAsString().getLastCharacters(2000);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("unplug_edit_plugged_again.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && switchedOn(image) != storedOn &&
-                   textWidthIn(image, kEditorTitle) < editedWidth && !showsPedalNotice(image);
-        },
-        kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -1297,22 +1294,19 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
 }
 
 void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, const juce::String& when,
-                                             const std::map<int, juce::Image>& titles,
+                                             const std::map<int, juce::String>& titles,
                                              const std::map<int, juce::StringArray>& sent) const {
     const auto log = ApplicationWindowFixture::simulatorLog();
-    const juce::Rectangle<int> detailTitle{390, 40, 450, 50};
     for (const int position : {2, 3, 1}) {
         SCOPED_TRACE(when + " " + juce::String(position));
         const int sentBefore =
             countOnceCaughtUp(log, [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); });
-        EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position));
         const auto shot = artifacts.getChildFile("slots_" + when + "_" + juce::String(position) + ".png");
-        EXPECT_TRUE(waitForScreen(
-            app.window, shot,
+        EXPECT_TRUE(giveAndWaitForChange(
+            app.window, shot, [&] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position)); },
             [&](const juce::Image& image) {
-                return showsDetail(image) && differingPixels(image, titles.at(position), detailTitle) < 20;
-            },
-            kWindowWaitMs));
+                return showsDetail(image) && detailTitle(image) == titles.at(position);
+            }));
         EXPECT_TRUE(support::shell::waitUntil(
             [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs));
         EXPECT_TRUE(waitUntilCaughtUp(log));
@@ -1328,14 +1322,17 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
     StartedApplication app(root, artifacts.getChildFile("left_unplugged_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
     const auto log = ApplicationWindowFixture::simulatorLog();
-    const auto clickRow = [&](int row) {
-        click(app.window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2);
+    const auto row = [&](int number) {
+        return clickAt(app.window, 190, kListRowTop + number * kListRowHeight + kListRowHeight / 2);
     };
+    const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
+    const auto give = [&](const juce::File& shot, const std::function<void()>& input,
+                          const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitForChange(app.window, shot, input, shows);
+    };
+    const auto secondShown = [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; };
     // What the pedal gets for the list's second preset, chosen while it is plugged in.
-    clickRow(1);
-    ASSERT_TRUE(waitForScreen(
-        app.window, app.shot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; },
-        kWindowWaitMs));
+    ASSERT_TRUE(give(app.shot, row(1), secondShown));
     ASSERT_TRUE(support::shell::waitUntil([&] { return lastPresetSent(log).size() > 10; }, kWindowWaitMs));
     ASSERT_TRUE(waitUntilCaughtUp(log));
     const auto chosenSent = lastPresetSent(log);
@@ -1344,38 +1341,30 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
         const juce::String name = save ? "left_saved" : "left_discarded";
         SCOPED_TRACE(name);
         // The first preset again, opened in the editor and edited.
-        clickRow(0);
-        ASSERT_TRUE(waitForScreen(
-            app.window, app.shot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; },
-            kWindowWaitMs));
-        click(app.window, 942, 88);  // the detail page's edit button
-        ASSERT_TRUE(waitForScreen(app.window, app.shot, showsEditor, kWindowWaitMs));
+        ASSERT_TRUE(give(app.shot, row(0), [](const juce::Image& image) {
+            return showsDetail(image) && markedRow(image) == 0;
+        }));
+        ASSERT_TRUE(give(app.shot, clickAt(app.window, 942, 88), showsEditor));  // the detail page's edit button
         const bool storedOn = switchedOn(juce::ImageFileFormat::loadFrom(app.shot));
-        click(app.window, kSwitchX, kSwitchY);
-        ASSERT_TRUE(waitForScreen(
-            app.window, app.shot, [&](const juce::Image& image) { return switchedOn(image) != storedOn; },
-            kWindowWaitMs));
+        ASSERT_TRUE(give(app.shot, clickAt(app.window, kSwitchX, kSwitchY),
+                         [&](const juce::Image& image) { return switchedOn(image) != storedOn; }));
         ASSERT_TRUE(
             support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
 
-        ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
-        ASSERT_TRUE(waitForScreen(
-            app.window, artifacts.getChildFile(name + "_kept.png"),
-            [](const juce::Image& image) { return showsEditor(image) && showsPedalNotice(image); }, kWindowWaitMs));
-        clickRow(1);
-        ASSERT_TRUE(
-            waitForScreen(app.window, artifacts.getChildFile(name + "_asked.png"), showsADialog, kWindowWaitMs));
-        click(app.window, save ? kSaveX : kDiscardX, kAnswerY);
+        ASSERT_TRUE(give(artifacts.getChildFile(name + "_kept.png"), signal(SIGUSR1),
+                         [](const juce::Image& image) { return showsEditor(image) && showsPedalNotice(image); }));
+        ASSERT_TRUE(give(artifacts.getChildFile(name + "_asked.png"), row(1), showsADialog));
+        const auto left = [](const juce::Image& image) {
+            return !showsADialog(image) && showsDetail(image) && markedRow(image) == 1 && !showsPedalNotice(image);
+        };
         if (save) {
-            ASSERT_TRUE(enterNameInDialog(app.window, "Left Unplugged", artifacts, name + "_name"));
+            ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Left Unplugged",
+                                          artifacts, name + "_name", left));
+        } else {
+            EXPECT_TRUE(give(artifacts.getChildFile(name + ".png"), clickAt(app.window, kDiscardX, kAnswerY), left));
         }
-        EXPECT_TRUE(waitForScreen(
-            app.window, artifacts.getChildFile(name + ".png"),
-            [](const juce::Image& image) {
-                return !showsADialog(image) && showsDetail(image) && markedRow(image) == 1 && !showsPedalNotice(image);
-            },
-            kWindowWaitMs));
 
+        // Plugged in again, the window as it was: the pedal's answers tell that it took the preset.
         const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
         ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
         EXPECT_TRUE(support::shell::waitUntil(
@@ -1385,9 +1374,8 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
             },
             kWindowWaitMs))
             << lastPresetSent(log).joinIntoString("\n");
-        EXPECT_TRUE(waitForScreen(
-            app.window, artifacts.getChildFile(name + "_plugged_again.png"),
-            [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+        EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile(name + "_plugged_again.png"), secondShown,
+                                  kWindowWaitMs));
     }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -1431,17 +1419,27 @@ protected:
         nameWidth = textWidthIn(opened, kEditorTitle);
         ASSERT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log).isNotEmpty(); }, kWindowWaitMs));
         storedFrame = lastKillDryFrame(log);
-        click(app.window, kKillDryX, kKillDryY);
-        ASSERT_TRUE(waitForScreen(
-            app.window, shotOfThisTest("selector_pedal_edited"),
-            [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; },
-            kWindowWaitMs));
+        ASSERT_TRUE(give("selector_pedal_edited", clickAt(app.window, kKillDryX, kKillDryY), edited()));
         ASSERT_TRUE(support::shell::waitUntil(
             [&] { return lastKillDryFrame(log) != storedFrame && lastFrameToThePedal(log) == lastKillDryFrame(log); },
             kWindowWaitMs));
     }
 
     bool turnSelector(int position) { return app.process.sendSignal(SIGRTMIN + position); }
+    // The selector turned to that position, an input to give.
+    std::function<void()> turned(int position) {
+        return [this, position] { EXPECT_TRUE(turnSelector(position)); };
+    }
+    // Gives the input and waits until the window shows what `shows` wants,
+    // the screenshot named after the step and the test.
+    ::testing::AssertionResult give(const juce::String& step, const std::function<void()>& input,
+                                    const std::function<bool(const juce::Image&)>& shows) const {
+        return giveAndWaitForChange(app.window, shotOfThisTest(step), input, shows);
+    }
+    // The editor's title marked: an edit not saved, tens of pixels wider than the name.
+    std::function<bool(const juce::Image&)> edited() const {
+        return [this](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; };
+    }
 
     inline static const juce::StringArray kPedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
     StartedApplication app;
@@ -1460,26 +1458,32 @@ TEST_F(LegacyEditorWindowTest, EachSelectorPositionBringsUpItsOwnSlot) {
     ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
     const juce::Rectangle<int> tabBar{385, 55, 400, 35};
     const auto connectedBar = juce::ImageFileFormat::loadFrom(app.shot);
-    std::vector<juce::Image> shots;
+    // The tabs' captions, which carry the slot's number.
+    const auto tabNames = [&tabBar](const juce::Image& image) { return lightTextIn(image, tabBar); };
+    std::vector<juce::String> names;
     for (const int position : {1, 2, 3}) {
         SCOPED_TRACE(position);
-        ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
         const auto shot = artifacts.getChildFile("selector_table_position_" + juce::String(position) + ".png");
-        if (position > 1) {
+        const auto turn = [&] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position)); };
+        if (position == 1) {
+            // The slot the connection started on: the editor stays as it is.
+            turn();
+            ASSERT_TRUE(waitForScreen(app.window, shot, showsEditor, kWindowWaitMs));
+        } else {
             // A slot that holds nothing closes the editor; its preset opened again there.
-            ASSERT_TRUE(waitForScreen(
-                app.window, shot, [](const juce::Image& image) { return !showsEditor(image); }, kWindowWaitMs));
-            click(app.window, 190, kListRowTop + kListRowHeight / 2);
-            ASSERT_TRUE(waitForScreen(app.window, shot, showsDetail, kWindowWaitMs));
-            click(app.window, 942, 88);  // the detail page's edit button
+            ASSERT_TRUE(giveAndWaitForChange(app.window, shot, turn,
+                                             [](const juce::Image& image) { return !showsEditor(image); }));
+            ASSERT_TRUE(giveAndWaitForChange(app.window, shot,
+                                             clickAt(app.window, 190, kListRowTop + kListRowHeight / 2), showsDetail));
+            ASSERT_TRUE(giveAndWaitForChange(app.window, shot, clickAt(app.window, 942, 88),  // the edit button
+                                             showsEditor));
         }
-        ASSERT_TRUE(waitForScreen(app.window, shot, showsEditor, kWindowWaitMs));
-        shots.push_back(juce::ImageFileFormat::loadFrom(shot));
+        names.push_back(tabNames(juce::ImageFileFormat::loadFrom(shot)));
     }
-    EXPECT_LT(differingPixels(shots[0], connectedBar, tabBar), 20);
-    EXPECT_GT(differingPixels(shots[1], shots[0], tabBar), 20);
-    EXPECT_GT(differingPixels(shots[2], shots[0], tabBar), 20);
-    EXPECT_GT(differingPixels(shots[2], shots[1], tabBar), 20);
+    EXPECT_EQ(names[0], tabNames(connectedBar));
+    EXPECT_NE(names[1], names[0]);
+    EXPECT_NE(names[2], names[0]);
+    EXPECT_NE(names[2], names[1]);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1496,22 +1500,15 @@ bool asksAboutLeftEdits(const juce::Image& image) {
 // offers Save and Discard only; Discard drops the edit, and the slot turned
 // back to holds the preset as stored.
 TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
-    ASSERT_TRUE(turnSelector(2));
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("selector_turn_asked.png"), asksAboutLeftEdits,
-                              kWindowWaitMs));
-    click(app.window, kLeftEditsDiscardX, kAnswerY);
+    ASSERT_TRUE(give("selector_turn_asked", turned(2), asksAboutLeftEdits));
     // The second slot holds nothing: no editor, no detail.
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("selector_turn_discarded.png"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
-        kWindowWaitMs));
-    ASSERT_TRUE(turnSelector(1));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("selector_turn_back.png"),
-        [&](const juce::Image& image) {
-            return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(give("selector_turn_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
+                     [](const juce::Image& image) {
+                         return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
+                     }));
+    EXPECT_TRUE(give("selector_turn_back", turned(1), [&](const juce::Image& image) {
+        return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+    }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1521,21 +1518,13 @@ TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
 // stored, in the window and on the pedal alike, and the library keeps no
 // preset of the user's.
 TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscardDoes) {
-    ASSERT_TRUE(turnSelector(2));
-    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_escape_asked"), asksAboutLeftEdits, kWindowWaitMs));
-    pressKeys({"Escape"});
-    EXPECT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("selector_escape_answered"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); },
-        kWindowWaitMs));
-    ASSERT_TRUE(turnSelector(1));
-    EXPECT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("selector_escape_back"),
-        [&](const juce::Image& image) {
-            return !showsADialog(image) && showsEditor(image) &&
-                   std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(give("selector_escape_asked", turned(2), asksAboutLeftEdits));
+    EXPECT_TRUE(give("selector_escape_answered", keysPressed({"Escape"}), [](const juce::Image& image) {
+        return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
+    }));
+    EXPECT_TRUE(give("selector_escape_back", turned(1), [&](const juce::Image& image) {
+        return !showsADialog(image) && showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+    }));
     EXPECT_TRUE(support::shell::waitUntil(
         [&] { return lastPresetSent(log).contains(storedFrame) && lastKillDryFrame(log) == storedFrame; },
         kWindowWaitMs))
@@ -1550,20 +1539,14 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscard
 // A preset of another product chosen over the edit, and Discard: the pedal,
 // which cannot play the choice, is put back to the edited preset as stored.
 TEST_F(SelectorPedalWindowTest, DiscardPutsThePedalBackToThePresetAsStored) {
-    ASSERT_TRUE(giveAndWaitForChange(
-        app.window, artifacts.getChildFile("discard_templates.png"),
-        [this] { click(app.window, 190, 735); },  // the Templates tab: its products
-        [](const juce::Image& image) { return litTab(image) == 2 && !showsBackButton(image); }));
-    click(app.window, 190, kListRowTop + kListRowHeight / 2);  // the first product, not the pedal's
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("discard_product_templates.png"), showsBackButton,
-                              kWindowWaitMs));
-    click(app.window, 190, kListRowTop + kListRowHeight / 2);  // its first template
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("discard_asked.png"), showsADialog, kWindowWaitMs));
+    ASSERT_TRUE(give("discard_templates", clickAt(app.window, 190, 735),  // the Templates tab: its products
+                     [](const juce::Image& image) { return showsTab(image, 2) && !showsBackButton(image); }));
+    const auto firstRow = clickAt(app.window, 190, kListRowTop + kListRowHeight / 2);
+    ASSERT_TRUE(give("discard_product_templates", firstRow, showsBackButton));  // the first product, not the pedal's
+    ASSERT_TRUE(give("discard_asked", firstRow, showsADialog));                 // its first template
     const int sent = countLogLines(log.loadFileAsString(), {"command 1e:"});
-    click(app.window, kDiscardX, kAnswerY);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("discard_other_product.png"),
-        [](const juce::Image& image) { return !showsADialog(image) && showsDetail(image); }, kWindowWaitMs));
+    EXPECT_TRUE(give("discard_other_product", clickAt(app.window, kDiscardX, kAnswerY),
+                     [](const juce::Image& image) { return !showsADialog(image) && showsDetail(image); }));
     EXPECT_TRUE(support::shell::waitUntil(
         [&] {
             return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sent &&
@@ -1582,20 +1565,18 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
     ASSERT_TRUE(saveAsUserPreset(app.window, "Mine First", artifacts, "selector_user_saved"));
     const auto savedFrame = lastKillDryFrame(log);
     ASSERT_NE(savedFrame, storedFrame);
-    ASSERT_TRUE(turnSelector(2));
-    ASSERT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("selector_user_second_empty"),
-        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
-    click(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2);  // the list's second preset
-    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_user_second_detail"), showsDetail, kWindowWaitMs));
+    ASSERT_TRUE(give("selector_user_second_empty", turned(2),
+                     [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }));
+    ASSERT_TRUE(give("selector_user_second_detail",
+                     clickAt(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2),  // the second preset
+                     showsDetail));
     const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
 
     for (const int position : {1, 2, 1}) {
         SCOPED_TRACE(position);
         const int sent = countOnceCaughtUp(log, presetsSent);
-        ASSERT_TRUE(turnSelector(position));
-        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("selector_user_turned_" + juce::String(position)),
-                                  position == 1 ? showsEditor : showsDetail, kWindowWaitMs));
+        ASSERT_TRUE(give("selector_user_turned_" + juce::String(position), turned(position),
+                         position == 1 ? showsEditor : showsDetail));
         EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
         if (position == 1) {
             EXPECT_TRUE(
@@ -1613,94 +1594,69 @@ TEST_F(SelectorPedalWindowTest, TurningToASlotSendsItsPresetWhateverItHolds) {
 // editor, its row marked, the preset the pedal was sent for the slot.
 TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetShownAndMarked) {
     // The third slot gets the list's second preset once the edit is dropped, open in the editor.
-    ASSERT_TRUE(turnSelector(3));
-    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("question_first"), asksAboutLeftEdits, kWindowWaitMs));
-    click(app.window, kLeftEditsDiscardX, kAnswerY);
-    ASSERT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("question_third_empty"),
-        [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }, kWindowWaitMs));
+    ASSERT_TRUE(give("question_first", turned(3), asksAboutLeftEdits));
+    ASSERT_TRUE(give("question_third_empty", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
+                     [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }));
     const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
     const int sentBefore = countOnceCaughtUp(log, presetsSent);
-    click(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2);
-    ASSERT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("question_third_chosen"),
-        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }, kWindowWaitMs));
+    ASSERT_TRUE(give("question_third_chosen", clickAt(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2),
+                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
     ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sentBefore; }, kWindowWaitMs));
     waitUntilCaughtUp(log);
     const auto thirdPreset = lastPresetSent(log);
-    click(app.window, 942, 88);  // the detail page's edit button
-    const auto thirdShot = shotOfThisTest("question_third_editor");
-    ASSERT_TRUE(waitForScreen(app.window, thirdShot, showsEditor, kWindowWaitMs));
-    const auto thirdEditor = juce::ImageFileFormat::loadFrom(thirdShot);
+    ASSERT_TRUE(give("question_third_editor", clickAt(app.window, 942, 88), showsEditor));  // the edit button
+    const auto editorTitle = [](const juce::Image& image) { return lightTextIn(image, kEditorTitle); };
+    const auto thirdTitle = editorTitle(juce::ImageFileFormat::loadFrom(shotOfThisTest("question_third_editor")));
 
     struct Answer {
         const char* name;
-        std::function<bool()> give;
+        std::function<bool(const std::function<bool(const juce::Image&)>& answered)> give;
     };
     const Answer answers[] = {
         {"discard",
-         [&] {
-             click(app.window, kLeftEditsDiscardX, kAnswerY);
-             return true;
+         [&](const auto& answered) {
+             return bool(give("question_answered_discard", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), answered));
          }},
         {"save",
-         [&] {
-             click(app.window, kSaveX, kAnswerY);
-             return enterNameInDialog(app.window, "Kept First", artifacts, "question_save_name");
+         [&](const auto& answered) {
+             return enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept First", artifacts,
+                                      "question_save_name", answered);
          }},
         // Save, then Cancel where the name is asked: nothing is stored, the
         // question comes back, and Discard answers it.
         {"save_cancelled",
-         [&] {
-             if (!giveAndWaitForChange(
-                     app.window, shotOfThisTest("question_name_asked"), [this] { click(app.window, kSaveX, kAnswerY); },
-                     showsNameField))
-                 return false;
-             click(app.window, 389, 513);
-             if (!waitForScreen(app.window, shotOfThisTest("question_asked_again"), asksAboutLeftEdits, kWindowWaitMs))
-                 return false;
-             click(app.window, kLeftEditsDiscardX, kAnswerY);
-             return true;
+         [&](const auto& answered) {
+             return give("question_name_asked", clickAt(app.window, kSaveX, kAnswerY), showsNameField) &&
+                    give("question_asked_again", clickAt(app.window, 389, 513), asksAboutLeftEdits) &&
+                    give("question_answered_save_cancelled", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
+                         answered);
          }},
+    };
+    // The editor of the preset the third slot holds, marked, the question gone.
+    const auto thirdShown = [&](const juce::Image& image) {
+        return !showsADialog(image) && showsEditor(image) && markedRow(image) == 1 && editorTitle(image) == thirdTitle;
     };
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.name);
         const juce::String name(answer.name);
         const int sentBeforeTurn = countOnceCaughtUp(log, presetsSent);
-        ASSERT_TRUE(turnSelector(1));
         // The editor of the first slot's preset, where that of the third showed.
-        ASSERT_TRUE(waitForScreen(
-            app.window, shotOfThisTest("question_back_" + name),
-            [&](const juce::Image& image) {
-                return showsEditor(image) && differingPixels(image, thirdEditor, kEditorTitle) > 20;
-            },
-            kWindowWaitMs));
+        ASSERT_TRUE(give("question_back_" + name, turned(1), [&](const juce::Image& image) {
+            return showsEditor(image) && editorTitle(image) != thirdTitle;
+        }));
         // The first slot's preset, sent again as stored, has reached the pedal before the edit.
         ASSERT_TRUE(support::shell::waitUntil(
             [&] { return presetsSent() > sentBeforeTurn && lastPresetSent(log).indexOf(lastKillDryFrame(log)) >= 0; },
             kWindowWaitMs));
         const auto stored = lastKillDryFrame(log);
-        click(app.window, kKillDryX, kKillDryY);
-        ASSERT_TRUE(waitForScreen(
-            app.window, shotOfThisTest("question_edited_" + name),
-            [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > nameWidth + 100; },
-            kWindowWaitMs));
+        ASSERT_TRUE(give("question_edited_" + name, clickAt(app.window, kKillDryX, kKillDryY), edited()));
         ASSERT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) != stored; }, kWindowWaitMs));
-        ASSERT_TRUE(turnSelector(2));
-        ASSERT_TRUE(
-            waitForScreen(app.window, shotOfThisTest("question_asked_" + name), asksAboutLeftEdits, kWindowWaitMs));
+        ASSERT_TRUE(give("question_asked_" + name, turned(2), asksAboutLeftEdits));
         // On to the third slot behind the question: the pedal is sent its preset.
         const int sent = countOnceCaughtUp(log, presetsSent);
         ASSERT_TRUE(turnSelector(3));
         ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sent; }, kWindowWaitMs));
-        ASSERT_TRUE(answer.give());
-        EXPECT_TRUE(waitForScreen(
-            app.window, shotOfThisTest("question_answered_" + name),
-            [&](const juce::Image& image) {
-                return !showsADialog(image) && showsEditor(image) && markedRow(image) == 1 &&
-                       differingPixels(image, thirdEditor, kEditorTitle) < 20;
-            },
-            kWindowWaitMs));
+        EXPECT_TRUE(answer.give(thirdShown));
         EXPECT_TRUE(support::shell::waitUntil([&] { return lastPresetSent(log) == thirdPreset; }, kWindowWaitMs))
             << lastPresetSent(log).joinIntoString("\n");
     }
@@ -1714,7 +1670,7 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
 TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
     const juce::StringArray pedal{"--simulated-pedal", "legacy", "--simulated-product", "16"};
     // The detail of the preset chosen at each position, and what the pedal was sent for it.
-    std::map<int, juce::Image> titles;
+    std::map<int, juce::String> titles;
     std::map<int, juce::StringArray> sent;
     {
         StartedApplication app(root, artifacts.getChildFile("slots_kept_start.png"), pedal);
@@ -1728,32 +1684,31 @@ TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
         ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 1));
         ASSERT_TRUE(waitForNoDialogClosingTheNotes(app.window, app.shot, kWindowWaitMs));
         ASSERT_TRUE(openConnectedProductsFirstPreset(app.window, app.shot));
+        const auto signal = [&app](int number) {
+            return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); };
+        };
         // The first preset's detail again: the first position holds it.
-        click(app.window, 190, kListRowTop + kListRowHeight / 2);
+        const auto chooseRow = [&](int row, const juce::File& shot) {
+            return giveAndWaitForChange(
+                app.window, shot, clickAt(app.window, 190, kListRowTop + row * kListRowHeight + kListRowHeight / 2),
+                [row](const juce::Image& image) { return showsDetail(image) && markedRow(image) == row; });
+        };
         const auto firstShot = artifacts.getChildFile("slots_kept_chosen_1.png");
-        ASSERT_TRUE(waitForScreen(
-            app.window, firstShot, [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; },
-            kWindowWaitMs));
-        titles[1] = juce::ImageFileFormat::loadFrom(firstShot);
+        ASSERT_TRUE(chooseRow(0, firstShot));
+        titles[1] = detailTitle(juce::ImageFileFormat::loadFrom(firstShot));
         keepSent(1, 0);
         for (const int position : {2, 3}) {
-            ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + position));
-            ASSERT_TRUE(waitForScreen(
-                app.window, app.shot,
-                [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }, kWindowWaitMs));
+            ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, signal(SIGRTMIN + position), [](const juce::Image& image) {
+                return !showsEditor(image) && !showsDetail(image);
+            }));
             const int sendsBefore = countOnceCaughtUp(log, presetsSent);
-            click(app.window, 190, kListRowTop + (position - 1) * kListRowHeight + kListRowHeight / 2);
             const auto shot = artifacts.getChildFile("slots_kept_chosen_" + juce::String(position) + ".png");
-            ASSERT_TRUE(waitForScreen(
-                app.window, shot,
-                [&](const juce::Image& image) { return showsDetail(image) && markedRow(image) == position - 1; },
-                kWindowWaitMs));
-            titles[position] = juce::ImageFileFormat::loadFrom(shot);
+            ASSERT_TRUE(chooseRow(position - 1, shot));
+            titles[position] = detailTitle(juce::ImageFileFormat::loadFrom(shot));
             keepSent(position, sendsBefore);
         }
 
-        ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
-        ASSERT_TRUE(waitForScreen(app.window, app.shot, showsPedalNotice, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, signal(SIGUSR1), showsPedalNotice));
         ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
         checkSlotsShown(app, "replugged", titles, sent);
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -1772,13 +1727,11 @@ TEST_F(LegacyEditorWindowTest, TheSlotPromptGoesOnASlotReportOrItsButtonInOnePla
                            {"--simulated-pedal", "legacy", "--simulated-product", "16"});
     ASSERT_TRUE(app.isUp());
     // Unplugged (the notice says the application saw it), then plugged in again.
+    const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
     const auto replug = [&](const juce::String& shotName) {
-        if (!app.process.sendSignal(SIGUSR1) ||
-            !waitForScreen(app.window, artifacts.getChildFile("slot_prompt_unplugged.png"), showsPedalNotice,
-                           kWindowWaitMs) ||
-            !app.process.sendSignal(SIGUSR2))
-            return false;
-        return waitForScreen(app.window, artifacts.getChildFile(shotName), showsADialog, kWindowWaitMs);
+        return giveAndWaitForChange(app.window, artifacts.getChildFile("slot_prompt_unplugged.png"), signal(SIGUSR1),
+                                    showsPedalNotice) &&
+               giveAndWaitForChange(app.window, artifacts.getChildFile(shotName), signal(SIGUSR2), showsADialog);
     };
     const juce::Rectangle<int> card(257, 239, 510, 290);
     // The pedal's selector has reported no position yet: the prompt stays
@@ -1786,19 +1739,17 @@ TEST_F(LegacyEditorWindowTest, TheSlotPromptGoesOnASlotReportOrItsButtonInOnePla
     ASSERT_TRUE(replug("slot_prompt_shown.png"));
     const auto first = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("slot_prompt_shown.png"));
     EXPECT_TRUE(isNear(first.getPixelAt(512, 488), 0xff9b0000, 12));  // the red Close button
-    click(app.window, 512, 488);
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("slot_prompt_closed.png"),
-        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    const auto noDialog = [](const juce::Image& image) { return !showsADialog(image); };
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("slot_prompt_closed.png"),
+                                     clickAt(app.window, 512, 488), noDialog));
 
     // Up again in the same place, it goes once the selector reports a slot.
+    // Its place is only seen: the card's pixels are compared.
     ASSERT_TRUE(replug("slot_prompt_shown_again.png"));
     const auto again = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("slot_prompt_shown_again.png"));
     EXPECT_LT(differingPixels(first, again, card), 50);
-    ASSERT_TRUE(app.process.sendSignal(SIGRTMIN + 2));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("slot_prompt_reported.png"),
-        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("slot_prompt_reported.png"),
+                                     signal(SIGRTMIN + 2), noDialog));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1836,10 +1787,7 @@ TEST_F(LegacyEditorWindowTest, TheHarmonizersKnobMappedToMixIsKeptAndValid) {
     // Back on the harmony's own page, which shows Mix among its knobs.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("harmony_mix_page.png"), [&app] { click(app.window, 421, kTabBarY); },
-        [](const juce::Image& image) {
-            return lightsIn(image, {390, 100, 620, 600});
-        },
-        showsEditor));
+        [](const juce::Image& image) { return tabLitAt(image, 421); }));
     ASSERT_TRUE(saveAsUserPreset(app.window, "Mix Knob", artifacts, "harmony_mix_saved"));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -1979,10 +1927,9 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
         ASSERT_TRUE(showsTheMixRangeTheRightWayUp(chosen)) << "the range's ends or the captions run the wrong way";
         ASSERT_TRUE(clickUntilShown(app.window, kSaveButtonX, kSaveButtonY,
                                     artifacts.getChildFile("stored_mapping_asked.png"), showsADialog));
-        click(app.window, 512, kAnswerY);  // "Overwrite"
-        ASSERT_TRUE(waitForScreen(
-            app.window, artifacts.getChildFile("stored_mapping_overwritten.png"),
-            [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("stored_mapping_overwritten.png"),
+                                         clickAt(app.window, 512, kAnswerY),  // "Overwrite"
+                                         [](const juce::Image& image) { return !showsADialog(image); }));
 
         ASSERT_TRUE(showUserPresets(app.window, 1, "stored_mapping_user_list"));
         ASSERT_TRUE(clickUntilShown(app.window, 362, userRowY(0),  // the row's menu
@@ -1990,11 +1937,10 @@ TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened)
                                     [](const juce::Image& image) { return showsTheWholeMenu(image, 0); }));
         ASSERT_TRUE(clickUntilShown(app.window, 297, userRowY(0),  // its "Copy"
                                     artifacts.getChildFile("stored_mapping_copy_dialog.png"), showsADialog));
-        pressKey(app.window, "Return");  // the name it offers
-        ASSERT_TRUE(waitForScreen(
+        ASSERT_TRUE(giveAndWaitForChange(
             app.window, artifacts.getChildFile("stored_mapping_copied.png"),
-            [](const juce::Image& image) { return !showsADialog(image) && showsRowMenuButton(image, 1); },
-            kWindowWaitMs));
+            [&app] { pressKey(app.window, "Return"); },  // the name it offers
+            [](const juce::Image& image) { return !showsADialog(image) && showsRowMenuButton(image, 1); }));
 
         EXPECT_TRUE(openMapping(app.window, 1, "stored_mapping_copy"));
         const auto copySent = firstKnobFramesSent(log);
@@ -2042,23 +1988,20 @@ TEST_F(LegacyEditorWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEd
 
     const auto editorShot = artifacts.getChildFile("rest_after_edit_editor.png");
     ASSERT_TRUE(clickUntilShown(app.window, 942, 88, editorShot, showsEditor));  // the detail's edit button
-    const auto opened = juce::ImageFileFormat::loadFrom(editorShot);
-    const juce::Rectangle<int> knob{416, 336, 124, 124};  // the chorus's first knob
+    // The chorus's first knob, its value written inside it.
+    const auto knobValue = [](const juce::Image& image) { return lightTextIn(image, {436, 370, 84, 40}); };
+    const auto openedValue = knobValue(juce::ImageFileFormat::loadFrom(editorShot));
     const auto log = ApplicationWindowFixture::simulatorLog();
     const auto valuesSent = [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}); };
     const int sentBefore = countOnceCaughtUp(log, valuesSent);
-    dragUp(app.window, 476, 396);
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("rest_after_edit_dragged.png"),
-        [&](const juce::Image& image) { return differingPixels(image, opened, knob) > 100; }, kWindowWaitMs));
+    const auto dragged = [&](const juce::Image& image) { return showsEditor(image) && knobValue(image) != openedValue; };
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("rest_after_edit_dragged.png"),
+                                     [&app] { dragUp(app.window, 476, 396); }, dragged));
     ASSERT_TRUE(support::shell::waitUntil([&] { return valuesSent() > sentBefore; }, kWindowWaitMs));
     ASSERT_TRUE(movePointerAway(app.window));
 
     EXPECT_TRUE(restsThrough(app.process.getPid(), kRestSpanMs, traffic + 1)) << "with the editor closed " << traffic;
-    const auto rested = artifacts.getChildFile("rest_after_edit_rested.png");
-    EXPECT_TRUE(waitForScreen(
-        app.window, rested, [&](const juce::Image& image) { return differingPixels(image, opened, knob) > 100; },
-        kWindowWaitMs))
+    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("rest_after_edit_rested.png"), dragged, kWindowWaitMs))
         << "the dragged value is gone";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -2088,18 +2031,18 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
         window, artifacts.getChildFile("dialog_escaped.png"), [&] { pressKey(window, "Escape"); },
         [](const juce::Image& image) { return !showsWhatsNew(image) && showsTheLibraryUndimmed(image); }));
 
-    click(window, 350, 22);   // the settings page
-    click(window, 180, 592);  // "Check for SonoCraft updates"
-    ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_connection_error.png"), showsTheConnectionError,
-                              kWindowWaitMs));
-    pressKey(window, "Return");
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("dialog_connection_error_closed.png"),
-                              showsTheLibraryUndimmed, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("dialog_connection_error.png"),
+                                     [&] {
+                                         click(window, 350, 22);   // the settings page
+                                         click(window, 180, 592);  // "Check for SonoCraft updates"
+                                     },
+                                     showsTheConnectionError));
+    const auto key = [&window](const char* name) { return [&window, name] { pressKey(window, name); }; };
+    EXPECT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("dialog_connection_error_closed.png"),
+                                     key("Return"), showsTheLibraryUndimmed));
     // Back on the button: Return asks again, and Escape closes the notice.
-    pressKey(window, "Return");
-    EXPECT_TRUE(waitForScreen(window, shot, showsTheConnectionError, kWindowWaitMs));
-    pressKey(window, "Escape");
-    EXPECT_TRUE(waitForScreen(window, shot, showsTheLibraryUndimmed, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(window, shot, key("Return"), showsTheConnectionError));
+    EXPECT_TRUE(giveAndWaitForChange(window, shot, key("Escape"), showsTheLibraryUndimmed));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -2114,28 +2057,32 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     ASSERT_TRUE(app.openConnectedPreset());
     ASSERT_TRUE(saveAsUserPreset(app.window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
 
-    click(app.window, kSaveButtonX, kSaveButtonY);  // a user preset now: overwrite or save as new
-    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsADialog, kWindowWaitMs));
-    pressKey(app.window, "Escape");
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("dialog_save_escaped.png"), showsEditor, kWindowWaitMs));
+    // A user preset now: overwrite or save as new.
+    ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, clickAt(app.window, kSaveButtonX, kSaveButtonY),
+                                     showsADialog));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("dialog_save_escaped.png"),
+                                     [&app] { pressKey(app.window, "Escape"); },
+                                     [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }));
 
     const auto list = artifacts.getChildFile("user_list.png");
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, list, [&app] { click(app.window, 38, 735); },  // the User tab: the pedal's product,
-        [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }));
+        [](const juce::Image& image) { return showsTab(image, 0) && listedRows(image) == 1; }));
     // then its one user preset, marked: the editor holds it.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, list, [&app] { click(app.window, 190, 85); },
         [](const juce::Image& image) {
             return markedRow(image) == 0 && showsBackButton(image) && !showsADialog(image);
         }));
+    // A tip is only drawn: its colour is all there is to read of it.
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(list));
-    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "200", "76"});
-    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "201", "76"});
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("tooltip_shortened_name.png"),
-        [&](const juce::Image& image) { return tooltipPixels(image) > before + 400; }, kWindowWaitMs));
+        [&app] {
+            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "200", "76"});
+            support::shell::runCommand({"xdotool", "mousemove", "--window", app.window, "201", "76"});
+        },
+        [&](const juce::Image& image) { return tooltipPixels(image) > before + 400; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -2152,11 +2099,15 @@ TEST_F(ApplicationWindowTest, APointerRestingOnTheWindowLetsTheApplicationSleepO
     ASSERT_TRUE(app.isUp());
     constexpr int kSettingsButtonX = 349, kTitleButtonsY = 22;
     const juce::Rectangle<int> tipArea{kSettingsButtonX, 0, 300, 80};
+    // A tip is only drawn: its colour is all there is to read of it.
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(app.shot), tipArea);
-    support::shell::moveTo(app.window, kSettingsButtonX, kTitleButtonsY);
-    support::shell::moveTo(app.window, kSettingsButtonX + 1, kTitleButtonsY);
     const auto tipShows = [&](const juce::Image& image) { return tooltipPixels(image, tipArea) > before + 400; };
-    ASSERT_TRUE(waitForScreen(app.window, artifacts.getChildFile("resting_pointer_tip.png"), tipShows, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("resting_pointer_tip.png"),
+                                     [&app] {
+                                         support::shell::moveTo(app.window, kSettingsButtonX, kTitleButtonsY);
+                                         support::shell::moveTo(app.window, kSettingsButtonX + 1, kTitleButtonsY);
+                                     },
+                                     tipShows));
 
     // What the tip's showing set off (its paint, the last look at the
     // pointer) ends within the first span; the window's tooltip window stays
@@ -2198,19 +2149,20 @@ TEST_F(ApplicationWindowTest, WideningTheWindowLaysTheEditorsKnobsOutAgain) {
     // The editor opened at the first start's width: how its knobs sit there.
     const auto opened = artifacts.getChildFile("editor_reflow_opened_wide.png");
     ASSERT_TRUE(openConnectedPresetInEditor(app.window, opened));
-    click(app.window, 190, 85);  // back to the preset's detail
-    ASSERT_TRUE(waitForScreen(app.window, app.shot, showsDetail, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, clickAt(app.window, 190, 85),  // back to the detail
+                                     showsDetail));
 
     support::shell::runCommand({"xdotool", "windowsize", app.window, "790", "600"});  // the window's limits
     ASSERT_TRUE(waitForWindowWidth(app.window, 790));
-    click(app.window, 790 - (wide["WIDTH"].getIntValue() - 942), 88);  // the edit button, right-aligned
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("editor_reflow_narrow.png"), showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("editor_reflow_narrow.png"),
+                                     clickAt(app.window, 790 - (wide["WIDTH"].getIntValue() - 942), 88),  // edit
+                                     [](const juce::Image& image) { return showsEditor(image); }));
 
     support::shell::runCommand({"xdotool", "windowsize", app.window, wide["WIDTH"], wide["HEIGHT"]});
     ASSERT_TRUE(waitForWindowWidth(app.window, wide["WIDTH"].getIntValue()));
     // The tabs' area below the title, down to the save button. The window's
     // new width reaches the server before the editor's new layout is painted.
+    // A layout is only seen: the knobs' places are compared pixel for pixel.
     const juce::Rectangle<int> knobs(390, 100, 610, 590);
     const auto openedWide = juce::ImageFileFormat::loadFrom(opened);
     const auto laidOutAsOpenedWide = [&](const juce::Image& image) {
@@ -2287,15 +2239,22 @@ int lightPixelsIn(const juce::Image& image, juce::Rectangle<int> area) {
     return light;
 }
 
-// Acts (a click, a key) once the window is still, then photographs the
-// window into `png` until the page below the tab bar shows other text.
-bool actAndCaptureChange(const juce::String& window, const std::function<void()>& act, const juce::File& png) {
-    return giveAndWaitForChange(
-        window, png, act,
-        [](const juce::Image& image) {
-            return lightsIn(image, {390, 95, 620, 600});
-        },
-        [](const juce::Image&) { return true; });
+// The developer page's tab shown: the tab lit in its bar (none for one
+// chosen from the bar's menu) and the grey and white text of its page, line
+// by line; the coloured lines a console prints as the pedal talks are left out.
+juce::String developerTabShown(const juce::Image& image) {
+    const auto neutral = [](juce::Colour colour) { return colour.getBrightness() > 0.6f && colour.getSaturation() < 0.3f; };
+    juce::String read = juce::String(shownEditorTab(image)) + ": ";
+    for (int y = 95; y < 695; y += 20)
+        read << inkText(image, {390, y, 625, 20}, neutral) << "| ";
+    return read;
+}
+
+// Acts (a click, a key, the bar's menu) once the developer page is still,
+// then photographs the window into `png` until another of its tabs shows.
+::testing::AssertionResult showAnotherDeveloperTab(const juce::String& window, const std::function<void()>& act,
+                                                   const juce::File& png) {
+    return giveAndWaitForAnother(window, png, act, developerTabShown);
 }
 
 bool buttonShownAt(const juce::Image& image) {
@@ -2304,8 +2263,8 @@ bool buttonShownAt(const juce::Image& image) {
 
 // The developer page, on its first tab, from the button at the window's top right.
 bool openDeveloperPage(const StartedApplication& app) {
-    click(app.window, kDeveloperButtonX, kDeveloperButtonY);
-    return waitForScreen(app.window, app.shot, showsDeveloperPage, kWindowWaitMs);
+    return giveAndWaitForChange(app.window, app.shot, clickAt(app.window, kDeveloperButtonX, kDeveloperButtonY),
+                                showsDeveloperPage);
 }
 
 int reportedTestedCount(const juce::String& report) {
@@ -2338,42 +2297,31 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     const juce::Rectangle<int> statusArea{400, 100, 300, 100};
     EXPECT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("developer_hardware_status.png"), [&app] { click(app.window, 654, 72); },
-        [](const juce::Image& image) {
-            return lightsIn(image, {390, 100, 620, 600});
-        },
-        [&](const juce::Image& image) { return lightPixelsIn(image, statusArea) > 200; }));
+        [&](const juce::Image& image) { return tabLitAt(image, 654) && lightPixelsIn(image, statusArea) > 200; }));
 
     // Save, "XML sonocraft" and "Fix sonocraft" each bring the next dialog
     // with its own title; "Export" writes the file.
     const auto dialogShot = artifacts.getChildFile("developer_xml_export.png");
-    juce::Image previous = juce::ImageFileFormat::loadFrom(app.shot);
+    // A dialog's title, in its card's header.
+    const auto dialogTitle = [](const juce::Image& image) { return lightTextIn(image, {380, 330, 260, 60}); };
     for (const auto& [x, y] : {std::pair{671, 727}, {674, 488}, {511, 488}}) {
-        click(app.window, x, y);
-        ASSERT_TRUE(waitForScreen(
-            app.window, dialogShot,
-            [&](const juce::Image& image) {
-                // Inside the first button's white, below the focus ring of a name field.
-                return isColour(image.getPixelAt(300, 505), 0xffffffff) &&
-                       differingPixels(image, previous, {380, 330, 260, 60}) > 50;
-            },
-            kWindowWaitMs))
+        ASSERT_TRUE(giveAndWaitForAnother(app.window, dialogShot, clickAt(app.window, x, y), dialogTitle,
+                                          [](const juce::Image& image) {
+                                              // Inside the first button's white, below the focus ring of a name field.
+                                              return isColour(image.getPixelAt(300, 505), 0xffffffff);
+                                          }))
             << x << "," << y;
-        previous = juce::ImageFileFormat::loadFrom(dialogShot);
     }
-    click(app.window, 634, 538);  // "Export", under the card's three lines of artist, id and advice
+    // "Export", under the card's three lines of artist, id and advice: the
+    // notice of the export, its title not the last dialog's.
+    EXPECT_TRUE(giveAndWaitForAnother(app.window, artifacts.getChildFile("developer_xml_export_result.png"),
+                                      clickAt(app.window, 634, 538), dialogTitle, showsADialog));
     juce::Array<juce::File> written;
     support::shell::waitUntil(
         [&] { return !(written = exports.findChildFiles(juce::File::findFiles, false, "*.xml")).isEmpty(); },
         kWindowWaitMs);
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(developer::XmlChecksum::fileMatches(written[0])) << written[0].loadFileAsString();
-    // The notice of the export, its title not the last dialog's.
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("developer_xml_export_result.png"),
-        [&](const juce::Image& image) {
-            return showsADialog(image) && differingPixels(image, previous, {380, 330, 260, 60}) > 50;
-        },
-        kWindowWaitMs));
     click(app.window, 634, 488);  // "OK"
 
     // The integrity test has the written file selected; its check succeeds.
@@ -2385,21 +2333,16 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, xmlShot, [&app] { click(app.window, 830, 72); },  // "XML integrity test"
         [](const juce::Image& image) {
-            return lightsIn(image, {390, 95, 620, 600});
-        },
-        [](const juce::Image& image) {
-            return lightPixelsIn(image, {390, 230, 625, 25}) > 200;
+            return tabLitAt(image, 830) && lightPixelsIn(image, {390, 230, 625, 25}) > 200;
         }));
     const int waitingWidth = textWidthIn(juce::ImageFileFormat::loadFrom(xmlShot), resultRow);
-    click(app.window, 695, 392);  // "Check integrity of XML file"
     // "SUCCES! XML file and checksum match!" is the shortest of the row's three texts.
-    EXPECT_TRUE(waitForScreen(
-        app.window, xmlShot,
-        [&](const juce::Image& image) {
-            const int width = textWidthIn(image, resultRow);
-            return width > 100 && width < waitingWidth * 85 / 100;
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, xmlShot,
+                                     clickAt(app.window, 695, 392),  // "Check integrity of XML file"
+                                     [&](const juce::Image& image) {
+                                         const int width = textWidthIn(image, resultRow);
+                                         return width > 100 && width < waitingWidth * 85 / 100;
+                                     }));
 
     // The validator over the shipped library: its report, copied to the
     // clipboard, counts every stored preset.
@@ -2418,12 +2361,12 @@ TEST_F(ApplicationWindowTest, DeveloperModeOffersTheDeveloperToolsOverTheLibrary
 
     // Every other developer view; the tabs beyond the bar's width come from its menu.
     for (const auto& [x, name] : {std::pair{575, "converters"}, {709, "command_interpreter"}, {945, "settings"}})
-        EXPECT_TRUE(actAndCaptureChange(
+        EXPECT_TRUE(showAnotherDeveloperTab(
             app.window, [&, x = x] { click(app.window, x, 72); },
             artifacts.getChildFile(juce::String("developer_") + name + ".png")))
             << name;
     for (int item = 1; item <= 3; ++item)
-        EXPECT_TRUE(actAndCaptureChange(
+        EXPECT_TRUE(showAnotherDeveloperTab(
             app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), item)); },
             artifacts.getChildFile("developer_more_tab_" + juce::String(item) + ".png")))
             << item;
@@ -2501,7 +2444,7 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
                            {"--developer", "--simulated-pedal", "pedalboard"});
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(openDeveloperPage(app));
-    ASSERT_TRUE(actAndCaptureChange(
+    ASSERT_TRUE(showAnotherDeveloperTab(
         app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), 3)); },
         app.shot));  // "Protocol inspector"
 
@@ -2517,23 +2460,25 @@ TEST_F(ApplicationWindowTest, TheInspectorAnswersTheVersionRequestForTheProductC
         [&](const juce::Image& image) { return showsViewLines(image, pedalsAnswer, viewCorners); }, kWindowWaitMs));
     EXPECT_FALSE(showsViewLines(juce::ImageFileFormat::loadFrom(app.shot), noAnswer, viewCorners));
     const auto listShot = artifacts.getChildFile("inspector_version_list.png");
-    click(app.window, 958, 149);
-    ASSERT_TRUE(waitForScreen(
-        app.window, listShot,
-        [&](const juce::Image& image) { return differingPixels(image, opened, listBesideTheView) > 20; },
-        kWindowWaitMs));
+    // The open list is a menu of the toolkit's, only seen: its pixels beside the view.
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, listShot, clickAt(app.window, 958, 149),
+        [&](const juce::Image& image) { return differingPixels(image, opened, listBesideTheView) > 20; }));
     // The window manager activates the window again, as it does for a click
     // on it, and tells it so; the list stays open for the keys that choose.
-    support::shell::runCommand({"wmctrl", "-i", "-a", app.window});
-    support::shell::runCommand({"xdotool", "key", "Down"});
-    support::shell::runCommand({"xdotool", "key", "Return"});
-    ASSERT_TRUE(waitForScreen(
+    // The box then reads the product chosen.
+    const auto productChosen = [&box](const juce::Image& image) { return lightTextIn(image, box); };
+    ASSERT_TRUE(giveAndWaitForChange(
         app.window, app.shot,
+        [&app] {
+            support::shell::runCommand({"wmctrl", "-i", "-a", app.window});
+            support::shell::runCommand({"xdotool", "key", "Down"});
+            support::shell::runCommand({"xdotool", "key", "Return"});
+        },
         [&](const juce::Image& image) {
             return lightPixelsIn(image, listBesideTheView) <= lightPixelsIn(opened, listBesideTheView) &&
-                   differingPixels(image, opened, box) > 20;
-        },
-        kWindowWaitMs));
+                   productChosen(image) != productChosen(opened);
+        }));
     click(app.window, 900, 220);
     EXPECT_TRUE(waitForScreen(
         app.window, artifacts.getChildFile("inspector_version_answered.png"),
@@ -2563,28 +2508,28 @@ TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
     // edit button opens the editor.
     ASSERT_TRUE(waitForScreen(app.window, app.shot, showsUserPresetDetail, kWindowWaitMs));
     ASSERT_TRUE(clickUntilShown(app.window, 990, 88, app.shot, showsEditor));
-    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
-    const juce::Rectangle<int> speedKnob{400, 110, 150, 140};
+    // The Speed knob's value, written inside it.
+    const auto speedValue = [](const juce::Image& image) { return lightTextIn(image, {430, 160, 95, 55}); };
+    const auto opened = speedValue(juce::ImageFileFormat::loadFrom(app.shot));
     ASSERT_TRUE(giveUntilTaken(
         app.window, app.shot, [&] { dragUp(app.window, 477, 180); },
         [&] {
             return waitForScreen(
-                app.window, app.shot,
-                [&](const juce::Image& image) { return differingPixels(image, opened, speedKnob) > 30; }, kPageWaitMs);
+                app.window, app.shot, [&](const juce::Image& image) { return speedValue(image) != opened; },
+                kPageWaitMs);
         }));
     ASSERT_TRUE(openDeveloperPage(app));
-    ASSERT_TRUE(actAndCaptureChange(
+    ASSERT_TRUE(showAnotherDeveloperTab(
         app.window, [&] { EXPECT_TRUE(chooseDeveloperTabFromTheMenu(app.window, app.process.getPid(), 3)); },
         app.shot));  // "Protocol inspector"
     // The request column turned to its end, where the live-update row is last.
     support::shell::moveTo(app.window, 535, 500);
-    support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"});
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("inspector_knob_edit_shown.png"),
+        [] { support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"}); },
         [&](const juce::Image& image) {
             return showsViewLines(image, speedEdit, {520, 600, 40, 50}, linesBeforeTheValue);
-        },
-        kWindowWaitMs));
+        }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -2676,7 +2621,7 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
                            {"--developer", "--simulated-pedal", "legacy"});
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(openDeveloperPage(app));
-    ASSERT_TRUE(actAndCaptureChange(
+    ASSERT_TRUE(showAnotherDeveloperTab(
         app.window, [&] { click(app.window, 575, 72); }, app.shot));  // "Sonocraft Converters"
 
     click(app.window, 579, 117);  // "Convert All Possible Sonocrafts"
@@ -2692,14 +2637,21 @@ TEST_F(ApplicationWindowTest, ConvertAllConvertsEveryPresetAConverterTakesAndTel
             return ended();
         },
         kLongWorkMs);
-    // A click drops the selection, the wheel scrolls down to the totals and the verdict.
-    ASSERT_TRUE(actAndCaptureChange(
-        app.window,
+    // A click drops the selection, the wheel scrolls down to the totals and
+    // the verdict: the console's lines read another text.
+    const auto consoleLines = [](const juce::Image& image) {
+        juce::String lines;
+        for (int y = 148; y < 356; y += 13)
+            lines << lightTextIn(image, {392, y, 615, 13}) << "| ";
+        return lines;
+    };
+    ASSERT_TRUE(giveAndWaitForAnother(
+        app.window, app.shot,
         [&] {
             click(app.window, 700, 250);
             support::shell::runCommand({"xdotool", "click", "--repeat", "40", "5"});
         },
-        app.shot));
+        consoleLines));
     EXPECT_TRUE(report.endsWith(ConverterView::kAllGoodText)) << report;
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -2786,11 +2738,10 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
         EXPECT_FALSE(buttonShownAt(juce::ImageFileFormat::loadFrom(app.shot)));
         EXPECT_FALSE(showsDeveloperPage(juce::ImageFileFormat::loadFrom(app.shot)));
 
-        support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+shift+d"});
-        const auto on = artifacts.getChildFile("developer_mode_on.png");
-        EXPECT_TRUE(waitForScreen(
-            app.window, on, [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); },
-            kWindowWaitMs));
+        EXPECT_TRUE(giveAndWaitForChange(
+            app.window, artifacts.getChildFile("developer_mode_on.png"),
+            [&app] { support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+shift+d"}); },
+            [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); }));
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
     support::pedal::ManualMessageThread clock;
@@ -2873,41 +2824,29 @@ bool asksForAName(const juce::Image& image) {
 TEST_F(SelectorPedalWindowTest, ANameGivenUpAfterSaveBringsTheQuestionBackWithTheEdit) {
     const auto editedFrame = lastKillDryFrame(log);
     ASSERT_NE(editedFrame, storedFrame);
-    ASSERT_TRUE(turnSelector(2));
+    ASSERT_TRUE(give("given_up_asked", turned(2), asksAboutLeftEdits));
     const struct {
         const char* name;
         std::function<void()> giveUp;
     } givingUp[] = {
-        {"cancel", [&] { click(app.window, 389, 513); }},
-        {"escape", [] { pressKeys({"Escape"}); }},
+        {"cancel", clickAt(app.window, 389, 513)},
+        {"escape", keysPressed({"Escape"})},
     };
     for (const auto& way : givingUp) {
         SCOPED_TRACE(way.name);
         const juce::String name(way.name);
-        ASSERT_TRUE(
-            waitForScreen(app.window, shotOfThisTest("given_up_asked_" + name), asksAboutLeftEdits, kWindowWaitMs));
-        pressKeys({"Return"});  // Save, the default button
-        ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("given_up_name_" + name), asksForAName, kWindowWaitMs));
-        way.giveUp();
-        EXPECT_TRUE(waitForScreen(
-            app.window, shotOfThisTest("given_up_back_" + name),
-            [](const juce::Image& image) { return !asksForAName(image); }, kWindowWaitMs));
-        ASSERT_TRUE(asksAboutLeftEdits(juce::ImageFileFormat::loadFrom(shotOfThisTest("given_up_back_" + name))))
-            << "the question did not come back";
+        ASSERT_TRUE(give("given_up_name_" + name, keysPressed({"Return"}), asksForAName));  // Save, the default button
+        ASSERT_TRUE(give("given_up_back_" + name, way.giveUp, asksAboutLeftEdits)) << "the question did not come back";
     }
-    pressKeys({"Return"});
-    ASSERT_TRUE(enterNameInDialog(app.window, "Kept Echo", artifacts, "given_up_saved", asksForAName));
-    EXPECT_TRUE(waitForScreen(
-        app.window, shotOfThisTest("given_up_saved_closed"),
-        [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    ASSERT_TRUE(enterNameInDialog(
+        app.window, keysPressed({"Return"}), "Kept Echo", artifacts, "given_up_saved",
+        [](const juce::Image& image) { return !showsADialog(image); }, asksForAName));
 
     // The slot turned back to holds the preset as stored; the saved one, chosen, plays the edit.
-    ASSERT_TRUE(turnSelector(1));
-    ASSERT_TRUE(waitForScreen(app.window, shotOfThisTest("given_up_back_to_first"), showsEditor, kWindowWaitMs));
+    ASSERT_TRUE(give("given_up_back_to_first", turned(1), showsEditor));
     EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == storedFrame; }, kWindowWaitMs));
-    ASSERT_TRUE(giveAndWaitForChange(
-        app.window, shotOfThisTest("given_up_user_tab"), [this] { click(app.window, 38, 735); },  // the User tab
-        [](const juce::Image& image) { return litTab(image) == 0 && showsTheLibraryUndimmed(image); }));
+    ASSERT_TRUE(give("given_up_user_tab", clickAt(app.window, 38, 735),  // the User tab
+                     [](const juce::Image& image) { return showsTab(image, 0) && showsTheLibraryUndimmed(image); }));
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, shotOfThisTest("given_up_kept"), showsUserPresetDetail));
     EXPECT_TRUE(support::shell::waitUntil([&] { return lastKillDryFrame(log) == editedFrame; }, kWindowWaitMs))
         << lastKillDryFrame(log);

@@ -142,9 +142,7 @@ juce::String keyboardFocus(const juce::Image& image) {
 // One press of Tab or Shift+Tab and the picture once the window has drawn
 // where the keyboard went.
 juce::Image step(const juce::String& window, const char* key, const juce::File& shot) {
-    EXPECT_TRUE(giveAndWaitForChange(
-        window, shot, [&] { pressKeyIn(window, key); }, keyboardFocus, [](const juce::Image&) { return true; }))
-        << key;
+    EXPECT_TRUE(giveAndWaitForAnother(window, shot, [&] { pressKeyIn(window, key); }, keyboardFocus)) << key;
     return juce::ImageFileFormat::loadFrom(shot);
 }
 
@@ -232,13 +230,17 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     // The arrows turn the knob, and the pedal gets the new value.
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int before = countOnceCaughtUp(simulatorLog(), frames);
+    // The knob's value, written inside the ring, and its arc.
     const auto knob = walk.back().ring;
-    const auto unturned = image;
-    pressKeyIn(app.window, "Up");
-    pressKeyIn(app.window, "Up");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("knob_turned"),
-        [&](const juce::Image& turned) { return differingPixels(unturned, turned, knob) > 30; }, kWindowWaitMs));
+    const auto knobValue = [&knob](const juce::Image& shown) { return lightTextIn(shown, knob); };
+    const auto unturned = knobValue(image);
+    const auto key = [&app](const char* name) { return [&app, name] { pressKeyIn(app.window, name); }; };
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("knob_turned"),
+                                     [&app] {
+                                         pressKeyIn(app.window, "Up");
+                                         pressKeyIn(app.window, "Up");
+                                     },
+                                     [&](const juce::Image& turned) { return knobValue(turned) != unturned; }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs))
         << "the pedal got no change";
     const int edited = countOnceCaughtUp(simulatorLog(), frames);
@@ -248,21 +250,14 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     for (size_t back = walk.size() - 1; back > 8; --back)
         image = step(app.window, "shift+Tab", shot("back"));
     EXPECT_EQ(keyboardPlaceRow(image), 0);
-    pressKeyIn(app.window, "Down");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("list_down"),
-        [](const juce::Image& moved) {
-            return keyboardPlaceRow(moved) == 1 && markedRow(moved) == 0 && showsEditor(moved) && !showsADialog(moved);
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("list_down"), key("Down"), [](const juce::Image& moved) {
+        return keyboardPlaceRow(moved) == 1 && markedRow(moved) == 0 && showsEditor(moved) && !showsADialog(moved);
+    }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), edited) << "moving the place sends nothing";
-    pressKeyIn(app.window, "Return");
-    EXPECT_TRUE(waitForScreen(app.window, shot("list_return_asks"), showsADialog, kWindowWaitMs));
-    pressKeyIn(app.window, "Escape");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("list_kept"),
-        [](const juce::Image& kept) { return !showsADialog(kept) && showsEditor(kept) && markedRow(kept) == 0; },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("list_return_asks"), key("Return"), showsADialog));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("list_kept"), key("Escape"), [](const juce::Image& kept) {
+        return !showsADialog(kept) && showsEditor(kept) && markedRow(kept) == 0;
+    }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), edited) << "the edit stays, nothing else is sent";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -358,23 +353,19 @@ TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
         app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
         [&app] { click(app.window, 38, 735); },  // the User tab: its presets by product
         [](const juce::Image& image) {
-            return litTab(image) == 0 && showsTheLibraryUndimmed(image) && !showsBackButton(image);
+            return showsTab(image, 0) && showsTheLibraryUndimmed(image) && !showsBackButton(image);
         }));
-    click(app.window, 190, 85);
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
-        [](const juce::Image& image) { return markedRow(image) == 0 && showsEditor(image); }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
+                                     clickAt(app.window, 190, 85),
+                                     [](const juce::Image& image) { return markedRow(image) == 0 && showsEditor(image); }));
 
-    click(app.window, kSaveButtonX, kSaveButtonY);
     const auto buttons = threeButtonsIn(windowSize(app.window));
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("save_as_new_dialog.png"), showsADialog, kWindowWaitMs));
-    click(app.window, buttons[2].getCentreX(), buttons[2].getCentreY());  // "Save as new"
-    ASSERT_TRUE(enterNameInDialog(app.window, "Beta", artifacts, "save_as_new_name"));
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("save_as_new_marked.png"),
-        [](const juce::Image& image) { return markedRow(image) == 1 && showsEditor(image) && !showsADialog(image); },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("save_as_new_dialog.png"),
+                                     clickAt(app.window, kSaveButtonX, kSaveButtonY), showsADialog));
+    ASSERT_TRUE(enterNameInDialog(
+        app.window, clickAt(app.window, buttons[2].getCentreX(), buttons[2].getCentreY()),  // "Save as new"
+        "Beta", artifacts, "save_as_new_name",
+        [](const juce::Image& image) { return markedRow(image) == 1 && showsEditor(image) && !showsADialog(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Alpha", "Beta"}));
 }
@@ -388,15 +379,13 @@ TEST_F(DesktopWindowTest, ReturnSavesTheNameTypedIntoTheSaveDialog) {
     StartedApplication app(root, artifacts.getChildFile("return_saves.png"));
     ASSERT_TRUE(app.openConnectedPreset());
 
-    click(app.window, kSaveButtonX, kSaveButtonY);
-    ASSERT_TRUE(
-        waitForScreen(app.window, artifacts.getChildFile("return_saves_dialog.png"), showsADialog, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("return_saves_dialog.png"),
+                                     clickAt(app.window, kSaveButtonX, kSaveButtonY), showsADialog));
     pressKeyIn(app.window, "ctrl+a");
     support::shell::runCommand({"xdotool", "type", "--window", app.window, "Kept by Return"});
-    pressKeyIn(app.window, "Return");
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("return_saves_done.png"),
-        [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("return_saves_done.png"), [&app] { pressKeyIn(app.window, "Return"); },
+        [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
@@ -419,58 +408,48 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
     ASSERT_TRUE(app.openConnectedPreset());
     const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("focus_" + name + ".png"); };
     const auto press = [&](const char* key) { pressKeyIn(app.window, key); };
+    const auto pressed = [&](const char* key, int times = 1) {
+        return [&press, key, times] {
+            for (int i = 0; i < times; ++i)
+                press(key);
+        };
+    };
 
-    click(app.window, kSaveButtonX, kSaveButtonY);
     auto dialog = nameDialogIn(windowSize(app.window));
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("dialog_name"), [&](const juce::Image& image) { return ringAround(image, dialog.field); },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("dialog_name"), clickAt(app.window, kSaveButtonX, kSaveButtonY),
+                                     [&](const juce::Image& image) { return ringAround(image, dialog.field); }));
     support::shell::runCommand({"xdotool", "type", "--window", app.window, "Walked by Tab"});
     const std::pair<const char*, juce::Rectangle<int>> walk[] = {
         {"Tab", dialog.cancel}, {"Tab", dialog.done}, {"Tab", dialog.field}, {"shift+Tab", dialog.done}};
     int step = 0;
     for (const auto& [key, part] : walk) {
-        press(key);
-        EXPECT_TRUE(waitForScreen(
-            app.window, shot("dialog_step" + juce::String(++step)),
-            [part = part](const juce::Image& image) { return ringAround(image, part); }, kWindowWaitMs))
+        EXPECT_TRUE(giveAndWaitForChange(app.window, shot("dialog_step" + juce::String(++step)), pressed(key),
+                                         [part = part](const juce::Image& image) { return ringAround(image, part); }))
             << step;
     }
-    press("space");
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("dialog_saved"), [](const juce::Image& image) { return !showsADialog(image); },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("dialog_saved"), pressed("space"),
+                                     [](const juce::Image& image) { return !showsADialog(image); }));
 
     ASSERT_TRUE(resizeTo(app.window, WindowSize::smallest));
     // The settings page, "Browse by Product" chosen.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, shot("settings_smallest"), [&app] { click(app.window, 350, 22); },
         [](const juce::Image& image) { return image.getWidth() == 790 && chosenRadio(27, 232)(image); }));
-    for (int i = 0; i < 4; ++i)  // OK, All, Guitar, Bass
-        press("Tab");
-    press("space");
-    // Product, Artist, then "Check for SonoCraft updates" below the fold.
-    for (int i = 0; i < 3; ++i)
-        press("Tab");
     // Whole in the lower part of the page, where only a scrolled page shows it.
-    EXPECT_TRUE(waitForScreen(
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, shot("settings_below_the_fold"),
-        [](const juce::Image& image) {
-            return wholeRingIn(image, {0, 400, 380, 200}, 300);
+        [&] {
+            pressed("Tab", 4)();  // OK, All, Guitar, Bass
+            press("space");
+            pressed("Tab", 3)();  // Product, Artist, then "Check for SonoCraft updates" below the fold
         },
-        kWindowWaitMs));
-    for (int i = 0; i < 4; ++i)  // three links, then round to OK
-        press("Tab");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("settings_ok"),
-        [](const juce::Image& image) {
-            return wholeRingIn(image, {320, 0, 70, 64}, 30);
-        },
-        kWindowWaitMs));
+        [](const juce::Image& image) { return wholeRingIn(image, {0, 400, 380, 200}, 300); }));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("settings_ok"), pressed("Tab", 4),  // three links, then OK
+                                     [](const juce::Image& image) { return wholeRingIn(image, {320, 0, 70, 64}, 30); }));
     // The page's own panels pass for the list's rows: the tab bar, which it covers, tells the column.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, shot("settings_left"), [&] { press("space"); },
-        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
+        [](const juce::Image& image) { return showsTab(image, 1) && showsTheLibraryUndimmed(image); }));
 
     // The editor stayed open beside the settings.
     ASSERT_TRUE(resizeTo(app.window, WindowSize::maximised));
@@ -478,21 +457,19 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
     ASSERT_TRUE(waitForScreen(
         app.window, shot("maximised_editor"),
         [&](const juce::Image& image) { return image.getWidth() == size.x && showsEditor(image); }, kWindowWaitMs));
-    click(app.window, size.x - 300, size.y - 40);  // the editor's save button
     // A user preset's save: Overwrite is the default; Tab reaches Cancel first.
     const auto buttons = threeButtonsIn(size);
-    ASSERT_TRUE(waitForScreen(app.window, shot("maximised_dialog"), showsADialog, kWindowWaitMs));
-    press("Tab");
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("maximised_dialog_cancel"),
-        [&](const juce::Image& image) { return ringAround(image, buttons[0]); }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("maximised_dialog"),
+                                     clickAt(app.window, size.x - 300, size.y - 40),  // the editor's save button
+                                     showsADialog));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("maximised_dialog_cancel"), pressed("Tab"),
+                                     [&](const juce::Image& image) { return ringAround(image, buttons[0]); }));
     // Overwrite would store the preset in the pedal: nothing reaches it.
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int framesBefore = countOnceCaughtUp(simulatorLog(), frames);
-    press("Return");
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("maximised_dialog_cancelled"),
-        [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, shot("maximised_dialog_cancelled"), pressed("Return"),
+        [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), framesBefore);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -516,16 +493,14 @@ bool keyboardOnAUserPreset(const StartedApplication& app, const juce::File& arti
             app.window, shot("products"),
             [&app] { click(app.window, 38, 735); },  // the User tab: its presets by product
             [](const juce::Image& image) {
-                return litTab(image) == 0 && showsTheLibraryUndimmed(image) && !showsBackButton(image);
+                return showsTab(image, 0) && showsTheLibraryUndimmed(image) && !showsBackButton(image);
             }))
         return false;
-    click(app.window, 190, 85);  // the pedal's product, which gives the list the keyboard
-    if (!waitForScreen(app.window, shot("presets"), showsBackButton, kWindowWaitMs))
-        return false;
-    pressKeyIn(app.window, "Down");
-    return waitForScreen(
-        app.window, shot("place"), [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; },
-        kWindowWaitMs);
+    return giveAndWaitForChange(app.window, shot("presets"),
+                                clickAt(app.window, 190, 85),  // the pedal's product, which gives the list the keyboard
+                                showsBackButton) &&
+           giveAndWaitForChange(app.window, shot("place"), [&app] { pressKeyIn(app.window, "Down"); },
+                                [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; });
 }
 
 // The focus ring around the open menu's button of the first row: RENAME,
@@ -545,23 +520,21 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
     const auto shot = [&](const juce::String& name) {
         return artifacts.getChildFile("row_menu_keys_" + name + ".png");
     };
+    const auto key = [&app](const char* name) { return [&app, name] { pressKeyIn(app.window, name); }; };
     const std::pair<const char*, int> steps[] = {{"shift+F10", 0}, {"Right", 1}, {"Down", 2}, {"Up", 1}, {"Left", 0}};
-    for (const auto& [key, button] : steps) {
-        pressKeyIn(app.window, key);
-        EXPECT_TRUE(waitForScreen(
-            app.window, shot(juce::String(key).replace("+", "_")),
-            [button = button](const juce::Image& image) { return ringsMenuButton(image, button); }, kWindowWaitMs))
-            << key;
+    for (const auto& [name, button] : steps) {
+        EXPECT_TRUE(giveAndWaitForChange(
+            app.window, shot(juce::String(name).replace("+", "_")), key(name),
+            [button = button](const juce::Image& image) { return ringsMenuButton(image, button); }))
+            << name;
     }
-    pressKeyIn(app.window, "Return");
-    ASSERT_TRUE(waitForScreen(app.window, shot("dialog"), showsADialog, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("dialog"), key("Return"), showsADialog));
     pressKeyIn(app.window, "ctrl+a");
     support::shell::runCommand({"xdotool", "type", "--window", app.window, "Dawn"});
-    pressKeyIn(app.window, "Return");
     // The keyboard is back in the list, its ring on the renamed row.
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("renamed"),
-        [](const juce::Image& image) { return !showsADialog(image) && keyboardPlaceRow(image) == 0; }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, shot("renamed"), key("Return"),
+        [](const juce::Image& image) { return !showsADialog(image) && keyboardPlaceRow(image) == 0; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
 }
@@ -576,19 +549,19 @@ TEST_F(DesktopWindowTest, TheMenuKeyOpensAUserPresetsMenuWhoseDeleteTheKeyboardC
     StartedApplication app(root, artifacts.getChildFile("row_menu_key.png"));
     ASSERT_TRUE(keyboardOnAUserPreset(app, artifacts, "row_menu_key"));
     const auto shot = [&](const juce::String& name) { return artifacts.getChildFile("row_menu_key_" + name + ".png"); };
-    pressKeyIn(app.window, "Menu");
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("menu"), [](const juce::Image& image) { return ringsMenuButton(image, 0); }, kWindowWaitMs));
-    pressKeyIn(app.window, "End");
-    ASSERT_TRUE(waitForScreen(
-        app.window, shot("end"), [](const juce::Image& image) { return ringsMenuButton(image, 2); }, kWindowWaitMs));
-    pressKeyIn(app.window, "Return");
-    ASSERT_TRUE(waitForScreen(app.window, shot("question"), showsADialog, kWindowWaitMs));
-    pressKeyIn(app.window, "Tab");  // Cancel
-    pressKeyIn(app.window, "Tab");  // Delete
-    pressKeyIn(app.window, "space");
-    EXPECT_TRUE(waitForScreen(
+    const auto key = [&app](const char* name) { return [&app, name] { pressKeyIn(app.window, name); }; };
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("menu"), key("Menu"),
+                                     [](const juce::Image& image) { return ringsMenuButton(image, 0); }));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("end"), key("End"),
+                                     [](const juce::Image& image) { return ringsMenuButton(image, 2); }));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("question"), key("Return"), showsADialog));
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, shot("deleted"),
+        [&app] {
+            pressKeyIn(app.window, "Tab");  // Cancel
+            pressKeyIn(app.window, "Tab");  // Delete
+            pressKeyIn(app.window, "space");
+        },
         // No row's card, marked or not, left where the row was.
         [](const juce::Image& image) {
             bool card = false;
@@ -597,8 +570,7 @@ TEST_F(DesktopWindowTest, TheMenuKeyOpensAUserPresetsMenuWhoseDeleteTheKeyboardC
                 card = card || isPanelColour(colour) || isNear(colour, 0xff2d4652, 3);
             }
             return !card && !showsADialog(image);
-        },
-        kWindowWaitMs));
+        }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(userPresetNames(dataFolder()).isEmpty());
 }
@@ -619,24 +591,22 @@ TEST_F(DesktopWindowTest, ASettingsLinkWithNoBrowserGivesTheAddressInTheWindow) 
         return artifacts.getChildFile("settings_link_" + name + ".png");
     };
     // The settings page, shown once its "Browse by Product" shows chosen.
-    click(app.window, 350, 22);
-    ASSERT_TRUE(waitForScreen(app.window, shot("page"), chosenRadio(27, 232), kWindowWaitMs));
-    // OK, the five filters, "Check for SonoCraft updates", then "Editor Help".
-    for (int i = 0; i < 8; ++i)
-        pressKeyIn(app.window, "Tab");
-    EXPECT_TRUE(waitForScreen(
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("page"), clickAt(app.window, 350, 22), chosenRadio(27, 232)));
+    EXPECT_TRUE(giveAndWaitForChange(
         app.window, shot("focused"),
-        // The page scrolled to its foot, the link's ring below "APP INFO".
-        [](const juce::Image& image) {
-            return wholeRingIn(image, {0, 690, 380, 78}, 300);
+        [&app] {
+            // OK, the five filters, "Check for SonoCraft updates", then "Editor Help".
+            for (int i = 0; i < 8; ++i)
+                pressKeyIn(app.window, "Tab");
         },
-        kWindowWaitMs));
-    pressKeyIn(app.window, "space");
-    ASSERT_TRUE(waitForScreen(app.window, shot("address"), showsAddressField, kWindowWaitMs));
+        // The page scrolled to its foot, the link's ring below "APP INFO".
+        [](const juce::Image& image) { return wholeRingIn(image, {0, 690, 380, 78}, 300); }));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("address"), [&app] { pressKeyIn(app.window, "space"); },
+                                     showsAddressField));
     EXPECT_EQ(opener.addressGiven(), ui::SettingsPage::kEditorHelpAddress);
-    click(app.window, kAddressNoticeOkX, kAddressNoticeOkY);
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("closed"), [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("closed"),
+                                     clickAt(app.window, kAddressNoticeOkX, kAddressNoticeOkY),
+                                     [](const juce::Image& image) { return !showsADialog(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -665,13 +635,13 @@ TEST_F(DesktopWindowTest, AVideoLinkWithNoBrowserGivesTheAddressInTheWindow) {
     StartedApplication app(root, shot("started"), {"--simulated-pedal", "legacy"}, opener.environment());
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, shot("detail")));
-    click(app.window, 942, 88);  // the video link, left of the star
-    ASSERT_TRUE(waitForScreen(app.window, shot("address"), showsAddressField, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("address"),
+                                     clickAt(app.window, 942, 88),  // the video link, left of the star
+                                     showsAddressField));
     EXPECT_EQ(opener.addressGiven(), "http://127.0.0.1:9/watch?v=tide-42");
-    click(app.window, kAddressNoticeOkX, kAddressNoticeOkY);
-    EXPECT_TRUE(waitForScreen(
-        app.window, shot("closed"), [](const juce::Image& image) { return showsDetail(image) && !showsADialog(image); },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("closed"),
+                                     clickAt(app.window, kAddressNoticeOkX, kAddressNoticeOkY),
+                                     [](const juce::Image& image) { return showsDetail(image) && !showsADialog(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -689,19 +659,18 @@ TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePres
         const auto s = windowSize(app.window);
         const juce::Rectangle<int> editButton(s.x - 100, 69, 40, 40);
         const auto shot = artifacts.getChildFile(juce::String("window_tab_") + nameOf(size) + ".png");
-        // From the list, whose row a click gives the keyboard.
-        click(app.window, 190, 85);
-        ASSERT_TRUE(waitForScreen(
-            app.window, shot,
-            [&](const juce::Image& image) { return image.getWidth() == s.x && !ringAround(image, editButton); },
-            kWindowWaitMs));
+        // From the list, whose row a click gives the keyboard: a click on the
+        // shown preset's row changes nothing else.
+        ASSERT_TRUE(giveAndWaitUntilTaken(
+            app.window, shot, clickAt(app.window, 190, 85),
+            [&](const juce::Image& image) { return image.getWidth() == s.x && !ringAround(image, editButton); }));
         bool reached = false;
         for (int tabs = 0; tabs < 30 && !reached; ++tabs)
             reached = ringAround(step(app.window, "Tab", shot), editButton);
         EXPECT_TRUE(reached) << nameOf(size);
     }
-    pressKeyIn(app.window, "space");
-    EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile("window_tab_space.png"), showsEditor, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("window_tab_space.png"),
+                                     [&app] { pressKeyIn(app.window, "space"); }, showsEditor));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -713,14 +682,12 @@ TEST_F(DesktopWindowTest, CtrlQAsksAboutAnUnsavedEditAsClosingTheWindowDoes) {
     ASSERT_TRUE(windowManager.started);
     StartedApplication app(root, artifacts.getChildFile("quit_opened.png"));
     ASSERT_TRUE(app.openConnectedPreset());
-    const auto opened = juce::ImageFileFormat::loadFrom(app.shot);
-    click(app.window, 448, 280);  // the first tab's on/off switch
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("quit_edited.png"),
-        [&](const juce::Image& image) {
-            return differingPixels(image, opened, {390, 28, 620, 26}) > 100;
-        },
-        kWindowWaitMs));
+    // The editor's title, marked once edited.
+    const auto title = [](const juce::Image& image) { return textWidthIn(image, {390, 28, 620, 26}); };
+    const int opened = title(juce::ImageFileFormat::loadFrom(app.shot));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("quit_edited.png"),
+                                     clickAt(app.window, 448, 280),  // the first tab's on/off switch
+                                     [&](const juce::Image& image) { return title(image) > opened + 100; }));
 
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         SCOPED_TRACE(nameOf(size));
@@ -734,20 +701,19 @@ TEST_F(DesktopWindowTest, CtrlQAsksAboutAnUnsavedEditAsClosingTheWindowDoes) {
                 return image.getWidth() == windowSize(app.window).x && !showsADialog(image);
             },
             kWindowWaitMs));
-        pressKeyIn(app.window, "ctrl+q");
         const auto buttons = threeButtonsIn(windowSize(app.window));
-        ASSERT_TRUE(waitForScreen(
-            app.window, shot("asked"),
+        ASSERT_TRUE(giveAndWaitForChange(
+            app.window, shot("asked"), [&app] { pressKeyIn(app.window, "ctrl+q"); },
             [&](const juce::Image& image) {
                 return isNear(image.getPixelAt(buttons[1].getCentreX(), buttons[1].getY() + 4), 0xff9b0000, 12);
-            },
-            kWindowWaitMs));
+            }));
         if (size != WindowSize::maximised) {
-            click(app.window, buttons[0].getCentreX(), buttons[0].getCentreY());  // Cancel
             // Still running, the editor with its edit back.
-            EXPECT_TRUE(waitForScreen(
-                app.window, shot("cancelled"),
-                [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
+            EXPECT_TRUE(giveAndWaitForChange(
+                app.window, shot("cancelled"), clickAt(app.window, buttons[0].getCentreX(), buttons[0].getCentreY()),
+                [&](const juce::Image& image) {
+                    return !showsADialog(image) && showsEditor(image) && title(image) > opened + 100;
+                }));  // Cancel
         }
     }
     const auto buttons = threeButtonsIn(windowSize(app.window));
@@ -942,15 +908,13 @@ TEST_F(DesktopWindowTest, TheKnobPicturesUnderTheRangeCurveShowTheirPositionInsi
                     return false;
         return true;
     };
-    // The first tab's own knobs may stand there as well: the page's controls change with the tab.
+    // The first tab's own knobs may stand there as well: the MAPPING tab lit tells its page.
     EXPECT_TRUE(giveAndWaitForChange(
         app.window, app.shot, [&app] { click(app.window, 572, 72); },  // MAPPING
-        [](const juce::Image& image) {
-            return lightsIn(image, {390, 100, 620, 600});
-        },
         [&](const juce::Image& image) {
             const auto atFirst = pointerPixels(image, first), atLast = pointerPixels(image, last);
-            return atFirst.size() > 3 && atLast.size() > 3 && atFirst != atLast && clearOfTheEdges(image);
+            return tabLitAt(image, 572) && atFirst.size() > 3 && atLast.size() > 3 && atFirst != atLast &&
+                   clearOfTheEdges(image);
         }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1000,14 +964,14 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
     // OK: the Library again, lit as before the settings.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, settings, [&] { click(app.window, 356, 27); },
-        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
+        [](const juce::Image& image) { return showsTab(image, 1) && showsTheLibraryUndimmed(image); }));
     for (const auto& [x, name] : {std::pair{190, "templates"}, {114, "library"}}) {
         const auto tab = artifacts.getChildFile(juce::String("bass_filter_") + name + ".png");
-        // Either tab's list passes for the other's: the tab lit tells which shows.
+        // Either tab's list passes for the other's: the tab lit and the caption tell which shows.
         ASSERT_TRUE(giveAndWaitForChange(
             app.window, tab, [&, tabX = x] { click(app.window, tabX, 735); },
             [tab = x * 5 / kListColumnWidth](const juce::Image& image) {
-                return litTab(image) == tab && showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0;
+                return showsTab(image, tab) && showsTheLibraryUndimmed(image) && backArrowPixels(image) == 0;
             }))
             << name;
         const auto after = artifacts.getChildFile(juce::String("bass_filter_") + name + "_back_key.png");
@@ -1024,7 +988,9 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
         EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
             << name;
     }
-    click(app.window, 190, 85);  // the Library's first bass preset
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("bass_filter_detail.png"),
+                                     clickAt(app.window, 190, 85),  // the Library's first bass preset
+                                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }));
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const int width = windowSize(app.window).x;
@@ -1066,13 +1032,16 @@ TEST_F(DesktopWindowTest, AButtonThatNeedsThePresetsPedalSaysSoOnHover) {
                     return image.getWidth() == s.x && showsDetail(image) && tooltipWidth(image) < 150;
                 },
                 kWindowWaitMs));
-            support::shell::runCommand(
-                {"xdotool", "mousemove", "--window", app.window, juce::String(point.x), juce::String(point.y)});
-            support::shell::runCommand(
-                {"xdotool", "mousemove", "--window", app.window, juce::String(point.x + 1), juce::String(point.y)});
-            EXPECT_TRUE(waitForScreen(
-                app.window, shot(""), [](const juce::Image& image) { return tooltipWidth(image) > 280; },
-                kWindowWaitMs))
+            // A tip is only drawn: its width is all there is to read of it.
+            EXPECT_TRUE(giveAndWaitForChange(
+                app.window, shot(""),
+                [&, point = point] {
+                    support::shell::runCommand(
+                        {"xdotool", "mousemove", "--window", app.window, juce::String(point.x), juce::String(point.y)});
+                    support::shell::runCommand({"xdotool", "mousemove", "--window", app.window,
+                                                juce::String(point.x + 1), juce::String(point.y)});
+                },
+                [](const juce::Image& image) { return tooltipWidth(image) > 280; }))
                 << nameOf(size) << " " << part;
         }
     }

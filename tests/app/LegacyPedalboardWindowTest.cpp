@@ -247,12 +247,14 @@ TEST_F(LegacyPedalboardWindowTest, ABoardRenamedThroughItsRowsMenuIsKeptAndBadNa
 
     const juce::String quoted = "Rock \"n\" Roll 'live'";
     openRenameDialog(window, artifacts.getChildFile("legacy_board_rename.png"));
-    ASSERT_TRUE(enterNameInDialog(window, quoted, artifacts, "legacy_board_rename_quoted", showsRenameDialog));
+    ASSERT_TRUE(enterNameInDialog(window, nullptr, quoted, artifacts, "legacy_board_rename_quoted", showsBoardRows,
+                                  showsRenameDialog));
     EXPECT_TRUE(support::shell::waitUntil([&] { return storedBoardName(1) == quoted; }, kWindowWaitMs));
 
     const auto longest = juce::String::repeatedString("L", 254) + "!";
     openRenameDialog(window, artifacts.getChildFile("legacy_board_rename.png"));
-    ASSERT_TRUE(enterNameInDialog(window, longest, artifacts, "legacy_board_rename_255", showsRenameDialog));
+    ASSERT_TRUE(enterNameInDialog(window, nullptr, longest, artifacts, "legacy_board_rename_255", showsBoardRows,
+                                  showsRenameDialog));
     EXPECT_TRUE(support::shell::waitUntil([&] { return storedBoardName(1) == longest; }, kWindowWaitMs));
 
     const auto promptShot = artifacts.getChildFile("legacy_board_rename_prompt.png");
@@ -390,7 +392,8 @@ TEST_F(LegacyPedalboardWindowTest, ADragClosesAnOpenMenuAndRenameActsOnTheBoardS
         kWindowWaitMs));
 
     openRenameDialog(window, artifacts.getChildFile("legacy_board_menu_rename.png"), 1);
-    ASSERT_TRUE(enterNameInDialog(window, "Lead", artifacts, "legacy_board_menu_renamed", showsRenameDialog));
+    ASSERT_TRUE(enterNameInDialog(window, nullptr, "Lead", artifacts, "legacy_board_menu_renamed", showsBoardRows,
+                                  showsRenameDialog));
     EXPECT_TRUE(support::shell::waitUntil([this] { return storedBoardName(2) == "Lead"; }, kWindowWaitMs));
     EXPECT_EQ(storedBoardName(1), "Board 2");
     EXPECT_EQ(storedBoardName(3), "Board 1");

@@ -14,7 +14,6 @@
 #include "conversion/OlderParameterOrder.h"
 #include "device/sysex/SysexFrame.h"
 #include "ui/ComponentRendering.h"
-#include "ui/lookandfeel/qz_LookAndFeel.h"
 
 #include <atomic>
 #include <chrono>
@@ -103,19 +102,28 @@ public:
                                               const std::function<bool(const juce::Image&)>& shows) const {
         return giveAndWaitForChange(window, shots.getChildFile(shot + ".png"), give, reads, shows);
     }
+    // Gives the input and waits as giveAndWaitForAnother does; the screenshot stays in artifacts.
+    template <typename Read>
+    ::testing::AssertionResult giveAndWaitForAnother(
+        const juce::String& shot, const std::function<void()>& give, Read reads,
+        const std::function<bool(const juce::Image&)>& shows = [](const juce::Image&) { return true; }) const {
+        return windowtest::giveAndWaitForAnother(window, shots.getChildFile(shot + ".png"), give, reads, shows);
+    }
     // Gives an input that is to leave the column as it was, as giveAndWaitUntilTaken does.
     ::testing::AssertionResult giveAndWaitUntilTaken(const juce::String& shot, const std::function<void()>& give,
                                                      const std::function<bool(const juce::Image&)>& shows) const {
         return windowtest::giveAndWaitUntilTaken(window, shots.getChildFile(shot + ".png"), give, shows);
     }
-    // A click on a tab, waited for until that tab is lit and the column shows
-    // what `shows` wants: the tab bar and the list change in one paint.
+    // A click on a tab, waited for until that tab is lit, the column shows its
+    // lists under its caption and what `shows` wants: the tab bar and the list
+    // change in one paint. The Library and Templates tabs list the same
+    // products: the caption tells the tab whose list shows.
     ::testing::AssertionResult clickTab(int x, const juce::String& shot,
                                         const std::function<bool(const juce::Image&)>& shows) const {
         const int tab = x * 5 / kListColumnWidth;
         return giveAndWaitFor(
             shot, [this, x] { click(window, x, kTabY); },
-            [tab, shows](const juce::Image& image) { return litTab(image) == tab && shows(image); });
+            [tab, shows](const juce::Image& image) { return showsTab(image, tab) && shows(image); });
     }
     void clickRow(int row) const { click(window, kRowX, rowY(row)); }
     // The Library tab's products, then the editor of the pedal's product's
@@ -157,19 +165,16 @@ TEST_F(LibraryWindowTest, TheTemplatesListPresetsForEveryProductAndTheConnectedO
             click(app.window, kTemplatesTabX, kTabY);
             click(app.window, kBackButtonX, kBackButtonY);
         },
-        [](const auto& image) { return litTab(image) == 2 && listedRows(image) >= 9 && !showsBackButton(image); }));
+        [](const auto& image) { return showsTab(image, 2) && listedRows(image) >= 9 && !showsBackButton(image); }));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sentBefore = countOnceCaughtUp(simulatorLog(), frames);
-    app.clickRow(kConnectedProductRow);
-    ASSERT_TRUE(app.waitFor("templates_connected_product",
-                            [](const auto& image) { return listedRows(image) >= 1 && listedRows(image) < 9; }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "templates_connected_product", [&app] { app.clickRow(kConnectedProductRow); },
+        [](const auto& image) { return listedRows(image) >= 1 && listedRows(image) < 9 && showsBackButton(image); }));
     // The first product's template stays in the detail beside the list until
     // the connected one's title takes its place, its row marked.
-    EXPECT_TRUE(app.giveAndWaitFor(
-        "templates_connected_detail", [&app] { app.clickRow(0); },
-        [](const juce::Image& image) {
-            return lightsIn(image, {390, 60, 520, 60});
-        },
+    EXPECT_TRUE(app.giveAndWaitForAnother(
+        "templates_connected_detail", [&app] { app.clickRow(0); }, detailTitle,
         [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > sentBefore; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -183,8 +188,9 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.waitFor("keys_products", [](const auto& image) { return listedRows(image) >= 9; }));
-    app.clickRow(kConnectedProductRow);
-    ASSERT_TRUE(app.waitFor("keys_templates", [](const auto& image) { return listedRows(image) == 3; }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "keys_templates", [&app] { app.clickRow(kConnectedProductRow); },
+        [](const auto& image) { return listedRows(image) == 3 && showsBackButton(image); }));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int before = countOnceCaughtUp(simulatorLog(), frames);
 
@@ -193,21 +199,21 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
         [](const auto& image) { return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), before) << "a right-click sends nothing";
 
-    app.clickRow(0);
-    EXPECT_TRUE(
-        app.waitFor("keys_clicked", [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
+    EXPECT_TRUE(app.giveAndWaitFor("keys_clicked", [&app] { app.clickRow(0); },
+                                   [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
     ASSERT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs));
     const int clicked = countOnceCaughtUp(simulatorLog(), frames);
 
-    pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("keys_down",
-                            [](const auto& image) { return keyboardPlaceRow(image) == 1 && markedRow(image) == 0; }));
+    EXPECT_TRUE(app.giveAndWaitFor("keys_down", [] { pressKeys({"Down"}); }, [](const auto& image) {
+        return keyboardPlaceRow(image) == 1 && markedRow(image) == 0;
+    }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the place sends nothing";
-    pressKeys({"Return"});
+    EXPECT_TRUE(app.giveAndWaitFor("keys_return", [] { pressKeys({"Return"}); },
+                                   [](const auto& image) { return markedRow(image) == 1; }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > clicked; }, kWindowWaitMs));
-    EXPECT_TRUE(app.waitFor("keys_return", [](const auto& image) { return markedRow(image) == 1; }));
-    pressKeys({"BackSpace"});
-    EXPECT_TRUE(app.waitFor("keys_back", [](const auto& image) { return listedRows(image) >= 9; }));
+    EXPECT_TRUE(app.giveAndWaitFor("keys_back", [] { pressKeys({"BackSpace"}); }, [](const auto& image) {
+        return showsTab(image, 2) && listedRows(image) >= 9 && !showsBackButton(image);
+    }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -226,58 +232,65 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     const auto image = [this](const juce::String& shot) {
         return juce::ImageFileFormat::loadFrom(artifacts.getChildFile(shot + ".png"));
     };
-    const auto listTop = image("back_place_products");
-    const juce::Rectangle<int> firstRow{0, kRowTop, kListColumnWidth - 20, kRowHeight};
-    const auto atTheTop = [&](const juce::Image& shown) { return differingPixels(shown, listTop, firstRow) < 100; };
+    const int listTop = scrollThumbTop(image("back_place_products"));
+    ASSERT_GE(listTop, 0);
+    // Where the keyboard is and how far the list is scrolled.
+    const auto placeAndScroll = [](const juce::Image& shown) {
+        return std::pair{keyboardPlaceTop(shown), scrollThumbTop(shown)};
+    };
+    // Down moves the ring a row down, or the list by a row under it at the column's foot.
+    const auto downFrom = [&](std::pair<int, int> was) {
+        return [&placeAndScroll, was](const juce::Image& shown) {
+            const auto now = placeAndScroll(shown);
+            return now.first >= 0 && (now.first > was.first || now.second > was.second);
+        };
+    };
 
     // Each Down waited for until it shows, so the look kept is that of the
     // fourteenth product, not of a key still on its way.
-    const auto listShown = [](const juce::Image& shown) { return lightsIn(shown, kListArea); };
-    for (int i = 0; i < 14; ++i)
-        ASSERT_TRUE(app.giveAndWaitFor(
-            "back_place_keys_down", [] { pressKeys({"Down"}); }, listShown,
-            [](const auto& shown) { return keyboardPlaceRow(shown) >= 0; }))
+    for (int i = 0; i < 14; ++i) {
+        const auto was = settledRead(app.window, artifacts.getChildFile("back_place_keys_down.png"), placeAndScroll);
+        ASSERT_TRUE(was.has_value());
+        ASSERT_TRUE(app.giveAndWaitFor("back_place_keys_down", [] { pressKeys({"Down"}); }, placeAndScroll,
+                                       downFrom(*was)))
             << "Down " << i + 1;
+    }
     const auto ringed = image("back_place_keys_down");
-    ASSERT_FALSE(atTheTop(ringed));
+    ASSERT_GT(scrollThumbTop(ringed), listTop) << "fourteen rows down, the list has scrolled";
     const int place = keyboardPlaceRow(ringed);
-    pressKeys({"Return"});
-    ASSERT_TRUE(app.waitFor("back_place_keys_opened", [](const auto& shown) { return showsBackButton(shown); }));
-    pressKeys({"BackSpace"});
-    EXPECT_TRUE(app.waitFor("back_place_keys_back", [&](const auto& shown) {
-        return products(shown) && keyboardPlaceRow(shown) == place && differingPixels(shown, ringed, kListArea) < 200;
+    ASSERT_TRUE(app.giveAndWaitFor("back_place_keys_opened", [] { pressKeys({"Return"}); },
+                                   [](const auto& shown) { return showsBackButton(shown); }));
+    // The list as the keys left it: the same names in the same places, the ring on the opened row.
+    EXPECT_TRUE(app.giveAndWaitFor("back_place_keys_back", [] { pressKeys({"BackSpace"}); }, [&](const auto& shown) {
+        return products(shown) && keyboardPlaceRow(shown) == place && listNames(shown) == listNames(ringed);
     }));
-    pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("back_place_keys_next", [&](const auto& shown) {
-        const int next = keyboardPlaceRow(shown);
-        return (next == place || next == place + 1) && !atTheTop(shown) &&
-               differingPixels(shown, ringed, kListArea) > 200;
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor("back_place_keys_next", [] { pressKeys({"Down"}); }, downFrom(placeAndScroll(ringed))));
 
     // Further down with the wheel, by no whole number of rows; a click on the
     // row at the fifth row's height, then the back arrow: no ring until a key.
     support::shell::moveTo(app.window, kRowX, 400);
     // Each step waited for as each Down was, so the look kept is where both took the list.
-    for (int step = 0; step < 2; ++step)
+    for (int step = 0; step < 2; ++step) {
+        const auto thumb = settledRead(app.window, artifacts.getChildFile("back_place_wheel.png"), scrollThumbTop);
+        ASSERT_TRUE(thumb.has_value());
         ASSERT_TRUE(app.giveAndWaitFor(
-            "back_place_wheel",
-            [] {
-                support::shell::runCommand({"xdotool", "click", "5"});
-            },
-            listShown, products))
+            "back_place_wheel", [] { support::shell::runCommand({"xdotool", "click", "5"}); }, scrollThumbTop,
+            [&](const auto& shown) { return products(shown) && scrollThumbTop(shown) > *thumb; }))
             << "wheel step " << step + 1;
+    }
     const auto scrolled = image("back_place_wheel");
-    app.clickRow(4);
-    ASSERT_TRUE(app.waitFor("back_place_clicked", [](const auto& shown) { return showsBackButton(shown); }));
-    click(app.window, kBackButtonX, kBackButtonY);
-    EXPECT_TRUE(app.waitFor("back_place_arrow", [&](const auto& shown) {
-        return products(shown) && keyboardPlaceTop(shown) < 0 && differingPixels(shown, scrolled, firstRow) < 100;
-    }));
+    const auto asScrolled = [&](const juce::Image& shown) {
+        return scrollThumbTop(shown) == scrollThumbTop(scrolled) && listNames(shown) == listNames(scrolled);
+    };
+    ASSERT_TRUE(app.giveAndWaitFor("back_place_clicked", [&app] { app.clickRow(4); },
+                                   [](const auto& shown) { return showsBackButton(shown); }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "back_place_arrow", [&app] { click(app.window, kBackButtonX, kBackButtonY); },
+        [&](const auto& shown) { return products(shown) && keyboardPlaceTop(shown) < 0 && asScrolled(shown); }));
     // The opened row reaches down to below the click; the next row starts within a row's height after it.
-    pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("back_place_arrow_next", [&](const auto& shown) {
+    EXPECT_TRUE(app.giveAndWaitFor("back_place_arrow_next", [] { pressKeys({"Down"}); }, [&](const auto& shown) {
         const int top = keyboardPlaceTop(shown);
-        return top > rowY(4) - 3 && top <= rowY(4) + kRowHeight + 3 && differingPixels(shown, scrolled, firstRow) < 100;
+        return top > rowY(4) - 3 && top <= rowY(4) + kRowHeight + 3 && asScrolled(shown);
     }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -300,18 +313,17 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "tab_place_products", products));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sent = countOnceCaughtUp(simulatorLog(), frames);
-    pressKeys({"Down", "Down", "Down"});
-    ASSERT_TRUE(app.waitFor("tab_place_down", [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
+    ASSERT_TRUE(app.giveAndWaitFor("tab_place_down", [] { pressKeys({"Down", "Down", "Down"}); },
+                                   [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
     const auto left = image("tab_place_down");
 
     ASSERT_TRUE(
         app.clickTab(kTemplatesTabX, "tab_place_templates", [](const auto& shown) { return listedRows(shown) >= 9; }));
     EXPECT_TRUE(app.clickTab(kLibraryTabX, "tab_place_library_again", [&](const auto& shown) {
-        return products(shown) && differingPixels(shown, left, kTabBarArea) < 100 && keyboardPlaceRow(shown) == 3;
+        return products(shown) && listNames(shown) == listNames(left) && keyboardPlaceRow(shown) == 3;
     }));
-    pressKeys({"Down"});
-    EXPECT_TRUE(app.waitFor("tab_place_next", [&](const auto& shown) {
-        return keyboardPlaceRow(shown) == 4 && differingPixels(shown, left, kListArea) > 200;
+    EXPECT_TRUE(app.giveAndWaitFor("tab_place_next", [] { pressKeys({"Down"}); }, [&](const auto& shown) {
+        return keyboardPlaceRow(shown) == 4 && listNames(shown) == listNames(left);
     }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "moving the place sends nothing";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -328,15 +340,15 @@ TEST_F(LibraryWindowTest, UnpluggingThePedalClearsItsRowsOutlineAndPluggingInBri
     };
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "unplug_connected", connected));
 
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
-    EXPECT_TRUE(app.waitFor("unplug_unplugged", [](const juce::Image& image) {
+    const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
+    EXPECT_TRUE(app.giveAndWaitFor("unplug_unplugged", signal(SIGUSR1), [](const juce::Image& image) {
         return listedRows(image) >= 9 && connectedOutlinePixels(image) == 0;
     }));
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
-    EXPECT_TRUE(app.waitFor("unplug_plugged_in", connected));
+    EXPECT_TRUE(app.giveAndWaitFor("unplug_plugged_in", signal(SIGUSR2), connected));
 
-    click(app.window, kSettingsButtonX, kSettingsButtonY);
-    EXPECT_TRUE(app.waitFor("settings_connected", chosenRadio(kRadioX, kByProductY)));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "settings_connected", [&app] { click(app.window, kSettingsButtonX, kSettingsButtonY); },
+        chosenRadio(kRadioX, kByProductY)));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_TRUE(queuedEventNames().contains("serial number received")) << queuedEventNames();
 }
@@ -355,16 +367,15 @@ TEST_F(LibraryWindowTest, APedalPluggedInAgainGetsTheShownPresetAgain) {
     ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > 0; }, kWindowWaitMs));
     const int shown = countOnceCaughtUp(simulatorLog(), presetsSent);
 
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR1));
-    EXPECT_TRUE(app.waitFor("replug_unplugged", [](const juce::Image& image) {
+    const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
+    EXPECT_TRUE(app.giveAndWaitFor("replug_unplugged", signal(SIGUSR1), [](const juce::Image& image) {
         return showsDetail(image) && connectedOutlinePixels(image) == 0;
     }));
     EXPECT_EQ(presetsSent(), shown);
-    ASSERT_TRUE(app.process.sendSignal(SIGUSR2));
-    EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > shown; }, kWindowWaitMs));
-    EXPECT_TRUE(app.waitFor("replug_plugged_in", [](const juce::Image& image) {
+    EXPECT_TRUE(app.giveAndWaitFor("replug_plugged_in", signal(SIGUSR2), [](const juce::Image& image) {
         return showsDetail(image) && connectedOutlinePixels(image) > 100;
     }));
+    EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > shown; }, kWindowWaitMs));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -426,8 +437,8 @@ TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
         LibraryWindow app(root, "legacy", artifacts);
         ASSERT_TRUE(app.isUp());
         ASSERT_TRUE(app.waitFor(shot + "_templates", products));
-        app.clickRow(0);
-        ASSERT_TRUE(app.waitFor(shot + "_templates_level", rowsBetween(0, 8)));
+        ASSERT_TRUE(app.giveAndWaitFor(shot + "_templates_level", [&app] { app.clickRow(0); },
+                                       withBackButton(true, rowsBetween(0, 8))));
 
         const auto clickAt = [&app](juce::Point<int> place) {
             return [&app, place] { click(app.window, place.x, place.y); };
@@ -491,16 +502,15 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
 
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "rename_user_products", [](const auto& image) { return listedRows(image) == 1; }));
-    app.clickRow(0);  // the pedal's product, the one with a user preset
     const auto oneUserPreset = [](const juce::Image& image) {
         return listedRows(image) == 1 && showsBackButton(image) && nameWidth(image, 0) > 0;
     };
-    ASSERT_TRUE(app.waitFor("rename_user_list", oneUserPreset));
+    ASSERT_TRUE(app.giveAndWaitFor("rename_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
+                                   oneUserPreset));
     const int shortName = nameWidth(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("rename_user_list.png")), 0);
 
-    click(app.window, 362, rowY(0));  // the row's menu
     const auto wholeMenu = [](const juce::Image& image) { return showsTheWholeMenu(image, 0); };
-    EXPECT_TRUE(app.waitFor("rename_menu", wholeMenu));
+    EXPECT_TRUE(app.giveAndWaitFor("rename_menu", clickAt(app.window, 362, rowY(0)), wholeMenu));  // the row's menu
     // The column is narrowest in the smallest window and grows in a wide one: the open menu stays whole in it.
     const int screenWidth = support::shell::runCommand({"xdotool", "getdisplaygeometry"})
                                 .upToFirstOccurrenceOf(" ", false, false)
@@ -510,22 +520,26 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     for (const auto& [width, height, shot] :
          {std::tuple{790, 600, "rename_menu_smallest"}, std::tuple{screenWidth, 768, "rename_menu_widest"},
           std::tuple{startSize["WIDTH"].getIntValue(), startSize["HEIGHT"].getIntValue(), "rename_menu_again"}}) {
-        support::shell::runCommand({"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
-        ASSERT_TRUE(waitForWindowWidth(app.window, width)) << shot;
         // Laid out anew for the size: the tab bar at the new foot, the column
         // grown only where the window is wider than the first start's.
         const bool wide = width > startSize["WIDTH"].getIntValue();
-        EXPECT_TRUE(app.waitFor(shot, [&](const juce::Image& image) {
-            return showsTheNavigationBarAtItsFoot(image) && (columnWidth(image) > kListColumnWidth) == wide &&
-                   wholeMenu(image);
-        }));
+        EXPECT_TRUE(app.giveAndWaitFor(
+            shot,
+            [&] {
+                support::shell::runCommand(
+                    {"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
+            },
+            [&](const juce::Image& image) {
+                return image.getWidth() == width && showsTheNavigationBarAtItsFoot(image) &&
+                       (columnWidth(image) > kListColumnWidth) == wide && wholeMenu(image);
+            }))
+            << shot;
     }
-    click(app.window, 232, rowY(0));  // its "Rename"
-    ASSERT_TRUE(
-        enterNameInDialog(app.window, "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog"));
-    EXPECT_TRUE(app.waitFor("rename_renamed", [shortName](const auto& image) {
-        return listedRows(image) == 1 && nameWidth(image, 0) > shortName * 3;
-    }));
+    EXPECT_TRUE(enterNameInDialog(app.window, clickAt(app.window, 232, rowY(0)),  // its "Rename"
+                                  "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog",
+                                  [shortName](const auto& image) {
+                                      return listedRows(image) == 1 && nameWidth(image, 0) > shortName * 3;
+                                  }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
@@ -556,7 +570,8 @@ TEST_F(LibraryWindowTest, AWidePedalPictureIsNotCoveredByTheArtistsCircle) {
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(
         app.clickTab(kLibraryTabX, "wide_pedal_products", [](const auto& image) { return listedRows(image) >= 9; }));
-    app.clickRow(1);
+    ASSERT_TRUE(app.giveAndWaitFor("wide_pedal_artists", [&app] { app.clickRow(1); },
+                                   [](const auto& image) { return showsBackButton(image); }));
     // Beside a narrow pedal a name starts about 105 pixels in; here the
     // picture alone is about that wide.
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
@@ -599,15 +614,15 @@ TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
 
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "long_name_user_products", [](const auto& image) { return listedRows(image) == 1; }));
-    app.clickRow(0);  // the pedal's product, the one with a user preset
     // One row as the products were: the way back tells the presets.
-    ASSERT_TRUE(app.waitFor("long_name_user_list",
-                            [](const auto& image) { return listedRows(image) == 1 && showsBackButton(image); }));
-    click(app.window, 362, rowY(0));  // the row's menu
-    ASSERT_TRUE(app.waitFor("long_name_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
-    click(app.window, 297, rowY(0));  // its "Copy"
-    ASSERT_TRUE(app.waitFor("long_name_copy_dialog", showsADialog));
-    pressKeys({"Return"});  // the name it offers
+    ASSERT_TRUE(app.giveAndWaitFor("long_name_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
+                                   [](const auto& image) { return listedRows(image) == 1 && showsBackButton(image); }));
+    ASSERT_TRUE(app.giveAndWaitFor("long_name_menu", clickAt(app.window, 362, rowY(0)),  // the row's menu
+                                   [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+    ASSERT_TRUE(app.giveAndWaitFor("long_name_copy_dialog", clickAt(app.window, 297, rowY(0)),  // its "Copy"
+                                   showsADialog));
+    ASSERT_TRUE(app.giveAndWaitFor("long_name_copied", keysPressed({"Return"}),  // the name it offers
+                                   [](const auto& image) { return !showsADialog(image) && listedRows(image) == 2; }));
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const int width = windowSize(app.window).x;
@@ -680,48 +695,38 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     };
 
     ASSERT_TRUE(app.clickTab(kFavoritesTabX, "paged_favorites", fullColumn));
-    app.clickRow(0);
-    ASSERT_TRUE(app.waitFor("paged_favorite_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    const auto markFirst = [&](const juce::String& shot) {
+        return app.giveAndWaitFor(shot, [&app] { app.clickRow(0); },
+                                  [](const auto& shown) { return markedRow(shown) == 0; });
+    };
+    ASSERT_TRUE(markFirst("paged_favorite_first"));
     pressEndToTheLastPage(app.window, artifacts, "paged_favorites_end");
     // The first press ends the first page; later ones reach further rows, then the last.
     const auto differ = [&](const juce::String& a, const juce::String& b) {
-        const auto first = image(a), second = image(b);
-        for (int y = kRowTop; y < 690; y += 3)
-            for (int x = 40; x < 340; x += 3)
-                if (first.getPixelAt(x, y) != second.getPixelAt(x, y))
-                    return true;
-        return false;
+        return listNames(image(a)) != listNames(image(b));
     };
     EXPECT_TRUE(differ("paged_favorites_end0", "paged_favorites_end4"));
     EXPECT_FALSE(differ("paged_favorites_end3", "paged_favorites_end4"));
     // The first favourite's detail shows already: its title gives way to the last one's.
-    EXPECT_TRUE(app.giveAndWaitFor(
-        "paged_favorite_last_detail", [] { pressKeys({"Return"}); },
-        [](const juce::Image& shown) {
-            return lightsIn(shown, {390, 60, 520, 60});
-        },
-        showsDetail));
+    EXPECT_TRUE(app.giveAndWaitForAnother("paged_favorite_last_detail", [] { pressKeys({"Return"}); }, detailTitle,
+                                          showsDetail));
 
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "paged_library", fullColumn));
-    app.clickRow(kConnectedProductRow);
-    ASSERT_TRUE(app.waitFor("paged_artists", [](const auto& shown) { return showsBackButton(shown); }));
+    ASSERT_TRUE(app.giveAndWaitFor("paged_artists", [&app] { app.clickRow(kConnectedProductRow); },
+                                   [](const auto& shown) { return showsBackButton(shown); }));
     // The artist first by name, with the most presets: the artists may fill the column as well.
-    const auto rowsShown = [](const juce::Image& shown) { return lightsIn(shown, kListArea); };
-    ASSERT_TRUE(app.giveAndWaitFor(
-        "paged_artist_presets", [&app] { app.clickRow(0); }, rowsShown, fullColumn));
-    app.clickRow(0);
-    ASSERT_TRUE(app.waitFor("paged_artist_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    ASSERT_TRUE(app.giveAndWaitForAnother("paged_artist_presets", [&app] { app.clickRow(0); }, listNames, fullColumn));
+    ASSERT_TRUE(markFirst("paged_artist_first"));
     pressEndToTheLastPage(app.window, artifacts, "paged_artist_end");
     EXPECT_TRUE(differ("paged_artist_end0", "paged_artist_end4"));
     EXPECT_FALSE(differ("paged_artist_end3", "paged_artist_end4"));
 
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "paged_user_products", [](const auto& shown) { return listedRows(shown) >= 1; }));
-    app.clickRow(0);  // the pedal's product, the one with user presets
-    ASSERT_TRUE(app.waitFor("paged_user_presets",
-                            [](const auto& shown) { return listedRows(shown) >= 9 && showsBackButton(shown); }));
-    app.clickRow(0);
-    ASSERT_TRUE(app.waitFor("paged_user_first", [](const auto& shown) { return markedRow(shown) == 0; }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "paged_user_presets", [&app] { app.clickRow(0); },  // the pedal's product, the one with user presets
+        [](const auto& shown) { return listedRows(shown) >= 9 && showsBackButton(shown); }));
+    ASSERT_TRUE(markFirst("paged_user_first"));
     pressEndToTheLastPage(app.window, artifacts, "paged_user_end");
     const int last = keyboardPlaceRow(image("paged_user_end4"));
     ASSERT_GE(last, 0);
@@ -730,8 +735,9 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     ASSERT_TRUE(app.giveAndWaitFor(
         "paged_user_menu", [&] { click(app.window, 343, rowY(last)); },  // the row's menu, left of the scroll bar
         [last](const auto& shown) { return showsTheWholeMenu(shown, last); }));
-    click(app.window, 201, rowY(last));  // its "Rename"
-    ASSERT_TRUE(enterNameInDialog(app.window, "The last of the list", artifacts, "paged_user_rename"));
+    ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, 201, rowY(last)),  // its "Rename"
+                                  "The last of the list", artifacts, "paged_user_rename",
+                                  [](const auto& shown) { return listedRows(shown) >= 9; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
@@ -809,44 +815,39 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
         }
         ASSERT_TRUE(closeStartNotes(window, shotFile("_start")));
 
-        // The star of a library preset.
+        // The star of a library preset: it stays unfilled, as the library keeps it.
         ASSERT_TRUE(giveAndWaitForChange(
             window, shotFile("_library"), [&] { click(window, kLibraryTabX, kTabY); },
-            [](const juce::Image& image) { return litTab(image) == 1 && listedRows(image) >= 9; }));
+            [](const juce::Image& image) { return showsTab(image, 1) && listedRows(image) >= 9; }));
         ASSERT_TRUE(clickRowsUntilDetail(window, rowY(0), shotFile("_detail")));
-        const auto detail = juce::ImageFileFormat::loadFrom(shotFile("_detail"));
-        click(window, 990, 88);  // the star
-        ASSERT_TRUE(answerNotice(window, shotFile("_star_refused")));
-        const auto star = juce::Rectangle<int>(966, 66, 48, 46);
+        const auto starFilled = [](const juce::Image& image) { return isLightInk(image.getPixelAt(990, 90)); };
+        ASSERT_FALSE(starFilled(juce::ImageFileFormat::loadFrom(shotFile("_detail"))));
+        ASSERT_TRUE(giveAndAnswerNotice(window, shotFile("_star_refused"), clickAt(window, 990, 88)));  // the star
         EXPECT_TRUE(waitForScreen(
             window, shotFile("_star_kept"),
-            [&](const juce::Image& image) { return differingPixels(detail, image, star) == 0; }, kWindowWaitMs));
+            [&](const juce::Image& image) { return showsDetail(image) && !starFilled(image); }, kWindowWaitMs));
 
         // The user's own preset, renamed and copied from its row's menu.
         ASSERT_TRUE(giveAndWaitForChange(
             window, shotFile("_user"), [&] { click(window, kUserTabX, kTabY); },
-            [](const juce::Image& image) { return litTab(image) == 0 && listedRows(image) == 1; }));
+            [](const juce::Image& image) { return showsTab(image, 0) && listedRows(image) == 1; }));
         ASSERT_TRUE(giveAndWaitForChange(
             window, shotFile("_user"), [&] { click(window, kRowX, rowY(0)); }, oneUserPreset));
         nameWidthBefore = nameWidth(juce::ImageFileFormat::loadFrom(shotFile("_user")), 0);
+        const auto keptRow = [nameWidthBefore](const juce::Image& image) {
+            return !showsADialog(image) && listedRows(image) == 1 && nameWidth(image, 0) == nameWidthBefore;
+        };
         for (const auto& [caption, x, newName] :
              {std::tuple{"_rename", 232, "Renamed"}, std::tuple{"_copy", 297, "Copied"}}) {
-            click(window, 362, rowY(0));  // the row's menu
-            ASSERT_TRUE(waitForScreen(
-                window, shotFile(caption), [](const auto& image) { return showsTheWholeMenu(image, 0); },
-                kWindowWaitMs));
-            click(window, x, rowY(0));
-            ASSERT_TRUE(waitForScreen(window, shotFile(caption), showsADialog, kWindowWaitMs));
+            ASSERT_TRUE(giveAndWaitForChange(window, shotFile(caption), clickAt(window, 362, rowY(0)),  // the menu
+                                             [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+            ASSERT_TRUE(giveAndWaitForChange(window, shotFile(caption), clickAt(window, x, rowY(0)), showsADialog));
             support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+a"});
             support::shell::runCommand({"xdotool", "type", "--window", window, newName});
-            click(window, 633, 513);  // "Done"
-            ASSERT_TRUE(answerNotice(window, shotFile((juce::String(caption) + "_refused").toRawUTF8())));
-            EXPECT_TRUE(waitForScreen(
-                window, shotFile((juce::String(caption) + "_kept").toRawUTF8()),
-                [nameWidthBefore](const auto& image) {
-                    return listedRows(image) == 1 && nameWidth(image, 0) == nameWidthBefore;
-                },
-                kWindowWaitMs));
+            ASSERT_TRUE(giveAndAnswerNotice(window, shotFile((juce::String(caption) + "_refused").toRawUTF8()),
+                                            clickAt(window, 633, 513)));  // "Done"
+            EXPECT_TRUE(waitForScreen(window, shotFile((juce::String(caption) + "_kept").toRawUTF8()), keptRow,
+                                      kWindowWaitMs));
         }
         // Its description, written in its detail: the text typed goes back to the stored one.
         // A user preset's detail: the panel, its dark text box and the pencil beside it.
@@ -856,31 +857,30 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
         };
         ASSERT_TRUE(giveAndWaitForChange(
             window, shotFile("_description"), [&] { click(window, kRowX, rowY(0)); }, showsUserDetail));
-        const auto described = juce::ImageFileFormat::loadFrom(shotFile("_description"));
-        // The description's text box; its pencil stands right of its foot.
-        const auto description = juce::Rectangle<int>(396, 147, 367, 503);
+        // The description's text box, line by line; its pencil stands right of its foot.
+        const auto description = [](const juce::Image& image) {
+            juce::String lines;
+            for (int y = 147; y < 650; y += 18)
+                lines << lightTextIn(image, {396, y, 367, 18}) << "| ";
+            return lines;
+        };
+        const auto described = description(juce::ImageFileFormat::loadFrom(shotFile("_description")));
         click(window, 788, 630);  // the pencil
         support::shell::runCommand({"xdotool", "type", "--window", window, "Kept nowhere"});
-        click(window, 788, 630);  // the save button in its place
-        ASSERT_TRUE(answerNotice(window, shotFile("_description_refused")));
+        ASSERT_TRUE(giveAndAnswerNotice(window, shotFile("_description_refused"),
+                                        clickAt(window, 788, 630)));  // the save button in its place
         EXPECT_TRUE(waitForScreen(
             window, shotFile("_description_kept"),
-            [&](const juce::Image& image) { return differingPixels(described, image, description) == 0; },
+            [&](const juce::Image& image) { return showsUserDetail(image) && description(image) == described; },
             kWindowWaitMs));
 
-        click(window, 362, rowY(0));  // the row's menu
-        ASSERT_TRUE(waitForScreen(
-            window, shotFile("_delete"), [](const auto& image) { return showsTheWholeMenu(image, 0); }, kWindowWaitMs));
-        click(window, 362, rowY(0));  // its "Delete"
-        ASSERT_TRUE(waitForScreen(window, shotFile("_delete_asked"), showsADialog, kWindowWaitMs));
-        click(window, 632, 488);  // the question's "Delete"
-        ASSERT_TRUE(answerNotice(window, shotFile("_delete_refused")));
-        EXPECT_TRUE(waitForScreen(
-            window, shotFile("_delete_kept"),
-            [nameWidthBefore](const auto& image) {
-                return listedRows(image) == 1 && nameWidth(image, 0) == nameWidthBefore;
-            },
-            kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(window, shotFile("_delete"), clickAt(window, 362, rowY(0)),  // the row's menu
+                                         [](const auto& image) { return showsTheWholeMenu(image, 0); }));
+        ASSERT_TRUE(giveAndWaitForChange(window, shotFile("_delete_asked"), clickAt(window, 362, rowY(0)),  // "Delete"
+                                         showsADialog));
+        ASSERT_TRUE(giveAndAnswerNotice(window, shotFile("_delete_refused"),
+                                        clickAt(window, 632, 488)));  // the question's "Delete"
+        EXPECT_TRUE(waitForScreen(window, shotFile("_delete_kept"), keptRow, kWindowWaitMs));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     if (smallDisk)
@@ -894,8 +894,7 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.clickTab(kUserTabX, shot + "_restarted_products",
                              [](const auto& image) { return listedRows(image) == 1; }));
-    app.clickRow(0);
-    EXPECT_TRUE(app.waitFor(shot + "_restarted", [&](const juce::Image& image) {
+    EXPECT_TRUE(app.giveAndWaitFor(shot + "_restarted", [&app] { app.clickRow(0); }, [&](const juce::Image& image) {
         return oneUserPreset(image) && nameWidth(image, 0) == nameWidthBefore;
     }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
@@ -1113,31 +1112,14 @@ TEST_F(LibraryWindowTest, AnOlderLibrarysUpdateIsToldOnceNamingTheCopyKept) {
     expected.copy = juce::File(library.getFullPathName() + appdatabase::StoredPresetUpgrade::kCopySuffix);
     const juce::String title = app::ApplicationCore::kLibraryUpdatedTitle;
     juce::ScopedJuceInitialiser_GUI toolkit;
-    ui::qz_LookAndFeel lookAndFeel;
-    juce::AlertWindow drawn(title, expected.describe(), juce::MessageBoxIconType::WarningIcon);
-    drawn.setLookAndFeel(&lookAndFeel);
-    drawn.addButton("OK", 1);
-    const auto reference = uitest::render(drawn, juce::Colours::black);
-    drawn.setLookAndFeel(nullptr);
+    const auto reference = drawnMessageBox(title, expected.describe());
     ASSERT_TRUE(uitest::writeArtifact(reference, "older_library_notice_expected.png"));
 
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
     ASSERT_TRUE(process.waitForWindow(kWindowWaitMs).isNotEmpty());
     const auto box = process.waitForWindow(kWindowWaitMs, title);
     ASSERT_TRUE(box.isNotEmpty());
-    EXPECT_EQ(windowSize(box), juce::Point<int>(reference.getWidth(), reference.getHeight()));
-    // Its title and words as drawn: a letter of its own would differ by many
-    // pixels. The button below them may be lit by the pointer.
-    const auto words = reference.getBounds().withTrimmedBottom(50);
-    int differing = -1;
-    EXPECT_TRUE(waitForScreen(
-        box, artifacts.getChildFile("older_library_notice.png"),
-        [&](const juce::Image& image) {
-            differing = image.getBounds() == reference.getBounds() ? differingPixels(image, reference, words) : -1;
-            return differing >= 0 && differing < 5;
-        },
-        kWindowWaitMs))
-        << differing << " pixels differ";
+    EXPECT_TRUE(boxSays(box, reference, artifacts.getChildFile("older_library_notice.png")));
     ASSERT_TRUE(clickMessageBox(title, box, theOneButton));
     EXPECT_TRUE(expected.copy.existsAsFile());
     EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT version FROM databaseInfo"), "2");
@@ -1253,14 +1235,9 @@ TEST_F(LibraryWindowTest, AnOlderLibraryThatCannotBeWrittenOpensItsPresetsInThis
         EXPECT_TRUE(changed.contains(opened)) << "sent: latency switch " << sent.at(conversiontest::kLatencyMode)
                                               << ", fine tuning " << sent.at(conversiontest::kVoiceOneFine);
         // The first voice's tab, which shows its fine tuning.
-        const auto editor = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("older_unwritable_editor.png"));
-        click(window, 536, 72);
-        EXPECT_TRUE(waitForScreen(
-            window, artifacts.getChildFile("older_unwritable_voice_1.png"),
-            [&](const juce::Image& image) {
-                return showsEditor(image) && differingPixels(editor, image, {390, 100, 620, 580}) > 1000;
-            },
-            kWindowWaitMs));
+        EXPECT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("older_unwritable_voice_1.png"),
+                                         clickAt(window, 536, 72),
+                                         [](const juce::Image& image) { return tabLitAt(image, 536); }));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     juce::MemoryBlock after;
@@ -1347,12 +1324,11 @@ TEST_F(LibraryWindowTest, APresetStoredAgainWhileTheUpdateIsHeldOffOpensAsStored
         ASSERT_TRUE(openFirstUserPresetInEditor(window, artifacts.getChildFile("held_update_editor.png")));
         saved = tradedSectionSent(simulatorLog(), sectionSize);
         ASSERT_EQ(saved, values.sections[conversiontest::kTradedSection]);
-        click(window, kSaveButtonX, kSaveButtonY);
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("held_update_save.png"), showsADialog, kWindowWaitMs));
-        click(window, 511, 488);  // "Overwrite"
-        ASSERT_TRUE(waitForScreen(
-            window, artifacts.getChildFile("held_update_saved.png"),
-            [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("held_update_save.png"),
+                                         clickAt(window, kSaveButtonX, kSaveButtonY), showsADialog));
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, artifacts.getChildFile("held_update_saved.png"), clickAt(window, 511, 488),  // "Overwrite"
+            [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     EXPECT_EQ(storage::TestContentDatabase::query(library, key, "SELECT version FROM databaseInfo"), "1");
@@ -1394,20 +1370,26 @@ TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
     storage::LibraryHolder otherProgram(dataFolder().getChildFile("databaseV1.sqlite3"),
                                         appdatabase::ContentDatabaseKey::deriveDefault());
     ASSERT_TRUE(otherProgram.isHeld());
-    click(app.window, kUserTabX, kTabY);
-    // Half a second after the click.
+    // The other program lets go half a second after the click.
     std::atomic<bool> released{false};
-    auto letGo = letGoAfter(otherProgram, 500, &released);
+    std::thread letGo;
     bool noteSeen = false;
-    EXPECT_TRUE(app.waitFor("held_short_user", [&](const juce::Image& image) {
-        noteSeen = noteSeen || showsLibraryInUseNote(image);
-        return released && listedRows(image) == 1 && !showsLibraryInUseNote(image);
-    }));
-    letGo.join();
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "held_short_user",
+        [&] {
+            click(app.window, kUserTabX, kTabY);
+            letGo = letGoAfter(otherProgram, 500, &released);
+        },
+        [&](const juce::Image& image) {
+            noteSeen = noteSeen || showsLibraryInUseNote(image);
+            return released && showsTab(image, 0) && listedRows(image) == 1 && !showsLibraryInUseNote(image);
+        }));
+    if (letGo.joinable())
+        letGo.join();
     EXPECT_FALSE(noteSeen);
-    app.clickRow(0);
-    EXPECT_TRUE(app.waitFor("held_short_user_presets",
-                            [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }));
+    EXPECT_TRUE(app.giveAndWaitFor("held_short_user_presets", [&app] { app.clickRow(0); }, [](const juce::Image& image) {
+        return listedRows(image) == 3 && showsBackButton(image);
+    }));
     EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1422,33 +1404,28 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.clickTab(kUserTabX, "held_user", [](const juce::Image& image) { return listedRows(image) == 1; }));
-    app.clickRow(0);
     const auto threeRows = [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); };
-    ASSERT_TRUE(app.waitFor("held_user_presets", threeRows));
+    ASSERT_TRUE(app.giveAndWaitFor("held_user_presets", [&app] { app.clickRow(0); }, threeRows));
 
     auto otherProgram = std::make_unique<storage::LibraryHolder>(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                                  appdatabase::ContentDatabaseKey::deriveDefault());
     ASSERT_TRUE(otherProgram->isHeld());
-    click(app.window, 362, rowY(0));  // the row's menu
-    ASSERT_TRUE(app.waitFor("held_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
-    click(app.window, 362, rowY(0));  // its "Delete"
-    ASSERT_TRUE(app.waitFor("held_delete_asked", showsADialog));
-    click(app.window, 632, 488);  // the question's "Delete"
-    ASSERT_TRUE(answerNotice(app.window, artifacts.getChildFile("held_delete_refused.png")));
+    const auto menuOpened = [](const auto& image) { return showsTheWholeMenu(image, 0); };
+    ASSERT_TRUE(app.giveAndWaitFor("held_menu", clickAt(app.window, 362, rowY(0)), menuOpened));  // the row's menu
+    ASSERT_TRUE(app.giveAndWaitFor("held_delete_asked", clickAt(app.window, 362, rowY(0)), showsADialog));  // "Delete"
+    ASSERT_TRUE(giveAndAnswerNotice(app.window, artifacts.getChildFile("held_delete_refused.png"),
+                                    clickAt(app.window, 632, 488)));  // the question's "Delete"
     EXPECT_TRUE(app.waitFor("held_rows_kept", [&](const juce::Image& image) {
         return threeRows(image) && showsLibraryInUseNote(image) && !showsADialog(image);
     }));
     EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
     for (const auto& [shot, x] : {std::pair{"held_rename", 232}, std::pair{"held_copy", 297}}) {
-        click(app.window, 362, rowY(0));  // the row's menu
-        ASSERT_TRUE(
-            app.waitFor(juce::String(shot) + "_menu", [](const auto& image) { return showsTheWholeMenu(image, 0); }));
-        click(app.window, x, rowY(0));
-        ASSERT_TRUE(app.waitFor(shot, showsADialog));
+        ASSERT_TRUE(app.giveAndWaitFor(juce::String(shot) + "_menu", clickAt(app.window, 362, rowY(0)), menuOpened));
+        ASSERT_TRUE(app.giveAndWaitFor(shot, clickAt(app.window, x, rowY(0)), showsADialog));
         support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+a"});
         support::shell::runCommand({"xdotool", "type", "--window", app.window, "Held elsewhere"});
-        click(app.window, 633, 513);  // "Done"
-        ASSERT_TRUE(answerNotice(app.window, artifacts.getChildFile(juce::String(shot) + "_refused.png")));
+        ASSERT_TRUE(giveAndAnswerNotice(app.window, artifacts.getChildFile(juce::String(shot) + "_refused.png"),
+                                        clickAt(app.window, 633, 513)));  // "Done"
         EXPECT_TRUE(app.waitFor(juce::String(shot) + "_rows_kept",
                                 [&](const juce::Image& image) { return threeRows(image) && !showsADialog(image); }));
     }
@@ -1516,13 +1493,13 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     LibraryWindow app(root, "legacy", artifacts, kTripleDelay);
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.clickTab(kUserTabX, "row_keys_products", [](const auto& image) { return listedRows(image) == 1; }));
-    app.clickRow(0);  // the pedal's product: its presets, and the keyboard in the list
     const auto rows = [](int count) {
         return [count](const juce::Image& image) {
             return listedRows(image) == count && showsBackButton(image) && !showsADialog(image);
         };
     };
-    ASSERT_TRUE(app.waitFor("row_keys_presets", rows(4)));
+    // The pedal's product: its presets, and the keyboard in the list.
+    ASSERT_TRUE(app.giveAndWaitFor("row_keys_presets", [&app] { app.clickRow(0); }, rows(4)));
 
     // Each step: the keys pressed, then what the screen shows once they are handled.
     int step = 0;
@@ -1590,8 +1567,10 @@ TEST_F(LibraryWindowTest, ACopyOrRenameWithThePointerRingsItsRowAndTheArrowsGoOn
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "pointer_menu_products", [](const auto& image) { return listedRows(image) == 1; }));
-    // What the list shows: its rows' text, the mark and the keyboard's ring.
-    const auto listShown = [](const juce::Image& image) { return lightsIn(image, kListArea); };
+    // What the list shows: its rows' names, the mark and the keyboard's place.
+    const auto listShown = [](const juce::Image& image) {
+        return listNames(image) + juce::String(markedRow(image)) + " " + juce::String(keyboardPlaceTop(image));
+    };
     ASSERT_TRUE(app.giveAndWaitFor(
         "pointer_menu_presets", [&] { app.clickRow(0); }, listShown,
         [](const auto& image) { return showsBackButton(image) && listedRows(image) >= 9; }));
@@ -1641,8 +1620,7 @@ TEST_F(LibraryWindowTest, ACopyOrRenameWithThePointerRingsItsRowAndTheArrowsGoOn
     ASSERT_TRUE(libraryComesToHold(dataFolder(), names.joinIntoString("|") + "|zzz2"));
 
     ASSERT_TRUE(chooseFromMenu(9, 0));
-    ASSERT_TRUE(enterNameInDialog(app.window, "Mine 00b", artifacts, "pointer_menu_rename"));
-    EXPECT_TRUE(app.waitFor("pointer_menu_renamed", ringAt(0)));
+    EXPECT_TRUE(enterNameInDialog(app.window, nullptr, "Mine 00b", artifacts, "pointer_menu_rename", ringAt(0)));
     EXPECT_TRUE(give("renamed_down", press("Down"), ringAt(1)));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     names.insert(1, "Mine 00b");
@@ -1667,14 +1645,13 @@ TEST_F(LibraryWindowTest, AGroupOpenedMarksNoneOfItsPresetsWhileAnotherIsOpened)
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sent = countOnceCaughtUp(simulatorLog(), frames);
 
-    app.clickRow(kSoundLabGroupRow);
-    EXPECT_TRUE(app.waitFor("group_opened", [](const auto& image) {
+    EXPECT_TRUE(app.giveAndWaitFor("group_opened", [&app] { app.clickRow(kSoundLabGroupRow); }, [](const auto& image) {
         return listedRows(image) == 2 && markedRow(image) == -1 && showsEditor(image);
     }));
-    click(app.window, kBackButtonX, kBackButtonY);
-    EXPECT_TRUE(app.waitFor("group_back", [](const auto& image) {
-        return listedRows(image) > kSoundLabGroupRow && markedRow(image) == 0 && showsEditor(image);
-    }));
+    EXPECT_TRUE(
+        app.giveAndWaitFor("group_back", clickAt(app.window, kBackButtonX, kBackButtonY), [](const auto& image) {
+            return listedRows(image) > kSoundLabGroupRow && markedRow(image) == 0 && showsEditor(image);
+        }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "opening a group sends nothing";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1707,11 +1684,10 @@ TEST_F(LibraryWindowTest, BehindTheUnsavedEditsQuestionTheEditedPresetStaysShown
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.openConnectedPresetInEditor("behind"));
     const auto opened = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("behind_editor.png"));
-    // The edit: the first tab's on/off switch, its thumb moved.
-    const juce::Rectangle<int> switchArea(420, 265, 60, 30);
-    click(app.window, 448, 280);
-    ASSERT_TRUE(app.waitFor("behind_edited", [&](const auto& image) {
-        return showsEditor(image) && markedRow(image) == 0 && differingPixels(opened, image, switchArea) > 50;
+    // The edit: the first tab's on/off switch, its thumb moved to the other end.
+    const auto switchedOn = [](const juce::Image& image) { return image.getPixelAt(466, 280).getBrightness() > 0.9f; };
+    ASSERT_TRUE(app.giveAndWaitFor("behind_edited", clickAt(app.window, 448, 280), [&](const auto& image) {
+        return showsEditor(image) && markedRow(image) == 0 && switchedOn(image) != switchedOn(opened);
     }));
     const auto edited = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("behind_edited.png"));
     // Outside the question's box: the editor's title with its edit mark and
@@ -1721,19 +1697,17 @@ TEST_F(LibraryWindowTest, BehindTheUnsavedEditsQuestionTheEditedPresetStaysShown
         return showsADialog(image) && shareDimmedFrom(edited, image, rightPaneTop) > 0.97 &&
                shareDimmedFrom(edited, image, listRows) > 0.97;
     };
-    app.clickRow(1);
-    EXPECT_TRUE(app.waitFor("behind_asked", showsTheEditedPresetBehind));
-    click(app.window, 348, 488);  // Cancel
-    EXPECT_TRUE(app.waitFor("behind_cancelled", [&](const auto& image) {
+    const auto secondRow = [&app] { app.clickRow(1); };
+    EXPECT_TRUE(app.giveAndWaitFor("behind_asked", secondRow, showsTheEditedPresetBehind));
+    // The window as it was: the same look, pixel for pixel, where the dialog's overlay dimmed it.
+    EXPECT_TRUE(app.giveAndWaitFor("behind_cancelled", clickAt(app.window, 348, 488), [&](const auto& image) {  // Cancel
         return !showsADialog(image) && differingPixels(edited, image, rightPaneTop) == 0 &&
                differingPixels(edited, image, listRows) == 0;
     }));
 
-    app.clickRow(1);
-    EXPECT_TRUE(app.waitFor("behind_asked_again", showsTheEditedPresetBehind));
-    click(app.window, 512, 488);  // Discard
-    EXPECT_TRUE(
-        app.waitFor("behind_discarded", [](const auto& image) { return showsDetail(image) && markedRow(image) == 1; }));
+    EXPECT_TRUE(app.giveAndWaitFor("behind_asked_again", secondRow, showsTheEditedPresetBehind));
+    EXPECT_TRUE(app.giveAndWaitFor("behind_discarded", clickAt(app.window, 512, 488),  // Discard
+                                   [](const auto& image) { return showsDetail(image) && markedRow(image) == 1; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

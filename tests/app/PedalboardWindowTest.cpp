@@ -108,8 +108,6 @@ protected:
         return filled;
     }
     static constexpr int kSlotALeft = 20, kSlotBLeft = 200;
-    // The library column's rows, under its caption.
-    static juce::Rectangle<int> listRows() { return {0, 54, 380, 630}; }
 
     // The editor of the preset the pedal plays, reached from the detail page
     // a start opens on it; empty when no window came or the editor did not open.
@@ -170,8 +168,11 @@ protected:
     }
 
     // The text of slot A of a row: the preset's name under its effect's.
-    static juce::Image slotAText(const juce::File& shot, int row) {
-        return juce::ImageFileFormat::loadFrom(shot).getClippedImage({kSlotALeft, rowTop(row) + 31, 160, 12});
+    static juce::String slotAText(const juce::Image& image, int row) {
+        return lightTextIn(image, {kSlotALeft, rowTop(row) + 31, 160, 12});
+    }
+    static juce::String slotAText(const juce::File& shot, int row) {
+        return slotAText(juce::ImageFileFormat::loadFrom(shot), row);
     }
 
     // The data of the user preset "Edge of Breakup" as the library keeps it,
@@ -213,7 +214,6 @@ protected:
     static bool closeNoticesUntil(const juce::String& window, const juce::File& shot,
                                   const std::function<bool(const juce::Image&)>& done) {
         constexpr int kMostNotices = 4;
-        const auto noticeText = noticeTextArea();
         for (int notice = 0; notice <= kMostNotices; ++notice) {
             if (!waitForScreen(
                     window, shot, [&](const juce::Image& image) { return done(image) || showsANotice(image); },
@@ -222,29 +222,26 @@ protected:
             const auto shown = juce::ImageFileFormat::loadFrom(shot);
             if (!showsANotice(shown))
                 return true;
-            click(window, kNoticeOkX, kDialogButtonY);
             // Gone, or the next notice with its own text.
-            if (!waitForScreen(
-                    window, shot,
-                    [&](const juce::Image& image) {
-                        return !showsANotice(image) || !uitest::samePixels(image.getClippedImage(noticeText),
-                                                                           shown.getClippedImage(noticeText));
-                    },
-                    kWindowWaitMs))
+            const auto text = noticeText(shown);
+            if (!giveAndWaitForChange(window, shot, clickAt(window, kNoticeOkX, kDialogButtonY),
+                                      [&](const juce::Image& image) {
+                                          return !showsANotice(image) || noticeText(image) != text;
+                                      }))
                 return false;
         }
         return false;
     }
-    // Where a notice's message is: two notices with other texts differ there.
-    static juce::Rectangle<int> noticeTextArea() { return {272, 330, 480, 90}; }
+    // A notice's message, under its title.
+    static juce::String noticeText(const juce::Image& image) { return lightTextIn(image, {272, 330, 480, 90}); }
     // The window waits for the pedal, saying what for and until when, with no dialog over it.
     static bool showsTheWait(const juce::Image& image) {
         return showsBusyShade(image) && showsShadePanel(image) && !showsADialog(image);
     }
-    // The shade's panel, where its text is.
-    static juce::Image shadePanel(const juce::File& shot) {
+    // The text of the shade's panel.
+    static juce::String shadePanel(const juce::File& shot) {
         const auto image = juce::ImageFileFormat::loadFrom(shot);
-        return image.getClippedImage(ui::BusyShade::textPanel(image.getWidth()));
+        return lightTextIn(image, ui::BusyShade::textPanel(image.getWidth()));
     }
     // The editor's title and its first row of knobs, values included; fewer
     // pixels than a changed digit or title has.
@@ -505,7 +502,7 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     const auto window = showBoardsWithSlotAFilled(process, shot, 1);
     ASSERT_TRUE(window.isNotEmpty());
     const auto before = slotAText(shot, 0);
-    ASSERT_TRUE(uitest::samePixels(before, slotAText(shot, 1)));
+    ASSERT_EQ(before, slotAText(shot, 1));
 
     // The User tab: the pedal's product, its effect, then the preset's row menu.
     ASSERT_TRUE(clickUntilShown(window, kUserTabX, kTabY, shot, [](const juce::Image& image) {
@@ -513,24 +510,23 @@ TEST_F(PedalboardWindowTest, ARenamedPresetIsNamedAnewInItsSlotsAtOnce) {
     }));
     for (int level = 0; level < 2; ++level) {
         // A level down shows other rows.
-        const auto rows = juce::ImageFileFormat::loadFrom(shot).getClippedImage(listRows());
+        const auto rows = listNames(juce::ImageFileFormat::loadFrom(shot));
         ASSERT_TRUE(clickUntilShown(window, 190, 85, shot, [&rows](const juce::Image& image) {
-            return showsBackButton(image) && !showsBusyShade(image) &&
-                   !uitest::samePixels(rows, image.getClippedImage(listRows()));
+            return showsBackButton(image) && !showsBusyShade(image) && listNames(image) != rows;
         }));
     }
     ASSERT_TRUE(clickUntilShown(window, 362, 85, shot, [](const juce::Image& image) {  // the row's menu
         return showsTheWholeMenu(image, 0) && !showsBusyShade(image);
     }));
     ASSERT_TRUE(clickUntilShown(window, 232, 85, shot, showsADialog));  // its "Rename"
-    ASSERT_TRUE(enterNameInDialog(window, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog"));
+    ASSERT_TRUE(enterNameInDialog(window, nullptr, "Crunch Rhythm", artifacts, "pedalboard_rename_dialog",
+                                  [](const juce::Image& image) { return !showsBusyShade(image); }));
 
     const auto renamed = artifacts.getChildFile("pedalboard_rename_slot_renamed.png");
     EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, renamed, [&before](const juce::Image& image) {
-        const auto text = image.getClippedImage({kSlotALeft, rowTop(0) + 31, 160, 12});
-        return showsSlotAFilled(image, 0) && !showsBusyShade(image) && !uitest::samePixels(text, before);
+        return showsSlotAFilled(image, 0) && !showsBusyShade(image) && slotAText(image, 0) != before;
     }));
-    EXPECT_TRUE(uitest::samePixels(slotAText(renamed, 0), slotAText(renamed, 1)));
+    EXPECT_EQ(slotAText(renamed, 0), slotAText(renamed, 1));
     EXPECT_TRUE(support::shell::waitUntil(
         [this] { return queryPedalboard("SELECT scName FROM sonocraft WHERE pk_scId = '30';") == "Crunch Rhythm"; },
         kWindowWaitMs));
@@ -631,16 +627,12 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     // answers: the late answer is told in a notice of its own once the first
     // is closed.
     ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
-    const auto noticeText = noticeTextArea();
-    const auto firstText = juce::ImageFileFormat::loadFrom(notConfirmed).getClippedImage(noticeText);
-    click(window, kNoticeOkX, kDialogButtonY);
+    const auto firstText = noticeText(juce::ImageFileFormat::loadFrom(notConfirmed));
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
-    ASSERT_TRUE(waitForScreen(
-        window, storedAfterAll,
-        [&](const juce::Image& image) {
-            return showsANotice(image) && !uitest::samePixels(firstText, image.getClippedImage(noticeText));
-        },
-        kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(window, storedAfterAll, clickAt(window, kNoticeOkX, kDialogButtonY),
+                                     [&](const juce::Image& image) {
+                                         return showsANotice(image) && noticeText(image) != firstText;
+                                     }));
     ASSERT_TRUE(answerNotice(window, shot));
     EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
                                 [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }));
@@ -678,7 +670,7 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
         ASSERT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, boards, [](const juce::Image& image) {
             return showsSlotAFilled(image, 0) && !showsBusyShade(image);
         }));
-        EXPECT_EQ(uitest::samePixels(slotAText(boards, 0), before), !replace);
+        EXPECT_EQ(slotAText(boards, 0) == before, !replace);
         EXPECT_EQ(presetOnBoard(1) == "Edge of Breakup", !replace);
         if (!replace) {
             ASSERT_TRUE(openTemplate(window, shot, kCopperVibeRow));
@@ -800,8 +792,8 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     // The time for the answer is up: the notice lies over the shade, which
     // still says what the window waits for, counted down.
     ASSERT_TRUE(waitForScreen(window, shot("not_confirmed"), showsANotice, kWindowWaitMs));
-    EXPECT_FALSE(uitest::samePixels(shadePanel(shot("waiting")), shadePanel(shot("not_confirmed"))));
-    const auto firstNotice = watch.grab(window).getClippedImage(noticeTextArea());
+    EXPECT_NE(shadePanel(shot("waiting")), shadePanel(shot("not_confirmed")));
+    const auto firstNotice = noticeText(watch.grab(window));
     click(window, kNoticeOkX, kDialogButtonY);
     // The pedal answers within the wait's fifteen seconds: until its answer
     // is told, every look finds the notice closing or the window waiting,
@@ -821,8 +813,7 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
                 break;
             continue;
         }
-        const bool firstNoticeUp =
-            showsANotice(image) && uitest::samePixels(firstNotice, image.getClippedImage(noticeTextArea()));
+        const bool firstNoticeUp = showsANotice(image) && noticeText(image) == firstNotice;
         answerTold = showsANotice(image) && !firstNoticeUp;
         if (answerTold)
             toldOnceThePedalStored = pedalRow() == saved;
@@ -1022,21 +1013,30 @@ protected:
 };
 
 // Board 2B chosen over the edit on 1A, three times: each time the question
-// names the edited preset. Cancel leaves the pedal on board 1 and the editor
-// as it was, its title marked, on the MAPPING tab, the library and the pedal
-// keeping the preset as stored; Save writes the edit over the user's preset
-// in the library and in the pedal, and goes on to board 2B; Discard goes on
-// to 2B and leaves the preset as saved.
+// names the edited preset. Cancel leaves the pedal on
+// board 1 and the editor as it was, its title marked, on the MAPPING tab, the
+// library and the pedal keeping the preset as stored; Save writes the edit
+// over the user's preset in the library and in the pedal, and goes on to
+// board 2B once the pedal has answered the store, which it does late here:
+// until then the pedal stays on board 1; Discard goes on to 2B and leaves the
+// preset as saved.
 TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAboutThatPreset) {
-    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
-    ASSERT_TRUE(process.isStarted());
-    const auto window = chooseBoard(process, shot("2b"), kSlotBX, 1);
-    ASSERT_TRUE(window.isNotEmpty());
-    ASSERT_TRUE(openTemplate(window, shot("template"), kCobaltReverbRow));
     const auto reverbIn2B = [this] { return presetOnBoard(kBoard2BNumber) == "Reverb Starting Point"; };
-    ASSERT_TRUE(clickStore(window, shot("template"), reverbIn2B));
-    ASSERT_TRUE(support::shell::waitUntil(reverbIn2B, kWindowWaitMs));
-    ASSERT_TRUE(showBoardsOnceTheyCome(window, shot("boards"), 6));
+    {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "pedalboard"});
+        ASSERT_TRUE(process.isStarted());
+        const auto window = chooseBoard(process, shot("2b"), kSlotBX, 1);
+        ASSERT_TRUE(window.isNotEmpty());
+        ASSERT_TRUE(openTemplate(window, shot("template"), kCobaltReverbRow));
+        ASSERT_TRUE(clickStore(window, shot("template"), reverbIn2B));
+        ASSERT_TRUE(support::shell::waitUntil(reverbIn2B, kWindowWaitMs));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
+                                               {"--simulated-pedal", "pedalboard", "--simulated-late-stores"});
+    ASSERT_TRUE(process.isStarted());
+    const auto window = showBoardsTab(process, shot("boards"));
+    ASSERT_TRUE(window.isNotEmpty());
     auto kept = libraryRow();
     ASSERT_TRUE(kept.isNotEmpty());
     ASSERT_EQ(pedalRow(), kept);
@@ -1067,14 +1067,12 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
         }));
         const int off = widthOff(juce::ImageFileFormat::loadFrom(question), questionNameLine(), questionLine(kEdited));
         EXPECT_LE(std::abs(off), kWidthTolerance) << "the question names another preset: " << off << " pixels off";
-        click(window, answer.buttonX, kDialogButtonY);
 
         const auto answered = shot(step + "_answered");
         if (!answer.goesOn) {
-            ASSERT_TRUE(waitForScreen(
-                window, answered,
-                [](const juce::Image& image) { return !showsADialog(image) && showsEditorTabs(image); },
-                kWindowWaitMs));
+            ASSERT_TRUE(giveAndWaitForChange(
+                window, answered, clickAt(window, answer.buttonX, kDialogButtonY),
+                [](const juce::Image& image) { return !showsADialog(image) && showsEditorTabs(image); }));
             const auto image = juce::ImageFileFormat::loadFrom(answered);
             EXPECT_LE(std::abs(widthOff(image, editorTitle(), editedTitle(kEdited))), kWidthTolerance)
                 << "the editor's title names another preset";
@@ -1085,16 +1083,26 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
             continue;
         }
         editing = false;
+        const auto wentOn = [](const juce::Image& image) {
+            return !showsADialog(image) && !showsBusyShade(image) && showsPresetDetail(image);
+        };
+        if (answer.saves) {
+            // The edit in the library at once; the pedal's answer to its
+            // store is late, and until the window has told that it is not
+            // confirmed yet, the pedal has not been sent on to board 2B.
+            ASSERT_TRUE(giveAndWaitForChange(window, shot(step + "_waiting"),
+                                             clickAt(window, answer.buttonX, kDialogButtonY), showsTheWait));
+            EXPECT_NE(libraryRow(), kept);
+            ASSERT_TRUE(waitForScreen(window, shot(step + "_not_confirmed"), showsANotice, kWindowWaitMs));
+            EXPECT_EQ(playedBoardNumber(), "1") << "the pedal was sent on before it answered the store";
+            EXPECT_TRUE(closeNoticesUntil(window, answered, wentOn));
+        } else {
+            EXPECT_TRUE(giveAndWaitForChange(window, answered, clickAt(window, answer.buttonX, kDialogButtonY), wentOn));
+        }
         // The pedal plays board 2B once the answer is done, its page shown.
         EXPECT_TRUE(support::shell::waitUntil(
             [&] {
                 return playedBoardNumber() == juce::String(kBoard2BNumber) && (libraryRow() != kept) == answer.saves;
-            },
-            kWindowWaitMs));
-        EXPECT_TRUE(waitForScreen(
-            window, answered,
-            [](const juce::Image& image) {
-                return !showsADialog(image) && !showsBusyShade(image) && showsPresetDetail(image);
             },
             kWindowWaitMs));
         kept = libraryRow();

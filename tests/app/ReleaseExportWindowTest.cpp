@@ -122,14 +122,13 @@ protected:
         // The path in the name field, or the chooser as it came.
         const juce::Rectangle<int> nameField{62, height - 72, width - 72, 18};
         const bool shown = typedPath.isNotEmpty()
-                               ? giveAndWaitForChange(
+                               ? giveAndWaitForAnother(
                                      chooser, shot,
                                      [&] {
                                          click(chooser, width / 2, height - 63);  // the name field
                                          support::shell::typeText(typedPath);
                                      },
-                                     [nameField](const juce::Image& image) { return textInField(image, nameField); },
-                                     [](const juce::Image&) { return true; })
+                                     [nameField](const juce::Image& image) { return textInField(image, nameField); })
                                : stillLook(chooser, shot).isValid();
         click(chooser, width - 55, height - 24);  // "Open"
         return shown;

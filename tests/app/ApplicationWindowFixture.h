@@ -245,9 +245,9 @@ inline ::testing::AssertionResult boxSays(const juce::String& box, const juce::I
     const auto size = windowGeometry(box);
     if (juce::Point<int>(size["WIDTH"].getIntValue(), size["HEIGHT"].getIntValue()) !=
         juce::Point<int>(drawn.getWidth(), drawn.getHeight()))
-        return ::testing::AssertionFailure() << "the box is " << size["WIDTH"] << " x " << size["HEIGHT"]
-                                             << ", where its words take " << drawn.getWidth() << " x "
-                                             << drawn.getHeight();
+        return ::testing::AssertionFailure()
+               << "the box is " << size["WIDTH"] << " x " << size["HEIGHT"] << ", where its words take "
+               << drawn.getWidth() << " x " << drawn.getHeight();
     const auto words = drawn.getBounds().withTrimmedBottom(50);
     int differing = -1;
     if (waitForScreen(
@@ -1110,14 +1110,14 @@ inline bool clickUntilShown(const juce::String& window, int x, int y, const juce
 }
 
 // The painted window of a start with its notes closed (when shown) and the
-// Library tab chosen, lit where the start lit Templates; empty when no
-// window came or the tab did not show.
+// Library tab chosen, lit and its caption shown where the start showed
+// Templates; empty when no window came or the tab did not show.
 inline juce::String showLibraryTab(const support::shell::ApplicationProcess& process, const juce::File& shot) {
     const auto window = process.waitForWindow(kWindowWaitMs);
     if (!process.waitForPaintedWindow(window, shot, kWindowWaitMs))
         return {};
     closeStartNotes(window, shot);
-    return clickUntilShown(window, 114, 735, shot, [](const juce::Image& image) { return litTab(image) == 1; })
+    return clickUntilShown(window, 114, 735, shot, [](const juce::Image& image) { return showsTab(image, 1); })
                ? window
                : juce::String();
 }
@@ -1265,8 +1265,8 @@ inline bool clickRowsUntilDetail(const juce::String& window, int firstRowY, cons
     // A preset's detail can come under the shade of its send to the pedal.
     for (int clicks = 0, y = firstRowY; clicks < 4; ++clicks, y = kListRowTop + kListRowHeight / 2) {
         const int row = (y - kListRowTop) / kListRowHeight;
-        const auto names = waitForScreen(window, shot, open, kWindowWaitMs) ? settledRead(window, shot, listNames)
-                                                                            : std::nullopt;
+        const auto names =
+            waitForScreen(window, shot, open, kWindowWaitMs) ? settledRead(window, shot, listNames) : std::nullopt;
         if (!names ||
             !giveAndWaitForChange(
                 window, shot, [&window, y] { click(window, 190, y); }, rowsDetailAndShade,
@@ -1413,8 +1413,7 @@ inline bool enterNameInDialog(const juce::String& window, const std::function<vo
 inline bool saveAsUserPreset(const juce::String& window, const juce::String& presetName, const juce::File& artifacts,
                              const juce::String& shotName) {
     return enterNameInDialog(
-        window, [&window] { click(window, kSaveButtonX, kSaveButtonY); }, presetName, artifacts, shotName,
-        showsEditor);
+        window, [&window] { click(window, kSaveButtonX, kSaveButtonY); }, presetName, artifacts, shotName, showsEditor);
 }
 
 // The windows the process shows: its main window, and a menu while one is open.

@@ -297,9 +297,8 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     // Nothing was sent before the next edit: the pedal still plays the edit.
     const int framesBefore = countLogLines(log.loadFileAsString(), {"command 0d:"});
     // The switch shown back where it was stored, so the next edit's look cannot be this one's.
-    ASSERT_TRUE(give("unsaved_switched_back", clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
-        return showsEditor(image) && switchedOn(image) == storedOn;
-    }));
+    ASSERT_TRUE(give("unsaved_switched_back", clickAt(app.window, kSwitchX, kSwitchY),
+                     [&](const juce::Image& image) { return showsEditor(image) && switchedOn(image) == storedOn; }));
     ASSERT_TRUE(support::shell::waitUntil(
         [&] { return lastFrameToThePedal(log) == lastSwitchFrame(log) && lastSwitchFrame(log) != editedFrame; },
         kWindowWaitMs));
@@ -326,9 +325,9 @@ TEST_F(ApplicationWindowTest, LeavingAnEditedPresetAsksAndEachAnswerDoesWhatItSa
     // and the other preset follows.
     ASSERT_TRUE(edit("unsaved_edited_to_save"));
     ASSERT_TRUE(askedWhenLeavingFor(1, "unsaved_asked_to_save"));
-    ASSERT_TRUE(enterNameInDialog(app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept Tide", artifacts,
-                                  "unsaved_save_name",
-                                  [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
+    ASSERT_TRUE(enterNameInDialog(
+        app.window, clickAt(app.window, kSaveX, kAnswerY), "Kept Tide", artifacts, "unsaved_save_name",
+        [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
@@ -406,9 +405,8 @@ TEST_F(ApplicationWindowTest, AnOverwriteReportsTheSaveAndTheLibraryKeepsTheEdit
                           const std::function<bool(const juce::Image&)>& shows) {
         return giveAndWaitForChange(app.window, artifacts.getChildFile(juce::String(shotName) + ".png"), input, shows);
     };
-    ASSERT_TRUE(give("overwrite_edited", clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
-        return textWidthIn(image, kEditorTitle) > userName + 100;
-    }));
+    ASSERT_TRUE(give("overwrite_edited", clickAt(app.window, kSwitchX, kSwitchY),
+                     [&](const juce::Image& image) { return textWidthIn(image, kEditorTitle) > userName + 100; }));
     ASSERT_TRUE(give("overwrite_asked", clickAt(app.window, kSaveButtonX, kSaveButtonY), showsADialog));
     EXPECT_TRUE(give("overwrite_saved", clickAt(app.window, 512, kAnswerY),  // "Overwrite"
                      [&](const juce::Image& image) {
@@ -732,7 +730,7 @@ juce::String fullDiskStartReport(const juce::File& dataFolder) {
     settings::AppSettings settings(dataFolder, clock);
     settings.setBool(settings::AppSettings::kAnalyticsEnabled, true);
     settings.saveIfNeeded();
-    return library + "\n" + settings.getSaveFailure();
+    return library + "\n" + settings.takeUntoldSaveFailure();
 }
 
 // Every write a start makes that the disk refuses is told, and none is left
@@ -960,7 +958,10 @@ protected:
         for (int scrolls = 0; scrolls < 20 && rowY < 0; ++scrolls) {
             const auto thumb = settledRead(window, shot, scrollThumbTop);
             if (!thumb || !giveAndWaitForChange(
-                              window, shot, [] { support::shell::runCommand({"xdotool", "click", "5"}); },
+                              window, shot,
+                              [] {
+                                  support::shell::runCommand({"xdotool", "click", "5"});
+                              },
                               scrollThumbTop, [&](const juce::Image& image) { return scrollThumbTop(image) > *thumb; }))
                 return false;
             rowY = connectedRowY(juce::ImageFileFormat::loadFrom(shot));
@@ -1092,19 +1093,20 @@ TEST_F(LegacyEditorWindowTest, ACompressorShowsItsThreeGainCurvesAndItsDipSwitch
                 return false;
         return true;
     };
-    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("compressor_gain_curves.png"),
-                                     clickAt(app.window, 695, kTabBarY),  // GAIN RESPONSE
-                                     [&](const juce::Image& image) { return tabLitAt(image, 695) && showsThreeBands(image); }));
+    EXPECT_TRUE(
+        giveAndWaitForChange(app.window, artifacts.getChildFile("compressor_gain_curves.png"),
+                             clickAt(app.window, 695, kTabBarY),  // GAIN RESPONSE
+                             [&](const juce::Image& image) { return tabLitAt(image, 695) && showsThreeBands(image); }));
 
     const auto dipsShown = [](const juce::Image& image) {
         const auto thumb = 0xff16323fu;  // the thumb is drawn darker than the track
         return isNear(image.getPixelAt(420, 172), thumb) && !isNear(image.getPixelAt(420, 137), thumb) &&
                isNear(image.getPixelAt(420, 233), thumb) && !isNear(image.getPixelAt(420, 268), thumb);
     };
-    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("compressor_dip_switches.png"),
-                                     clickAt(app.window, kProductSettingsTabX, kTabBarY), [&](const juce::Image& image) {
-                                         return tabLitAt(image, kProductSettingsTabX) && dipsShown(image);
-                                     }));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("compressor_dip_switches.png"),
+        clickAt(app.window, kProductSettingsTabX, kTabBarY),
+        [&](const juce::Image& image) { return tabLitAt(image, kProductSettingsTabX) && dipsShown(image); }));
 
     // Pictures of the pedal's own switches: clicks on thumb, track and caption
     // move nothing and send nothing, and the pointer over one brings a
@@ -1203,10 +1205,9 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     const auto editorTitle = [](const juce::Image& image) { return lightTextIn(image, kEditorTitle); };
     const auto firstTitle = editorTitle(juce::ImageFileFormat::loadFrom(app.shot));
 
-    EXPECT_TRUE(give("selector_empty_position", turnSelector(2),  // the second of the three slots
-                     [](const juce::Image& image) {
-                         return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1;
-                     }));
+    EXPECT_TRUE(give(
+        "selector_empty_position", turnSelector(2),  // the second of the three slots
+        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; }));
     const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
     ASSERT_TRUE(give("selector_second_detail", clickAt(app.window, 190, 54 + 65 + 32),  // the list's second preset
                      [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
@@ -1245,22 +1246,20 @@ TEST_F(LegacyEditorWindowTest, UnpluggingKeepsTheEditAndSaveStoresItForThePedalT
     const bool storedOn = switchedOn(opened);
     const auto signal = [&app](int number) { return [&app, number] { EXPECT_TRUE(app.process.sendSignal(number)); }; };
     const auto editedShot = artifacts.getChildFile("unplug_edit_edited.png");
-    ASSERT_TRUE(giveAndWaitForChange(app.window, editedShot, clickAt(app.window, kSwitchX, kSwitchY),
-                                     [&](const juce::Image& image) {
-                                         return switchedOn(image) != storedOn &&
-                                                textWidthIn(image, kEditorTitle) > nameWidth + 100;
-                                     }));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, editedShot, clickAt(app.window, kSwitchX, kSwitchY), [&](const juce::Image& image) {
+            return switchedOn(image) != storedOn && textWidthIn(image, kEditorTitle) > nameWidth + 100;
+        }));
     ASSERT_TRUE(
         support::shell::waitUntil([&] { return lastFrameToThePedal(log) == lastSwitchFrame(log); }, kWindowWaitMs));
     const auto editedFrame = lastSwitchFrame(log);
     const int editedWidth = textWidthIn(juce::ImageFileFormat::loadFrom(editedShot), kEditorTitle);
 
-    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("unplug_edit_kept.png"), signal(SIGUSR1),
-                                     [&](const juce::Image& image) {
-                                         return showsEditor(image) && switchedOn(image) != storedOn &&
-                                                textWidthIn(image, kEditorTitle) > editedWidth + 50 &&
-                                                showsPedalNotice(image);
-                                     }));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("unplug_edit_kept.png"), signal(SIGUSR1), [&](const juce::Image& image) {
+            return showsEditor(image) && switchedOn(image) != storedOn &&
+                   textWidthIn(image, kEditorTitle) > editedWidth + 50 && showsPedalNotice(image);
+        }));
 
     // The save is the news: the notice that the edit stays unsaved goes, and
     // the title it lay over shows.
@@ -1304,9 +1303,7 @@ void LegacyEditorWindowTest::checkSlotsShown(const StartedApplication& app, cons
         const auto shot = artifacts.getChildFile("slots_" + when + "_" + juce::String(position) + ".png");
         EXPECT_TRUE(giveAndWaitForChange(
             app.window, shot, [&] { EXPECT_TRUE(app.process.sendSignal(SIGRTMIN + position)); },
-            [&](const juce::Image& image) {
-                return showsDetail(image) && detailTitle(image) == titles.at(position);
-            }));
+            [&](const juce::Image& image) { return showsDetail(image) && detailTitle(image) == titles.at(position); }));
         EXPECT_TRUE(support::shell::waitUntil(
             [&] { return countLogLines(log.loadFileAsString(), {"command 1e:"}) > sentBefore; }, kWindowWaitMs));
         EXPECT_TRUE(waitUntilCaughtUp(log));
@@ -1341,9 +1338,8 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
         const juce::String name = save ? "left_saved" : "left_discarded";
         SCOPED_TRACE(name);
         // The first preset again, opened in the editor and edited.
-        ASSERT_TRUE(give(app.shot, row(0), [](const juce::Image& image) {
-            return showsDetail(image) && markedRow(image) == 0;
-        }));
+        ASSERT_TRUE(give(app.shot, row(0),
+                         [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }));
         ASSERT_TRUE(give(app.shot, clickAt(app.window, 942, 88), showsEditor));  // the detail page's edit button
         const bool storedOn = switchedOn(juce::ImageFileFormat::loadFrom(app.shot));
         ASSERT_TRUE(give(app.shot, clickAt(app.window, kSwitchX, kSwitchY),
@@ -1374,8 +1370,8 @@ TEST_F(LegacyEditorWindowTest, AnEditLeftWhileUnpluggedLeavesThePedalThePresetSh
             },
             kWindowWaitMs))
             << lastPresetSent(log).joinIntoString("\n");
-        EXPECT_TRUE(waitForScreen(app.window, artifacts.getChildFile(name + "_plugged_again.png"), secondShown,
-                                  kWindowWaitMs));
+        EXPECT_TRUE(
+            waitForScreen(app.window, artifacts.getChildFile(name + "_plugged_again.png"), secondShown, kWindowWaitMs));
     }
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -1502,10 +1498,9 @@ bool asksAboutLeftEdits(const juce::Image& image) {
 TEST_F(SelectorPedalWindowTest, ASelectorTurnOverAnEditAsksToSaveOrDiscardIt) {
     ASSERT_TRUE(give("selector_turn_asked", turned(2), asksAboutLeftEdits));
     // The second slot holds nothing: no editor, no detail.
-    EXPECT_TRUE(give("selector_turn_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
-                     [](const juce::Image& image) {
-                         return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
-                     }));
+    EXPECT_TRUE(give(
+        "selector_turn_discarded", clickAt(app.window, kLeftEditsDiscardX, kAnswerY),
+        [](const juce::Image& image) { return !showsADialog(image) && !showsEditor(image) && !showsDetail(image); }));
     EXPECT_TRUE(give("selector_turn_back", turned(1), [&](const juce::Image& image) {
         return showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
     }));
@@ -1523,7 +1518,8 @@ TEST_F(SelectorPedalWindowTest, EscapeOnTheSelectorQuestionDropsTheEditAsDiscard
         return !showsADialog(image) && !showsEditor(image) && !showsDetail(image);
     }));
     EXPECT_TRUE(give("selector_escape_back", turned(1), [&](const juce::Image& image) {
-        return !showsADialog(image) && showsEditor(image) && std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
+        return !showsADialog(image) && showsEditor(image) &&
+               std::abs(textWidthIn(image, kEditorTitle) - nameWidth) <= 2;
     }));
     EXPECT_TRUE(support::shell::waitUntil(
         [&] { return lastPresetSent(log).contains(storedFrame) && lastKillDryFrame(log) == storedFrame; },
@@ -1599,7 +1595,8 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
                      [](const juce::Image& image) { return !showsADialog(image) && !showsDetail(image); }));
     const auto presetsSent = [this] { return countLogLines(log.loadFileAsString(), {"command 1e:"}); };
     const int sentBefore = countOnceCaughtUp(log, presetsSent);
-    ASSERT_TRUE(give("question_third_chosen", clickAt(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2),
+    ASSERT_TRUE(give("question_third_chosen",
+                     clickAt(app.window, 190, kListRowTop + kListRowHeight + kListRowHeight / 2),
                      [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));
     ASSERT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sentBefore; }, kWindowWaitMs));
     waitUntilCaughtUp(log);
@@ -1615,7 +1612,8 @@ TEST_F(SelectorPedalWindowTest, EveryAnswerToTheQuestionLeavesThePedalsPresetSho
     const Answer answers[] = {
         {"discard",
          [&](const auto& answered) {
-             return bool(give("question_answered_discard", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), answered));
+             return bool(
+                 give("question_answered_discard", clickAt(app.window, kLeftEditsDiscardX, kAnswerY), answered));
          }},
         {"save",
          [&](const auto& answered) {
@@ -1698,9 +1696,9 @@ TEST_F(LegacyEditorWindowTest, EachSlotShowsItsPresetAfterAReplugAndARestart) {
         titles[1] = detailTitle(juce::ImageFileFormat::loadFrom(firstShot));
         keepSent(1, 0);
         for (const int position : {2, 3}) {
-            ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, signal(SIGRTMIN + position), [](const juce::Image& image) {
-                return !showsEditor(image) && !showsDetail(image);
-            }));
+            ASSERT_TRUE(giveAndWaitForChange(
+                app.window, app.shot, signal(SIGRTMIN + position),
+                [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }));
             const int sendsBefore = countOnceCaughtUp(log, presetsSent);
             const auto shot = artifacts.getChildFile("slots_kept_chosen_" + juce::String(position) + ".png");
             ASSERT_TRUE(chooseRow(position - 1, shot));
@@ -1882,12 +1880,22 @@ bool showsTheMixRangeTheRightWayUp(const juce::Image& image) {
 TEST_F(LegacyEditorWindowTest, AStoredKnobMappingShowsEachTimeThePresetIsOpened) {
     const auto log = ApplicationWindowFixture::simulatorLog();
     juce::Image chosen;
-    // The boxes, the range's ends and the captions under it, as when the target was chosen.
-    const auto showsTheMapping = [&chosen](const juce::Image& image) {
-        return image.getWidth() >= 1000 && differingPixels(image, chosen, {606, 174, 352, 122}) < 40 &&
-               differingPixels(image, chosen, {920, 370, 60, 20}) < 20 &&
-               differingPixels(image, chosen, {920, 584, 60, 20}) < 20 &&
-               differingPixels(image, chosen, {390, 660, 625, 30}) < 40 && showsTheMixRangeTheRightWayUp(image);
+    // The boxes' targets, the range's ends and the captions under it read as
+    // when the target was chosen.
+    const auto mappingText = [](const juce::Image& image) {
+        juce::String read;
+        for (const juce::Rectangle<int> area : {juce::Rectangle<int>{606, 174, 352, 40},
+                                                {606, 218, 352, 40},
+                                                {606, 262, 352, 34},
+                                                {920, 370, 60, 20},
+                                                {920, 584, 60, 20},
+                                                {390, 660, 625, 30}})
+            read << lightTextIn(image, area) << "| ";
+        return read;
+    };
+    const auto showsTheMapping = [&](const juce::Image& image) {
+        return image.getWidth() >= 1000 && mappingText(image) == mappingText(chosen) &&
+               showsTheMixRangeTheRightWayUp(image);
     };
     // From the user list's row to its MAPPING tab, the preset sent to the pedal on the way.
     const auto openMapping = [&](const juce::String& window, int row, const juce::String& shotName) {
@@ -1994,9 +2002,12 @@ TEST_F(LegacyEditorWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEd
     const auto log = ApplicationWindowFixture::simulatorLog();
     const auto valuesSent = [&] { return countLogLines(log.loadFileAsString(), {"command 0d:"}); };
     const int sentBefore = countOnceCaughtUp(log, valuesSent);
-    const auto dragged = [&](const juce::Image& image) { return showsEditor(image) && knobValue(image) != openedValue; };
-    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("rest_after_edit_dragged.png"),
-                                     [&app] { dragUp(app.window, 476, 396); }, dragged));
+    const auto dragged = [&](const juce::Image& image) {
+        return showsEditor(image) && knobValue(image) != openedValue;
+    };
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("rest_after_edit_dragged.png"), [&app] { dragUp(app.window, 476, 396); },
+        dragged));
     ASSERT_TRUE(support::shell::waitUntil([&] { return valuesSent() > sentBefore; }, kWindowWaitMs));
     ASSERT_TRUE(movePointerAway(app.window));
 
@@ -2031,12 +2042,13 @@ TEST_F(ApplicationWindowTest, DialogsTakeTheKeyboardAndNothingBehindThemActs) {
         window, artifacts.getChildFile("dialog_escaped.png"), [&] { pressKey(window, "Escape"); },
         [](const juce::Image& image) { return !showsWhatsNew(image) && showsTheLibraryUndimmed(image); }));
 
-    ASSERT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("dialog_connection_error.png"),
-                                     [&] {
-                                         click(window, 350, 22);   // the settings page
-                                         click(window, 180, 592);  // "Check for SonoCraft updates"
-                                     },
-                                     showsTheConnectionError));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("dialog_connection_error.png"),
+        [&] {
+            click(window, 350, 22);   // the settings page
+            click(window, 180, 592);  // "Check for SonoCraft updates"
+        },
+        showsTheConnectionError));
     const auto key = [&window](const char* name) { return [&window, name] { pressKey(window, name); }; };
     EXPECT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("dialog_connection_error_closed.png"),
                                      key("Return"), showsTheLibraryUndimmed));
@@ -2058,11 +2070,11 @@ TEST_F(ApplicationWindowTest, ASaveDialogTakesTypedTextAtOnceAndAShortenedNameHa
     ASSERT_TRUE(saveAsUserPreset(app.window, "Morning Fuzz with a long tail of echoes", artifacts, "dialog_save_name"));
 
     // A user preset now: overwrite or save as new.
-    ASSERT_TRUE(giveAndWaitForChange(app.window, app.shot, clickAt(app.window, kSaveButtonX, kSaveButtonY),
-                                     showsADialog));
-    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("dialog_save_escaped.png"),
-                                     [&app] { pressKey(app.window, "Escape"); },
-                                     [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }));
+    ASSERT_TRUE(
+        giveAndWaitForChange(app.window, app.shot, clickAt(app.window, kSaveButtonX, kSaveButtonY), showsADialog));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("dialog_save_escaped.png"), [&app] { pressKey(app.window, "Escape"); },
+        [](const juce::Image& image) { return !showsADialog(image) && showsEditor(image); }));
 
     const auto list = artifacts.getChildFile("user_list.png");
     ASSERT_TRUE(giveAndWaitForChange(
@@ -2102,12 +2114,13 @@ TEST_F(ApplicationWindowTest, APointerRestingOnTheWindowLetsTheApplicationSleepO
     // A tip is only drawn: its colour is all there is to read of it.
     const int before = tooltipPixels(juce::ImageFileFormat::loadFrom(app.shot), tipArea);
     const auto tipShows = [&](const juce::Image& image) { return tooltipPixels(image, tipArea) > before + 400; };
-    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("resting_pointer_tip.png"),
-                                     [&app] {
-                                         support::shell::moveTo(app.window, kSettingsButtonX, kTitleButtonsY);
-                                         support::shell::moveTo(app.window, kSettingsButtonX + 1, kTitleButtonsY);
-                                     },
-                                     tipShows));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("resting_pointer_tip.png"),
+        [&app] {
+            support::shell::moveTo(app.window, kSettingsButtonX, kTitleButtonsY);
+            support::shell::moveTo(app.window, kSettingsButtonX + 1, kTitleButtonsY);
+        },
+        tipShows));
 
     // What the tip's showing set off (its paint, the last look at the
     // pointer) ends within the first span; the window's tooltip window stays
@@ -2243,7 +2256,9 @@ int lightPixelsIn(const juce::Image& image, juce::Rectangle<int> area) {
 // chosen from the bar's menu) and the grey and white text of its page, line
 // by line; the coloured lines a console prints as the pedal talks are left out.
 juce::String developerTabShown(const juce::Image& image) {
-    const auto neutral = [](juce::Colour colour) { return colour.getBrightness() > 0.6f && colour.getSaturation() < 0.3f; };
+    const auto neutral = [](juce::Colour colour) {
+        return colour.getBrightness() > 0.6f && colour.getSaturation() < 0.3f;
+    };
     juce::String read = juce::String(shownEditorTab(image)) + ": ";
     for (int y = 95; y < 695; y += 20)
         read << inkText(image, {390, y, 625, 20}, neutral) << "| ";
@@ -2526,7 +2541,9 @@ TEST_F(ApplicationWindowTest, AKnobEditShowsInTheInspectorAsThePedalReadsIt) {
     support::shell::moveTo(app.window, 535, 500);
     EXPECT_TRUE(giveAndWaitForChange(
         app.window, artifacts.getChildFile("inspector_knob_edit_shown.png"),
-        [] { support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"}); },
+        [] {
+            support::shell::runCommand({"xdotool", "click", "--repeat", "60", "5"});
+        },
         [&](const juce::Image& image) {
             return showsViewLines(image, speedEdit, {520, 600, 40, 50}, linesBeforeTheValue);
         }));
@@ -2740,7 +2757,9 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
 
         EXPECT_TRUE(giveAndWaitForChange(
             app.window, artifacts.getChildFile("developer_mode_on.png"),
-            [&app] { support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+shift+d"}); },
+            [&app] {
+                support::shell::runCommand({"xdotool", "key", "--window", app.window, "ctrl+shift+d"});
+            },
             [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); }));
         EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -2781,8 +2800,9 @@ TEST_F(ApplicationWindowTest, ASettingAFullDiskRefusesDuringTheRunIsTold) {
         support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
         const auto window = startOnTheFullDisk(process, "settings_full_disk_start.png");
         ASSERT_TRUE(window.isNotEmpty());
-        support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+shift+d"});
-        EXPECT_TRUE(answerNotice(window, artifacts.getChildFile("settings_full_disk_notice.png")));
+        EXPECT_TRUE(giveAndAnswerNotice(window, artifacts.getChildFile("settings_full_disk_notice.png"), [&window] {
+            support::shell::runCommand({"xdotool", "key", "--window", window, "ctrl+shift+d"});
+        }));
         EXPECT_TRUE(waitForScreen(
             window, artifacts.getChildFile("settings_full_disk_developer_mode.png"),
             [](const juce::Image& image) { return showsDeveloperPage(image) && buttonShownAt(image); }, kWindowWaitMs));

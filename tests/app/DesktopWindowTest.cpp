@@ -142,7 +142,9 @@ juce::String keyboardFocus(const juce::Image& image) {
 // One press of Tab or Shift+Tab and the picture once the window has drawn
 // where the keyboard went.
 juce::Image step(const juce::String& window, const char* key, const juce::File& shot) {
-    EXPECT_TRUE(giveAndWaitForAnother(window, shot, [&] { pressKeyIn(window, key); }, keyboardFocus)) << key;
+    EXPECT_TRUE(giveAndWaitForAnother(
+        window, shot, [&] { pressKeyIn(window, key); }, keyboardFocus))
+        << key;
     return juce::ImageFileFormat::loadFrom(shot);
 }
 
@@ -235,12 +237,13 @@ TEST_F(DesktopWindowTest, TabGoesThroughTheWindowInReadingOrderToAKnobTheArrowsT
     const auto knobValue = [&knob](const juce::Image& shown) { return lightTextIn(shown, knob); };
     const auto unturned = knobValue(image);
     const auto key = [&app](const char* name) { return [&app, name] { pressKeyIn(app.window, name); }; };
-    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("knob_turned"),
-                                     [&app] {
-                                         pressKeyIn(app.window, "Up");
-                                         pressKeyIn(app.window, "Up");
-                                     },
-                                     [&](const juce::Image& turned) { return knobValue(turned) != unturned; }));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, shot("knob_turned"),
+        [&app] {
+            pressKeyIn(app.window, "Up");
+            pressKeyIn(app.window, "Up");
+        },
+        [&](const juce::Image& turned) { return knobValue(turned) != unturned; }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs))
         << "the pedal got no change";
     const int edited = countOnceCaughtUp(simulatorLog(), frames);
@@ -355,9 +358,9 @@ TEST_F(DesktopWindowTest, SaveAsNewMarksTheNewPresetInTheList) {
         [](const juce::Image& image) {
             return showsTab(image, 0) && showsTheLibraryUndimmed(image) && !showsBackButton(image);
         }));
-    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("save_as_new_user_tab.png"),
-                                     clickAt(app.window, 190, 85),
-                                     [](const juce::Image& image) { return markedRow(image) == 0 && showsEditor(image); }));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("save_as_new_user_tab.png"), clickAt(app.window, 190, 85),
+        [](const juce::Image& image) { return markedRow(image) == 0 && showsEditor(image); }));
 
     const auto buttons = threeButtonsIn(windowSize(app.window));
     ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("save_as_new_dialog.png"),
@@ -443,9 +446,13 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
             press("space");
             pressed("Tab", 3)();  // Product, Artist, then "Check for SonoCraft updates" below the fold
         },
-        [](const juce::Image& image) { return wholeRingIn(image, {0, 400, 380, 200}, 300); }));
+        [](const juce::Image& image) {
+            return wholeRingIn(image, {0, 400, 380, 200}, 300);
+        }));
     EXPECT_TRUE(giveAndWaitForChange(app.window, shot("settings_ok"), pressed("Tab", 4),  // three links, then OK
-                                     [](const juce::Image& image) { return wholeRingIn(image, {320, 0, 70, 64}, 30); }));
+                                     [](const juce::Image& image) {
+                                         return wholeRingIn(image, {320, 0, 70, 64}, 30);
+                                     }));
     // The page's own panels pass for the list's rows: the tab bar, which it covers, tells the column.
     ASSERT_TRUE(giveAndWaitForChange(
         app.window, shot("settings_left"), [&] { press("space"); },
@@ -467,9 +474,9 @@ TEST_F(DesktopWindowTest, TabWalksANameDialogAndTheSettingsPageShowingWhereTheKe
     // Overwrite would store the preset in the pedal: nothing reaches it.
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int framesBefore = countOnceCaughtUp(simulatorLog(), frames);
-    EXPECT_TRUE(giveAndWaitForChange(
-        app.window, shot("maximised_dialog_cancelled"), pressed("Return"),
-        [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }));
+    EXPECT_TRUE(
+        giveAndWaitForChange(app.window, shot("maximised_dialog_cancelled"), pressed("Return"),
+                             [](const juce::Image& image) { return showsEditor(image) && !showsADialog(image); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), framesBefore);
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 
@@ -499,8 +506,9 @@ bool keyboardOnAUserPreset(const StartedApplication& app, const juce::File& arti
     return giveAndWaitForChange(app.window, shot("presets"),
                                 clickAt(app.window, 190, 85),  // the pedal's product, which gives the list the keyboard
                                 showsBackButton) &&
-           giveAndWaitForChange(app.window, shot("place"), [&app] { pressKeyIn(app.window, "Down"); },
-                                [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; });
+           giveAndWaitForChange(
+               app.window, shot("place"), [&app] { pressKeyIn(app.window, "Down"); },
+               [](const juce::Image& image) { return keyboardPlaceRow(image) == 0; });
 }
 
 // The focus ring around the open menu's button of the first row: RENAME,
@@ -532,9 +540,9 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
     pressKeyIn(app.window, "ctrl+a");
     support::shell::runCommand({"xdotool", "type", "--window", app.window, "Dawn"});
     // The keyboard is back in the list, its ring on the renamed row.
-    EXPECT_TRUE(giveAndWaitForChange(
-        app.window, shot("renamed"), key("Return"),
-        [](const juce::Image& image) { return !showsADialog(image) && keyboardPlaceRow(image) == 0; }));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("renamed"), key("Return"), [](const juce::Image& image) {
+        return !showsADialog(image) && keyboardPlaceRow(image) == 0;
+    }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
 }
@@ -600,9 +608,11 @@ TEST_F(DesktopWindowTest, ASettingsLinkWithNoBrowserGivesTheAddressInTheWindow) 
                 pressKeyIn(app.window, "Tab");
         },
         // The page scrolled to its foot, the link's ring below "APP INFO".
-        [](const juce::Image& image) { return wholeRingIn(image, {0, 690, 380, 78}, 300); }));
-    ASSERT_TRUE(giveAndWaitForChange(app.window, shot("address"), [&app] { pressKeyIn(app.window, "space"); },
-                                     showsAddressField));
+        [](const juce::Image& image) {
+            return wholeRingIn(image, {0, 690, 380, 78}, 300);
+        }));
+    ASSERT_TRUE(giveAndWaitForChange(
+        app.window, shot("address"), [&app] { pressKeyIn(app.window, "space"); }, showsAddressField));
     EXPECT_EQ(opener.addressGiven(), ui::SettingsPage::kEditorHelpAddress);
     EXPECT_TRUE(giveAndWaitForChange(app.window, shot("closed"),
                                      clickAt(app.window, kAddressNoticeOkX, kAddressNoticeOkY),
@@ -639,9 +649,9 @@ TEST_F(DesktopWindowTest, AVideoLinkWithNoBrowserGivesTheAddressInTheWindow) {
                                      clickAt(app.window, 942, 88),  // the video link, left of the star
                                      showsAddressField));
     EXPECT_EQ(opener.addressGiven(), "http://127.0.0.1:9/watch?v=tide-42");
-    EXPECT_TRUE(giveAndWaitForChange(app.window, shot("closed"),
-                                     clickAt(app.window, kAddressNoticeOkX, kAddressNoticeOkY),
-                                     [](const juce::Image& image) { return showsDetail(image) && !showsADialog(image); }));
+    EXPECT_TRUE(
+        giveAndWaitForChange(app.window, shot("closed"), clickAt(app.window, kAddressNoticeOkX, kAddressNoticeOkY),
+                             [](const juce::Image& image) { return showsDetail(image) && !showsADialog(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -669,8 +679,9 @@ TEST_F(DesktopWindowTest, TabReachesTheDetailPagesButtonsWithTheRingAndSpacePres
             reached = ringAround(step(app.window, "Tab", shot), editButton);
         EXPECT_TRUE(reached) << nameOf(size);
     }
-    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("window_tab_space.png"),
-                                     [&app] { pressKeyIn(app.window, "space"); }, showsEditor));
+    EXPECT_TRUE(giveAndWaitForChange(
+        app.window, artifacts.getChildFile("window_tab_space.png"), [&app] { pressKeyIn(app.window, "space"); },
+        showsEditor));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -940,21 +951,16 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
     ASSERT_TRUE(app.isUp());
     // Without a filter, a product's own list has the arrow back to the
     // products, and so has a preset's detail shown over it.
-    click(app.window, 190, 85);
-    ASSERT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
-        [](const juce::Image& image) { return backArrowPixels(image) > 20; }, kPageWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("bass_filter_arrow_shown.png"),
+                                     clickAt(app.window, 190, 85),
+                                     [](const juce::Image& image) { return backArrowPixels(image) > 20; }));
     const auto detailShot = artifacts.getChildFile("bass_filter_detail_with_arrow.png");
     ASSERT_TRUE(clickFirstRowsUntilDetail(app.window, detailShot));
     const auto detail = juce::ImageFileFormat::loadFrom(detailShot);
     EXPECT_GT(backArrowPixels(detail), 20);
-    click(app.window, 30, 30);  // the arrow: another list
-    EXPECT_TRUE(waitForScreen(
-        app.window, artifacts.getChildFile("bass_filter_arrow_followed.png"),
-        [&](const juce::Image& image) {
-            return differingPixels(image, detail, {60, 60, 300, 300}) > 2000;
-        },
-        kPageWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("bass_filter_arrow_followed.png"),
+                                     clickAt(app.window, 30, 30),  // the arrow: another list
+                                     [&](const juce::Image& image) { return listNames(image) != listNames(detail); }));
 
     const auto settings = artifacts.getChildFile("bass_filter_settings.png");
     ASSERT_TRUE(giveAndWaitForChange(
@@ -988,9 +994,10 @@ TEST_F(DesktopWindowTest, TheBassFilterShowsNoDeadBackArrow) {
         EXPECT_TRUE(eitherOfTheFirstRows(juce::ImageFileFormat::loadFrom(after), support::shell::isPanelColour))
             << name;
     }
-    ASSERT_TRUE(giveAndWaitForChange(app.window, artifacts.getChildFile("bass_filter_detail.png"),
-                                     clickAt(app.window, 190, 85),  // the Library's first bass preset
-                                     [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }));
+    ASSERT_TRUE(
+        giveAndWaitForChange(app.window, artifacts.getChildFile("bass_filter_detail.png"),
+                             clickAt(app.window, 190, 85),  // the Library's first bass preset
+                             [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 0; }));
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
         ASSERT_TRUE(resizeTo(app.window, size)) << nameOf(size);
         const int width = windowSize(app.window).x;

@@ -199,21 +199,22 @@ TEST_F(LibraryWindowTest, ARightClickSendsNothingAndTheKeysMoveOpenAndGoBack) {
         [](const auto& image) { return listedRows(image) == 3 && markedRow(image) == -1 && !showsDetail(image); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), before) << "a right-click sends nothing";
 
-    EXPECT_TRUE(app.giveAndWaitFor("keys_clicked", [&app] { app.clickRow(0); },
-                                   [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "keys_clicked", [&app] { app.clickRow(0); },
+        [](const auto& image) { return markedRow(image) == 0 && showsDetail(image); }));
     ASSERT_TRUE(support::shell::waitUntil([&] { return frames() > before; }, kWindowWaitMs));
     const int clicked = countOnceCaughtUp(simulatorLog(), frames);
 
-    EXPECT_TRUE(app.giveAndWaitFor("keys_down", [] { pressKeys({"Down"}); }, [](const auto& image) {
-        return keyboardPlaceRow(image) == 1 && markedRow(image) == 0;
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "keys_down", [] { pressKeys({"Down"}); },
+        [](const auto& image) { return keyboardPlaceRow(image) == 1 && markedRow(image) == 0; }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), clicked) << "moving the place sends nothing";
-    EXPECT_TRUE(app.giveAndWaitFor("keys_return", [] { pressKeys({"Return"}); },
-                                   [](const auto& image) { return markedRow(image) == 1; }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "keys_return", [] { pressKeys({"Return"}); }, [](const auto& image) { return markedRow(image) == 1; }));
     EXPECT_TRUE(support::shell::waitUntil([&] { return frames() > clicked; }, kWindowWaitMs));
-    EXPECT_TRUE(app.giveAndWaitFor("keys_back", [] { pressKeys({"BackSpace"}); }, [](const auto& image) {
-        return showsTab(image, 2) && listedRows(image) >= 9 && !showsBackButton(image);
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "keys_back", [] { pressKeys({"BackSpace"}); },
+        [](const auto& image) { return showsTab(image, 2) && listedRows(image) >= 9 && !showsBackButton(image); }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -251,20 +252,24 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
     for (int i = 0; i < 14; ++i) {
         const auto was = settledRead(app.window, artifacts.getChildFile("back_place_keys_down.png"), placeAndScroll);
         ASSERT_TRUE(was.has_value());
-        ASSERT_TRUE(app.giveAndWaitFor("back_place_keys_down", [] { pressKeys({"Down"}); }, placeAndScroll,
-                                       downFrom(*was)))
+        ASSERT_TRUE(app.giveAndWaitFor(
+            "back_place_keys_down", [] { pressKeys({"Down"}); }, placeAndScroll, downFrom(*was)))
             << "Down " << i + 1;
     }
     const auto ringed = image("back_place_keys_down");
     ASSERT_GT(scrollThumbTop(ringed), listTop) << "fourteen rows down, the list has scrolled";
     const int place = keyboardPlaceRow(ringed);
-    ASSERT_TRUE(app.giveAndWaitFor("back_place_keys_opened", [] { pressKeys({"Return"}); },
-                                   [](const auto& shown) { return showsBackButton(shown); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "back_place_keys_opened", [] { pressKeys({"Return"}); },
+        [](const auto& shown) { return showsBackButton(shown); }));
     // The list as the keys left it: the same names in the same places, the ring on the opened row.
-    EXPECT_TRUE(app.giveAndWaitFor("back_place_keys_back", [] { pressKeys({"BackSpace"}); }, [&](const auto& shown) {
-        return products(shown) && keyboardPlaceRow(shown) == place && listNames(shown) == listNames(ringed);
-    }));
-    EXPECT_TRUE(app.giveAndWaitFor("back_place_keys_next", [] { pressKeys({"Down"}); }, downFrom(placeAndScroll(ringed))));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "back_place_keys_back", [] { pressKeys({"BackSpace"}); },
+        [&](const auto& shown) {
+            return products(shown) && keyboardPlaceRow(shown) == place && listNames(shown) == listNames(ringed);
+        }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "back_place_keys_next", [] { pressKeys({"Down"}); }, downFrom(placeAndScroll(ringed))));
 
     // Further down with the wheel, by no whole number of rows; a click on the
     // row at the fifth row's height, then the back arrow: no ring until a key.
@@ -274,24 +279,29 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
         const auto thumb = settledRead(app.window, artifacts.getChildFile("back_place_wheel.png"), scrollThumbTop);
         ASSERT_TRUE(thumb.has_value());
         ASSERT_TRUE(app.giveAndWaitFor(
-            "back_place_wheel", [] { support::shell::runCommand({"xdotool", "click", "5"}); }, scrollThumbTop,
-            [&](const auto& shown) { return products(shown) && scrollThumbTop(shown) > *thumb; }))
+            "back_place_wheel",
+            [] {
+                support::shell::runCommand({"xdotool", "click", "5"});
+            },
+            scrollThumbTop, [&](const auto& shown) { return products(shown) && scrollThumbTop(shown) > *thumb; }))
             << "wheel step " << step + 1;
     }
     const auto scrolled = image("back_place_wheel");
     const auto asScrolled = [&](const juce::Image& shown) {
         return scrollThumbTop(shown) == scrollThumbTop(scrolled) && listNames(shown) == listNames(scrolled);
     };
-    ASSERT_TRUE(app.giveAndWaitFor("back_place_clicked", [&app] { app.clickRow(4); },
-                                   [](const auto& shown) { return showsBackButton(shown); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "back_place_clicked", [&app] { app.clickRow(4); }, [](const auto& shown) { return showsBackButton(shown); }));
     EXPECT_TRUE(app.giveAndWaitFor(
         "back_place_arrow", [&app] { click(app.window, kBackButtonX, kBackButtonY); },
         [&](const auto& shown) { return products(shown) && keyboardPlaceTop(shown) < 0 && asScrolled(shown); }));
     // The opened row reaches down to below the click; the next row starts within a row's height after it.
-    EXPECT_TRUE(app.giveAndWaitFor("back_place_arrow_next", [] { pressKeys({"Down"}); }, [&](const auto& shown) {
-        const int top = keyboardPlaceTop(shown);
-        return top > rowY(4) - 3 && top <= rowY(4) + kRowHeight + 3 && asScrolled(shown);
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "back_place_arrow_next", [] { pressKeys({"Down"}); },
+        [&](const auto& shown) {
+            const int top = keyboardPlaceTop(shown);
+            return top > rowY(4) - 3 && top <= rowY(4) + kRowHeight + 3 && asScrolled(shown);
+        }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -313,8 +323,12 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "tab_place_products", products));
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sent = countOnceCaughtUp(simulatorLog(), frames);
-    ASSERT_TRUE(app.giveAndWaitFor("tab_place_down", [] { pressKeys({"Down", "Down", "Down"}); },
-                                   [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "tab_place_down",
+        [] {
+            pressKeys({"Down", "Down", "Down"});
+        },
+        [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
     const auto left = image("tab_place_down");
 
     ASSERT_TRUE(
@@ -322,9 +336,9 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     EXPECT_TRUE(app.clickTab(kLibraryTabX, "tab_place_library_again", [&](const auto& shown) {
         return products(shown) && listNames(shown) == listNames(left) && keyboardPlaceRow(shown) == 3;
     }));
-    EXPECT_TRUE(app.giveAndWaitFor("tab_place_next", [] { pressKeys({"Down"}); }, [&](const auto& shown) {
-        return keyboardPlaceRow(shown) == 4 && listNames(shown) == listNames(left);
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "tab_place_next", [] { pressKeys({"Down"}); },
+        [&](const auto& shown) { return keyboardPlaceRow(shown) == 4 && listNames(shown) == listNames(left); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "moving the place sends nothing";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -437,8 +451,8 @@ TEST_F(LibraryWindowTest, AFilterChangeAppliesOnOkAndEveryTabStillNavigates) {
         LibraryWindow app(root, "legacy", artifacts);
         ASSERT_TRUE(app.isUp());
         ASSERT_TRUE(app.waitFor(shot + "_templates", products));
-        ASSERT_TRUE(app.giveAndWaitFor(shot + "_templates_level", [&app] { app.clickRow(0); },
-                                       withBackButton(true, rowsBetween(0, 8))));
+        ASSERT_TRUE(app.giveAndWaitFor(
+            shot + "_templates_level", [&app] { app.clickRow(0); }, withBackButton(true, rowsBetween(0, 8))));
 
         const auto clickAt = [&app](juce::Point<int> place) {
             return [&app, place] { click(app.window, place.x, place.y); };
@@ -505,8 +519,9 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     const auto oneUserPreset = [](const juce::Image& image) {
         return listedRows(image) == 1 && showsBackButton(image) && nameWidth(image, 0) > 0;
     };
-    ASSERT_TRUE(app.giveAndWaitFor("rename_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
-                                   oneUserPreset));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "rename_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
+        oneUserPreset));
     const int shortName = nameWidth(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("rename_user_list.png")), 0);
 
     const auto wholeMenu = [](const juce::Image& image) { return showsTheWholeMenu(image, 0); };
@@ -520,26 +535,21 @@ TEST_F(LibraryWindowTest, ARenamedUserPresetShowsItsNewNameInItsRowAtOnce) {
     for (const auto& [width, height, shot] :
          {std::tuple{790, 600, "rename_menu_smallest"}, std::tuple{screenWidth, 768, "rename_menu_widest"},
           std::tuple{startSize["WIDTH"].getIntValue(), startSize["HEIGHT"].getIntValue(), "rename_menu_again"}}) {
-        // Laid out anew for the size: the tab bar at the new foot, the column
-        // grown only where the window is wider than the first start's.
+        // The window manager's answer tells the resize taken; then the window
+        // is laid out anew for the size: the tab bar at the new foot, the
+        // column grown only where the window is wider than the first start's.
+        support::shell::runCommand({"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
+        ASSERT_TRUE(waitForWindowWidth(app.window, width)) << shot;
         const bool wide = width > startSize["WIDTH"].getIntValue();
-        EXPECT_TRUE(app.giveAndWaitFor(
-            shot,
-            [&] {
-                support::shell::runCommand(
-                    {"xdotool", "windowsize", app.window, juce::String(width), juce::String(height)});
-            },
-            [&](const juce::Image& image) {
-                return image.getWidth() == width && showsTheNavigationBarAtItsFoot(image) &&
-                       (columnWidth(image) > kListColumnWidth) == wide && wholeMenu(image);
-            }))
-            << shot;
+        EXPECT_TRUE(app.waitFor(shot, [&](const juce::Image& image) {
+            return showsTheNavigationBarAtItsFoot(image) && (columnWidth(image) > kListColumnWidth) == wide &&
+                   wholeMenu(image);
+        }));
     }
-    EXPECT_TRUE(enterNameInDialog(app.window, clickAt(app.window, 232, rowY(0)),  // its "Rename"
-                                  "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog",
-                                  [shortName](const auto& image) {
-                                      return listedRows(image) == 1 && nameWidth(image, 0) > shortName * 3;
-                                  }));
+    EXPECT_TRUE(enterNameInDialog(
+        app.window, clickAt(app.window, 232, rowY(0)),  // its "Rename"
+        "Dusk over the harbour with a long tail of echoes", artifacts, "rename_dialog",
+        [shortName](const auto& image) { return listedRows(image) == 1 && nameWidth(image, 0) > shortName * 3; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
     EXPECT_EQ(storage::TestContentDatabase::query(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                   appdatabase::ContentDatabaseKey::deriveDefault(),
@@ -570,8 +580,8 @@ TEST_F(LibraryWindowTest, AWidePedalPictureIsNotCoveredByTheArtistsCircle) {
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(
         app.clickTab(kLibraryTabX, "wide_pedal_products", [](const auto& image) { return listedRows(image) >= 9; }));
-    ASSERT_TRUE(app.giveAndWaitFor("wide_pedal_artists", [&app] { app.clickRow(1); },
-                                   [](const auto& image) { return showsBackButton(image); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "wide_pedal_artists", [&app] { app.clickRow(1); }, [](const auto& image) { return showsBackButton(image); }));
     // Beside a narrow pedal a name starts about 105 pixels in; here the
     // picture alone is about that wide.
     for (const auto size : {WindowSize::firstStart, WindowSize::smallest, WindowSize::maximised}) {
@@ -615,8 +625,9 @@ TEST_F(LibraryWindowTest, ACopyOfALongNamedPresetReadsApartFromItsOriginal) {
     ASSERT_TRUE(
         app.clickTab(kUserTabX, "long_name_user_products", [](const auto& image) { return listedRows(image) == 1; }));
     // One row as the products were: the way back tells the presets.
-    ASSERT_TRUE(app.giveAndWaitFor("long_name_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
-                                   [](const auto& image) { return listedRows(image) == 1 && showsBackButton(image); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "long_name_user_list", [&app] { app.clickRow(0); },  // the product with a user preset
+        [](const auto& image) { return listedRows(image) == 1 && showsBackButton(image); }));
     ASSERT_TRUE(app.giveAndWaitFor("long_name_menu", clickAt(app.window, 362, rowY(0)),  // the row's menu
                                    [](const auto& image) { return showsTheWholeMenu(image, 0); }));
     ASSERT_TRUE(app.giveAndWaitFor("long_name_copy_dialog", clickAt(app.window, 297, rowY(0)),  // its "Copy"
@@ -696,8 +707,8 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
 
     ASSERT_TRUE(app.clickTab(kFavoritesTabX, "paged_favorites", fullColumn));
     const auto markFirst = [&](const juce::String& shot) {
-        return app.giveAndWaitFor(shot, [&app] { app.clickRow(0); },
-                                  [](const auto& shown) { return markedRow(shown) == 0; });
+        return app.giveAndWaitFor(
+            shot, [&app] { app.clickRow(0); }, [](const auto& shown) { return markedRow(shown) == 0; });
     };
     ASSERT_TRUE(markFirst("paged_favorite_first"));
     pressEndToTheLastPage(app.window, artifacts, "paged_favorites_end");
@@ -708,14 +719,16 @@ TEST_F(LibraryWindowTest, FavouritesArtistAndUserPresetsScrollThroughTheirPages)
     EXPECT_TRUE(differ("paged_favorites_end0", "paged_favorites_end4"));
     EXPECT_FALSE(differ("paged_favorites_end3", "paged_favorites_end4"));
     // The first favourite's detail shows already: its title gives way to the last one's.
-    EXPECT_TRUE(app.giveAndWaitForAnother("paged_favorite_last_detail", [] { pressKeys({"Return"}); }, detailTitle,
-                                          showsDetail));
+    EXPECT_TRUE(app.giveAndWaitForAnother(
+        "paged_favorite_last_detail", [] { pressKeys({"Return"}); }, detailTitle, showsDetail));
 
     ASSERT_TRUE(app.clickTab(kLibraryTabX, "paged_library", fullColumn));
-    ASSERT_TRUE(app.giveAndWaitFor("paged_artists", [&app] { app.clickRow(kConnectedProductRow); },
-                                   [](const auto& shown) { return showsBackButton(shown); }));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "paged_artists", [&app] { app.clickRow(kConnectedProductRow); },
+        [](const auto& shown) { return showsBackButton(shown); }));
     // The artist first by name, with the most presets: the artists may fill the column as well.
-    ASSERT_TRUE(app.giveAndWaitForAnother("paged_artist_presets", [&app] { app.clickRow(0); }, listNames, fullColumn));
+    ASSERT_TRUE(app.giveAndWaitForAnother(
+        "paged_artist_presets", [&app] { app.clickRow(0); }, listNames, fullColumn));
     ASSERT_TRUE(markFirst("paged_artist_first"));
     pressEndToTheLastPage(app.window, artifacts, "paged_artist_end");
     EXPECT_TRUE(differ("paged_artist_end0", "paged_artist_end4"));
@@ -846,8 +859,8 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
             support::shell::runCommand({"xdotool", "type", "--window", window, newName});
             ASSERT_TRUE(giveAndAnswerNotice(window, shotFile((juce::String(caption) + "_refused").toRawUTF8()),
                                             clickAt(window, 633, 513)));  // "Done"
-            EXPECT_TRUE(waitForScreen(window, shotFile((juce::String(caption) + "_kept").toRawUTF8()), keptRow,
-                                      kWindowWaitMs));
+            EXPECT_TRUE(
+                waitForScreen(window, shotFile((juce::String(caption) + "_kept").toRawUTF8()), keptRow, kWindowWaitMs));
         }
         // Its description, written in its detail: the text typed goes back to the stored one.
         // A user preset's detail: the panel, its dark text box and the pencil beside it.
@@ -894,9 +907,9 @@ TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTh
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.clickTab(kUserTabX, shot + "_restarted_products",
                              [](const auto& image) { return listedRows(image) == 1; }));
-    EXPECT_TRUE(app.giveAndWaitFor(shot + "_restarted", [&app] { app.clickRow(0); }, [&](const juce::Image& image) {
-        return oneUserPreset(image) && nameWidth(image, 0) == nameWidthBefore;
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        shot + "_restarted", [&app] { app.clickRow(0); },
+        [&](const juce::Image& image) { return oneUserPreset(image) && nameWidth(image, 0) == nameWidthBefore; }));
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1387,9 +1400,9 @@ TEST_F(LibraryWindowTest, AShortHoldDuringATabsFirstReadIsWaitedOut) {
     if (letGo.joinable())
         letGo.join();
     EXPECT_FALSE(noteSeen);
-    EXPECT_TRUE(app.giveAndWaitFor("held_short_user_presets", [&app] { app.clickRow(0); }, [](const juce::Image& image) {
-        return listedRows(image) == 3 && showsBackButton(image);
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "held_short_user_presets", [&app] { app.clickRow(0); },
+        [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); }));
     EXPECT_EQ(app.process.waitForWindow(1000, app::MainContentIf::kLibraryInUseTitle), "");
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1405,7 +1418,8 @@ TEST_F(LibraryWindowTest, AHoldWhileRunningKeepsTheRowsAndReadsThemAgainOnceFree
     ASSERT_TRUE(app.isUp());
     ASSERT_TRUE(app.clickTab(kUserTabX, "held_user", [](const juce::Image& image) { return listedRows(image) == 1; }));
     const auto threeRows = [](const juce::Image& image) { return listedRows(image) == 3 && showsBackButton(image); };
-    ASSERT_TRUE(app.giveAndWaitFor("held_user_presets", [&app] { app.clickRow(0); }, threeRows));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "held_user_presets", [&app] { app.clickRow(0); }, threeRows));
 
     auto otherProgram = std::make_unique<storage::LibraryHolder>(dataFolder().getChildFile("databaseV1.sqlite3"),
                                                                  appdatabase::ContentDatabaseKey::deriveDefault());
@@ -1499,7 +1513,8 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
         };
     };
     // The pedal's product: its presets, and the keyboard in the list.
-    ASSERT_TRUE(app.giveAndWaitFor("row_keys_presets", [&app] { app.clickRow(0); }, rows(4)));
+    ASSERT_TRUE(app.giveAndWaitFor(
+        "row_keys_presets", [&app] { app.clickRow(0); }, rows(4)));
 
     // Each step: the keys pressed, then what the screen shows once they are handled.
     int step = 0;
@@ -1645,9 +1660,9 @@ TEST_F(LibraryWindowTest, AGroupOpenedMarksNoneOfItsPresetsWhileAnotherIsOpened)
     const auto frames = [this] { return framesToThePedal(simulatorLog()); };
     const int sent = countOnceCaughtUp(simulatorLog(), frames);
 
-    EXPECT_TRUE(app.giveAndWaitFor("group_opened", [&app] { app.clickRow(kSoundLabGroupRow); }, [](const auto& image) {
-        return listedRows(image) == 2 && markedRow(image) == -1 && showsEditor(image);
-    }));
+    EXPECT_TRUE(app.giveAndWaitFor(
+        "group_opened", [&app] { app.clickRow(kSoundLabGroupRow); },
+        [](const auto& image) { return listedRows(image) == 2 && markedRow(image) == -1 && showsEditor(image); }));
     EXPECT_TRUE(
         app.giveAndWaitFor("group_back", clickAt(app.window, kBackButtonX, kBackButtonY), [](const auto& image) {
             return listedRows(image) > kSoundLabGroupRow && markedRow(image) == 0 && showsEditor(image);
@@ -1700,10 +1715,11 @@ TEST_F(LibraryWindowTest, BehindTheUnsavedEditsQuestionTheEditedPresetStaysShown
     const auto secondRow = [&app] { app.clickRow(1); };
     EXPECT_TRUE(app.giveAndWaitFor("behind_asked", secondRow, showsTheEditedPresetBehind));
     // The window as it was: the same look, pixel for pixel, where the dialog's overlay dimmed it.
-    EXPECT_TRUE(app.giveAndWaitFor("behind_cancelled", clickAt(app.window, 348, 488), [&](const auto& image) {  // Cancel
-        return !showsADialog(image) && differingPixels(edited, image, rightPaneTop) == 0 &&
-               differingPixels(edited, image, listRows) == 0;
-    }));
+    EXPECT_TRUE(
+        app.giveAndWaitFor("behind_cancelled", clickAt(app.window, 348, 488), [&](const auto& image) {  // Cancel
+            return !showsADialog(image) && differingPixels(edited, image, rightPaneTop) == 0 &&
+                   differingPixels(edited, image, listRows) == 0;
+        }));
 
     EXPECT_TRUE(app.giveAndWaitFor("behind_asked_again", secondRow, showsTheEditedPresetBehind));
     EXPECT_TRUE(app.giveAndWaitFor("behind_discarded", clickAt(app.window, 512, 488),  // Discard

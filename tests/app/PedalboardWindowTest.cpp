@@ -196,8 +196,7 @@ protected:
                 return waitForScreen(
                     window, shot,
                     [&](const juce::Image& image) {
-                        return showsEditorTitle(image) &&
-                               differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
+                        return showsEditorTitle(image) && titleAndFirstValues(image) != titleAndFirstValues(opened);
                     },
                     kPageWaitMs);
             });
@@ -224,10 +223,9 @@ protected:
                 return true;
             // Gone, or the next notice with its own text.
             const auto text = noticeText(shown);
-            if (!giveAndWaitForChange(window, shot, clickAt(window, kNoticeOkX, kDialogButtonY),
-                                      [&](const juce::Image& image) {
-                                          return !showsANotice(image) || noticeText(image) != text;
-                                      }))
+            if (!giveAndWaitForChange(
+                    window, shot, clickAt(window, kNoticeOkX, kDialogButtonY),
+                    [&](const juce::Image& image) { return !showsANotice(image) || noticeText(image) != text; }))
                 return false;
         }
         return false;
@@ -243,10 +241,14 @@ protected:
         const auto image = juce::ImageFileFormat::loadFrom(shot);
         return lightTextIn(image, ui::BusyShade::textPanel(image.getWidth()));
     }
-    // The editor's title and its first row of knobs, values included; fewer
-    // pixels than a changed digit or title has.
-    static juce::Rectangle<int> titleAndFirstKnobs() { return {390, 28, 620, 222}; }
-    static constexpr int kRingPixels = 30;
+    // The editor's title and the values written inside its first row of
+    // knobs (Speed, Intensity, Volume), inside their rings.
+    static juce::String titleAndFirstValues(const juce::Image& image) {
+        juce::String read = lightTextIn(image, {390, 28, 620, 26});
+        for (const int x : {kSpeedKnobX, kIntensityKnobX, kVolumeKnobX})
+            read << "| " << lightTextIn(image, {x - 38, 162, 76, 50});
+        return read;
+    }
 
     // The preset id the pedal keeps in the slot of the board with that number; "2" for none.
     juce::String presetIdOnBoard(int boardNumber) const {
@@ -365,7 +367,7 @@ protected:
     // The save dialog's Overwrite, in the middle of its three buttons; the
     // editor's first row of knobs (Speed, Intensity of the vibe).
     static constexpr int kOverwriteX = 512;
-    static constexpr int kKnobY = 180, kSpeedKnobX = 477, kIntensityKnobX = 620;
+    static constexpr int kKnobY = 180, kSpeedKnobX = 477, kIntensityKnobX = 620, kVolumeKnobX = 765;
 };
 
 // A preset of the pedalboard's product, found through the Library tab and
@@ -629,10 +631,9 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
     ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
     const auto firstText = noticeText(juce::ImageFileFormat::loadFrom(notConfirmed));
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
-    ASSERT_TRUE(giveAndWaitForChange(window, storedAfterAll, clickAt(window, kNoticeOkX, kDialogButtonY),
-                                     [&](const juce::Image& image) {
-                                         return showsANotice(image) && noticeText(image) != firstText;
-                                     }));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, storedAfterAll, clickAt(window, kNoticeOkX, kDialogButtonY),
+        [&](const juce::Image& image) { return showsANotice(image) && noticeText(image) != firstText; }));
     ASSERT_TRUE(answerNotice(window, shot));
     EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
                                 [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }));
@@ -856,13 +857,11 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     ASSERT_TRUE(clickUntilShown(window, kSlotAX, slotCentreY(0), shot("reopened"), showsPresetDetail));
     ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
     support::shell::moveTo(window, 700, 650);
-    // The same title and values; the knobs' rings may be drawn a pixel apart.
-    const auto left = juce::ImageFileFormat::loadFrom(over);
+    // The same title and values.
+    const auto left = titleAndFirstValues(juce::ImageFileFormat::loadFrom(over));
     ASSERT_TRUE(waitForScreen(
         window, shot("reopened_editor"),
-        [&](const juce::Image& image) {
-            return showsEditorTitle(image) && differingPixels(image, left, titleAndFirstKnobs()) < kRingPixels;
-        },
+        [&](const juce::Image& image) { return showsEditorTitle(image) && titleAndFirstValues(image) == left; },
         kWindowWaitMs));
     EXPECT_EQ(libraryRow(), saved);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
@@ -894,7 +893,7 @@ TEST_F(PedalboardWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEdit
     EXPECT_TRUE(waitForScreen(
         window, shot("rested"),
         [&](const juce::Image& image) {
-            return showsEditorTitle(image) && differingPixels(image, opened, titleAndFirstKnobs()) >= kRingPixels;
+            return showsEditorTitle(image) && titleAndFirstValues(image) != titleAndFirstValues(opened);
         },
         kWindowWaitMs))
         << "the edit is gone";
@@ -1097,7 +1096,8 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
             EXPECT_EQ(playedBoardNumber(), "1") << "the pedal was sent on before it answered the store";
             EXPECT_TRUE(closeNoticesUntil(window, answered, wentOn));
         } else {
-            EXPECT_TRUE(giveAndWaitForChange(window, answered, clickAt(window, answer.buttonX, kDialogButtonY), wentOn));
+            EXPECT_TRUE(
+                giveAndWaitForChange(window, answered, clickAt(window, answer.buttonX, kDialogButtonY), wentOn));
         }
         // The pedal plays board 2B once the answer is done, its page shown.
         EXPECT_TRUE(support::shell::waitUntil(

@@ -26,20 +26,6 @@ bool showsTheDeveloperPage(const juce::Image& image) {
            isPanelColour(image.getPixelAt(392, 100));
 }
 
-// How many lines of text the area shows: bands of rows holding light pixels.
-int textLinesIn(const juce::Image& image, juce::Rectangle<int> area) {
-    int lines = 0;
-    bool inLine = false;
-    for (int y = area.getY(); y < area.getBottom(); ++y) {
-        bool light = false;
-        for (int x = area.getX(); x < area.getRight() && !light; ++x)
-            light = image.getPixelAt(x, y).getBrightness() > 0.6f;
-        lines += light && !inLine ? 1 : 0;
-        inLine = light;
-    }
-    return lines;
-}
-
 // The "Create DB for Release" tab: its introduction and the result row, a
 // line of text each, on the developer page's panel.
 bool showsTheExportTab(const juce::Image& image) {
@@ -285,7 +271,8 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
     EXPECT_EQ(desktop().getChildFile("notes.txt").loadFileAsString(), "the user's own");
 
     // Asked again, Cancel puts the success away: the row no longer tells it.
-    const auto replaced = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("release_export_replaced.png"));
+    const auto replaced =
+        lightTextIn(juce::ImageFileFormat::loadFrom(artifacts.getChildFile("release_export_replaced.png")), kResultRow);
     const auto exported = fingerprint(desktop());
     service.server->reset();
     box = ask();
@@ -294,7 +281,7 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
     EXPECT_TRUE(waitForScreen(
         window, artifacts.getChildFile("release_export_cancelled_after_success.png"),
         [&replaced](const juce::Image& image) {
-            return showsTheExportButtonEnabled(image) && differingPixels(image, replaced, kResultRow) > 300;
+            return showsTheExportButtonEnabled(image) && lightTextIn(image, kResultRow) != replaced;
         },
         kWindowWaitMs));
     EXPECT_TRUE(service.server->getRequests().empty());

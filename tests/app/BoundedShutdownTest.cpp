@@ -239,7 +239,11 @@ TEST(ShutdownDeadlineTest, UsageEventsAreKeptBeforeTheDeadlineCutsOffAHangingPos
 // Each termination signal is taken and quits, a closed terminal's SIGHUP
 // too; a SIGHUP that whoever started the process ignores (nohup) stays
 // ignored, so the application outlives the terminal it was started from.
-TEST(TerminationSignalsTest, EachSignalQuitsAndAnIgnoredSighupStaysIgnored) {
+// The quit is handed to a message thread that may be held by long work and
+// never take it: the signal also sets the deadline, which then ends the
+// process once the time to reach the shutdown is up.
+TEST(TerminationSignalsTest, EachSignalQuitsUnderTheDeadlineAndAnIgnoredSighupStaysIgnored) {
+    constexpr int kWakeSlackMs = 5000;
     const struct {
         const char* name;
         int signal;
@@ -258,8 +262,9 @@ TEST(TerminationSignalsTest, EachSignalQuitsAndAnIgnoredSighupStaysIgnored) {
         sigemptyset(&starter.sa_mask);
         ASSERT_EQ(::sigaction(c.signal, &starter, &before), 0);
         {
-            Deadline watch(kFailsafeMs, kShortLimitMs);
+            Deadline watch(kShortLimitMs, kFailsafeMs);
             juce::WaitableEvent quit;
+            // Handed over, never taken.
             const app::TerminationSignals signals(watch.deadline, [&quit] { quit.signal(); });
             struct sigaction taken {};
             ASSERT_EQ(::sigaction(c.signal, nullptr, &taken), 0);
@@ -270,6 +275,7 @@ TEST(TerminationSignalsTest, EachSignalQuitsAndAnIgnoredSighupStaysIgnored) {
                 ASSERT_NE(taken.sa_handler, SIG_IGN);
                 ASSERT_EQ(::raise(c.signal), 0);
                 EXPECT_TRUE(quit.wait(kFailsafeMs));
+                EXPECT_TRUE(watch.endedWithin(kShortLimitMs + kWakeSlackMs)) << "the quit not taken ended nothing";
             }
         }
         ::sigaction(c.signal, &before, nullptr);

@@ -3,6 +3,7 @@
 // to "shutdown" are kept before anything in the shutdown can hold it up.
 #include "ApplicationWindowFixture.h"
 #include "app/ApplicationCore.h"
+#include "app/BoundedShutdown.h"
 #include "app/MainContentIf.h"
 #include "app/ProcessWakes.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
@@ -263,22 +264,60 @@ std::vector<SignalEnding> signalEndings() {
     return endings;
 }
 
-// Each termination signal, at any moment of a run from the process's own
-// first code on, ends the application through its ordered shutdown with
-// status 0, also before its window shows (an end that was asked for, the
-// same answer whenever the signal comes).
-// The library is left whole: no journal and no mark of a run still using it
-// (which the next start would take for a crash and read through), nothing
-// set aside as damaged, the user's presets all there; the next start opens
-// it as it was. A run whose window showed keeps what its shutdown writes:
-// its window's size in the settings and the usage events up to "shutdown".
-class SignalEndingWindowTest : public ApplicationWindowFixture, public ::testing::WithParamInterface<SignalEnding> {
+// What the next start finds of a library a run ended by a signal left.
+struct NextStart {
+    double windowAfterMs = -1;  // -1: no window came
+    bool notesClosed = false;
+    bool damageTold = false;
+    int status = -1;
+    juce::String end;
+    juce::StringArray left;
+    juce::String integrity;
+    juce::String userPresets;
+};
+
+// What a run ended by a signal left, and what the next start found: all of
+// it is told with any failure, whichever check fails.
+struct SignalledRun {
+    double signalledAfterMs = 0;  // from the start of the run
+    int status = -1;
+    juce::String end;
+    double endedAfterMs = 0;  // from the signal
+    juce::StringArray left;
+    juce::String queuedEvents;
+    juce::String output;  // the run's last lines on standard output and error
+    NextStart next;
+};
+
+std::ostream& operator<<(std::ostream& out, const SignalledRun& run) {
+    const auto ms = [](double value) { return juce::String(juce::roundToInt(value)) + " ms"; };
+    const auto list = [](const juce::StringArray& files) {
+        return files.isEmpty() ? juce::String("nothing") : files.joinIntoString(", ");
+    };
+    out << "\n  the signal came " << ms(run.signalledAfterMs) << " after the start; " << ms(run.endedAfterMs)
+        << " after it the run: " << run.end << "\n  it left " << list(run.left)
+        << "; its usage events: " << run.queuedEvents.quoted();
+    if (run.next.windowAfterMs < 0)
+        out << "\n  the next start showed no window within " << ms(kWindowWaitMs);
+    else
+        out << "\n  the next start's window came after " << ms(run.next.windowAfterMs) << ", its notes "
+            << (run.next.notesClosed ? "closed" : "not closed") << ", "
+            << (run.next.damageTold ? "damage told" : "no damage told");
+    out << "; then: " << run.next.end << "; it left " << list(run.next.left)
+        << "; the library's check: " << run.next.integrity.quoted()
+        << ", its user presets: " << run.next.userPresets.quoted();
+    if (run.output.isNotEmpty())
+        out << "\n  the run's output ends:\n" << run.output;
+    return out;
+}
+
+// The data folder as a run ended by a signal leaves it, and the next start on it.
+class LibraryAfterASignalTest : public ApplicationWindowFixture {
 protected:
     juce::File library() const { return dataFolder().getChildFile("databaseV1.sqlite3"); }
 
-    juce::File shot(const juce::String& what) const {
-        return artifacts.getChildFile("signal_" + juce::String(GetParam().name) + "_" + what + ".png");
-    }
+    // Where a run writes its standard output and error.
+    juce::File runOutput() const { return root.getChildFile("signalled-run.log"); }
 
     // What a run leaves in the data folder that tells of an end out of order,
     // or of a library taken for damaged; empty when there is none.
@@ -296,6 +335,81 @@ protected:
     juce::String userPresets() const {
         return storage::TestContentDatabase::query(library(), appdatabase::ContentDatabaseKey::deriveDefault(),
                                                    "SELECT count(*) FROM sonocraft WHERE isUser=1");
+    }
+
+    // Signals the run and waits for its end; what it left.
+    SignalledRun signalAndLook(support::shell::ApplicationProcess& process, int signal, double startedAt,
+                               int limitMs) const {
+        SignalledRun run;
+        const double signalledAt = juce::Time::getMillisecondCounterHiRes();
+        run.signalledAfterMs = signalledAt - startedAt;
+        run.status = process.signalAndWait(signal, limitMs);
+        run.endedAfterMs = juce::Time::getMillisecondCounterHiRes() - signalledAt;
+        run.end = process.describeEnd();
+        // A run that outlived its limit is ended here, so that the next start is one.
+        if (!process.hasEnded()) {
+            process.sendSignal(SIGKILL);
+            process.waitForExit(kShutdownLimitMs);
+            run.end << ", then killed";
+        }
+        run.left = leftOutOfOrder();
+        run.queuedEvents = queuedEventNames();
+        auto lines = juce::StringArray::fromLines(runOutput().loadFileAsString().trimEnd());
+        constexpr int kLastLines = 30;
+        lines.removeRange(0, lines.size() - kLastLines);
+        run.output = lines.joinIntoString("\n");
+        return run;
+    }
+
+    // The next start, closed again once its window shows.
+    NextStart startAgain(const juce::File& shot) const {
+        NextStart next;
+        const double startedAt = juce::Time::getMillisecondCounterHiRes();
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto window = process.waitForWindow(kWindowWaitMs);
+        if (window.isNotEmpty()) {
+            next.windowAfterMs = juce::Time::getMillisecondCounterHiRes() - startedAt;
+            next.notesClosed = closeStartNotes(window, shot);
+            next.damageTold =
+                support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name",
+                                            "^" + juce::String(app::ApplicationCore::kLibraryDamagedTitle) + "$"})
+                    .isNotEmpty();
+        }
+        next.status = process.terminateAndWait(kShutdownLimitMs);
+        next.end = process.describeEnd();
+        next.left = leftOutOfOrder();
+        next.integrity = storage::TestContentDatabase::query(
+            library(), appdatabase::ContentDatabaseKey::deriveDefault(), "PRAGMA integrity_check");
+        next.userPresets = userPresets();
+        return next;
+    }
+
+    // The next start finds the library whole (a first start cut short may
+    // have left none, which it installs), says nothing of damage before its
+    // lists show, and keeps it so, with the user's presets in it.
+    static void expectTheNextStartFindsItWhole(const SignalledRun& run, const char* userPresets) {
+        EXPECT_GE(run.next.windowAfterMs, 0) << run;
+        EXPECT_TRUE(run.next.notesClosed) << run;
+        EXPECT_FALSE(run.next.damageTold) << run;
+        EXPECT_EQ(run.next.status, 0) << run;
+        EXPECT_EQ(run.next.integrity, "ok") << run;
+        EXPECT_EQ(run.next.userPresets, juce::String(userPresets)) << run;
+    }
+};
+
+// Each termination signal, at any moment of a run from the process's own
+// first code on, ends the application through its ordered shutdown with
+// status 0, also before its window shows (an end that was asked for, the
+// same answer whenever the signal comes).
+// The library is left whole: no journal and no mark of a run still using it
+// (which the next start would take for a crash and read through), nothing
+// set aside as damaged, the user's presets all there; the next start opens
+// it as it was. A run whose window showed keeps what its shutdown writes:
+// its window's size in the settings and the usage events up to "shutdown".
+class SignalEndingWindowTest : public LibraryAfterASignalTest, public ::testing::WithParamInterface<SignalEnding> {
+protected:
+    juce::File shot(const juce::String& what) const {
+        return artifacts.getChildFile("signal_" + juce::String(GetParam().name) + "_" + what + ".png");
     }
 
     int storedWindowWidth() const {
@@ -344,8 +458,14 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         ASSERT_TRUE(otherProgram->isHeld());
     }
 
-    auto started = std::make_unique<support::shell::ApplicationProcess>(
-        SONOCRAFT_EXECUTABLE, root, juce::StringArray{"--simulated-pedal", "legacy"});
+    const auto start = [this] {
+        runOutput().deleteFile();
+        return std::make_unique<support::shell::ApplicationProcess>(SONOCRAFT_EXECUTABLE, root,
+                                                                    juce::StringArray{"--simulated-pedal", "legacy"},
+                                                                    juce::StringPairArray{}, runOutput());
+    };
+    double startedAt = juce::Time::getMillisecondCounterHiRes();
+    auto started = start();
     ASSERT_TRUE(started->isStarted());
     int shownWidth = 0;
     if (timed) {
@@ -363,11 +483,11 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         // made again from an empty folder.
         for (int missed = 0; ending.moment == Moment::heldBack && taken != SignalState::heldBack; ++missed) {
             ASSERT_LT(missed, 5) << "the signals were never seen held back before their handlers were in";
-            ASSERT_EQ(started->signalAndWait(ending.signal, kShutdownLimitMs), 0);
+            ASSERT_EQ(started->signalAndWait(ending.signal, kShutdownLimitMs), 0) << started->describeEnd();
             ASSERT_TRUE(dataFolder().deleteRecursively() && dataFolder().createDirectory());
             forgetWindowSize();
-            started = std::make_unique<support::shell::ApplicationProcess>(
-                SONOCRAFT_EXECUTABLE, root, juce::StringArray{"--simulated-pedal", "legacy"});
+            startedAt = juce::Time::getMillisecondCounterHiRes();
+            started = start();
             ASSERT_TRUE(started->isStarted());
             taken = firstTaking(*started, ending.signal);
         }
@@ -394,40 +514,62 @@ TEST_P(SignalEndingWindowTest, EndsInOrderWithStatusZeroAndLeavesTheLibraryWhole
         shownWidth = windowSize(window).x;
         ASSERT_GT(shownWidth, 0);
     }
-    EXPECT_EQ(started->signalAndWait(ending.signal, kShutdownLimitMs), 0);
+    auto run = signalAndLook(*started, ending.signal, startedAt, kShutdownLimitMs);
     otherProgram.reset();
+    const int storedWidth = storedWindowWidth();
+    run.next = startAgain(shot("next_start"));
 
-    EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");
+    EXPECT_EQ(run.status, 0) << run;
+    EXPECT_TRUE(run.left.isEmpty()) << run;
     // A signal before the library is ready ends the start before its window
     // and all that comes with it: nothing logged its "startup".
     if (ending.moment == Moment::heldBack || ending.moment == Moment::heldLibraryAfter) {
-        EXPECT_FALSE(queuedEventNames().contains("startup")) << queuedEventNames();
+        EXPECT_FALSE(run.queuedEvents.contains("startup")) << run;
     }
     if (!timed) {
-        EXPECT_EQ(storedWindowWidth(), shownWidth);
-        EXPECT_TRUE(queuedEventNames().contains("shutdown")) << queuedEventNames();
+        EXPECT_EQ(storedWidth, shownWidth) << run;
+        EXPECT_TRUE(run.queuedEvents.contains("shutdown")) << run;
     }
-
-    // The next start finds the library whole (a first start cut short may
-    // have left none, which it installs), says nothing of damage before
-    // its lists show, and keeps it so.
-    support::shell::ApplicationProcess next(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
-    const auto window = next.waitForWindow(kWindowWaitMs);
-    ASSERT_TRUE(window.isNotEmpty());
-    EXPECT_TRUE(closeStartNotes(window, shot("next_start")));
-    EXPECT_TRUE(support::shell::runCommand({"xdotool", "search", "--onlyvisible", "--name",
-                                            "^" + juce::String(app::ApplicationCore::kLibraryDamagedTitle) + "$"})
-                    .isEmpty());
-    EXPECT_EQ(next.terminateAndWait(kShutdownLimitMs), 0);
-    EXPECT_TRUE(leftOutOfOrder().isEmpty()) << leftOutOfOrder().joinIntoString(", ");
-    EXPECT_EQ(storage::TestContentDatabase::query(library(), appdatabase::ContentDatabaseKey::deriveDefault(),
-                                                  "PRAGMA integrity_check"),
-              "ok");
-    EXPECT_EQ(userPresets(), firstStart ? "0" : "3");
+    expectTheNextStartFindsItWhole(run, firstStart ? "0" : "3");
+    EXPECT_TRUE(run.next.left.isEmpty()) << run;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalEndingWindowTest, ::testing::ValuesIn(signalEndings()),
                          [](const auto& info) { return info.param.name; });
+
+using HeldMessageThreadWindowTest = LibraryAfterASignalTest;
+
+// A signal while another program holds the display and the message thread
+// waits for the server's answer: the quit it asks for never reaches the
+// ordered shutdown, and the deadline the signal set ends the process with
+// status 0 once its 10 s are up. What was kept before is kept: the library
+// is whole at the next start, the user's presets in it (that start reads it
+// through, as after any run cut short).
+TEST_F(HeldMessageThreadWindowTest, ASignalEndsTheApplicationWhileTheDisplayHoldsItsMessageThread) {
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_message_thread_install.png")));
+    ASSERT_TRUE(addUserPresets(library(), 3, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+    const double startedAt = juce::Time::getMillisecondCounterHiRes();
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"}, {},
+                                               runOutput());
+    const auto window = process.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(process.waitForPaintedWindow(window, artifacts.getChildFile("held_message_thread.png"), kWindowWaitMs));
+
+    SignalledRun run;
+    {
+        const support::shell::HeldDisplay otherProgram;
+        ASSERT_TRUE(otherProgram.isHeld());
+        // The window told it moved asks the server where it is, and waits.
+        ASSERT_TRUE(otherProgram.tellMoved(window));
+        ASSERT_TRUE(support::shell::waitUntil([&process] { return process.messageThreadWaitsOnOneDescriptor(); },
+                                              kWindowWaitMs));
+        run = signalAndLook(process, SIGTERM, startedAt, app::ShutdownDeadline::kReachLimitMs + kShutdownLimitMs);
+    }
+    run.next = startAgain(artifacts.getChildFile("held_message_thread_next_start.png"));
+
+    EXPECT_EQ(run.status, 0) << run;
+    expectTheNextStartFindsItWhole(run, "3");
+}
 
 using ShutdownWindowTest = ApplicationWindowFixture;
 

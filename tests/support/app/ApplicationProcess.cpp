@@ -6,8 +6,10 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,6 +164,7 @@ ApplicationProcess::ApplicationProcess(const juce::String& executable, const juc
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0)
         pid = -1;
+    started = pid > 0;
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
@@ -255,6 +258,19 @@ HeldDisplay::HeldDisplay() {
     display = opened;
 }
 
+bool HeldDisplay::tellMoved(const juce::String& window) const {
+    if (display == nullptr)
+        return false;
+    auto* const opened = static_cast<Display*>(display);
+    XEvent event{};
+    event.xconfigure.type = ConfigureNotify;
+    event.xconfigure.event = static_cast<Window>(window.getLargeIntValue());
+    event.xconfigure.window = event.xconfigure.event;
+    const auto sent = XSendEvent(opened, event.xconfigure.window, False, StructureNotifyMask, &event);
+    XSync(opened, False);
+    return sent != 0;
+}
+
 HeldDisplay::~HeldDisplay() {
     if (display == nullptr)
         return;
@@ -329,6 +345,21 @@ ApplicationProcess::SignalState ApplicationProcess::signalState(int signalNumber
     return state;
 }
 
+bool ApplicationProcess::messageThreadWaitsOnOneDescriptor() const {
+    if (pid <= 0)
+        return false;
+    // The number of the call the thread sleeps in, then its arguments: a
+    // poll's second is how many descriptors it waits on.
+    const auto call = juce::StringArray::fromTokens(
+        juce::File("/proc/" + juce::String(pid) + "/task/" + juce::String(pid) + "/syscall").loadFileAsString(), false);
+    const int number = call[0].getIntValue();
+    bool polls = number == SYS_ppoll;
+#ifdef SYS_poll
+    polls = polls || number == SYS_poll;
+#endif
+    return polls && call[2] == "0x1";
+}
+
 int ApplicationProcess::closeAndWait(int timeoutMs) {
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
     if (!waitUntil([this] { return requestClose(); }, timeoutMs))
@@ -348,14 +379,24 @@ int ApplicationProcess::waitForExit(int timeoutMs) {
     if (pid <= 0)
         return -1;
     const auto until = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    while (waitpid(pid, &waitStatus, WNOHANG) == 0) {
         if (isExpired(until))
             return -1;
         juce::Thread::sleep(10);
     }
     pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+}
+
+juce::String ApplicationProcess::describeEnd() const {
+    if (!started)
+        return "not started";
+    if (pid > 0)
+        return "still running";
+    if (WIFSIGNALED(waitStatus))
+        return "ended by signal " + juce::String(WTERMSIG(waitStatus)) + " (" + strsignal(WTERMSIG(waitStatus)) + ")" +
+               (WCOREDUMP(waitStatus) ? ", its core dumped" : "");
+    return "ended with status " + juce::String(WEXITSTATUS(waitStatus));
 }
 
 }  // namespace support::shell

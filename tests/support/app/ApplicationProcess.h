@@ -43,6 +43,10 @@ public:
     // action, held back (blocked) or caught by a handler of its own.
     enum class SignalState { byDefault, heldBack, caught };
     SignalState signalState(int signalNumber) const;
+    // Its message thread sleeps until one descriptor turns readable, as Xlib
+    // does while it waits for the server's answer to a request (the message
+    // loop sleeps on several): read from /proc.
+    bool messageThreadWaitsOnOneDescriptor() const;
     // Asks once to close (as soon as a window shows) and waits until the
     // process ends or the time is up; its exit status as waitForExit answers.
     // One request must do, whatever the application is busy with.
@@ -54,9 +58,14 @@ public:
     int signalAndWait(int signal, int timeoutMs);
     // Waits (bounded) for the process to end by itself; the exit status as above.
     int waitForExit(int timeoutMs);
+    // How it stands since the last of those waits, for a test's report: not
+    // started, running, ended with its status, or ended by a signal.
+    juce::String describeEnd() const;
 
 private:
     pid_t pid = -1;
+    bool started = false;
+    int waitStatus = 0;  // of the ended process, as waitpid gave it
 };
 
 // Another program holding the display: it grabs the X server, as a window
@@ -72,6 +81,9 @@ public:
 
     // False without an X display.
     bool isHeld() const { return display != nullptr; }
+    // Tells the window it was moved, as a window manager does: the toolkit
+    // then asks the server where the window is, and waits for the answer.
+    bool tellMoved(const juce::String& window) const;
 
 private:
     void* display = nullptr;

@@ -240,6 +240,58 @@ TEST_F(ContentUpdaterTest, PicturesAFullDiskRefusesAreToldAndWrittenByALaterStar
     EXPECT_EQ(written(), 6);
 }
 
+// A stop request, the shutdown's, ends the writing of the carried pictures
+// before the next one, so the shutdown does not wait for them all: a start
+// leaves the pictures it had not written missing, and the next start writes
+// them. The first start after an update writes every one whatever comes, as
+// a picture of the older version left in place would be kept for good.
+TEST_F(ContentUpdaterTest, AStopEndsThePicturesOfAStartButNotTheReplacementOfOlderOnes) {
+    const std::vector<std::pair<juce::String, juce::MemoryBlock>> entries = {{"first.png", pngBytes(20, 21)},
+                                                                             {"second.png", pngBytes(30, 31)}};
+    storage::FakeResources carried;
+    carried.add("zip_img1_zip", zipOf(entries));
+    const auto onDisk = [&] {
+        juce::StringArray found;
+        for (const auto& [name, bytes] : entries)
+            found.add(name + (fileBytes(imageFolder().getChildFile(name)) == bytes ? " carried" : " not carried"));
+        return found.joinIntoString(", ");
+    };
+    const struct {
+        const char* how;
+        bool afterUpdate;
+        bool olderPictures;
+        const char* stopped;  // what a start asked to stop leaves
+    } cases[] = {
+        {"the first start", true, false, "first.png not carried, second.png not carried"},
+        {"a start that finds them missing", false, false, "first.png not carried, second.png not carried"},
+        {"the first start after an update", true, true, "first.png carried, second.png carried"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(imageFolder().deleteRecursively() && imageFolder().createDirectory());
+        const auto older = pngBytes(9, 9);
+        if (c.olderPictures)
+            for (const auto& [name, bytes] : entries)
+                ASSERT_TRUE(imageFolder().getChildFile(name).replaceWithData(older.getData(), older.getSize()));
+        cloud::ContentUpdater::Services withPictures;
+        withPictures.resources = &carried;
+        withPictures.isFirstStartAfterUpdate = [&c] { return c.afterUpdate; };
+        StoppedThread stopped;
+        cloud::ContentUpdater start(*settings, withPictures);
+        start.setDatabase(database.get());
+        EXPECT_FALSE(start.prepareForFirstUse(&stopped));
+        EXPECT_EQ(onDisk(), juce::String(c.stopped));
+        EXPECT_TRUE(start.getPicturesNotWritten().isEmpty()) << start.getPicturesNotWritten();
+
+        withPictures.isFirstStartAfterUpdate = [] { return false; };
+        cloud::ContentUpdater next(*settings, withPictures);
+        next.setDatabase(database.get());
+        next.prepareForFirstUse(nullptr);
+        EXPECT_EQ(onDisk(), juce::String("first.png carried, second.png carried"));
+        EXPECT_TRUE(imageFolder().findChildFiles(juce::File::findFiles, false, "*.partial").isEmpty());
+    }
+}
+
 TEST_F(ContentUpdaterTest, UnchangedPackagesLeaveNoTempFilesAndReportNoChange) {
     ASSERT_TRUE(updater->checkOnline());
     bool changed = false;

@@ -73,11 +73,14 @@ bool ContentUpdater::prepareForFirstUse(const juce::Thread* thread) {
     stepLog.start(juce::Time::getMillisecondCounter());
 
     const bool afterUpdate = services.isFirstStartAfterUpdate != nullptr && services.isFirstStartAfterUpdate();
-    const bool firstUse = afterUpdate || !folders.isReady() || folders.isImageFolderEmpty();
+    const bool noPictures = folders.isImageFolderEmpty();
+    const bool firstUse = afterUpdate || !folders.isReady() || noPictures;
     if (afterUpdate)
         runFixUps();
-    picturesNotWritten = writeCarriedPictures(afterUpdate);
-
+    // A stop may leave pictures missing, which the next start writes, but not
+    // an older version's in the place of this one's, which it would keep.
+    const bool replacesOlderPictures = afterUpdate && !noPictures;
+    picturesNotWritten = writeCarriedPictures(afterUpdate, replacesOlderPictures ? nullptr : thread);
     if (shouldStop(thread))
         return false;
 
@@ -100,20 +103,20 @@ void ContentUpdater::loadContentCache() {
     cache.reloadAll();
 }
 
-juce::String ContentUpdater::writeCarriedPictures(bool everyOne) {
+juce::String ContentUpdater::writeCarriedPictures(bool everyOne, const juce::Thread* thread) {
     if (services.resources == nullptr)
         return {};
     const auto pictures = folders.getImageFolder();
     int carried = 0;
     int notWritten = 0;
     juce::String why;
-    for (int number = 1;; ++number) {
+    for (int number = 1; !shouldStop(thread); ++number) {
         size_t size = 0;
         const void* data = services.resources->findResource("zip_img" + juce::String(number) + "_zip", size);
         if (data == nullptr || size == 0)
             break;
         juce::ZipFile archive(new juce::MemoryInputStream(data, size, false), true);
-        for (int index = 0; index < archive.getNumEntries(); ++index) {
+        for (int index = 0; index < archive.getNumEntries() && !shouldStop(thread); ++index) {
             const auto* entry = archive.getEntry(index);
             const auto target = pictures.getChildFile(entry->filename);
             // Only pictures that land in the folder.

@@ -175,8 +175,10 @@ private:
     // picture folder where the file there is missing or not whole (one cut
     // short by a full disk); every one of them when everyOne. Empty when all
     // are in place; otherwise, in words for the user, how many could not be
-    // written and why.
-    juce::String writeCarriedPictures(bool everyOne);
+    // written and why. A stop request of the thread, when given, ends it
+    // between two pictures, each written whole or not at all: the next start
+    // writes those missing, and the shutdown waits for one picture, not all.
+    juce::String writeCarriedPictures(bool everyOne, const juce::Thread* thread);
     // Whether the file holds the carried picture of that size, or a whole
     // picture the service sent in its place.
     static bool isWholePicture(const juce::File& file, juce::int64 carriedSize);

@@ -192,27 +192,39 @@ void BoardEventHandlers::onBoardMoved(const juce::String& boardId, int from, int
     }
 }
 
-void BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
+int BoardEventHandlers::chosenBoardIndex(const juce::String& boardId) const {
     auto& model = core.getModel();
-    const int index = boardId.isNotEmpty() ? model.getBoardIndex(boardId) : -1;
-    if (!model.isConnected() || index < 0)
-        return;
+    return model.isConnected() && boardId.isNotEmpty() ? model.getBoardIndex(boardId) : -1;
+}
+
+bool BoardEventHandlers::choiceMayReplaceTheEdit(const juce::String& boardId) const {
+    auto& model = core.getModel();
+    const int index = chosenBoardIndex(boardId);
+    return index >= 0 && (model.connectedProductUsesCommandProtocol() || index == model.getCurrentBoardIndex());
+}
+
+bool BoardEventHandlers::onBoardChosen(const juce::String& boardId) {
+    auto& model = core.getModel();
+    const int index = chosenBoardIndex(boardId);
+    if (index < 0)
+        return false;
     if (!model.connectedProductUsesCommandProtocol()) {
         if (index == model.getCurrentBoardIndex()) {
             openPlayedSlot(index);
-            return;
+            return false;
         }
         // The older pedalboards take no board from the host: the window
         // frames, and stores into, the board the pedal plays.
         core.getMainContent().showNotice(kChooseOnThePedalTitle,
                                          juce::String(kChooseOnThePedalText)
                                              .replace("<pedal>", model.getProductName(model.getConnectedProductId())));
-        return;
+        return false;
     }
     namespace datamodel = framework::datamodel;
     sender.sendRequest(framework::commands::makeSettingUpdateRequest(
         datamodel::kSystemStateGroup, datamodel::kCurrentBoardKey, std::to_string(index + 1)));
     sender.sendRequest(framework::commands::makeSettingsReadValuesRequest(datamodel::kSystemStateGroup));
+    return true;
 }
 
 void BoardEventHandlers::openPlayedSlot(int boardIndex) {

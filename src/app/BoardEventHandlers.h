@@ -38,10 +38,17 @@ public:
     // asked to play it and then to report the board it plays, which the
     // window frames when the report comes; on an older pedalboard the board
     // it plays opens the preset of the slot it plays, and another board tells
-    // the user that the pedal chooses its boards itself.
-    void onBoardChosen(const juce::String& boardId);
+    // the user that the pedal chooses its boards itself. True when the pedal
+    // was asked to play the board: its report brings the preset it plays then.
+    bool onBoardChosen(const juce::String& boardId);
+    // Whether choosing that board may put another preset in the editor: a
+    // board the pedal is asked to play, or the played board's slot opened.
+    // A board an older pedalboard cannot be sent to leaves the editor alone.
+    bool choiceMayReplaceTheEdit(const juce::String& boardId) const;
 
 private:
+    // The chosen board's index in the connected pedal's boards; -1 for none.
+    int chosenBoardIndex(const juce::String& boardId) const;
     void showBoardLoadProgress();
     // The preset of the slot the pedal plays on that board, as the page
     // shows a preset the pedal plays; the empty page's notice for none.

@@ -39,7 +39,8 @@ void BrowseEvents::selectedSonocraftChanged(const juce::String& sonocraftId) {
 }
 
 void BrowseEvents::selectedBoardChanged(const juce::String& boardId) {
-    if (choiceMustWait()) {
+    // A board the pedal cannot be sent to leaves the edit where it is: nothing to ask.
+    if (core.getBoardEventHandlers().choiceMayReplaceTheEdit(boardId) && choiceMustWait()) {
         waiting->chosenBoardId = boardId;
         return;
     }
@@ -75,8 +76,13 @@ void BrowseEvents::answered(bool goOn) {
         slot->hasUnsavedEdits = false;
     // An edit kept over an unplug is over now: the pedal gets what the window shows once it is back.
     core.getUnpluggedEdit().editLeft(slot != nullptr && slot->isLoaded ? slot->loadedSonocraftId : juce::String());
-    if (choice.chosenBoardId.isNotEmpty())
-        core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
+    if (choice.chosenBoardId.isNotEmpty()) {
+        // A pedal asked to play the board brings that board's preset with its
+        // report; the played board's slot may hold the edited preset itself.
+        const bool pedalMoves = core.getBoardEventHandlers().onBoardChosen(choice.chosenBoardId);
+        if (dropped && !pedalMoves && slotHolds(choice.editedId))
+            putStoredPresetBack(choice.editedId);
+    }
     if (choice.chosenId.isEmpty())
         return;
     model.getStorage().setCurrentSonocraft(choice.chosenId);
@@ -84,20 +90,26 @@ void BrowseEvents::answered(bool goOn) {
     if (choice.send)
         core.post(new events::SendSonoCraftToPedalMessage());
     else if (dropped)
-        putStoredPresetBack(choice.editedId, choice.chosenId);
+        putStoredPresetBack(choice.editedId);
     core.getMainContent().showChosenPreset();
 }
 
-void BrowseEvents::putStoredPresetBack(const juce::String& editedId, const juce::String& chosenId) {
+bool BrowseEvents::slotHolds(const juce::String& sonocraftId) const {
+    const auto* slot = model.getProductStates().getCurrentSlotPresetModel();
+    return slot != nullptr && slot->isLoaded && slot->loadedSonocraftId == sonocraftId;
+}
+
+void BrowseEvents::putStoredPresetBack(const juce::String& editedId) {
     const auto stored = model.getStorage().getSonocraftById(editedId);
     if (stored == nullptr)
         return;
+    const auto shown = model.getStorage().getCurrentSonocraftId();
     {
         const juce::ScopedLock handler(core.getHandlerLock());
         LibraryEventHandlers::reloadEditedSonocraft(core, editedId);
     }
-    // The window goes on showing the choice.
-    model.getStorage().setCurrentSonocraft(chosenId);
+    // The window goes on showing what it shows.
+    model.getStorage().setCurrentSonocraft(shown);
     core.getSonocraftSender().sendSlotPreset(*stored);
 }
 

@@ -21,7 +21,9 @@ class ApplicationCore;
 // the user is asked once the browse step is done, and the edited preset (and
 // the pedal's sound) is replaced only when the user saves or drops the edits;
 // otherwise the edit stays. Until the answer the window goes on showing the
-// edited preset; going on shows the chosen one. Message thread only.
+// edited preset; going on shows the chosen one. A board that cannot bring
+// another preset (one an older pedalboard chooses itself) asks nothing.
+// Message thread only.
 class BrowseEvents : public librarian::BrowseEventSinkIf {
 public:
     BrowseEvents(ApplicationCore& core, model::AppModel& model) : core(core), model(model) {}
@@ -49,9 +51,10 @@ private:
     bool choiceMustWait();
     void askAboutTheEdits();
     void answered(bool goOn);
-    // The choice cannot play on the pedal, which still plays the dropped
-    // edits: the slot and the pedal go back to the edited preset as stored.
-    void putStoredPresetBack(const juce::String& editedId, const juce::String& chosenId);
+    bool slotHolds(const juce::String& sonocraftId) const;
+    // Nothing the choice brings replaces the dropped edits the pedal still
+    // plays: the slot and the pedal go back to the edited preset as stored.
+    void putStoredPresetBack(const juce::String& editedId);
 
     ApplicationCore& core;
     model::AppModel& model;

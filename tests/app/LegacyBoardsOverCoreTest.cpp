@@ -1,0 +1,259 @@
+#include "MainContentOverCoreFixture.h"
+#include "app/AppCommands.h"
+#include "app/BoardEventHandlers.h"
+#include "device/events/SetSonocraftFromIdMessage.h"
+#include "device/sysex/SysexCommand.h"
+#include "device/sysex/SysexFrame.h"
+#include "model/PresetImage.h"
+#include "model/events/StoreSonocraftToTargetMessage.h"
+#include "simulation/SimulatedLegacyPedal.h"
+#include "ui/dialogs/OKMessageDialog.h"
+#include "ui/dialogs/UnsavedChangesDialog.h"
+#include "ui/editor/EditorContent.h"
+#include "ui/librarian/browse/BrowseKeys.h"
+#include "ui/pages/ApplicationCommandManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace device::sysexCommand;
+
+// A legacy pedalboard of five or three slots (products 52 and 257) under the
+// real main content, connected and past its first answers; it plays the
+// first slot of board 1.
+class LegacyBoardsOverCoreTest : public MainContentOverCoreTest, public ::testing::WithParamInterface<int> {
+protected:
+    // The library knows the pedal's product as a board: a page of one of its
+    // presets offers "Store in Board".
+    LegacyBoardsOverCoreTest() {
+        const auto product = lookup.addProduct(model::AppModel::toContentProductId(GetParam()), "Pedalboard");
+        product->productType = new appdatabase::BE_ProductType();
+        product->productType->name = "Board";
+    }
+
+    void SetUp() override {
+        const auto* product = catalogue::effects::findProductModel(GetParam());
+        ASSERT_NE(product, nullptr);
+        boardCount = product->boardCount;
+        // Firmware 1.4.0, with board mode.
+        pedal = std::make_unique<simulation::SimulatedLegacyPedal>(ports, product->productName, GetParam(), 0x01040000);
+        pedal->plugIn();
+        // The pages wait for the pedal's first answer: the slot it plays, of which board.
+        createCore([](int) { return std::vector<int>{device::SetSonocraftFromIdMessage::kType}; });
+        openWindow();
+        core->initialise(*window);
+        ASSERT_TRUE(runUntil([this] {
+            return appModel->isConnected() && window->isContentEnabled() && !core->isAwaitingInitialResponses();
+        }));
+        // The notes of a first start, closed.
+        for (int shown = 0; shown < 3 && window->getDialogQueue().isDialogVisible(); ++shown)
+            ui::invokeApplicationCommand(app::commands::dialogShouldGoInvisible);
+    }
+
+    void TearDown() override {
+        MainContentOverCoreTest::TearDown();
+        pedal.reset();
+    }
+
+    // Every board the pedal has is listed with its name.
+    bool listsEveryBoard() {
+        if (list().getContentType() != librarian::contentTypes::kBoardsList || list().getNumRows() != boardCount)
+            return false;
+        for (int row = 0; row < list().getNumRows(); ++row)
+            if (list().getRow(row)[librarian::keys::boardId].toString().isEmpty())
+                return false;
+        return true;
+    }
+
+    // The Boards tab pressed, and every board listed once the pedal has sent them.
+    bool showEveryBoard() {
+        pressBoardsButton();
+        return runUntil([this] { return listsEveryBoard() && !window->getLibraryPane()->isWaitingForBoards(); });
+    }
+
+    // "Mine", a new preset of the user's, chosen in the library, sent to the
+    // pedal and stored in the slot it plays.
+    void storeMine() {
+        ASSERT_TRUE(core->getController().saveUserSonocraft("Mine", mine).saved);
+        events->selectedSonocraftChanged(mine);
+        events->postSendSonocraftToPedal();
+        ASSERT_TRUE(runUntil([this] { return pedal->countReceived(kSonocraftWithDescription) == 1; }));
+        mineAsSent = lastPayloadOf(kSonocraftWithDescription);
+        core->handleMessage(model::StoreSonocraftToTargetMessage());
+        ASSERT_TRUE(runUntil([this] {
+            return pedal->countReceived(kPresetData) == 1 && !core->getSonocraftSender().isStoreAwaitingAnswer() &&
+                   window->isContentEnabled();
+        }));
+    }
+
+    device::ByteArray lastPayloadOf(uint8_t command) const {
+        device::ByteArray payload;
+        for (const auto& frame : pedal->getReceivedFrames())
+            if (frame.size() > device::kCommandOffset && frame[device::kCommandOffset] == command) {
+                payload.clear();
+                EXPECT_GE(device::unpackFramePayload(payload, frame), 0);
+            }
+        return payload;
+    }
+
+    // The store button of the preset page.
+    juce::Button& storeButton() { return window->getDetailPage()->getSonocraftView().getStoreButton(); }
+
+    std::unique_ptr<simulation::SimulatedLegacyPedal> pedal;
+    int boardCount = 0;
+    juce::String mine;
+    device::ByteArray mineAsSent;
+};
+
+// As above, with "Mine" stored in the slot the pedal plays, the boards
+// listed, and the editor open on Mine with an edit the pedal plays.
+class EditedLegacyBoardTest : public LegacyBoardsOverCoreTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(LegacyBoardsOverCoreTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(storeMine());
+        ASSERT_TRUE(showEveryBoard());
+        ASSERT_EQ(appModel->getBoardSlotSonocraftId(0, 0), mine);
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        ASSERT_TRUE(window->isEditorShown());
+        stored = libraryRow();
+        const int changes = pedal->countReceived(kParameterChange);
+        turnKnob();
+        ASSERT_TRUE(runUntil([&] { return pedal->countReceived(kParameterChange) > changes; }));
+        ASSERT_FALSE(shownRow() == stored);
+        ASSERT_EQ(page().getTitleText(), kEditedTitle);
+        loads = pedal->countReceived(kSonocraftWithDescription);
+    }
+
+    static constexpr const char* kEditedTitle = "Mine (unsaved changes)";
+
+    // Mine's data as the library keeps it, and as the editor's slot holds it, in hex.
+    juce::String libraryRow() const {
+        const auto kept = appModel->getStorage().getSonocraftById(mine);
+        return kept == nullptr
+                   ? juce::String()
+                   : juce::String::toHexString(kept->data.getData(), static_cast<int>(kept->data.getSize()));
+    }
+    juce::String shownRow() const {
+        const auto data = model::makeSonocraftDataBlock(*appModel->getProductStates().getCurrentSlotPresetModel(),
+                                                        appModel->getDeviceVersionWord(), "Mine");
+        return juce::String::toHexString(data.getData(), static_cast<int>(data.getSize()));
+    }
+
+    ui::UnsavedChangesDialog& question() {
+        return dynamic_cast<ui::UnsavedChangesDialog&>(*window->getDialogOf(app::commands::showUnsavedChangesDialog));
+    }
+    ui::OKMessageDialog& notice() {
+        return dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    }
+    ui::editor::EditorContent& page() { return *window->getEditor().getContent(); }
+
+    // The board row clicked, as the list reports it.
+    void chooseBoard(int index) { events->selectedBoardChanged(appModel->getBoard(index)->id); }
+
+    // The window's close: the question about the edit when one is left, given
+    // up with Cancel. True when the window may close at once.
+    bool closesWithoutAsking() {
+        std::optional<bool> goesOn;
+        window->confirmLeavingUnsavedEdits([&](bool goOn) { goesOn = goOn; });
+        if (goesOn.has_value())
+            return *goesOn;
+        EXPECT_TRUE(window->getDialogQueue().isShown(question()));
+        EXPECT_TRUE(question().getMessageText().startsWith("\"Mine\" has changes")) << question().getMessageText();
+        question().cancel();
+        EXPECT_EQ(goesOn, std::optional<bool>(false));
+        return false;
+    }
+
+    juce::String stored;
+    int loads = 0;
+};
+
+// Another board chosen: the pedal chooses its boards itself, so the window
+// tells that alone and asks nothing; the edit stays in the editor and on the
+// pedal, and the close asks about it.
+TEST_P(EditedLegacyBoardTest, AnotherBoardIsToldAloneAndTheEditStays) {
+    const auto shown = shownRow();
+    chooseBoard(1);
+    advanceAndSettle(300);
+    ASSERT_TRUE(window->getDialogQueue().isShown(notice()));
+    EXPECT_EQ(notice().getTitleText(), app::BoardEventHandlers::kChooseOnThePedalTitle);
+    EXPECT_FALSE(window->getDialogQueue().isShown(question()));
+    notice().acknowledge();
+    advanceAndSettle(300);
+    EXPECT_FALSE(window->getDialogQueue().isDialogVisible());
+
+    EXPECT_EQ(appModel->getCurrentBoardIndex(), 0);
+    EXPECT_TRUE(window->isEditorShown());
+    EXPECT_EQ(page().getTitleText(), kEditedTitle);
+    EXPECT_TRUE(shownRow() == shown) << "the editor lost the edit";
+    EXPECT_EQ(pedal->countReceived(kSonocraftWithDescription), loads);
+    EXPECT_FALSE(closesWithoutAsking());
+}
+
+// The board the pedal plays chosen: its slot's preset would open over the
+// edit, so the question names Mine, and each answer does what it says.
+TEST_P(EditedLegacyBoardTest, ThePlayedBoardAsksAndEachAnswerDoesWhatItSays) {
+    const struct {
+        const char* name;
+        void (ui::UnsavedChangesDialog::*answer)();
+        bool keepsTheEdit, saves;
+    } answers[] = {
+        {"cancel", &ui::UnsavedChangesDialog::cancel, true, false},
+        {"discard", &ui::UnsavedChangesDialog::discard, false, false},
+        {"save", &ui::UnsavedChangesDialog::save, false, true},
+    };
+    for (const auto& each : answers) {
+        SCOPED_TRACE(each.name);
+        if (!editing->hasUnsavedEdits()) {
+            ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+            turnKnob();
+        }
+        const auto shown = shownRow();
+        const auto libraryBefore = libraryRow();
+        const int loadsBefore = pedal->countReceived(kSonocraftWithDescription);
+        const int storesBefore = pedal->countReceived(kPresetData);
+        chooseBoard(0);
+        ASSERT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(question()); }));
+        EXPECT_TRUE(question().getMessageText().startsWith("\"Mine\" has changes")) << question().getMessageText();
+        (question().*each.answer)();
+        ASSERT_TRUE(runUntil([&] {
+            return !window->getDialogQueue().isDialogVisible() && !core->getSonocraftSender().isStoreAwaitingAnswer() &&
+                   !core->isSendInProgress();
+        }));
+        advanceAndSettle(300);
+
+        EXPECT_EQ(editing->hasUnsavedEdits(), each.keepsTheEdit);
+        EXPECT_EQ(closesWithoutAsking(), !each.keepsTheEdit);
+        EXPECT_EQ(appModel->getSelectedSonocraftId(), mine);
+        EXPECT_EQ(appModel->getBoardSlotSonocraftId(0, 0), mine);
+        if (each.keepsTheEdit) {
+            EXPECT_TRUE(window->isEditorShown());
+            EXPECT_EQ(page().getTitleText(), kEditedTitle);
+            EXPECT_TRUE(shownRow() == shown) << "the editor lost the edit";
+            EXPECT_TRUE(libraryRow() == libraryBefore) << "the library changed";
+            EXPECT_EQ(pedal->countReceived(kSonocraftWithDescription), loadsBefore);
+            continue;
+        }
+        // Saved: the library and the pedal's slot keep what the editor showed.
+        // Dropped: the editor and the pedal have Mine as stored again.
+        EXPECT_FALSE(window->isEditorShown());
+        EXPECT_TRUE(libraryRow() == (each.saves ? shown : libraryBefore)) << "the library keeps another row";
+        EXPECT_TRUE(shownRow() == libraryRow()) << "the editor's slot holds other values than the library";
+        EXPECT_EQ(pedal->countReceived(kPresetData), storesBefore + (each.saves ? 1 : 0));
+        if (!each.saves) {
+            EXPECT_EQ(pedal->countReceived(kSonocraftWithDescription), loadsBefore + 1);
+            EXPECT_TRUE(lastPayloadOf(kSonocraftWithDescription) == mineAsSent) << "the pedal got other values";
+        }
+        ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::editSonocraft));
+        EXPECT_EQ(page().getTitleText(), "Mine");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, EditedLegacyBoardTest, ::testing::Values(52, 257));
+
+}  // namespace

@@ -26,6 +26,32 @@ void MainContentComponent::leaveBoardModeIfActive() {
         return;
     ui::invokeApplicationCommand(commands::leaveBoardMode);
     boardModeActive = false;
+    showWhetherStoreWaitsForBoards();
+}
+
+bool MainContentComponent::connectedPedalHasBoardMode() {
+    // Pedals that speak the command protocol have no board mode to enter.
+    return isConnected() && !(services.usesCommandProtocol && services.usesCommandProtocol());
+}
+
+void MainContentComponent::askForBoardsAgainAfterReplug() {
+    // Only once the pedal has given its first answers: its boards come after them.
+    if (librarianTab == kBoardsTab && !boardModeActive && contentEnabled && connectedPedalHasBoardMode())
+        selectBoardsTab();
+}
+
+void MainContentComponent::showWhetherStoreWaitsForBoards() {
+    if (detailPage == nullptr)
+        return;
+    const auto* model = services.model;
+    // The pedal named the board it plays, which its boards, being read now, have not brought yet.
+    const bool waits = boardModeActive && model != nullptr && connectedPedalHasBoardMode() &&
+                       !model->isFirmwareUpdateRequired() && model->getCurrentBoardId().isNotEmpty() &&
+                       model->getCurrentBoardIndex() < 0;
+    detailPage->getSonocraftView().setStoreWait(
+        waits ? juce::String(kStoreWaitsForBoardsTip)
+                    .replace("<pedal>", model->getProductName(model->getConnectedProductId()))
+              : juce::String());
 }
 
 juce::String MainContentComponent::getProductNeedingFirmwareUpdate() {
@@ -46,12 +72,12 @@ void MainContentComponent::selectBoardsTab() {
     librarianTab = kBoardsTab;
     navigationBar.selectButton(kBoardsTab);
     boardModeActive = true;
-    // Pedals that speak the command protocol have no board mode to enter.
-    if (isConnected() && !(services.usesCommandProtocol && services.usesCommandProtocol())) {
+    if (connectedPedalHasBoardMode()) {
         ui::invokeApplicationCommand(commands::enterBoardMode);
         waitingForBoardModeAnswer = true;
     }
     showPaneTab(kBoardsTab);
+    showWhetherStoreWaitsForBoards();
 }
 
 void MainContentComponent::awaitBoardModeAnswer() {

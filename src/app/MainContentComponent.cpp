@@ -235,6 +235,7 @@ void MainContentComponent::onDeviceReady() {
         ui::invokeApplicationCommand(commands::showSelectSonocraftSlotPopup);
     if (libraryPane != nullptr)
         libraryPane->refreshVisibleContent();
+    askForBoardsAgainAfterReplug();
     settingsPage.updateDeviceInfo();
 }
 
@@ -579,6 +580,7 @@ void MainContentComponent::onDeviceDisconnected(bool keepEditor) {
     if (emptyPage != nullptr)
         emptyPage->refreshMessage();
     boardModeActive = false;
+    showWhetherStoreWaitsForBoards();
     settingsPage.updateDeviceInfo();
     ui::invokeApplicationCommand(commands::hideSyncErrorPopup);
     ui::invokeApplicationCommand(commands::hideSelectSonocraftSlotPopup);

@@ -75,6 +75,9 @@ public:
     // What a pedal unplugged leaves, in the notice that passes.
     static constexpr const char* kUnpluggedText = "The pedal was unplugged.";
     static constexpr const char* kUnpluggedKeepingText = "The pedal was unplugged. Your changes stay in the editor.";
+    // Why Store waits while a pedalboard's boards are read.
+    static constexpr const char* kStoreWaitsForBoardsTip =
+        "Waiting for <pedal> to report the board it plays: the store goes there";
     // The notice passes over the right pane's title row, where it hides no
     // value the user may change meanwhile, nor the save button.
     static constexpr int kNoticeTopGap = 14;
@@ -254,6 +257,7 @@ public:
     void refreshBoardsList() override {
         if (libraryPane != nullptr)
             libraryPane->refreshBoardsList();
+        showWhetherStoreWaitsForBoards();
     }
     void resetUserTab() override {
         if (libraryPane != nullptr)
@@ -262,6 +266,7 @@ public:
     void showBoardLoadProgress(int received, int expected, bool) override {
         if (libraryPane != nullptr)
             libraryPane->showBoardLoadProgress(received, expected);
+        showWhetherStoreWaitsForBoards();
     }
     void onEnterBoardModeAck() override;
     void awaitBoardModeAnswer() override;
@@ -347,6 +352,13 @@ private:
     void showPaneTab(int tab);
     void selectBoardsTab();
     void leaveBoardModeIfActive();
+    bool connectedPedalHasBoardMode();
+    // An unplug ended the pedal's board mode: the Boards tab still shown asks
+    // for the boards again once the pedal is back.
+    void askForBoardsAgainAfterReplug();
+    // While the boards are read, a store waits until the board the pedal plays
+    // has come: the window lists where it goes.
+    void showWhetherStoreWaitsForBoards();
     void setPagesEnabled(bool enabled);
     bool performDialogCommand(juce::CommandID id);
     // The commands that act on presets and boards through the controller.

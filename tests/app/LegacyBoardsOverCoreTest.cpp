@@ -109,6 +109,61 @@ protected:
     device::ByteArray mineAsSent;
 };
 
+// The Boards tab stays shown while the pedal is unplugged and plugged in
+// again: the window asks it for its boards again, and lists every one, not
+// the board a store reports alone.
+TEST_P(LegacyBoardsOverCoreTest, TheBoardsTabShownOverAReplugListsEveryBoardAgain) {
+    ASSERT_TRUE(showEveryBoard());
+    ASSERT_EQ(pedal->countReceived(kEnterBoardMode), 1);
+
+    pedal->unplug();
+    ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+    pedal->plugIn();
+    ASSERT_TRUE(runUntil([this] { return appModel->isConnected() && window->isContentEnabled(); }));
+    EXPECT_TRUE(runUntil([this] { return listsEveryBoard() && !window->getLibraryPane()->isWaitingForBoards(); }))
+        << list().getNumRows() << " rows, board mode asked " << pedal->countReceived(kEnterBoardMode) << " times";
+    EXPECT_EQ(pedal->countReceived(kEnterBoardMode), 2);
+    EXPECT_EQ(window->getLibraryPane()->getTopLabel().getText(), "Boards");
+}
+
+// A preset's page shows while the Boards tab asks the pedal for its boards:
+// Store in Board waits, saying why, until the board the pedal plays has come,
+// and takes a click then.
+TEST_P(LegacyBoardsOverCoreTest, StoreInBoardWaitsUntilTheBoardThePedalPlaysHasCome) {
+    ASSERT_NO_FATAL_FAILURE(storeMine());
+    // Mine's page, as the pedal's report of the slot it plays shows it.
+    window->showDetailOrEmpty(true);
+    ASSERT_EQ(window->getDetailPage()->getSonocraftView().getSonocraftId(), mine);
+    ASSERT_TRUE(storeButton().isEnabled()) << storeButton().getButtonText() << ": " << storeButton().getTooltip();
+
+    // Asked now; the pedal's boards come only once the loop runs again.
+    pressBoardsButton();
+    EXPECT_FALSE(storeButton().isEnabled());
+    EXPECT_TRUE(storeButton().getTooltip().startsWith("Waiting for ")) << storeButton().getTooltip();
+    EXPECT_TRUE(runUntil([this] { return storeButton().isEnabled(); }));
+    EXPECT_GE(appModel->getCurrentBoardIndex(), 0);
+    EXPECT_TRUE(storeButton().getTooltip().isEmpty()) << storeButton().getTooltip();
+
+    // Another tab reads no boards: a store does not wait there, nor after
+    // an unplug cut the reading short.
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::libraryButtonPressed));
+    pressBoardsButton();
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::libraryButtonPressed));
+    EXPECT_TRUE(storeButton().isEnabled());
+    pressBoardsButton();
+    pedal->unplug();
+    ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+    ASSERT_TRUE(ui::invokeApplicationCommand(app::commands::libraryButtonPressed));
+    pedal->plugIn();
+    ASSERT_TRUE(runUntil([this] {
+        return appModel->isConnected() && window->isContentEnabled() && !core->isAwaitingInitialResponses();
+    }));
+    window->showDetailOrEmpty(true);
+    EXPECT_TRUE(storeButton().isEnabled()) << storeButton().getTooltip();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, LegacyBoardsOverCoreTest, ::testing::Values(52, 257));
+
 // As above, with "Mine" stored in the slot the pedal plays, the boards
 // listed, and the editor open on Mine with an edit the pedal plays.
 class EditedLegacyBoardTest : public LegacyBoardsOverCoreTest {

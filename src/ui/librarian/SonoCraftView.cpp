@@ -188,9 +188,10 @@ void SonoCraftView::showSonocraftDetail(const juce::var& item) {
     const juce::String lackedEffect = text(item, keys::pedalLacksEffect);
     const bool active = connected && !effectDisabled && lackedEffect.isEmpty();
     storeButton->setButtonText(storeButtonText);
-    storeButton->setEnabled(active);
+    storeActive = active;
     // Not enough resources is the caption's to say; a missing pedal or effect the tip's.
-    storeButton->setTooltip(!connected ? connectPedalTip(kStoreAction) : lackedEffect);
+    storeTip = !connected ? connectPedalTip(kStoreAction) : lackedEffect;
+    showStoreState();
     setEditButtonOverlay(active ? ui::palette::nearWhite : kDisabled);
 
     sonocraftId = text(item, keys::sonocraftId);
@@ -265,8 +266,20 @@ void SonoCraftView::refreshName() {
 }
 
 void SonoCraftView::disableStoreButton() {
-    storeButton->setEnabled(false);
-    storeButton->setTooltip(connectPedalTip(kStoreAction));
+    storeActive = false;
+    storeTip = connectPedalTip(kStoreAction);
+    showStoreState();
+}
+
+void SonoCraftView::setStoreWait(const juce::String& reason) {
+    storeWaitReason = reason;
+    showStoreState();
+}
+
+void SonoCraftView::showStoreState() {
+    const bool waits = storeActive && storeWaitReason.isNotEmpty();
+    storeButton->setEnabled(storeActive && !waits);
+    storeButton->setTooltip(waits ? storeWaitReason : storeTip);
 }
 
 juce::String SonoCraftView::connectPedalTip(const juce::String& action) const {

@@ -41,6 +41,9 @@ public:
     void refreshName();
     // The pedal is gone: nothing can be stored, and the button says why on hover.
     void disableStoreButton();
+    // While `reason` is not empty a store waits: the button stays disabled,
+    // saying the reason on hover, through every preset the page shows.
+    void setStoreWait(const juce::String& reason);
     // The watch-page address a preset's video id is appended to.
     void setVideoPageAddress(const juce::String& address) { videoPageAddress = address; }
 
@@ -106,6 +109,8 @@ private:
     void showArtistPicture();
     void endStoreSequence();
     void setEditButtonOverlay(juce::Colour overlay);
+    // The store button enabled as the preset and the pedal allow, unless a store waits.
+    void showStoreState();
     void endDescriptionEdit();
     static bool isStoreCaption(const juce::String& text);
     // What a control that needs the preset's pedal says while it is disabled.
@@ -121,6 +126,10 @@ private:
     juce::Image artistPicture;
     juce::Image effectIconImage;
     juce::String storeButtonText;
+    // The preset can go to the pedal; otherwise `storeTip` says why not.
+    bool storeActive = false;
+    juce::String storeTip;
+    juce::String storeWaitReason;
     juce::String descriptionPlaceholder{kDescriptionPlaceholder};
     juce::String savedDescription;
     juce::String videoPageAddress;

@@ -12,6 +12,7 @@
 #include "storage/TestContentDatabase.h"
 #include "ui/ComponentRendering.h"
 #include "ui/WindowManagerOnDisplay.h"
+#include "ui/editor/EditorContent.h"
 #include "ui/lookandfeel/Fonts.h"
 #include "ui/lookandfeel/qz_LookAndFeel.h"
 
@@ -271,6 +272,28 @@ inline int textWidthIn(const juce::Image& image, juce::Rectangle<int> area) {
                 last = juce::jmax(last, x);
             }
     return juce::jmax(0, last - first);
+}
+
+// How many pixels the light text in the area is wider than `text` in the
+// window's font: a few either way for that text, tens for another.
+inline int textWidthOff(const juce::Image& image, juce::Rectangle<int> area, const juce::String& text) {
+    return textWidthIn(image, area) - juce::roundToInt(ui::makeSansFont16().getStringWidthFloat(text));
+}
+inline constexpr int kTextWidthTolerance = 6;
+
+// The editor's title, marked while the preset has edits not saved.
+inline juce::Rectangle<int> editorTitleArea() {
+    return {390, 28, 620, 26};
+}
+inline juce::String editedTitle(const juce::String& name) {
+    return name + ui::editor::EditorContent::kUnsavedMark;
+}
+// The line of the question about unsaved edits that names the preset.
+inline juce::Rectangle<int> questionNameLine() {
+    return {262, 390, 500, 19};
+}
+inline juce::String unsavedQuestionLine(const juce::String& name) {
+    return "\"" + name + "\" has changes that are not saved.";
 }
 
 // The window still: the first of two looks in a row that are the same to
@@ -656,6 +679,15 @@ inline bool isLightInk(juce::Colour colour) {
 
 inline juce::String lightTextIn(const juce::Image& image, juce::Rectangle<int> area) {
     return inkText(image, area, isLightInk);
+}
+
+// The editor's title and the values written inside its first row of knobs,
+// inside their rings: what an edit of them changes.
+inline juce::String editorTitleAndFirstValues(const juce::Image& image) {
+    juce::String read = lightTextIn(image, editorTitleArea());
+    for (const int x : {477, 620, 765})
+        read << "| " << lightTextIn(image, {x - 38, 162, 76, 50});
+    return read;
 }
 
 // The library column's caption at its top, between the back button and the

@@ -1,7 +1,9 @@
 #include "ApplicationWindowFixture.h"
 #include "ui/ComponentRendering.h"
 #include "app/PedalPorts.h"
+#include "catalogue/effects/ModelRegistry.h"
 #include "simulation/BoardDatabaseFile.h"
+#include "simulation/SimulatedLegacyBoards.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -590,6 +592,199 @@ TEST_F(LegacyPedalboardWindowTest, AnOutdatedPedalboardShowsTheFirmwareGuideOnIt
         window, guide, [&] { click(window, kBoardsTabX, kTabY); },
         [](const juce::Image& image) { return litTab(image) == 4 && showsFirmwareGuide(image); }));
     EXPECT_FALSE(showsBoardRows(juce::ImageFileFormat::loadFrom(guide)));
+    EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The pedalboards of five and of three slots, their boards listed, the
+// editor open on "Mine", a preset of the user's that the pedal plays in the
+// first slot of board 1, with an edit the pedal plays too.
+class EditedLegacyBoardWindowTest : public LegacyPedalboardWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr const char* kMine = "Mine";
+    static constexpr const char* kMineId = "0123456789abcdef0123456789abcd01";
+    // The edit button of a preset of the user's, a knob of the editor's first
+    // row, and the question's answers along its foot.
+    static constexpr int kEditButtonX = 990, kEditButtonY = 88, kKnobX = 477, kKnobY = 180;
+    static constexpr int kCancelX = 348, kDiscardX = 512, kSaveX = 674, kAnswerY = 488;
+
+    juce::File shot(const juce::String& name) const {
+        return artifacts.getChildFile("legacy_edit_" + juce::String(GetParam()) + "_" + name + ".png");
+    }
+    juce::StringArray pedalArguments() const {
+        return {"--simulated-pedal", "legacy", "--simulated-product", juce::String(GetParam())};
+    }
+    juce::File library() const { return dataFolder().getChildFile("databaseV1.sqlite3"); }
+
+    // The library of a first start, with Mine copied from a preset of the
+    // product, and a new pedal of the product holding Mine in the slot it plays.
+    bool prepareMineInThePlayedSlot() const {
+        const auto* product = catalogue::effects::findProductModel(GetParam());
+        if (product == nullptr || !installLibrary(root, shot("first_start")) ||
+            !addUserPresets(library(), 1, "'" + juce::String(kMineId) + "'", "'" + juce::String(kMine) + "'",
+                            GetParam()))
+            return false;
+        const auto effect = storage::TestContentDatabase::query(
+            library(), appdatabase::ContentDatabaseKey::deriveDefault(),
+            ("SELECT effectId FROM sonocraft WHERE id = '" + juce::String(kMineId) + "'").toRawUTF8());
+        simulation::SimulatedLegacyBoards boards(product->boardCount, product->slotsPerBoard,
+                                                 boardDatabase().getFullPathName().toStdString());
+        return effect.isNotEmpty() && boards.isReady() &&
+               boards.storeInCurrentSlot({kMineId, kMine, "local", "Local User", effect.getIntValue(), {}});
+    }
+
+    // Mine's data as the library keeps it, and as the pedal does, in hex.
+    juce::String libraryRow() const {
+        return storage::TestContentDatabase::query(
+            library(), appdatabase::ContentDatabaseKey::deriveDefault(),
+            ("SELECT hex(data) FROM sonocraft WHERE id = '" + juce::String(kMineId) + "'").toRawUTF8());
+    }
+    juce::String pedalRow() const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase().getFullPathName().toStdString());
+        return juce::String(
+            file.queryText("SELECT hex(scData) FROM sonocraft WHERE pk_scId = '" + std::string(kMineId) + "';", ""));
+    }
+    // The presets the pedal was sent to play, as its log has them.
+    int presetsSent() const { return countLogLines(simulatorLog().loadFileAsString(), {"command 41:"}); }
+
+    // The editor's title: Mine's name, marked while an edit is not saved.
+    static bool showsTitle(const juce::Image& image, const juce::String& title) {
+        return showsEditor(image) && std::abs(textWidthOff(image, editorTitleArea(), title)) <= kTextWidthTolerance;
+    }
+    static bool showsEditedMine(const juce::Image& image) { return showsTitle(image, editedTitle(kMine)); }
+    static bool showsEditedMineAlone(const juce::Image& image) {
+        return !showsADialog(image) && showsEditedMine(image);
+    }
+    // The question about the edit, naming Mine, where a notice has its sign.
+    static bool asksAboutMine(const juce::Image& image) {
+        return showsADialog(image) && !showsANotice(image) &&
+               std::abs(textWidthOff(image, questionNameLine(), unsavedQuestionLine(kMine))) <= kTextWidthTolerance;
+    }
+
+    // The editor opened on Mine from its page, unmarked; what it reads then.
+    juce::String openMine(const juce::String& window, const juce::String& step) const {
+        const auto editor = shot(step + "_editor");
+        if (!clickUntilShown(window, kEditButtonX, kEditButtonY, editor,
+                             [](const juce::Image& image) { return showsTitle(image, kMine); }))
+            return {};
+        return editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(editor));
+    }
+    // A knob of the open editor dragged until the title shows the edit.
+    bool editMine(const juce::String& window, const juce::String& step) const {
+        return giveAndWaitForChange(
+            window, shot(step + "_edited"), [&] { dragUp(window, kKnobX, kKnobY); }, showsEditedMine);
+    }
+};
+
+// Another board clicked over the edit: the pedal chooses its boards itself,
+// so its notice shows alone, and the edit stays, which the window's close
+// asks about. The board the pedal plays clicked: its slot's preset would
+// open over the edit, so the question names Mine, and each answer does what
+// it says: Cancel keeps the edit; Discard puts Mine back as stored in the
+// editor and the pedal; Save writes the edit over Mine in the library and in
+// the pedal. With nothing left unsaved the close ends the application at once.
+TEST_P(EditedLegacyBoardWindowTest, EachAnswerToAnEditOverABoardClickDoesWhatItSays) {
+    ASSERT_TRUE(prepareMineInThePlayedSlot());
+    const auto stored = libraryRow();
+    ASSERT_TRUE(stored.isNotEmpty());
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, pedalArguments());
+    ASSERT_TRUE(process.isStarted());
+    const auto window = showBoards(process, shot("boards"));
+    ASSERT_TRUE(window.isNotEmpty());
+    ASSERT_TRUE(waitForScreen(window, shot("played"), showsUserPresetDetail, kWindowWaitMs));
+    const auto opened = openMine(window, "first");
+    ASSERT_TRUE(opened.isNotEmpty());
+    ASSERT_TRUE(editMine(window, "first"));
+
+    // Board 2: the notice alone; the edit stays.
+    ASSERT_TRUE(giveAndWaitForChange(window, shot("other_board"), clickAt(window, kDragX, slotsY(1)), showsADialog));
+    ASSERT_TRUE(showsANotice(juce::ImageFileFormat::loadFrom(shot("other_board")))) << "not the board's notice";
+    ASSERT_TRUE(answerNotice(window, shot("other_board_notice")));
+    EXPECT_TRUE(showsEditedMineAlone(stillLook(window, shot("other_board_told"))));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, shot("close_asked"), [&] { process.requestClose(); }, asksAboutMine));
+    ASSERT_TRUE(giveAndWaitForChange(window, shot("close_cancelled"), clickAt(window, kCancelX, kAnswerY),
+                                     showsEditedMineAlone));
+    EXPECT_EQ(storedPresetName(1, 0), kMine);
+
+    const struct {
+        const char* name;
+        int answerX;
+        bool keepsTheEdit, saves;
+    } answers[] = {
+        {"cancel", kCancelX, true, false},
+        {"discard", kDiscardX, false, false},
+        {"save", kSaveX, false, true},
+    };
+    bool edited = true;
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const juce::String step(answer.name);
+        if (!edited)
+            ASSERT_TRUE(editMine(window, step));
+        edited = true;
+        const auto before = editorTitleAndFirstValues(stillLook(window, shot(step + "_before")));
+        const int sentBefore = presetsSent();
+        ASSERT_TRUE(
+            giveAndWaitForChange(window, shot(step + "_question"), clickAt(window, kDragX, slotsY(0)), asksAboutMine));
+        const auto answered = shot(step + "_answered");
+        if (answer.keepsTheEdit) {
+            ASSERT_TRUE(giveAndWaitForChange(window, answered, clickAt(window, answer.answerX, kAnswerY),
+                                             showsEditedMineAlone));
+            EXPECT_EQ(editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(answered)), before);
+            EXPECT_EQ(libraryRow(), stored);
+            EXPECT_EQ(presetsSent(), sentBefore);
+            continue;
+        }
+        // The page of Mine, as the pedal plays it, once the pedal has what the answer gave it.
+        ASSERT_TRUE(giveAndWaitForChange(
+            window, answered, clickAt(window, answer.answerX, kAnswerY), [](const juce::Image& image) {
+                return !showsADialog(image) && !showsBusyShade(image) && showsUserPresetDetail(image);
+            }));
+        if (answer.saves) {
+            EXPECT_NE(libraryRow(), stored);
+            EXPECT_TRUE(support::shell::waitUntil([&] { return pedalRow() == libraryRow(); }, kWindowWaitMs))
+                << "the pedal keeps another row than the library";
+        } else {
+            EXPECT_EQ(libraryRow(), stored);
+            EXPECT_TRUE(support::shell::waitUntil([&] { return presetsSent() > sentBefore; }, kWindowWaitMs))
+                << "Mine as stored never went to the pedal";
+        }
+        // The editor opened again shows Mine unmarked, with the values the library keeps now.
+        const auto reopened = openMine(window, step + "_again");
+        ASSERT_TRUE(reopened.isNotEmpty());
+        edited = false;
+        if (answer.saves)
+            EXPECT_NE(reopened, opened) << "the editor shows Mine's values from before the save";
+        else
+            EXPECT_EQ(reopened, opened) << "the editor shows values other than Mine's stored ones";
+    }
+    // Nothing unsaved: the close asks nothing.
+    ASSERT_TRUE(process.requestClose());
+    EXPECT_EQ(process.waitForExit(kShutdownLimitMs), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveAndThreeSlots, EditedLegacyBoardWindowTest, ::testing::Values(52, 257));
+
+// The Pedal tab shown while the pedal is unplugged and plugged in again:
+// its boards are listed again, every row a board with its name.
+TEST_F(LegacyPedalboardWindowTest, TheBoardsListedBeforeAReplugAreListedAgainAfterIt) {
+    support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, arguments);
+    ASSERT_TRUE(process.isStarted());
+    const auto window = showBoards(process, artifacts.getChildFile("legacy_replug_boards.png"));
+    ASSERT_TRUE(window.isNotEmpty());
+
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("legacy_replug_unplugged.png"), [&] { process.sendSignal(SIGUSR1); },
+        [](const juce::Image& image) { return image.getWidth() >= 1000 && !showsBoardRows(image); }));
+    EXPECT_TRUE(giveAndWaitForChange(
+        window, artifacts.getChildFile("legacy_replug_listed_again.png"), [&] { process.sendSignal(SIGUSR2); },
+        [](const juce::Image& image) {
+            for (int row = 0; row < 10; ++row)
+                if (!showsRowAtRest(image, row))
+                    return false;
+            return !showsBusyShade(image);
+        }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

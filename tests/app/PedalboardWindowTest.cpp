@@ -10,8 +10,6 @@
 #include "simulation/BoardDatabaseFile.h"
 #include "simulation/SimulatedPedalboard.h"
 #include "ui/ComponentRendering.h"
-#include "ui/editor/EditorContent.h"
-#include "ui/lookandfeel/Fonts.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -196,7 +194,8 @@ protected:
                 return waitForScreen(
                     window, shot,
                     [&](const juce::Image& image) {
-                        return showsEditorTitle(image) && titleAndFirstValues(image) != titleAndFirstValues(opened);
+                        return showsEditorTitle(image) &&
+                               editorTitleAndFirstValues(image) != editorTitleAndFirstValues(opened);
                     },
                     kPageWaitMs);
             });
@@ -240,14 +239,6 @@ protected:
     static juce::String shadePanel(const juce::File& shot) {
         const auto image = juce::ImageFileFormat::loadFrom(shot);
         return lightTextIn(image, ui::BusyShade::textPanel(image.getWidth()));
-    }
-    // The editor's title and the values written inside its first row of
-    // knobs (Speed, Intensity, Volume), inside their rings.
-    static juce::String titleAndFirstValues(const juce::Image& image) {
-        juce::String read = lightTextIn(image, {390, 28, 620, 26});
-        for (const int x : {kSpeedKnobX, kIntensityKnobX, kVolumeKnobX})
-            read << "| " << lightTextIn(image, {x - 38, 162, 76, 50});
-        return read;
     }
 
     // The preset id the pedal keeps in the slot of the board with that number; "2" for none.
@@ -367,7 +358,7 @@ protected:
     // The save dialog's Overwrite, in the middle of its three buttons; the
     // editor's first row of knobs (Speed, Intensity of the vibe).
     static constexpr int kOverwriteX = 512;
-    static constexpr int kKnobY = 180, kSpeedKnobX = 477, kIntensityKnobX = 620, kVolumeKnobX = 765;
+    static constexpr int kKnobY = 180, kSpeedKnobX = 477, kIntensityKnobX = 620;
 };
 
 // A preset of the pedalboard's product, found through the Library tab and
@@ -858,10 +849,10 @@ TEST_F(PedalboardWindowTest, ClicksWhileALateStoreWaitsNeverLoseTheSavedEdit) {
     ASSERT_TRUE(clickUntilShown(window, kEditButtonX, kEditButtonY, shot("reopened"), showsEditorTitle));
     support::shell::moveTo(window, 700, 650);
     // The same title and values.
-    const auto left = titleAndFirstValues(juce::ImageFileFormat::loadFrom(over));
+    const auto left = editorTitleAndFirstValues(juce::ImageFileFormat::loadFrom(over));
     ASSERT_TRUE(waitForScreen(
         window, shot("reopened_editor"),
-        [&](const juce::Image& image) { return showsEditorTitle(image) && titleAndFirstValues(image) == left; },
+        [&](const juce::Image& image) { return showsEditorTitle(image) && editorTitleAndFirstValues(image) == left; },
         kWindowWaitMs));
     EXPECT_EQ(libraryRow(), saved);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
@@ -893,7 +884,7 @@ TEST_F(PedalboardWindowTest, AfterAKnobIsDraggedTheApplicationRestsAsWithTheEdit
     EXPECT_TRUE(waitForScreen(
         window, shot("rested"),
         [&](const juce::Image& image) {
-            return showsEditorTitle(image) && titleAndFirstValues(image) != titleAndFirstValues(opened);
+            return showsEditorTitle(image) && editorTitleAndFirstValues(image) != editorTitleAndFirstValues(opened);
         },
         kWindowWaitMs))
         << "the edit is gone";
@@ -967,20 +958,6 @@ protected:
         return artifacts.getChildFile("pedalboard_edit_left_" + name + ".png");
     }
 
-    // The question's line that names the preset, and the editor's title.
-    static juce::Rectangle<int> questionNameLine() { return {262, 390, 500, 19}; }
-    static juce::Rectangle<int> editorTitle() { return {390, 28, 620, 26}; }
-    // The width of the text's light pixels, as wide as the text in the
-    // window's font is, a few pixels either way: another name is tens wider
-    // or narrower.
-    static int widthOff(const juce::Image& image, juce::Rectangle<int> area, const juce::String& text) {
-        return textWidthIn(image, area) - juce::roundToInt(ui::makeSansFont16().getStringWidthFloat(text));
-    }
-    static constexpr int kWidthTolerance = 6;
-    static juce::String questionLine(const juce::String& name) {
-        return "\"" + name + "\" has changes that are not saved.";
-    }
-    static juce::String editedTitle(const juce::String& name) { return name + ui::editor::EditorContent::kUnsavedMark; }
     // The MAPPING tab is the one shown: drawn in the panel's colour.
     static bool showsMappingTab(const juce::Image& image) {
         return image.getWidth() >= 1000 && isPanelColour(image.getPixelAt(kMappingTabX, 62));
@@ -1056,16 +1033,17 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
         if (!editing) {
             ASSERT_TRUE(editBoard1A(window, step));
             editing = true;
-            EXPECT_LE(std::abs(widthOff(juce::ImageFileFormat::loadFrom(shot(step + "_mapping")), editorTitle(),
-                                        editedTitle(kEdited))),
-                      kWidthTolerance);
+            EXPECT_LE(std::abs(textWidthOff(juce::ImageFileFormat::loadFrom(shot(step + "_mapping")), editorTitleArea(),
+                                            editedTitle(kEdited))),
+                      kTextWidthTolerance);
         }
         const auto question = shot(step + "_question");
         ASSERT_TRUE(clickUntilShown(window, kSlotBX, slotCentreY(1), question, [](const juce::Image& image) {
             return showsADialog(image) && textWidthIn(image, questionNameLine()) > 100;
         }));
-        const int off = widthOff(juce::ImageFileFormat::loadFrom(question), questionNameLine(), questionLine(kEdited));
-        EXPECT_LE(std::abs(off), kWidthTolerance) << "the question names another preset: " << off << " pixels off";
+        const int off =
+            textWidthOff(juce::ImageFileFormat::loadFrom(question), questionNameLine(), unsavedQuestionLine(kEdited));
+        EXPECT_LE(std::abs(off), kTextWidthTolerance) << "the question names another preset: " << off << " pixels off";
 
         const auto answered = shot(step + "_answered");
         if (!answer.goesOn) {
@@ -1073,7 +1051,7 @@ TEST_F(EditedBoardWindowTest, EachAnswerToTheQuestionAboutAnEditOnBoard1AIsAbout
                 window, answered, clickAt(window, answer.buttonX, kDialogButtonY),
                 [](const juce::Image& image) { return !showsADialog(image) && showsEditorTabs(image); }));
             const auto image = juce::ImageFileFormat::loadFrom(answered);
-            EXPECT_LE(std::abs(widthOff(image, editorTitle(), editedTitle(kEdited))), kWidthTolerance)
+            EXPECT_LE(std::abs(textWidthOff(image, editorTitleArea(), editedTitle(kEdited))), kTextWidthTolerance)
                 << "the editor's title names another preset";
             EXPECT_TRUE(showsMappingTab(image)) << "the editor left its tab";
             EXPECT_EQ(playedBoardNumber(), "1");

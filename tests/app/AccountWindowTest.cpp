@@ -231,6 +231,15 @@ protected:
         return waitForScreen(window, artifacts.getChildFile(name), shows, timeoutMs);
     }
 
+    // Gives the input and waits as giveAndWaitForChange does, within the
+    // time; the screenshot named so.
+    ::testing::AssertionResult giveAndWaitFor(const juce::String& window, const juce::String& name,
+                                              const std::function<void()>& give,
+                                              const std::function<bool(const juce::Image&)>& shows,
+                                              int timeoutMs = kWindowWaitMs) const {
+        return windowtest::giveAndWaitForChange(window, artifacts.getChildFile(name), give, shows, timeoutMs);
+    }
+
     // Clicks the profile button until the page shows: on a busy machine a
     // click can come before the window takes input, or while a prompt of the
     // start still covers it (Escape closes that).
@@ -287,6 +296,14 @@ protected:
 
     static void press(const juce::String& window, juce::Rectangle<int> control) {
         click(window, control.getCentreX(), control.getCentreY());
+    }
+
+    // A control pressed, a key pressed: inputs to give.
+    static std::function<void()> pressing(const juce::String& window, juce::Rectangle<int> control) {
+        return [window, control] { press(window, control); };
+    }
+    static std::function<void()> pressingKey(const juce::String& key) {
+        return [key] { pressKey(key); };
     }
 
     // Presses a switch of the profile page; true once it is drawn thrown the
@@ -393,10 +410,10 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         fill(window, signUp.confirm, password);
         press(window, signUp.stayLoggedIn);
         screenshot(window, "account_sign_up_page.png");
-        press(window, signUp.logIn);
 
         // Signed in: the library again, the line under the buttons says who.
-        ASSERT_TRUE(waitFor(window, "account_signed_in.png", showsLibrary, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_signed_in.png", pressing(window, signUp.logIn), showsLibrary,
+                                   kAnswerWaitMs));
         for (int tries = 0; tries < 100 && keptToken().isEmpty(); ++tries)
             juce::Thread::sleep(50);
         const auto token = keptToken();
@@ -404,24 +421,23 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         EXPECT_EQ(backendUser(token)["username"].toString(), name);
 
         // The profile page: a new artist name reaches the backend.
-        click(window, kProfileButtonX, kProfileButtonY);
-        ASSERT_TRUE(waitFor(window, "account_profile_page.png", showsProfilePage));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_profile_page.png",
+                                   windowtest::clickAt(window, kProfileButtonX, kProfileButtonY), showsProfilePage));
         const auto profile = ui::MyProfilePage::computeLayout(kLibraryCoverWidth, size.getHeight());
         fill(window, profile.artistName, "Second Artist");
-        press(window, profile.submitArtistName);
+        ASSERT_TRUE(giveAndWaitFor(window, "account_profile_updated.png", pressing(window, profile.submitArtistName),
+                                   profileStatusReads(size.getHeight(), "Artist name successfully updated"),
+                                   kAnswerWaitMs));
         juce::var user;
         for (int tries = 0; tries < kAnswerWaitMs / 100 && user["realName"].toString() != "Second Artist"; ++tries) {
             juce::Thread::sleep(100);
             user = backendUser(token);
         }
         EXPECT_EQ(user["realName"].toString(), "Second Artist");
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_profile_updated.png"),
-                                  profileStatusReads(size.getHeight(), "Artist name successfully updated"),
-                                  kAnswerWaitMs));
 
         // Log out: the login page, the session gone here and at the backend.
-        press(window, profile.logOut);
-        ASSERT_TRUE(waitFor(window, "account_logged_out.png", showsLoginPage, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_logged_out.png", pressing(window, profile.logOut), showsLoginPage,
+                                   kAnswerWaitMs));
         for (int tries = 0; tries < 100 && keptToken().isNotEmpty(); ++tries)
             juce::Thread::sleep(50);
         EXPECT_TRUE(keptToken().isEmpty());
@@ -439,16 +455,15 @@ TEST_F(AccountWindowTest, SignUpProfileLogOutLogInAndStartAgainSignedInOrOffline
         // A wrong password is refused and the page stays for another try,
         // with the server's refusal in its status line in place of the log-out's.
         fill(window, login.password, "not-the-password");
-        press(window, login.logIn);
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_wrong_password.png"),
-                                  loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_wrong_password.png", pressing(window, login.logIn),
+                                   loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
         EXPECT_TRUE(keptToken().isEmpty());
 
         // The right one, "Stay logged in" on again (a log-out turns it off).
         fill(window, login.password, password);
         press(window, login.stayLoggedIn);
-        press(window, login.logIn);
-        ASSERT_TRUE(waitFor(window, "account_logged_in_again.png", showsLibrary, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_logged_in_again.png", pressing(window, login.logIn), showsLibrary,
+                                   kAnswerWaitMs));
         for (int tries = 0; tries < 100 && keptToken().isEmpty(); ++tries)
             juce::Thread::sleep(50);
         ASSERT_TRUE(keptToken().isNotEmpty());
@@ -522,12 +537,12 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
 
         // Escape leaves the login page as Skip does, and the settings as OK does.
         ASSERT_TRUE(openWithProfileButton(window, "account_keys_login_page.png", showsLoginPage));
-        pressKey("Escape");
-        ASSERT_TRUE(waitFor(window, "account_keys_login_escaped.png", showsLibraryColumn));
-        click(window, kSettingsButtonX, kProfileButtonY);
-        ASSERT_TRUE(waitFor(window, "account_keys_settings.png", showsSettingsPage));
-        pressKey("Escape");
-        ASSERT_TRUE(waitFor(window, "account_keys_settings_escaped.png", showsLibraryColumn));
+        ASSERT_TRUE(
+            giveAndWaitFor(window, "account_keys_login_escaped.png", pressingKey("Escape"), showsLibraryColumn));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_settings.png",
+                                   windowtest::clickAt(window, kSettingsButtonX, kProfileButtonY), showsSettingsPage));
+        ASSERT_TRUE(
+            giveAndWaitFor(window, "account_keys_settings_escaped.png", pressingKey("Escape"), showsLibraryColumn));
 
         // Typed at once, the login name lands in its field; Tab, the
         // password, Return: signed in.
@@ -536,37 +551,37 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         pressKey("Tab");
         typeText(password);
         screenshot(window, "account_keys_typed.png");
-        pressKey("Return");
-        ASSERT_TRUE(waitFor(window, "account_keys_signed_in.png", showsLibraryColumn, kAnswerWaitMs));
-        click(window, kProfileButtonX, kProfileButtonY);
-        ASSERT_TRUE(waitFor(window, "account_keys_profile.png", showsProfilePage));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_signed_in.png", pressingKey("Return"), showsLibraryColumn,
+                                   kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_profile.png",
+                                   windowtest::clickAt(window, kProfileButtonX, kProfileButtonY), showsProfilePage));
 
         // A wrong old password changes nothing: the old one still logs in.
         fill(window, profile.oldPassword, wrong);
         fill(window, profile.newPassword, newPassword);
         fill(window, profile.confirmPassword, newPassword);
-        press(window, profile.submitPassword);
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_wrong_old_password.png"),
-                                  profileStatusReads(size.getHeight(), "Wrong password!"), kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_wrong_old_password.png",
+                                   pressing(window, profile.submitPassword),
+                                   profileStatusReads(size.getHeight(), "Wrong password!"), kAnswerWaitMs));
         EXPECT_TRUE(server->acceptsLogIn(name, password));
         EXPECT_FALSE(server->acceptsLogIn(name, newPassword));
         EXPECT_EQ(leaks(), juce::StringArray());
 
         // Escape leaves the profile page as OK does.
-        pressKey("Escape");
-        ASSERT_TRUE(waitFor(window, "account_keys_profile_escaped.png", showsLibraryColumn));
+        ASSERT_TRUE(
+            giveAndWaitFor(window, "account_keys_profile_escaped.png", pressingKey("Escape"), showsLibraryColumn));
 
         // Logged out, the page is for logging in with the login name kept:
         // "Stay logged in", the password and Return sign in again.
-        click(window, kProfileButtonX, kProfileButtonY);
-        ASSERT_TRUE(waitFor(window, "account_keys_profile_again.png", showsProfilePage));
-        press(window, profile.logOut);
-        ASSERT_TRUE(waitFor(window, "account_keys_logged_out.png", showsLoginPage, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_profile_again.png",
+                                   windowtest::clickAt(window, kProfileButtonX, kProfileButtonY), showsProfilePage));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_logged_out.png", pressing(window, profile.logOut),
+                                   showsLoginPage, kAnswerWaitMs));
         press(window, login.stayLoggedIn);
         click(window, login.password.getCentreX(), login.password.getCentreY());
         typeText(password);
-        pressKey("Return");
-        ASSERT_TRUE(waitFor(window, "account_keys_signed_in_again.png", showsLibraryColumn, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_signed_in_again.png", pressingKey("Return"),
+                                   showsLibraryColumn, kAnswerWaitMs));
         ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -589,19 +604,17 @@ TEST_F(AccountWindowTest, KeyboardLogInAndChangesThatNeedThePassword) {
         const auto changed = "changed-" + name + "@example.com";
         fill(window, profile.email, changed);
         fill(window, profile.emailPassword, wrong);
-        pressKey("Return");
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_wrong_password.png"),
-                                  profileStatusReads(height, "Wrong password!"), kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_email_wrong_password.png", pressingKey("Return"),
+                                   profileStatusReads(height, "Wrong password!"), kAnswerWaitMs));
         EXPECT_EQ(backendUser(token)["email"].toString(), name + "@example.com");
 
         // The refusal put back the e-mail the account holds: typed again.
         fill(window, profile.email, changed);
         fill(window, profile.emailPassword, password);
-        press(window, profile.submitEmail);
+        ASSERT_TRUE(giveAndWaitFor(window, "account_keys_email_changed.png", pressing(window, profile.submitEmail),
+                                   profileStatusReads(height, "Email successfully updated"), kAnswerWaitMs));
         EXPECT_TRUE(support::shell::waitUntil([&] { return backendUser(token)["email"].toString() == changed; },
                                               kAnswerWaitMs));
-        ASSERT_TRUE(waitForScreen(window, artifacts.getChildFile("account_keys_email_changed.png"),
-                                  profileStatusReads(height, "Email successfully updated"), kAnswerWaitMs));
         EXPECT_EQ(leaks(), juce::StringArray());
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
@@ -643,31 +656,29 @@ TEST_F(AccountWindowTest, NoPasswordStaysInAFieldOnceItsActionHasEnded) {
     fill(window, signUp.password, password);
     fill(window, signUp.confirm, password);
     screenshot(window, "account_ended_sign_up_typed.png");
-    press(window, signUp.mode);  // "Cancel"
-    ASSERT_TRUE(waitFor(window, "account_ended_sign_up_cancelled.png", logInForm));
-    press(window, login.logIn);
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_log_in_without_password.png"),
-                              loginStatusReads(size, "Password required!"), kAnswerWaitMs));
+    // "Cancel"
+    ASSERT_TRUE(
+        giveAndWaitFor(window, "account_ended_sign_up_cancelled.png", pressing(window, signUp.mode), logInForm));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_ended_log_in_without_password.png", pressing(window, login.logIn),
+                               loginStatusReads(size, "Password required!"), kAnswerWaitMs));
 
     press(window, login.mode);
     fill(window, signUp.email, unmade + "@example.com");
     fill(window, signUp.loginName, unmade);
     fill(window, signUp.artistName, "Unmade Artist");
     fill(window, signUp.password, password);
-    press(window, signUp.logIn);
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_sign_up_unconfirmed.png"),
-                              loginStatusReads(size, "Password and confirm password does not match!", {}, true),
-                              kAnswerWaitMs));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_ended_sign_up_unconfirmed.png", pressing(window, signUp.logIn),
+                               loginStatusReads(size, "Password and confirm password does not match!", {}, true),
+                               kAnswerWaitMs));
     EXPECT_FALSE(server->acceptsLogIn(unmade, password));
 
     // Signed in, "Stay logged in" on so that the cloud's record can be read.
-    press(window, signUp.mode);
-    ASSERT_TRUE(waitFor(window, "account_ended_back_to_log_in.png", logInForm));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_ended_back_to_log_in.png", pressing(window, signUp.mode), logInForm));
     fill(window, login.loginName, name);
     fill(window, login.password, password);
     press(window, login.stayLoggedIn);
-    press(window, login.logIn);
-    ASSERT_TRUE(waitFor(window, "account_ended_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_ended_signed_in.png", pressing(window, login.logIn), showsLibrary,
+                               kAnswerWaitMs));
     ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
     const auto token = keptToken();
     ASSERT_TRUE(openWithProfileButton(window, "account_ended_profile.png", showsProfilePage));
@@ -687,9 +698,8 @@ TEST_F(AccountWindowTest, NoPasswordStaysInAFieldOnceItsActionHasEnded) {
     EXPECT_EQ(backendUser(token)["email"].toString(), first);
 
     fill(window, profile.email, second);
-    press(window, profile.submitEmail);
-    EXPECT_TRUE(waitForScreen(window, artifacts.getChildFile("account_ended_email_again.png"),
-                              profileStatusReads(size.getHeight(), "Password required!"), kAnswerWaitMs));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_ended_email_again.png", pressing(window, profile.submitEmail),
+                               profileStatusReads(size.getHeight(), "Password required!"), kAnswerWaitMs));
     EXPECT_EQ(backendUser(token)["email"].toString(), first);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -713,15 +723,14 @@ TEST_F(AccountWindowTest, StayLoggedInSwitchedOnInTheProfileKeepsTheSessionForTh
         ASSERT_TRUE(openWithProfileButton(window, "account_stay_login.png", showsLoginPage));
         fill(window, login.loginName, name);
         fill(window, login.password, password);
-        press(window, login.logIn);
-        ASSERT_TRUE(waitFor(window, "account_stay_signed_in.png", showsLibrary, kAnswerWaitMs));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_stay_signed_in.png", pressing(window, login.logIn), showsLibrary,
+                                   kAnswerWaitMs));
         EXPECT_TRUE(keptToken().isEmpty());
 
         ASSERT_TRUE(openWithProfileButton(window, "account_stay_profile.png", showsProfilePage));
         EXPECT_TRUE(switchOver(window, profile.stayLoggedIn, "account_stay_switched_on.png"));
         EXPECT_TRUE(waitForKeptToken(true));
-        press(window, profile.ok);
-        ASSERT_TRUE(waitFor(window, "account_stay_done.png", showsLibrary));
+        ASSERT_TRUE(giveAndWaitFor(window, "account_stay_done.png", pressing(window, profile.ok), showsLibrary));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     const auto token = keptToken();
@@ -771,8 +780,7 @@ TEST_F(AccountWindowTest, SkipLeavesALogInThatWaitsOnAServerThatHangs) {
     }
     ASSERT_EQ(received.size(), 1u);
     screenshot(window, "account_hanging_waiting.png");
-    press(window, login.skip);
-    EXPECT_TRUE(waitFor(window, "account_hanging_skipped.png", showsLibrary));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_hanging_skipped.png", pressing(window, login.skip), showsLibrary));
 }
 
 // The account server hangs (its process stopped): a new artist name is told
@@ -801,25 +809,32 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     const auto waitForShot = [&](const char* name, const std::function<bool(const juce::Image&)>& shows) {
         return waitForScreen(window, artifacts.getChildFile(name), shows, kAnswerWaitMs);
     };
+    const auto giveAndWaitForShot = [&](const char* name, const std::function<void()>& give,
+                                        const std::function<bool(const juce::Image&)>& shows) {
+        return giveAndWaitFor(window, name, give, shows, kAnswerWaitMs);
+    };
 
     // "Join Now", then "Cancel": the mode button reads as before.
     ASSERT_TRUE(openWithProfileButton(window, "account_hung_join_before.png", showsLoginPage));
     const auto before = screenshot(window, "account_hung_join_before.png");
-    press(window, login.mode);
     const auto signUp = ui::LoginPage::computeLayout(size.getWidth(), size.getHeight(), true);
-    ASSERT_TRUE(waitForShot("account_hung_sign_up.png",
-                            [&](const juce::Image& image) { return !showsAsPainted(image, before, signUp.mode); }));
-    press(window, signUp.mode);
-    support::shell::moveTo(window, 5, 5);
-    EXPECT_TRUE(waitForShot("account_hung_join_after.png",
-                            [&](const juce::Image& image) { return showsAsPainted(image, before, login.mode); }));
+    ASSERT_TRUE(
+        giveAndWaitForShot("account_hung_sign_up.png", pressing(window, login.mode),
+                           [&](const juce::Image& image) { return !showsAsPainted(image, before, signUp.mode); }));
+    EXPECT_TRUE(giveAndWaitForShot(
+        "account_hung_join_after.png",
+        [&] {
+            press(window, signUp.mode);
+            support::shell::moveTo(window, 5, 5);
+        },
+        [&](const juce::Image& image) { return showsAsPainted(image, before, login.mode); }));
 
     // Signed in, with "Stay logged in" on, at the profile page.
     fill(window, login.loginName, name);
     fill(window, login.password, password);
     press(window, login.stayLoggedIn);
-    press(window, login.logIn);
-    ASSERT_TRUE(waitFor(window, "account_hung_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_hung_signed_in.png", pressing(window, login.logIn), showsLibrary,
+                               kAnswerWaitMs));
     ASSERT_TRUE(support::shell::waitUntil([&] { return keptToken().isNotEmpty(); }, kAnswerWaitMs));
     const auto token = keptToken();
     ASSERT_TRUE(openWithProfileButton(window, "account_hung_profile.png", showsProfilePage));
@@ -827,10 +842,9 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     // The server hangs: the new name is not confirmed, and the page says so and stays.
     ASSERT_TRUE(server->pause());
     fill(window, profile.artistName, "Hung Artist");
-    press(window, profile.submitArtistName);
-    EXPECT_TRUE(waitForShot("account_hung_not_confirmed.png",
-                            statusReads("Your new artist name is not confirmed yet: the account server has not "
-                                        "answered. Waiting for its answer...")));
+    EXPECT_TRUE(giveAndWaitForShot("account_hung_not_confirmed.png", pressing(window, profile.submitArtistName),
+                                   statusReads("Your new artist name is not confirmed yet: the account server has not "
+                                               "answered. Waiting for its answer...")));
 
     // It goes on: the page shows the name the server holds, unrestarted.
     ASSERT_TRUE(server->resume());
@@ -845,8 +859,8 @@ TEST_F(AccountWindowTest, AChangeAndALogOutWhileTheServerHangsAreToldAndTheLateA
     // It hangs again, and the user logs out: the session ends here at once,
     // and the login page says the server has not confirmed its end yet.
     ASSERT_TRUE(server->pause());
-    press(window, profile.logOut);
-    ASSERT_TRUE(waitFor(window, "account_hung_logged_out.png", showsLoginPage, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_hung_logged_out.png", pressing(window, profile.logOut), showsLoginPage,
+                               kAnswerWaitMs));
     EXPECT_TRUE(support::shell::waitUntil([&] { return keptToken().isEmpty(); }, kWindowWaitMs));
     EXPECT_TRUE(waitForShot("account_hung_logged_out_waiting.png",
                             loginStatusReads(size,
@@ -887,16 +901,15 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
     // The new name goes out to a server that hangs; the user leaves meanwhile.
     ASSERT_TRUE(server->pause());
     fill(window, profile.artistName, artistName);
-    press(window, profile.submitArtistName);
-    ASSERT_TRUE(waitFor(window, "account_cut_waiting.png",
-                        profileStatusReads(size.getHeight(),
-                                           "Your new artist name is not confirmed yet: the account server has not "
-                                           "answered. Waiting for its answer..."),
-                        kAnswerWaitMs));
-    press(window, profile.logOut);
-    EXPECT_TRUE(waitFor(window, "account_cut_logged_out.png",
-                        loginStatusReads(size, "Logged out. Ending the session at the account server...", note),
-                        kAnswerWaitMs));
+    ASSERT_TRUE(
+        giveAndWaitFor(window, "account_cut_waiting.png", pressing(window, profile.submitArtistName),
+                       profileStatusReads(size.getHeight(),
+                                          "Your new artist name is not confirmed yet: the account server has not "
+                                          "answered. Waiting for its answer..."),
+                       kAnswerWaitMs));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_cut_logged_out.png", pressing(window, profile.logOut),
+                               loginStatusReads(size, "Logged out. Ending the session at the account server...", note),
+                               kAnswerWaitMs));
 
     // The server goes on: it ends the session, and the note stays.
     ASSERT_TRUE(server->resume());
@@ -907,14 +920,13 @@ TEST_F(AccountWindowTest, ALogOutWhileAChangeWaitsSaysOnTheLoginPageThatTheChang
     // A wrong password is refused: the status says so, and the note, of the
     // session before, is gone.
     fill(window, login.password, "not-the-password");
-    press(window, login.logIn);
-    EXPECT_TRUE(waitFor(window, "account_cut_wrong_password.png",
-                        loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_cut_wrong_password.png", pressing(window, login.logIn),
+                               loginStatusReads(size, "Invalid login name/password."), kAnswerWaitMs));
 
     // Logged in again: the profile shows the name the server made.
     fill(window, login.password, password);
-    press(window, login.logIn);
-    ASSERT_TRUE(waitFor(window, "account_cut_signed_in_again.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_cut_signed_in_again.png", pressing(window, login.logIn), showsLibrary,
+                               kAnswerWaitMs));
     ASSERT_TRUE(openWithProfileButton(window, "account_cut_profile_again.png", showsProfilePage));
     const auto held = painter.profile(size.getHeight(), {}, artistName);
     const auto artistNameField = profile.artistName;
@@ -970,8 +982,7 @@ TEST_F(AccountWindowTest, ASignUpWhileTheServerHangsIsToldAsMaybeMadeAndSignedIn
 
     // Skipped and opened again, the page still waits, its buttons pale with
     // the rest of the form.
-    press(window, signUp.skip);
-    ASSERT_TRUE(waitFor(window, "account_join_skipped.png", showsLibrary));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_join_skipped.png", pressing(window, signUp.skip), showsLibrary));
     ASSERT_TRUE(openWithProfileButton(window, "account_join_opened_again.png", showsLoginPage));
     const auto again = screenshot(window, "account_join_opened_again.png");
     EXPECT_TRUE(waiting(again));
@@ -1009,16 +1020,16 @@ TEST_F(AccountWindowTest, ALateLogOutAnswerAfterALogInIsANoteAboveWhatCameOfTheL
     const auto& [window, size, login, profile] = started;
 
     ASSERT_TRUE(server->pause());
-    press(window, profile.logOut);
-    ASSERT_TRUE(waitFor(window, "account_late_logged_out.png",
-                        loginStatusReads(size,
-                                         "Logged out. The account server has not confirmed yet that it ended the "
-                                         "session - waiting for its answer..."),
-                        kAnswerWaitMs));
+    ASSERT_TRUE(
+        giveAndWaitFor(window, "account_late_logged_out.png", pressing(window, profile.logOut),
+                       loginStatusReads(size,
+                                        "Logged out. The account server has not confirmed yet that it ended the "
+                                        "session - waiting for its answer..."),
+                       kAnswerWaitMs));
     fill(window, login.password, password);
-    press(window, login.logIn);
     const auto logInUnanswered = loginStatusReads(size, unanswered);
-    ASSERT_TRUE(waitFor(window, "account_late_log_in_unanswered.png", logInUnanswered, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_late_log_in_unanswered.png", pressing(window, login.logIn),
+                               logInUnanswered, kAnswerWaitMs));
 
     // The server goes on and ends the session: told above the log-in's answer.
     ASSERT_TRUE(server->resume());
@@ -1029,11 +1040,11 @@ TEST_F(AccountWindowTest, ALateLogOutAnswerAfterALogInIsANoteAboveWhatCameOfTheL
 
     // Logged in, and out again: the log-out's answer is the status.
     fill(window, login.password, password);
-    press(window, login.logIn);
-    ASSERT_TRUE(waitFor(window, "account_late_signed_in.png", showsLibrary, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_late_signed_in.png", pressing(window, login.logIn), showsLibrary,
+                               kAnswerWaitMs));
     ASSERT_TRUE(openWithProfileButton(window, "account_late_profile.png", showsProfilePage));
-    press(window, profile.logOut);
-    EXPECT_TRUE(waitFor(window, "account_late_logged_out_again.png", loginStatusReads(size, ended), kAnswerWaitMs));
+    EXPECT_TRUE(giveAndWaitFor(window, "account_late_logged_out_again.png", pressing(window, profile.logOut),
+                               loginStatusReads(size, ended), kAnswerWaitMs));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
@@ -1059,23 +1070,23 @@ TEST_F(AccountWindowTest, ARequestWaitingOnAServerThatHangsLetsTheProgramSleep) 
 
     ASSERT_TRUE(server->pause());
     fill(window, profile.artistName, "Resting Name");
-    press(window, profile.submitArtistName);
     const auto changeWaits = profileStatusReads(
         size.getHeight(),
         "Your new artist name is not confirmed yet: the account server has not answered. Waiting for its answer...");
-    ASSERT_TRUE(waitFor(window, "account_rest_change_waiting.png", changeWaits, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_rest_change_waiting.png", pressing(window, profile.submitArtistName),
+                               changeWaits, kAnswerWaitMs));
     auto span = restOnceSettled(process.getPid());
     EXPECT_LE(span.page, kPageWakesAtRest) << "the profile page, waiting";
     EXPECT_LE(span.others, kOtherWakesAtRest) << "the change's transfer, waiting";
     // Still waiting, and saying so.
     EXPECT_TRUE(waitFor(window, "account_rest_change_waiting.png", changeWaits));
 
-    press(window, profile.logOut);
     const auto logOutWaits = loginStatusReads(
         size,
         "Logged out. The account server has not confirmed yet that it ended the session - waiting for its answer...",
         "Your new artist name was not confirmed when the session ended: the account server may still apply it.");
-    ASSERT_TRUE(waitFor(window, "account_rest_log_out_waiting.png", logOutWaits, kAnswerWaitMs));
+    ASSERT_TRUE(giveAndWaitFor(window, "account_rest_log_out_waiting.png", pressing(window, profile.logOut),
+                               logOutWaits, kAnswerWaitMs));
     span = restOnceSettled(process.getPid());
     EXPECT_LE(span.page, kPageWakesAtRest) << "the login page, waiting";
     EXPECT_LE(span.others, kOtherWakesAtRest) << "the log-out's transfer, waiting";

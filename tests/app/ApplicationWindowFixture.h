@@ -341,7 +341,7 @@ namespace detail {
 template <typename Read>
 ::testing::AssertionResult waitForChangeFrom(const juce::Image& before, const juce::String& window,
                                              const juce::File& shot, const std::function<void()>& give, Read reads,
-                                             const std::function<bool(const juce::Image&)>& shows) {
+                                             const std::function<bool(const juce::Image&)>& shows, int timeoutMs) {
     const auto was = reads(before);
     give();
     auto now = was;
@@ -359,7 +359,7 @@ template <typename Read>
             shown = shownBefore = lookShown;
             return now != was && shown && twice;
         },
-        kWindowWaitMs);
+        timeoutMs);
     if (changed)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "read " << ::testing::PrintToString(was) << " before the input and "
@@ -371,13 +371,15 @@ template <typename Read>
 }  // namespace detail
 
 // Gives the window some input (a click, a key, the wheel) once it has
-// settled, and waits until two looks in a row show what `shows` wants. The
+// settled, and waits until two looks in a row show what `shows` wants, within
+// the time (an answer from outside, a server's, may be given longer). The
 // look before the input must not: a check that the page before passes could
 // be passed before the input was taken, and the next input would land on the
 // old page. The last look is left in `shot`.
 inline ::testing::AssertionResult giveAndWaitForChange(const juce::String& window, const juce::File& shot,
                                                        const std::function<void()>& give,
-                                                       const std::function<bool(const juce::Image&)>& shows) {
+                                                       const std::function<bool(const juce::Image&)>& shows,
+                                                       int timeoutMs = kWindowWaitMs) {
     const auto before = settledLook(window, shot, shows);
     if (!before.isValid())
         return ::testing::AssertionFailure() << "the window never settled before the input";
@@ -385,7 +387,7 @@ inline ::testing::AssertionResult giveAndWaitForChange(const juce::String& windo
         return ::testing::AssertionFailure()
                << "the look before the input shows what the wait looks for already (" << shot.getFileName() << ")";
     return detail::waitForChangeFrom(
-        before, window, shot, give, [&shows](const juce::Image& image) { return shows(image); }, shows);
+        before, window, shot, give, [&shows](const juce::Image& image) { return shows(image); }, shows, timeoutMs);
 }
 
 // The same where the window is to settle in what `reads` reads from a look
@@ -405,7 +407,7 @@ template <typename Read>
     if (shows(before))
         return ::testing::AssertionFailure()
                << "the look before the input shows what the wait looks for already (" << shot.getFileName() << ")";
-    return detail::waitForChangeFrom(before, window, shot, give, reads, shows);
+    return detail::waitForChangeFrom(before, window, shot, give, reads, shows, kWindowWaitMs);
 }
 
 // What `reads` reads from the window once it has settled there: for a check

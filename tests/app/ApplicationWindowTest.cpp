@@ -2821,8 +2821,15 @@ TEST_F(ApplicationWindowTest, ASettingAFullDiskRefusesDuringTheRunIsTold) {
                                                    output);
         const auto window = startOnTheFullDisk(process, "settings_full_disk_quit.png");
         ASSERT_TRUE(window.isNotEmpty());
+        // Moved: a window manager puts its frame, not the window, at the place asked.
+        const auto placed = windowGeometry(window);
         support::shell::runCommand({"xdotool", "windowmove", window, "37", "41"});
-        ASSERT_TRUE(support::shell::waitUntil([&] { return windowGeometry(window)["X"] == "37"; }, kWindowWaitMs));
+        ASSERT_TRUE(support::shell::waitUntil(
+            [&] {
+                const auto moved = windowGeometry(window);
+                return moved["X"] != placed["X"] || moved["Y"] != placed["Y"];
+            },
+            kWindowWaitMs));
         EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
     }
     const auto told = output.loadFileAsString();

@@ -257,7 +257,7 @@ protected:
     static bool openTemplate(const juce::String& window, const juce::File& shot, int effectRow,
                              bool fromTheEnd = false) {
         if (!clickUntilShown(window, kTemplatesTabX, kTabY, shot,
-                             [](const juce::Image& image) { return litTab(image) == 2; }))
+                             [](const juce::Image& image) { return showsTab(image, 2); }))
             return false;
         const auto templates = juce::ImageFileFormat::loadFrom(shot);
         if (!showsBackButton(templates)) {
@@ -584,11 +584,15 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
     ASSERT_TRUE(waitForScreen(
         window, artifacts.getChildFile("pedalboard_lacked_effect_away.png"),
         [](const juce::Image& image) { return showsPresetDetail(image) && tooltipWidth(image) < 150; }, kWindowWaitMs));
-    support::shell::moveTo(window, kStoreButtonX, kStoreButtonY);
-    support::shell::moveTo(window, kStoreButtonX + 1, kStoreButtonY);
+    // A tip is only drawn: its width is all there is to read of it.
     const auto tip = artifacts.getChildFile("pedalboard_lacked_effect_tip.png");
-    ASSERT_TRUE(waitForScreen(
-        window, tip, [](const juce::Image& image) { return tooltipWidth(image) > 200; }, kWindowWaitMs));
+    ASSERT_TRUE(giveAndWaitForChange(
+        window, tip,
+        [&window] {
+            support::shell::moveTo(window, kStoreButtonX, kStoreButtonY);
+            support::shell::moveTo(window, kStoreButtonX + 1, kStoreButtonY);
+        },
+        [](const juce::Image& image) { return tooltipWidth(image) > 200; }));
     EXPECT_FALSE(showsADialog(juce::ImageFileFormat::loadFrom(tip)));
     EXPECT_EQ(queryPedalboard("SELECT COUNT(*) FROM sonocraft;"), presetsBefore);
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
@@ -650,9 +654,9 @@ TEST_F(PedalboardWindowTest, AnOccupiedSlotIsReplacedOnlyAfterTheUserSaysSo) {
                                     artifacts.getChildFile(replace ? "pedalboard_occupied_question_again.png"
                                                                    : "pedalboard_occupied_question.png"),
                                     showsADialog));
-        click(window, replace ? kQuestionAnswerX : kQuestionCancelX, kDialogButtonY);
-        ASSERT_TRUE(waitForScreen(
-            window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
+        ASSERT_TRUE(giveAndWaitForChange(window, shot,
+                                         clickAt(window, replace ? kQuestionAnswerX : kQuestionCancelX, kDialogButtonY),
+                                         [](const juce::Image& image) { return !showsADialog(image); }));
         if (replace) {
             EXPECT_TRUE(
                 support::shell::waitUntil([this] { return presetOnBoard(1) != "Edge of Breakup"; }, kWindowWaitMs));
@@ -703,9 +707,9 @@ TEST_F(PedalboardWindowTest, DownloadUpdateWithNoBrowserGivesTheAddressInTheWind
     ASSERT_TRUE(process.waitForPaintedWindow(window, shot, kWindowWaitMs));
     ASSERT_TRUE(
         waitForDialogAfterTheNotes(window, artifacts.getChildFile("download_update_message.png"), kWindowWaitMs));
-    click(window, kQuestionAnswerX, kDialogButtonY);  // "Download update"
-    EXPECT_TRUE(
-        waitForScreen(window, artifacts.getChildFile("download_update_address.png"), showsAddressField, kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("download_update_address.png"),
+                                     clickAt(window, kQuestionAnswerX, kDialogButtonY),  // "Download update"
+                                     showsAddressField));
     const auto given = opener.addressGiven();
     EXPECT_TRUE(given.startsWith("http")) << given;
     click(window, kAddressNoticeOkX, kAddressNoticeOkY);
@@ -919,13 +923,11 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
     ASSERT_TRUE(waitForScreen(
         window, notes, [](const juce::Image& image) { return showsWhatsNew(image) && showsBusyShade(image); },
         kWindowWaitMs));
-    click(window, 512, 583);  // "Thanks, got it"
-    EXPECT_TRUE(waitForScreen(
-        window, artifacts.getChildFile("pedalboard_sync_hangs_notes_closed.png"),
-        [](const juce::Image& image) {
-            return !showsWhatsNew(image) && showsBusyShade(image) && showsShadeText(image);
-        },
-        kWindowWaitMs));
+    EXPECT_TRUE(giveAndWaitForChange(window, artifacts.getChildFile("pedalboard_sync_hangs_notes_closed.png"),
+                                     clickAt(window, 512, 583),  // "Thanks, got it"
+                                     [](const juce::Image& image) {
+                                         return !showsWhatsNew(image) && showsBusyShade(image) && showsShadeText(image);
+                                     }));
 
     // The command protocol gives a pedal a minute for its first answers.
     const auto waited = artifacts.getChildFile("pedalboard_sync_hangs_waited.png");
@@ -933,13 +935,12 @@ TEST_F(PedalboardWindowTest, APedalboardThatNeverAnswersItsFirstSyncIsReportedAn
         window, waited, [](const juce::Image& image) { return !showsBusyShade(image); }, 2 * kWindowWaitMs + 60000));
     const auto notice = artifacts.getChildFile("pedalboard_sync_hangs_notice.png");
     ASSERT_TRUE(waitForDialogAfterTheNotes(window, notice, kWindowWaitMs));
-    click(window, 512, 488);  // the notice's "OK"
-    ASSERT_TRUE(waitForScreen(
-        window, shot, [](const juce::Image& image) { return !showsADialog(image); }, kWindowWaitMs));
-    // The Templates tab lit before: the Library tab lit tells the click was taken.
+    ASSERT_TRUE(giveAndWaitForChange(window, shot, clickAt(window, 512, 488),  // the notice's "OK"
+                                     [](const juce::Image& image) { return !showsADialog(image); }));
+    // The Templates tab shown before: the Library tab lit under its caption tells the click was taken.
     EXPECT_TRUE(giveAndWaitForChange(
         window, artifacts.getChildFile("pedalboard_sync_hangs_usable.png"), [&] { click(window, kLibraryTabX, kTabY); },
-        [](const juce::Image& image) { return litTab(image) == 1 && showsTheLibraryUndimmed(image); }));
+        [](const juce::Image& image) { return showsTab(image, 1) && showsTheLibraryUndimmed(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

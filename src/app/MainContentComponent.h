@@ -323,6 +323,8 @@ public:
     void showDownloadContentDialog() override;
     void confirmLeavingUnsavedEdits(std::function<void(bool goOn)> answer) override;
     void showNotice(const juce::String& title, const juce::String& text) override;
+    void replaceNotice(const juce::String& oldTitle, const juce::String& oldText, const juce::String& title,
+                       const juce::String& text) override;
     // No browser opened the address: the notice gives it in a field to copy from.
     void showAddressNotOpened(const juce::String& address);
     static constexpr const char* kAddressNotOpenedTitle = "No web browser";

@@ -96,6 +96,21 @@ void MainContentComponent::showNotice(const juce::String& title, const juce::Str
     ui::invokeApplicationCommand(commands::showNoticeDialog);
 }
 
+void MainContentComponent::replaceNotice(const juce::String& oldTitle, const juce::String& oldText,
+                                         const juce::String& title, const juce::String& text) {
+    if (dialogQueue.isShown(okMessageDialog) && okMessageDialog.getTitleText() == oldTitle &&
+        okMessageDialog.getMessageText() == oldText) {
+        dialogQueue.showAtOnce(okMessageDialog, [&] { okMessageDialog.prepare(title, text); });
+        return;
+    }
+    for (auto& waiting : pendingNotices)
+        if (waiting.title == oldTitle && waiting.text == oldText) {
+            waiting = {title, text, {}};
+            return;
+        }
+    showNotice(title, text);
+}
+
 void MainContentComponent::showAddressNotOpened(const juce::String& address) {
     pendingNotices.push_back({kAddressNotOpenedTitle, kAddressNotOpenedText, address});
     ui::invokeApplicationCommand(commands::showNoticeDialog);

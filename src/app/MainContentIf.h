@@ -153,6 +153,11 @@ public:
     virtual void showChosenPreset() = 0;
     // What could not be done, and why, in a notice the user closes.
     virtual void showNotice(const juce::String& title, const juce::String& text) = 0;
+    // What a notice told no longer holds (a store not confirmed, since
+    // answered): the new notice takes its place, at once where it is up, in
+    // its turn where it still waits, and as any notice where it has closed.
+    virtual void replaceNotice(const juce::String& oldTitle, const juce::String& oldText, const juce::String& title,
+                               const juce::String& text) = 0;
     // A store would replace the preset stored in a slot: the user is asked
     // the question, keeping it is the default. Answers once, after the dialog
     // has gone: true to replace it.

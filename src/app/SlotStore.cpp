@@ -34,8 +34,8 @@ juce::String SlotStore::replaceQuestion() const {
 
 juce::String SlotStore::waitText(int secondsLeft) const {
     const auto ellipsis = juce::String::charToString(0x2026);
-    return juce::String(overdue ? "Still waiting" : "Waiting") + " for " + productName + " to confirm the store of " +
-           quoted(presetName) + " in " + placeText + ellipsis +
+    return juce::String(isOverdue() ? "Still waiting" : "Waiting") + " for " + productName +
+           " to confirm the store of " + quoted(presetName) + " in " + placeText + ellipsis +
            "\nThe window takes clicks again once it answers, at the latest in " + juce::String(secondsLeft) +
            (secondsLeft == 1 ? " second." : " seconds.");
 }

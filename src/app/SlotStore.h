@@ -38,9 +38,11 @@ struct SlotStore {
     Awaiting awaiting = Awaiting::presetWrite;
     // The session id of the request whose answer is awaited.
     uint32_t sessionId = 0;
-    // The user has been told that the pedal did not answer in time; its late
-    // answer is told too, and moves the slot to what the pedal holds.
-    bool overdue = false;
+    // What the user was told when the pedal did not answer in time; empty
+    // before. Its late answer is told in that notice's place, and moves the
+    // slot to what the pedal holds.
+    juce::String notConfirmedNotice;
+    bool isOverdue() const { return notConfirmedNotice.isNotEmpty(); }
     // The window takes no click while it waits for the pedal's word, for
     // at most the wait's limit; the time waited so far.
     bool holdsWindow = false;

@@ -346,11 +346,8 @@ void SonocraftSender::onStoreWaitTick() {
         core.getMainContent().setContentEnabled(true);
         return;
     }
-    if (!pendingStore->overdue && pendingStore->waitedMs >= kStoreAnswerLimitMs) {
+    if (!pendingStore->isOverdue() && pendingStore->waitedMs >= kStoreAnswerLimitMs)
         leaveStoreUnconfirmed(SlotStore::noAnswerReason(kStoreAnswerLimitMs));
-        // A late answer still brings the slot to what the pedal holds.
-        pendingStore->overdue = true;
-    }
     showWait();
 }
 
@@ -360,8 +357,8 @@ void SonocraftSender::onPedalGone() {
     // boards it reports once it is back.
     if (pendingStore.has_value()) {
         releaseWindow();
-        core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->cutShortText());
-        if (!pendingStore->overdue)
+        tellOutcome(*pendingStore, kNotConfirmedTitle, pendingStore->cutShortText());
+        if (!pendingStore->isOverdue())
             core.getMainContent().onStoreFinished(false);
     }
     pendingStore.reset();
@@ -374,8 +371,8 @@ void SonocraftSender::confirmStore() {
     pendingStore.reset();
     core.getModel().assignSonocraftToBoardSlot(store.boardId, store.presetId, store.slot);
     core.getMainContent().refreshList(false);
-    if (store.overdue)
-        core.getMainContent().showNotice(kStoredAfterAllTitle, store.storedAfterAllText());
+    if (store.isOverdue())
+        tellOutcome(store, kStoredAfterAllTitle, store.storedAfterAllText());
     else
         core.getMainContent().onStoreFinished(true);
 }
@@ -384,14 +381,22 @@ void SonocraftSender::refuseStore(const juce::String& reason) {
     releaseWindow();
     const auto store = std::move(*pendingStore);
     pendingStore.reset();
-    core.getMainContent().showNotice(kNotStoredTitle, store.notStoredText(reason));
-    if (!store.overdue)
+    tellOutcome(store, kNotStoredTitle, store.notStoredText(reason));
+    if (!store.isOverdue())
         core.getMainContent().onStoreFinished(false);
 }
 
 void SonocraftSender::leaveStoreUnconfirmed(const juce::String& reason) {
-    core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->notConfirmedText(reason));
+    pendingStore->notConfirmedNotice = pendingStore->notConfirmedText(reason);
+    core.getMainContent().showNotice(kNotConfirmedTitle, pendingStore->notConfirmedNotice);
     core.getMainContent().onStoreFinished(false);
+}
+
+void SonocraftSender::tellOutcome(const SlotStore& store, const juce::String& title, const juce::String& text) {
+    if (store.isOverdue())
+        core.getMainContent().replaceNotice(kNotConfirmedTitle, store.notConfirmedNotice, title, text);
+    else
+        core.getMainContent().showNotice(title, text);
 }
 
 bool SonocraftSender::storeCurrentSonocraftToPedal() {

@@ -107,6 +107,9 @@ private:
     void confirmStore();
     void refuseStore(const juce::String& reason);
     void leaveStoreUnconfirmed(const juce::String& reason);
+    // How the store ended, in place of the notice that it was not confirmed
+    // where that one was shown: it no longer holds.
+    void tellOutcome(const SlotStore& store, const juce::String& title, const juce::String& text);
     // The name of the preset a slot of the played board holds, from the board
     // list, or from the pedal's report of its played slot while the boards
     // have not come; empty for an empty slot.

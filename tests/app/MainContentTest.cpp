@@ -11,6 +11,7 @@
 #include "model/AppModel.h"
 #include "model/FirmwareVersion.h"
 #include "model/PresetImage.h"
+#include "model/events/StoreSonocraftToTargetMessage.h"
 #include "pedal/ManualMessageThread.h"
 #include "simulation/SimulatedLegacyPedal.h"
 #include "storage/StorageFakes.h"
@@ -2004,6 +2005,74 @@ TEST_F(StoreWaitOverCoreTest, ASaveAskedForWhileAStoreWaitsWritesNothingAndTheEd
     const auto* question = window->getDialogOf(app::commands::showUnsavedChangesDialog);
     EXPECT_TRUE(runUntil([&] { return window->getDialogQueue().isShown(*question); }));
     EXPECT_EQ(appModel->getCurrentBoardIndex(), 2);
+}
+
+// The pedal answers a store late, or is unplugged instead, while the notice
+// that the store is not confirmed is up, has been closed, or still waits
+// behind another notice: what became of the store is told in that notice's
+// place (at once where it is up, when its turn comes where it waits), so no
+// notice says the store is unconfirmed once it is over, and the window takes
+// clicks again at once.
+TEST_F(StoreWaitOverCoreTest, WhatBecameOfALateStoreIsToldInPlaceOfItsNoticeThatItWasNotConfirmed) {
+    auto& notice = dynamic_cast<ui::OKMessageDialog&>(*window->getDialogOf(app::commands::showNoticeDialog));
+    const juce::String otherTitle = app::MainContentIf::kFavoriteNotChangedTitle;
+    enum class NoticeBy { up, closed, behindAnother };
+    struct Case {
+        const char* what;
+        NoticeBy notice;
+        bool unplugged;
+        std::vector<juce::String> titlesAfterTheEnd;
+    };
+    const Case cases[] = {
+        {"stored, the notice up", NoticeBy::up, false, {app::SonocraftSender::kStoredAfterAllTitle}},
+        {"stored, the notice closed", NoticeBy::closed, false, {app::SonocraftSender::kStoredAfterAllTitle}},
+        {"stored, the notice behind another",
+         NoticeBy::behindAnother,
+         false,
+         {otherTitle, app::SonocraftSender::kStoredAfterAllTitle}},
+        // Last: the pedal stays unplugged.
+        {"unplugged, the notice up", NoticeBy::up, true, {app::SonocraftSender::kNotConfirmedTitle}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pedalboard.setAnswersAfterVersion(false);
+        if (c.notice == NoticeBy::behindAnother)
+            window->showNotice(otherTitle, "The library is held by another program.");
+        core->handleMessage(model::StoreSonocraftToTargetMessage());
+        ASSERT_TRUE(core->getSonocraftSender().isStoreAwaitingAnswer());
+        for (int waited = 0; waited < app::SonocraftSender::kStoreAnswerLimitMs; waited += kStepMs) {
+            clock.advance(kStepMs);
+            clock.runPending();
+        }
+        ASSERT_TRUE(window->getDialogQueue().isShown(notice));
+        if (c.notice == NoticeBy::up) {
+            ASSERT_EQ(notice.getTitleText(), app::SonocraftSender::kNotConfirmedTitle);
+        } else if (c.notice == NoticeBy::closed) {
+            notice.acknowledge();
+            ASSERT_FALSE(window->getDialogQueue().isDialogVisible());
+        } else {
+            ASSERT_EQ(notice.getTitleText(), otherTitle);
+        }
+
+        if (c.unplugged) {
+            pedalboard.unplug();
+            ASSERT_TRUE(runUntil([this] { return !appModel->isConnected(); }));
+        } else {
+            pedalboard.setAnswersAfterVersion(true);
+            ASSERT_TRUE(runUntil([this] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
+            EXPECT_EQ(appModel->getBoardSlotSonocraftId(2, 0), mine);
+        }
+        EXPECT_TRUE(window->isContentEnabled());
+        EXPECT_FALSE(window->getBusyShade().isVisible());
+        std::vector<juce::String> titles;
+        while (window->getDialogQueue().isShown(notice) && titles.size() < 4) {
+            titles.push_back(notice.getTitleText());
+            EXPECT_FALSE(notice.getMessageText().endsWith("until the pedal answers.")) << notice.getMessageText();
+            notice.acknowledge();
+        }
+        EXPECT_EQ(titles, c.titlesAfterTheEnd);
+        EXPECT_FALSE(window->getDialogQueue().isDialogVisible());
+    }
 }
 
 // The three-preset delay under the window, its selector on the first slot.

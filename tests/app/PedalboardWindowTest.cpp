@@ -600,8 +600,10 @@ TEST_F(PedalboardWindowTest, StoreInBoardOfAnEffectThePedalLacksIsDisabledAndSay
 
 // A pedalboard that answers the write of a preset after the time for its
 // answer: while the window waits nothing is in the slot; the user first reads
-// that the store is not confirmed, then, when the answer comes, that it was
-// stored after all; the pedal holds the preset in board 3A, and the slot shows it.
+// that the store is not confirmed, and that notice, still up when the pedal
+// answers, turns into the answer that it was stored after all, nothing
+// clicked, the window no longer waiting; once it is closed no other notice
+// follows. The pedal holds the preset in board 3A, and the slot shows it.
 TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredAfterAll) {
     const auto framed3A = showsChosen(kSlotAX, 2);
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root,
@@ -618,20 +620,24 @@ TEST_F(PedalboardWindowTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsStoredA
                               kWindowWaitMs));
     EXPECT_EQ(presetIdOnBoard(3), "2");
     const auto notConfirmed = artifacts.getChildFile("pedalboard_late_store_not_confirmed.png");
-    ASSERT_TRUE(waitForScreen(window, notConfirmed, showsANotice, kWindowWaitMs));
-
-    // The first notice is still up when the pedal stores the preset and
-    // answers: the late answer is told in a notice of its own once the first
-    // is closed.
-    ASSERT_TRUE(support::shell::waitUntil([this] { return presetIdOnBoard(3) != "2"; }, kWindowWaitMs));
+    ASSERT_TRUE(waitForScreen(
+        window, notConfirmed, [](const juce::Image& image) { return showsANotice(image) && showsBusyShade(image); },
+        kWindowWaitMs));
     const auto firstText = noticeText(juce::ImageFileFormat::loadFrom(notConfirmed));
+
+    // Nothing is clicked: the pedal's late answer takes the place of the notice that is up.
     const auto storedAfterAll = artifacts.getChildFile("pedalboard_late_store_after_all.png");
-    ASSERT_TRUE(giveAndWaitForChange(
-        window, storedAfterAll, clickAt(window, kNoticeOkX, kDialogButtonY),
-        [&](const juce::Image& image) { return showsANotice(image) && noticeText(image) != firstText; }));
+    ASSERT_TRUE(waitForScreen(
+        window, storedAfterAll,
+        [&](const juce::Image& image) {
+            return showsANotice(image) && !showsBusyShade(image) && noticeText(image) != firstText;
+        },
+        kWindowWaitMs));
+    EXPECT_NE(presetIdOnBoard(3), "2");
     ASSERT_TRUE(answerNotice(window, shot));
-    EXPECT_TRUE(clickUntilShown(window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
-                                [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image); }));
+    EXPECT_TRUE(clickUntilShown(
+        window, kBoardsTabX, kTabY, artifacts.getChildFile("pedalboard_late_store_boards.png"),
+        [&](const juce::Image& image) { return framed3A(image) && showsSlot3AFilled(image) && !showsADialog(image); }));
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
 }
 

@@ -89,7 +89,8 @@ TEST(SlotStoreTest, TheWaitTextNamesTheStoreAndTheSecondsLeft) {
         store.productName = "Palisade V1";
         store.presetName = "Chorus";
         store.placeText = app::SlotStore::describePlace("5B", 0, 1, store.productName);
-        store.overdue = c.overdue;
+        if (c.overdue)
+            store.notConfirmedNotice = "Palisade V1 did not confirm that it stored \"Chorus\".";
         EXPECT_EQ(store.waitText(c.secondsLeft), c.expected);
     }
 }

@@ -270,8 +270,8 @@ TEST_F(PedalboardStoreTest, APresetOfAnEffectThePedalLacksIsNotSentAndTheUserRea
 
 // A pedal that stops answering: once the time is up the user reads that the
 // store is not confirmed, never that it failed; when the pedal answers after
-// all, the user reads what it did, and the slot shows it. Late stored, and
-// late refused for a memory that is full.
+// all, the user reads what it did in place of that notice, and the slot shows
+// it. Late stored, and late refused for a memory that is full.
 TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatThePedalDid) {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "stored");
@@ -291,12 +291,10 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
         EXPECT_FALSE(finished());
         advanceAndSettle(app::SonocraftSender::kStoreAnswerLimitMs);
         EXPECT_EQ(content.count("onStoreFinished 0"), 1);
-        EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotConfirmedTitle +
-                                " Palisade V1 did not confirm that it stored " + name +
-                                ": it did not answer within 4 seconds.\nThe list shows " + place +
-                                " as the pedal last reported it, until the pedal answers."),
-                  1)
-            << content.describeCalls();
+        const auto notConfirmed = juce::String(app::SonocraftSender::kNotConfirmedTitle) + " Palisade V1 did not " +
+                                  "confirm that it stored " + name + ": it did not answer within 4 seconds.\nThe " +
+                                  "list shows " + place + " as the pedal last reported it, until the pedal answers.";
+        EXPECT_EQ(content.count("showNotice " + notConfirmed), 1) << content.describeCalls();
         EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle), 0);
 
         // The pedal answers the resent write.
@@ -305,7 +303,7 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
         ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
         const int board = refused ? 3 : 2;
         if (refused) {
-            EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kNotStoredTitle +
+            EXPECT_EQ(content.count("replaceNotice " + notConfirmed + " " + app::SonocraftSender::kNotStoredTitle +
                                     " Palisade V1 did not store \"Late\": it could not write the preset into "
                                     "its memory, which may be full.\nBoard 4A stays empty."),
                       1)
@@ -313,7 +311,7 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
             EXPECT_EQ(appModel->getBoardSlotSonocraftId(board, 0), "");
             EXPECT_EQ(pedalSlot(board + 1), "2");
         } else {
-            EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kStoredAfterAllTitle +
+            EXPECT_EQ(content.count("replaceNotice " + notConfirmed + " " + app::SonocraftSender::kStoredAfterAllTitle +
                                     " Palisade V1 answered late: it stored \"Mine\" in board 3A after all.\nThe "
                                     "list shows it there."),
                       1)
@@ -324,7 +322,8 @@ TEST_F(PedalboardStoreTest, AStoreAnsweredLateIsToldAsNotConfirmedThenAsWhatTheP
         }
         // One story per store: the store button was told once, before.
         EXPECT_EQ(content.count("onStoreFinished"), 0);
-        EXPECT_EQ(content.count("showNotice"), 1);
+        EXPECT_EQ(content.count("showNotice"), 0);
+        EXPECT_EQ(content.count("replaceNotice"), 1);
     }
 }
 
@@ -375,7 +374,7 @@ TEST_F(PedalboardStoreTest, AStoreHoldsTheWindowUntilThePedalsWordOrTheWaitsLimi
     content.clear();
     pedalboard.setAnswersAfterVersion(true);
     ASSERT_TRUE(runUntil([&] { return !core->getSonocraftSender().isStoreAwaitingAnswer(); }, 100));
-    EXPECT_EQ(content.count(juce::String("showNotice ") + app::SonocraftSender::kStoredAfterAllTitle), 1)
+    EXPECT_EQ(content.count(juce::String("replaceNotice ") + app::SonocraftSender::kNotConfirmedTitle), 1)
         << content.describeCalls();
     EXPECT_EQ(pedalSlot(3), mine.toStdString());
     EXPECT_FALSE(core->getSonocraftSender().hasStoppedWaitingForAnswer());

@@ -149,6 +149,11 @@ public:
     void showNotice(const juce::String& title, const juce::String& text) override {
         record(juce::String("showNotice") + " " + arg(title) + " " + arg(text));
     }
+    void replaceNotice(const juce::String& oldTitle, const juce::String& oldText, const juce::String& title,
+                       const juce::String& text) override {
+        record(juce::String("replaceNotice") + " " + arg(oldTitle) + " " + arg(oldText) + " " + arg(title) + " " +
+               arg(text));
+    }
     // Kept for the test to answer as the user would.
     void confirmReplacingSlotPreset(const juce::String& question, std::function<void(bool replace)> answer) override {
         record(juce::String("confirmReplacingSlotPreset") + " " + arg(question));

@@ -129,6 +129,10 @@ int DeviceEventHandlers::showSelectedSlot(bool sendDetail) {
     if (browseState == nullptr)
         return -1;
     const int shown = browseState->syncWithPedalSelection();
+    // The slot holds nothing this program put there: the pedal plays a
+    // preset of its own, which the page names as unknown.
+    if (shown == librarian::LibraryBrowseState::closeEditor)
+        core.getModel().setNoticeText(kUnknownSonocraftNotice);
     if (shown >= librarian::LibraryBrowseState::closeEditor && shown <= librarian::LibraryBrowseState::showDetail)
         core.getMainContent().showContentOfKind(shown, sendDetail);
     return shown;

@@ -42,9 +42,9 @@ private:
     void showLegacyStatus(const juce::String& name, int value);
     // The window shows what the selector's slot holds, marked in the list:
     // the preset's editor where that slot's editor was open, else its detail
-    // (sent to the pedal when `sendDetail`), nothing for an empty slot while
-    // another holds a preset. What it showed, as syncWithPedalSelection tells
-    // it; -1 without a library pane.
+    // (sent to the pedal when `sendDetail`), for an empty slot while another
+    // holds a preset the notice that the pedal plays one unknown to it. What
+    // it showed, as syncWithPedalSelection tells it; -1 without a library pane.
     int showSelectedSlot(bool sendDetail);
 
     ApplicationCore& core;

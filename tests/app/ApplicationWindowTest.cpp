@@ -1181,9 +1181,20 @@ TEST_F(LegacyEditorWindowTest, AStatusSwitchAndTheExpressionPedalCalibrationReac
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
 
+// The right pane's empty page with its notice: a line of light text across
+// the pane's middle third, neither the editor nor a detail.
+bool showsEmptyPageNotice(const juce::Image& image) {
+    const int column = columnWidth(image);
+    const juce::Rectangle<int> middleThird{column, image.getHeight() / 3, image.getWidth() - column,
+                                           image.getHeight() / 3};
+    return !showsEditor(image) && !showsDetail(image) && textWidthIn(image, middleThird) > 300;
+}
+
 // A delay with three presets on a three-way selector. The first preset opened
-// in the editor plays from the first position; the selector turned to an
-// empty one closes the editor; a second preset clicked there plays from it.
+// in the editor plays from the first position; the selector turned to one
+// that holds nothing the application put there closes the editor, and the
+// page says that the pedal plays a preset unknown to the application, no
+// row marked; a second preset clicked there plays from it.
 // Back at the first, the editor opens again on its preset; at the second, the
 // detail of that position's preset shows, not the one last seen, and the
 // preset is sent again. The list's mark follows the preset shown each time.
@@ -1205,9 +1216,12 @@ TEST_F(LegacyEditorWindowTest, ThePresetSelectorReopensTheEditorOrShowsTheDetail
     const auto editorTitle = [](const juce::Image& image) { return lightTextIn(image, kEditorTitle); };
     const auto firstTitle = editorTitle(juce::ImageFileFormat::loadFrom(app.shot));
 
-    EXPECT_TRUE(give(
-        "selector_empty_position", turnSelector(2),  // the second of the three slots
-        [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image) && markedRow(image) == -1; }));
+    // The second of the three slots: the page's notice, no row marked.
+    EXPECT_TRUE(give("selector_empty_position", turnSelector(2),
+                     [](const juce::Image& image) { return !showsEditor(image) && !showsDetail(image); }));
+    const auto emptyPage = juce::ImageFileFormat::loadFrom(artifacts.getChildFile("selector_empty_position.png"));
+    EXPECT_TRUE(showsEmptyPageNotice(emptyPage));
+    EXPECT_EQ(markedRow(emptyPage), -1);
     const auto secondDetailShot = artifacts.getChildFile("selector_second_detail.png");
     ASSERT_TRUE(give("selector_second_detail", clickAt(app.window, 190, 54 + 65 + 32),  // the list's second preset
                      [](const juce::Image& image) { return showsDetail(image) && markedRow(image) == 1; }));

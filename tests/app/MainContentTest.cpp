@@ -2165,6 +2165,36 @@ TEST_F(SelectorPedalOverCoreTest, OnceTheQuestionIsAnsweredTheWindowShowsTheSlot
     }
 }
 
+// The selector turned to a slot holding nothing this program put there,
+// while another slot holds a preset: the page says that the pedal plays a
+// preset unknown to the app, and no row is marked; so too once the question
+// about an edit the turn left is answered. Turned back, the slot's preset
+// shows in its editor again.
+TEST_F(SelectorPedalOverCoreTest, ASlotHoldingNothingTheAppPutThereIsToldAsUnknown) {
+    const auto first = openOwnPreset("First");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"turned", [] {}}, {"turned over an edit, Discard", [this] { turnKnob(); }}};
+    for (const auto& [what, before] : ways) {
+        SCOPED_TRACE(what);
+        before();
+        ASSERT_TRUE(turnTo(3));
+        if (window->getDialogQueue().isShown(question())) {
+            question().discard();
+            ASSERT_TRUE(runUntil([this] { return !window->getDialogQueue().isDialogVisible(); }));
+        }
+        EXPECT_FALSE(window->isEditorShown());
+        EXPECT_TRUE(window->isEmptyViewShown());
+        const auto& notice = window->getEmptyPage()->getMessageLabel();
+        EXPECT_TRUE(notice.isVisible());
+        EXPECT_EQ(notice.getText(), app::DeviceEventHandlers::kUnknownSonocraftNotice);
+        EXPECT_EQ(list().getSelectedRow(), -1);
+
+        ASSERT_TRUE(turnTo(1));
+        EXPECT_TRUE(window->isEditorShown());
+        EXPECT_EQ(appModel->getSelectedSonocraftId(), first);
+    }
+}
+
 // The same with a slot that shows its preset's detail, its editor never
 // opened: turned to while the question is up, the detail shows and goes to
 // the pedal once; answering the question leaves it shown and sends nothing

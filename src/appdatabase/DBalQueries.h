@@ -65,6 +65,7 @@
 #include "appdatabase/request/UpdateSonocraftFavorite.h"
 #include "appdatabase/request/UpdateSonocraftFeatured.h"
 #include "appdatabase/request/UpdateSonocraftName.h"
+#include "appdatabase/request/UpdateSonocraftNameAndData.h"
 
 #include <vector>
 
@@ -94,6 +95,7 @@ public:
     request::DeleteFactorySonocrafts deleteFactorySonocrafts;
     request::UpdateSonocraft updateSonocraft;
     request::UpdateSonocraftName updateSonocraftName;
+    request::UpdateSonocraftNameAndData updateSonocraftNameAndData;
     request::UpdateSonocraftDescription updateSonocraftDescription;
     request::UpdateSonocraftData updateSonocraftData;
     request::UpdateSonocraftFavorite updateSonocraftFavorite;

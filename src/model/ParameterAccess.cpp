@@ -1,6 +1,7 @@
 #include "model/ParameterAccess.h"
 
 #include "catalogue/effects/ModelRegistry.h"
+#include "framework/text/Utf8Text.h"
 #include "model/ParameterText.h"
 
 #include <algorithm>
@@ -41,8 +42,8 @@ void ParameterAccess::formatParameterValue(int s, int p, int raw, char* valueTex
     juce::String value;
     juce::String unit;
     formatParameterValueStrings(s, p, raw, value, unit);
-    copyTextField(value, valueText, kTextFieldSize);
-    copyTextField(unit, unitText, kTextFieldSize);
+    framework::text::Utf8Text::copyIntoField(value, valueText, kTextFieldSize);
+    framework::text::Utf8Text::copyIntoField(unit, unitText, kTextFieldSize);
 }
 
 void ParameterAccess::formatParameterValueStrings(int s, int p, int raw, juce::String& valueText,

@@ -91,19 +91,6 @@ void formatParameterValueStrings(const EffectParameterDefinition* definition, in
     splitFormattedValue(definition, juce::String::fromUTF8(text.c_str()), valueText, unitText);
 }
 
-void copyTextField(const juce::String& text, char* field, size_t size) {
-    if (field == nullptr || size == 0)
-        return;
-    const char* bytes = text.toRawUTF8();
-    const size_t length = std::strlen(bytes);
-    size_t count = juce::jmin(length, size - 1);
-    // Never end inside a multi-byte character: back up over continuation bytes.
-    while (count > 0 && count < length && (static_cast<unsigned char>(bytes[count]) & 0xC0) == 0x80)
-        --count;
-    std::memcpy(field, bytes, count);
-    field[count] = '\0';
-}
-
 float parseFrequencyText(const juce::String& text) {
     if (text.contains("mHz"))
         return static_cast<float>(text.trimCharactersAtEnd(" mHz").getDoubleValue()) / 1000.0f;

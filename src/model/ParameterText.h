@@ -37,10 +37,6 @@ void formatParameterValueStrings(const EffectParameterDefinition* definition, in
 void splitFormattedValue(const EffectParameterDefinition* definition, const juce::String& text, juce::String& valueText,
                          juce::String& unitText);
 
-// Writes the text as UTF-8 with a closing zero into a field of `size` bytes,
-// cut at a character boundary when it does not fit.
-void copyTextField(const juce::String& text, char* field, size_t size);
-
 // Hz of a frequency text such as "250 mHz", "2.5 Hz" or "1 kHz"; a text in
 // another unit reads as its leading number.
 float parseFrequencyText(const juce::String& text);

@@ -1,8 +1,8 @@
 #include "model/PresetImage.h"
 
+#include "catalogue/effects/PresetDataLayout.h"
 #include "device/parser/SysexText.h"
 #include "framework/datamodel/SonocraftData.h"
-#include "model/ParameterText.h"
 
 namespace model {
 
@@ -13,20 +13,14 @@ void appendWords(device::ByteArray& out, const std::vector<int32_t>& words) {
     out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
-// Whole characters only, at most kNameFieldSize - 1 bytes, zero-filled.
-void appendNameField(device::ByteArray& out, const juce::String& name) {
-    char field[kNameFieldSize] = {};
-    copyTextField(name, field, sizeof field);
-    out.insert(out.end(), field, field + sizeof field);
-}
-
 }  // namespace
 
 void buildSonocraftData(const SlotPresetModel& slot, uint32_t deviceVersionWord, const juce::String& name,
                         device::ByteArray& out) {
     out.clear();
     appendWords(out, {static_cast<int32_t>(deviceVersionWord)});
-    appendNameField(out, name);
+    out.resize(out.size() + catalogue::effects::kPresetNameFieldSize);
+    catalogue::effects::writePresetName(out.data(), out.size(), name);
 
     std::vector<int32_t> values;
     for (int s = 0; s < slot.getCurrentEffectSectionCount(); ++s)
@@ -43,17 +37,6 @@ juce::MemoryBlock makeSonocraftDataBlock(const SlotPresetModel& slot, uint32_t d
     device::ByteArray image;
     buildSonocraftData(slot, deviceVersionWord, name, image);
     return {image.data(), image.size()};
-}
-
-juce::MemoryBlock renameSonocraftDataBlock(const juce::MemoryBlock& image, const juce::String& name) {
-    constexpr size_t kNameOffset = 4;
-    juce::MemoryBlock renamed(image);
-    if (renamed.getSize() < kNameOffset + kNameFieldSize)
-        return renamed;
-    char field[kNameFieldSize] = {};
-    copyTextField(name, field, sizeof field);
-    renamed.copyFrom(field, kNameOffset, sizeof field);
-    return renamed;
 }
 
 void appendPresetRecord(device::ByteArray& out, const appdatabase::BE_Sonocraft::Ptr& sonocraft) {

@@ -18,15 +18,12 @@
 namespace model {
 
 constexpr uint32_t kNoDeviceVersionWord = 0xFFFFFFFFu;
-constexpr size_t kNameFieldSize = 20;
 
 // The image of the slot's edited SonoCraft (the output is cleared first).
 void buildSonocraftData(const SlotPresetModel& slot, uint32_t deviceVersionWord, const juce::String& name,
                         device::ByteArray& out);
 juce::MemoryBlock makeSonocraftDataBlock(const SlotPresetModel& slot, uint32_t deviceVersionWord,
                                          const juce::String& name);
-// The same image under another name; an image too short to hold a name as it is.
-juce::MemoryBlock renameSonocraftDataBlock(const juce::MemoryBlock& image, const juce::String& name);
 
 // Name (zero-terminated), id (32 bytes padded with blanks), artist name,
 // artist id, effect id (4 bytes), then the data blob; nothing for a null record.

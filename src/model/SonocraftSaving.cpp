@@ -1,6 +1,7 @@
 #include "model/SonocraftSaving.h"
 
 #include "catalogue/effects/EffectTypeTable.h"
+#include "catalogue/effects/PresetDataLayout.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "model/PresetImage.h"
 
@@ -110,10 +111,10 @@ SaveOutcome SonocraftSaving::saveKeptEdits(const KeptEdits& kept, const juce::St
     // A new SonoCraft gets its id from the store.
     juce::String id = newName.isEmpty() ? kept.sonocraftId : juce::String();
     // The image carries its name: a new one goes in.
-    const auto stored = newName.isEmpty()
-                            ? store.updateSonocraft(id, kept.name, kept.data, kept.description)
-                            : store.createUserSonocraft(newName, id, renameSonocraftDataBlock(kept.data, newName),
-                                                        kept.productId, kept.effectTypeId, kept.effectName, {});
+    const auto stored = newName.isEmpty() ? store.updateSonocraft(id, kept.name, kept.data, kept.description)
+                                          : store.createUserSonocraft(
+                                                newName, id, catalogue::effects::withPresetName(kept.data, newName),
+                                                kept.productId, kept.effectTypeId, kept.effectName, {});
     outcome.saved = stored.isStored();
     outcome.reason = stored.describe();
     if (outcome.saved)

@@ -1,5 +1,7 @@
 #include "simulation/SimulatedLegacyBoards.h"
 
+#include "catalogue/effects/PresetDataLayout.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -126,9 +128,17 @@ bool SimulatedLegacyBoards::rename(const juce::String& boardId, const juce::Stri
 }
 
 bool SimulatedLegacyBoards::renamePreset(const juce::String& presetId, const juce::String& name) {
-    if (presetId.isEmpty() || name.isEmpty() || !boards.getSonocraftInfo(nullptr, presetId.toStdString()))
+    const auto id = presetId.toStdString();
+    if (presetId.isEmpty() || name.isEmpty() || !boards.getSonocraftInfo(nullptr, id))
         return false;
-    return boards.renameSonocraft(presetId.toStdString(), name.toStdString());
+    // The pedal reads a preset's name from its data as well: the data takes the new one.
+    framework::database::SonocraftDataRow row;
+    if (boards.getSonocraftData(row, id, false)) {
+        std::vector<uint8_t> data(row.data.begin(), row.data.begin() + row.length);
+        if (catalogue::effects::writePresetName(data.data(), data.size(), name))
+            return boards.updateSonocraftNameAndData(id, name.toStdString(), data);
+    }
+    return boards.renameSonocraft(id, name.toStdString());
 }
 
 bool SimulatedLegacyBoards::move(const juce::String& boardId, int from, int to) {

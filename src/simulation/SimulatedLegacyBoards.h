@@ -59,8 +59,8 @@ public:
 
     // False, changing nothing, for an unknown id or an empty name.
     bool rename(const juce::String& boardId, const juce::String& name);
-    // A kept preset's new name; false, changing nothing, for a preset it
-    // does not keep or an empty name.
+    // A kept preset's new name, in its data as well; false, changing nothing,
+    // for a preset it does not keep or an empty name.
     bool renamePreset(const juce::String& presetId, const juce::String& name);
     // Positions from 0; a `to` past the last board means the last position.
     // False, changing nothing, when the board is not at `from`.

@@ -1,5 +1,6 @@
 #include "ApplicationCoreFixture.h"
 
+#include "catalogue/effects/PresetDataLayout.h"
 #include "events/ApplicationMessages.h"
 #include "device/sysex/SysexCommand.h"
 #include "device/sysex/SysexFrame.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -90,6 +92,27 @@ protected:
         const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
                                                  boardDatabase.getFullPathName().toStdString());
         return file.queryText("SELECT scName FROM sonocraft WHERE pk_scId = '" + id.toStdString() + "';");
+    }
+
+    // The name a preset's data carries on the pedal: its name field up to the first zero.
+    std::string storedDataName(const juce::String& id) const {
+        const simulation::BoardDatabaseFile file(simulation::BoardDatabaseFile::Contents::kSeeded,
+                                                 boardDatabase.getFullPathName().toStdString());
+        juce::MemoryBlock field;
+        field.loadFromHexString(file.queryText("SELECT hex(substr(scData, 5, 20)) FROM sonocraft WHERE pk_scId = '" +
+                                               id.toStdString() + "';"));
+        return nameCarriedBy(field, 0);
+    }
+    // The same in the library.
+    std::string libraryDataName(const juce::String& id) const {
+        const auto stored = appModel->getStorage().getSonocraftById(id);
+        return stored != nullptr ? nameCarriedBy(stored->data, catalogue::effects::kPresetNameOffset) : std::string();
+    }
+    static std::string nameCarriedBy(const juce::MemoryBlock& data, size_t offset) {
+        if (data.getSize() < offset + catalogue::effects::kPresetNameFieldSize)
+            return {};
+        const auto* field = static_cast<const char*>(data.getData()) + offset;
+        return {field, strnlen(field, catalogue::effects::kPresetNameFieldSize)};
     }
 
     // The pedal is switched off, set to play that slot of that board (by
@@ -390,13 +413,17 @@ TEST_F(LegacyPedalboardTest, ARefusedStoreKeepsTheSlotAsThePedalReportsItAndSays
 }
 
 // A preset stored in a slot and then renamed: the slot shows the new name
-// at once (the list reloads), and the pedal keeps it under that name.
+// at once (the list reloads), and the pedal keeps it under that name, in the
+// preset's data too, as the library does. A copy of it, which goes to the
+// pedal as it is made, carries its own name in its data.
 TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
     ASSERT_TRUE(enterBoardMode());
     const auto id = selectNewUserPreset("Before");
     core->handleMessage(model::StoreSonocraftToTargetMessage());
     ASSERT_TRUE(runUntil([&] { return appModel->getBoardSlotSonocraftId(0, 0) == id; }));
     ASSERT_TRUE(runUntil([&] { return storedPresetId(1, 0) == id.toStdString(); }));
+    ASSERT_EQ(storedDataName(id), "Before");
+    const auto dataBefore = appModel->getStorage().getSonocraftById(id)->data;
 
     content.clear();
     EXPECT_TRUE(core->getController().renameSonocraft(id, "After \"it\" all").isStored());
@@ -404,6 +431,16 @@ TEST_F(LegacyPedalboardTest, ASlotShowsTheNewNameOfItsRenamedPresetAtOnce) {
     EXPECT_EQ(appModel->getBoard(0)->slots[0]->sonocraftName, "After \"it\" all");
     ASSERT_TRUE(waitForFrames(kSonocraftRenamed, 1));
     ASSERT_TRUE(runUntil([&] { return storedPresetName(id) == "After \"it\" all"; }));
+    EXPECT_EQ(storedDataName(id), "After \"it\" all");
+    EXPECT_EQ(libraryDataName(id), "After \"it\" all");
+    EXPECT_EQ(appModel->getStorage().getSonocraftById(id)->data,
+              catalogue::effects::withPresetName(dataBefore, "After \"it\" all"));
+
+    juce::String copyId;
+    ASSERT_TRUE(core->getController().copySonocraft(id, "Copied", copyId).isStored());
+    ASSERT_TRUE(runUntil([&] { return storedPresetName(copyId) == "Copied"; }));
+    EXPECT_EQ(storedDataName(copyId), "Copied");
+    EXPECT_EQ(libraryDataName(copyId), "Copied");
 }
 
 // A click on the board the pedal plays opens the preset of the slot it plays,

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 namespace model {
@@ -90,28 +89,6 @@ TEST(ParameterTextTest, FormattedTextSplitsByUnitKind) {
     splitFormattedValue(&kHertz, "20.0", value, unit);
     EXPECT_EQ(value, "20.0");
     EXPECT_EQ(unit, "");
-}
-
-TEST(ParameterTextTest, FieldsAreCutAtACharacterBoundary) {
-    const juce::String e = juce::String::fromUTF8("\xC3\xA9");  // two bytes
-    struct Case {
-        juce::String text;
-        size_t expectedBytes;
-    };
-    const Case cases[] = {
-        {juce::String::repeatedString("a", 62) + e, 62},      // the second byte would not fit
-        {juce::String::repeatedString("a", 61) + e + e, 63},  //
-        {juce::String::repeatedString("a", 63) + e, 63},      //
-        {juce::String::repeatedString("a", 10), 10},          //
-    };
-    for (const auto& c : cases) {
-        char field[64];
-        std::memset(field, 0x55, sizeof field);
-        copyTextField(c.text, field, sizeof field);
-        EXPECT_EQ(std::strlen(field), c.expectedBytes);
-        EXPECT_TRUE(juce::CharPointer_UTF8::isValidString(field, 64)) << field;
-        EXPECT_TRUE(c.text.startsWith(juce::String::fromUTF8(field)));
-    }
 }
 
 TEST(ParameterTextTest, FrequencyTexts) {

@@ -11,6 +11,7 @@
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/request/SonocraftQueryBase.h"
+#include "catalogue/effects/PresetDataLayout.h"
 #include "catalogue/products/ProductModelTable.h"
 
 namespace appdatabase {
@@ -182,6 +183,10 @@ juce::MemoryBlock SonocraftStorage::inStoredOrder(const juce::MemoryBlock& data,
     if (unwrittenUpgrade != nullptr)
         StoredPresetUpgrade::toOrderOfMark(stored, productId, effectName, unwrittenMark);
     return stored;
+}
+
+juce::MemoryBlock SonocraftStorage::toStoredOrder(const BE_Sonocraft& record, const juce::MemoryBlock& data) const {
+    return record.isUser ? inStoredOrder(data, record.modelId, record.sonocraftEffectName) : data;
 }
 
 juce::String SonocraftStorage::getUpgradeReport() const {
@@ -585,8 +590,8 @@ StoreOutcome SonocraftStorage::copyUserSonocraft(const juce::String& sourceId, c
     BE_Sonocraft::Ptr source;
     if (const auto read = readForWrite(sourceId, source); !read.isStored())
         return read;
-    return createUserSonocraft(newName, newId, source->data, source->modelId, source->effectId,
-                               source->sonocraftEffectName, source->description);
+    return createUserSonocraft(newName, newId, catalogue::effects::withPresetName(source->data, newName),
+                               source->modelId, source->effectId, source->sonocraftEffectName, source->description);
 }
 
 StoreOutcome SonocraftStorage::updateSonocraft(const juce::String& id, const juce::String& name,
@@ -598,8 +603,7 @@ StoreOutcome SonocraftStorage::updateSonocraft(const juce::String& id, const juc
         BE_Sonocraft::Ptr record;
         if (const auto read = readForWrite(id, record); !read.isStored())
             return read;
-        if (record->isUser)
-            stored = inStoredOrder(data, record->modelId, record->sonocraftEffectName);
+        stored = toStoredOrder(*record, data);
     }
     const StoreOutcome outcome = database->updateSonocraft.execute(id, name, description, stored);
     if (outcome.isStored() && id.isNotEmpty() && getCurrentSonocraftId() == id)
@@ -608,7 +612,13 @@ StoreOutcome SonocraftStorage::updateSonocraft(const juce::String& id, const juc
 }
 
 StoreOutcome SonocraftStorage::renameSonocraft(const juce::String& id, const juce::String& name) {
-    return database->updateSonocraftName.execute(id, name);
+    const LibraryWriteWait wait;
+    BE_Sonocraft::Ptr record;
+    if (const auto read = readForWrite(id, record); !read.isStored())
+        return read.getRefusal() == StoreOutcome::Refusal::missing ? StoreOutcome::stored() : read;
+    // The data carries the name too: a pedal that reads it there shows the new one.
+    const auto data = toStoredOrder(*record, catalogue::effects::withPresetName(record->data, name));
+    return database->updateSonocraftNameAndData.execute(id, name, data);
 }
 
 StoreOutcome SonocraftStorage::updateSonocraftDescription(const juce::String& id, const juce::String& description) {

@@ -182,11 +182,14 @@ public:
     StoreOutcome createUserSonocraft(const juce::String& name, juce::String& id, const juce::MemoryBlock& data,
                                      int pedalProductId, int effectId, const juce::String& effectName,
                                      const juce::String& description);
-    // Refused as missing when the source is not in the library.
+    // Refused as missing when the source is not in the library. The copy's
+    // data carries its own name.
     StoreOutcome copyUserSonocraft(const juce::String& sourceId, const juce::String& newName, juce::String& newId);
     // Also re-reads the selected preset when it is the one changed.
     StoreOutcome updateSonocraft(const juce::String& id, const juce::String& name, const juce::MemoryBlock& data,
                                  const juce::String& description);
+    // The new name, in the preset's data as well; nothing to do for a preset
+    // the library does not hold.
     StoreOutcome renameSonocraft(const juce::String& id, const juce::String& name);
     StoreOutcome updateSonocraftDescription(const juce::String& id, const juce::String& description);
     StoreOutcome setFavorite(const juce::String& id, bool isFavorite);
@@ -228,6 +231,8 @@ private:
     // A user preset's data of this version's order as the library keeps it:
     // in the order of its mark while its upgrade is not written.
     juce::MemoryBlock inStoredOrder(const juce::MemoryBlock& data, int productId, const juce::String& effectName) const;
+    // The same for the data of that stored preset, as it was read; another's as it is.
+    juce::MemoryBlock toStoredOrder(const BE_Sonocraft& record, const juce::MemoryBlock& data) const;
 
     void backgroundCheckFinished(const juce::String& damage,
                                  const std::function<void(const juce::String&)>& onFinished);

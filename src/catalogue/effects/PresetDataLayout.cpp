@@ -3,6 +3,10 @@
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
+#include "framework/text/Utf8Text.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace catalogue::effects {
 
@@ -25,6 +29,21 @@ int32_t getModifierDataSizeForEffect(int32_t productId, const std::string& effec
         for (const auto& modifier : group.modifiers)
             total += getModifierDataSizeByName(modifier.name, effectTypeName);
     return total;
+}
+
+bool writePresetName(uint8_t* data, size_t size, const juce::String& name) {
+    if (data == nullptr || size < kPresetNameOffset + kPresetNameFieldSize)
+        return false;
+    char field[kPresetNameFieldSize] = {};
+    framework::text::Utf8Text::copyIntoField(name, field, sizeof field);
+    std::copy(std::begin(field), std::end(field), data + kPresetNameOffset);
+    return true;
+}
+
+juce::MemoryBlock withPresetName(const juce::MemoryBlock& data, const juce::String& name) {
+    juce::MemoryBlock named(data);
+    writePresetName(static_cast<uint8_t*>(named.getData()), named.getSize(), name);
+    return named;
 }
 
 int32_t getPresetDataWordCount(int32_t productId, const std::string& effectTypeName) {

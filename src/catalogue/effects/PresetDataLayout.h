@@ -2,6 +2,9 @@
 
 #include "catalogue/products/ProductModelDefinition.h"
 
+#include <juce_core/juce_core.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +16,16 @@
 namespace catalogue::effects {
 
 constexpr int32_t kPresetHeaderWordCount = 6;
+// The header's name field, after its first word: the name's whole UTF-8
+// characters of at most 19 bytes, then zeros.
+constexpr size_t kPresetNameOffset = 4;
+constexpr size_t kPresetNameFieldSize = 20;
+
+// Writes the name into the name field of preset data; false, changing
+// nothing, for data too short to hold it.
+bool writePresetName(uint8_t* data, size_t size, const juce::String& name);
+// The same data under another name: the data carries its preset's name.
+juce::MemoryBlock withPresetName(const juce::MemoryBlock& data, const juce::String& name);
 
 // (curvePointCount + 2) x the modifier's parameter count for the effect type;
 // -1 when no modifier is given.

@@ -90,4 +90,17 @@ size_t Utf8Text::byteCount(const juce::String& text) {
     return std::strlen(text.toRawUTF8());
 }
 
+void Utf8Text::copyIntoField(const juce::String& text, char* field, size_t size) {
+    if (field == nullptr || size == 0)
+        return;
+    const char* bytes = text.toRawUTF8();
+    const size_t length = std::strlen(bytes);
+    size_t count = juce::jmin(length, size - 1);
+    // Never end inside a multi-byte character: back up over continuation bytes.
+    while (count > 0 && count < length && (static_cast<unsigned char>(bytes[count]) & 0xC0) == 0x80)
+        --count;
+    std::memcpy(field, bytes, count);
+    field[count] = '\0';
+}
+
 }  // namespace framework::text

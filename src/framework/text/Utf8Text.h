@@ -17,6 +17,9 @@ public:
     // bytes they are: juce::String::getNumBytesAsUTF8 decodes every character
     // on the way, which for a whole package costs as much as a second read.
     static size_t byteCount(const juce::String& text);
+    // Writes the text as UTF-8 with a closing zero into a field of `size`
+    // bytes, cut at a character boundary when it does not fit.
+    static void copyIntoField(const juce::String& text, char* field, size_t size);
 };
 
 }  // namespace framework::text

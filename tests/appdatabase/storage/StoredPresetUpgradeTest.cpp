@@ -3,6 +3,7 @@
 #include "appdatabase/storage/StoredPresetUpgrade.h"
 #include "catalogue/effects/EffectTypeTable.h"
 #include "catalogue/effects/ModelRegistry.h"
+#include "catalogue/effects/PresetDataLayout.h"
 #include "cloud/content/ContentCache.h"
 #include "cloud/library/ShippedLibraryResources.h"
 #include "conversion/OlderParameterOrder.h"
@@ -713,12 +714,13 @@ TEST_P(HeldOffUpgradeWritesTest, EveryWriteReadsAsWrittenAfterTheNextStartsUpgra
 
     const auto& renamed = older["Renamed"];
     EXPECT_TRUE(storageObject->renameSonocraft(renamed.id, "Renamed since").isStored());
-    written.push_back({"renamed", renamed.id, "Renamed since", renamed.inThisOrder});
+    written.push_back({"renamed", renamed.id, "Renamed since",
+                       catalogue::effects::withPresetName(renamed.inThisOrder, "Renamed since")});
 
     const auto& copied = older["Copied"];
     juce::String copyId;
     EXPECT_TRUE(storageObject->copyUserSonocraft(copied.id, "Copy", copyId).isStored());
-    written.push_back({"copied", copyId, "Copy", copied.inThisOrder});
+    written.push_back({"copied", copyId, "Copy", catalogue::effects::withPresetName(copied.inThisOrder, "Copy")});
     written.push_back({"the copy's source", copied.id, "Copied", copied.inThisOrder});
 
     // As the editor saves an edit made on the pedal.

@@ -201,4 +201,50 @@ TEST(PresetDataLayout, ModifierBlocksAreChecked) {
     EXPECT_FALSE(validatePresetData(kPalisadeV5, kMarlin2, data));
 }
 
+// A name written into preset data fills the name field alone: bytes 4 to 23,
+// whole characters of at most 19 bytes, zeros after them, whatever longer name
+// was there; data too short for the field is left as it is.
+TEST(PresetDataLayout, ANameWrittenIntoPresetDataFillsItsNameFieldAlone) {
+    const juce::String e = juce::String::fromUTF8("\xC3\xA9");  // two bytes
+    struct Case {
+        const char* what;
+        size_t size;
+        juce::String name;
+        std::string field;  // the name field's bytes up to its first zero; none when unchanged
+        bool written;
+    };
+    const Case cases[] = {
+        {"a short name over a longer one", 40, "Edge", "Edge", true},
+        {"a name too long, cut", 24, "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRS", true},
+        {"a two-byte character that would end at byte 20, left out", 24, juce::String::repeatedString("a", 18) + e,
+         std::string(18, 'a'), true},
+        {"data one byte short of the field", 23, "Edge", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        juce::MemoryBlock data(c.size);
+        auto* bytes = static_cast<uint8_t*>(data.getData());
+        for (size_t i = 0; i < c.size; ++i)
+            bytes[i] = static_cast<uint8_t>(0x41 + i % 26);  // a longer name, and values around it
+        const juce::MemoryBlock before(data);
+        const auto named = withPresetName(data, c.name);
+        EXPECT_EQ(named.getSize(), c.size);
+        EXPECT_EQ(writePresetName(bytes, c.size, c.name), c.written);
+        EXPECT_EQ(data, named);
+        if (!c.written) {
+            EXPECT_EQ(named, before);
+            continue;
+        }
+        const auto* field = static_cast<const char*>(named.getData()) + kPresetNameOffset;
+        EXPECT_EQ(std::string(field), c.field);
+        for (size_t i = c.field.size(); i < kPresetNameFieldSize; ++i)
+            EXPECT_EQ(field[i], 0) << "byte " << i;
+        for (size_t i = 0; i < c.size; ++i) {
+            if (i < kPresetNameOffset || i >= kPresetNameOffset + kPresetNameFieldSize) {
+                EXPECT_EQ(named[i], before[i]) << "byte " << i;
+            }
+        }
+    }
+}
+
 }  // namespace

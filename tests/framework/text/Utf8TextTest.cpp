@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 using framework::text::Utf8Text;
@@ -42,4 +43,26 @@ TEST(Utf8TextTest, CountsATextsBytesAsJuceWouldEncodeThem) {
         EXPECT_EQ(Utf8Text::byteCount(text), text.getNumBytesAsUTF8()) << text;
     }
     EXPECT_EQ(Utf8Text::byteCount(juce::String::fromUTF8("\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb8")), 9u);
+}
+
+TEST(Utf8TextTest, AFieldIsCutAtACharacterBoundary) {
+    const juce::String e = juce::String::fromUTF8("\xC3\xA9");  // two bytes
+    struct Case {
+        juce::String text;
+        size_t expectedBytes;
+    };
+    const Case cases[] = {
+        {juce::String::repeatedString("a", 62) + e, 62},      // the second byte would not fit
+        {juce::String::repeatedString("a", 61) + e + e, 63},  //
+        {juce::String::repeatedString("a", 63) + e, 63},      //
+        {juce::String::repeatedString("a", 10), 10},          //
+    };
+    for (const auto& c : cases) {
+        char field[64];
+        std::memset(field, 0x55, sizeof field);
+        Utf8Text::copyIntoField(c.text, field, sizeof field);
+        EXPECT_EQ(std::strlen(field), c.expectedBytes);
+        EXPECT_TRUE(juce::CharPointer_UTF8::isValidString(field, 64)) << field;
+        EXPECT_TRUE(c.text.startsWith(juce::String::fromUTF8(field)));
+    }
 }

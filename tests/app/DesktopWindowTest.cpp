@@ -547,6 +547,36 @@ TEST_F(DesktopWindowTest, ShiftF10OpensAUserPresetsMenuWhoseRenameTheKeyboardCho
     EXPECT_EQ(userPresetNames(dataFolder()), juce::StringArray({"Dawn"}));
 }
 
+// The Library tab chosen with the pointer gives its list the keyboard in no
+// place: no row marked, none ringed. Three Downs from there ring the first,
+// the second and the third row in turn, never skipping a row the user has
+// not seen ringed.
+TEST_F(DesktopWindowTest, DownsFromNoPlaceRingTheRowsFromTheFirstOn) {
+    const WindowManager windowManager;
+    ASSERT_TRUE(windowManager.started);
+    const auto shot = artifacts.getChildFile("downs_from_no_place.png");
+    StartedApplication app(root, shot, {});
+    ASSERT_TRUE(app.isUp());
+    // A pointer moving over the list hides the ring.
+    ASSERT_TRUE(movePointerAway(app.window));
+    const auto ringedRow = [](const juce::Image& image) { return keyboardPlaceRow(image); };
+    const auto arrived = settledLook(app.window, shot, ringedRow);
+    ASSERT_TRUE(arrived.isValid());
+    ASSERT_EQ(ringedRow(arrived), -1);
+    ASSERT_EQ(markedRow(arrived), -1);
+    // Each Down waited for until the ring has moved on, then its row checked:
+    // a Down that skips a row fails at once.
+    for (int down = 0; down < 3; ++down) {
+        const auto afterDown = artifacts.getChildFile("downs_from_no_place_" + juce::String(down + 1) + ".png");
+        ASSERT_TRUE(giveAndWaitForChange(
+            app.window, afterDown, [&app] { pressKeyIn(app.window, "Down"); }, ringedRow,
+            [&](const juce::Image& image) { return ringedRow(image) >= down; }))
+            << "Down " << down + 1;
+        ASSERT_EQ(ringedRow(juce::ImageFileFormat::loadFrom(afterDown)), down) << "Down " << down + 1;
+    }
+    EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
 // The Menu key opens the same menu; End there goes to DELETE, Return asks,
 // and the question's Delete, reached by Tab and pressed with Space, removes
 // the preset from the list and the library.

@@ -306,11 +306,11 @@ TEST_F(LibraryWindowTest, BackLeavesTheKeyboardOnTheRowThatWasOpened) {
 }
 
 // Another tab and back leaves the keyboard where it was, as Back does: after
-// the click on the Library tab the place is on the first product, and Down
-// three times rings the fourth; after the Templates tab and the Library tab
-// again the list shows as it was, the fourth row ringed at once, as the keys
-// left it, and Down rings the fifth row, not the second. Moving the place
-// sends the pedal nothing.
+// the click on the Library tab the list has the keyboard in no place, and
+// Down three times rings the third product; after the Templates tab and the
+// Library tab again the list shows as it was, the third row ringed at once,
+// as the keys left it, and Down rings the fourth row, not the first. Moving
+// the place sends the pedal nothing.
 TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
     LibraryWindow app(root, "legacy", artifacts);
     ASSERT_TRUE(app.isUp());
@@ -328,17 +328,17 @@ TEST_F(LibraryWindowTest, AnotherTabAndBackLeaveTheKeyboardWhereItWas) {
         [] {
             pressKeys({"Down", "Down", "Down"});
         },
-        [](const auto& shown) { return keyboardPlaceRow(shown) == 3; }));
+        [](const auto& shown) { return keyboardPlaceRow(shown) == 2; }));
     const auto left = image("tab_place_down");
 
     ASSERT_TRUE(
         app.clickTab(kTemplatesTabX, "tab_place_templates", [](const auto& shown) { return listedRows(shown) >= 9; }));
     EXPECT_TRUE(app.clickTab(kLibraryTabX, "tab_place_library_again", [&](const auto& shown) {
-        return products(shown) && listNames(shown) == listNames(left) && keyboardPlaceRow(shown) == 3;
+        return products(shown) && listNames(shown) == listNames(left) && keyboardPlaceRow(shown) == 2;
     }));
     EXPECT_TRUE(app.giveAndWaitFor(
         "tab_place_next", [] { pressKeys({"Down"}); },
-        [&](const auto& shown) { return keyboardPlaceRow(shown) == 4 && listNames(shown) == listNames(left); }));
+        [&](const auto& shown) { return keyboardPlaceRow(shown) == 3 && listNames(shown) == listNames(left); }));
     EXPECT_EQ(countOnceCaughtUp(simulatorLog(), frames), sent) << "moving the place sends nothing";
     EXPECT_EQ(app.process.terminateAndWait(kShutdownLimitMs), 0);
 }
@@ -1490,13 +1490,13 @@ bool showsMenuBesideItsName(const juce::Image& image, int row) {
 }
 
 // The user's presets of the three-preset delay (product 16) worked through
-// with the keyboard alone: Down to the second row, Shift+F10, Rename, a new
-// name, Return; the next Shift+F10 opens the renamed row's menu wherever its
-// name sorts it, and its Delete deletes that preset. The place then stands
-// on the row before the deleted last one; a copy takes it to the copy's row,
-// a second copy of the same preset is offered a name of its own; a delete
-// of the first row leaves it on the row that follows. The library holds
-// exactly what each menu acted on.
+// with the keyboard alone: Down to the first row and on to the second,
+// Shift+F10, Rename, a new name, Return; the next Shift+F10 opens the renamed
+// row's menu wherever its name sorts it, and its Delete deletes that preset.
+// The place then stands on the row before the deleted last one; a copy takes
+// it to the copy's row, a second copy of the same preset is offered a name of
+// its own; a delete of the first row leaves it on the row that follows. The
+// library holds exactly what each menu acted on.
 TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
     const WindowManager windowManager;
     ASSERT_TRUE(windowManager.started);
@@ -1533,7 +1533,7 @@ TEST_F(LibraryWindowTest, TheKeyboardsPlaceFollowsThePresetsItsRowMenusActOn) {
         support::shell::runCommand({"xdotool", "key", "ctrl+a"});
         support::shell::runCommand({"xdotool", "type", name});
     };
-    ASSERT_TRUE(keys({"Down"}, placeAt(1)));
+    ASSERT_TRUE(keys({"Down", "Down"}, placeAt(1)));
     ASSERT_TRUE(keys({"shift+F10"}, menuAt(1)));
     ASSERT_TRUE(keys({"Return"}, showsADialog));  // Rename
     typeName("Mine 9");

@@ -73,7 +73,7 @@ void SearchResultsList::setContent(const juce::var& description) {
         listBox = std::make_unique<RowsListBox>(this, [this](FocusChangeType cause) {
             if (cause != focusChangedDirectly)
                 keyboardInUse = cause == focusChangedByTabKey;
-            placeKeyboardOnMarkedRow();
+            placeKeyboardOnMarkedRow(keyboardInUse);
         });
         // The pane's own background shows below the last row.
         listBox->setColour(juce::ListBox::backgroundColourId, juce::Colours::transparentBlack);
@@ -88,7 +88,7 @@ void SearchResultsList::setContent(const juce::var& description) {
     else
         markOpenedPreset();
     if (listBox->hasKeyboardFocus(false))
-        placeKeyboardOnMarkedRow();
+        placeKeyboardOnMarkedRow(keyboardInUse);
 }
 
 void SearchResultsList::refreshContent(const juce::var& description) {
@@ -165,8 +165,9 @@ void SearchResultsList::moveKeyboardTo(int row, bool intoView) {
         listBox->scrollToEnsureRowIsOnscreen(row);
 }
 
-void SearchResultsList::placeKeyboardOnMarkedRow() {
-    if (keyboardRow < 0 && !rows.isEmpty())
+void SearchResultsList::placeKeyboardOnMarkedRow(bool onFirstRow) {
+    // An unseen place on the first row would have the first Down skip it.
+    if (keyboardRow < 0 && !rows.isEmpty() && (onFirstRow || getSelectedRow() >= 0))
         setKeyboardRow(juce::jmax(0, getSelectedRow()));
 }
 
@@ -352,7 +353,8 @@ bool SearchResultsList::isMenuKey(const juce::KeyPress& key) {
 }
 
 bool SearchResultsList::openMenuAtKeyboardPlace() {
-    placeKeyboardOnMarkedRow();
+    // The menu of the first row where the keyboard is in no place yet.
+    placeKeyboardOnMarkedRow(true);
     if (listBox == nullptr || !juce::isPositiveAndBelow(keyboardRow, rows.size()))
         return false;
     listBox->scrollToEnsureRowIsOnscreen(keyboardRow);

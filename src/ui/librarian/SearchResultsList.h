@@ -169,8 +169,10 @@ private:
     // The keyboard's place `delta` rows on (from the marked row before the first move).
     void moveKeyboardRow(int delta);
     void setKeyboardRow(int row);
-    // The keyboard arrives on the marked row, or on the first.
-    void placeKeyboardOnMarkedRow();
+    // The keyboard arrives on the marked row, or, `onFirstRow`, on the first
+    // (where the ring shows it, or a key acts there); else it is in no place,
+    // and the first Down goes to the first row.
+    void placeKeyboardOnMarkedRow(bool onFirstRow);
     // Selects a row without telling the pane.
     void selectQuietly(int row);
     // The row of the preset opened last keeps its mark when the list is rebuilt.

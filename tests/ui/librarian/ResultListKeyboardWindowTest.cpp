@@ -96,6 +96,14 @@ public:
         list.takeKeyboardFocus();
         return listHasTheKeyboard();
     }
+    // The button beside the list takes the keyboard, and Tab goes on from it to the list.
+    bool tabIntoTheList() {
+        click(tab);
+        if (!uitest::dispatchUntil([this] { return tab.hasKeyboardFocus(false); }, kFailsafeMs))
+            return false;
+        window.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::tabKey));
+        return uitest::dispatchUntil([this] { return listHasTheKeyboard(); }, kFailsafeMs);
+    }
     // The row's menu, slid open by its settings button, the keyboard still in
     // the list and, after the click, no ring.
     bool openMenu(int row) {
@@ -184,6 +192,36 @@ TEST(ResultListKeyboardWindowTest, TheKeyboardComesBackToItsPlaceShownAsItWasLef
         EXPECT_TRUE(w.list.getItemForRow(c.place)->isKeyboardPlace()) << c.what;
         ASSERT_TRUE(w.down()) << c.what << ": Down";
         EXPECT_TRUE(w.list.showsKeyboardPlace()) << c.what << ": Down";
+    }
+}
+
+// However the keyboard comes to a list with no row marked, the first Down
+// rings the first row where no ring showed before, and each Down after it
+// the next: the keys never skip a row the user has not seen ringed. Tab
+// rings the first row as it arrives, so its first Down goes to the second.
+TEST(ResultListKeyboardWindowTest, FromNoPlaceTheDownsGoFromTheFirstRow) {
+    struct Case {
+        const char* what;
+        std::function<bool(ListWindow&)> arrive;
+        int downs;
+        int place;
+    };
+    const Case cases[] = {
+        {"the pane gives the list the keyboard, one Down", [](ListWindow& w) { return w.leaveAndComeBack(); }, 1, 0},
+        {"the pane gives the list the keyboard, three Downs", [](ListWindow& w) { return w.leaveAndComeBack(); }, 3, 2},
+        {"Tab from the button beside the list, one Down", [](ListWindow& w) { return w.tabIntoTheList(); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        ListWindow w;
+        ASSERT_TRUE(w.holdsTheKeyboard()) << c.what;
+        ASSERT_TRUE(c.arrive(w)) << c.what;
+        ASSERT_EQ(w.list.getSelectedRow(), -1) << c.what;
+        for (int down = 0; down < c.downs; ++down)
+            ASSERT_TRUE(w.down()) << c.what << ": Down " << down + 1;
+        EXPECT_EQ(w.list.getKeyboardRow(), c.place) << c.what;
+        EXPECT_TRUE(w.list.showsKeyboardPlace()) << c.what;
+        for (int row = 0; row < kPresets.size(); ++row)
+            EXPECT_EQ(w.list.getItemForRow(row)->isKeyboardPlace(), row == c.place) << c.what << ", row " << row;
     }
 }
 

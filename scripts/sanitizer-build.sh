@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures a build folder with a sanitizer and builds the targets named, for the
-# scripts that run the application under one (sanitize-run.sh, signal-sanitize.sh):
+# scripts that run the application under one (sanitize-run.sh, signal-rounds.sh):
 #   address  AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with the
 #            flags of the fuzz builds, so the shared compiler cache serves both;
 #   thread   ThreadSanitizer.

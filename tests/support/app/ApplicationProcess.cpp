@@ -393,9 +393,11 @@ juce::String ApplicationProcess::describeEnd() const {
         return "not started";
     if (pid > 0)
         return "still running";
-    if (WIFSIGNALED(waitStatus))
-        return "ended by signal " + juce::String(WTERMSIG(waitStatus)) + " (" + strsignal(WTERMSIG(waitStatus)) + ")" +
+    if (WIFSIGNALED(waitStatus)) {
+        const int signal = WTERMSIG(waitStatus);
+        return "ended by signal " + juce::String(signal) + " (" + juce::String(strsignal(signal)) + ")" +
                (WCOREDUMP(waitStatus) ? ", its core dumped" : "");
+    }
     return "ended with status " + juce::String(WEXITSTATUS(waitStatus));
 }
 

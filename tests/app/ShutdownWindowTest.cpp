@@ -282,7 +282,9 @@ struct SignalledRun {
     double signalledAfterMs = 0;  // from the start of the run
     int status = -1;
     juce::String end;
-    double endedAfterMs = 0;  // from the signal
+    double endedAfterMs = 0;       // from the signal
+    double threadsLookedAtMs = 0;  // from the signal
+    juce::String threads;          // what its threads did then, the last time they were looked at
     juce::StringArray left;
     juce::String queuedEvents;
     juce::String output;  // the run's last lines on standard output and error
@@ -295,8 +297,10 @@ std::ostream& operator<<(std::ostream& out, const SignalledRun& run) {
         return files.isEmpty() ? juce::String("nothing") : files.joinIntoString(", ");
     };
     out << "\n  the signal came " << ms(run.signalledAfterMs) << " after the start; " << ms(run.endedAfterMs)
-        << " after it the run: " << run.end << "\n  it left " << list(run.left)
-        << "; its usage events: " << run.queuedEvents.quoted();
+        << " after it the run: " << run.end;
+    if (run.threads.isNotEmpty())
+        out << "\n  " << ms(run.threadsLookedAtMs) << " after the signal its threads were: " << run.threads;
+    out << "\n  it left " << list(run.left) << "; its usage events: " << run.queuedEvents.quoted();
     if (run.next.windowAfterMs < 0)
         out << "\n  the next start showed no window within " << ms(kWindowWaitMs);
     else
@@ -343,8 +347,19 @@ protected:
         SignalledRun run;
         const double signalledAt = juce::Time::getMillisecondCounterHiRes();
         run.signalledAfterMs = signalledAt - startedAt;
-        run.status = process.signalAndWait(signal, limitMs);
-        run.endedAfterMs = juce::Time::getMillisecondCounterHiRes() - signalledAt;
+        process.sendSignal(signal);
+        // Its threads are looked at while it ends: the last look tells what
+        // held up an end that came late or never.
+        constexpr int kLookMs = 50;
+        const auto since = [signalledAt] { return juce::Time::getMillisecondCounterHiRes() - signalledAt; };
+        while ((run.status = process.waitForExit(kLookMs)) < 0 && !process.hasEnded() && since() < limitMs) {
+            const double lookedAt = since();
+            if (const auto threads = support::shell::describeThreads(process.getPid()); threads.isNotEmpty()) {
+                run.threadsLookedAtMs = lookedAt;
+                run.threads = threads;
+            }
+        }
+        run.endedAfterMs = since();
         run.end = process.describeEnd();
         // A run that outlived its limit is ended here, so that the next start is one.
         if (!process.hasEnded()) {
@@ -353,7 +368,8 @@ protected:
             run.end << ", then killed";
         }
         run.left = leftOutOfOrder();
-        run.queuedEvents = queuedEventNames();
+        run.queuedEvents =
+            support::analytics::queuedEventNames(dataFolder().getChildFile(analytics::AnalyticsQueueFile::kFileName));
         auto lines = juce::StringArray::fromLines(runOutput().loadFileAsString().trimEnd());
         constexpr int kLastLines = 30;
         lines.removeRange(0, lines.size() - kLastLines);

@@ -1,5 +1,6 @@
 #include "app/ApplicationProcess.h"
 
+#include "app/ProcessWakes.h"
 #include "app/WindowWatch.h"
 #include "ui/WaitsCutShort.h"
 
@@ -348,10 +349,8 @@ ApplicationProcess::SignalState ApplicationProcess::signalState(int signalNumber
 bool ApplicationProcess::messageThreadWaitsOnOneDescriptor() const {
     if (pid <= 0)
         return false;
-    // The number of the call the thread sleeps in, then its arguments: a
-    // poll's second is how many descriptors it waits on.
-    const auto call = juce::StringArray::fromTokens(
-        juce::File("/proc/" + juce::String(pid) + "/task/" + juce::String(pid) + "/syscall").loadFileAsString(), false);
+    // A poll's second argument is how many descriptors it waits on.
+    const auto call = sleepingCall(pid, pid);
     const int number = call[0].getIntValue();
     bool polls = number == SYS_ppoll;
 #ifdef SYS_poll

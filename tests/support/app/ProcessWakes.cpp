@@ -1,5 +1,7 @@
 #include "app/ProcessWakes.h"
 
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -61,6 +63,36 @@ SpanWakes restWithinSpans(pid_t pid, int spanMs, int spans, const std::function<
     for (int more = 1; more < spans && !span.threads.empty() && !rests(span); ++more)
         span = wakesOverASpan(pid, spanMs);
     return span;
+}
+
+juce::StringArray sleepingCall(pid_t pid, int thread) {
+    const auto text =
+        juce::File("/proc/" + juce::String(pid) + "/task/" + juce::String(thread) + "/syscall").loadFileAsString();
+    return juce::StringArray::fromTokens(text, false);
+}
+
+juce::String describeThreads(pid_t pid) {
+    // The calls a thread of the application sleeps in, by name.
+    const std::map<int, const char*> names = {
+        {SYS_futex, "futex"},     {SYS_ppoll, "poll"},  {SYS_nanosleep, "sleep"}, {SYS_clock_nanosleep, "sleep"},
+        {SYS_read, "read"},       {SYS_write, "write"}, {SYS_fsync, "fsync"},     {SYS_fdatasync, "fsync"},
+        {SYS_recvmsg, "recvmsg"},
+#ifdef SYS_poll
+        {SYS_poll, "poll"},
+#endif
+    };
+    juce::StringArray threads;
+    for (const auto& [id, thread] : readThreadWakes(pid)) {
+        const auto call = sleepingCall(pid, id);
+        if (call.isEmpty())
+            continue;
+        const auto named = names.find(call[0].getIntValue());
+        const juce::String doing = call[0] == "running"   ? juce::String("running")
+                                   : named != names.end() ? juce::String(named->second)
+                                                          : "call " + call[0];
+        threads.add((id == pid ? juce::String("the message thread") : thread.name) + ": " + doing);
+    }
+    return threads.joinIntoString(", ");
 }
 
 }  // namespace support::shell

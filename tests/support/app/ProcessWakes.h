@@ -51,4 +51,13 @@ SpanWakes wakesOverASpan(pid_t pid, int spanMs);
 // tells, at most `spans` of them or until the process ends; the last span.
 SpanWakes restWithinSpans(pid_t pid, int spanMs, int spans, const std::function<bool(const SpanWakes&)>& rests);
 
+// The system call a thread of the process sleeps in, as /proc tells it: its
+// number, then its arguments; "running" while it runs; empty once it has ended.
+juce::StringArray sleepingCall(pid_t pid, int thread);
+
+// Each thread of the process by name with what it does now, running or the
+// call it sleeps in ("the message thread: futex, ServiceInterfaceInitThread: running"),
+// for a test's report of what held a process up; empty once it has ended.
+juce::String describeThreads(pid_t pid);
+
 }  // namespace support::shell

@@ -37,7 +37,7 @@ void BE_Base::addSegment(int segmentMask) {
 }
 
 juce::String BE_Base::textField(const juce::XmlElement& record, const char* field) {
-    return getChildElementText(record, juce::String("a:") + field);
+    return getChildElementText(record, "a:", field);
 }
 
 int BE_Base::intFromText(const juce::String& text) {

@@ -8,6 +8,8 @@ namespace appdatabase {
 // element whose tag equals name ignoring case, trimmed at both ends; the empty
 // text when there is none.
 juce::String getChildElementText(const juce::XmlElement& record, const juce::String& name);
+// The same for the name made of prefix and field, both ASCII, without making it.
+juce::String getChildElementText(const juce::XmlElement& record, const char* prefix, const char* field);
 
 // The first child element whose tag equals name ignoring case, or null.
 const juce::XmlElement* getChildElement(const juce::XmlElement& record, const juce::String& name);

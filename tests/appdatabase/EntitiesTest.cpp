@@ -6,6 +6,7 @@
 #include "appdatabase/BE_SelectType.h"
 #include "appdatabase/BE_Sonocraft.h"
 #include "appdatabase/Base64Decode.h"
+#include "appdatabase/ContentRecordText.h"
 #include "appdatabase/EntityCollections.h"
 #include "appdatabase/ProductEffectIdsMap.h"
 #include "appdatabase/SonocraftGroups.h"
@@ -137,6 +138,54 @@ TEST(Base64Decode, DecodesTheStandardAlphabet) {
 TEST(Base64Decode, RejectsMalformedText) {
     for (const char* text : {"TWF", "TWFuT", "TW-u", "TW\xC3\xA9u", "T=Fu", "TQ==TWFu", "T===", "TWFu!"})
         EXPECT_TRUE(base64Decode(juce::String::fromUTF8(text)).isEmpty()) << text;
+}
+
+// A field is the first child whose tag equals its name ignoring case, as
+// juce::String::equalsIgnoreCase tells: tags that differ in case alone, in
+// length, in a letter, or in a character beyond ASCII, each read by name, by
+// prefix and field, and as an entity's field; a record that holds an earlier
+// tag in another case and a later exact one reads the earlier.
+TEST(ContentRecordText, AFieldIsTheFirstChildWhoseTagEqualsItsNameIgnoringCase) {
+    const char* const tags[] = {"a:Name",
+                                "A:NAME",
+                                "a:name",
+                                "a:nAmE",
+                                "a:Nam",
+                                "a:Names",
+                                "a:Nbme",
+                                "b:Name",
+                                "aName",
+                                "a:N\xc3\xa1me",
+                                "a:NAM\xc3\x89",
+                                "a:\xc5\xbf"
+                                "ame",
+                                "a:Nam\xc3\xa9",
+                                "\xc3\xa1:Name",
+                                "a:Name\xc3\xa9",
+                                ""};
+    for (const char* tag : tags) {
+        const auto tagText = juce::String::fromUTF8(tag);
+        juce::XmlElement xml("a:CmsSonocraftFull");
+        xml.createNewChildElement("a:Id")->addTextElement("id");
+        xml.addChildElement(juce::XmlElement::createTextElement(" loose text "));
+        if (tagText.isNotEmpty())
+            xml.createNewChildElement(tagText)->addTextElement(" hit ");
+        xml.createNewChildElement("a:Description")->addTextElement("d");
+
+        const bool matches = tagText.equalsIgnoreCase("a:Name");
+        const juce::String expected = matches ? "hit" : "";
+        SCOPED_TRACE(tagText);
+        EXPECT_EQ(getChildElementText(xml, "a:Name"), expected);
+        EXPECT_EQ(getChildElementText(xml, "a:", "Name"), expected);
+        EXPECT_EQ(getChildElement(xml, "a:Name") != nullptr, matches);
+        EXPECT_EQ(BE_Sonocraft(xml, 0).name, expected);
+        EXPECT_EQ(getChildElementText(xml, "a:", "Id"), "id");
+        EXPECT_EQ(getChildElementText(xml, "a:", "Description"), "d");
+    }
+
+    auto twice = record("<r><a:NAME>first</a:NAME><a:Name>second</a:Name></r>");
+    EXPECT_EQ(getChildElementText(*twice, "a:", "Name"), "first");
+    EXPECT_EQ(getChildElementText(*twice, "a:Name"), "first");
 }
 
 TEST(BE_Sonocraft, ContentRecordFillsFieldsAndUnpacksThePresetFrame) {

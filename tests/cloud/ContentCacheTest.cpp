@@ -158,6 +158,57 @@ TEST_F(ContentCacheTest, APackageReadWhileStoredStoresWhatAParsedOneDoes) {
     EXPECT_FALSE(readable);
 }
 
+// The records' presets pass from the checking thread to the storing one in
+// batches: packages that end, or meet a stranger, on either side of a batch's
+// end, and ones longer than every batch the checks may keep waiting, store
+// each known record before the stranger and none after it, read whole or
+// while stored. Every seventh record is of an unknown product and not stored.
+TEST_F(ContentCacheTest, EveryRecordBeforeAStrangerIsStoredWhereverTheBatchesEnd) {
+    struct Case {
+        int records;
+        int strangerAt;  // -1: none
+    };
+    const Case cases[] = {{0, -1}, {1, -1},  {63, -1}, {64, -1}, {65, -1}, {128, -1}, {449, -1},
+                          {70, 0}, {70, 63}, {70, 64}, {70, 65}, {449, 1}, {449, 447}};
+    const auto isKnown = [](int i) { return i % 7 != 3; };
+    const auto bytes = [](const juce::String& text) {
+        return juce::MemoryBlock(text.toRawUTF8(), text.getNumBytesAsUTF8());
+    };
+    int run = 0;
+    for (const auto& c : cases) {
+        for (const bool streamed : {false, true}) {
+            const juce::String prefix = "r" + juce::String(++run) + "-";
+            juce::String records;
+            int expected = 0;
+            for (int i = 0; i < c.records; ++i) {
+                if (i == c.strangerAt)
+                    records << "<a:Stranger/>";
+                records << sonocraftRecord(prefix + juce::String(i),
+                                           isKnown(i) ? kSingleEffectProduct : kUnknownProduct, "Marlin V4 Delay");
+                if ((c.strangerAt < 0 || i < c.strangerAt) && isKnown(i))
+                    ++expected;
+            }
+            const auto text = package(records);
+            bool whole = false;
+            bool readable = true;
+            if (streamed)
+                whole = cache->updateDBSonocraft(bytes(text), true, readable);
+            else
+                whole = cache->updateDBSonocraft(*parse(text), true, nullptr);
+            const auto where = "id LIKE '" + prefix + "%'";
+            SCOPED_TRACE(juce::String(c.records) + " records, stranger at " + juce::String(c.strangerAt) +
+                         (streamed ? ", streamed" : ", parsed"));
+            EXPECT_TRUE(readable);
+            EXPECT_EQ(whole, c.strangerAt < 0);
+            EXPECT_EQ(count("sonocraft", where), expected);
+            const int lastBefore = (c.strangerAt < 0 ? c.records : c.strangerAt) - 1;
+            if (lastBefore >= 0 && isKnown(lastBefore)) {
+                EXPECT_EQ(count("sonocraft", "id='" + prefix + juce::String(lastBefore) + "'"), 1);
+            }
+        }
+    }
+}
+
 TEST_F(ContentCacheTest, RecordsNewerThanTheDatabaseInOneUtcForm) {
     cache->setLatestUpdateTime("2024-05-01T10:00:00.000Z");
     // 12:00 at +02:00 is the same instant: as plain text it would look newer.

@@ -24,10 +24,15 @@ int32_t getModifierDataSizeByIndex(int32_t productId, int32_t n, const std::stri
 }
 
 int32_t getModifierDataSizeForEffect(int32_t productId, const std::string& effectTypeName) {
+    // The product's modifiers are read where they stand, not copied: every
+    // preset a content import checks asks for this size.
+    const auto* groups = getModifierGroups(productId);
     int32_t total = 0;
-    for (const auto& group : getModifierGroupsForEffect(productId, effectTypeName))
-        for (const auto& modifier : group.modifiers)
-            total += getModifierDataSizeByName(modifier.name, effectTypeName);
+    if (groups != nullptr)
+        for (const auto& group : *groups)
+            for (const auto& modifier : group.modifiers)
+                if (modifierAppliesToEffect(modifier.name, effectTypeName))
+                    total += getModifierDataSizeByName(modifier.name, effectTypeName);
     return total;
 }
 

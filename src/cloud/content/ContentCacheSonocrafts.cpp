@@ -55,10 +55,14 @@ namespace {
 // still being read) and builds each record's preset and validates it, in
 // package order, while the importing thread stores the ones before, so that
 // the import waits for the database and not for the reading and the checks.
-// The checks keep at most kLookAhead presets waiting.
+// The presets cross between the two threads a batch at a time, and a thread
+// is woken only when it waits, so that the threads meet once a batch rather
+// than once a record (meeting for each record cost as much as the checks).
+// At most kBatchesAhead batches wait besides the one each thread holds.
 class CheckedRecords {
 public:
-    static constexpr size_t kLookAhead = 256;
+    static constexpr size_t kBatchSize = 64;
+    static constexpr size_t kBatchesAhead = 4;
     // A record's preset when it is to be stored; null when it is not newer,
     // not known to the catalogue, incomplete or invalid.
     using Check = std::function<appdatabase::BE_Sonocraft::Ptr(const juce::XmlElement&)>;
@@ -69,18 +73,18 @@ public:
 
     CheckedRecords(Source source, Check check)
         : checker([this, source = std::move(source), check = std::move(check)] {
-              const bool onlyRecords = source([this, &check](const juce::XmlElement& record) {
-                  auto preset = check(record);
-                  std::unique_lock<std::mutex> scope(mutex);
-                  waiting.push_back(std::move(preset));
-                  changed.notify_all();
-                  changed.wait(scope, [this] { return stopped || waiting.size() < kLookAhead; });
-                  return !stopped;
+              Batch batch;
+              batch.reserve(kBatchSize);
+              const bool onlyRecords = source([this, &check, &batch](const juce::XmlElement& record) {
+                  batch.push_back(check(record));
+                  return batch.size() < kBatchSize || handOver(batch);
               });
+              if (!batch.empty())
+                  handOver(batch);
               const std::lock_guard<std::mutex> scope(mutex);
               allRecords = onlyRecords;
               finished = true;
-              changed.notify_all();
+              takerWake.notify_one();
           }) {}
 
     ~CheckedRecords() {
@@ -88,7 +92,7 @@ public:
             const std::lock_guard<std::mutex> scope(mutex);
             stopped = true;
         }
-        changed.notify_all();
+        checkerWake.notify_one();
         checker.join();
     }
 
@@ -98,14 +102,20 @@ public:
     // The next record's preset (null when it is not stored), waited for;
     // nothing once the source has handed over its last record.
     std::optional<appdatabase::BE_Sonocraft::Ptr> next() {
-        std::unique_lock<std::mutex> scope(mutex);
-        changed.wait(scope, [this] { return !waiting.empty() || finished; });
-        if (waiting.empty())
-            return std::nullopt;
-        auto preset = std::move(waiting.front());
-        waiting.pop_front();
-        changed.notify_all();
-        return preset;
+        if (taken == held.size()) {
+            std::unique_lock<std::mutex> scope(mutex);
+            takerWaits = true;
+            takerWake.wait(scope, [this] { return !ready.empty() || finished; });
+            takerWaits = false;
+            if (ready.empty())
+                return std::nullopt;
+            held = std::move(ready.front());
+            ready.pop_front();
+            taken = 0;
+            if (checkerWaits)
+                checkerWake.notify_one();
+        }
+        return std::move(held[taken++]);
     }
 
     // Once next() answered nothing: whether every child of the package was a record.
@@ -115,13 +125,41 @@ public:
     }
 
 private:
-    // Guards the members below it.
+    using Batch = std::vector<appdatabase::BE_Sonocraft::Ptr>;
+
+    // Passes the batch on once there is room for it, leaving it empty; false
+    // when the taker has stopped.
+    bool handOver(Batch& batch) {
+        std::unique_lock<std::mutex> scope(mutex);
+        checkerWaits = true;
+        checkerWake.wait(scope, [this] { return stopped || ready.size() < kBatchesAhead; });
+        checkerWaits = false;
+        if (stopped)
+            return false;
+        ready.push_back(std::move(batch));
+        batch = Batch();
+        batch.reserve(kBatchSize);
+        if (takerWaits)
+            takerWake.notify_one();
+        return true;
+    }
+
+    // The batch the importing thread takes its presets from, and how many of
+    // them it took: that thread's own.
+    Batch held;
+    size_t taken = 0;
+
+    // Guards the members from here to the thread.
     std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<appdatabase::BE_Sonocraft::Ptr> waiting;
+    std::condition_variable takerWake;
+    std::condition_variable checkerWake;
+    std::deque<Batch> ready;
+    bool takerWaits = false;
+    bool checkerWaits = false;
     bool finished = false;
     bool allRecords = false;
     bool stopped = false;
+
     std::thread checker;  // last: it starts once the rest is there
 };
 

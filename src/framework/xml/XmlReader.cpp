@@ -135,18 +135,22 @@ private:
     }
 
     // Names repeat from element to element; each is made an identifier once
-    // (a lookup in JUCE's shared string pool, under its lock).
+    // (a lookup in JUCE's shared string pool, under its lock). The key of a
+    // lookup is written into one string kept for it, which allocates nothing
+    // once it has held the longest name.
     const juce::Identifier& identifierOf(const XML_Char* name) {
-        const auto found = identifiers.find(name);
+        lookupKey.assign(name);
+        const auto found = identifiers.find(lookupKey);
         if (found != identifiers.end())
             return found->second;
-        return identifiers.emplace(name, juce::Identifier(fromExpat(name))).first->second;
+        return identifiers.emplace(lookupKey, juce::Identifier(fromExpat(name))).first->second;
     }
 
     XML_Parser parser;
     const XmlReadLimits& limits;
     const XmlReader::RootChildHandler& onRootChild;
     std::unordered_map<std::string, juce::Identifier> identifiers;
+    std::string lookupKey;
     std::vector<OpenElement> open;
     std::string text;
     size_t nodes = 0;

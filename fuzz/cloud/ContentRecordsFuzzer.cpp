@@ -1,6 +1,7 @@
 // Feeds outside bytes to the content-service code: as a whole SOAP answer, as
-// a whole content package, and as the fields of one record of each of the six
-// kinds, through the readers into a real content database.
+// a whole content package (parsed whole, and read while its SonoCraft records
+// are stored), and as the fields of one record of each of the six kinds,
+// through the readers into a real content database.
 
 #include "appdatabase/ContentSchema.h"
 #include "appdatabase/DBal.h"
@@ -46,6 +47,11 @@ struct Target {
         cache->updateDBSonocraft(root, force, nullptr);
     }
 
+    void readSonocraftsWhileStored(const juce::MemoryBlock& bytes, bool force, bool& readable) {
+        const juce::ScopedWriteLock writing(cache->getLock());
+        cache->updateDBSonocraft(bytes, force, readable);
+    }
+
     AcceptingValidator validator;
     std::unique_ptr<appdatabase::DBal> database;
     std::unique_ptr<cloud::ContentCache> cache;
@@ -76,5 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         target.readAll(*root, mode % 2 == 0);
         target.cache->reloadAll();
     }
+    // The SonoCraft records read from the bytes while they are stored.
+    bool readable = false;
+    target.readSonocraftsWhileStored(juce::MemoryBlock(document.toRawUTF8(), document.getNumBytesAsUTF8()),
+                                     mode % 2 == 0, readable);
     return 0;
 }

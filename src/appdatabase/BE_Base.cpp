@@ -7,7 +7,9 @@
 
 namespace appdatabase {
 
-BE_Base::BE_Base(const juce::XmlElement& record)
+BE_Base::BE_Base(const juce::XmlElement& record) : BE_Base(framework::xml::XmlRecord::of(record)) {}
+
+BE_Base::BE_Base(const framework::xml::XmlRecord& record)
     : name(textField(record, "Name")),
       description(textField(record, "Description")),
       created(stampField(record, "Created")),
@@ -40,6 +42,10 @@ juce::String BE_Base::textField(const juce::XmlElement& record, const char* fiel
     return getChildElementText(record, "a:", field);
 }
 
+juce::String BE_Base::textField(const framework::xml::XmlRecord& record, const char* field) {
+    return getFieldText(record, "a:", field);
+}
+
 int BE_Base::intFromText(const juce::String& text) {
     return static_cast<int>(std::atol(text.toRawUTF8()));
 }
@@ -48,11 +54,19 @@ int BE_Base::intField(const juce::XmlElement& record, const char* field) {
     return intFromText(textField(record, field));
 }
 
+int BE_Base::intField(const framework::xml::XmlRecord& record, const char* field) {
+    return intFromText(textField(record, field));
+}
+
 bool BE_Base::flagField(const juce::XmlElement& record, const char* field) {
     return textField(record, field) == "true";
 }
 
-juce::Time BE_Base::stampField(const juce::XmlElement& record, const char* field) {
+bool BE_Base::flagField(const framework::xml::XmlRecord& record, const char* field) {
+    return textField(record, field) == "true";
+}
+
+juce::Time BE_Base::stampField(const framework::xml::XmlRecord& record, const char* field) {
     return Stamp::parse(textField(record, field));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/xml/XmlRecord.h"
+
 #include <juce_core/juce_core.h>
 
 namespace appdatabase {
@@ -37,16 +39,21 @@ public:
 protected:
     // Fills name, description, created and updated from a content-service record.
     explicit BE_Base(const juce::XmlElement& record);
+    explicit BE_Base(const framework::xml::XmlRecord& record);
 
-    // Fields of a content record are child elements named "a:" + field.
+    // Fields of a content record are child elements named "a:" + field; of
+    // one read as a record, its fields of that name.
     static juce::String textField(const juce::XmlElement& record, const char* field);
+    static juce::String textField(const framework::xml::XmlRecord& record, const char* field);
     // Leading blanks and sign, then the leading digits; 0 when there are none.
     static int intFromText(const juce::String& text);
     // intFromText of the field's text.
     static int intField(const juce::XmlElement& record, const char* field);
+    static int intField(const framework::xml::XmlRecord& record, const char* field);
     // Set only for the exact text "true".
     static bool flagField(const juce::XmlElement& record, const char* field);
-    static juce::Time stampField(const juce::XmlElement& record, const char* field);
+    static bool flagField(const framework::xml::XmlRecord& record, const char* field);
+    static juce::Time stampField(const framework::xml::XmlRecord& record, const char* field);
 };
 
 }  // namespace appdatabase

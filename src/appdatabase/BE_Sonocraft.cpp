@@ -38,6 +38,9 @@ bool containsWhenLowerCased(const juce::String& text, const char* needle) {
 }  // namespace
 
 BE_Sonocraft::BE_Sonocraft(const juce::XmlElement& record, int modelId_)
+    : BE_Sonocraft(framework::xml::XmlRecord::of(record), modelId_) {}
+
+BE_Sonocraft::BE_Sonocraft(const framework::xml::XmlRecord& record, int modelId_)
     : BE_Base(record),
       id(textField(record, "Id")),
       creatorId(textField(record, "ArtistId")),

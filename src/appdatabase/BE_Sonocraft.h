@@ -16,6 +16,7 @@ public:
     // From a content-service record; modelId is the pedal product id that the
     // catalogue gives for the record's content product id.
     BE_Sonocraft(const juce::XmlElement& record, int modelId);
+    BE_Sonocraft(const framework::xml::XmlRecord& record, int modelId);
     // A user preset brought over from the older application's preset file:
     // productId is the content product id, modelId the pedal product id, the
     // effect id is read from effectIdText as a decimal number, and dataText is

@@ -43,19 +43,26 @@ bool isAscii(const char* text) {
     return true;
 }
 
+// Whether the tag equals the name made of head and tail ignoring case.
+bool tagMatches(const juce::String& tag, const char* head, const char* tail) {
+    const auto match = compareTag(tag.toRawUTF8(), head, tail);
+    return match == TagMatch::same ||
+           (match == TagMatch::unsure && tag.equalsIgnoreCase(juce::String(head) + juce::String(tail)));
+}
+
 const juce::XmlElement* findChild(const juce::XmlElement& record, const char* head, const char* tail) {
-    for (const auto* child : record.getChildIterator()) {
-        const auto& tag = child->getTagName();
-        const auto match = compareTag(tag.toRawUTF8(), head, tail);
-        if (match == TagMatch::same ||
-            (match == TagMatch::unsure && tag.equalsIgnoreCase(juce::String(head) + juce::String(tail))))
+    for (const auto* child : record.getChildIterator())
+        if (tagMatches(child->getTagName(), head, tail))
             return child;
-    }
     return nullptr;
 }
 
 juce::String textOf(const juce::XmlElement* child) {
-    return child != nullptr ? child->getAllSubText().trim() : juce::String();
+    // An empty field, several in each record, is told without the buffer
+    // getAllSubText sets up for an element of other than one child.
+    if (child == nullptr || child->getFirstChildElement() == nullptr)
+        return {};
+    return child->getAllSubText().trim();
 }
 
 }  // namespace
@@ -75,6 +82,13 @@ juce::String getChildElementText(const juce::XmlElement& record, const juce::Str
 
 juce::String getChildElementText(const juce::XmlElement& record, const char* prefix, const char* field) {
     return textOf(findChild(record, prefix, field));
+}
+
+juce::String getFieldText(const framework::xml::XmlRecord& record, const char* prefix, const char* field) {
+    for (const auto& each : record.fields)
+        if (tagMatches(each.tag, prefix, field))
+            return each.text.trim();
+    return {};
 }
 
 }  // namespace appdatabase

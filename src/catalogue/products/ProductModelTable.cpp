@@ -3,6 +3,7 @@
 #include "catalogue/products/ProductModelRows.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 namespace catalogue::products {
 
@@ -25,21 +26,42 @@ const std::vector<ProductModelDefinition>& productModelTable() {
     return table;
 }
 
+namespace {
+
+// The first row of each id, over the table that is built once and never
+// changes: the checks of every preset of a content import look products up a
+// dozen times each.
+template <typename Key, typename KeyOf>
+std::unordered_map<Key, const ProductModelDefinition*> firstRowBy(KeyOf keyOf) {
+    std::unordered_map<Key, const ProductModelDefinition*> index;
+    for (const auto& row : productModelTable())
+        index.emplace(keyOf(row), &row);
+    return index;
+}
+
+template <typename Key>
+const ProductModelDefinition* lookUp(const std::unordered_map<Key, const ProductModelDefinition*>& index, Key key) {
+    const auto found = index.find(key);
+    return found != index.end() ? found->second : nullptr;
+}
+
+}  // namespace
+
 const ProductModelDefinition* findProductModel(int productId) {
     if (productId < 0 || productId > UINT16_MAX)
         return nullptr;
-
-    for (const auto& row : productModelTable())
-        if (static_cast<uint16_t>(row.productId) == static_cast<uint16_t>(productId))
-            return &row;
-    return nullptr;
+    static const auto byProductId =
+        firstRowBy<uint16_t>([](const ProductModelDefinition& row) { return static_cast<uint16_t>(row.productId); });
+    return lookUp(byProductId, static_cast<uint16_t>(productId));
 }
 
 int resolveContentProductId(int cmsProductId) {
-    for (const auto& row : productModelTable())
-        if (row.cmsProductId == cmsProductId)
-            return row.isVariant ? row.primaryProductId : row.productId;
-    return -1;
+    static const auto byCmsProductId =
+        firstRowBy<int>([](const ProductModelDefinition& row) { return row.cmsProductId; });
+    const auto* row = lookUp(byCmsProductId, cmsProductId);
+    if (row == nullptr)
+        return -1;
+    return row->isVariant ? row->primaryProductId : row->productId;
 }
 
 }  // namespace catalogue::products

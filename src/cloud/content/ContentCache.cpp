@@ -42,12 +42,12 @@ void ContentCache::setLatestUpdateTime(const juce::String& stamp) {
     latestUpdateTime = canonicalStamp(stamp);
 }
 
-bool ContentCache::isNewer(const juce::XmlElement& record, bool force) const {
+bool ContentCache::isNewer(const juce::String& updatedText, bool force) const {
     if (force)
         return true;
     // Both sides in one UTC form, so that the text comparison compares times
     // whatever zone or precision the service wrote.
-    const auto updated = canonicalStamp(ContentXml::childText(record, "a:Updated"));
+    const auto updated = canonicalStamp(updatedText);
     return updated.isNotEmpty() && updated.compare(latestUpdateTime) > 0;
 }
 
@@ -57,7 +57,7 @@ bool ContentCache::readPackage(const juce::XmlElement& root, bool force, const c
     for (const auto* record : root.getChildIterator()) {
         if (record->isTextElement() || record->getTagName() != recordTag)
             return false;
-        if (!isNewer(*record, force))
+        if (!isNewer(ContentXml::childText(*record, "a:Updated"), force))
             continue;
         auto entity = juce::ReferenceCountedObjectPtr<Entity>(new Entity(*record));
         if (database != nullptr)

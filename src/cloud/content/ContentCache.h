@@ -6,6 +6,7 @@
 #include "appdatabase/SonocraftGroups.h"
 #include "appdatabase/storage/PresetValidatorIf.h"
 #include "device/progress/ProgressReceiver.h"
+#include "framework/xml/XmlRecord.h"
 
 #include <functional>
 #include <memory>
@@ -119,10 +120,12 @@ public:
 private:
     template <typename Entity, typename Store>
     bool readPackage(const juce::XmlElement& root, bool force, const char* recordTag, Store&& store);
-    bool isNewer(const juce::XmlElement& record, bool force) const;
+    // Whether a record whose "updated" stamp has this text is to be stored.
+    bool isNewer(const juce::String& updatedText, bool force) const;
     // Checks the records the source hands over and stores the valid ones (see updateDBSonocraft).
-    bool storeSonocrafts(const std::function<bool(const std::function<bool(const juce::XmlElement&)>&)>& source,
-                         bool force, device::ProgressReceiver* progress, int relevant);
+    using RecordVisitor = std::function<bool(const framework::xml::XmlRecord&)>;
+    bool storeSonocrafts(const std::function<bool(const RecordVisitor&)>& source, bool force,
+                         device::ProgressReceiver* progress, int relevant);
 
     Validation validation;
     appdatabase::DBalQueries* database = nullptr;

@@ -30,12 +30,16 @@ bool isCountedEffectType(const juce::String& effectName) {
     return effectType == nullptr || !effectType->sections.empty();
 }
 
-int contentProductId(const juce::XmlElement& record) {
-    return static_cast<int>(std::atol(ContentXml::childText(record, "a:ProductId").toRawUTF8()));
+int contentProductId(const juce::String& productIdText) {
+    return static_cast<int>(std::atol(productIdText.toRawUTF8()));
 }
 
 bool isSonocraftRecord(const juce::XmlElement& child) {
     return !child.isTextElement() && child.getTagName() == ContentCache::kSonocraftTag;
+}
+
+bool isSonocraftRecord(const framework::xml::XmlRecord& record) {
+    return !record.isText && record.tag == ContentCache::kSonocraftTag;
 }
 
 }  // namespace
@@ -65,17 +69,17 @@ public:
     static constexpr size_t kBatchesAhead = 4;
     // A record's preset when it is to be stored; null when it is not newer,
     // not known to the catalogue, incomplete or invalid.
-    using Check = std::function<appdatabase::BE_Sonocraft::Ptr(const juce::XmlElement&)>;
+    using Check = std::function<appdatabase::BE_Sonocraft::Ptr(const framework::xml::XmlRecord&)>;
     // Hands each record to `visit` in order until visit answers false; answers
     // whether every child of the package was a SonoCraft record (the records
     // after the first stranger are not handed over).
-    using Source = std::function<bool(const std::function<bool(const juce::XmlElement&)>& visit)>;
+    using Source = std::function<bool(const std::function<bool(const framework::xml::XmlRecord&)>& visit)>;
 
     CheckedRecords(Source source, Check check)
         : checker([this, source = std::move(source), check = std::move(check)] {
               Batch batch;
               batch.reserve(kBatchSize);
-              const bool onlyRecords = source([this, &check, &batch](const juce::XmlElement& record) {
+              const bool onlyRecords = source([this, &check, &batch](const framework::xml::XmlRecord& record) {
                   batch.push_back(check(record));
                   return batch.size() < kBatchSize || handOver(batch);
               });
@@ -172,9 +176,9 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
         progress->stepsTotal += relevant / kSonocraftsPerStep - 1;
     }
     return storeSonocrafts(
-        [&root](const auto& visit) {
+        [&root](const RecordVisitor& visit) {
             for (const auto* child : root.getChildIterator())
-                if (!isSonocraftRecord(*child) || !visit(*child))
+                if (!isSonocraftRecord(*child) || !visit(framework::xml::XmlRecord::of(*child)))
                     return isSonocraftRecord(*child);
             return true;
         },
@@ -184,21 +188,20 @@ bool ContentCache::updateDBSonocraft(const juce::XmlElement& root, bool force, d
 bool ContentCache::updateDBSonocraft(const juce::MemoryBlock& package, bool force, bool& readable) {
     readable = false;
     return storeSonocrafts(
-        [&package, &readable](const auto& visit) {
+        [&package, &readable](const RecordVisitor& visit) {
             bool onlyRecords = true;
-            readable = ContentXml::parseChildren(package, [&](std::unique_ptr<juce::XmlElement> child) {
+            readable = ContentXml::parseRecords(package, [&](const framework::xml::XmlRecord& record) {
                 // The read goes on after a stranger, to tell whether the package is readable at all.
-                onlyRecords = onlyRecords && isSonocraftRecord(*child);
-                return !onlyRecords || visit(*child);
+                onlyRecords = onlyRecords && isSonocraftRecord(record);
+                return !onlyRecords || visit(record);
             });
             return onlyRecords;
         },
         force, nullptr, 0);
 }
 
-bool ContentCache::storeSonocrafts(
-    const std::function<bool(const std::function<bool(const juce::XmlElement&)>&)>& source, bool force,
-    device::ProgressReceiver* progress, int relevant) {
+bool ContentCache::storeSonocrafts(const std::function<bool(const RecordVisitor&)>& source, bool force,
+                                   device::ProgressReceiver* progress, int relevant) {
     // One transaction for the whole package: thousands of single-row commits
     // would each wait for the disk. Records stored before a stranger still commit.
     const bool inTransaction = database != nullptr && database->beginTransaction() == SQLITE_OK;
@@ -210,14 +213,14 @@ bool ContentCache::storeSonocrafts(
 
     // The checks read the artists as they are now: the caller holds the cache
     // for writing, which keeps them so, and other threads from reading it.
-    CheckedRecords checked(source, [this, force, artists = artistMap](const juce::XmlElement& record) {
+    CheckedRecords checked(source, [this, force, artists = artistMap](const framework::xml::XmlRecord& record) {
         appdatabase::BE_Sonocraft::Ptr none;
-        if (!isNewer(record, force) || database == nullptr)
+        if (!isNewer(record.fieldText("a:Updated"), force) || database == nullptr)
             return none;
-        const int modelId = catalogue::products::resolveContentProductId(contentProductId(record));
-        const bool complete = ContentXml::childText(record, "a:Id").isNotEmpty() &&
-                              ContentXml::childText(record, "a:Name").isNotEmpty() &&
-                              ContentXml::childText(record, "a:SysexData").isNotEmpty();
+        const int modelId =
+            catalogue::products::resolveContentProductId(contentProductId(record.fieldText("a:ProductId")));
+        const bool complete = record.fieldText("a:Id").isNotEmpty() && record.fieldText("a:Name").isNotEmpty() &&
+                              record.fieldText("a:SysexData").isNotEmpty();
         if (modelId <= 0 || !complete)
             return none;
         appdatabase::BE_Sonocraft::Ptr sonocraft(new appdatabase::BE_Sonocraft(record, modelId));
@@ -268,7 +271,7 @@ bool ContentCache::removeSonocraftsReplacedByDownload(const juce::XmlElement& ro
         if (!isSonocraftRecord(*record))
             return false;
         const auto name = ContentXml::childText(*record, "a:SonocraftEffectName");
-        const int productId = contentProductId(*record);
+        const int productId = contentProductId(ContentXml::childText(*record, "a:ProductId"));
         if (catalogue::products::resolveContentProductId(productId) < 1 || name.isEmpty())
             continue;
         effectNamesByProduct[productId].addIfNotAlreadyThere(name);

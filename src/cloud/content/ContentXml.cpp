@@ -21,9 +21,9 @@ std::unique_ptr<juce::XmlElement> ContentXml::parse(const juce::MemoryBlock& byt
     return framework::xml::XmlReader::parse(bytes.getData(), bytes.getSize(), contentLimits()).root;
 }
 
-bool ContentXml::parseChildren(const juce::MemoryBlock& bytes,
-                               const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild) {
-    return framework::xml::XmlReader::parse(bytes.getData(), bytes.getSize(), contentLimits(), onChild).wasOk();
+bool ContentXml::parseRecords(const juce::MemoryBlock& bytes,
+                              const std::function<bool(const framework::xml::XmlRecord&)>& onRecord) {
+    return framework::xml::XmlReader::parseRecords(bytes.getData(), bytes.getSize(), contentLimits(), onRecord).wasOk();
 }
 
 const juce::XmlElement* ContentXml::firstChildElement(const juce::XmlElement& parent) {

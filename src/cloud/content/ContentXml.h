@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/xml/XmlRecord.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -21,10 +23,10 @@ public:
     // The same of a file's bytes, decoded by the reader (no string in between).
     static std::unique_ptr<juce::XmlElement> parse(const juce::MemoryBlock& bytes);
     // Reads the bytes as parse does, handing each child of the root to
-    // `onChild` as soon as it is complete; false when the bytes are no
-    // readable XML or `onChild` answered false.
-    static bool parseChildren(const juce::MemoryBlock& bytes,
-                              const std::function<bool(std::unique_ptr<juce::XmlElement>)>& onChild);
+    // `onRecord` as a record of fields as soon as it is complete; false when
+    // the bytes are no readable XML or `onRecord` answered false.
+    static bool parseRecords(const juce::MemoryBlock& bytes,
+                             const std::function<bool(const framework::xml::XmlRecord&)>& onRecord);
 
     // Tags compare exactly, prefix included (JUCE's own lookups ignore case);
     // text nodes are never children here.

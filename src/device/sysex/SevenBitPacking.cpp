@@ -34,20 +34,32 @@ size_t pack7Bit(ByteArray& packed, const ByteArray& raw) {
 }
 
 size_t unpack7Bit(ByteArray& raw, const uint8_t* packed, size_t packedLength) {
+    // Written in place into room for every packed byte (more than the headers
+    // leave), then cut to what was written: a preset of a content import
+    // unpacks a kilobyte this way.
     const size_t before = raw.size();
+    raw.resize(before + packedLength);
+    uint8_t* out = raw.data() + before;
     size_t position = 0;
 
     while (position < packedLength) {
         const uint8_t header = packed[position++];
 
+        if (packedLength - position >= kGroupSize) {
+            for (size_t j = 0; j < kGroupSize; ++j)
+                *out++ = static_cast<uint8_t>(packed[position + j] | ((header << (j + 1)) & 0x80));
+            position += kGroupSize;
+            continue;
+        }
         for (size_t j = 0; j < kGroupSize && position < packedLength; ++j) {
             uint8_t byte = packed[position++];
             if ((header & (0x40 >> j)) != 0)
                 byte = static_cast<uint8_t>(byte | 0x80);
-            raw.push_back(byte);
+            *out++ = byte;
         }
     }
 
+    raw.resize(static_cast<size_t>(out - raw.data()));
     return raw.size() - before;
 }
 

@@ -33,10 +33,14 @@ juce::String fromExpat(const XML_Char* text) {
     return juce::String::fromUTF8(text);
 }
 
+// Builds the element tree of a document; or, given a record handler, builds
+// the root alone and reads each of its children as a record of fields
+// (XmlRecord) handed over as soon as it closes, without an element for
+// anything inside it. Both count the same nodes against the same limits.
 class TreeBuilder {
 public:
-    TreeBuilder(XML_Parser parser_, const XmlReadLimits& limits_, const XmlReader::RootChildHandler& onRootChild_)
-        : parser(parser_), limits(limits_), onRootChild(onRootChild_) {
+    TreeBuilder(XML_Parser parser_, const XmlReadLimits& limits_, const XmlReader::RecordHandler& onRecord_)
+        : parser(parser_), limits(limits_), onRecord(onRecord_) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, onStart, onEnd);
         XML_SetCharacterDataHandler(parser, onText);
@@ -51,6 +55,11 @@ private:
         std::unique_ptr<juce::XmlElement> element;
         std::vector<std::unique_ptr<juce::XmlElement>> children;
     };
+
+    // Depths of a document read as records.
+    static constexpr size_t kRootDepth = 1;
+    static constexpr size_t kRecordDepth = 2;
+    static constexpr size_t kFieldDepth = 3;
 
     static void XMLCALL onStart(void* user, const XML_Char* name, const XML_Char** attributes) {
         static_cast<TreeBuilder*>(user)->start(name, attributes);
@@ -76,37 +85,55 @@ private:
         return false;
     }
 
+    // Whether the element at this depth is built: every one for a tree, the
+    // root alone for records.
+    bool builds(size_t elementDepth) const { return !onRecord || elementDepth == kRootDepth; }
+
     void flushText() {
         if (text.empty())
             return;
-        if (!open.empty() && !isWhitespace(text) && countNode())
-            addChild(std::unique_ptr<juce::XmlElement>(juce::XmlElement::createTextElement(
-                juce::String::fromUTF8(text.data(), static_cast<int>(text.size())))));
+        if (depth > 0 && !isWhitespace(text) && countNode()) {
+            if (builds(depth))
+                addText();
+            else if (depth >= kFieldDepth)
+                fieldText.append(text);
+            // Text directly inside a record is counted, not kept.
+        }
         text.clear();
     }
 
-    // To the open element, or to the handler when that is the root.
-    void addChild(std::unique_ptr<juce::XmlElement> child) {
-        if (open.size() == 1 && onRootChild) {
-            if (!onRootChild(std::move(child)))
-                fail("the reader of the root's children stopped");
+    void addText() {
+        if (onRecord) {
+            record.isText = true;
+            record.tag = {};
+            record.fields.clear();
+            handOver();
             return;
         }
-        open.back().children.push_back(std::move(child));
+        open.back().children.push_back(std::unique_ptr<juce::XmlElement>(
+            juce::XmlElement::createTextElement(juce::String::fromUTF8(text.data(), static_cast<int>(text.size())))));
+    }
+
+    void handOver() {
+        if (!onRecord(record))
+            fail("the reader of the root's records stopped");
     }
 
     void start(const XML_Char* name, const XML_Char** attributes) {
         flushText();
         if (!error.isEmpty())
             return;
-        if (static_cast<int>(open.size()) >= limits.maxDepth) {
+        if (static_cast<int>(depth) >= limits.maxDepth) {
             fail("XML nested deeper than " + juce::String(limits.maxDepth) + " levels");
             return;
         }
         if (!countNode())
             return;
 
-        auto element = std::make_unique<juce::XmlElement>(identifierOf(name));
+        ++depth;
+        std::unique_ptr<juce::XmlElement> element;
+        if (builds(depth))
+            element = std::make_unique<juce::XmlElement>(identifierOf(name));
         for (int i = 0; attributes[i] != nullptr; i += 2) {
             if (i / 2 >= kMaxAttributesPerElement) {
                 fail("an XML element with more than " + juce::String(kMaxAttributesPerElement) + " attributes");
@@ -114,15 +141,36 @@ private:
             }
             if (!countNode())
                 return;
-            element->setAttribute(identifierOf(attributes[i]), fromExpat(attributes[i + 1]));
+            if (element != nullptr)
+                element->setAttribute(identifierOf(attributes[i]), fromExpat(attributes[i + 1]));
         }
-        open.push_back({std::move(element), {}});
+
+        if (element != nullptr) {
+            open.push_back({std::move(element), {}});
+        } else if (depth == kRecordDepth) {
+            record.isText = false;
+            record.tag = identifierOf(name).toString();
+            record.fields.clear();
+        } else if (depth == kFieldDepth) {
+            record.fields.push_back({identifierOf(name).toString(), {}});
+            fieldText.clear();
+        }
     }
 
     void end() {
         flushText();
-        if (!error.isEmpty() || open.empty())
+        if (!error.isEmpty() || depth == 0)
             return;
+        const size_t closing = depth--;
+        if (!builds(closing)) {
+            if (closing == kFieldDepth && !fieldText.empty())
+                record.fields.back().text =
+                    juce::String::fromUTF8(fieldText.data(), static_cast<int>(fieldText.size()));
+            else if (closing == kRecordDepth)
+                handOver();
+            return;
+        }
+
         OpenElement closed = std::move(open.back());
         open.pop_back();
         for (auto child = closed.children.rbegin(); child != closed.children.rend(); ++child)
@@ -131,7 +179,7 @@ private:
         if (open.empty())
             root = std::move(closed.element);
         else
-            addChild(std::move(closed.element));
+            open.back().children.push_back(std::move(closed.element));
     }
 
     // Names repeat from element to element; each is made an identifier once
@@ -148,11 +196,15 @@ private:
 
     XML_Parser parser;
     const XmlReadLimits& limits;
-    const XmlReader::RootChildHandler& onRootChild;
+    const XmlReader::RecordHandler& onRecord;
     std::unordered_map<std::string, juce::Identifier> identifiers;
     std::string lookupKey;
-    std::vector<OpenElement> open;
+    std::vector<OpenElement> open;  // the built elements that are open
+    size_t depth = 0;               // every element that is open, built or not
     std::string text;
+    // The record being read, and the text of its open field so far.
+    XmlRecord record;
+    std::string fieldText;
     size_t nodes = 0;
 };
 
@@ -167,11 +219,16 @@ XmlReadResult failure(const juce::String& error) {
 }  // namespace
 
 XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimits& limits) {
-    return parse(data, size, limits, {});
+    return read(data, size, limits, {});
 }
 
-XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimits& limits,
-                               const RootChildHandler& onRootChild) {
+XmlReadResult XmlReader::parseRecords(const void* data, size_t size, const XmlReadLimits& limits,
+                                      const RecordHandler& onRecord) {
+    return read(data, size, limits, onRecord);
+}
+
+XmlReadResult XmlReader::read(const void* data, size_t size, const XmlReadLimits& limits,
+                              const RecordHandler& onRecord) {
     if (size > limits.maxBytes)
         return failure("the XML is larger than " + juce::String(static_cast<juce::int64>(limits.maxBytes)) + " bytes");
     if (data == nullptr && size > 0)
@@ -180,7 +237,7 @@ XmlReadResult XmlReader::parse(const void* data, size_t size, const XmlReadLimit
     const std::unique_ptr<XML_ParserStruct, ParserDeleter> parser(XML_ParserCreate(nullptr));
     if (parser == nullptr)
         return failure("out of memory");
-    TreeBuilder builder(parser.get(), limits, onRootChild);
+    TreeBuilder builder(parser.get(), limits, onRecord);
 
     const auto* bytes = static_cast<const char*>(data);
     size_t offset = 0;

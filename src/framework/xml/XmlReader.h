@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/xml/XmlRecord.h"
+
 #include <juce_core/juce_core.h>
 
 #include <functional>
@@ -30,17 +32,23 @@ struct XmlReadResult {
 class XmlReader {
 public:
     static XmlReadResult parse(const void* data, size_t size, const XmlReadLimits& limits = {});
-    // The same, handing each child of the document's root (element or text)
-    // to `onRootChild` as soon as it is complete instead of keeping it in the
-    // tree, so that a long list can be worked on while it is read: the
-    // answer's root holds no children. The handler answers false to stop the
-    // read, which then fails.
-    using RootChildHandler = std::function<bool(std::unique_ptr<juce::XmlElement>)>;
-    static XmlReadResult parse(const void* data, size_t size, const XmlReadLimits& limits,
-                               const RootChildHandler& onRootChild);
+    // The same, reading each child of the document's root (element or text)
+    // as a record of fields, handed to `onRecord` as soon as it is complete
+    // and not built into the tree, so that a long list can be worked on while
+    // it is read, without an element for each field and text: the answer's
+    // root holds no children. The record is valid during the call. The
+    // handler answers false to stop the read, which then fails.
+    using RecordHandler = std::function<bool(const XmlRecord&)>;
+    static XmlReadResult parseRecords(const void* data, size_t size, const XmlReadLimits& limits,
+                                      const RecordHandler& onRecord);
     static XmlReadResult parse(const juce::String& text, const XmlReadLimits& limits = {});
     // Reads no more of the file than the size bound allows.
     static XmlReadResult parseFile(const juce::File& file, const XmlReadLimits& limits = {});
+
+private:
+    // A tree, or records when a handler is given.
+    static XmlReadResult read(const void* data, size_t size, const XmlReadLimits& limits,
+                              const RecordHandler& onRecord);
 };
 
 }  // namespace framework::xml

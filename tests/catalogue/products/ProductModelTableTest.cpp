@@ -261,9 +261,19 @@ TEST(ProductModelTable, ContentProductIdsResolveToTheMainRow) {
     };
     for (const auto& [cmsProductId, productId] : cases)
         EXPECT_EQ(resolveContentProductId(cmsProductId), productId) << cmsProductId;
+
+    // Every content id of the table resolves through the first row that carries it.
+    std::map<int32_t, const ProductModelDefinition*> firstOfContentId;
+    for (const auto& r : productModelTable())
+        firstOfContentId.emplace(r.cmsProductId, &r);
+    for (const auto& [cmsProductId, first] : firstOfContentId)
+        EXPECT_EQ(resolveContentProductId(cmsProductId), first->isVariant ? first->primaryProductId : first->productId)
+            << cmsProductId;
 }
 
 TEST(ProductModelTable, FindsRowsByProductId) {
+    for (const auto& r : productModelTable())
+        EXPECT_EQ(findProductModel(r.productId), &r) << r.productId;
     EXPECT_EQ(findProductModel(9999), nullptr);
     EXPECT_EQ(findProductModel(-1), nullptr);
     EXPECT_EQ(findProductModel(0x10000 + 52), nullptr);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using framework::xml::XmlReader;
 using framework::xml::XmlReadLimits;
+using framework::xml::XmlRecord;
 
 namespace {
 
@@ -16,6 +18,30 @@ std::string nested(int levels) {
     for (int i = 0; i < levels; ++i)
         text += "</a>";
     return text;
+}
+
+// A record as text, to compare in one line: "tag{field=text|...}", or "text".
+std::string describe(const XmlRecord& record) {
+    if (record.isText)
+        return "text";
+    std::string text = record.tag.toStdString() + "{";
+    for (const auto& field : record.fields)
+        text += field.tag.toStdString() + "=" + field.text.toStdString() + "|";
+    return text + "}";
+}
+
+struct ReadAsRecords {
+    framework::xml::XmlReadResult result;
+    std::vector<std::string> records;
+};
+
+ReadAsRecords readRecords(const std::string& text, const XmlReadLimits& limits = {}) {
+    ReadAsRecords read;
+    read.result = XmlReader::parseRecords(text.data(), text.size(), limits, [&](const XmlRecord& record) {
+        read.records.push_back(describe(record));
+        return true;
+    });
+    return read;
 }
 
 }  // namespace
@@ -47,36 +73,68 @@ TEST(XmlReaderTest, KeepsTheOrderOfManyChildren) {
 }
 
 // A long list worked on while it is read: each child of the root, element or
-// text, is handed over as soon as it is complete, the root keeps its
+// text, is handed over as a record as soon as it is complete, each element
+// inside it a field with all the text within it; the root keeps its
 // attributes and no children, and the handler can stop the read.
-TEST(XmlReaderTest, HandsTheRootsChildrenOverAsTheyComplete) {
-    const std::string text = "<r a=\"1\"><b>1</b>x<c><d/></c></r>";
-    juce::StringArray handed;
-    const auto result = XmlReader::parse(text.data(), text.size(), {}, [&](std::unique_ptr<juce::XmlElement> child) {
-        handed.add(child->isTextElement()
-                       ? "text " + child->getText()
-                       : child->toString(juce::XmlElement::TextFormat().singleLine().withoutHeader()));
-        return true;
-    });
-    ASSERT_TRUE(result.wasOk()) << result.error;
-    EXPECT_EQ(result.root->getNumChildElements(), 0);
-    EXPECT_EQ(result.root->getStringAttribute("a"), "1");
-    EXPECT_EQ(handed, juce::StringArray({"<b>1</b>", "text x", "<c><d/></c>"}));
+TEST(XmlReaderTest, HandsTheRootsChildrenOverAsRecordsAsTheyComplete) {
+    const std::string text = "<r a=\"1\"><b n=\"2\">loose<f>1</f> <g>two <i>and</i> three</g><h/></b>x<c><d/></c></r>";
+    const auto read = readRecords(text);
+    ASSERT_TRUE(read.result.wasOk()) << read.result.error;
+    EXPECT_EQ(read.result.root->getNumChildElements(), 0);
+    EXPECT_EQ(read.result.root->getStringAttribute("a"), "1");
+    EXPECT_EQ(read.records, (std::vector<std::string>{"b{f=1|g=two and three|h=|}", "text", "c{d=|}"}));
 
     int seen = 0;
-    EXPECT_FALSE(XmlReader::parse(text.data(), text.size(), {}, [&](std::unique_ptr<juce::XmlElement>) {
-                     return ++seen < 2;
-                 }).wasOk());
+    EXPECT_FALSE(
+        XmlReader::parseRecords(text.data(), text.size(), {}, [&](const XmlRecord&) { return ++seen < 2; }).wasOk());
     EXPECT_EQ(seen, 2);
 
     // Broken after its first child: that one was handed over, the read fails.
-    const std::string broken = "<r><b/><c>";
-    seen = 0;
-    EXPECT_FALSE(XmlReader::parse(broken.data(), broken.size(), {}, [&](std::unique_ptr<juce::XmlElement>) {
-                     ++seen;
-                     return true;
-                 }).wasOk());
-    EXPECT_EQ(seen, 1);
+    const auto broken = readRecords("<r><b/><c>");
+    EXPECT_FALSE(broken.result.wasOk());
+    EXPECT_EQ(broken.records, std::vector<std::string>{"b{}"});
+}
+
+// A document read as records reads as the records of the tree the reader
+// builds of it (XmlRecord::of each child of the root), and is refused where
+// the tree is: entities, character references, CDATA, comments and
+// processing instructions, nesting inside a field, whitespace-only text,
+// attributes, text beyond ASCII; within tight bounds as without.
+TEST(XmlReaderTest, RecordsReadAsTheyComeAreTheRecordsOfTheTree) {
+    const char* const documents[] = {
+        "<r/>",
+        "<r><a><f>1</f></a></r>",
+        "<r>\n  <a>\n    <f>  one  </f>\n    <g></g>\n    <h/>\n  </a>\n  <a><f>2</f></a>\n</r>",
+        "<r><a><f>x &amp; y &#65;&#x42;</f><g><![CDATA[<raw> & ]]></g></a></r>",
+        "<r><a><!-- c --><f>be<!-- c -->fore<?pi x?>after</f></a></r>",
+        "<r><a><f><n><m>deep</m> text</n> tail</f><f>second of the name</f></a></r>",
+        "<r><a>head<f>1</f>middle<g>2</g>tail</a>between<b k=\"v\"><f k=\"w\">3</f></b></r>",
+        "<r><a><f>caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xb8</f></a></r>",
+        "<r><a><f>   </f><g> <i> </i> </g></a></r>",
+        "<r>only text</r>",
+        "<r><a><f>1</f></a><a><f>2</a></r>",
+        "<r><a><f>1</f></a>",
+        "<r><a><f>&nope;</f></a></r>",
+    };
+    XmlReadLimits tight;
+    tight.maxDepth = 4;
+    tight.maxNodes = 12;
+    for (const char* document : documents) {
+        for (const auto& limits : {XmlReadLimits{}, tight}) {
+            const std::string text = document;
+            const auto tree = XmlReader::parse(text.data(), text.size(), limits);
+            std::vector<std::string> expected;
+            if (tree.wasOk())
+                for (const auto* child : tree.root->getChildIterator())
+                    expected.push_back(describe(XmlRecord::of(*child)));
+            const auto read = readRecords(text, limits);
+            SCOPED_TRACE(text + (limits.maxNodes == tight.maxNodes ? " within tight bounds" : ""));
+            ASSERT_EQ(read.result.wasOk(), tree.wasOk()) << read.result.error << " / " << tree.error;
+            if (tree.wasOk()) {
+                EXPECT_EQ(read.records, expected);
+            }
+        }
+    }
 }
 
 TEST(XmlReaderTest, ReadsUtf16WithByteOrderMark) {

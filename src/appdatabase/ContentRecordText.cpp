@@ -45,7 +45,7 @@ bool isAscii(const char* text) {
 
 // Whether the tag equals the name made of head and tail ignoring case.
 bool tagMatches(const juce::String& tag, const char* head, const char* tail) {
-    const auto match = compareTag(tag.toRawUTF8(), head, tail);
+    const auto match = compareTag(tag.getCharPointer().getAddress(), head, tail);
     return match == TagMatch::same ||
            (match == TagMatch::unsure && tag.equalsIgnoreCase(juce::String(head) + juce::String(tail)));
 }

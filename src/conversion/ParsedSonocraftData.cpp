@@ -35,24 +35,21 @@ ParsedSonocraftData::ParsedSonocraftData(const appdatabase::BE_Sonocraft& sonocr
     if (effectType == nullptr)
         return;
 
-    const int modifierWords = ce::getModifierDataSizeForEffect(sonocraft.modelId, effectName);
-    expectedSize = kLeadSize + 4 * (effectType->totalParameterCount() + modifierWords);
+    const auto& area = ce::getModifierArea(sonocraft.modelId, effectName);
+    expectedSize = kLeadSize + 4 * (effectType->totalParameterCount() + area.words);
     if (static_cast<size_t>(expectedSize) != sonocraft.data.getSize())
         return;
 
     // The modifier lists follow the product's modifiers by position; a layout
     // whose sizes do not add up to the modifier area is not read at all.
-    std::vector<int32_t> modifierSizes;
+    const auto& modifierSizes = area.sizes;
     int modifierTotal = 0;
-    const int modifierCount = ce::getModifierCountForEffect(sonocraft.modelId, effectName);
-    for (int k = 0; k < modifierCount; ++k) {
-        const int size = ce::getModifierDataSize(ce::getModifierByIndex(sonocraft.modelId, k), effectName);
+    for (const int size : modifierSizes) {
         if (size < 0)
             return;
-        modifierSizes.push_back(size);
         modifierTotal += size;
     }
-    if (modifierTotal != modifierWords)
+    if (modifierTotal != area.words)
         return;
 
     const auto* bytes = static_cast<const uint8_t*>(sonocraft.data.getData());

@@ -92,9 +92,9 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
     const auto& sections = effectType->sections;
     const int sectionCount = static_cast<int>(sections.size());
     if (sectionCount > 0) {
+        const auto& modifierArea = ce::getModifierArea(productId, effectName);
         const int expected =
-            ParsedSonocraftData::kLeadSize +
-            4 * (effectType->totalParameterCount() + ce::getModifierDataSizeForEffect(productId, effectName));
+            ParsedSonocraftData::kLeadSize + 4 * (effectType->totalParameterCount() + modifierArea.words);
         const ParsedSonocraftData parsed(sonocraft);
         // A blob the parse cannot take apart (its own layout differs) never
         // passes on values that merely read as 0.
@@ -123,10 +123,9 @@ ValidationIssue SonocraftValidator::check(const BE_Sonocraft& sonocraft) const {
         }
 
         const bool editableArtist = sonocraft.artist != nullptr && sonocraft.artist->canBeEdited;
-        const int modifierCount = ce::getModifierCountForEffect(productId, effectName);
-        for (int k = 0; k < modifierCount; ++k) {
-            const auto* modifier = ce::getModifierByIndex(productId, k);
-            const int dataSize = ce::getModifierDataSize(modifier, effectName);
+        for (int k = 0; k < modifierArea.count; ++k) {
+            const auto* modifier = modifierArea.modifiers[static_cast<size_t>(k)];
+            const int dataSize = modifierArea.sizes[static_cast<size_t>(k)];
             // The catalogue's lookups by product and position answer from this same record.
             const int assigned = modifier != nullptr ? modifier->getParameterCountForEffect(effectName) : -1;
             const int curvePoints = modifier != nullptr ? modifier->curvePointCount : -1;

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace catalogue::effects {
 
@@ -49,6 +52,23 @@ juce::MemoryBlock withPresetName(const juce::MemoryBlock& data, const juce::Stri
     juce::MemoryBlock named(data);
     writePresetName(static_cast<uint8_t*>(named.getData()), named.getSize(), name);
     return named;
+}
+
+const ModifierArea& getModifierArea(int32_t productId, const std::string& effectTypeName) {
+    static std::mutex lock;
+    static std::map<std::pair<int32_t, std::string>, std::unique_ptr<ModifierArea>> areas;  // guarded by lock
+    const std::lock_guard<std::mutex> guard(lock);
+    auto& area = areas[{productId, effectTypeName}];
+    if (area == nullptr) {
+        area = std::make_unique<ModifierArea>();
+        area->words = getModifierDataSizeForEffect(productId, effectTypeName);
+        area->count = getModifierCountForEffect(productId, effectTypeName);
+        for (int32_t n = 0; n < area->count; ++n) {
+            area->modifiers.push_back(getModifierByIndex(productId, n));
+            area->sizes.push_back(getModifierDataSize(area->modifiers.back(), effectTypeName));
+        }
+    }
+    return *area;
 }
 
 int32_t getPresetDataWordCount(int32_t productId, const std::string& effectTypeName) {

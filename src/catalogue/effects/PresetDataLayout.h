@@ -36,6 +36,21 @@ int32_t getModifierDataSizeByIndex(int32_t productId, int32_t n, const std::stri
 // Words of the whole modifier area; 0 when no modifier applies.
 int32_t getModifierDataSizeForEffect(int32_t productId, const std::string& effectTypeName);
 
+// The modifier area of a product and effect type as the checks of a preset
+// read it: its words (getModifierDataSizeForEffect), the count of modifiers
+// that apply (getModifierCountForEffect, -1 for a product the catalogue does
+// not hold), and the first `count` modifiers of the product by position
+// (getModifierByIndex) with the data size of each (getModifierDataSize).
+struct ModifierArea {
+    int32_t words = 0;
+    int32_t count = -1;
+    std::vector<const catalogue::products::ModifierDefinition*> modifiers;
+    std::vector<int32_t> sizes;
+};
+// Worked out once for each product and effect type (the catalogue never
+// changes) and kept: every preset of a content import is checked against it.
+const ModifierArea& getModifierArea(int32_t productId, const std::string& effectTypeName);
+
 // 6 + parameter count + modifier area; -1 when the effect type or the product
 // is not in the catalogue.
 int32_t getPresetDataWordCount(int32_t productId, const std::string& effectTypeName);

@@ -3,8 +3,14 @@
 #include "catalogue/effects/ModelRegistry.h"
 #include "catalogue/effects/ParameterChecks.h"
 #include "catalogue/effects/PresetDataLayout.h"
+#include "catalogue/products/ProductModelTable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 using namespace catalogue::effects;
@@ -45,6 +51,30 @@ TEST(PresetDataLayout, LengthIsSixPlusParametersPlusModifierWords) {
     EXPECT_EQ(getModifierDataSizeByIndex(kPalisadeV1, 2, "Lantern Tandem 2 Doubler"), 42);
     EXPECT_EQ(getModifierDataSizeForEffect(kPalisadeV1, "Lantern Tandem 2 Doubler"), 21 + 21 + 42);
     EXPECT_EQ(getModifierDataSizeForEffect(kUnknownProduct, kMarlin2), 0);
+}
+
+// The kept modifier area of every product and every effect type it runs, of
+// an effect type it does not run and of a product the catalogue lacks, is
+// what the single look-ups answer, and the same one each time it is asked.
+TEST(PresetDataLayout, TheKeptModifierAreaIsWhatTheLookUpsAnswer) {
+    std::vector<std::pair<int32_t, std::string>> cases{{kUnknownProduct, kMarlin2}, {kPalisadeV5, "Not An Effect"}};
+    for (const auto& product : catalogue::products::productModelTable())
+        for (const auto& effectTypeName : product.effectTypeNames)
+            cases.emplace_back(product.productId, effectTypeName);
+    for (const auto& [productId, effectTypeName] : cases) {
+        SCOPED_TRACE(std::to_string(productId) + " " + effectTypeName);
+        const auto& area = getModifierArea(productId, effectTypeName);
+        EXPECT_EQ(&area, &getModifierArea(productId, effectTypeName));
+        EXPECT_EQ(area.words, getModifierDataSizeForEffect(productId, effectTypeName));
+        EXPECT_EQ(area.count, getModifierCountForEffect(productId, effectTypeName));
+        ASSERT_EQ(area.modifiers.size(), static_cast<size_t>(std::max(0, area.count)));
+        ASSERT_EQ(area.sizes.size(), area.modifiers.size());
+        for (int32_t n = 0; n < area.count; ++n) {
+            EXPECT_EQ(area.modifiers[static_cast<size_t>(n)], getModifierByIndex(productId, n)) << n;
+            EXPECT_EQ(area.sizes[static_cast<size_t>(n)], getModifierDataSizeByIndex(productId, n, effectTypeName))
+                << n;
+        }
+    }
 }
 
 // Sections of 9, 20 and 19 parameters on a product with three knobs that all

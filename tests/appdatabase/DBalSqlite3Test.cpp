@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace {
 
 using appdatabase::BusyRetry;
@@ -20,16 +22,21 @@ using contentdb::ContentDbFiles;
 const juce::String kKey = "test-key-0123456789abcdef";
 const juce::String kPlainHeader = "SQLite format 3";
 
-int countArtists(sqlite3* db) {
-    int count = -1;
+// The first column of the first row a statement reads as a number; -1 when none.
+int readNumber(sqlite3* db, const char* sql) {
+    int number = -1;
     sqlite3_exec(
-        db, "SELECT COUNT(*) FROM artist",
+        db, sql,
         [](void* out, int, char** row, char**) {
             *static_cast<int*>(out) = std::atoi(row[0]);
             return 0;
         },
-        &count, nullptr);
-    return count;
+        &number, nullptr);
+    return number;
+}
+
+int countArtists(sqlite3* db) {
+    return readNumber(db, "SELECT COUNT(*) FROM artist");
 }
 
 TEST(DBalSqlite3, PageCacheHoldsTheLibraryWithinBounds) {
@@ -66,6 +73,26 @@ TEST(DBalSqlite3, ConnectionTakesThePageCacheForItsFile) {
     EXPECT_EQ(-DBalSqlite3::pageCacheBytesFor(files.getFile().getSize(), memory) / 1024,
               sqlite3_column_int64(statement, 0));
     sqlite3_finalize(statement);
+}
+
+// The open reads the schema inside one read of its own: it must end that read
+// and set what only takes outside a transaction, or another program's write
+// would wait on this idle connection.
+TEST(DBalSqlite3, OpenEndsItsReadAndKeepsItsSettings) {
+    contentdb::ContentDbFiles files;
+    ASSERT_TRUE(files.createSchema({}));
+    DBalSqlite3 db(files.path(), {});
+    ASSERT_TRUE(db.isOpened());
+    EXPECT_NE(0, sqlite3_get_autocommit(db.getDatabase()));
+    const std::pair<const char*, int> settings[] = {{"PRAGMA foreign_keys", 1}, {"PRAGMA temp_store", 2}};
+    for (const auto& [pragma, value] : settings)
+        EXPECT_EQ(value, readNumber(db.getDatabase(), pragma)) << pragma;
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(files.path().toRawUTF8(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    EXPECT_EQ(SQLITE_OK,
+              sqlite3_exec(other, "INSERT INTO artist (creatorId) VALUES ('other')", nullptr, nullptr, nullptr));
+    sqlite3_close(other);
+    EXPECT_EQ(1, countArtists(db.getDatabase()));
 }
 
 TEST(DBalSqlite3, PlainFileOpensThroughTheFallback) {

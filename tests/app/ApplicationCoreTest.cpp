@@ -5,7 +5,7 @@
 #include "appdatabase/ContentDatabaseKey.h"
 #include "appdatabase/LibraryWriteWait.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 #include "storage/OlderPresetsFile.h"
 #include "catalogue/effects/ModelRegistry.h"
@@ -705,6 +705,7 @@ juce::String theStartReportShown(const support::shell::RecordingMainContent& con
 // A data folder that cannot be written (a read-only mount): the start says
 // that changes cannot be kept there, naming the folder.
 TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotBeKept) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     start().reset();  // installs the library
     {
         storage::FolderFault readOnly(profile.getDataFolder(), storage::FolderFault::Kind::readOnly);
@@ -727,6 +728,7 @@ TEST_F(ApplicationCoreTest, AStartOnAFolderThatCannotBeWrittenSaysChangesCannotB
 // with the rest of what the start found, naming the file and the system's
 // reason, and the changes stay for the run.
 TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesAtTheStartAreTold) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();
     start().reset();  // installs the library
@@ -751,6 +753,7 @@ TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesAtTheStartAreTold) {
 // a run: a later refused write says nothing more, nor does any in a run whose
 // start told it already. The file stays as the earlier run left it.
 TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesDuringTheRunAreToldOnceARun) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     using settings::AppSettings;
     storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();

@@ -17,7 +17,7 @@
 #include "developer/XmlChecksum.h"
 #include "developer/inspector/CommandSpecificContentComponent.h"
 #include "developer/ZaziredAriveSonocraftConverterTestView.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/StorageFakes.h"
 #include "storage/TestContentDatabase.h"
 #include "pedal/ManualMessageThread.h"
@@ -646,6 +646,7 @@ TEST_F(ApplicationWindowTest, ALaterStartThatCannotReachTheRunningOneSaysSoAndDo
 // listens) says it could not reach it; neither runs beside it, and a
 // termination signal ends the second's message as its button would.
 TEST_F(ApplicationWindowTest, AReadOnlyDataFolderRunsOnce) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     ASSERT_EQ(::chmod(root.getFullPathName().toRawUTF8(), 0755), 0);
     const juce::File runtime = root.getChildFile("runtime"), temporary = root.getChildFile("tmp");
     ASSERT_TRUE(makeFolder(runtime, 0700) && makeFolder(temporary, 01777));
@@ -741,6 +742,7 @@ juce::String fullDiskStartReport(const juce::File& dataFolder) {
 // library and the settings, says that some pictures could not be written
 // and leaves only whole ones; a start with room writes the rest.
 TEST_F(ApplicationWindowTest, EachWriteAFullDiskRefusesAtTheStartIsToldAndNoneIsLeftHalfWritten) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto settingsFile = dataFolder().getChildFile(settings::AppSettings::getSettingsFileName());
     const auto note = dataFolder().getChildFile(app::SingleInstance::kSocketNoteName);
@@ -854,6 +856,7 @@ TEST_F(ApplicationWindowTest, WithoutADisplayTheStartSaysSoAndFails) {
 // the real profile (in a home of the test's own) is never made and no library
 // is installed anywhere. Without a display, standard error alone says so.
 TEST_F(ApplicationWindowTest, ADataFolderThatCannotBeUsedIsRefusedAndNothingRunsInItsPlace) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const juce::File home = root.getChildFile("home");
     ASSERT_TRUE(home.createDirectory().wasOk());
     juce::StringPairArray environment;
@@ -2788,6 +2791,7 @@ TEST_F(ApplicationWindowTest, TheDeveloperShortcutTurnsDeveloperModeOnAndItIsKep
 // write is first refused at the quit, the window's place, is told on
 // standard error, there being no window left to tell it in.
 TEST_F(ApplicationWindowTest, ASettingAFullDiskRefusesDuringTheRunIsTold) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto settingsFile = dataFolder().getChildFile(settings::AppSettings::getSettingsFileName());
     storage::FolderFault disk(dataFolder(), storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();

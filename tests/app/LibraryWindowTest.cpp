@@ -5,7 +5,7 @@
 #include "app/ApplicationCore.h"
 #include "app/MainContentIf.h"
 #include "app/SingleInstance.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 #include "storage/TestContentDatabase.h"
 #include "appdatabase/storage/LegacyUserSonocraftsFile.h"
@@ -782,6 +782,7 @@ class LibraryFaultWindowTest : public LibraryWindowTest, public ::testing::WithP
 // stay as they were (the deleted one slides back), and after a restart the
 // library is what the window showed.
 TEST_P(LibraryFaultWindowTest, WritesTheLibraryRefusesAreToldAndLeaveTheRowsAsTheyWere) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const bool smallDisk = GetParam().kind == storage::FolderFault::Kind::smallDisk;
     const juce::String shot = juce::String("fault_") + GetParam().name;
     const auto shotFile = [this, &shot](const char* name) { return artifacts.getChildFile(shot + name + ".png"); };
@@ -1204,6 +1205,7 @@ std::vector<int32_t> tradedSectionSent(const juce::File& log, size_t sectionSize
 // latency switch's; the start says only that changes are not kept, and the
 // library keeps every byte.
 TEST_F(LibraryWindowTest, AnOlderLibraryThatCannotBeWrittenOpensItsPresetsInThisOrder) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("older_unwritable_first_start.png")));
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto carried = shippedParsecSections(library);
@@ -1309,6 +1311,7 @@ juce::String windowPastItsMessage(const support::shell::ApplicationProcess& proc
 // updates the library, moves it once: opened again, it reaches the pedal
 // with the values it was stored with.
 TEST_F(LibraryWindowTest, APresetStoredAgainWhileTheUpdateIsHeldOffOpensAsStoredAfterTheNextStart) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("held_update_first_start.png")));
     const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
     const auto key = appdatabase::ContentDatabaseKey::deriveDefault();

@@ -2,7 +2,7 @@
 #include "contentservice/ContentServiceServer.h"
 #include "contentservice/ShippedContent.h"
 #include "developer/ZaziredAriveExportCleanDBView.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 
 #include <gtest/gtest.h>
 #include <juce_graphics/juce_graphics.h>
@@ -295,6 +295,7 @@ TEST_F(ReleaseExportWindowTest, AnEarlierLibraryInTheFolderIsReplacedOnlyAfterTh
 // a few more files only, it is refused at once with its cause and the
 // content service is asked nothing. The folder keeps what it held.
 TEST_F(ReleaseExportWindowTest, AFolderTheExportCannotWriteToIsToldWithItsCause) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     constexpr juce::int64 kSmallDisk = 1024 * 1024;
     constexpr juce::int64 kRoomyDisk = 256 * 1024 * 1024;
     const struct {

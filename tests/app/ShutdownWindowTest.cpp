@@ -9,7 +9,7 @@
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "analytics/QueuedEventNames.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 #include "ui/ToolkitPatches.h"
 
@@ -207,6 +207,9 @@ TEST_P(WayOutWindowTest, EndsWithStatusZeroWhateverIsOpen) {
     const WindowManager windowManager;  // the close button is the window manager's
     ASSERT_TRUE(windowManager.started);
     const auto open = GetParam().open;
+    if (open == Open::changesNotKeptMessage) {
+        SKIP_WITHOUT_FOLDER_FAULTS();
+    }
     ASSERT_TRUE(prepare(open));
 
     support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});

@@ -1,5 +1,5 @@
 #include "app/SingleInstance.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -451,6 +451,7 @@ TEST_F(SingleInstanceTest, WithNoFolderFitForTheSocketALaterStartIsStillKeptOut)
 // later start in the same session hands over, one in another session (it
 // cannot read where the running one listens) is kept out all the same.
 TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     storage::FolderFault readOnly(folder, storage::FolderFault::Kind::readOnly);
     ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();
     {
@@ -473,6 +474,7 @@ TEST_F(SingleInstanceTest, AReadOnlyDataFolderKeepsOneInstance) {
 // listens, says why, and leaves no empty note behind, during the run or
 // after it; a later start of the same session is kept out all the same.
 TEST_F(SingleInstanceTest, ANoteAFullDiskRefusesIsToldAndLeftNowhere) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     storage::FolderFault disk(folder, storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();
     ASSERT_TRUE(disk.fillUp());
@@ -493,6 +495,7 @@ TEST_F(SingleInstanceTest, ANoteAFullDiskRefusesIsToldAndLeftNowhere) {
 // A data folder that cannot even be made (its parent is read-only): the
 // start runs, and knows that nothing keeps a second one out, and why.
 TEST_F(SingleInstanceTest, AFolderThatCannotBeLockedLeavesTheStartUnguarded) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const juce::File parent = root.getChildFile("read-only");
     storage::FolderFault readOnly(parent, storage::FolderFault::Kind::readOnly);
     ASSERT_TRUE(readOnly.isActive()) << readOnly.getError();

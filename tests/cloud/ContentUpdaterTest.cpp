@@ -2,7 +2,7 @@
 
 #include "analytics/UsageLogIf.h"
 #include "cloud/content/ContentXml.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 
 #include <cerrno>
 #include <cstring>
@@ -196,6 +196,7 @@ TEST_F(ContentUpdaterTest, EachStartWritesTheCarriedPicturesThatAreNotWhole) {
 // many of them it could not write and why, and leaves no picture cut short
 // under its name; a later start with room writes the rest.
 TEST_F(ContentUpdaterTest, PicturesAFullDiskRefusesAreToldAndWrittenByALaterStartWithRoom) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     std::vector<std::pair<juce::String, juce::MemoryBlock>> entries;
     juce::Random random(5);
     for (int i = 0; i < 6; ++i) {

@@ -8,7 +8,7 @@
 #include "developer/ReleaseExportFolder.h"
 #include "developer/ZaziredAriveExportCleanDBView.h"
 #include "settings/AppSettings.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/TestContentDatabase.h"
 #include "ui/ComponentRendering.h"
 
@@ -367,6 +367,7 @@ TEST_F(ReleaseExportTest, AnEarlierLibraryIsReplacedOnlyWhenAllowed) {
 // release, which rewrites it) and, on a disk filled up, the first. The chosen
 // folder keeps what it held, the earlier library in it included.
 TEST_F(ReleaseExportTest, AnExportThatFindsTheDiskFullSaysSoAndLeavesTheFolderAsItWas) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto work = profile.getRoot().getChildFile("work");
     const auto release = makeBuild(work);
     ASSERT_TRUE(release->addPublicContent().wasOk());
@@ -416,6 +417,7 @@ TEST_F(ReleaseExportTest, AnExportThatFindsTheDiskFullSaysSoAndLeavesTheFolderAs
 // asked for anything, and one that became so while the content was fetched
 // is refused before anything is written.
 TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto folder = exportFolder("read-only");
     writeEarlierLibrary(folder);
     const auto before = fingerprint(folder);
@@ -449,6 +451,7 @@ TEST_F(ReleaseExportTest, AFolderThatCannotBeWrittenIsRefusedBeforeAnyRequest) {
 // one for each file and folder the export makes, saying how many it makes
 // and how many are left. One with that room is taken.
 TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAnyRequest) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto library = pagesOf(databaseFile().getSize());
     const auto pictures = pagesUnder(profile.getDataFolder().getChildFile("img"));
     const auto needed = 2 * library + pictures;
@@ -515,6 +518,7 @@ TEST_F(ReleaseExportTest, AFolderWhoseDiskCannotHoldTheLibraryIsRefusedBeforeAny
 // The work folder's disk full is told as such, not as the service's refusal:
 // a disk with room for the new database but not for the content it fetches.
 TEST_F(ReleaseExportTest, AFullWorkDiskIsToldAsSuchRatherThanAsTheServices) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto disk = profile.getRoot().getChildFile("small work disk");
     const storage::FolderFault small(disk, storage::FolderFault::Kind::smallDisk, 512 * 1024);
     ASSERT_TRUE(small.isActive()) << small.getError();
@@ -558,6 +562,7 @@ TEST_F(ReleaseExportTest, ANewExportClearsTheLastOutcomeAndCancelSaysNothingWasW
 // The files set aside are put back when a move into place fails: here the
 // earlier picture folder is a mount point, which cannot be moved.
 TEST_F(ReleaseExportTest, AMoveIntoPlaceThatFailsPutsTheEarlierLibraryBack) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto release = services->makeReleaseContent();
     ASSERT_TRUE(release->addPublicContent().wasOk());
     const auto folder = exportFolder("pictures mounted");
@@ -578,6 +583,7 @@ TEST_F(ReleaseExportTest, AMoveIntoPlaceThatFailsPutsTheEarlierLibraryBack) {
 // export would replace the live library or what leads to the data folder are
 // refused before the content service is asked for anything.
 TEST_F(ReleaseExportTest, TheDataFolderUnderAnyNameIsRefusedBeforeAnyRequest) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto data = profile.getDataFolder();
     const auto root = profile.getRoot();
     const auto pictures = data.getChildFile("img");

@@ -2,7 +2,7 @@
 
 #include "appdatabase/ContentDatabaseKey.h"
 #include "pedal/ManualMessageThread.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/SettingsFileText.h"
 #include "storage/TemporaryProfile.h"
 
@@ -203,6 +203,7 @@ TEST_F(AppSettingsTest, ADamagedFileIsKeptAsideAndTheDefaultsAreUsedWhole) {
 // overwritten; the defaults are used whole all the same, none of what could
 // still be read of it, and the user is told.
 TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
     saveManySettings();
     juce::MemoryBlock bytes;
@@ -227,6 +228,7 @@ TEST_F(AppSettingsTest, ADamagedFileThatCannotBePutAsideIsLeftAsItIs) {
 // save refused again has nothing more to say. Once there is room the next
 // save writes them, and nothing of the failed one is left.
 TEST_F(AppSettingsTest, ASaveAFullDiskRefusesKeepsTheLastFileAndSaysWhy) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const juce::File file = profile.getDataFolder().getChildFile("SonoCraft.Properties");
     storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();

@@ -1,7 +1,7 @@
 #include "settings/DataFolder.h"
 
 #include "appdatabase/storage/ContentFiles.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +61,7 @@ juce::StringArray entriesUnder(const juce::File& folder) {
 // refused start made is left behind. A link to a folder that can be used is
 // as good as the folder.
 TEST_F(DataFolderTest, AFolderThatCannotBeUsedIsRefusedWithItsCause) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     ASSERT_TRUE(root.createDirectory().wasOk());
     const auto file = root.getChildFile("a file");
     ASSERT_TRUE(file.replaceWithText("not a folder"));

@@ -4,7 +4,7 @@
 #include "storage/StorageFakes.h"
 #include "storage/TestContentDatabase.h"
 
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +154,7 @@ TEST_F(DatabaseInstallerTest, DirectoryInTheWayIsLeftAlone) {
 // folder that cannot be written, a target the library cannot be moved onto
 // (a file mounted there).
 TEST_F(DatabaseInstallerTest, AFolderThatRefusesTheLibraryIsToldInTheSystemsWords) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const auto library = TestContentDatabase::bytes(key);
     constexpr juce::int64 kRoomLeft = 16 * 1024;
     ASSERT_GT(static_cast<juce::int64>(library.getSize()), 2 * kRoomLeft);

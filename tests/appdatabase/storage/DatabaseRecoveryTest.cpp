@@ -3,7 +3,7 @@
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/storage/DatabaseRecovery.h"
 #include "contentdb/LibraryGrowth.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 
 #include <sqlite3.h>
@@ -303,6 +303,7 @@ TEST_F(DatabaseRecoveryTest, DamageMetByARequestIsReportedAndRepairedNextStart) 
 // start finds (a file cut short), and damaged pages a request met in the
 // last run, which only a read of every page finds again.
 TEST_F(DatabaseRecoveryTest, ADamagedLibraryOnAFullDiskStaysUntilAStartWithRoomRepairsIt) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     const struct {
         const char* name;
         std::function<void()> damage;

@@ -2,7 +2,7 @@
 
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/LibraryWriteWait.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 
 #include <sqlite3.h>
@@ -91,6 +91,9 @@ class StorageFaultTest : public StorageRefusalTest, public ::testing::WithParamI
 
 TEST_P(StorageFaultTest, EveryWriteAnswersWhyTheLibraryRefusedItAndLeavesItAsItWas) {
     const Refusal refusal = GetParam().refusal;
+    if (refusal != Refusal::inUse) {
+        SKIP_WITHOUT_FOLDER_FAULTS();
+    }
     std::optional<FolderFault> folderFault;
     if (refusal == Refusal::diskFull) {
         folderFault.emplace(folder(), FolderFault::Kind::smallDisk);
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StorageFaultTest,
 // with the folder and the system's reason, no write is taken as kept, and
 // the next start with room makes it and says nothing.
 TEST_F(StorageRefusalTest, AFirstStartOnAFullDiskSaysTheLibraryCouldNotBeMade) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     FolderFault disk(folder(), FolderFault::Kind::smallDisk);
     ASSERT_TRUE(disk.isActive()) << disk.getError();
     ASSERT_TRUE(disk.fillUp());

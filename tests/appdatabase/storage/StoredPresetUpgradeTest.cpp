@@ -8,7 +8,7 @@
 #include "cloud/library/ShippedLibraryResources.h"
 #include "conversion/OlderParameterOrder.h"
 #include "conversion/SonocraftValidator.h"
-#include "storage/FolderFault.h"
+#include "storage/FolderFaultSkip.h"
 #include "storage/LibraryHolder.h"
 #include "storage/OlderPresetsFile.h"
 
@@ -229,6 +229,7 @@ class StoredPresetUpgradeUnwritableTest : public StoredPresetUpgradeTest,
                                           public ::testing::WithParamInterface<storage::FolderFault::Kind> {};
 
 TEST_P(StoredPresetUpgradeUnwritableTest, AnOlderLibraryThatCannotBeWrittenReadsInThisBuildsOrder) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     OlderLibrary older;
     ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
     juce::MemoryBlock bytes;
@@ -272,6 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StoredPresetUpgradeUnwritableTest, kUnwritableF
 // and a shipped one as a content update writes it; the presets not stored
 // again still read in this build's order.
 TEST_F(StoredPresetUpgradeTest, PresetsStoredAgainOnceTheFolderCanBeWrittenReadAsStored) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     OlderLibrary older;
     ASSERT_NO_FATAL_FAILURE(makeOlderLibrary(older));
     {
@@ -539,6 +541,9 @@ class StoredPresetUpgradeHeldOffTest : public StoredPresetUpgradeFailureTest,
 // the order of the library's mark, as a build of that order reads it, and
 // the next start moves it once, into this build's order.
 TEST_P(StoredPresetUpgradeHeldOffTest, APresetSavedMeanwhileIsMovedOnceAtTheNextStart) {
+    if (GetParam() != PassingFault::anotherProgramsRead) {
+        SKIP_WITHOUT_FOLDER_FAULTS();
+    }
     auto values = conversiontest::minimalValues(kParsecPedal, kParsec);
     values.sections[kTradedSection][kLatencyMode] = 0;
     values.sections[kTradedSection][kVoiceOneFine] = 1;
@@ -592,6 +597,7 @@ class StoredPresetUpgradeFolderFaultTest : public StoredPresetUpgradeFailureTest
                                            public ::testing::WithParamInterface<storage::FolderFault::Kind> {};
 
 TEST_P(StoredPresetUpgradeFolderFaultTest, LeavesTheLibraryAsItWasUntilTheFolderCanBeWritten) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
     {
         storage::FolderFault fault(folder(), GetParam());
         ASSERT_TRUE(fault.isActive()) << fault.getError();
@@ -624,6 +630,9 @@ protected:
     }
 
     void SetUp() override {
+        if (GetParam() != PassingFault::anotherProgramsRead) {
+            SKIP_WITHOUT_FOLDER_FAULTS();
+        }
         start();
         int mix = 10;
         for (const char* name : {"Stored again", "Renamed", "Copied"}) {

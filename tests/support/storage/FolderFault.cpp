@@ -19,6 +19,23 @@ juce::String failure(const char* what) {
 
 }  // namespace
 
+juce::String FolderFault::whyFaultsCannotBeMade() {
+    static const juce::String whyNot = [] {
+        const auto probe = juce::File::createTempFile("folder-fault-probe");
+        if (!probe.createDirectory())
+            return juce::String("no folder could be made in the temporary folder to try a mount in");
+        const auto path = probe.getFullPathName().toStdString();
+        juce::String reason;
+        if (::mount("tmpfs", path.c_str(), "tmpfs", 0, "size=65536") != 0)
+            reason = failure("mount -t tmpfs");
+        else
+            ::umount2(path.c_str(), MNT_DETACH);
+        probe.deleteRecursively();
+        return reason;
+    }();
+    return whyNot;
+}
+
 FolderFault::FolderFault(const juce::File& folder_, Kind kind, juce::int64 smallDiskBytes, juce::int64 smallDiskFiles)
     : folder(folder_) {
     folder.createDirectory();

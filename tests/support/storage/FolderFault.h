@@ -5,9 +5,9 @@
 namespace storage {
 
 // A real fault of a folder, for tests that need the disk to refuse a write
-// (they run as root): a small filesystem mounted on the folder that the test
-// fills up, or the folder seen through a read-only mount of itself. The
-// folder comes back as it was when the object goes.
+// (they need root to mount, see FolderFaultSkip.h): a small filesystem
+// mounted on the folder that the test fills up, or the folder seen through a
+// read-only mount of itself. The folder comes back as it was when the object goes.
 class FolderFault {
 public:
     enum class Kind {
@@ -23,6 +23,10 @@ public:
     FolderFault(const juce::File& folder, Kind kind, juce::int64 smallDiskBytes = 8 * 1024 * 1024,
                 juce::int64 smallDiskFiles = 0);
     ~FolderFault();
+
+    // Why this process cannot make the faults, in words; empty where it can
+    // (as root, or with the right to mount). Tried once, on a folder of its own.
+    static juce::String whyFaultsCannotBeMade();
 
     FolderFault(const FolderFault&) = delete;
     FolderFault& operator=(const FolderFault&) = delete;

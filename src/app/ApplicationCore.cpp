@@ -238,6 +238,7 @@ void ApplicationCore::showStartReport() {
         {storage.getUnwritableReport(), kChangesNotKeptTitle},
         {model.getSettings().getDamageReport(), kSettingsResetTitle},
         {model.getSettings().takeUntoldSaveFailure(), kChangesNotKeptTitle},
+        {storage.getIndexReport(), kLibraryNotWrittenTitle},
     };
     const char* title = startReport.isEmpty() ? kLibraryUpdatedTitle : kPresetsNotImportedTitle;
     const auto upgrade = storage.getUpgradeReport();

@@ -86,6 +86,7 @@ public:
     static constexpr const char* kPicturesNotWrittenTitle = "Some pictures could not be written";
     // The notice of a settings write refused during the run.
     static constexpr const char* kSettingsNotSavedTitle = "Settings not saved";
+    static constexpr const char* kLibraryNotWrittenTitle = "Part of the library could not be written";
     // What a pedal of the command protocol that never finishes its first answers says.
     static constexpr const char* kSyncErrorTitle = "Sync error";
     static constexpr const char* kPedalDidNotAnswerText =

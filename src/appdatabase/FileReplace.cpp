@@ -14,6 +14,25 @@ juce::Result systemFailure() {
     return juce::Result::fail(std::strerror(errno));
 }
 
+juce::File asideName(const juce::File& file, const juce::String& suffix) {
+    const auto aside = file.getSiblingFile(file.getFileName() + suffix);
+    return aside.exists() ? aside.getNonexistentSibling(false) : aside;
+}
+
+// Opens the file with the flags and writes the spans to their last byte.
+juce::Result writeSpans(const juce::File& file, int flags, const std::vector<ByteSpan>& spans) {
+    const int fd = ::open(file.getFullPathName().toRawUTF8(), O_WRONLY | O_TRUNC | O_CLOEXEC | flags, 0644);
+    if (fd < 0)
+        return systemFailure();
+    auto outcome = juce::Result::ok();
+    for (size_t i = 0; outcome.wasOk() && i < spans.size(); ++i)
+        outcome = writeToEnd(fd, spans[i]);
+    // Some file systems tell of a write they could not keep only when the file is closed.
+    if (::close(fd) != 0 && outcome.wasOk())
+        outcome = systemFailure();
+    return outcome;
+}
+
 }  // namespace
 
 juce::Result writeToEnd(int fd, ByteSpan bytes) {
@@ -41,26 +60,39 @@ bool replaceFileAtomically(const juce::File& source, const juce::File& target) {
 }
 
 bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside) {
-    aside = file.getSiblingFile(file.getFileName() + suffix);
-    if (aside.exists())
-        aside = aside.getNonexistentSibling(false);
+    aside = asideName(file, suffix);
     return replaceFileAtomically(file, aside);
 }
 
+bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::String& suffix,
+                         juce::File& aside) {
+    if (!replacement.existsAsFile() || !target.existsAsFile())
+        return false;
+    aside = asideName(target, suffix);
+    // A second name first, so that the target's own name never goes missing.
+    if (::link(target.getFullPathName().toRawUTF8(), aside.getFullPathName().toRawUTF8()) == 0) {
+        if (replaceFileAtomically(replacement, target))
+            return true;
+        ::unlink(aside.getFullPathName().toRawUTF8());
+        return false;
+    }
+    if (!replaceFileAtomically(target, aside))
+        return false;
+    if (replaceFileAtomically(replacement, target))
+        return true;
+    replaceFileAtomically(aside, target);
+    return false;
+}
+
 juce::Result writeWholeFile(const juce::File& file, const std::vector<ByteSpan>& spans) {
-    const auto path = file.getFullPathName();
-    const int fd = ::open(path.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return systemFailure();
-    auto outcome = juce::Result::ok();
-    for (size_t i = 0; outcome.wasOk() && i < spans.size(); ++i)
-        outcome = writeToEnd(fd, spans[i]);
-    // Some file systems tell of a write they could not keep only when the file is closed.
-    if (::close(fd) != 0 && outcome.wasOk())
-        outcome = systemFailure();
+    const auto outcome = writeSpans(file, O_CREAT, spans);
     if (outcome.failed())
-        ::unlink(path.toRawUTF8());
+        ::unlink(file.getFullPathName().toRawUTF8());
     return outcome;
+}
+
+juce::Result rewriteExistingFile(const juce::File& file, ByteSpan bytes) {
+    return writeSpans(file, 0, {bytes});
 }
 
 juce::Result replaceWithWholeFile(const juce::File& target, ByteSpan bytes, const juce::String& partialSuffix) {

@@ -16,6 +16,14 @@ bool replaceFileAtomically(const juce::File& source, const juce::File& target);
 // taken), where nothing reads it again; aside tells where it went.
 bool setFileAside(const juce::File& file, const juce::String& suffix, juce::File& aside);
 
+// Keeps the target under its name followed by suffix (as setFileAside names
+// it) and moves the replacement into the target's place. The target's path
+// holds the old file or the new one at every moment where the file system
+// gives a file two names; elsewhere for the moment between two renames. On
+// failure both files are as they were.
+bool replaceKeepingAside(const juce::File& replacement, const juce::File& target, const juce::String& suffix,
+                         juce::File& aside);
+
 // Bytes to write, not owned.
 struct ByteSpan {
     const void* data = nullptr;
@@ -32,6 +40,10 @@ juce::Result writeToEnd(int fd, ByteSpan bytes);
 // disk does, fails with the system's reason. The toolkit's streams take a
 // short write for a whole one and give no reason. A file that failed is removed.
 juce::Result writeWholeFile(const juce::File& file, const std::vector<ByteSpan>& spans);
+
+// Writes the bytes over what an existing file holds, making no new file:
+// what a disk without a free inode still allows. A missing file fails.
+juce::Result rewriteExistingFile(const juce::File& file, ByteSpan bytes);
 
 // The bytes written whole (writeWholeFile) into the target's name followed by
 // partialSuffix, which then takes the target's place in one step: the target

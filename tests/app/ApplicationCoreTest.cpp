@@ -669,20 +669,8 @@ INSTANTIATE_TEST_SUITE_P(
 // damage found then is shown at once, under the library's title.
 TEST_F(ApplicationCoreTest, DamageTheBackgroundCheckFindsAfterAnUncleanEndIsShown) {
     start().reset();  // installs the library
-    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
-    const auto page = storage::TestContentDatabase::query(databaseFile(), key,
-                                                          "SELECT rootpage FROM sqlite_master WHERE name='artist'")
-                          .getLargeIntValue();
-    const auto pageSize =
-        storage::TestContentDatabase::query(databaseFile(), key, "PRAGMA page_size").getLargeIntValue();
-    ASSERT_GT(page, 1);
-    {
-        juce::FileOutputStream out(databaseFile());
-        ASSERT_TRUE(out.openedOk());
-        ASSERT_TRUE(out.setPosition((page - 1) * pageSize + 100));
-        for (int i = 0; i < 1000; ++i)
-            out.writeByte(static_cast<char>(i * 37));
-    }
+    ASSERT_TRUE(storage::TestContentDatabase::damageTable(databaseFile(),
+                                                          appdatabase::ContentDatabaseKey::deriveDefault(), "artist"));
     ASSERT_TRUE(databaseFile().getSiblingFile("databaseV1.sqlite3.in-use").create());
 
     startCore();
@@ -818,6 +806,45 @@ TEST_F(ApplicationCoreTest, SettingsAFullDiskRefusesDuringTheRunAreToldOnceARun)
         appModel.reset();
         ASSERT_TRUE(disk.makeRoom());
     }
+}
+
+// A start with room for the library and the settings but not for the
+// library's indices: the lists work without them, and the start says why
+// they will be slow under a title of its own; the next start with room makes
+// them and says nothing.
+TEST_F(ApplicationCoreTest, IndicesAFullDiskRefusesAtTheStartAreTold) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    storage::FolderFault disk(profile.getDataFolder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    startCore();  // installs the library, indexes it and writes the settings
+    core.reset();
+    appModel.reset();
+    content.clear();
+    // As a library of an earlier version, which had none of them.
+    const auto key = appdatabase::ContentDatabaseKey::deriveDefault();
+    const auto indices = storage::TestContentDatabase::query(
+        databaseFile(), key,
+        "SELECT group_concat('DROP INDEX ' || name, ';') FROM sqlite_master WHERE type='index' AND name LIKE 'IDXSc%'");
+    ASSERT_TRUE(indices.isNotEmpty());
+    ASSERT_TRUE(storage::TestContentDatabase::exec(databaseFile(), key, indices.toRawUTF8()));
+    ASSERT_TRUE(disk.fillUp());
+    startCore();
+    const auto shown = theStartReportShown(content);
+    EXPECT_TRUE(shown.startsWith(juce::String("showStartReport ") + app::ApplicationCore::kLibraryNotWrittenTitle))
+        << shown;
+    EXPECT_TRUE(shown.contains(std::strerror(ENOSPC))) << shown;
+    appdatabase::SonocraftList all;
+    EXPECT_TRUE(appModel->getStorage().getAllSonocrafts(all));
+    EXPECT_GT(all.size(), 0);
+    core.reset();
+    appModel.reset();
+    content.clear();
+
+    ASSERT_TRUE(disk.makeRoom());
+    startCore();
+    EXPECT_EQ(content.count("showStartReport"), 0) << theStartReportShown(content);
+    core.reset();
+    appModel.reset();
 }
 
 // Another program holds the library as the application starts: nothing of it

@@ -10,6 +10,7 @@
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/SonocraftStorage.h"
 #include "catalogue/effects/EffectTypeTable.h"
+#include "cloud/library/ShippedLibraryResources.h"
 #include "conversion/ParsedSonocraftData.h"
 #include "conversion/PresetConverterTable.h"
 #include "conversion/SonocraftValidator.h"
@@ -937,6 +938,73 @@ TEST_F(ApplicationWindowTest, AnOlderPresetThatCannotBeImportedIsReportedInAMess
                                              artifacts.getChildFile("start_report_closed.png"), kWindowWaitMs));
     EXPECT_TRUE(dataFolder().getChildFile("SonoCraft.UserSonoCrafts.not-imported").existsAsFile());
     EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+}
+
+// The size of the library the executable carries, which a start installs.
+juce::int64 carriedLibrarySize() {
+    size_t size = 0;
+    return cloud::ShippedLibraryResources().findResource(appdatabase::DatabaseInstaller::kSingleResourceName, size) !=
+                   nullptr
+               ? static_cast<juce::int64>(size)
+               : 0;
+}
+
+// The user's own presets, name, favourite mark and data, as the library keeps them.
+juce::String userPresetsKept(const juce::File& library) {
+    return storage::TestContentDatabase::query(
+        library, appdatabase::ContentDatabaseKey::deriveDefault(),
+        "SELECT group_concat(name || ' ' || isFavorite || ' ' || hex(data)) FROM (SELECT * FROM sonocraft WHERE "
+        "isUser=1 ORDER BY name)");
+}
+
+// A start on a disk with room for a fresh library but not for the user's
+// presets in it repairs nothing: its message says the damaged library stays
+// in use until a start with room, which keeps all of the user's presets. The
+// first start with room repairs it, and its message says so; every preset
+// comes over, name, favourite mark and data.
+TEST_F(ApplicationWindowTest, ARepairWithoutRoomForTheUsersPresetsWaitsForAStartWithRoom) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    const auto damageMark = dataFolder().getChildFile("databaseV1.sqlite3.check");
+    const auto setAside = [this] { return dataFolder().findChildFiles(juce::File::findFiles, false, "*.damaged*"); };
+    storage::FolderFault disk(dataFolder(), storage::FolderFault::Kind::smallDisk, 48 * 1024 * 1024);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("repair_waits_install.png")));
+    ASSERT_TRUE(addUserPresets(library, 5, "printf('%032d', i + 1)", "'Mine ' || (i + 1)"));
+    ASSERT_TRUE(storage::TestContentDatabase::exec(
+        library, appdatabase::ContentDatabaseKey::deriveDefault(),
+        "UPDATE sonocraft SET isFavorite=1, data=randomblob(1500) WHERE isUser=1 AND name IN ('Mine 2', 'Mine 4')"));
+    const auto kept = userPresetsKept(library);
+    ASSERT_EQ(juce::StringArray::fromTokens(kept, ",", {}).size(), 5) << kept;
+    ASSERT_TRUE(
+        storage::TestContentDatabase::damageTable(library, appdatabase::ContentDatabaseKey::deriveDefault(), "artist"));
+    ASSERT_TRUE(damageMark.create());  // a request met the damage in the last run
+    // Room for a fresh library and a page more.
+    ASSERT_GT(carriedLibrarySize(), 0);
+    ASSERT_TRUE(disk.fillUp(carriedLibrarySize() + 4096));
+
+    const juce::String title = app::ApplicationCore::kLibraryDamagedTitle;
+    const auto startAndClose = [&](const char* shot) {
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(process.waitForPaintedWindow(box, artifacts.getChildFile(shot), kWindowWaitMs));
+        EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(startAndClose("repair_waits_for_room.png"));
+    EXPECT_EQ(userPresetsKept(library), kept);
+    EXPECT_TRUE(damageMark.existsAsFile());
+    EXPECT_TRUE(setAside().isEmpty());
+
+    ASSERT_TRUE(disk.makeRoom());
+    ASSERT_NO_FATAL_FAILURE(startAndClose("repair_with_room.png"));
+    EXPECT_EQ(userPresetsKept(library), kept);
+    EXPECT_EQ(storage::TestContentDatabase::query(library, appdatabase::ContentDatabaseKey::deriveDefault(),
+                                                  "PRAGMA integrity_check"),
+              "ok");
+    EXPECT_FALSE(damageMark.exists());
+    EXPECT_EQ(setAside().size(), 1);
 }
 
 void screenshot(const juce::String& window, const juce::File& png) {

@@ -71,8 +71,12 @@ constexpr const char* kIndexStatements[] = {
 }  // namespace
 
 bool CreateTableIndices::execute() {
-    for (const char* sql : kIndexStatements)
-        sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+    failure = {};
+    for (const char* sql : kIndexStatements) {
+        const int result = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK && failure.result == SQLITE_OK)
+            failure = {result, sqlite3_system_errno(database)};
+    }
     return true;
 }
 

@@ -2,10 +2,15 @@
 
 #include "appdatabase/DBalSqlite3.h"
 #include "appdatabase/FileReplace.h"
+#include "appdatabase/LibraryWriteWait.h"
+#include "appdatabase/StoreOutcome.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
+#include "appdatabase/storage/LibraryWritability.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace appdatabase {
@@ -42,8 +47,11 @@ std::string presetColumns(sqlite3* db) {
     return columns;
 }
 
-// Copies rows in one order until the damage stops the reading; the number inserted.
-int copyRows(sqlite3* from, sqlite3* to, const std::string& columns, int columnCount, const char* order) {
+// Copies rows in one order until the damage stops the reading or a write
+// fails (its result in writeFailure); what the reading ended on, SQLITE_DONE
+// once every row was read.
+int copyRows(sqlite3* from, sqlite3* to, const std::string& columns, int columnCount, const char* order, int& copied,
+             int& writeFailure) {
     const std::string select = "SELECT " + columns + " FROM sonocraft WHERE isUser=1 ORDER BY rowid " + order;
     std::string insert = "INSERT OR IGNORE INTO sonocraft (" + columns + ") VALUES (?";
     for (int i = 1; i < columnCount; ++i)
@@ -52,20 +60,31 @@ int copyRows(sqlite3* from, sqlite3* to, const std::string& columns, int columnC
 
     sqlite3_stmt* reader = nullptr;
     sqlite3_stmt* writer = nullptr;
-    int copied = 0;
-    if (sqlite3_prepare_v2(from, select.c_str(), -1, &reader, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(to, insert.c_str(), -1, &writer, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(reader) == SQLITE_ROW) {
-            for (int i = 0; i < columnCount; ++i)
-                sqlite3_bind_value(writer, i + 1, sqlite3_column_value(reader, i));
-            if (sqlite3_step(writer) == SQLITE_DONE)
-                copied += sqlite3_changes(to);
-            sqlite3_reset(writer);
-        }
+    int read = sqlite3_prepare_v2(from, select.c_str(), -1, &reader, nullptr);
+    writeFailure = sqlite3_prepare_v2(to, insert.c_str(), -1, &writer, nullptr);
+    while (read == SQLITE_OK || read == SQLITE_ROW) {
+        if (writeFailure != SQLITE_OK)
+            break;
+        read = sqlite3_step(reader);
+        if (read != SQLITE_ROW)
+            break;
+        for (int i = 0; i < columnCount; ++i)
+            sqlite3_bind_value(writer, i + 1, sqlite3_column_value(reader, i));
+        const int written = sqlite3_step(writer);
+        sqlite3_reset(writer);
+        if (written != SQLITE_DONE)
+            writeFailure = written;
+        else
+            copied += sqlite3_changes(to);
     }
     sqlite3_finalize(reader);
     sqlite3_finalize(writer);
-    return copied;
+    return read;
+}
+
+void removeRepairFiles(const juce::File& repaired) {
+    for (const char* suffix : {"", "-journal", DatabaseInstaller::kPartialSuffix})
+        repaired.getSiblingFile(repaired.getFileName() + suffix).deleteFile();
 }
 
 }  // namespace
@@ -127,51 +146,84 @@ juce::String DatabaseRecovery::findDamage(const juce::File& file, const juce::St
     return {};
 }
 
-int DatabaseRecovery::salvageUserPresets(const juce::File& damaged, const juce::File& target, const juce::String& key) {
-    DBalSqlite3 source(damaged.getFullPathName(), key);
+DatabaseRecovery::Salvage DatabaseRecovery::salvageUserPresets(const juce::File& damaged, const juce::File& target,
+                                                               const juce::String& key) {
+    Salvage salvage;
+    const DBalSqlite3 source(damaged.getFullPathName(), key);
     DBalSqlite3 destination(target.getFullPathName(), key);
-    if (!source.isOpened() || !destination.isOpened())
-        return 0;
-    const std::string columns = presetColumns(destination.getDatabase());
+    sqlite3* to = destination.getDatabase();
+    const std::string columns = destination.isOpened() ? presetColumns(to) : std::string();
+    if (columns.empty()) {
+        salvage.failure = "the fresh library does not read";
+        return salvage;
+    }
+    if (!source.isOpened()) {
+        if (source.wasHeldByLock())
+            salvage.failure = StoreOutcome::refused(StoreOutcome::Refusal::inUse).describe();
+        return salvage;
+    }
+    if (const int began = destination.beginTransaction(); began != SQLITE_OK) {
+        salvage.failure = describeWriteFailure(began, sqlite3_system_errno(to));
+        return salvage;
+    }
     const int columnCount = juce::StringArray::fromTokens(juce::String(columns), ",", "\"").size();
-    if (columns.empty() || destination.beginTransaction() != SQLITE_OK)
-        return 0;
+    int copied = 0;
+    int writeFailure = SQLITE_OK;
     // From both ends, so that presets on either side of a damaged page come over.
-    int copied = copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "ASC");
-    copied += copyRows(source.getDatabase(), destination.getDatabase(), columns, columnCount, "DESC");
+    const int read = copyRows(source.getDatabase(), to, columns, columnCount, "ASC", copied, writeFailure);
+    if (read != SQLITE_DONE && writeFailure == SQLITE_OK)
+        copyRows(source.getDatabase(), to, columns, columnCount, "DESC", copied, writeFailure);
+    salvage.readThrough = read == SQLITE_DONE;
     // Presets of a library of an older version mark keep that mark, so that
     // the upgrade after the recovery brings them into the current order.
     const juce::int64 version = pragmaValue(source.getDatabase(), kVersionMark);
-    if (copied > 0 && version >= 0 && version < pragmaValue(destination.getDatabase(), kVersionMark))
-        destination.exec(("UPDATE databaseInfo SET version=" + juce::String(version)).toRawUTF8());
-    return destination.commitTransaction() == SQLITE_OK ? copied : 0;
+    if (writeFailure == SQLITE_OK && copied > 0 && version >= 0 && version < pragmaValue(to, kVersionMark) &&
+        !destination.exec(("UPDATE databaseInfo SET version=" + juce::String(version)).toRawUTF8()))
+        writeFailure = sqlite3_errcode(to);
+    const int kept = writeFailure == SQLITE_OK ? destination.commitTransaction() : writeFailure;
+    if (writeFailure != SQLITE_OK)
+        destination.rollbackTransaction();
+    if (kept != SQLITE_OK)
+        salvage.failure = describeWriteFailure(kept, sqlite3_system_errno(to));
+    else if (LibraryWriteWait::isLockResult(read))
+        salvage.failure = StoreOutcome::fromResult(read).describe();
+    else
+        salvage.copied = copied;
+    return salvage;
 }
 
 DatabaseRecovery::Outcome DatabaseRecovery::recover(const juce::File& databaseFile, const juce::String& damage,
                                                     const ResourceProviderIf* resources, const juce::String& key) {
     const juce::String damaged = "The library file is damaged (" + damage + ").";
-    juce::File aside;
-    if (!setFileAside(databaseFile, kDamagedSuffix, aside))
-        return {damaged + " It could not be set aside, so it is still in use."};
-
-    const juce::String kept = " It was kept as " + aside.getFullPathName().quoted() + ".";
+    const juce::File repaired = databaseFile.getSiblingFile(databaseFile.getFileName() + kRepairSuffix);
+    // What a repair cut short left, its journal above all, must not be read into this one.
+    removeRepairFiles(repaired);
+    const auto notRepaired = [&](const juce::String& why) {
+        removeRepairFiles(repaired);
+        return Outcome{damaged +
+                           " It stays in use, with your own presets in it, until a later start can repair it: " + why +
+                           "; the disk that holds it has " + describeFreeRoom(databaseFile.getParentDirectory()) + ".",
+                       false};
+    };
     if (resources == nullptr)
-        return {damaged + kept + " A fresh library could not be installed."};
-    if (const auto installed = DatabaseInstaller::installDatabaseFile(databaseFile, *resources, key);
-        installed.failed()) {
-        const juce::String notMade = " A fresh library could not be installed (" + installed.getErrorMessage() + ")";
-        // Back in its place, so that a later start with room brings the user's presets over.
-        if (replaceFileAtomically(aside, databaseFile))
-            return {damaged + notMade + ", so it is still in use until a later start can."};
-        return {damaged + kept + notMade + "."};
-    }
+        return notRepaired("no fresh library is at hand");
+    if (const auto installed = DatabaseInstaller::installDatabaseFile(repaired, *resources, key); installed.failed())
+        return notRepaired("a fresh library could not be installed (" + installed.getErrorMessage() + ")");
+    const Salvage salvage = salvageUserPresets(databaseFile, repaired, key);
+    if (salvage.failure.isNotEmpty())
+        return notRepaired("your own presets could not be copied into a fresh library (" + salvage.failure + ")");
+    juce::File aside;
+    if (!replaceKeepingAside(repaired, databaseFile, kDamagedSuffix, aside))
+        return notRepaired("it could not be set aside (" + juce::String(std::strerror(errno)) + ")");
 
-    const int copied = salvageUserPresets(aside, databaseFile, key);
-    return {damaged + kept + " A fresh library was installed" +
-                (copied > 0
-                     ? " and " + juce::String(copied) + " of your own presets were brought over from the damaged file."
-                     : "; none of your own presets could be read from the damaged file."),
-            true};
+    const juce::String copied =
+        salvage.copied > 0
+            ? " and " + juce::String(salvage.copied) + " of your own presets were brought over from the damaged file."
+        : salvage.readThrough ? "; the damaged file held none of your own presets."
+                              : "; none of your own presets could be read from the damaged file.";
+    return {
+        damaged + " It was kept as " + aside.getFullPathName().quoted() + ". A fresh library was installed" + copied,
+        true};
 }
 
 }  // namespace appdatabase

@@ -8,9 +8,9 @@ struct sqlite3;
 
 namespace appdatabase {
 
-// Finds a damaged database file and replaces it: the damaged file is kept
-// aside for recovery, a fresh library is installed, and the user's own presets
-// that can still be read are brought over.
+// Finds a damaged database file and replaces it: a fresh library is
+// installed, the user's own presets that can still be read are brought over,
+// and the damaged file is kept aside.
 class DatabaseRecovery {
 public:
     static constexpr const char* kDamagedSuffix = ".damaged";
@@ -29,22 +29,37 @@ public:
     enum class PageCheck { sound, damaged, interrupted };
     static PageCheck checkEveryPage(sqlite3* database);
 
-    // What a recovery did: the report for the user, and whether a fresh
-    // library now stands in the damaged one's place.
+    // What a recovery did: the report for the user, and whether the library
+    // in use is now a fresh one with the user's own presets brought over.
     struct Outcome {
         juce::String report;
         bool repaired = false;
     };
 
-    // Renames the damaged file with kDamagedSuffix, installs the embedded
-    // library in its place and copies the user presets it can still read;
-    // where none can be installed, the damaged file goes back in its place.
+    // Beside the library while a repaired one is made; never read as a library.
+    static constexpr const char* kRepairSuffix = ".repair";
+
+    // Installs the embedded library beside the damaged file and copies into
+    // it the user presets that can still be read; only once that copy is
+    // kept does the fresh library take the damaged one's place, the damaged
+    // one kept as kDamagedSuffix. Otherwise the damaged file stays in use as
+    // it was and the report says what kept the repair from finishing.
     static Outcome recover(const juce::File& databaseFile, const juce::String& damage,
                            const ResourceProviderIf* resources, const juce::String& key);
 
+    // What a salvage of the user's presets did.
+    struct Salvage {
+        int copied = 0;
+        // Every user preset of the damaged file was read: none was left behind.
+        bool readThrough = false;
+        // Why the target did not keep the copy, in words; empty once kept.
+        juce::String failure;
+    };
+
     // User presets read from the damaged file into the target, as far as the
-    // damage lets them be read from either end; the number copied.
-    static int salvageUserPresets(const juce::File& damaged, const juce::File& target, const juce::String& key);
+    // damage lets them be read from either end, in one transaction: the
+    // target keeps all of them or, when a write fails, none.
+    static Salvage salvageUserPresets(const juce::File& damaged, const juce::File& target, const juce::String& key);
 };
 
 }  // namespace appdatabase

@@ -49,7 +49,8 @@ bool LegacyPresetImport::importLegacyUserSonocrafts(bool mayDefer) {
             began = database.beginTransaction();
         importFile(legacyFile, began);
     }
-    return storage.getDBal().createTableIndices.execute();
+    storage.bringIndicesUpToDate();
+    return true;
 }
 
 void LegacyPresetImport::importFile(const juce::File& legacyFile, int began) {

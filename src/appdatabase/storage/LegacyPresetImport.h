@@ -26,7 +26,8 @@ public:
     // in the database; kept in place (normalised) when the database refused a
     // write, to be tried again; and set aside under kSetAsideSuffix, with a
     // report, when the file or some entries cannot be imported at all. Then
-    // brings the table indices up to date and answers that result.
+    // brings the table indices up to date (SonocraftStorage::bringIndicesUpToDate)
+    // and answers true.
     // The library is taken for the import alone first, waiting as the
     // thread's LibraryWriteWait allows; while another program holds it, and
     // `mayDefer`, nothing is read or written and wasHeldOff() tells, for the

@@ -11,4 +11,14 @@ namespace appdatabase {
 // (null: the file is not open). A lock or a full disk passes; this does not.
 bool libraryCanBeWritten(const juce::File& folder, sqlite3* connection);
 
+// Why a write failed with SQLite's result, in the system's words where the
+// system gave a reason by its error number ("No space left on device").
+juce::String describeWriteFailure(int result, int systemError);
+
+// A write the disk refused: full, no room for the journal, a failed write.
+bool isDiskRefusal(int result);
+
+// The room left on the disk that holds the folder, in words ("572 KB free").
+juce::String describeFreeRoom(const juce::File& folder);
+
 }  // namespace appdatabase

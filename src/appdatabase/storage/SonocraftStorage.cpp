@@ -1,6 +1,5 @@
 #include "appdatabase/storage/SonocraftStorage.h"
 
-#include "appdatabase/FileReplace.h"
 #include "appdatabase/storage/ContentFiles.h"
 #include "appdatabase/storage/DatabaseInstaller.h"
 #include "appdatabase/storage/DatabaseMaintenance.h"
@@ -22,28 +21,21 @@ namespace {
 // creates no file, so the next start installs again, and every request fails.
 constexpr const char* kNoDatabase = ":memory:";
 
-// Damage met during a run: the next start reads every page (an empty
-// marker) or, with what a read of every page found in it, repairs at once.
-juce::File damageMarker(const juce::File& databaseFile) {
-    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".check");
-}
-
-// What a repair told, until a start has shown it: a start that ends before
-// its window shows the report leaves it for the next.
-juce::File repairNote(const juce::File& databaseFile) {
-    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".repaired");
-}
-
-// Lies beside the file while a run has it open: found at a start, the last
-// run did not end cleanly.
-juce::File inUseMarker(const juce::File& databaseFile) {
-    return databaseFile.getSiblingFile(databaseFile.getFileName() + ".in-use");
-}
-
-juce::String damagedUntilNextStart(const juce::String& damage) {
-    return "The library file is damaged" + (damage.isEmpty() ? juce::String() : " (" + damage + ")") +
-           ". Your presets stay in it; at the next start SonoCraft keeps it aside, installs a fresh library and "
-           "brings over your own presets that can still be read.";
+// What the user is told of damage found while the library is in use, by
+// how it could be noted for the next start's repair.
+juce::String damagedUntilNextStart(const juce::String& damage, const LibraryMarks::Noted& noted) {
+    const juce::String damaged = "The library file is damaged" +
+                                 (damage.isEmpty() ? juce::String() : " (" + damage + ")") +
+                                 ". Your presets stay in it";
+    if (noted.failure.isEmpty())
+        return damaged +
+               "; at the next start SonoCraft keeps it aside, installs a fresh library and brings over your own "
+               "presets that can still be read.";
+    const juce::String refused = "SonoCraft could not make a note of the damage beside it (" + noted.failure + ")";
+    if (noted.forNextStart)
+        return damaged + ". " + refused +
+               ": the repair, which writes a fresh library beside it, waits for a start with room on the disk.";
+    return damaged + ". " + refused + " and tries again as it ends: make room on the disk before then.";
 }
 
 }  // namespace
@@ -60,22 +52,21 @@ juce::String SonocraftStorage::getOlderDatabaseFileName() {
 SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services services_)
     : services(std::move(services_)),
       databaseFile(storageFolder.getChildFile(getDatabaseFileName())),
-      folder(storageFolder) {
+      folder(storageFolder),
+      marks(databaseFile) {
     // Another program's hold is waited out once for the whole start, as for a
     // write, before the library is taken as held.
     const LibraryWriteWait wait;
-    const bool endedUncleanly = inUseMarker(databaseFile).existsAsFile() && databaseFile.existsAsFile();
+    const bool endedUncleanly = marks.lastRunEndedUncleanly();
     // Repairs of earlier starts that ended before they showed what they did.
-    const juce::String unshown = repairNote(databaseFile).loadFileAsString().trim();
-    startReport =
-        prepareDatabaseFile(databaseFile, folder.getChildFile(getOlderDatabaseFileName()), services, installFailure);
+    const juce::String unshown = marks.repairsToTell();
+    startReport = prepareDatabaseFile(folder.getChildFile(getOlderDatabaseFileName()));
     upgradeStoredPresets();
-    // A file just repaired was read through for it.
-    checkDue = endedUncleanly && startReport.isEmpty() && databaseFile.getSize() > 0;
+    // A file read through at the start, or just repaired or told damaged, needs no second read.
+    checkDue = endedUncleanly && !everyPageRead && startReport.isEmpty() && databaseFile.getSize() > 0;
     if (unshown.isNotEmpty())
         startReport = unshown + (startReport.isEmpty() ? juce::String() : "\n" + startReport);
-    if (databaseFile.existsAsFile())
-        inUseMarker(databaseFile).create();
+    marks.runStarted();
 
     const juce::String path = databaseFile.existsAsFile() ? databaseFile.getFullPathName() : juce::String(kNoDatabase);
     database = std::make_unique<DBal>(path, services.databaseKey);
@@ -90,11 +81,13 @@ SonocraftStorage::~SonocraftStorage() {
     backgroundCheck.reset();
     // Damage met during the run is checked page by page at the next start,
     // whatever the file's size.
-    if (database->isDamaged() && !damageMarker(databaseFile).existsAsFile())
-        damageMarker(databaseFile).create();
+    bool damageKnown = unrepaired;
+    if (database->isDamaged() || !getBackgroundFinding().isEmpty()) {
+        damageKnown = true;
+        marks.noteDamage(getBackgroundFinding());
+    }
     database.reset();
-    if (!checkOutstanding)
-        inUseMarker(databaseFile).deleteFile();
+    marks.runEnded(checkOutstanding, damageKnown);
     if (services.contentUpdater != nullptr && getContentUpdater() == services.contentUpdater)
         setContentUpdater(nullptr);
 }
@@ -107,9 +100,7 @@ void SonocraftStorage::setContentLookup(ContentLookupIf* lookup) {
         setContentUpdater(lookup);
 }
 
-juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                                   const Services& services, juce::String& installFailure) {
-    const juce::File marker = damageMarker(databaseFile);
+juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& olderFile) {
     juce::String report;
     if (!databaseFile.existsAsFile()) {
         if (services.resources == nullptr)
@@ -121,17 +112,15 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
             return report;
         }
         // Damage found in a file that is gone says nothing of the fresh one.
-        marker.deleteFile();
+        marks.forgetDamage();
     } else if (databaseFile.getSize() > 0) {
         // An empty file is left for whoever made it; it holds nothing to lose.
-        // A read of every page in the last run left what it found in the
-        // marker; damage a request met is confirmed by reading every page.
-        const juce::String found = marker.existsAsFile() ? marker.loadFileAsString().trim() : juce::String();
+        // Damage an earlier run noted is confirmed by reading every page.
+        const bool everyPage = marks.isDamageNoted();
         bool unread = false;
         const juce::String damage =
-            found.isNotEmpty()
-                ? found
-                : DatabaseRecovery::findDamage(databaseFile, services.databaseKey, marker.existsAsFile(), &unread);
+            DatabaseRecovery::findDamage(databaseFile, services.databaseKey, everyPage, &unread);
+        everyPageRead = everyPage && !unread;
         if (damage.isNotEmpty()) {
             const auto recovery =
                 DatabaseRecovery::recover(databaseFile, damage, services.resources, services.databaseKey);
@@ -139,17 +128,16 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
             // Damage stays known until a repair has succeeded: every start
             // finds it again and tries once more.
             if (recovery.repaired) {
-                const juce::File note = repairNote(databaseFile);
-                const auto told = note.loadFileAsString() + recovery.report + "\n";
-                replaceWithWholeFile(note, {told.toRawUTF8(), told.getNumBytesAsUTF8()}, ".partial");
-                marker.deleteFile();
-            } else if (!marker.existsAsFile()) {
-                marker.create();
+                marks.addRepairToTell(recovery.report);
+                marks.forgetDamage();
+            } else {
+                unrepaired = true;
+                marks.noteDamage(damage);
             }
         } else if (!unread) {
             // A file another program held locked is no damaged file: it is
             // read through at a later start.
-            marker.deleteFile();
+            marks.forgetDamage();
         }
     }
     if (olderFile.existsAsFile())
@@ -158,7 +146,7 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& databaseFil
 }
 
 void SonocraftStorage::damageReportShown() {
-    repairNote(databaseFile).deleteFile();
+    marks.repairsTold();
 }
 
 // After the migration and the recovery, which bring presets of an older
@@ -191,6 +179,22 @@ juce::MemoryBlock SonocraftStorage::toStoredOrder(const BE_Sonocraft& record, co
 
 juce::String SonocraftStorage::getUpgradeReport() const {
     return upgradeReport;
+}
+
+void SonocraftStorage::bringIndicesUpToDate() {
+    auto& request = database->createTableIndices;
+    request.execute();
+    const auto failure = request.getFailure();
+    // A folder that cannot be written, a lock, damage: each is told as such.
+    if (!isDiskRefusal(failure.result) ||
+        !libraryCanBeWritten(folder, database->isOpened() ? database->getDatabase() : nullptr)) {
+        indexReport.clear();
+        return;
+    }
+    indexReport = "The library's indices could not be written (" +
+                  describeWriteFailure(failure.result, failure.systemError) + "); the disk that holds it has " +
+                  describeFreeRoom(folder) +
+                  ". Lists show more slowly until a start with room on the disk writes them.";
 }
 
 juce::String SonocraftStorage::getUnwritableReport() const {
@@ -226,15 +230,20 @@ bool SonocraftStorage::isLockedAgainstReads() const {
     return database->isLockedAgainstReads();
 }
 
+juce::String SonocraftStorage::getBackgroundFinding() const {
+    const std::lock_guard<std::mutex> scoped(findingLock);
+    return backgroundFinding;
+}
+
 juce::String SonocraftStorage::getDamageReport() const {
     if (startReport.isNotEmpty())
         return startReport;
     {
         const std::lock_guard<std::mutex> scoped(findingLock);
-        if (backgroundFinding.isNotEmpty())
-            return damagedUntilNextStart(backgroundFinding);
+        if (backgroundReport.isNotEmpty())
+            return backgroundReport;
     }
-    return database->isDamaged() ? damagedUntilNextStart({}) : juce::String();
+    return database->isDamaged() ? damagedUntilNextStart({}, {}) : juce::String();
 }
 
 bool SonocraftStorage::checkInBackgroundWhenDue(std::function<void(const juce::String& report)> onFinished) {
@@ -250,13 +259,15 @@ bool SonocraftStorage::checkInBackgroundWhenDue(std::function<void(const juce::S
 
 void SonocraftStorage::backgroundCheckFinished(const juce::String& damage,
                                                const std::function<void(const juce::String&)>& onFinished) {
+    juce::String report;
     if (damage.isNotEmpty()) {
-        damageMarker(databaseFile).replaceWithText(damage);
+        report = damagedUntilNextStart(damage, marks.noteDamage(damage));
         const std::lock_guard<std::mutex> scoped(findingLock);
         backgroundFinding = damage;
+        backgroundReport = report;
     }
     if (onFinished)
-        onFinished(damage.isEmpty() ? juce::String() : damagedUntilNextStart(damage));
+        onFinished(report);
 }
 
 // ---- selection ----

@@ -8,6 +8,7 @@
 #include "appdatabase/SonocraftPagePosition.h"
 #include "appdatabase/StoreOutcome.h"
 #include "appdatabase/storage/DatabaseCheck.h"
+#include "appdatabase/storage/LibraryMarks.h"
 #include "appdatabase/storage/ResourceProviderIf.h"
 #include "appdatabase/storage/UserAccountIf.h"
 
@@ -50,14 +51,6 @@ public:
     SonocraftStorage(const SonocraftStorage&) = delete;
     SonocraftStorage& operator=(const SonocraftStorage&) = delete;
 
-    // Installs the database when it is missing or damaged (the damaged file is
-    // kept aside and the user's presets it still holds come over), then
-    // migrates the older file while it still carries its name. Answers what
-    // the user should be told of damage; empty when all went as usual. Why a
-    // missing database could not be installed goes to installFailure.
-    static juce::String prepareDatabaseFile(const juce::File& databaseFile, const juce::File& olderFile,
-                                            const Services& services, juce::String& installFailure);
-
     // Empty while the library is sound; otherwise, in words for the user, what
     // was found damaged at the start and done about it (with the repairs of
     // earlier starts that ended before they showed theirs), or that a
@@ -71,6 +64,13 @@ public:
     // this version; otherwise, in words for the user, what changed and where
     // the library as it was before is kept.
     juce::String getUpgradeReport() const;
+    // Brings the library's indices up to date, as every start does; an
+    // index the disk refused is told by getIndexReport until a later start
+    // makes it.
+    void bringIndicesUpToDate();
+    // Empty unless the disk refused the last bringIndicesUpToDate; otherwise,
+    // in words for the user, why and what it means.
+    juce::String getIndexReport() const { return indexReport; }
     // Empty while changes can be kept; otherwise, in words for the user,
     // that the storage folder or the library file cannot be written to, or
     // that the library could not be made there and why.
@@ -223,6 +223,13 @@ public:
     BE_Effect::Ptr getEffect(int cmsId) const;
 
 private:
+    // Installs the database when it is missing or repairs it when damaged
+    // (the damaged file is kept aside once the user's presets it still holds
+    // are in a fresh one), then migrates the older file while it still
+    // carries its name. Answers what the user should be told of damage;
+    // empty when all went as usual. Why a missing database could not be
+    // installed goes to installFailure.
+    juce::String prepareDatabaseFile(const juce::File& olderFile);
     bool getTemplatesCreator(ArtistList& result);
     // Brings the stored presets up to date for this version; one that
     // failed is tried again when the library is opened after a hold, and
@@ -234,27 +241,36 @@ private:
     // The same for the data of that stored preset, as it was read; another's as it is.
     juce::MemoryBlock toStoredOrder(const BE_Sonocraft& record, const juce::MemoryBlock& data) const;
 
+    juce::String getBackgroundFinding() const;
     void backgroundCheckFinished(const juce::String& damage,
                                  const std::function<void(const juce::String&)>& onFinished);
 
     Services services;
     juce::File databaseFile;
     juce::File folder;
+    LibraryMarks marks;
     juce::String startReport;
     // Why this start found no library and could not install one.
     juce::String installFailure;
     bool upgraded = false;
     juce::String upgradeReport;
+    juce::String indexReport;
     // What the upgrade could not write, read in this order meanwhile, and
     // the mark the library keeps until then.
     std::shared_ptr<const PresetsInCurrentOrder> unwrittenUpgrade;
     int unwrittenMark = 0;
+    // The start found damage it could not repair.
+    bool unrepaired = false;
+    // The start read every page of the file.
+    bool everyPageRead = false;
     // Whether the last run left the file without ending cleanly, and the
     // check of every page that this calls for.
     bool checkDue = false;
     std::unique_ptr<DatabaseCheck> backgroundCheck;
     mutable std::mutex findingLock;
+    // What the background check found, and what the user was told of it.
     juce::String backgroundFinding;  // guarded by findingLock
+    juce::String backgroundReport;   // guarded by findingLock
     // Guards currentSonocraft itself. A selected record is never changed once
     // loaded (a new selection loads a new one), so a reader's own reference
     // stays valid after the lock is released.

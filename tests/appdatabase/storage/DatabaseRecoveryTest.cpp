@@ -44,22 +44,10 @@ protected:
         stop();
     }
 
-    // Random bytes over the first page of the named table.
-    void damageTable(const char* table) {
-        const juce::String sql = juce::String("SELECT rootpage FROM sqlite_master WHERE name='") + table + "'";
-        const juce::int64 page = query(sql.toRawUTF8()).getLargeIntValue();
-        ASSERT_GT(page, 1);
-        damagePage(databaseFile(), page, query("PRAGMA page_size").getLargeIntValue());
-    }
+    void damageTable(const char* table) { ASSERT_TRUE(TestContentDatabase::damageTable(databaseFile(), key, table)); }
 
-    // Random bytes over a page of the file (pages count from 1).
     static void damagePage(const juce::File& file, juce::int64 page, juce::int64 pageSize) {
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        ASSERT_TRUE(out.setPosition((page - 1) * pageSize + 100));
-        juce::Random random(7);
-        for (int i = 0; i < 1000; ++i)
-            out.writeByte(static_cast<char>(random.nextInt(256)));
+        ASSERT_TRUE(TestContentDatabase::damagePage(file, page, pageSize));
     }
 
     // The user presets' rows and names, in the order they were stored.
@@ -111,8 +99,16 @@ protected:
     }
 
     static constexpr int kCheckWaitSeconds = 60;
+    // What the disk hands out at a time.
+    static constexpr juce::int64 kDiskBlock = 4096;
     juce::String userPresetNames() {
         return query("SELECT group_concat(name) FROM (SELECT name FROM sonocraft WHERE isUser=1 ORDER BY name)");
+    }
+    // The user presets' names, favourite marks and data.
+    juce::String userPresetsWhole() {
+        return query(
+            "SELECT group_concat(name || ' ' || isFavorite || ' ' || hex(data)) FROM (SELECT * FROM "
+            "sonocraft WHERE isUser=1 ORDER BY name)");
     }
 };
 
@@ -270,6 +266,38 @@ TEST_F(DatabaseRecoveryTest, PresetsStoredAfterADamagedPageOfThePresetTableAreBr
     EXPECT_EQ(userPresetNames(), readable.joinIntoString(","));
 }
 
+// The repair's message says how many of the user's presets came over, and
+// tells a damaged file that held none of them from one whose presets the
+// damage keeps from being read.
+TEST_F(DatabaseRecoveryTest, TheRepairSaysWhatBecameOfTheUsersPresets) {
+    const struct {
+        const char* name;
+        bool withPresets;
+        const char* damagedTable;
+        const char* told;
+    } cases[] = {
+        {"presets read", true, "artist", "2 of your own presets were brought over"},
+        {"no presets", false, "artist", "the damaged file held none of your own presets"},
+        {"presets unreadable", true, "sonocraft", "none of your own presets could be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(folder().deleteRecursively() && folder().createDirectory());
+        if (c.withPresets) {
+            ASSERT_NO_FATAL_FAILURE(startWithUserPresets());
+        } else {
+            start();
+            stop();
+        }
+        damageTable(c.damagedTable);
+        ASSERT_TRUE(checkMarker().create());
+        const auto report = start().getDamageReport();
+        EXPECT_TRUE(report.contains(c.told)) << report;
+        stop();
+        EXPECT_TRUE(asideFile().existsAsFile());
+    }
+}
+
 TEST_F(DatabaseRecoveryTest, FileOneByteShortIsFoundAtTheStart) {
     startWithUserPresets();
     const juce::int64 size = databaseFile().getSize();
@@ -355,6 +383,111 @@ TEST_F(DatabaseRecoveryTest, ADamagedLibraryOnAFullDiskStaysUntilAStartWithRoomR
         EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
         stop();
     }
+}
+
+// A disk with room for a fresh library but not for the user's presets in
+// it: the repair does not finish and the damaged library stays in use, every
+// one of the user's presets readable in it; each start says what keeps the
+// repair from finishing and tries again, and the first start with room
+// brings every preset over, its name, data and favourite mark.
+TEST_F(DatabaseRecoveryTest, ARepairWithoutRoomForTheUsersPresetsKeepsThemInUseUntilAStartWithRoom) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    auto& storage = start();
+    juce::StringArray ids;
+    for (int i = 1; i <= 5; ++i) {
+        juce::MemoryBlock data(1500);
+        for (size_t b = 0; b < data.getSize(); ++b)
+            data[b] = static_cast<char>(i * 31 + static_cast<int>(b) * 7);
+        juce::String id;
+        ASSERT_TRUE(storage.createUserSonocraft("Mine " + juce::String(i), id, data, TestContentDatabase::kPedalA,
+                                                TestContentDatabase::kEffectA, "Marlin V4 Delay", {}));
+        if (i % 2 == 0) {
+            ASSERT_TRUE(storage.setFavorite(id, true));
+        }
+        ids.add(id);
+    }
+    stop();
+    const juce::String presets = userPresetsWhole();
+    ASSERT_EQ(juce::StringArray::fromTokens(presets, ",", {}).size(), 5) << presets;
+    damageTable("artist");
+    ASSERT_TRUE(checkMarker().create());  // a request met the damage in the last run
+    const auto fresh = static_cast<juce::int64>(TestContentDatabase::bytes(key).getSize());
+    ASSERT_TRUE(disk.fillUp(fresh + kDiskBlock));
+
+    for (int fullStart = 1; fullStart <= 2; ++fullStart) {
+        SCOPED_TRACE("start " + std::to_string(fullStart) + " without room");
+        auto& full = start();
+        const auto report = full.getDamageReport();
+        EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
+        EXPECT_TRUE(report.contains("stays in use, with your own presets in it")) << report;
+        EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+        EXPECT_TRUE(report.contains("the disk that holds it has ")) << report;
+        EXPECT_FALSE(report.contains("could not be read")) << report;
+        for (const auto& id : ids) {
+            const auto preset = full.getSonocraftById(id);
+            EXPECT_NE(preset, nullptr) << id;
+        }
+        stop();
+        EXPECT_EQ(userPresetsWhole(), presets);
+        EXPECT_TRUE(checkMarker().existsAsFile());
+        EXPECT_TRUE(folder().findChildFiles(juce::File::findFiles, false, "*.damaged*").isEmpty());
+        EXPECT_TRUE(folder().findChildFiles(juce::File::findFiles, false, "*.repair*").isEmpty());
+    }
+
+    ASSERT_TRUE(disk.makeRoom());
+    const auto repair = start().getDamageReport();
+    EXPECT_TRUE(repair.contains("5 of your own presets were brought over")) << repair;
+    stop();
+    EXPECT_EQ(userPresetsWhole(), presets);
+    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(checkMarker().exists());
+    EXPECT_TRUE(asideFile().existsAsFile());
+}
+
+// Damage the background check finds on a disk that takes no new file: the
+// mark of the damage cannot be made, so the mark of the run carries it and
+// stays; the message says the repair waits for room. A start still without
+// room finds the damage again and says what keeps it from repairing; the
+// first start with room repairs it.
+TEST_F(DatabaseRecoveryTest, DamageFoundOnADiskThatTakesNoNewFileIsRepairedAtAStartWithRoom) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    storage::FolderFault disk(folder(), storage::FolderFault::Kind::smallDisk, 8 * 1024 * 1024, 64);
+    ASSERT_TRUE(disk.isActive()) << disk.getError();
+    startWithUserPresets();
+    damageTable("artist");
+    ASSERT_TRUE(inUseMarker().create());  // the last run ended without closing the file
+    ASSERT_TRUE(disk.useUpFiles());
+
+    auto& storage = start();
+    EXPECT_TRUE(storage.getDamageReport().isEmpty()) << storage.getDamageReport();
+    const juce::String report = waitForBackgroundReport(storage);
+    EXPECT_TRUE(report.contains("some of its pages are damaged")) << report;
+    EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+    EXPECT_TRUE(report.contains("waits for a start with room")) << report;
+    EXPECT_FALSE(report.contains("at the next start")) << report;
+    stop();
+    EXPECT_FALSE(checkMarker().exists());
+    EXPECT_GT(inUseMarker().getSize(), 0);
+
+    const auto waiting = start().getDamageReport();
+    EXPECT_TRUE(waiting.contains("some of its pages are damaged")) << waiting;
+    EXPECT_TRUE(waiting.contains("until a later start can repair it")) << waiting;
+    EXPECT_TRUE(waiting.contains(std::strerror(ENOSPC))) << waiting;
+    stop();
+    EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+    EXPECT_GT(inUseMarker().getSize(), 0);
+
+    ASSERT_TRUE(disk.makeRoom());
+    const auto repair = start().getDamageReport();
+    EXPECT_TRUE(repair.contains("2 of your own presets were brought over")) << repair;
+    storageObject->damageReportShown();
+    stop();
+    EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");
+    EXPECT_FALSE(inUseMarker().exists());
+    EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
 }
 
 // A start while another program holds the library locked finds no damage,

@@ -178,6 +178,60 @@ TEST_F(StorageRefusalTest, AFirstStartOnAFullDiskSaysTheLibraryCouldNotBeMade) {
     stop();
 }
 
+// The library's indices, which each start makes when they are missing: on a
+// full disk they cannot be, the lists read without them, and the start says
+// why and how much room the disk has; a folder that cannot be written is
+// told as such instead. A start with room makes them and says nothing.
+TEST_F(StorageRefusalTest, IndicesTheDiskRefusesAreToldAndMadeByAStartWithRoom) {
+    SKIP_WITHOUT_FOLDER_FAULTS();
+    const auto indices = [this] {
+        return query("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE 'IDX%'");
+    };
+    const struct {
+        const char* name;
+        FolderFault::Kind kind;
+        bool told;
+    } cases[] = {{"full disk", FolderFault::Kind::smallDisk, true},
+                 {"read-only folder", FolderFault::Kind::readOnly, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        stop();
+        ASSERT_EQ(indices(), "0");
+        {
+            FolderFault fault(folder(), c.kind);
+            ASSERT_TRUE(fault.isActive()) << fault.getError();
+            if (c.kind == FolderFault::Kind::smallDisk) {
+                start();
+                stop();
+                ASSERT_TRUE(fault.fillUp());
+            }
+            auto& refused = start();
+            refused.bringIndicesUpToDate();
+            const auto report = refused.getIndexReport();
+            EXPECT_EQ(report.isNotEmpty(), c.told) << report;
+            if (c.told) {
+                EXPECT_TRUE(report.contains(std::strerror(ENOSPC))) << report;
+                EXPECT_TRUE(
+                    report.contains(juce::File::descriptionOfSizeInBytes(folder().getBytesFreeOnVolume()) + " free"))
+                    << report;
+            }
+            appdatabase::SonocraftList all;
+            EXPECT_TRUE(refused.getAllSonocrafts(all));
+            EXPECT_GT(all.size(), 0);
+            stop();
+            EXPECT_EQ(indices(), "0");
+            ASSERT_TRUE(c.kind == FolderFault::Kind::smallDisk ? fault.makeRoom() : fault.makeWritable());
+            auto& roomy = start();
+            roomy.bringIndicesUpToDate();
+            EXPECT_TRUE(roomy.getIndexReport().isEmpty()) << roomy.getIndexReport();
+            stop();
+            EXPECT_GE(indices().getIntValue(), 11);
+        }
+        ASSERT_TRUE(folder().deleteRecursively() && folder().createDirectory());
+    }
+}
+
 // A program that holds the library for a moment: longer than SQLite's own
 // wait, shorter than a user's read or write waits.
 constexpr int kMomentMs = 300;

@@ -12,6 +12,7 @@ namespace storage {
 namespace {
 
 constexpr const char* kFillerName = "filler";
+constexpr const char* kFileFillersName = "file fillers";
 
 juce::String failure(const char* what) {
     return juce::String(what) + ": " + juce::String(std::strerror(errno)) + " (the fault tests need root to mount)";
@@ -110,8 +111,21 @@ bool FolderFault::fillUp(juce::int64 leaveFree) {
     return full && given;
 }
 
+bool FolderFault::useUpFiles() {
+    const auto fillers = folder.getChildFile(kFileFillersName);
+    if (!active || !fillers.createDirectory())
+        return false;
+    for (int made = 0;; ++made) {
+        const auto name = fillers.getChildFile(juce::String(made)).getFullPathName();
+        const int fd = ::open(name.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == ENOSPC;
+        ::close(fd);
+    }
+}
+
 bool FolderFault::makeRoom() {
-    return folder.getChildFile(kFillerName).deleteFile();
+    return folder.getChildFile(kFillerName).deleteFile() && folder.getChildFile(kFileFillersName).deleteRecursively();
 }
 
 }  // namespace storage

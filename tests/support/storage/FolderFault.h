@@ -42,7 +42,10 @@ public:
     // A small disk written full, to its last block, then given back
     // leaveFree bytes; true once the disk had refused.
     bool fillUp(juce::int64 leaveFree = 0);
-    // The room fillUp took, given back.
+    // A small disk made to take no new file (of those it was told to hold),
+    // with room left for what its files hold; true once it refused one.
+    bool useUpFiles();
+    // The room fillUp and useUpFiles took, given back.
     bool makeRoom();
 
 private:

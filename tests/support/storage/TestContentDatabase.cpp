@@ -114,4 +114,23 @@ juce::String TestContentDatabase::query(const juce::File& file, const juce::Stri
     return value;
 }
 
+bool TestContentDatabase::damageTable(const juce::File& file, const juce::String& key, const juce::String& table) {
+    const juce::int64 page =
+        query(file, key, ("SELECT rootpage FROM sqlite_master WHERE name='" + table + "'").toRawUTF8())
+            .getLargeIntValue();
+    const juce::int64 pageSize = query(file, key, "PRAGMA page_size").getLargeIntValue();
+    return page > 1 && pageSize > 0 && damagePage(file, page, pageSize);
+}
+
+bool TestContentDatabase::damagePage(const juce::File& file, juce::int64 page, juce::int64 pageSize) {
+    juce::FileOutputStream out(file);
+    if (!out.openedOk() || !out.setPosition((page - 1) * pageSize + 100))
+        return false;
+    juce::Random random(7);
+    for (int i = 0; i < 1000; ++i)
+        out.writeByte(static_cast<char>(random.nextInt(256)));
+    out.flush();
+    return out.getStatus().wasOk();
+}
+
 }  // namespace storage

@@ -37,6 +37,13 @@ public:
     static bool exec(const juce::File& file, const juce::String& key, const char* sql);
     // Runs one statement on the file (checks); the first column of the first row.
     static juce::String query(const juce::File& file, const juce::String& key, const char* sql);
+
+    // Bytes of no meaning written over the first page of the named table
+    // (past its head, which a damaged page may keep), as a failing disk
+    // leaves it; false when the table has no page of its own.
+    static bool damageTable(const juce::File& file, const juce::String& key, const juce::String& table);
+    // The same over a page of the file (pages count from 1).
+    static bool damagePage(const juce::File& file, juce::int64 page, juce::int64 pageSize);
 };
 
 }  // namespace storage

@@ -252,8 +252,9 @@ void ApplicationCore::showStartReport() {
     }
     if (startReport.isEmpty())
         return;
-    // A repair told is not told again once shown; until then the next start tells it.
-    mainContent->showStartReport(title, startReport.joinIntoString("\n"), [&storage] { storage.damageReportShown(); });
+    // A repair told is not told again once the user has closed its message;
+    // until then the next start tells it.
+    mainContent->showStartReport(title, startReport.joinIntoString("\n"), [&storage] { storage.damageReportClosed(); });
 }
 
 void ApplicationCore::tellSettingsNotSaved() {

@@ -293,8 +293,8 @@ void MainContentComponent::showWhatsNew(const juce::String& text) {
 }
 
 void MainContentComponent::showStartReport(const juce::String& title, const juce::String& text,
-                                           std::function<void()> shown) {
-    pendingStartReports.push_back({title, text, std::move(shown)});
+                                           std::function<void()> closed) {
+    pendingStartReports.push_back({title, text, std::move(closed)});
     if (pendingStartReports.size() == 1)
         showFirstStartReport();
 }
@@ -314,12 +314,13 @@ void MainContentComponent::showFirstStartReport() {
                                      [safe](int) {
                                          if (safe == nullptr)
                                              return;
+                                         const auto closed = safe->pendingStartReports.front().closed;
                                          safe->pendingStartReports.pop_front();
+                                         if (closed)
+                                             closed();
                                          if (!safe->pendingStartReports.empty())
                                              safe->showFirstStartReport();
                                      });
-        if (report.shown)
-            report.shown();
     });
 }
 

@@ -305,7 +305,7 @@ public:
     void showSyncError() override;
     void showProductNeedsUpdate() override;
     void showWhatsNew(const juce::String& text) override;
-    void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> shown) override;
+    void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> closed) override;
     void askToRetryLibraryInUse(std::function<void()> retry) override;
     void onBetaProductActivated() override;
     void onLoginResult(const juce::String& text, bool success) override;
@@ -465,7 +465,7 @@ private:
     // each box comes once the one before has closed, never over it.
     struct StartReport {
         juce::String title, text;
-        std::function<void()> shown;
+        std::function<void()> closed;
     };
     std::deque<StartReport> pendingStartReports;
     void showFirstStartReport();

@@ -100,9 +100,9 @@ public:
     virtual void showProductNeedsUpdate() = 0;
     virtual void showWhatsNew(const juce::String& text) = 0;
     // What the start found wrong, in a message box over the window, once
-    // the boxes asked for before have closed; `shown` is called once this
-    // one is on the screen.
-    virtual void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> shown) = 0;
+    // the boxes asked for before have closed; `closed` is called once the
+    // user has closed this one.
+    virtual void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> closed) = 0;
     // Another program holds the library: a message box over the window says
     // so, and its Retry calls `retry` (Quit ends the application).
     virtual void askToRetryLibraryInUse(std::function<void()> retry) = 0;

@@ -37,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <juce_graphics/juce_graphics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -1005,6 +1006,36 @@ TEST_F(ApplicationWindowTest, ARepairWithoutRoomForTheUsersPresetsWaitsForAStart
               "ok");
     EXPECT_FALSE(damageMark.exists());
     EXPECT_EQ(setAside().size(), 1);
+}
+
+// What a repair did is told until the user has closed its message: a run
+// ended while the message is up leaves it for the next start, which tells
+// it again; once closed, no start tells it again.
+TEST_F(ApplicationWindowTest, ARepairsMessageIsToldAgainUntilTheUserHasClosedIt) {
+    const auto library = dataFolder().getChildFile("databaseV1.sqlite3");
+    ASSERT_TRUE(installLibrary(root, artifacts.getChildFile("repair_message_install.png")));
+    ASSERT_EQ(truncate(library.getFullPathName().toRawUTF8(), library.getSize() - 1), 0);
+
+    const juce::String title = app::ApplicationCore::kLibraryDamagedTitle;
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "left open");
+        support::shell::ApplicationProcess process(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+        const auto box = process.waitForWindow(kWindowWaitMs, title);
+        ASSERT_TRUE(box.isNotEmpty());
+        EXPECT_TRUE(process.waitForPaintedWindow(
+            box, artifacts.getChildFile(closed ? "repair_message_again.png" : "repair_message.png"), kWindowWaitMs));
+        if (closed) {
+            EXPECT_TRUE(clickMessageBox(title, box, theOneButton));
+        }
+        EXPECT_EQ(process.terminateAndWait(kShutdownLimitMs), 0);
+    }
+
+    support::shell::ApplicationProcess told(SONOCRAFT_EXECUTABLE, root, {"--simulated-pedal", "legacy"});
+    const auto window = told.waitForWindow(kWindowWaitMs);
+    ASSERT_TRUE(window.isNotEmpty());
+    EXPECT_TRUE(closeStartNotes(window, artifacts.getChildFile("repair_message_told.png")));
+    EXPECT_FALSE(boxShown(title));
+    EXPECT_EQ(told.terminateAndWait(kShutdownLimitMs), 0);
 }
 
 void screenshot(const juce::String& window, const juce::File& png) {

@@ -58,7 +58,7 @@ SonocraftStorage::SonocraftStorage(const juce::File& storageFolder, Services ser
     // write, before the library is taken as held.
     const LibraryWriteWait wait;
     const bool endedUncleanly = marks.lastRunEndedUncleanly();
-    // Repairs of earlier starts that ended before they showed what they did.
+    // Repairs of earlier starts whose message the user did not close.
     const juce::String unshown = marks.repairsToTell();
     startReport = prepareDatabaseFile(folder.getChildFile(getOlderDatabaseFileName()));
     upgradeStoredPresets();
@@ -145,7 +145,7 @@ juce::String SonocraftStorage::prepareDatabaseFile(const juce::File& olderFile) 
     return report;
 }
 
-void SonocraftStorage::damageReportShown() {
+void SonocraftStorage::damageReportClosed() {
     marks.repairsTold();
 }
 

@@ -57,9 +57,9 @@ public:
     // request or the background check has just met damage (the next start
     // then repairs it).
     juce::String getDamageReport() const;
-    // The start's damage report is on the screen: the repairs it told of are
-    // not told again.
-    void damageReportShown();
+    // The user has closed the start's damage report: the repairs it told of
+    // are not told again.
+    void damageReportClosed();
     // Empty unless this start brought presets of the library up to date for
     // this version; otherwise, in words for the user, what changed and where
     // the library as it was before is kept.

@@ -149,7 +149,7 @@ TEST_F(DatabaseRecoveryTest, DamagedPagesAfterAnUncleanEndAreFoundInTheBackgroun
     // during the start) leaves it to the next; once shown, nothing is left to say.
     stop();
     EXPECT_EQ(start().getDamageReport(), repairReport);
-    storageObject->damageReportShown();
+    storageObject->damageReportClosed();
     stop();
     EXPECT_TRUE(start().getDamageReport().isEmpty()) << storageObject->getDamageReport();
 }
@@ -373,7 +373,7 @@ TEST_F(DatabaseRecoveryTest, ADamagedLibraryOnAFullDiskStaysUntilAStartWithRoomR
         const auto repair = start().getDamageReport();
         EXPECT_TRUE(repair.contains(c.found)) << repair;
         EXPECT_TRUE(repair.contains("2 of your own presets")) << repair;
-        storageObject->damageReportShown();
+        storageObject->damageReportClosed();
         stop();
         juce::MemoryBlock kept;
         ASSERT_TRUE(asideFile().loadFileAsData(kept));
@@ -482,7 +482,7 @@ TEST_F(DatabaseRecoveryTest, DamageFoundOnADiskThatTakesNoNewFileIsRepairedAtASt
     ASSERT_TRUE(disk.makeRoom());
     const auto repair = start().getDamageReport();
     EXPECT_TRUE(repair.contains("2 of your own presets were brought over")) << repair;
-    storageObject->damageReportShown();
+    storageObject->damageReportClosed();
     stop();
     EXPECT_EQ(query("PRAGMA integrity_check"), "ok");
     EXPECT_EQ(userPresetNames(), "Mine 1,Mine 2");

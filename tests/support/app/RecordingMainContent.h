@@ -87,11 +87,11 @@ public:
     void showSyncError() override { record("showSyncError"); }
     void showProductNeedsUpdate() override { record("showProductNeedsUpdate"); }
     void showWhatsNew(const juce::String& text) override { record(juce::String("showWhatsNew") + " " + arg(text)); }
-    // Shown at once.
-    void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> shown) override {
+    // Shown and closed at once.
+    void showStartReport(const juce::String& title, const juce::String& text, std::function<void()> closed) override {
         record(juce::String("showStartReport") + " " + arg(title) + " " + arg(text));
-        if (shown)
-            shown();
+        if (closed)
+            closed();
     }
     // Kept for the test to answer.
     void askToRetryLibraryInUse(std::function<void()> retry) override {
